@@ -1,0 +1,418 @@
+#include "database/datamodule.h"
+
+#include "database/dialogs.h"
+#include "database/errors.h"
+
+#include <libpq-fe.h>
+#include <libpq/libpq-fs.h>
+
+namespace {
+
+// Type oids of the server's built-in types (pg_type.oid), fixed since forever.
+FieldType fieldTypeOf(Oid oid)
+{
+    switch (oid) {
+    case 16: return FieldType::Boolean;
+    case 17: return FieldType::Blob;
+    case 20: return FieldType::LargeInt;
+    case 21:
+    case 23: return FieldType::Integer;
+    case 26: return FieldType::Blob; // large object, read as its bytes
+    case 700:
+    case 701: return FieldType::Float;
+    case 1700: return FieldType::Numeric;
+    case 1082: return FieldType::Date;
+    case 1083:
+    case 1266: return FieldType::Time;
+    case 1114:
+    case 1184: return FieldType::DateTime;
+    case 25: return FieldType::Memo;
+    default: return FieldType::String;
+    }
+}
+
+constexpr Oid kOidType = 26;
+constexpr Oid kByteaType = 17;
+
+QString resultError(const PGresult *res, PGconn *conn, QString *sqlState)
+{
+    const char *state = res ? PQresultErrorField(res, PG_DIAG_SQLSTATE) : nullptr;
+    *sqlState = state ? QString::fromLatin1(state) : QString();
+    const char *primary = res ? PQresultErrorField(res, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+    QString text = primary ? QString::fromUtf8(primary) : QString::fromUtf8(PQerrorMessage(conn)).trimmed();
+    if (const char *detail = res ? PQresultErrorField(res, PG_DIAG_MESSAGE_DETAIL) : nullptr)
+        text += u'\n' + QString::fromUtf8(detail);
+    return text;
+}
+
+class NullUi : public DataModuleUi {};
+
+// Reads the large object behind every non-NULL value of the oid columns, inside one
+// transaction as the server requires, and stores its bytes in place of the oid.
+void readLargeObjects(PGconn *conn, Dataset &ds, const QList<int> &columns)
+{
+    PGresult *begin = PQexec(conn, "begin");
+    PQclear(begin);
+    for (int r = 0; r < ds.RecordCount(); ++r) {
+        for (int c : columns) {
+            if (ds.isNull(r, c))
+                continue;
+            const Oid lo = Oid(ds.raw(r, c).toULongLong());
+            const int fd = lo ? lo_open(conn, lo, INV_READ) : -1;
+            if (fd < 0) {
+                // An oid that names no large object reads as no data, as an empty photo does.
+                PGresult *rb = PQexec(conn, "rollback");
+                PQclear(rb);
+                ds.setNull(r, c);
+                PGresult *again = PQexec(conn, "begin");
+                PQclear(again);
+                continue;
+            }
+            QByteArray bytes;
+            char buf[65536];
+            int n = 0;
+            while ((n = lo_read(conn, fd, buf, sizeof buf)) > 0)
+                bytes.append(buf, n);
+            lo_close(conn, fd);
+            ds.setRaw(r, c, bytes);
+        }
+    }
+    PGresult *commit = PQexec(conn, "commit");
+    PQclear(commit);
+}
+
+void fillFromResult(PGresult *res, PGconn *conn, Dataset &ds, bool oidAsBlob)
+{
+    const int nfields = PQnfields(res);
+    const int ntuples = PQntuples(res);
+    QList<FieldDef> fields;
+    QList<int> byteaColumns, oidColumns;
+    fields.reserve(nfields);
+    for (int c = 0; c < nfields; ++c) {
+        const Oid type = PQftype(res, c);
+        FieldType ft = fieldTypeOf(type);
+        if (type == kOidType && !oidAsBlob)
+            ft = FieldType::LargeInt;
+        fields.append({QString::fromUtf8(PQfname(res, c)), ft});
+        if (type == kByteaType)
+            byteaColumns.append(c);
+        if (type == kOidType && oidAsBlob)
+            oidColumns.append(c);
+    }
+    ds.setFields(fields);
+    qsizetype bytes = 0;
+    for (int r = 0; r < ntuples; ++r)
+        for (int c = 0; c < nfields; ++c)
+            bytes += PQgetlength(res, r, c);
+    ds.reserve(ntuples, bytes);
+    for (int r = 0; r < ntuples; ++r) {
+        ds.appendRow();
+        for (int c = 0; c < nfields; ++c) {
+            if (PQgetisnull(res, r, c))
+                continue;
+            ds.setRaw(r, c, PQgetvalue(res, r, c), PQgetlength(res, r, c));
+        }
+    }
+    for (int c : byteaColumns) {
+        for (int r = 0; r < ntuples; ++r) {
+            if (PQgetisnull(res, r, c))
+                continue;
+            size_t len = 0;
+            unsigned char *raw = PQunescapeBytea(
+                reinterpret_cast<const unsigned char *>(PQgetvalue(res, r, c)), &len);
+            ds.setRaw(r, c, reinterpret_cast<const char *>(raw), int(len));
+            PQfreemem(raw);
+        }
+    }
+    if (!oidColumns.isEmpty())
+        readLargeObjects(conn, ds, oidColumns);
+    ds.setActive(true);
+}
+
+} // namespace
+
+// TZConnection ------------------------------------------------------------------------
+
+TZConnection::~TZConnection()
+{
+    if (conn_)
+        PQfinish(conn_);
+}
+
+void TZConnection::Connect()
+{
+    if (conn_)
+        return;
+    if (!Properties.contains(QStringLiteral("oidasblob=yes")))
+        Properties.append(QStringLiteral("oidasblob=yes"));
+    const QByteArray host = HostName.toUtf8(), port = QByteArray::number(Port),
+                     db = Database.toUtf8(), user = User.toUtf8(), pass = Password.toUtf8();
+    // Dates always arrive in ISO form whatever the server's default, so the datasets can
+    // read them; text is UTF-8 both ways.
+    const char *keys[] = {"host", "port", "dbname", "user", "password", "client_encoding",
+                          "options", "application_name", "connect_timeout", nullptr};
+    const char *values[] = {host.constData(), port.constData(), db.constData(), user.constData(),
+                            pass.constData(), "UTF8", "-c DateStyle=ISO,DMY", "tarvelo", "15", nullptr};
+    PGconn *c = PQconnectdbParams(keys, values, 0);
+    if (PQstatus(c) != CONNECTION_OK) {
+        const QString msg = QString::fromUtf8(PQerrorMessage(c)).trimmed();
+        PQfinish(c);
+        throw DatabaseError(msg, QStringLiteral("08001"), QString(), QStringLiteral("ZDBConn"));
+    }
+    conn_ = c;
+    ++connects_;
+}
+
+void TZConnection::Disconnect()
+{
+    if (!conn_)
+        return;
+    PQfinish(conn_);
+    conn_ = nullptr;
+    if (AfterDisconnect)
+        AfterDisconnect();
+}
+
+// TZQuery ------------------------------------------------------------------------------
+
+void TZQuery::setSQL(const QString &sql)
+{
+    sql_ = sql;
+    QStringList names = parseNamedParams(sql, QStringLiteral("$")).occurrences;
+    params_.reset(names);
+}
+
+SqlParam &TZQuery::ParamByName(const QString &name)
+{
+    return params_.byName(name);
+}
+
+void TZQuery::Open()
+{
+    if (active_)
+        return;
+    if (BeforeOpen)
+        BeforeOpen();
+    run(true);
+    active_ = true;
+    if (AfterOpen)
+        AfterOpen();
+}
+
+void TZQuery::ExecSQL()
+{
+    run(false);
+}
+
+void TZQuery::Close()
+{
+    rows_.Close();
+    if (!active_)
+        return;
+    active_ = false;
+    if (AfterClose)
+        AfterClose();
+}
+
+void TZQuery::run(bool wantRows)
+{
+    const ParsedSql parsed = parseNamedParams(sql_, QStringLiteral("$"));
+    conn_->Connect();
+    PGconn *pg = conn_->handle();
+
+    std::vector<QByteArray> storage;
+    std::vector<const char *> values;
+    storage.reserve(size_t(parsed.occurrences.size()));
+    for (const QString &name : parsed.occurrences) {
+        const SqlParam *p = params_.find(name);
+        storage.push_back(p ? wireText(p->value()) : QByteArray());
+        values.push_back(storage.back().isNull() ? nullptr : storage.back().constData());
+    }
+    const QByteArray text = parsed.text.toUtf8();
+    // Without parameters the text may hold several statements; PQexec allows that.
+    PGresult *res = values.empty()
+        ? PQexec(pg, text.constData())
+        : PQexecParams(pg, text.constData(), int(values.size()), nullptr, values.data(), nullptr,
+                       nullptr, 0);
+    const ExecStatusType st = PQresultStatus(res);
+    if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK && st != PGRES_EMPTY_QUERY) {
+        QString state;
+        const QString msg = resultError(res, pg, &state);
+        PQclear(res);
+        // A connection the server dropped is given up, so the next statement reconnects.
+        if (PQstatus(pg) != CONNECTION_OK)
+            conn_->Disconnect();
+        throw DatabaseError(msg, state, sql_, name_);
+    }
+    rowsAffected_ = QByteArray(PQcmdTuples(res)).toInt();
+    if (wantRows) {
+        if (st == PGRES_TUPLES_OK) {
+            fillFromResult(res, pg, rows_, conn_->Properties.contains(QStringLiteral("oidasblob=yes")));
+        } else {
+            rows_.setFields({});
+            rows_.setActive(true);
+        }
+    }
+    PQclear(res);
+}
+
+// TClientDataSet -------------------------------------------------------------------------
+
+void TClientDataSet::Open()
+{
+    if (Active())
+        return;
+    if (!FileName.isEmpty()) {
+        LoadFromFile(FileName);
+        return;
+    }
+    if (!provider_)
+        throw DatasetError(QStringLiteral("Missing data provider or data packet"));
+    provider_(*this);
+    setActive(true);
+}
+
+// TDM ------------------------------------------------------------------------------------
+
+TDM::TDM()
+{
+    zconn_ = std::make_unique<TZConnection>();
+    zqueryRs_ = std::make_unique<TZQuery>(zconn_.get(), QStringLiteral("ZQueryRs"));
+    zqueryRx_ = std::make_unique<TZQuery>(zconn_.get(), QStringLiteral("ZQueryRx"));
+    zqueryRe_ = std::make_unique<TZQuery>(zconn_.get(), QStringLiteral("ZQueryRe"));
+    dbconn_ = std::make_unique<TADOConnection>();
+    dtsRs_ = std::make_unique<TADODataSet>(dbconn_.get(), QStringLiteral("dtsRs"));
+    dtsRx_ = std::make_unique<TADODataSet>(dbconn_.get(), QStringLiteral("dtsRx"));
+    execRs_ = std::make_unique<TADOQuery>(dbconn_.get(), QStringLiteral("ExecRs"));
+
+    ZDBConn = zconn_.get();
+    ZQueryRs = zqueryRs_.get();
+    ZQueryRx = zqueryRx_.get();
+    ZQueryRe = zqueryRe_.get();
+    DBConn = dbconn_.get();
+    dtsRs = dtsRs_.get();
+    dtsRx = dtsRx_.get();
+    ExecRs = execRs_.get();
+
+    // ZRs copies every row of ZQueryRs; like a provider that found its source closed,
+    // it closes the query again, which ends the connection.
+    zrs_ = std::make_unique<TClientDataSet>([this](Dataset &target) {
+        ZQueryRs->Close();
+        ZQueryRs->Open();
+        static_cast<Dataset &>(target) = std::move(ZQueryRs->rows());
+        ZQueryRs->Close();
+    });
+    rs_ = std::make_unique<TClientDataSet>([this](Dataset &target) {
+        dtsRs->Open();
+        static_cast<Dataset &>(target) = std::move(dtsRs->rows());
+    });
+    ZRs = zrs_.get();
+    Rs = rs_.get();
+
+    ZDBConn->HostName = QStringLiteral("localhost");
+    ZQueryRs->BeforeOpen = [this] { ui().setCursor(DataModuleUi::Cursor::SqlWait); };
+    ZQueryRs->AfterOpen = [this] { ui().setCursor(DataModuleUi::Cursor::Default); };
+    ZQueryRs->AfterClose = [this] { ZDBConn->Disconnect(); };
+    ZDBConn->AfterDisconnect = [this] { ui().setCursor(DataModuleUi::Cursor::Default); };
+    DBConn->WillConnect = [this] {
+        ui().setOdbcLed(DataModuleUi::Led::Free);
+        ui().setCursor(DataModuleUi::Cursor::HourGlass);
+        ui().processEvents();
+    };
+    DBConn->Disconnected = [this] {
+        ui().setOdbcLed(DataModuleUi::Led::Busy);
+        ui().processEvents();
+        ui().setCursor(DataModuleUi::Cursor::Default);
+    };
+}
+
+TDM::~TDM() = default;
+
+DataModuleUi &TDM::ui()
+{
+    static NullUi none;
+    return ui_ ? *ui_ : none;
+}
+
+namespace {
+// A value in an ODBC connection string: braced when it holds a separator or a brace.
+QString odbcValue(const QString &v)
+{
+    if (!v.contains(u';') && !v.contains(u'{') && !v.contains(u'}') && v.trimmed() == v)
+        return v;
+    QString e = v;
+    e.replace(u'}', QStringLiteral("}}"));
+    return u'{' + e + u'}';
+}
+} // namespace
+
+void TDM::setConnection(const QString &host, const QString &port, const QString &database,
+                        const QString &user, const QString &password)
+{
+    ZDBConn->Disconnect();
+    ZDBConn->HostName = host;
+    ZDBConn->Port = port.trimmed().toInt();
+    ZDBConn->Database = database;
+    ZDBConn->User = user;
+    ZDBConn->Password = password;
+
+    DBConn->Close();
+    DBConn->ConnectionString = QStringLiteral("DSN=wiyatazo;Server=") + odbcValue(host)
+        + QStringLiteral(";Port=") + odbcValue(port) + QStringLiteral(";Database=") + odbcValue(database)
+        + QStringLiteral(";UID=") + odbcValue(user) + QStringLiteral(";PWD=") + odbcValue(password);
+}
+
+// Shared routines --------------------------------------------------------------------------
+
+void CloseAdoConnection()
+{
+    DM->dtsRs->Close();
+    DM->dtsRx->Close();
+    DM->DBConn->Close();
+    DM->ui().processEvents();
+}
+
+void OpenClientData(TClientDataSet &ds)
+{
+    CloseAdoConnection();
+    ds.Close();
+    DM->ui().setCursor(DataModuleUi::Cursor::HourGlass);
+    try {
+        ds.Open();
+    } catch (const DatabaseError &e) {
+        DM->ui().setCursor(DataModuleUi::Cursor::Default);
+        ds.Close();
+        DM->dtsRs->Close();
+        DM->DBConn->Close();
+        dialogs().message(e.message(), QStringLiteral("Confirm"), MessageIcon::Question);
+        return;
+    }
+    DM->ui().setCursor(DataModuleUi::Cursor::Default);
+    DM->ui().processEvents();
+    DM->dtsRs->Close();
+    CloseAdoConnection();
+}
+
+QString GetSQLValue(const QString &sql)
+{
+    TZQuery *q = DM->ZQueryRe;
+    q->Close();
+    q->setSQL(sql);
+    q->Open();
+    QString result;
+    if (!q->Eof() && q->rows().fieldCount() > 0)
+        result = q->Fields(0).asString();
+    q->Close();
+    return result;
+}
+
+QDateTime GetServerTime()
+{
+    TZQuery *q = DM->ZQueryRe;
+    q->Close();
+    q->setSQL(QStringLiteral("select now() as jam"));
+    q->Open();
+    const QDateTime t = q->FieldByName(QStringLiteral("jam")).asDateTime();
+    q->Close();
+    return t;
+}

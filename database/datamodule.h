@@ -1,0 +1,235 @@
+#pragma once
+// The data module DM: the two shared database connections and the query components
+// through which the screens send their SQL.
+//
+// Native path (libpq): ZDBConn with ZQueryRs (the main query), its in-memory dataset ZRs,
+// ZQueryRx (combo fillers) and ZQueryRe (single values). ":name" parameters are rewritten
+// to "$n" and bound, never pasted into the SQL text. ZDBConn connects on the first open or
+// execute and disconnects when ZQueryRs is closed after having been open.
+//
+// ODBC path (unixODBC, data source "wiyatazo"): DBConn with dtsRs and dtsRx (rows), the
+// offline dataset Rs (opened only through OpenClientData) and ExecRs (statements). DBConn
+// is connected only between the start of a fetch or statement and CloseAdoConnection.
+
+#include "database/dataset.h"
+#include "database/sqlparams.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+struct pg_conn;
+
+// What the data module asks of the user interface (cursor, connection LED, pending
+// events). The main window installs its implementation; the data module has no widgets.
+class DataModuleUi {
+public:
+    enum class Cursor { Default, HourGlass, SqlWait };
+    enum class Led { Free, Busy };
+    virtual ~DataModuleUi() = default;
+    virtual void setCursor(Cursor) {}
+    virtual void setOdbcLed(Led) {}
+    virtual void processEvents() {}
+};
+
+class TZConnection {
+public:
+    QString HostName;
+    int Port = 5432;
+    QString Database;
+    QString User;
+    QString Password;
+    QStringList Properties; // "oidasblob=yes" is added before every connect
+
+    ~TZConnection();
+    void Connect();
+    void Disconnect();
+    bool Connected() const { return conn_ != nullptr; }
+    pg_conn *handle() const { return conn_; }
+    int connectCount() const { return connects_; } // connects since start, for tests
+
+    std::function<void()> AfterDisconnect;
+
+private:
+    pg_conn *conn_ = nullptr;
+    int connects_ = 0;
+};
+
+// A query on the native connection. After Open its rows are readable through rows()
+// (and the cursor shortcuts); ExecSQL runs a statement and keeps no rows.
+class TZQuery {
+public:
+    TZQuery(TZConnection *conn, QString name) : conn_(conn), name_(std::move(name)) {}
+
+    // Replacing the SQL text keeps the value of every parameter whose name the new text
+    // still uses; a name never set is sent as NULL.
+    void setSQL(const QString &sql);
+    const QString &SQL() const { return sql_; }
+    SqlParam &ParamByName(const QString &name);
+    SqlParams &Params() { return params_; }
+
+    void Open();
+    void ExecSQL();
+    void Close();
+    bool Active() const { return active_; }
+    int RowsAffected() const { return rowsAffected_; }
+
+    Dataset &rows() { return rows_; }
+    const Dataset &rows() const { return rows_; }
+    bool Eof() const { return rows_.Eof(); }
+    void First() { rows_.First(); }
+    void Next() { rows_.Next(); }
+    int RecordCount() const { return rows_.RecordCount(); }
+    Field FieldByName(const QString &n) const { return rows_.FieldByName(n); }
+    Field Fields(int i) const { return rows_.Fields(i); }
+
+    const QString &name() const { return name_; }
+    TZConnection *connection() const { return conn_; }
+
+    std::function<void()> BeforeOpen;
+    std::function<void()> AfterOpen;
+    std::function<void()> AfterClose;
+
+private:
+    void run(bool wantRows);
+
+    TZConnection *conn_;
+    QString name_;
+    QString sql_;
+    SqlParams params_;
+    Dataset rows_;
+    bool active_ = false;
+    int rowsAffected_ = 0;
+};
+
+// The offline dataset fed by a provider query (ZRs from ZQueryRs). Opening it runs the
+// query and copies all its rows; the query is closed again, as a provider does with a
+// source it found closed. With FileName set it reads that snapshot instead.
+class TClientDataSet : public Dataset {
+public:
+    explicit TClientDataSet(std::function<void(Dataset &)> provider = {})
+        : provider_(std::move(provider)) {}
+    QString FileName;
+    void Open();
+    void setProvider(std::function<void(Dataset &)> p) { provider_ = std::move(p); }
+
+private:
+    std::function<void(Dataset &)> provider_;
+};
+
+// ODBC side ---------------------------------------------------------------------------
+
+class TADOConnection {
+public:
+    QString ConnectionString;
+    ~TADOConnection();
+    void Open();
+    void Close();
+    bool Connected() const { return dbc_ != nullptr; }
+    void *handle() const { return dbc_; }
+    int connectCount() const { return connects_; }
+
+    std::function<void()> WillConnect;
+    std::function<void()> Disconnected;
+
+private:
+    void *env_ = nullptr;
+    void *dbc_ = nullptr;
+    int connects_ = 0;
+};
+
+// A command with "?" per parameter occurrence. Parameters are set by name (every
+// occurrence of the name) or by position.
+class TADOCommandBase {
+public:
+    TADOCommandBase(TADOConnection *conn, QString name) : conn_(conn), name_(std::move(name)) {}
+    void setText(const QString &sql);
+    const QString &text() const { return sql_; }
+    OdbcParams &Parameters() { return params_; }
+    OdbcParams &ParamByName(const QString &n, const QVariant &v) { params_.setByName(n, v); return params_; }
+    bool Prepared = false;
+    const QString &name() const { return name_; }
+
+protected:
+    // Runs the statement; fills rows when given. Returns rows affected.
+    int execute(Dataset *rows);
+    TADOConnection *conn_;
+    QString name_;
+    QString sql_;
+    OdbcParams params_;
+};
+
+class TADODataSet : public TADOCommandBase {
+public:
+    using TADOCommandBase::TADOCommandBase;
+    void setCommandText(const QString &sql) { setText(sql); }
+    const QString &CommandText() const { return sql_; }
+    void Open();  // fetches every row into rows()
+    void Close();
+    bool Active() const { return active_; }
+    Dataset &rows() { return rows_; }
+
+private:
+    Dataset rows_;
+    bool active_ = false;
+};
+
+class TADOQuery : public TADOCommandBase {
+public:
+    using TADOCommandBase::TADOCommandBase;
+    void setSQL(const QString &sql) { setText(sql); }
+    const QString &SQL() const { return sql_; }
+    void ExecSQL() { rowsAffected_ = execute(nullptr); }
+    int RowsAffected() const { return rowsAffected_; }
+
+private:
+    int rowsAffected_ = 0;
+};
+
+class TDM {
+public:
+    TDM();
+    ~TDM();
+
+    TZConnection *ZDBConn;
+    TZQuery *ZQueryRs;
+    TClientDataSet *ZRs;
+    TZQuery *ZQueryRx;
+    TZQuery *ZQueryRe;
+
+    TADOConnection *DBConn;
+    TADODataSet *dtsRs;
+    TADODataSet *dtsRx;
+    TClientDataSet *Rs;
+    TADOQuery *ExecRs;
+
+    void setUi(DataModuleUi *ui) { ui_ = ui; }
+    DataModuleUi &ui();
+
+    // Sets both connections from a profile: ZDBConn's fields and DBConn's ODBC
+    // connection string "DSN=wiyatazo;Server=…;Port=…;Database=…;UID=…;PWD=…".
+    void setConnection(const QString &host, const QString &port, const QString &database,
+                       const QString &user, const QString &password);
+
+private:
+    std::unique_ptr<TZConnection> zconn_;
+    std::unique_ptr<TZQuery> zqueryRs_, zqueryRx_, zqueryRe_;
+    std::unique_ptr<TClientDataSet> zrs_, rs_;
+    std::unique_ptr<TADOConnection> dbconn_;
+    std::unique_ptr<TADODataSet> dtsRs_, dtsRx_;
+    std::unique_ptr<TADOQuery> execRs_;
+    DataModuleUi *ui_ = nullptr;
+};
+
+// The one data module, created at start-up before the main window.
+inline TDM *DM = nullptr;
+
+// Shared query routines.
+void CloseAdoConnection();
+// Opens an ODBC-fed dataset (DM->Rs). A database error is shown in one OK box with the
+// driver's text; the connection and the dataset are then closed and nothing is raised.
+void OpenClientData(TClientDataSet &ds);
+QString GetSQLValue(const QString &sql);
+QDateTime GetServerTime();

@@ -1,0 +1,612 @@
+#include "database/dataset.h"
+
+#include "database/errors.h"
+
+#include <QDataStream>
+#include <QFile>
+#include <QLocale>
+#include <QTimeZone>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+// "2025-08-17 10:05:00.123456+07" and its shorter forms, as PostgreSQL writes them with
+// DateStyle ISO. A zone offset converts the value to local time.
+QDateTime parseTimestamp(QByteArrayView text)
+{
+    const QString s = QString::fromLatin1(text);
+    if (s.size() < 10)
+        return {};
+    const QDate date = QDate::fromString(s.left(10), QStringLiteral("yyyy-MM-dd"));
+    if (!date.isValid())
+        return {};
+    if (s.size() == 10)
+        return QDateTime(date, QTime(0, 0));
+    int pos = 11;
+    int zoneAt = -1;
+    for (int i = pos; i < s.size(); ++i) {
+        if (s[i] == u'+' || s[i] == u'-') {
+            zoneAt = i;
+            break;
+        }
+    }
+    const QString timePart = s.mid(pos, zoneAt < 0 ? -1 : zoneAt - pos);
+    QTime time = QTime::fromString(timePart.left(8), QStringLiteral("HH:mm:ss"));
+    if (!time.isValid())
+        return {};
+    if (timePart.size() > 9) // fraction of a second
+        time = time.addMSecs(int(std::lround(timePart.mid(8).toDouble() * 1000.0)));
+    if (zoneAt < 0)
+        return QDateTime(date, time);
+    const QString zone = s.mid(zoneAt + 1);
+    const QStringList hm = zone.split(u':');
+    int offset = hm.value(0).toInt() * 3600 + hm.value(1).toInt() * 60 + hm.value(2).toInt();
+    if (s[zoneAt] == u'-')
+        offset = -offset;
+    return QDateTime(date, time, QTimeZone(offset)).toLocalTime();
+}
+
+QTime parseTime(QByteArrayView text)
+{
+    const QString s = QString::fromLatin1(text);
+    QTime t = QTime::fromString(s.left(8), QStringLiteral("HH:mm:ss"));
+    if (t.isValid() && s.size() > 9 && s[8] == u'.')
+        t = t.addMSecs(int(std::lround(s.mid(8).toDouble() * 1000.0)));
+    return t;
+}
+
+// Plain decimal text without trailing zeros: "1500000.00" -> "1500000", "2.50" -> "2.5".
+QString trimDecimal(QByteArrayView text)
+{
+    QString s = QString::fromLatin1(text);
+    if (s.contains(u'e') || s.contains(u'E')) {
+        bool ok = false;
+        const double d = s.toDouble(&ok);
+        return ok ? QString::number(d, 'g', 15) : s;
+    }
+    if (s.contains(u'.')) {
+        while (s.endsWith(u'0'))
+            s.chop(1);
+        if (s.endsWith(u'.'))
+            s.chop(1);
+    }
+    if (s == QLatin1String("-0"))
+        s = QStringLiteral("0");
+    return s;
+}
+
+bool isTrue(QByteArrayView v)
+{
+    return v == "t" || v == "true" || v == "1" || v == "T" || v == "True" || v == "TRUE"
+        || v == "y" || v == "Y";
+}
+
+} // namespace
+
+QString displayText(FieldType type, const char *data, int length)
+{
+    if (length < 0)
+        return QString();
+    const QByteArrayView v(data, length);
+    switch (type) {
+    case FieldType::Integer:
+    case FieldType::LargeInt:
+        return QString::fromLatin1(v);
+    case FieldType::Float:
+    case FieldType::Numeric:
+        return trimDecimal(v);
+    case FieldType::Boolean:
+        return isTrue(v) ? QStringLiteral("True") : QStringLiteral("False");
+    case FieldType::Date: {
+        const QDate d = QDate::fromString(QString::fromLatin1(v.first(qMin<qsizetype>(10, v.size()))), QStringLiteral("yyyy-MM-dd"));
+        return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString::fromUtf8(v);
+    }
+    case FieldType::Time: {
+        const QTime t = parseTime(v);
+        return t.isValid() ? t.toString(QStringLiteral("HH:mm:ss")) : QString::fromUtf8(v);
+    }
+    case FieldType::DateTime: {
+        const QDateTime dt = parseTimestamp(v);
+        if (!dt.isValid())
+            return QString::fromUtf8(v);
+        const QString date = dt.date().toString(QStringLiteral("dd/MM/yyyy"));
+        if (dt.time() == QTime(0, 0))
+            return date;
+        return date + u' ' + dt.time().toString(QStringLiteral("HH:mm:ss"));
+    }
+    case FieldType::String:
+    case FieldType::Memo:
+    case FieldType::Blob:
+        break;
+    }
+    return QString::fromUtf8(v);
+}
+
+// Field ----------------------------------------------------------------------------------
+
+int Field::row() const
+{
+    const int r = row_ >= 0 ? row_ : ds_->RecNo();
+    if (r < 0 || r >= ds_->RecordCount())
+        throw DatasetError(QStringLiteral("%1: no current record").arg(name()));
+    return r;
+}
+
+QString Field::name() const { return ds_->fields().at(col_).name; }
+FieldType Field::type() const { return ds_->fields().at(col_).type; }
+bool Field::isNull() const { return ds_->isNull(row(), col_); }
+
+QString Field::asString() const
+{
+    int len = 0;
+    const char *p = ds_->rawData(row(), col_, &len);
+    return displayText(type(), p, len);
+}
+
+qint64 Field::asInteger() const
+{
+    int len = 0;
+    const char *p = ds_->rawData(row(), col_, &len);
+    if (len < 0)
+        return 0;
+    const QByteArrayView v(p, len);
+    if (type() == FieldType::Boolean)
+        return isTrue(v) ? 1 : 0;
+    bool ok = false;
+    qint64 n = v.trimmed().toLongLong(&ok);
+    if (!ok) {
+        const double d = v.trimmed().toDouble(&ok);
+        if (ok && std::isfinite(d))
+            n = qint64(std::llround(d));
+    }
+    if (!ok)
+        throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(QString::fromUtf8(v)));
+    return n;
+}
+
+double Field::asFloat() const
+{
+    int len = 0;
+    const char *p = ds_->rawData(row(), col_, &len);
+    if (len < 0)
+        return 0.0;
+    bool ok = false;
+    const double d = QByteArrayView(p, len).trimmed().toDouble(&ok);
+    if (!ok)
+        throw ConversionError(QStringLiteral("'%1' is not a valid floating point value")
+                                  .arg(QString::fromUtf8(p, len)));
+    return d;
+}
+
+bool Field::asBoolean() const
+{
+    int len = 0;
+    const char *p = ds_->rawData(row(), col_, &len);
+    return len >= 0 && isTrue(QByteArrayView(p, len));
+}
+
+QDateTime Field::asDateTime() const
+{
+    int len = 0;
+    const char *p = ds_->rawData(row(), col_, &len);
+    if (len < 0)
+        return {};
+    const QByteArrayView v(p, len);
+    QDateTime dt;
+    if (type() == FieldType::Time) {
+        const QTime t = parseTime(v);
+        dt = t.isValid() ? QDateTime(QDate(1899, 12, 30), t) : QDateTime();
+    } else {
+        dt = parseTimestamp(v);
+        if (!dt.isValid()) {
+            // Text columns holding "dd/MM/yyyy", as dates travel between client and server.
+            const QDate d = QDate::fromString(QString::fromUtf8(v).trimmed(), QStringLiteral("dd/MM/yyyy"));
+            if (d.isValid())
+                dt = QDateTime(d, QTime(0, 0));
+        }
+    }
+    if (!dt.isValid())
+        throw ConversionError(QStringLiteral("'%1' is not a valid date").arg(QString::fromUtf8(v)));
+    return dt;
+}
+
+QDate Field::asDate() const
+{
+    return isNull() ? QDate() : asDateTime().date();
+}
+
+QByteArray Field::asBytes() const
+{
+    return ds_->raw(row(), col_);
+}
+
+QVariant Field::value() const
+{
+    if (isNull())
+        return {};
+    switch (type()) {
+    case FieldType::Integer:
+    case FieldType::LargeInt:
+        return asInteger();
+    case FieldType::Float:
+        return asFloat();
+    case FieldType::Numeric:
+        return asString(); // exact decimal text
+    case FieldType::Boolean:
+        return asBoolean();
+    case FieldType::Date:
+        return asDate();
+    case FieldType::Time:
+        return asDateTime().time();
+    case FieldType::DateTime:
+        return asDateTime();
+    case FieldType::Blob:
+        return asBytes();
+    case FieldType::String:
+    case FieldType::Memo:
+        break;
+    }
+    return asString();
+}
+
+// Dataset --------------------------------------------------------------------------------
+
+void Dataset::setFields(QList<FieldDef> fields)
+{
+    fields_ = std::move(fields);
+    clear();
+}
+
+int Dataset::fieldIndex(const QString &name) const
+{
+    for (int i = 0; i < fields_.size(); ++i)
+        if (fields_[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+void Dataset::setActive(bool on)
+{
+    active_ = on;
+    cur_ = 0;
+}
+
+void Dataset::setRecNo(int row)
+{
+    if (row < 0 || row > rows_)
+        throw DatasetError(QStringLiteral("record %1 out of range").arg(row));
+    cur_ = row;
+}
+
+bool Dataset::Locate(const QString &field, const QString &text)
+{
+    const int col = FieldByName(field).index();
+    for (int r = 0; r < rows_; ++r) {
+        int len = 0;
+        const char *p = rawData(r, col, &len);
+        if (displayText(fields_[col].type, p, len) == text) {
+            cur_ = r;
+            return true;
+        }
+    }
+    return false;
+}
+
+Field Dataset::FieldByName(const QString &name) const
+{
+    const int i = fieldIndex(name);
+    if (i < 0)
+        throw DatasetError(QStringLiteral("Field '%1' not found").arg(name));
+    return Field(this, i);
+}
+
+Field Dataset::Fields(int column) const
+{
+    if (column < 0 || column >= fields_.size())
+        throw DatasetError(QStringLiteral("Field index %1 out of range").arg(column));
+    return Field(this, column);
+}
+
+bool Dataset::isNull(int row, int column) const
+{
+    return cells_[size_t(row) * size_t(fields_.size()) + size_t(column)].length == kNull;
+}
+
+const char *Dataset::rawData(int row, int column, int *length) const
+{
+    if (row < 0 || row >= rows_ || column < 0 || column >= fields_.size())
+        throw DatasetError(QStringLiteral("cell %1,%2 out of range").arg(row).arg(column));
+    const Cell &c = cells_[size_t(row) * size_t(fields_.size()) + size_t(column)];
+    if (c.length == kNull) {
+        *length = -1;
+        return nullptr;
+    }
+    *length = int(c.length);
+    return arena_.constData() + c.offset;
+}
+
+QByteArray Dataset::raw(int row, int column) const
+{
+    int len = 0;
+    const char *p = rawData(row, column, &len);
+    return len < 0 ? QByteArray() : QByteArray(p, len);
+}
+
+int Dataset::appendRow()
+{
+    cells_.resize(cells_.size() + size_t(fields_.size()));
+    return rows_++;
+}
+
+void Dataset::setRaw(int row, int column, const char *data, int length)
+{
+    if (row < 0 || row >= rows_ || column < 0 || column >= fields_.size())
+        throw DatasetError(QStringLiteral("cell %1,%2 out of range").arg(row).arg(column));
+    Cell &c = cells_[size_t(row) * size_t(fields_.size()) + size_t(column)];
+    if (length < 0) {
+        c = Cell();
+        return;
+    }
+    if (quint64(arena_.size()) + quint64(length) >= kNull)
+        throw DatasetError(QStringLiteral("dataset larger than 4 GB"));
+    c.offset = std::uint32_t(arena_.size());
+    c.length = std::uint32_t(length);
+    arena_.append(data, length);
+}
+
+void Dataset::setValue(int row, int column, const QVariant &value)
+{
+    if (value.isNull() || !value.isValid()) {
+        setNull(row, column);
+        return;
+    }
+    QByteArray b;
+    switch (value.typeId()) {
+    case QMetaType::QDate:
+        b = value.toDate().toString(QStringLiteral("yyyy-MM-dd")).toLatin1();
+        break;
+    case QMetaType::QDateTime:
+        b = value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toLatin1();
+        break;
+    case QMetaType::QTime:
+        b = value.toTime().toString(QStringLiteral("HH:mm:ss.zzz")).toLatin1();
+        break;
+    case QMetaType::Bool:
+        b = value.toBool() ? "t" : "f";
+        break;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        b = QByteArray::number(value.toDouble(), 'g', 17);
+        break;
+    case QMetaType::QByteArray:
+        b = value.toByteArray();
+        break;
+    default:
+        b = value.toString().toUtf8();
+        break;
+    }
+    setRaw(row, column, b);
+}
+
+void Dataset::reserve(int rows, qsizetype bytes)
+{
+    cells_.reserve(size_t(rows) * size_t(fields_.size()));
+    arena_.reserve(bytes);
+}
+
+void Dataset::clear()
+{
+    arena_.clear();
+    cells_.clear();
+    rows_ = 0;
+    cur_ = 0;
+}
+
+bool Dataset::sameContent(const Dataset &o) const
+{
+    if (fields_ != o.fields_ || rows_ != o.rows_)
+        return false;
+    for (int r = 0; r < rows_; ++r)
+        for (int c = 0; c < fieldCount(); ++c) {
+            int la = 0, lb = 0;
+            const char *a = rawData(r, c, &la);
+            const char *b = o.rawData(r, c, &lb);
+            if (la != lb || (la > 0 && std::memcmp(a, b, size_t(la)) != 0))
+                return false;
+        }
+    return true;
+}
+
+// Snapshot format, little-endian:
+//   magic "TVCDS\r\n\x1a" (8 bytes), u32 version, u32 field count,
+//   per field: u8 type, u32 name length, name (UTF-8),
+//   u32 row count, u64 arena size, per cell: u32 length (0xFFFFFFFF for NULL),
+//   the cell bytes back to back, and a trailing u32 CRC-32 of everything before it.
+namespace {
+constexpr char kMagic[8] = {'T', 'V', 'C', 'D', 'S', '\r', '\n', '\x1a'};
+constexpr std::uint32_t kVersion = 1;
+
+std::uint32_t crc32(const char *data, qsizetype n)
+{
+    static std::uint32_t table[256] = {};
+    static bool ready = false;
+    if (!ready) {
+        for (std::uint32_t i = 0; i < 256; ++i) {
+            std::uint32_t c = i;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            table[i] = c;
+        }
+        ready = true;
+    }
+    std::uint32_t c = 0xFFFFFFFFu;
+    for (qsizetype i = 0; i < n; ++i)
+        c = table[(c ^ std::uint8_t(data[i])) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
+
+template <typename T>
+void put(QByteArray &out, T v)
+{
+    char b[sizeof(T)];
+    for (size_t i = 0; i < sizeof(T); ++i)
+        b[i] = char((quint64(v) >> (8 * i)) & 0xFF);
+    out.append(b, sizeof(T));
+}
+
+class Reader {
+public:
+    Reader(const QByteArray &b, QString origin) : b_(b), origin_(std::move(origin)) {}
+    template <typename T>
+    T get()
+    {
+        need(sizeof(T));
+        quint64 v = 0;
+        for (size_t i = 0; i < sizeof(T); ++i)
+            v |= quint64(std::uint8_t(b_[pos_ + qsizetype(i)])) << (8 * i);
+        pos_ += sizeof(T);
+        return T(v);
+    }
+    const char *take(quint64 n)
+    {
+        need(n);
+        const char *p = b_.constData() + pos_;
+        pos_ += qsizetype(n);
+        return p;
+    }
+    void need(quint64 n) const
+    {
+        if (quint64(b_.size() - pos_) < n)
+            fail(QStringLiteral("the file is truncated"));
+    }
+    [[noreturn]] void fail(const QString &why) const
+    {
+        throw SnapshotError(QStringLiteral("Snapshot %1 cannot be read: %2").arg(origin_, why));
+    }
+    qsizetype pos() const { return pos_; }
+
+private:
+    const QByteArray &b_;
+    QString origin_;
+    qsizetype pos_ = 0;
+};
+} // namespace
+
+QByteArray Dataset::toSnapshot() const
+{
+    QByteArray out;
+    out.reserve(arena_.size() + qsizetype(cells_.size()) * 4 + 256);
+    out.append(kMagic, sizeof kMagic);
+    put<std::uint32_t>(out, kVersion);
+    put<std::uint32_t>(out, std::uint32_t(fields_.size()));
+    for (const FieldDef &f : fields_) {
+        const QByteArray name = f.name.toUtf8();
+        put<std::uint8_t>(out, std::uint8_t(f.type));
+        put<std::uint32_t>(out, std::uint32_t(name.size()));
+        out.append(name);
+    }
+    put<std::uint32_t>(out, std::uint32_t(rows_));
+    // Cells are written in row order, so the arena is compacted on the way out
+    // (cells overwritten by setRaw leave garbage behind in memory).
+    quint64 total = 0;
+    for (const Cell &c : cells_)
+        if (c.length != kNull)
+            total += c.length;
+    put<quint64>(out, total);
+    for (const Cell &c : cells_)
+        put<std::uint32_t>(out, c.length);
+    for (const Cell &c : cells_)
+        if (c.length != kNull)
+            out.append(arena_.constData() + c.offset, c.length);
+    put<std::uint32_t>(out, crc32(out.constData(), out.size()));
+    return out;
+}
+
+void Dataset::fromSnapshot(const QByteArray &bytes, const QString &origin)
+{
+    Reader r(bytes, origin);
+    if (bytes.size() < qsizetype(sizeof kMagic) || std::memcmp(bytes.constData(), kMagic, sizeof kMagic) != 0)
+        r.fail(QStringLiteral("it is not a dataset snapshot"));
+    if (bytes.size() < qsizetype(sizeof kMagic) + 8)
+        r.fail(QStringLiteral("the file is truncated"));
+    r.take(sizeof kMagic);
+    const auto version = r.get<std::uint32_t>();
+    if (version != kVersion)
+        r.fail(QStringLiteral("unknown format version %1").arg(version));
+    const qsizetype body = bytes.size() - 4;
+    if (body < r.pos())
+        r.fail(QStringLiteral("the file is truncated"));
+    std::uint32_t stored = 0;
+    for (int i = 0; i < 4; ++i)
+        stored |= std::uint32_t(std::uint8_t(bytes[body + i])) << (8 * i);
+    if (crc32(bytes.constData(), body) != stored)
+        r.fail(QStringLiteral("the file is damaged or truncated"));
+
+    const auto nfields = r.get<std::uint32_t>();
+    if (nfields > 100000)
+        r.fail(QStringLiteral("implausible field count"));
+    QList<FieldDef> fields;
+    for (std::uint32_t i = 0; i < nfields; ++i) {
+        const auto type = r.get<std::uint8_t>();
+        if (type < std::uint8_t(FieldType::String) || type > std::uint8_t(FieldType::Blob))
+            r.fail(QStringLiteral("unknown field type %1").arg(type));
+        const auto len = r.get<std::uint32_t>();
+        const char *p = r.take(len);
+        fields.append({QString::fromUtf8(p, len), FieldType(type)});
+    }
+    const auto nrows = r.get<std::uint32_t>();
+    const auto total = r.get<quint64>();
+    const quint64 ncells = quint64(nrows) * nfields;
+    r.need(ncells * 4 + total);
+    if (total >= kNull || nrows > quint64(std::numeric_limits<int>::max()))
+        r.fail(QStringLiteral("implausible size"));
+
+    Dataset loaded(fields);
+    loaded.cells_.resize(ncells);
+    quint64 offset = 0;
+    for (quint64 i = 0; i < ncells; ++i) {
+        const auto len = r.get<std::uint32_t>();
+        Cell &c = loaded.cells_[i];
+        c.length = len;
+        if (len != kNull) {
+            c.offset = std::uint32_t(offset);
+            offset += len;
+        }
+    }
+    if (offset != total)
+        r.fail(QStringLiteral("cell sizes do not add up"));
+    const char *data = r.take(total);
+    loaded.arena_ = QByteArray(data, qsizetype(total));
+    loaded.rows_ = int(nrows);
+    if (r.pos() != body)
+        r.fail(QStringLiteral("unexpected trailing data"));
+
+    // Only now, with everything read and checked, replace this dataset.
+    fields_ = std::move(loaded.fields_);
+    arena_ = std::move(loaded.arena_);
+    cells_ = std::move(loaded.cells_);
+    rows_ = loaded.rows_;
+    cur_ = 0;
+    active_ = true;
+}
+
+void Dataset::SaveToFile(const QString &path) const
+{
+    const QByteArray bytes = toSnapshot();
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw SnapshotError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, f.errorString()));
+    if (f.write(bytes) != bytes.size() || !f.flush())
+        throw SnapshotError(QStringLiteral("Cannot write file \"%1\". %2").arg(path, f.errorString()));
+}
+
+void Dataset::LoadFromFile(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw SnapshotError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, f.errorString()));
+    fromSnapshot(f.readAll(), path);
+}

@@ -1,0 +1,42 @@
+#include "database/dialogs.h"
+
+#include <QTextStream>
+
+namespace {
+
+// Used where no window system is installed (command-line tools, early start-up).
+class StderrDialogs : public Dialogs {
+public:
+    void message(const QString &text, const QString &caption, MessageIcon) override { print(caption, text); }
+    bool confirm(const QString &text, const QString &caption) override { print(caption, text); return false; }
+    bool question(const QString &text, const QString &caption) override { print(caption, text); return false; }
+    std::optional<QString> input(const QString &caption, const QString &prompt, const QString &, bool) override
+    {
+        print(caption, prompt);
+        return std::nullopt;
+    }
+    QString openFile(const QString &, const QString &, const QString &) override { return QString(); }
+    QString saveFile(const QString &, const QString &, const QString &) override { return QString(); }
+    void errorBox(const QString &text) override { print(QStringLiteral("Error"), text); }
+
+private:
+    static void print(const QString &caption, const QString &text)
+    {
+        QTextStream(stderr) << caption << ": " << text << Qt::endl;
+    }
+};
+
+Dialogs *installed = nullptr;
+
+} // namespace
+
+Dialogs &dialogs()
+{
+    static StderrDialogs fallback;
+    return installed ? *installed : fallback;
+}
+
+void setDialogs(Dialogs *d)
+{
+    installed = d;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// Every message box, confirmation, input box and file dialog of the program goes through
+// this one interface. The program installs the Qt implementation (platform/qtdialogs.h);
+// tests install a scripted one that records what was shown and answers without blocking.
+
+#include <QString>
+#include <optional>
+
+enum class MessageIcon { None, Information, Warning, Error, Question };
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // A box with an OK button only.
+    virtual void message(const QString &text, const QString &caption, MessageIcon icon) = 0;
+    // OK/Cancel; true for OK.
+    virtual bool confirm(const QString &text, const QString &caption) = 0;
+    // Yes/No; true for Yes.
+    virtual bool question(const QString &text, const QString &caption) = 0;
+    // An input box; nullopt when cancelled.
+    virtual std::optional<QString> input(const QString &caption, const QString &prompt,
+                                         const QString &initial, bool password = false) = 0;
+    // File dialogs; empty text when cancelled.
+    virtual QString openFile(const QString &caption, const QString &dir, const QString &filter) = 0;
+    virtual QString saveFile(const QString &caption, const QString &dir, const QString &filter) = 0;
+    // The application's default error box, for an error no handler caught.
+    virtual void errorBox(const QString &text) = 0;
+};
+
+// The installed implementation; without one, messages go to standard error and every
+// question is answered with its negative.
+Dialogs &dialogs();
+// Installs an implementation (not owned); nullptr restores the fallback.
+void setDialogs(Dialogs *d);

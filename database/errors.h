@@ -1,0 +1,50 @@
+#pragma once
+// The error types of the data module. Every error that reaches the default error box
+// is one of these; the box shows what() unchanged.
+
+#include <QString>
+#include <stdexcept>
+
+class TarveloError : public std::runtime_error {
+public:
+    explicit TarveloError(const QString &message)
+        : std::runtime_error(message.toStdString()), message_(message) {}
+    const QString &message() const { return message_; }
+
+private:
+    QString message_;
+};
+
+// A refusal or failure reported by the database server or the driver.
+class DatabaseError : public TarveloError {
+public:
+    DatabaseError(const QString &message, const QString &sqlState = QString(),
+                  const QString &statement = QString(), const QString &origin = QString())
+        : TarveloError(message), sqlState_(sqlState), statement_(statement), origin_(origin) {}
+    const QString &sqlState() const { return sqlState_; }
+    const QString &statement() const { return statement_; }
+    const QString &origin() const { return origin_; } // component that sent it, e.g. "ZQueryRs"
+
+private:
+    QString sqlState_;
+    QString statement_;
+    QString origin_;
+};
+
+// A text that is not a number, a date that is not a date.
+class ConversionError : public TarveloError {
+public:
+    using TarveloError::TarveloError;
+};
+
+// Misuse of a dataset: unknown field, row out of range.
+class DatasetError : public TarveloError {
+public:
+    using TarveloError::TarveloError;
+};
+
+// A snapshot file that cannot be read: missing, truncated, damaged or foreign.
+class SnapshotError : public TarveloError {
+public:
+    using TarveloError::TarveloError;
+};

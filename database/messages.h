@@ -1,0 +1,14 @@
+#pragma once
+#include <QString>
+#include <QtGlobal>
+
+// A message box with an OK button only and the text upper-cased: kind 0 "Warning"
+// (validation failures and refusals), kind 1 "Informasi" (completion notices);
+// any other kind shows nothing.
+void ShowMsg(const QString &text, quint8 kind);
+
+// The OK/Cancel confirmation; true when OK was chosen.
+bool Confirm(const QString &text);
+
+// The text the confirmation of a record delete asks.
+inline const QString DeleteConfirmation = QStringLiteral("ANDA YAKIN RECORD INI AKAN DIHAPUS ? ");

@@ -1,0 +1,277 @@
+// The ODBC path of the data module, on unixODBC's C API.
+#include "database/datamodule.h"
+#include "database/errors.h"
+
+#include <sql.h>
+#include <sqlext.h>
+#include <sqlucode.h>
+
+#include <vector>
+
+namespace {
+
+static_assert(sizeof(SQLWCHAR) == sizeof(char16_t), "unixODBC with 2-byte SQLWCHAR expected");
+
+std::u16string wide(const QString &s)
+{
+    return std::u16string(reinterpret_cast<const char16_t *>(s.utf16()), size_t(s.size()));
+}
+
+QString diagnostics(SQLSMALLINT type, SQLHANDLE handle, QString *state)
+{
+    QString text;
+    SQLWCHAR sqlState[6] = {};
+    SQLINTEGER native = 0;
+    SQLWCHAR msg[2048];
+    SQLSMALLINT len = 0;
+    for (SQLSMALLINT i = 1; SQLGetDiagRecW(type, handle, i, sqlState, &native, msg,
+                                           SQLSMALLINT(sizeof msg / sizeof msg[0]), &len) == SQL_SUCCESS; ++i) {
+        if (i == 1 && state)
+            *state = QString::fromUtf16(reinterpret_cast<const char16_t *>(sqlState), 5);
+        if (!text.isEmpty())
+            text += u'\n';
+        text += QString::fromUtf16(reinterpret_cast<const char16_t *>(msg), qMin<int>(len, 2047));
+    }
+    return text.isEmpty() ? QStringLiteral("ODBC error") : text;
+}
+
+[[noreturn]] void fail(SQLSMALLINT type, SQLHANDLE h, const QString &sql, const QString &origin)
+{
+    QString state;
+    const QString text = diagnostics(type, h, &state);
+    throw DatabaseError(text, state, sql, origin);
+}
+
+FieldType fieldTypeOf(SQLSMALLINT t)
+{
+    switch (t) {
+    case SQL_BIT: return FieldType::Boolean;
+    case SQL_TINYINT:
+    case SQL_SMALLINT:
+    case SQL_INTEGER: return FieldType::Integer;
+    case SQL_BIGINT: return FieldType::LargeInt;
+    case SQL_REAL:
+    case SQL_FLOAT:
+    case SQL_DOUBLE: return FieldType::Float;
+    case SQL_NUMERIC:
+    case SQL_DECIMAL: return FieldType::Numeric;
+    case SQL_TYPE_DATE:
+    case SQL_DATE: return FieldType::Date;
+    case SQL_TYPE_TIME:
+    case SQL_TIME: return FieldType::Time;
+    case SQL_TYPE_TIMESTAMP:
+    case SQL_TIMESTAMP: return FieldType::DateTime;
+    case SQL_BINARY:
+    case SQL_VARBINARY:
+    case SQL_LONGVARBINARY: return FieldType::Blob;
+    case SQL_LONGVARCHAR:
+    case SQL_WLONGVARCHAR: return FieldType::Memo;
+    default: return FieldType::String;
+    }
+}
+
+// One column value, read in pieces as the driver hands it out.
+bool readColumn(SQLHSTMT st, SQLUSMALLINT col, bool binary, QByteArray *out)
+{
+    out->clear();
+    if (binary) {
+        char buf[8192];
+        for (;;) {
+            SQLLEN ind = 0;
+            SQLRETURN rc = SQLGetData(st, col, SQL_C_BINARY, buf, sizeof buf, &ind);
+            if (rc == SQL_NO_DATA)
+                break;
+            if (!SQL_SUCCEEDED(rc))
+                fail(SQL_HANDLE_STMT, st, QString(), QStringLiteral("dtsRs"));
+            if (ind == SQL_NULL_DATA)
+                return false;
+            const SQLLEN got = (ind == SQL_NO_TOTAL || ind > SQLLEN(sizeof buf)) ? SQLLEN(sizeof buf) : ind;
+            out->append(buf, got);
+            if (rc == SQL_SUCCESS)
+                break;
+        }
+        return true;
+    }
+    QString text;
+    SQLWCHAR buf[4096];
+    for (;;) {
+        SQLLEN ind = 0;
+        SQLRETURN rc = SQLGetData(st, col, SQL_C_WCHAR, buf, sizeof buf, &ind);
+        if (rc == SQL_NO_DATA)
+            break;
+        if (!SQL_SUCCEEDED(rc))
+            fail(SQL_HANDLE_STMT, st, QString(), QStringLiteral("dtsRs"));
+        if (ind == SQL_NULL_DATA)
+            return false;
+        const SQLLEN cap = SQLLEN(sizeof buf) - SQLLEN(sizeof(SQLWCHAR));
+        const SQLLEN bytes = (ind == SQL_NO_TOTAL || ind > cap) ? cap : ind;
+        text.append(QString::fromUtf16(reinterpret_cast<const char16_t *>(buf), bytes / 2));
+        if (rc == SQL_SUCCESS)
+            break;
+    }
+    *out = text.toUtf8();
+    return true;
+}
+
+} // namespace
+
+TADOConnection::~TADOConnection()
+{
+    Close();
+    if (env_)
+        SQLFreeHandle(SQL_HANDLE_ENV, env_);
+}
+
+void TADOConnection::Open()
+{
+    if (dbc_)
+        return;
+    if (WillConnect)
+        WillConnect();
+    if (!env_) {
+        SQLHENV env = nullptr;
+        if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env)))
+            throw DatabaseError(QStringLiteral("ODBC driver manager unavailable"), QString(), QString(), QStringLiteral("DBConn"));
+        SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+        env_ = env;
+    }
+    SQLHDBC dbc = nullptr;
+    SQLAllocHandle(SQL_HANDLE_DBC, env_, &dbc);
+    SQLSetConnectAttr(dbc, SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(15), 0);
+    std::u16string cs = wide(ConnectionString);
+    SQLWCHAR out[1024];
+    SQLSMALLINT outLen = 0;
+    const SQLRETURN rc = SQLDriverConnectW(dbc, nullptr, reinterpret_cast<SQLWCHAR *>(cs.data()),
+                                           SQLSMALLINT(cs.size()), out, 1024, &outLen, SQL_DRIVER_NOPROMPT);
+    if (!SQL_SUCCEEDED(rc)) {
+        QString state;
+        const QString text = diagnostics(SQL_HANDLE_DBC, dbc, &state);
+        SQLFreeHandle(SQL_HANDLE_DBC, dbc);
+        if (Disconnected)
+            Disconnected();
+        throw DatabaseError(text, state, QString(), QStringLiteral("DBConn"));
+    }
+    dbc_ = dbc;
+    ++connects_;
+}
+
+void TADOConnection::Close()
+{
+    if (!dbc_)
+        return;
+    SQLDisconnect(dbc_);
+    SQLFreeHandle(SQL_HANDLE_DBC, dbc_);
+    dbc_ = nullptr;
+    if (Disconnected)
+        Disconnected();
+}
+
+void TADOCommandBase::setText(const QString &sql)
+{
+    sql_ = sql;
+    params_.reset(parseNamedParams(sql, QStringLiteral("?")).occurrences);
+    Prepared = false;
+}
+
+int TADOCommandBase::execute(Dataset *rows)
+{
+    const ParsedSql parsed = parseNamedParams(sql_, QStringLiteral("?"));
+    conn_->Open();
+    SQLHSTMT st = nullptr;
+    SQLAllocHandle(SQL_HANDLE_STMT, conn_->handle(), &st);
+    struct StmtGuard {
+        SQLHSTMT h;
+        ~StmtGuard() { SQLFreeHandle(SQL_HANDLE_STMT, h); }
+    } guard{st};
+
+    std::u16string text = wide(parsed.text);
+    if (!SQL_SUCCEEDED(SQLPrepareW(st, reinterpret_cast<SQLWCHAR *>(text.data()), SQLINTEGER(text.size()))))
+        fail(SQL_HANDLE_STMT, st, sql_, name_);
+
+    // Buffers must live until SQLExecute; every value travels as text or bytes and the
+    // server infers the type from where the parameter stands.
+    const int n = params_.count();
+    std::vector<std::u16string> texts(static_cast<size_t>(n));
+    std::vector<QByteArray> blobs(static_cast<size_t>(n));
+    std::vector<SQLLEN> lengths(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const QVariant &v = params_[i].value();
+        SQLRETURN rc;
+        if (v.isNull() || !v.isValid()) {
+            lengths[size_t(i)] = SQL_NULL_DATA;
+            rc = SQLBindParameter(st, SQLUSMALLINT(i + 1), SQL_PARAM_INPUT, SQL_C_WCHAR, SQL_WVARCHAR,
+                                  1, 0, nullptr, 0, &lengths[size_t(i)]);
+        } else if (v.typeId() == QMetaType::QByteArray) {
+            blobs[size_t(i)] = v.toByteArray();
+            lengths[size_t(i)] = SQLLEN(blobs[size_t(i)].size());
+            rc = SQLBindParameter(st, SQLUSMALLINT(i + 1), SQL_PARAM_INPUT, SQL_C_BINARY, SQL_LONGVARBINARY,
+                                  SQLULEN(qMax<qsizetype>(1, blobs[size_t(i)].size())), 0,
+                                  blobs[size_t(i)].data(), lengths[size_t(i)], &lengths[size_t(i)]);
+        } else {
+            texts[size_t(i)] = wide(QString::fromUtf8(wireText(v)));
+            lengths[size_t(i)] = SQLLEN(texts[size_t(i)].size() * sizeof(char16_t));
+            rc = SQLBindParameter(st, SQLUSMALLINT(i + 1), SQL_PARAM_INPUT, SQL_C_WCHAR, SQL_WVARCHAR,
+                                  SQLULEN(qMax<size_t>(1, texts[size_t(i)].size())), 0,
+                                  texts[size_t(i)].data(), lengths[size_t(i)], &lengths[size_t(i)]);
+        }
+        if (!SQL_SUCCEEDED(rc))
+            fail(SQL_HANDLE_STMT, st, sql_, name_);
+    }
+
+    const SQLRETURN rc = SQLExecute(st);
+    if (!SQL_SUCCEEDED(rc) && rc != SQL_NO_DATA)
+        fail(SQL_HANDLE_STMT, st, sql_, name_);
+
+    SQLLEN affected = 0;
+    SQLRowCount(st, &affected);
+    if (!rows)
+        return int(affected);
+
+    SQLSMALLINT ncols = 0;
+    SQLNumResultCols(st, &ncols);
+    QList<FieldDef> fields;
+    QList<bool> binary;
+    for (SQLUSMALLINT c = 1; c <= SQLUSMALLINT(ncols); ++c) {
+        SQLWCHAR name[256];
+        SQLSMALLINT nameLen = 0, type = 0, digits = 0, nullable = 0;
+        SQLULEN size = 0;
+        SQLDescribeColW(st, c, name, 256, &nameLen, &type, &size, &digits, &nullable);
+        FieldType ft = fieldTypeOf(type);
+        fields.append({QString::fromUtf16(reinterpret_cast<const char16_t *>(name), qMin<int>(nameLen, 255)), ft});
+        binary.append(ft == FieldType::Blob);
+    }
+    rows->setFields(fields);
+    QByteArray cell;
+    for (;;) {
+        const SQLRETURN f = SQLFetch(st);
+        if (f == SQL_NO_DATA)
+            break;
+        if (!SQL_SUCCEEDED(f))
+            fail(SQL_HANDLE_STMT, st, sql_, name_);
+        const int r = rows->appendRow();
+        for (int c = 0; c < ncols; ++c) {
+            if (!readColumn(st, SQLUSMALLINT(c + 1), binary[c], &cell))
+                continue;
+            // The driver writes booleans as "1"/"0" and dates ISO; keep the canonical forms.
+            if (fields[c].type == FieldType::Boolean)
+                cell = (cell == "1" || cell == "t" || cell == "true") ? QByteArray("t") : QByteArray("f");
+            rows->setRaw(r, c, cell);
+        }
+    }
+    rows->setActive(true);
+    return int(affected);
+}
+
+void TADODataSet::Open()
+{
+    if (active_)
+        return;
+    execute(&rows_);
+    active_ = true;
+}
+
+void TADODataSet::Close()
+{
+    rows_.Close();
+    active_ = false;
+}

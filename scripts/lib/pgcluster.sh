@@ -1,0 +1,61 @@
+# Helpers for a private PostgreSQL cluster, sourced by scripts/test and scripts/run.
+# When the caller is root, initdb and the server run as the postgres system user,
+# since initdb refuses to run as root.
+
+PG_BIN=${PG_BIN:-$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)}
+
+as_pg() {
+  if [ "$(id -u)" -eq 0 ]; then
+    runuser -u postgres -- "$@"
+  else
+    "$@"
+  fi
+}
+
+# A TCP port on the loopback that nothing listens on.
+pg_free_port() {
+  python3 - <<'PY'
+import socket
+s = socket.socket()
+s.bind(("127.0.0.1", 0))
+print(s.getsockname()[1])
+s.close()
+PY
+}
+
+# pg_init DIR: a new cluster in DIR/data with trust for local and loopback connections
+# (used by the tests) and password authentication for everything else.
+pg_init() {
+  local dir=$1
+  mkdir -p "$dir"
+  if [ "$(id -u)" -eq 0 ]; then chown postgres: "$dir"; fi
+  chmod 700 "$dir"
+  as_pg "$PG_BIN/initdb" -D "$dir/data" -U postgres -E UTF8 --locale=C.UTF-8 \
+      --auth-local=trust --auth-host="${PG_HOST_AUTH:-trust}" >"$dir/initdb.log" 2>&1 \
+    || { cat "$dir/initdb.log"; return 1; }
+}
+
+# pg_start DIR PORT: starts the server on 127.0.0.1:PORT with its socket in DIR.
+pg_start() {
+  local dir=$1 port=$2
+  as_pg "$PG_BIN/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
+      -o "-p $port -k $dir -c listen_addresses=127.0.0.1 -c fsync=off -c full_page_writes=off -c synchronous_commit=off -c max_connections=200" \
+      start >/dev/null \
+    || { cat "$dir/server.log"; return 1; }
+}
+
+pg_stop() {
+  local dir=$1
+  [ -f "$dir/data/postmaster.pid" ] || return 0
+  as_pg "$PG_BIN/pg_ctl" -D "$dir/data" -m fast -w stop >/dev/null 2>&1 || true
+}
+
+# pg_load_schema DIR PORT DB [demo]: creates DB and loads sql/ (and sql/demo/ when asked).
+pg_load_schema() {
+  local dir=$1 port=$2 db=$3 demo=${4:-}
+  local root
+  root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+  as_pg "$PG_BIN/psql" -X -q -h "$dir" -p "$port" -U postgres -d postgres \
+      -c "create database \"$db\"" >/dev/null
+  PGHOST=$dir PGPORT=$port PGUSER=postgres "$root/sql/load" "$db" $demo
+}

@@ -1,0 +1,228 @@
+#include "database/datamodule.h"
+#include "database/errors.h"
+#include "tests/support/scripteddialogs.h"
+#include "tests/support/testdb.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DataModule : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        testdb::connectDataModule();
+        testdb::exec(QStringLiteral(
+            "drop table if exists dm_test; "
+            "create table dm_test (f_id serial primary key, f_nama varchar(50), f_semester smallint, "
+            " f_tgl date, f_jumlah numeric(12,2), f_aktif boolean, f_foto oid, f_data bytea)"));
+    }
+    void SetUp() override
+    {
+        testdb::exec(QStringLiteral("truncate dm_test restart identity"));
+        DM->ZQueryRs->Close();
+        DM->ZRs->Close();
+        DM->ZRs->FileName.clear();
+        CloseAdoConnection();
+        testDialogs().reset();
+    }
+};
+
+TEST_F(DataModule, OneNameUsedTwiceIsInferredAtEachPlace)
+{
+    testdb::exec(QStringLiteral("insert into dm_test (f_nama, f_semester) values ('a', 1), ('b', 2)"));
+    TZQuery *q = DM->ZQueryRs;
+    q->setSQL(QStringLiteral("select f_nama, cint2(:semester) as s from dm_test where f_semester = :semester"));
+    q->ParamByName(QStringLiteral("semester")).setAsString(QStringLiteral("2"));
+    DM->ZRs->Open();
+    ASSERT_EQ(DM->ZRs->RecordCount(), 1);
+    EXPECT_EQ(DM->ZRs->FieldByName(QStringLiteral("f_nama")).asString(), QStringLiteral("b"));
+    EXPECT_EQ(DM->ZRs->FieldByName(QStringLiteral("s")).asInteger(), 2);
+    DM->ZRs->Close();
+}
+
+TEST_F(DataModule, OperatorTextIsBoundNeverPasted)
+{
+    const QString hostile = QStringLiteral("x'); drop table dm_test; --");
+    TZQuery *q = DM->ZQueryRs;
+    q->setSQL(QStringLiteral("insert into dm_test (f_nama) values (:nama)"));
+    q->ParamByName(QStringLiteral("nama")).setAsString(hostile);
+    q->ExecSQL();
+    EXPECT_EQ(q->RowsAffected(), 1);
+    q->Close();
+    EXPECT_EQ(testdb::value(QStringLiteral("select f_nama from dm_test")), hostile);
+}
+
+TEST_F(DataModule, ParametersKeepTheirValueWhenTheTextIsReplacedAndUnsetOnesAreNull)
+{
+    TZQuery *q = DM->ZQueryRs;
+    q->setSQL(QStringLiteral("insert into dm_test (f_nama, f_semester) values (:nama, cint2(:semester))"));
+    q->ParamByName(QStringLiteral("nama")).setAsString(QStringLiteral("kept"));
+    q->ParamByName(QStringLiteral("semester")).setAsInteger(2);
+    q->setSQL(QStringLiteral("insert into dm_test (f_nama, f_tgl) values (:nama, :tgl)"));
+    q->ExecSQL();
+    EXPECT_EQ(testdb::rows(QStringLiteral("select f_nama, f_tgl is null from dm_test")), QStringList{"kept|t"});
+}
+
+TEST_F(DataModule, ZrsConnectsForEachOpenAndDisconnectsWhenTheMainQueryCloses)
+{
+    TZConnection *c = DM->ZDBConn;
+    c->Disconnect();
+    const int before = c->connectCount();
+    for (int i = 0; i < 2; ++i) {
+        DM->ZQueryRs->setSQL(QStringLiteral("select 1 as x"));
+        DM->ZRs->Open();
+        EXPECT_EQ(DM->ZRs->FieldByName(QStringLiteral("x")).asInteger(), 1);
+        DM->ZRs->Close();
+        DM->ZQueryRs->Close();
+        EXPECT_FALSE(c->Connected());
+    }
+    EXPECT_EQ(c->connectCount(), before + 2);
+}
+
+TEST_F(DataModule, SingleValuesAndStatementsStayConnectedUntilTheMainQueryCloses)
+{
+    TZConnection *c = DM->ZDBConn;
+    c->Disconnect();
+    EXPECT_EQ(GetSQLValue(QStringLiteral("select 'a' as v")), QStringLiteral("a"));
+    EXPECT_TRUE(c->Connected());
+    DM->ZQueryRs->setSQL(QStringLiteral("insert into dm_test (f_nama) values ('x')"));
+    DM->ZQueryRs->ExecSQL();
+    DM->ZQueryRs->Close(); // never open: nothing to close, the connection stays
+    EXPECT_TRUE(c->Connected());
+    DM->ZQueryRs->setSQL(QStringLiteral("select count(*) from dm_test"));
+    DM->ZQueryRs->Open();
+    DM->ZQueryRs->Close();
+    EXPECT_FALSE(c->Connected());
+}
+
+TEST_F(DataModule, TypedColumnsLargeObjectsAndByteaAreRead)
+{
+    testdb::exec(QStringLiteral(
+        "insert into dm_test (f_nama, f_tgl, f_jumlah, f_aktif, f_foto, f_data) values "
+        "('foto', '2025-08-17', 1500000.00, true, lo_from_bytea(0, '\\xffd8ff00e0'::bytea), '\\x000102'::bytea), "
+        "(null, null, 2.50, false, null, null)"));
+    DM->ZQueryRs->setSQL(QStringLiteral("select * from dm_test order by f_id"));
+    DM->ZRs->Open();
+    TClientDataSet &rs = *DM->ZRs;
+    EXPECT_EQ(rs.FieldByName(QStringLiteral("f_foto")).type(), FieldType::Blob);
+    EXPECT_EQ(rs.FieldByName(QStringLiteral("f_foto")).asBytes(), QByteArray("\xff\xd8\xff\x00\xe0", 5));
+    EXPECT_EQ(rs.FieldByName(QStringLiteral("f_data")).asBytes(), QByteArray("\x00\x01\x02", 3));
+    EXPECT_EQ(rs.FieldByName(QStringLiteral("f_tgl")).asString(), QStringLiteral("17/08/2025"));
+    EXPECT_EQ(rs.FieldByName(QStringLiteral("f_jumlah")).asString(), QStringLiteral("1500000"));
+    EXPECT_EQ(rs.FieldByName(QStringLiteral("f_aktif")).asString(), QStringLiteral("True"));
+    rs.Next();
+    EXPECT_EQ(rs.FieldByName(QStringLiteral("f_nama")).asString(), QString());
+    EXPECT_TRUE(rs.FieldByName(QStringLiteral("f_foto")).isNull());
+    EXPECT_EQ(rs.FieldByName(QStringLiteral("f_jumlah")).asString(), QStringLiteral("2.5"));
+    rs.Close();
+}
+
+TEST_F(DataModule, SnapshotOfAFetchReloadsIntoTheSameRows)
+{
+    testdb::exec(QStringLiteral("insert into dm_test (f_nama, f_semester) select 'n' || g, g % 3 from generate_series(1, 50) g"));
+    DM->ZQueryRs->setSQL(QStringLiteral("select * from dm_test order by f_id"));
+    DM->ZRs->Open();
+    const QString path = testdb::tempDir() + QStringLiteral("dm.cds");
+    DM->ZRs->SaveToFile(path);
+    Dataset fetched = *DM->ZRs;
+    DM->ZRs->Close();
+    DM->ZRs->FileName = path; // a print reads the snapshot through ZRs
+    DM->ZRs->Open();
+    EXPECT_TRUE(DM->ZRs->sameContent(fetched));
+    DM->ZRs->Close();
+    DM->ZRs->FileName.clear();
+}
+
+TEST_F(DataModule, GetSqlValueWithoutRowsIsEmptyAndServerTimeIsTheServers)
+{
+    EXPECT_EQ(GetSQLValue(QStringLiteral("select f_nama from dm_test where false")), QString());
+    const QDateTime server = GetServerTime();
+    const QDateTime expected = QDateTime::fromString(
+        testdb::value(QStringLiteral("select to_char(now(), 'YYYY-MM-DD\"T\"HH24:MI:SS')")), Qt::ISODate);
+    EXPECT_LE(qAbs(server.secsTo(expected)), 5);
+}
+
+TEST_F(DataModule, NativeErrorsCarryTheServersMessageAndState)
+{
+    DM->ZQueryRs->setSQL(QStringLiteral("select * from no_such_table"));
+    try {
+        DM->ZRs->Open();
+        FAIL() << "expected a database error";
+    } catch (const DatabaseError &e) {
+        EXPECT_EQ(e.sqlState(), QStringLiteral("42P01"));
+        EXPECT_TRUE(e.message().contains(QStringLiteral("no_such_table")));
+        EXPECT_EQ(e.origin(), QStringLiteral("ZQueryRs"));
+    }
+    EXPECT_FALSE(DM->ZRs->Active());
+}
+
+TEST_F(DataModule, ADroppedConnectionFailsOnceAndTheNextStatementReconnects)
+{
+    const QString pid = GetSQLValue(QStringLiteral("select pg_backend_pid()"));
+    testdb::exec(QStringLiteral("select pg_terminate_backend(%1)").arg(pid));
+    EXPECT_THROW(GetSQLValue(QStringLiteral("select 1")), DatabaseError);
+    EXPECT_EQ(GetSQLValue(QStringLiteral("select 2")), QStringLiteral("2"));
+}
+
+// ODBC path ------------------------------------------------------------------------------
+
+TEST_F(DataModule, OdbcFetchBindsOnePlaceholderPerOccurrenceAndDisconnects)
+{
+    testdb::exec(QStringLiteral("insert into dm_test (f_nama, f_semester, f_tgl) values ('a', 1, '2025-01-02'), ('b', 2, null)"));
+    TADODataSet *ds = DM->dtsRs;
+    ds->Prepared = false;
+    ds->setCommandText(QStringLiteral("select f_nama, f_tgl, cint2(:semester) as s from dm_test "
+                                      "where f_semester = cint2(:semester) or f_nama = :nama order by f_id"));
+    EXPECT_EQ(ds->Parameters().count(), 3);
+    ds->Parameters().setByName(QStringLiteral("semester"), QStringLiteral("1"));
+    ds->Parameters()[2].setAsString(QStringLiteral("zz"));
+    ds->Prepared = true;
+    OpenClientData(*DM->Rs);
+    EXPECT_TRUE(testDialogs().shown.isEmpty());
+    TClientDataSet &rs = *DM->Rs;
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.FieldByName(QStringLiteral("f_nama")).asString(), QStringLiteral("a"));
+    EXPECT_EQ(rs.FieldByName(QStringLiteral("f_tgl")).asString(), QStringLiteral("02/01/2025"));
+    EXPECT_EQ(rs.FieldByName(QStringLiteral("s")).asInteger(), 1);
+    EXPECT_FALSE(DM->DBConn->Connected());
+    rs.Close();
+}
+
+TEST_F(DataModule, OdbcFetchErrorShowsOneBoxClosesEverythingAndRaisesNothing)
+{
+    DM->dtsRs->setCommandText(QStringLiteral("select * from no_such_table"));
+    OpenClientData(*DM->Rs);
+    ASSERT_EQ(testDialogs().shown.size(), 1);
+    EXPECT_TRUE(testDialogs().shown[0].text.contains(QStringLiteral("no_such_table")));
+    EXPECT_FALSE(DM->Rs->Active());
+    EXPECT_FALSE(DM->DBConn->Connected());
+    CloseAdoConnection(); // harmless afterwards
+    EXPECT_FALSE(DM->DBConn->Connected());
+}
+
+TEST_F(DataModule, OdbcStatementsWriteOperatorTextAsIsAndStayConnectedUntilClosed)
+{
+    const QString text = QStringLiteral("O'Neil; delete from dm_test; --");
+    TADOQuery *q = DM->ExecRs;
+    q->Prepared = false;
+    q->setSQL(QStringLiteral("insert into dm_test (f_nama, f_semester) values (:nama, :semester)"));
+    q->Parameters().setByName(QStringLiteral("nama"), text);
+    q->Parameters().setByName(QStringLiteral("semester"), 2);
+    q->Prepared = true;
+    q->ExecSQL();
+    EXPECT_EQ(q->RowsAffected(), 1);
+    EXPECT_TRUE(DM->DBConn->Connected());
+    CloseAdoConnection();
+    EXPECT_FALSE(DM->DBConn->Connected());
+    EXPECT_EQ(testdb::rows(QStringLiteral("select f_nama, f_semester from dm_test")), QStringList{text + "|2"});
+}
+
+TEST_F(DataModule, OdbcStatementErrorsReachTheCaller)
+{
+    DM->ExecRs->setSQL(QStringLiteral("update no_such_table set x = 1"));
+    EXPECT_THROW(DM->ExecRs->ExecSQL(), DatabaseError);
+    CloseAdoConnection();
+}
+
+} // namespace

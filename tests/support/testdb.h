@@ -1,0 +1,33 @@
+#pragma once
+// Each test suite (one executable) works on a database of its own, copied from the template
+// that scripts/test loaded with sql/. The copy is made on first use and dropped at exit.
+// A missing server or template is a loud failure, never a silent skip.
+
+#include <QString>
+#include <QStringList>
+
+namespace testdb {
+
+// The suite's database name (created on first call).
+QString database();
+// Host, port and user of the test server.
+QString host();
+int port();
+QString user();
+
+// Points DM's native connection (ZDBConn) and ODBC connection (DBConn) at the suite's
+// database, as the main window does with the connection profile.
+void connectDataModule();
+
+// Direct statements on the suite's database through a connection of the test's own,
+// for fixtures and checks; they never touch DM. Errors throw DatabaseError.
+void exec(const QString &sql);
+// First column of the first row as text; empty text when there is no row.
+QString value(const QString &sql);
+// All rows, each row's columns joined by "|".
+QStringList rows(const QString &sql);
+
+// A fresh empty folder for files a test writes (removed at exit).
+QString tempDir();
+
+} // namespace testdb
