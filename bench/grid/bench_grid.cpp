@@ -1,0 +1,108 @@
+// Fills the list grid from a 50,000-row, 10-column dataset and prints how long the fill
+// takes next to the time to build the dataset and to load it back from a snapshot file.
+// The fill should cost less than fetching the same rows from the server (bench/fetch).
+
+#include "database/dataset.h"
+#include "platform/stringgrid.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kRows = 50000;
+
+Dataset buildDataset()
+{
+    Dataset ds({{"f_mahasiswa_id", FieldType::Integer}, {"f_nim", FieldType::String},
+                {"f_nama", FieldType::String}, {"f_angkatan", FieldType::Integer},
+                {"f_kelas", FieldType::String}, {"f_tgllahir", FieldType::Date},
+                {"f_alamat", FieldType::String}, {"f_ipk", FieldType::Numeric},
+                {"f_sks", FieldType::Integer}, {"f_status", FieldType::String}});
+    ds.reserve(kRows, qsizetype(kRows) * 110);
+    const QDate base(1990, 1, 1);
+    for (int i = 0; i < kRows; ++i) {
+        const int r = ds.appendRow();
+        ds.setRaw(r, 0, QByteArray::number(100000 + i));
+        ds.setRaw(r, 1, QByteArray::number(3310000000LL + i));
+        ds.setRaw(r, 2, "MAHASISWA NOMOR " + QByteArray::number(i % 997) + " BIN SEORANG AYAH");
+        ds.setRaw(r, 3, QByteArray::number(2000 + i % 10));
+        ds.setRaw(r, 4, QByteArray(1, char('A' + i % 26)));
+        ds.setRaw(r, 5, base.addDays(i % 5000).toString(Qt::ISODate).toLatin1());
+        ds.setRaw(r, 6, "JL. RAYA KAMPUS NO. " + QByteArray::number(i % 300) + " KOTA");
+        ds.setRaw(r, 7, QByteArray::number(2 + (i % 200) / 100.0, 'f', 2));
+        ds.setRaw(r, 8, QByteArray::number(18 + i % 7));
+        if (i % 11)
+            ds.setRaw(r, 9, "AKTIF");
+    }
+    ds.setActive(true);
+    return ds;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
+                                                                     : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+
+    QElapsedTimer t;
+    t.start();
+    Dataset built = buildDataset();
+    const double buildMs = t.nsecsElapsed() / 1e6;
+
+    QTemporaryDir dir;
+    const QString snapshot = dir.filePath("bench_grid.cds");
+    built.SaveToFile(snapshot);
+    Dataset ds;
+    t.restart();
+    ds.LoadFromFile(snapshot);
+    const double loadMs = t.nsecsElapsed() / 1e6;
+
+    TStringGrid grid(nullptr, QStringLiteral("Grid"));
+    grid.resize(1000, 700);
+    grid.show();
+    QApplication::processEvents();
+
+    GridFill fill;
+    fill.idField = QStringLiteral("f_mahasiswa_id");
+    const QStringList names = {"f_nim", "f_nama", "f_angkatan", "f_kelas", "f_tgllahir",
+                               "f_alamat", "f_ipk", "f_sks", "f_status"};
+    for (int i = 0; i < names.size(); ++i)
+        fill.fields.append({names[i], i + 2});
+    const QStringList headers = {"NO", "ID", "NIM", "NAMA", "ANGKATAN", "KELAS", "TGL LAHIR",
+                                 "ALAMAT", "IPK", "SKS", "STATUS"};
+
+    // Best of three: the first fill also pays for font and glyph caches.
+    double fillMs = 1e300;
+    for (int run = 0; run < 3; ++run) {
+        t.restart();
+        grid.Fill(headers, ds, fill);
+        QApplication::processEvents(); // the repaint after the reset
+        fillMs = std::min(fillMs, t.nsecsElapsed() / 1e6);
+    }
+    if (grid.RowCount() != kRows + 1 || grid.Cells(0, kRows) != QString::number(kRows)) {
+        std::fprintf(stderr, "bench_grid: the grid holds %d rows, expected %d\n", grid.RowCount() - 1, kRows);
+        return 1;
+    }
+
+    t.restart();
+    grid.SortByColumn(3, true);
+    const double sortMs = t.nsecsElapsed() / 1e6;
+
+    QTextStream out(stdout);
+    out << "grid fill: " << kRows << " rows x 10 columns\n";
+    out << QStringLiteral("  dataset build     %1 ms\n").arg(buildMs, 0, 'f', 1);
+    out << QStringLiteral("  snapshot load     %1 ms\n").arg(loadMs, 0, 'f', 1);
+    out << QStringLiteral("  grid fill         %1 ms\n").arg(fillMs, 0, 'f', 1);
+    out << QStringLiteral("  header-click sort %1 ms\n").arg(sortMs, 0, 'f', 1);
+    out << QStringLiteral("  ratio fill/build  %1\n").arg(fillMs / buildMs, 0, 'f', 2);
+    out << QStringLiteral("  ratio fill/load   %1\n").arg(fillMs / loadMs, 0, 'f', 2);
+    return 0;
+}
