@@ -1,0 +1,108 @@
+-- Conversion helpers that the client wraps around its parameters.
+--
+-- The client sends its parameters untyped (an ODBC text value or a native parameter
+-- without a type), so every helper has a TEXT version: an unknown literal or an
+-- untyped parameter always resolves to it, never ambiguously. The ODBC driver,
+-- however, sends integer values typed as int4, and a few reads wrap a column or a
+-- function result (cint(f_submenu), cnull(<count column>), realtoint(<amount>)), so
+-- the helpers also take numbers: NUMERIC for exact values and, where the helper
+-- rounds anyway, DOUBLE PRECISION for real-valued ones. PostgreSQL still prefers the
+-- TEXT version for unknown input, because only TEXT is in the string category.
+
+-- cint: a whole number as the client's integer fields mean it. NULL and blank text
+-- give 0 (as the client's own TextToIntDef0 does), so an empty selector selects
+-- nothing instead of raising; text with a fraction is rounded; any other text is an
+-- error (22P02), because a silent 0 would hide a client fault.
+create or replace function cint(v text) returns integer
+language sql immutable parallel safe as $$
+  select case when v is null or btrim(v) = '' then 0
+              else round(btrim(v)::numeric)::integer end
+$$;
+
+create or replace function cint(v numeric) returns integer
+language sql immutable parallel safe as $$
+  select coalesce(round(v), 0)::integer
+$$;
+
+create or replace function cint(v double precision) returns integer
+language sql immutable parallel safe as $$
+  select coalesce(round(v), 0)::integer
+$$;
+
+-- cint2: as cint, for the small-integer columns (every semester and teaching mode).
+create or replace function cint2(v text) returns smallint
+language sql immutable parallel safe as $$
+  select case when v is null or btrim(v) = '' then 0
+              else round(btrim(v)::numeric)::smallint end
+$$;
+
+create or replace function cint2(v numeric) returns smallint
+language sql immutable parallel safe as $$
+  select coalesce(round(v), 0)::smallint
+$$;
+
+create or replace function cint2(v double precision) returns smallint
+language sql immutable parallel safe as $$
+  select coalesce(round(v), 0)::smallint
+$$;
+
+-- cstr: a value as text; NULL gives empty text so that comparisons and
+-- concatenations behave like the client's empty strings. Text is kept as sent
+-- (blanks included); numbers are written exactly, without exponent.
+create or replace function cstr(v text) returns text
+language sql immutable parallel safe as $$
+  select coalesce(v, '')
+$$;
+
+create or replace function cstr(v numeric) returns text
+language sql immutable parallel safe as $$
+  select coalesce(v::text, '')
+$$;
+
+-- cnull: NULL replaced by the empty value of its kind: empty text for text, 0 for
+-- numbers (a count that was never recorded reads as 0).
+create or replace function cnull(v text) returns text
+language sql immutable parallel safe as $$
+  select coalesce(v, '')
+$$;
+
+create or replace function cnull(v numeric) returns numeric
+language sql immutable parallel safe as $$
+  select coalesce(v, 0)
+$$;
+
+-- realtoint: an amount rounded to a whole number (half away from zero), as bigint
+-- because rupiah amounts outgrow integer; NULL and blank text give 0 so that the
+-- client can add the results up.
+create or replace function realtoint(v text) returns bigint
+language sql immutable parallel safe as $$
+  select case when v is null or btrim(v) = '' then 0
+              else round(btrim(v)::numeric)::bigint end
+$$;
+
+create or replace function realtoint(v numeric) returns bigint
+language sql immutable parallel safe as $$
+  select coalesce(round(v), 0)::bigint
+$$;
+
+create or replace function realtoint(v double precision) returns bigint
+language sql immutable parallel safe as $$
+  select coalesce(round(v::numeric), 0)::bigint
+$$;
+
+-- Moves an identity sequence past the largest key of its table, for code rows and
+-- demo rows inserted with explicit keys. It never moves a sequence back, so running
+-- it again changes nothing.
+create or replace function fn_syncidentity(tbl regclass, col text) returns void
+language plpgsql as $$
+declare
+  seq text := pg_get_serial_sequence(tbl::text, col);
+  top bigint;
+begin
+  execute format('select max(%I) from %s', col, tbl) into top;
+  if seq is not null and top is not null
+     and top > coalesce(pg_sequence_last_value(seq::regclass), 0) then
+    perform setval(seq, top);
+  end if;
+end
+$$;

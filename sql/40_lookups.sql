@@ -1,0 +1,90 @@
+-- The national code tables that the lookup dialogs search: place codes, provinces and
+-- their regencies, schools, universities and the national study-programme codes.
+-- The reference-data screens maintain them; the rows below are the few that every
+-- installation starts with, so that the lookups show something before the first import.
+
+-- Place codes (birth places, home towns, parents' places).
+create table if not exists k_kodetempat (
+  f_kode varchar(10) primary key,
+  f_nama varchar(100) not null default ''
+);
+
+create table if not exists k_propinsi (
+  f_kode varchar(10) primary key,
+  f_nama varchar(100) not null default ''
+);
+
+create table if not exists k_kabupaten (
+  f_kode varchar(10) primary key,
+  f_nama varchar(100) not null default '',
+  f_kodepropinsi varchar(10) references k_propinsi (f_kode) on update cascade
+);
+create index if not exists k_kabupaten_propinsi on k_kabupaten (f_kodepropinsi);
+
+create table if not exists k_smu (
+  f_kode varchar(20) primary key,
+  f_nama varchar(100) not null default '',
+  f_kodekabupaten varchar(10) references k_kabupaten (f_kode) on update cascade
+);
+create index if not exists k_smu_kabupaten on k_smu (f_kodekabupaten);
+
+-- Names are kept in upper case: the university lookup compares them as stored.
+create table if not exists k_pti (
+  f_kode varchar(10) primary key,
+  f_nama varchar(150) not null default '',
+  f_kota varchar(50) not null default ''
+);
+
+create table if not exists dikti_programstudi (
+  f_kode varchar(10) primary key,
+  f_nama varchar(150) not null default ''
+);
+
+insert into k_propinsi (f_kode, f_nama) values
+  ('31', 'DKI JAKARTA'),
+  ('32', 'JAWA BARAT'),
+  ('33', 'JAWA TENGAH'),
+  ('34', 'DI YOGYAKARTA'),
+  ('35', 'JAWA TIMUR')
+on conflict do nothing;
+
+insert into k_kabupaten (f_kode, f_nama, f_kodepropinsi) values
+  ('3171', 'KOTA JAKARTA SELATAN', '31'),
+  ('3273', 'KOTA BANDUNG', '32'),
+  ('3374', 'KOTA SEMARANG', '33'),
+  ('3322', 'KAB. SEMARANG', '33'),
+  ('3471', 'KOTA YOGYAKARTA', '34'),
+  ('3578', 'KOTA SURABAYA', '35')
+on conflict do nothing;
+
+insert into k_kodetempat (f_kode, f_nama) values
+  ('3171', 'JAKARTA SELATAN'),
+  ('3273', 'BANDUNG'),
+  ('3374', 'SEMARANG'),
+  ('3322', 'UNGARAN'),
+  ('3471', 'YOGYAKARTA'),
+  ('3578', 'SURABAYA')
+on conflict do nothing;
+
+insert into k_smu (f_kode, f_nama, f_kodekabupaten) values
+  ('3374001', 'SMA NEGERI 1 SEMARANG', '3374'),
+  ('3374002', 'SMA NEGERI 2 SEMARANG', '3374'),
+  ('3374101', 'SMK NEGERI 1 SEMARANG', '3374'),
+  ('3322001', 'SMA NEGERI 1 UNGARAN', '3322'),
+  ('3471001', 'SMA NEGERI 1 YOGYAKARTA', '3471')
+on conflict do nothing;
+
+insert into k_pti (f_kode, f_nama, f_kota) values
+  ('001001', 'UNIVERSITAS NEGERI SEMARANG', 'SEMARANG'),
+  ('001002', 'INSTITUT TEKNOLOGI BANDUNG', 'BANDUNG'),
+  ('001003', 'UNIVERSITAS GADJAH MADA', 'YOGYAKARTA')
+on conflict do nothing;
+
+insert into dikti_programstudi (f_kode, f_nama) values
+  ('20301', 'TEKNIK LISTRIK'),
+  ('21401', 'TEKNIK MESIN'),
+  ('22401', 'TEKNIK SIPIL'),
+  ('55401', 'TEKNIK INFORMATIKA'),
+  ('62401', 'AKUNTANSI'),
+  ('63411', 'ADMINISTRASI BISNIS')
+on conflict do nothing;

@@ -1,0 +1,138 @@
+-- Demo data of the shell: the institution's faculties, departments and programmes,
+-- staff, the active periods, accounts with their groups and work departments, and
+-- the menu rights of the groups. Loaded by scripts/run, never by the tests.
+--
+-- Accounts (user name / password):
+--   admin / admin                          groups ADMINISTRATOR and SUPERVISOR
+--   197003121995121002 / akademik          groups AKADEMIK and KEUANGAN, two departments
+--   197805202005011003 / dosen123          groups DOSEN and JURUSAN, one department
+
+insert into t_kurikulum (f_kurikulum, f_default) values
+  ('2004', '0'),
+  ('2008', '1')
+on conflict do nothing;
+
+insert into t_fakultas (f_fakultas_id, f_kodefakultas, f_namafakultas, f_namafakultas_eng,
+                        f_urutanfakultas) values
+  (1, 'FT', 'FAKULTAS TEKNIK', 'FACULTY OF ENGINEERING', 1),
+  (2, 'FTN', 'FAKULTAS TATA NIAGA', 'FACULTY OF COMMERCE', 2),
+  (3, 'FTI', 'FAKULTAS TEKNOLOGI INFORMASI', 'FACULTY OF INFORMATION TECHNOLOGY', 3)
+on conflict do nothing;
+
+-- Departments of both programme types; '00' is the institution-wide pseudo department.
+insert into t_jurusan (f_jurusan_id, f_fakultas_id, f_kodejurusan, f_namajurusan,
+                       f_namajurusan_ijazah, f_namajurusan_eng, f_statusaktif, f_email,
+                       f_tglawalberdiri, f_jenjangstudi, f_lokasikampus_id, f_kodedikti,
+                       f_kodeijazah, f_waktukuliah_id, f_programpendidikan) values
+  (1, 1, '01', 'TEKNIK SIPIL', 'Teknik Sipil', 'CIVIL ENGINEERING', 'Y',
+   'sipil@ikw.ac.id', '1982-09-01', 'E', 1, '22401', 'TS', 1, 'A'),
+  (2, 1, '02', 'TEKNIK MESIN', 'Teknik Mesin', 'MECHANICAL ENGINEERING', 'Y',
+   'mesin@ikw.ac.id', '1982-09-01', 'E', 1, '21401', 'TM', 1, 'A'),
+  (3, 1, '03', 'TEKNIK ELEKTRO', 'Teknik Elektro', 'ELECTRICAL ENGINEERING', 'Y',
+   'elektro@ikw.ac.id', '1985-09-01', 'D', 1, '20301', 'TE', 1, 'A'),
+  (4, 2, '04', 'AKUNTANSI', 'Akuntansi', 'ACCOUNTING', 'Y',
+   'akuntansi@ikw.ac.id', '1988-09-01', 'E', 2, '62401', 'AK', 1, 'A'),
+  (5, 2, '05', 'ADMINISTRASI NIAGA', 'Administrasi Niaga', 'BUSINESS ADMINISTRATION', 'Y',
+   'niaga@ikw.ac.id', '1990-09-01', 'E', 2, '63411', 'AN', 2, 'B'),
+  (6, 3, '06', 'TEKNIK INFORMATIKA', 'Teknik Informatika', 'INFORMATICS ENGINEERING', 'Y',
+   'informatika@ikw.ac.id', '2004-09-01', 'E', 2, '55401', 'TI', 2, 'B'),
+  (7, null, '00', 'UMUM', 'Umum', 'GENERAL', 'Y',
+   'info@ikw.ac.id', '1982-09-01', 'E', 1, '', '', 1, 'A')
+on conflict do nothing;
+
+insert into t_progdi (f_progdi_id, f_kodeprogdi, f_namaprogdi, f_namaprogdi_ijazah,
+                      f_namaprogdi_eng, f_kurikulum, f_kelompokstudi, f_jurusan_id, f_kodepmb,
+                      f_kodedikti, f_bebansks, f_kodekonsentrasi) values
+  (1, 'KS', 'KONSTRUKSI SIPIL', 'Konstruksi Sipil', 'CIVIL CONSTRUCTION', '2008', 'R', 1,
+   'KS', '22401', 110, '1'),
+  (2, 'KG', 'KONSTRUKSI GEDUNG', 'Konstruksi Gedung', 'BUILDING CONSTRUCTION', '2008', 'R', 1,
+   'KG', '22401', 110, '2'),
+  (3, 'TM', 'TEKNIK MESIN', 'Teknik Mesin', 'MECHANICAL ENGINEERING', '2008', 'R', 2,
+   'TM', '21401', 110, '1'),
+  (4, 'TL', 'TEKNIK LISTRIK', 'Teknik Listrik', 'ELECTRICAL ENGINEERING', '2008', 'R', 3,
+   'TL', '20301', 144, '1'),
+  (5, 'AK', 'AKUNTANSI', 'Akuntansi', 'ACCOUNTING', '2008', 'T', 4,
+   'AK', '62401', 110, '1'),
+  (6, 'AN', 'ADMINISTRASI BISNIS', 'Administrasi Bisnis', 'BUSINESS ADMINISTRATION', '2004',
+   'T', 5, 'AN', '63411', 110, '1'),
+  (7, 'TI', 'TEKNIK INFORMATIKA', 'Teknik Informatika', 'INFORMATICS ENGINEERING', '2004',
+   'R', 6, 'TI', '55401', 110, '1')
+on conflict do nothing;
+
+insert into t_pegawai (f_pegawai_id, f_nip, f_namapegawai, f_gelartertinggi, f_jurusan_id) values
+  (1, '196501011990031001', 'BAMBANG SUTRISNO', 'M.T.', 1),
+  (2, '197003121995121002', 'SRI WAHYUNI', 'S.E., M.M.', 4),
+  (3, '197805202005011003', 'AGUS PRASETYO', 'M.Kom.', 6),
+  (4, '198002142006042004', 'DEWI LESTARI', 'S.E.', 5),
+  (5, '199001012015011005', 'ADMINISTRATOR SISTEM', '', 7),
+  (6, '197511302000121006', 'HENDRA GUNAWAN', 'M.T.', 2),
+  (7, '198507072010011007', 'RINA MARLINA', 'M.Eng.', 3)
+on conflict do nothing;
+
+update t_fakultas set f_direktur = 1, f_pembantu1 = 6, f_pembantu2 = 2
+ where f_fakultas_id = 1 and f_direktur = 0;
+update t_jurusan set f_kajur = k.kajur, f_sekjur = k.sekjur
+  from (values (1, 1, 0), (2, 6, 0), (3, 7, 0), (4, 2, 0), (5, 4, 0), (6, 3, 0))
+       as k (jurusan_id, kajur, sekjur)
+ where f_jurusan_id = k.jurusan_id and f_kajur = 0;
+
+-- The active period of each programme type, the one running on the day of loading:
+-- the academic year turns in August; terms run August-November, December-March and
+-- April-July.
+insert into t_periodeaktif (f_programpendidikan, f_thakad, f_semester, f_perkuliahan)
+select t.kode,
+       case when extract(month from current_date) >= 8
+            then extract(year from current_date)::int || '/' || extract(year from current_date)::int + 1
+            else extract(year from current_date)::int - 1 || '/' || extract(year from current_date)::int
+       end,
+       case when t.kode = 'A' then
+              case when extract(month from current_date) >= 8 or extract(month from current_date) = 1
+                   then 1 else 2 end
+            else
+              case when extract(month from current_date) between 8 and 11 then 1
+                   when extract(month from current_date) between 4 and 7 then 3
+                   else 2 end
+       end,
+       1
+  from (values ('A'), ('B')) as t (kode)
+on conflict do nothing;
+
+insert into t_password (f_password_id, f_username, f_password, f_nama, f_user_id) values
+  (1, 'admin', upper(md5('admin')), 'ADMINISTRATOR SISTEM', 5),
+  (2, '197003121995121002', upper(md5('akademik')), 'SRI WAHYUNI', 2),
+  (3, '197805202005011003', upper(md5('dosen123')), 'AGUS PRASETYO', 3)
+on conflict do nothing;
+
+insert into t_otoritasuser (f_password_id, f_otoritas_id) values
+  (1, 1), (1, 4),
+  (2, 2), (2, 5),
+  (3, 3), (3, 7)
+on conflict do nothing;
+
+insert into t_pegawailokasikerja (f_pegawai_id, f_jurusan_id) values
+  (2, 4), (2, 5),
+  (3, 6),
+  (5, 1), (5, 2), (5, 3), (5, 4), (5, 5), (5, 6)
+on conflict do nothing;
+
+-- Menu rights: the administrators get every command; the other groups their own menu
+-- and "Setup" > "Ubah Password Anda".
+insert into t_otoritasmenu (f_otoritas_id, f_kodemenu)
+select g.otoritas_id, m.f_kodemenu
+  from t_menu m
+  join (values
+          (1, '^'),
+          (2, '^(([2468]|9_2|9_5|9_6|9_8)(_.*)?|9|9_1|9_4|9_9|9_10)$'),
+          (3, '^(7(_.*)?|9|9_1)$'),
+          (5, '^(3(_.*)?|9|9_1)$'),
+          (6, '^(1(_.*)?|9|9_1|9_3(_.*)?)$'),
+          (7, '^([256](_.*)?|9|9_1)$')
+       ) as g (otoritas_id, pattern)
+    on m.f_kodemenu ~ g.pattern
+on conflict do nothing;
+
+select fn_syncidentity('t_fakultas', 'f_fakultas_id');
+select fn_syncidentity('t_jurusan', 'f_jurusan_id');
+select fn_syncidentity('t_progdi', 'f_progdi_id');
+select fn_syncidentity('t_pegawai', 'f_pegawai_id');
+select fn_syncidentity('t_password', 'f_password_id');

@@ -1,0 +1,353 @@
+// The academic database's own behaviour: the conversion helpers as the client calls
+// them, the functions that carry rules, and that sql/ can be loaded again.
+
+#include "database/datamodule.h"
+#include "database/errors.h"
+#include "tests/support/testdb.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString value(const char *sql) { return testdb::value(QString::fromUtf8(sql)); }
+
+// The SQLSTATE a statement fails with; empty when it succeeds.
+QString failure(const char *sql)
+{
+    try {
+        testdb::exec(QString::fromUtf8(sql));
+    } catch (const DatabaseError &e) {
+        return e.sqlState();
+    }
+    return QString();
+}
+
+struct Case {
+    const char *sql;
+    const char *expected;
+};
+
+void expectCases(const Case *begin, const Case *end)
+{
+    for (const Case *c = begin; c != end; ++c)
+        EXPECT_EQ(value(c->sql), QString::fromUtf8(c->expected)) << c->sql;
+}
+
+// Fixture rows with ids far from anything the schema seeds: two departments (one per
+// programme type), a member of staff and an account, and a test menu branch 77.
+class Schema : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        testdb::exec(QStringLiteral(
+            "insert into t_jurusan (f_jurusan_id, f_kodejurusan, f_namajurusan, f_jenjangstudi,"
+            "  f_lokasikampus_id, f_waktukuliah_id, f_programpendidikan) values"
+            "  (901, 'X1', 'JURUSAN SATU', 'E', 1, 1, 'A'),"
+            "  (902, 'X2', 'JURUSAN DUA', 'D', 2, 2, 'B'),"
+            "  (903, '00', 'UMUM', 'E', 1, 1, 'A');"
+            "insert into t_pegawai (f_pegawai_id, f_nip, f_namapegawai, f_jurusan_id)"
+            "  values (901, 'N901', 'PEGAWAI SATU', 901);"
+            "insert into t_password (f_password_id, f_username, f_password, f_nama, f_user_id)"
+            "  values (901, 'tester', upper(md5('rahasia')), 'NAMA AKUN', 901);"));
+    }
+    void SetUp() override
+    {
+        testdb::exec(QStringLiteral(
+            "delete from t_otoritasuser where f_password_id = 901;"
+            "delete from t_pegawailokasikerja where f_pegawai_id = 901;"
+            "update t_password set f_blokir = 'T', f_tglkadaluarsa = null where f_password_id = 901;"
+            "delete from t_menu where f_kodemenu ~ '^77(_|$)';"
+            "insert into t_menu (f_kodemenu, f_namamenu, f_mainmenu, f_submenu)"
+            "  values ('77', 'Uji', 77, 0), ('77_1', 'Uji Satu', 77, 1);"));
+    }
+};
+
+TEST_F(Schema, HelpersTakeUnknownLiteralsAsTextAndConvertNumbersToo)
+{
+    const Case cases[] = {
+        // Unknown literals, as the client's untyped parameters arrive.
+        {"select cint('12')", "12"},
+        {"select cint(' 7 ')", "7"},
+        {"select cint('')", "0"},       // an empty field selects nothing rather than failing
+        {"select cint(null)", "0"},
+        {"select cint('2.5')", "3"},
+        {"select cint2('2')", "2"},
+        {"select pg_typeof(cint2('2'))::text", "smallint"},
+        {"select cstr('2009')", "2009"},
+        {"select cstr(null)", ""},
+        {"select cnull(null)", ""},
+        {"select realtoint('1500000.5')", "1500001"},
+        {"select realtoint('')", "0"},
+        // Typed values: columns and function results wrapped by the client's reads.
+        {"select cint(5)", "5"},
+        {"select cint(f) from (values (3::smallint)) v(f)", "3"},
+        {"select cint(2.5::numeric)", "3"},
+        {"select cstr(2009)", "2009"},
+        {"select cstr(123456789012345678)", "123456789012345678"}, // exact, no exponent
+        {"select cnull(null::integer)", "0"},
+        {"select cnull(12)", "12"},
+        {"select realtoint(12.49::numeric)", "12"},
+        {"select realtoint(2.5::real)", "3"},
+        {"select realtoint(null::numeric)", "0"},
+        {"select cint(f_kodemenu) from t_menu where f_kodemenu = '77'", "77"},
+    };
+    expectCases(std::begin(cases), std::end(cases));
+    EXPECT_EQ(failure("select cint('abc')"), QStringLiteral("22P02"));
+}
+
+TEST_F(Schema, OneUntypedParameterServesAHelperAndAComparisonInOneStatement)
+{
+    testdb::connectDataModule();
+    TZQuery *q = DM->ZQueryRe;
+    q->setSQL(QStringLiteral(
+        "select cint2(:semester) as s, cstr(:angkatan) as a, realtoint(:jumlah) as j"
+        "  from (values (1::smallint, '2008/2009'), (2::smallint, '2008/2009')) as p (f_semester, f_thakad)"
+        " where f_semester = :semester and f_thakad = :thakad"));
+    q->ParamByName(QStringLiteral("semester")).setAsString(QStringLiteral("2"));
+    q->ParamByName(QStringLiteral("angkatan")).setAsInteger(2008);
+    q->ParamByName(QStringLiteral("jumlah")).setAsString(QStringLiteral("250000.50"));
+    q->ParamByName(QStringLiteral("thakad")).setAsString(QStringLiteral("2008/2009"));
+    q->Open();
+    ASSERT_EQ(q->RecordCount(), 1);
+    EXPECT_EQ(q->FieldByName(QStringLiteral("s")).asInteger(), 2);
+    EXPECT_EQ(q->FieldByName(QStringLiteral("a")).asString(), QStringLiteral("2008"));
+    EXPECT_EQ(q->FieldByName(QStringLiteral("j")).asInteger(), 250001);
+    q->Close();
+    DM->ZDBConn->Disconnect();
+}
+
+TEST_F(Schema, NamesBesideIdsAreEmptyForUnknownKeys)
+{
+    const Case cases[] = {
+        {"select fn_semester(1, 'A')", "Ganjil"},
+        {"select fn_semester(2, 'A')", "Genap"},
+        {"select fn_semester(3, 'A')", ""},
+        {"select fn_semester(3, 'B')", "Cawu III"},
+        {"select fn_perkuliahan(1)", "Reguler"},
+        {"select fn_waktukuliah(2)", "MALAM"},
+        {"select fn_lokasikampus(1)", "KAMPUS INDUK"},
+        {"select fn_namajurusan(901)", "JURUSAN SATU"},
+        {"select fn_namajurusan(null)", ""},
+        {"select fn_namajenjang('D')", "D4"},
+        {"select fn_programpendidikan('B')", "CATUR WULAN"},
+        {"select fn_namapegawai(901)", "PEGAWAI SATU"},
+        {"select fn_namapegawai(0)", ""}, // the staff row that stands for nobody
+        {"select count(*) from t_pegawai where f_pegawai_id = 0", "1"},
+        {"select fn_namajurusan(999999) || '|' || fn_lokasikampus(999999)", "|"},
+    };
+    expectCases(std::begin(cases), std::end(cases));
+}
+
+TEST_F(Schema, LoginRefusesBarredAndExpiredAccountsAndOldClients)
+{
+    // The login statement as the client sends it, with untyped parameters.
+    testdb::connectDataModule();
+    TZQuery *q = DM->ZQueryRe;
+    q->setSQL(QStringLiteral(
+        "select * ,fn_canlogin(f_password_id) , fn_version(1, :version) from t_password"
+        " where f_username = :username and f_password = upper(md5(:password))"));
+    q->ParamByName(QStringLiteral("version")).setAsString(QStringLiteral("0.0.4"));
+    q->ParamByName(QStringLiteral("username")).setAsString(QStringLiteral("tester"));
+    q->ParamByName(QStringLiteral("password")).setAsString(QStringLiteral("rahasia"));
+    q->Open();
+    ASSERT_EQ(q->RecordCount(), 1);
+    EXPECT_EQ(q->FieldByName(QStringLiteral("fn_canlogin")).asString(), QStringLiteral("1"));
+    EXPECT_EQ(q->FieldByName(QStringLiteral("fn_version")).asString(), QString());
+    EXPECT_EQ(q->FieldByName(QStringLiteral("f_user_id")).asString(), QStringLiteral("901"));
+    q->Close();
+    DM->ZDBConn->Disconnect();
+
+    const Case canLogin[] = {
+        {"select fn_canlogin(999999)", "0"},
+        {"update t_password set f_tglkadaluarsa = current_date where f_password_id = 901;"
+         "select fn_canlogin(901)", "1"}, // valid through its last day
+        {"update t_password set f_tglkadaluarsa = current_date - 1 where f_password_id = 901;"
+         "select fn_canlogin(901)", "0"},
+        {"update t_password set f_tglkadaluarsa = null, f_blokir = 'Y' where f_password_id = 901;"
+         "select fn_canlogin(901)", "0"},
+    };
+    expectCases(std::begin(canLogin), std::end(canLogin));
+
+    const Case version[] = {
+        {"select fn_version(1, '0.0.4')", ""},
+        {"select fn_version(1, '0.0.10')", ""}, // numbers, not text: 10 is after 4
+        {"select fn_version(1, '0.0.4.0')", ""},
+        {"select fn_version(2, '0.0.1')", ""},  // an application without a limit
+        {"select fn_version(1, '0.0.3') <> ''", "t"},
+        {"select fn_version(1, 'abc') <> ''", "t"},
+        {"select fn_version(1, null) <> ''", "t"},
+    };
+    expectCases(std::begin(version), std::end(version));
+
+    // The digest the client holds (lower case) can never be stored by mistake.
+    EXPECT_EQ(failure("update t_password set f_password = md5('x') where f_password_id = 901"),
+              QStringLiteral("23514"));
+}
+
+TEST_F(Schema, MenuCodesAreStoredWithoutThePrefixWhicheverWayTheyArrive)
+{
+    // The rights editor's own insert and update, with item names as codes.
+    testdb::exec(QStringLiteral(
+        "insert into t_menu (f_kodemenu, f_namamenu, f_mainmenu, f_submenu)"
+        "  values ('MN77_2', 'Dua', cint('77'), cint('2'))"));
+    EXPECT_EQ(value("select f_namamenu from t_menu where f_kodemenu = '77_2'"), QStringLiteral("Dua"));
+    testdb::exec(QStringLiteral("update t_menu set f_kodemenu = 'MN77_3' where f_kodemenu = '77_2'"));
+    EXPECT_EQ(value("select count(*) from t_menu where f_kodemenu in ('77_2', 'MN77_3', '77_3')"),
+              QStringLiteral("1"));
+    EXPECT_EQ(value("select f_kodemenu from t_menu where f_namamenu = 'Dua' and f_mainmenu = 77"),
+              QStringLiteral("77_3"));
+    // The same command under its item name is the same row.
+    EXPECT_EQ(failure("insert into t_menu (f_kodemenu) values ('MN77_1')"), QStringLiteral("23505"));
+    // Nothing but the prefix is no code at all.
+    EXPECT_EQ(failure("insert into t_menu (f_kodemenu) values ('MN')"), QStringLiteral("23514"));
+
+    // A reload registers item names and captions; by then the captions carry the dotted
+    // code in front, which is not part of the name.
+    testdb::exec(QStringLiteral("update t_menu set f_used = 0 where f_kodemenu ~ '^77(_|$)'"));
+    const Case reload[] = {
+        {"select fn_updatemenu('MN77_1', '77.1  Uji Baru')", ""},
+        {"select fn_updatemenu('MN77_4_2', 'Empat Dua')", ""},
+        {"select fn_updatemenu('MN', 'Kosong') <> ''", "t"},
+        {"select f_namamenu || '|' || f_mainmenu || '|' || f_submenu || '|' || f_used"
+         "  from t_menu where f_kodemenu = '77_1'", "Uji Baru|77|1|1"},
+        {"select f_namamenu || '|' || f_mainmenu || '|' || f_submenu || '|' || f_used"
+         "  from t_menu where f_kodemenu = '77_4_2'", "Empat Dua|77|4|1"},
+        {"select f_used from t_menu where f_kodemenu = '77'", "0"}, // not in the reload
+    };
+    expectCases(std::begin(reload), std::end(reload));
+}
+
+TEST_F(Schema, MenuRightsAreGrantedWithdrawnAndFollowTheCommand)
+{
+    const Case cases[] = {
+        {"select fn_menu(2, '77_1')", "0"}, // nothing granted yet
+        {"select fn_menu(4, '77_1')", "1"}, // the supervisors use every command
+        {"select fn_menu_edit(cint('2'), 'MN77_1', cint('1'))", ""},
+        {"select concat(fn_menu(2, '77_1'), fn_menu(2, 'MN77_1'), fn_menu(3, '77_1'))", "110"},
+        {"select fn_menu_edit(2, '77_1', 1)", ""}, // granting twice is harmless
+        {"select fn_menu_edit(2, '77_1', 0)", ""},
+        {"select fn_menu(2, '77_1')", "0"},        // a withdrawn right
+        {"select fn_menu_edit(999999, '77_1', 1) <> ''", "t"},
+        {"select fn_menu_edit(2, '77_9', 1) <> ''", "t"},
+        {"select fn_menu(2, '77_9')", "0"},
+        // The rights editor changes a command's code: its rights go with it.
+        {"select fn_menu_edit(2, '77_1', 1)", ""},
+        {"update t_menu set f_kodemenu = 'MN77_5' where f_kodemenu = '77_1';"
+         "select fn_menu(2, '77_5')", "1"},
+        {"delete from t_menu where f_kodemenu = '77_5';"
+         "select count(*) from t_otoritasmenu where f_kodemenu = '77_5'", "0"},
+    };
+    expectCases(std::begin(cases), std::end(cases));
+}
+
+TEST_F(Schema, AccountsJoinAndLeaveGroups)
+{
+    const Case cases[] = {
+        {"select fn_prosesotoritas(f_password_id, '3', cint2(0)) from t_password"
+         " where f_username = 'tester'", ""},
+        {"select fn_prosesotoritas(901, 3, 0)", ""}, // already a member: harmless
+        {"select fn_prosesotoritas(901, 2, 0)", ""},
+        {"select string_agg(f_otoritas_id || ' ' || f_otoritas, ',')"
+         "  from v_otorisasiuser where f_password_id = 901", "2 AKADEMIK,3 DOSEN"},
+        {"select f_username || '|' || f_nama || '|' || f_namaprogdi from v_passwordpegawai"
+         "  where f_otoritas_id = 3 and f_password_id = 901", "tester|PEGAWAI SATU|JURUSAN SATU"},
+        {"select fn_prosesotoritas(901, 2, 1)", ""},
+        {"select count(*) from t_otoritasuser where f_password_id = 901", "1"},
+        {"select fn_prosesotoritas(999999, 3, 0) <> ''", "t"},
+        {"select fn_prosesotoritas(901, 999999, 0) <> ''", "t"},
+    };
+    expectCases(std::begin(cases), std::end(cases));
+
+    // Groups made in the rights editor can go; a built-in one or one with members cannot.
+    testdb::exec(QStringLiteral("insert into t_otoritas (f_otoritas, f_default) values ('UJI GRUP', 0)"));
+    EXPECT_EQ(failure("delete from t_otoritas where f_otoritas = 'UJI GRUP'"), QString());
+    EXPECT_EQ(failure("delete from t_otoritas where f_otoritas_id = 5"), QStringLiteral("23001"));
+    testdb::exec(QStringLiteral(
+        "insert into t_otoritas (f_otoritas, f_default) values ('UJI ISI', 0);"
+        "insert into t_otoritasuser select 901, f_otoritas_id from t_otoritas where f_otoritas = 'UJI ISI'"));
+    EXPECT_EQ(failure("delete from t_otoritas where f_otoritas = 'UJI ISI'"), QStringLiteral("23503"));
+}
+
+TEST_F(Schema, WorkDepartmentsLimitTheDepartmentSelector)
+{
+    const char *selector =
+        "select string_agg(f_kodejurusan, ',' order by f_kodejurusan) from t_jurusan"
+        " where f_kodejurusan <> '00' and exists (select * from t_pegawailokasikerja"
+        "   where f_jurusan_id = t_jurusan.f_jurusan_id and f_pegawai_id = '901')";
+    const Case cases[] = {
+        {"select fn_lokasikerja(901, 901)", "0"},
+        {"select fn_updatelokasikerjapegawai('901', '901', '1')", ""},
+        {"select fn_updatelokasikerjapegawai(901, 901, 1)", ""}, // twice is harmless
+        {"select fn_updatelokasikerjapegawai(901, 902, 1)", ""},
+        {"select fn_updatelokasikerjapegawai(901, 903, 1)", ""},
+        {"select concat(fn_lokasikerja(901, 901), fn_lokasikerja(901, 902))", "11"},
+        {selector, "X1,X2"}, // '00' is never offered
+        {"select fn_updatelokasikerjapegawai(901, 902, 0)", ""},
+        {selector, "X1"},
+        {"select fn_updatelokasikerjapegawai(0, 901, 1) <> ''", "t"}, // nobody works anywhere
+        {"select fn_updatelokasikerjapegawai(901, 999999, 1) <> ''", "t"},
+        {"select fn_updatelokasikerjapegawai(901, 901, 2) <> ''", "t"},
+    };
+    expectCases(std::begin(cases), std::end(cases));
+}
+
+TEST_F(Schema, RandomIsAFractionThatTheResetMultipliesIntoAProposal)
+{
+    for (int i = 0; i < 20; ++i) {
+        const double r = value("select fn_random()").toDouble();
+        EXPECT_GE(r, 0.0);
+        EXPECT_LT(r, 1.0);
+    }
+    EXPECT_EQ(value("select count(distinct fn_random()) from generate_series(1, 10)"), QStringLiteral("10"));
+    bool ok = false;
+    value("select fn_random()*992457 as password").toDouble(&ok);
+    EXPECT_TRUE(ok);
+}
+
+TEST_F(Schema, LoadingTheSchemaAgainChangesNothing)
+{
+    // Definitions, constraints, sequences and the content of every table.
+    const QString fingerprint = QStringLiteral(R"(
+        select md5(string_agg(item, E'\n' order by item)) from (
+          select 'function ' || p.oid::regprocedure::text || ' ' || md5(pg_get_functiondef(p.oid)) as item
+            from pg_proc p where p.pronamespace = 'public'::regnamespace
+          union all
+          select 'view ' || viewname || ' ' || md5(definition) from pg_views where schemaname = 'public'
+          union all
+          select 'trigger ' || tgname || ' ' || pg_get_triggerdef(oid) from pg_trigger where not tgisinternal
+          union all
+          select 'constraint ' || conrelid::regclass::text || ' ' || conname || ' ' || pg_get_constraintdef(oid)
+            from pg_constraint where connamespace = 'public'::regnamespace
+          union all
+          select 'column ' || table_name || '.' || column_name || ' ' || data_type || ' '
+                 || coalesce(column_default, '')
+            from information_schema.columns where table_schema = 'public'
+          union all
+          select 'sequence ' || sequencename || ' ' || coalesce(last_value::text, '-')
+            from pg_sequences where schemaname = 'public'
+          union all
+          select 'rows ' || table_name || ' ' || (xpath('/row/c/text()', query_to_xml(format(
+                   'select md5(coalesce(string_agg(t::text, ''|'' order by t::text), '''')) as c from %I t',
+                   table_name), false, true, '')))[1]::text
+            from information_schema.tables where table_schema = 'public' and table_type = 'BASE TABLE'
+        ) s)");
+    const QString before = testdb::value(fingerprint);
+
+    QProcess load;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PGHOST"), testdb::host());
+    env.insert(QStringLiteral("PGPORT"), QString::number(testdb::port()));
+    env.insert(QStringLiteral("PGUSER"), testdb::user());
+    load.setProcessEnvironment(env);
+    load.start(QStringLiteral(TARVELO_SQL_DIR "/load"), {testdb::database()});
+    ASSERT_TRUE(load.waitForFinished(120000));
+    EXPECT_EQ(load.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(load.exitCode(), 0) << load.readAllStandardError().toStdString();
+
+    EXPECT_EQ(testdb::value(fingerprint), before);
+}
+
+} // namespace
