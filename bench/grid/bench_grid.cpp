@@ -79,13 +79,27 @@ int main(int argc, char **argv)
     const QStringList headers = {"NO", "ID", "NIM", "NAMA", "ANGKATAN", "KELAS", "TGL LAHIR",
                                  "ALAMAT", "IPK", "SKS", "STATUS"};
 
-    // Best of three: the first fill also pays for font and glyph caches.
-    double fillMs = 1e300;
+    // The first fill of a window, then refills (a reload also frees the previous rows).
+    t.restart();
+    grid.ResetGrid(headers);
+    grid.AppendRows(ds, fill);
+    const double firstRowsMs = t.nsecsElapsed() / 1e6;
+    QApplication::processEvents(); // the repaint after the reset
+    const double firstMs = t.nsecsElapsed() / 1e6;
+    double fillMs = 1e300, resetMs = 0, appendMs = 0;
     for (int run = 0; run < 3; ++run) {
         t.restart();
-        grid.Fill(headers, ds, fill);
-        QApplication::processEvents(); // the repaint after the reset
-        fillMs = std::min(fillMs, t.nsecsElapsed() / 1e6);
+        grid.ResetGrid(headers);
+        const double reset = t.nsecsElapsed() / 1e6;
+        grid.AppendRows(ds, fill);
+        const double append = t.nsecsElapsed() / 1e6 - reset;
+        QApplication::processEvents();
+        const double total = t.nsecsElapsed() / 1e6;
+        if (total < fillMs) {
+            fillMs = total;
+            resetMs = reset;
+            appendMs = append;
+        }
     }
     if (grid.RowCount() != kRows + 1 || grid.Cells(0, kRows) != QString::number(kRows)) {
         std::fprintf(stderr, "bench_grid: the grid holds %d rows, expected %d\n", grid.RowCount() - 1, kRows);
@@ -98,11 +112,16 @@ int main(int argc, char **argv)
 
     QTextStream out(stdout);
     out << "grid fill: " << kRows << " rows x 10 columns\n";
-    out << QStringLiteral("  dataset build     %1 ms\n").arg(buildMs, 0, 'f', 1);
-    out << QStringLiteral("  snapshot load     %1 ms\n").arg(loadMs, 0, 'f', 1);
-    out << QStringLiteral("  grid fill         %1 ms\n").arg(fillMs, 0, 'f', 1);
-    out << QStringLiteral("  header-click sort %1 ms\n").arg(sortMs, 0, 'f', 1);
-    out << QStringLiteral("  ratio fill/build  %1\n").arg(fillMs / buildMs, 0, 'f', 2);
-    out << QStringLiteral("  ratio fill/load   %1\n").arg(fillMs / loadMs, 0, 'f', 2);
+    out << QStringLiteral("  dataset build      %1 ms\n").arg(buildMs, 0, 'f', 1);
+    out << QStringLiteral("  snapshot load      %1 ms\n").arg(loadMs, 0, 'f', 1);
+    out << QStringLiteral("  fill, first        %1 ms (rows %2, rest is the repaint)\n")
+               .arg(firstMs, 0, 'f', 1).arg(firstRowsMs, 0, 'f', 1);
+    out << QStringLiteral("  fill, reload       %1 ms (reset %2, rows %3)\n")
+               .arg(fillMs, 0, 'f', 1).arg(resetMs, 0, 'f', 1).arg(appendMs, 0, 'f', 1);
+    out << QStringLiteral("  header-click sort  %1 ms\n").arg(sortMs, 0, 'f', 1);
+    out << QStringLiteral("  ratio first/build  %1\n").arg(firstMs / buildMs, 0, 'f', 2);
+    out << QStringLiteral("  ratio first/load   %1\n").arg(firstMs / loadMs, 0, 'f', 2);
+    out << QStringLiteral("  ratio reload/build %1\n").arg(fillMs / buildMs, 0, 'f', 2);
+    out << QStringLiteral("  ratio reload/load  %1\n").arg(fillMs / loadMs, 0, 'f', 2);
     return 0;
 }

@@ -1,0 +1,76 @@
+#include "platform/batchwalk.h"
+
+#include "platform/progress.h"
+#include "platform/stringgrid.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QPointer>
+
+namespace {
+
+const char *const kRunning = "tarveloBatchRunning";
+
+// Restores cursor, grid and progress however the walk ends.
+class WalkGuard {
+public:
+    WalkGuard(TStringGrid &grid, ProgressSink &progress, int rows)
+        : grid_(&grid), progress_(progress), wasEnabled_(grid.isEnabled()), hadFocus_(grid.hasFocus())
+    {
+        grid.setProperty(kRunning, true);
+        grid.setEnabled(false);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        progress_.start(rows);
+    }
+    ~WalkGuard()
+    {
+        progress_.finish();
+        QApplication::restoreOverrideCursor();
+        if (grid_) {
+            grid_->setEnabled(wasEnabled_);
+            grid_->setProperty(kRunning, QVariant());
+            // Disabling took the focus away; the operator goes on where the walk started.
+            if (hadFocus_)
+                grid_->setFocus();
+        }
+    }
+    bool gridAlive() const { return !grid_.isNull(); }
+
+private:
+    QPointer<TStringGrid> grid_;
+    ProgressSink &progress_;
+    bool wasEnabled_;
+    bool hadFocus_;
+};
+
+} // namespace
+
+int walkRows(TStringGrid &grid, const BatchWalk &walk, const std::function<void(int row)> &perRow)
+{
+    return walkRows(grid, walk, perRow, progressSink());
+}
+
+int walkRows(TStringGrid &grid, const BatchWalk &walk, const std::function<void(int row)> &perRow,
+             ProgressSink &progress)
+{
+    if (grid.property(kRunning).toBool() || grid.IsEmptyList())
+        return 0;
+    const int rows = grid.RowCount() - 1;
+    int done = 0;
+    WalkGuard guard(grid, progress, rows);
+    for (int r = 1; r <= rows; ++r) {
+        if (!guard.gridAlive() || r >= grid.RowCount())
+            break;
+        progress.step(walk.waitText);
+        const bool take = (walk.checkColumn < 0 || grid.GetCheckBoxState(walk.checkColumn, r))
+            && (!walk.requireId || !grid.Cells(1, r).isEmpty());
+        if (take) {
+            if (walk.followRow)
+                grid.setCurrentCell(std::max(grid.Col(), 0), r);
+            perRow(r);
+            ++done;
+        }
+        QApplication::processEvents();
+    }
+    return done;
+}

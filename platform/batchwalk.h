@@ -1,0 +1,28 @@
+#pragma once
+// Walks the rows of a list for a batch action: one callback per checked row, with the
+// hourglass cursor, the progress sink advanced per row and pending events processed
+// between rows. The grid is disabled meanwhile, so the operator cannot sort or tick it
+// under the walk.
+//
+// An exception from the callback (a DatabaseError, say) stops the walk: the rows before
+// it stay written, cursor, grid and progress are restored, and the exception is rethrown
+// for the default error box.
+
+#include <QString>
+#include <functional>
+
+class ProgressSink;
+class TStringGrid;
+
+struct BatchWalk {
+    int checkColumn = -1;       // rows whose box here is checked; -1: every data row
+    QString waitText;           // shown per row in the progress sink
+    bool requireId = true;      // skip rows whose column 1 is empty
+    bool followRow = false;     // make each walked row current and scroll to it
+};
+
+// Returns the number of rows handed to the callback. A walk started while another runs
+// on the same grid does nothing and returns 0. Stops early when the grid is destroyed.
+int walkRows(TStringGrid &grid, const BatchWalk &walk, const std::function<void(int row)> &perRow);
+int walkRows(TStringGrid &grid, const BatchWalk &walk, const std::function<void(int row)> &perRow,
+             ProgressSink &progress);

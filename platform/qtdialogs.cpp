@@ -1,0 +1,90 @@
+#include "platform/qtdialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace {
+
+QMessageBox::Icon boxIcon(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::Warning:
+        return QMessageBox::Warning;
+    case MessageIcon::Error:
+        return QMessageBox::Critical;
+    case MessageIcon::Question:
+        return QMessageBox::Question;
+    case MessageIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// The active window as parent keeps the box centred over the window the operator works in.
+QWidget *owner()
+{
+    return QApplication::activeWindow();
+}
+
+int showBox(QMessageBox::Icon icon, const QString &caption, const QString &text,
+            QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
+{
+    QMessageBox box(icon, caption, text, buttons, owner());
+    box.setDefaultButton(defaultButton);
+    return box.exec();
+}
+
+} // namespace
+
+void QtDialogs::message(const QString &text, const QString &caption, MessageIcon icon)
+{
+    showBox(boxIcon(icon), caption, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+bool QtDialogs::confirm(const QString &text, const QString &caption)
+{
+    return showBox(QMessageBox::Question, caption, text, QMessageBox::Ok | QMessageBox::Cancel,
+                   QMessageBox::Ok)
+        == QMessageBox::Ok;
+}
+
+bool QtDialogs::question(const QString &text, const QString &caption)
+{
+    return showBox(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
+                   QMessageBox::Yes)
+        == QMessageBox::Yes;
+}
+
+std::optional<QString> QtDialogs::input(const QString &caption, const QString &prompt,
+                                        const QString &initial, bool password)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(owner(), caption, prompt,
+                                               password ? QLineEdit::Password : QLineEdit::Normal,
+                                               initial, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
+}
+
+QString QtDialogs::openFile(const QString &caption, const QString &dir, const QString &filter)
+{
+    return QFileDialog::getOpenFileName(owner(), caption, dir, filter);
+}
+
+QString QtDialogs::saveFile(const QString &caption, const QString &dir, const QString &filter)
+{
+    return QFileDialog::getSaveFileName(owner(), caption, dir, filter);
+}
+
+void QtDialogs::errorBox(const QString &text)
+{
+    const QString caption = QApplication::applicationDisplayName().isEmpty()
+        ? QApplication::applicationName()
+        : QApplication::applicationDisplayName();
+    showBox(QMessageBox::Critical, caption, text, QMessageBox::Ok, QMessageBox::Ok);
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The program's message boxes, input box and file dialogs, shown with Qt. Each box is
+// owned by the application and centred on the active window.
+
+#include "database/dialogs.h"
+
+class QtDialogs : public Dialogs {
+public:
+    void message(const QString &text, const QString &caption, MessageIcon icon) override;
+    bool confirm(const QString &text, const QString &caption) override;
+    bool question(const QString &text, const QString &caption) override;
+    std::optional<QString> input(const QString &caption, const QString &prompt,
+                                 const QString &initial, bool password = false) override;
+    QString openFile(const QString &caption, const QString &dir, const QString &filter) override;
+    QString saveFile(const QString &caption, const QString &dir, const QString &filter) override;
+    // Captioned with the application's name, as an uncaught error is.
+    void errorBox(const QString &text) override;
+};

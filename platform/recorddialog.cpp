@@ -1,0 +1,113 @@
+#include "platform/recorddialog.h"
+
+#include "database/dialogs.h"
+#include "database/errors.h"
+#include "database/loginstate.h"
+#include "database/messages.h"
+#include "platform/stringgrid.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+TRecordDialog::TRecordDialog(TStringGrid *openerGrid, QWidget *parent)
+    : QDialog(parent), mode_(EditMode)
+{
+    if (mode_ != 0 && openerGrid)
+        id_ = openerGrid->Cells(1, openerGrid->Row());
+
+    setModal(true);
+    form_ = new QFormLayout;
+    btnSimpan_ = new QPushButton(QStringLiteral("&Simpan"), this);
+    btnSimpan_->setObjectName(QStringLiteral("btnSimpan"));
+    btnTutup_ = new QPushButton(QStringLiteral("&Tutup"), this);
+    btnTutup_->setObjectName(QStringLiteral("btnTutup"));
+    // Enter in a field must not press Simpan behind the operator's back.
+    btnSimpan_->setAutoDefault(false);
+    btnTutup_->setAutoDefault(false);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnSimpan_);
+    buttons->addWidget(btnTutup_);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form_);
+    layout->addStretch();
+    layout->addLayout(buttons);
+
+    connect(btnSimpan_, &QPushButton::clicked, this, &TRecordDialog::save);
+    connect(btnTutup_, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TRecordDialog::addCheck(QWidget *field, std::function<bool()> ok, const QString &message)
+{
+    checks_.append({field, std::move(ok), message});
+}
+
+void TRecordDialog::requireFilled(QLineEdit *edit, const QString &message)
+{
+    addCheck(edit, [edit] { return !edit->text().trimmed().isEmpty(); }, message);
+}
+
+bool TRecordDialog::validate()
+{
+    for (const Check &c : checks_) {
+        if (c.ok())
+            continue;
+        ShowMsg(c.message, 0);
+        if (c.field)
+            c.field->setFocus();
+        return false;
+    }
+    return true;
+}
+
+bool TRecordDialog::accepted(const QString &functionResult)
+{
+    if (functionResult.trimmed().isEmpty())
+        return true;
+    ShowMsg(functionResult, 0);
+    return false;
+}
+
+void TRecordDialog::ensureLoaded()
+{
+    if (loaded_)
+        return;
+    loaded_ = true;
+    if (mode_ != 0)
+        loadRecord();
+}
+
+int TRecordDialog::execModal()
+{
+    ensureLoaded();
+    adjustSize();
+    if (QScreen *s = screen())
+        move(s->availableGeometry().center() - rect().center());
+    return exec();
+}
+
+void TRecordDialog::save()
+{
+    if (!validate())
+        return;
+    try {
+        if (!(mode_ == 0 ? insertRecord() : updateRecord()))
+            return;
+    } catch (const TarveloError &e) {
+        dialogs().errorBox(e.message());
+        return;
+    }
+    try {
+        if (reloadOpener)
+            reloadOpener();
+    } catch (const TarveloError &e) {
+        // The record is written; only the list is stale.
+        dialogs().errorBox(e.message());
+    }
+    accept();
+}

@@ -1,0 +1,78 @@
+#include "platform/columncombo.h"
+
+#include <QTreeView>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The department selector's shape: hidden id, code, name, hidden programme type.
+class ColumnComboTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        combo.addColumn(0);
+        combo.addColumn(30, Qt::AlignCenter);
+        combo.addColumn(60);
+        combo.addColumn(0);
+        combo.setDropDownWidth(400);
+        combo.addRow({"11", "TE", "Teknik Elektro", "A"});
+        combo.addRow({"12", "TM", "Teknik Mesin", "B"});
+        combo.addRow({"13", "AK", "Akuntansi", "A"});
+    }
+    TColumnComboBox combo{nullptr, "cmbJurusan"};
+};
+
+TEST_F(ColumnComboTest, SelectByKeyFindsColumn0AndChoosesNoneWhenAbsent)
+{
+    EXPECT_EQ(combo.selectByKey("12"), 1);
+    EXPECT_EQ(combo.ItemIndex(), 1);
+    EXPECT_EQ(combo.selectedText(2), "Teknik Mesin");
+    EXPECT_EQ(combo.selectedText(3), "B");
+
+    EXPECT_EQ(combo.selectByKey("TE"), -1); // a code is not a key
+    EXPECT_EQ(combo.ItemIndex(), -1);
+    EXPECT_EQ(combo.selectedText(0), "");
+
+    EXPECT_EQ(combo.selectByColumn(1, "AK"), 2);
+    EXPECT_EQ(combo.columnText(2, 0), "13");
+}
+
+TEST_F(ColumnComboTest, RedWhileNothingIsChosen)
+{
+    combo.setItemIndex(0);
+    combo.MarkUnselected();
+    EXPECT_FALSE(combo.isMarkedRed());
+    combo.selectByKey("99");
+    EXPECT_TRUE(combo.isMarkedRed());
+    EXPECT_EQ(combo.palette().color(QPalette::Button), QColor(255, 0, 0));
+    combo.setItemIndex(2);
+    EXPECT_FALSE(combo.isMarkedRed());
+    EXPECT_NE(combo.palette().color(QPalette::Button), QColor(255, 0, 0));
+}
+
+TEST_F(ColumnComboTest, ZeroWidthColumnsAreHiddenInTheDropDown)
+{
+    auto *view = qobject_cast<QTreeView *>(combo.view());
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->isColumnHidden(0));
+    EXPECT_FALSE(view->isColumnHidden(1));
+    EXPECT_TRUE(view->isColumnHidden(3));
+    combo.fitColumnToLongest(2, 5);
+    EXPECT_EQ(combo.columnWidth(2), 14 * 5); // "Teknik Elektro"
+}
+
+TEST_F(ColumnComboTest, ChangedFiresForEveryNewChoiceAndClearingChoosesNothing)
+{
+    QList<int> changes;
+    QObject::connect(&combo, &TColumnComboBox::changed, [&](int i) { changes.append(i); });
+    combo.setItemIndex(2);
+    combo.setItemIndex(2);
+    combo.setItemIndex(7); // out of range: nothing chosen
+    EXPECT_EQ(changes, QList<int>({2, -1}));
+    combo.clearColumns();
+    EXPECT_EQ(combo.ItemCount(), 0);
+    EXPECT_EQ(combo.ItemIndex(), -1);
+}
+
+} // namespace

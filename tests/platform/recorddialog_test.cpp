@@ -1,0 +1,133 @@
+#include "gridtestutil.h"
+
+#include "database/errors.h"
+#include "database/loginstate.h"
+#include "platform/recorddialog.h"
+#include "tests/support/scripteddialogs.h"
+
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A record dialog as a screen writes one: two fields, two checks, a save.
+class TfrmContoh1 : public TRecordDialog {
+public:
+    explicit TfrmContoh1(TStringGrid *grid) : TRecordDialog(grid)
+    {
+        edtKode = new QLineEdit(this);
+        edtKode->setObjectName("edtKode");
+        edtNama = new QLineEdit(this);
+        edtNama->setObjectName("edtNama");
+        form()->addRow("Kode", edtKode);
+        form()->addRow("Nama", edtNama);
+        requireFilled(edtKode, "Kode harus diisi ");
+        requireFilled(edtNama, "Nama harus diisi ");
+    }
+    QLineEdit *edtKode;
+    QLineEdit *edtNama;
+    QStringList calls;
+    bool refuse = false;
+
+protected:
+    void loadRecord() override { calls.append("load " + recordId()); }
+    bool insertRecord() override
+    {
+        calls.append("insert");
+        if (refuse)
+            throw DatabaseError("duplicate key value violates unique constraint", "23505");
+        return true;
+    }
+    bool updateRecord() override
+    {
+        calls.append("update " + recordId());
+        return true;
+    }
+};
+
+class RecordDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testDialogs().reset();
+        fillRows(grid, {"NO", "ID", "KODE"}, {{"41", "A"}, {"42", "B"}});
+        grid.setCurrentCell(2, 2);
+    }
+    void save(TfrmContoh1 &dlg) { dlg.findChild<QPushButton *>("btnSimpan")->click(); }
+    TStringGrid grid;
+};
+
+TEST_F(RecordDialogTest, ChecksRunInOrderAndTheFirstFailureStopsTheSave)
+{
+    EditMode = 0;
+    TfrmContoh1 dlg(&grid);
+    int reloads = 0;
+    dlg.reloadOpener = [&] { ++reloads; };
+    dlg.show();
+
+    save(dlg);
+    ASSERT_EQ(testDialogs().shown.size(), 1);
+    EXPECT_EQ(testDialogs().shown[0].text, "KODE HARUS DIISI ");
+    EXPECT_EQ(testDialogs().shown[0].caption, "Warning");
+    EXPECT_EQ(dlg.focusWidget(), dlg.edtKode);
+
+    dlg.edtKode->setText("  ");  // blanks only still count as empty
+    dlg.edtNama->setText("Nama");
+    save(dlg);
+    ASSERT_EQ(testDialogs().shown.size(), 2);
+    EXPECT_EQ(testDialogs().shown[1].text, "KODE HARUS DIISI ");
+
+    dlg.edtKode->setText("K1");
+    dlg.edtNama->clear();
+    save(dlg);
+    ASSERT_EQ(testDialogs().shown.size(), 3);
+    EXPECT_EQ(testDialogs().shown[2].text, "NAMA HARUS DIISI ");
+    EXPECT_EQ(dlg.focusWidget(), dlg.edtNama);
+    EXPECT_TRUE(dlg.calls.isEmpty());
+
+    dlg.edtNama->setText("Nama");
+    save(dlg);
+    EXPECT_EQ(dlg.calls, QStringList{"insert"});
+    EXPECT_EQ(reloads, 1);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+}
+
+TEST_F(RecordDialogTest, EditModeReadsTheIdOfTheOpenersCurrentRow)
+{
+    EditMode = 1;
+    TfrmContoh1 dlg(&grid);
+    EXPECT_EQ(dlg.mode(), 1);
+    EXPECT_EQ(dlg.recordId(), "42");
+    EXPECT_EQ(dlg.findChild<QPushButton *>("btnSimpan")->text(), "&Simpan");
+    EXPECT_EQ(dlg.findChild<QPushButton *>("btnTutup")->text(), "&Tutup");
+    dlg.ensureLoaded();
+    dlg.ensureLoaded();
+    dlg.edtKode->setText("K");
+    dlg.edtNama->setText("N");
+    save(dlg);
+    EXPECT_EQ(dlg.calls, QStringList({"load 42", "update 42"}));
+    EditMode = 0;
+}
+
+TEST_F(RecordDialogTest, ADatabaseErrorIsShownAndTheDialogStaysOpen)
+{
+    EditMode = 0;
+    TfrmContoh1 dlg(&grid);
+    int reloads = 0;
+    dlg.reloadOpener = [&] { ++reloads; };
+    dlg.show();
+    dlg.refuse = true;
+    dlg.edtKode->setText("K");
+    dlg.edtNama->setText("N");
+    save(dlg);
+    ASSERT_EQ(testDialogs().shown.size(), 1);
+    EXPECT_EQ(testDialogs().shown[0].kind, "error");
+    EXPECT_EQ(testDialogs().shown[0].text, "duplicate key value violates unique constraint");
+    EXPECT_EQ(reloads, 0);
+    EXPECT_TRUE(dlg.isVisible());
+}
+
+} // namespace
