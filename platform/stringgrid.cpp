@@ -233,28 +233,6 @@ int compareKeys(const SortKey &ka, const SortKey &kb)
     return naturalCompare(ka.folded, kb.folded);
 }
 
-// "yyyy-MM-dd" as "dd/MM/yyyy" without the date parser, which costs more than the rest
-// of a fill together; anything else (NULL, a time part, an impossible date) is left to
-// displayText, so the text is the same either way.
-bool fastDateText(const char *p, int len, QString &out)
-{
-    if (len != 10 || p[4] != '-' || p[7] != '-')
-        return false;
-    auto digit = [p](int i) { return p[i] >= '0' && p[i] <= '9'; };
-    for (int i : {0, 1, 2, 3, 5, 6, 8, 9})
-        if (!digit(i))
-            return false;
-    const int y = (p[0] - '0') * 1000 + (p[1] - '0') * 100 + (p[2] - '0') * 10 + (p[3] - '0');
-    const int m = (p[5] - '0') * 10 + (p[6] - '0');
-    const int d = (p[8] - '0') * 10 + (p[9] - '0');
-    if (!QDate::isValid(y, m, d))
-        return false;
-    const char16_t text[10] = {char16_t(p[8]), char16_t(p[9]), u'/', char16_t(p[5]), char16_t(p[6]), u'/',
-                               char16_t(p[0]), char16_t(p[1]), char16_t(p[2]), char16_t(p[3])};
-    out = QString(reinterpret_cast<const QChar *>(text), 10);
-    return true;
-}
-
 QString csvField(const QString &s, QChar delimiter)
 {
     if (!s.contains(delimiter) && !s.contains(u'"') && !s.contains(u'\n') && !s.contains(u'\r'))
@@ -1049,14 +1027,6 @@ void TStringGrid::AppendRows(const Dataset &ds, const GridFill &fill)
                 ascii = static_cast<unsigned char>(p[i]) < 0x80;
             if (ascii) {
                 out.append(QLatin1StringView(p, len));
-                return;
-            }
-            break;
-        }
-        case FieldType::Date: {
-            QString d;
-            if (fastDateText(p, len, d)) {
-                out.append(d);
                 return;
             }
             break;

@@ -1,0 +1,76 @@
+#include "app/login/session.h"
+
+#include "database/datamodule.h"
+#include "database/dialogs.h"
+#include "platform/inifile.h"
+#include "platform/sysinfo.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+TerminateHandler &terminateHandler()
+{
+    static TerminateHandler h;
+    return h;
+}
+} // namespace
+
+void TerminateApplication()
+{
+    if (terminateHandler())
+        terminateHandler()();
+    else
+        QCoreApplication::exit(0);
+}
+
+void setTerminateHandler(TerminateHandler handler)
+{
+    terminateHandler() = std::move(handler);
+}
+
+QString DatabaseMd5(const QString &text)
+{
+    TZQuery *q = DM->ZQueryRe;
+    q->Close();
+    q->setSQL(QStringLiteral("select md5(:password) as digest"));
+    q->ParamByName(QStringLiteral("password")).setAsString(text);
+    q->Open();
+    const QString digest = q->FieldByName(QStringLiteral("digest")).asString();
+    q->Close();
+    return digest;
+}
+
+QString SettingsFolder()
+{
+    return ProgramFolder() + QStringLiteral("library/");
+}
+
+bool CheckSettingsFile(const QString &name)
+{
+    const QString path = SettingsFolder() + name;
+    if (QFileInfo::exists(path))
+        return true;
+    // A plain box, the text as it is (not upper-cased).
+    dialogs().message(QStringLiteral("File ") + path + QStringLiteral(" tidak diketemukan"),
+                      QCoreApplication::applicationName(), MessageIcon::None);
+    return false;
+}
+
+bool SaveSettingsFile(const IniFile &ini, const QString &path)
+{
+    // Create a missing file owner-only before anything is written into it, so the
+    // password is never readable by others, not even for a moment.
+    if (!QFileInfo::exists(path)) {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_CREAT | O_WRONLY, 0600);
+        if (fd >= 0)
+            ::close(fd);
+    }
+    const bool ok = ini.UpdateFile(path);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return ok;
+}

@@ -1,0 +1,55 @@
+// The program body: locale, splash, data module, hidden main window, message loop.
+#include "app/application.h"
+#include "app/login/registration.h"
+#include "app/appwindows.h"
+#include "app/startup.h"
+#include "app/unitSplash.h"
+#include "app/unitUtama.h"
+#include "database/datamodule.h"
+#include "platform/clock.h"
+#include "platform/idleinput.h"
+#include "platform/mdi.h"
+#include "platform/qtdialogs.h"
+
+#ifndef TARVELO_VERSION
+#define TARVELO_VERSION "0.0.0.0"
+#endif
+
+int main(int argc, char **argv)
+{
+    ApplyProgramLocale();
+    TarveloApplication app(argc, argv);
+    Q_INIT_RESOURCE(resources);
+    QApplication::setApplicationName(QStringLiteral("tarvelo"));
+    QApplication::setApplicationVersion(QStringLiteral(TARVELO_VERSION));
+
+    QtDialogs qtDialogs;
+    setDialogs(&qtDialogs);
+    idleInput().install();
+    // The login sets the workstation clock from the server, as far as the system allows.
+    workstationClock().setSystemClockWritable(true);
+
+    auto *splash = new TfrmSplash;
+    centreOnScreen(splash);
+    splash->show();
+    splash->repaint();
+    QApplication::processEvents();
+
+    RegisterAllWindows();
+    registerLoginWindows();
+    DM = new TDM;
+    // The main window stays hidden until the group choice shows it.
+    TfrmUtama::showLogin = [](TfrmUtama *main) { ShowLoginWindow(main); };
+    if (!DeliverGuarded([] { frmUtama = new TfrmUtama; return true; }))
+        return 1;
+    InstallIdleLock(frmUtama, nullptr);
+    splash->close();
+    delete splash;
+
+    const int rc = QApplication::exec();
+    delete frmUtama;
+    delete DM;
+    DM = nullptr;
+    setDialogs(nullptr);
+    return rc;
+}

@@ -1,0 +1,75 @@
+#include "app/unitMessage.h"
+
+#include "database/errors.h"
+#include "database/formatting.h"
+#include "database/loginstate.h"
+#include "database/messages.h"
+#include "platform/clock.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QVBoxLayout>
+
+QString MessageMemoFileName(const QDateTime &when)
+{
+    return PathData + QStringLiteral("EC_VOVU_ImportFile_")
+           + FormatDateTime(QStringLiteral("DDMMYYYY_HHmmss"), when) + QStringLiteral(".txt");
+}
+
+TfrmMessage::TfrmMessage(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmMessage"));
+    setWindowTitle(QStringLiteral("Memo Message"));
+    resize(640, 420);
+
+    auto *top = new QFrame(this);
+    top->setObjectName(QStringLiteral("Panel1"));
+    btnClose = new QPushButton(QStringLiteral("&Close"), top);
+    btnClose->setObjectName(QStringLiteral("btnClose"));
+    btnSimpan = new QPushButton(QStringLiteral("Simpan"), top);
+    btnSimpan->setObjectName(QStringLiteral("btnSimpan"));
+    auto *buttons = new QHBoxLayout(top);
+    buttons->addWidget(btnClose);
+    buttons->addWidget(btnSimpan);
+    buttons->addStretch();
+
+    Memo = new QPlainTextEdit(this);
+    Memo->setObjectName(QStringLiteral("Memo"));
+    Memo->setReadOnly(true);
+    Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(top);
+    layout->addWidget(Memo, 1);
+
+    connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnSimpan, &QPushButton::clicked, this, &TfrmMessage::btnSimpanClick);
+}
+
+void TfrmMessage::addLine(const QString &line)
+{
+    Memo->appendPlainText(line);
+}
+
+QStringList TfrmMessage::lines() const
+{
+    const QString text = Memo->toPlainText();
+    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+}
+
+void TfrmMessage::btnSimpanClick()
+{
+    const QString file = MessageMemoFileName(Now());
+    QSaveFile out(file);
+    QString text;
+    for (const QString &line : lines())
+        text += line + QStringLiteral("\r\n");
+    if (!out.open(QIODevice::WriteOnly) || out.write(text.toUtf8()) < 0 || !out.commit())
+        throw TarveloError(QStringLiteral("Cannot create file \"%1\". %2").arg(file, out.errorString()));
+    ShowMsg(QStringLiteral("Data Telah Disimpan dalam File : ") + file, 1);
+}

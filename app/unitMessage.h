@@ -1,0 +1,30 @@
+#pragma once
+// The message memo: a long job lists the problems it met, and the operator may keep the
+// list as a text file in the data folder.
+
+#include <QDialog>
+
+class QPlainTextEdit;
+class QPushButton;
+
+class TfrmMessage : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmMessage(QWidget *parent = nullptr);
+
+    QPushButton *btnClose;
+    QPushButton *btnSimpan;
+    QPlainTextEdit *Memo;
+
+    // Adds one line to the memo.
+    void addLine(const QString &line);
+    QStringList lines() const;
+
+    // "Simpan": writes the lines to PathData + "EC_VOVU_ImportFile_<stamp>.txt" and
+    // reports where. A file that cannot be written raises the error for the default
+    // error box; the memo keeps its lines.
+    void btnSimpanClick();
+};
+
+// The file name "Simpan" writes at that moment.
+QString MessageMemoFileName(const QDateTime &when);

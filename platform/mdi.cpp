@@ -1,0 +1,216 @@
+#include "platform/mdi.h"
+
+#include <QDialog>
+#include <QEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QHash>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QScreen>
+
+namespace {
+MainShell *g_shell = nullptr;
+ModalRunner g_runner;
+
+QHash<QString, WindowFactory> &factories()
+{
+    static QHash<QString, WindowFactory> f;
+    return f;
+}
+
+// Closing the window inside a subwindow closes the subwindow, so a window that calls
+// close() on itself (its "&Tutup" button) is freed as a whole and leaves no empty frame.
+class CloseFollower : public QObject {
+public:
+    CloseFollower(QWidget *inner, QMdiSubWindow *sub) : QObject(inner), sub_(sub) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Close && event->isAccepted() && sub_ && !closing_) {
+            closing_ = true;
+            QMetaObject::invokeMethod(sub_.data(), &QWidget::close, Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QMdiSubWindow> sub_;
+    bool closing_ = false;
+};
+} // namespace
+
+MainShell *mainShell() { return g_shell; }
+void setMainShell(MainShell *shell) { g_shell = shell; }
+
+void registerWindow(const QString &className, WindowFactory factory)
+{
+    factories().insert(className, std::move(factory));
+}
+
+void unregisterWindow(const QString &className)
+{
+    factories().remove(className);
+}
+
+bool isWindowRegistered(const QString &className)
+{
+    return factories().contains(className);
+}
+
+QWidget *createRegisteredWindow(const QString &className, QWidget *parent)
+{
+    const auto it = factories().constFind(className);
+    return it == factories().constEnd() ? nullptr : (*it)(parent);
+}
+
+QStringList registeredWindows()
+{
+    QStringList names = factories().keys();
+    names.sort();
+    return names;
+}
+
+QString windowNameOf(const QString &className)
+{
+    return className.startsWith(QLatin1Char('T')) ? className.mid(1) : className;
+}
+
+QMdiArea *mdiAreaOf(QWidget *main)
+{
+    if (!main)
+        return nullptr;
+    if (auto *area = qobject_cast<QMdiArea *>(main))
+        return area;
+    if (auto *mw = qobject_cast<QMainWindow *>(main))
+        if (auto *area = qobject_cast<QMdiArea *>(mw->centralWidget()))
+            return area;
+    return main->findChild<QMdiArea *>();
+}
+
+QWidget *findMDIChild(QWidget *main, const QString &name)
+{
+    QMdiArea *area = mdiAreaOf(main);
+    if (!area)
+        return nullptr;
+    const QString wanted = name.trimmed();
+    const QList<QMdiSubWindow *> subs = area->subWindowList(QMdiArea::CreationOrder);
+    for (qsizetype i = subs.size() - 1; i >= 0; --i) {
+        QMdiSubWindow *sub = subs[i];
+        QWidget *w = sub->widget();
+        // A closed child waits for deletion; it is no longer open.
+        if (!w || sub->isHidden())
+            continue;
+        if (w->objectName().trimmed() == wanted)
+            return w;
+    }
+    return nullptr;
+}
+
+bool IsMDIChildOpen(QWidget *main, const QString &name)
+{
+    return findMDIChild(main, name) != nullptr;
+}
+
+QMdiSubWindow *addMDIChild(QWidget *main, QWidget *window)
+{
+    QMdiArea *area = mdiAreaOf(main);
+    if (!area || !window)
+        return nullptr;
+    QMdiSubWindow *sub = area->addSubWindow(window);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setObjectName(window->objectName());
+    sub->setWindowTitle(window->windowTitle());
+    QObject::connect(window, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);
+    window->installEventFilter(new CloseFollower(window, sub));
+    sub->showMaximized();
+    area->setActiveSubWindow(sub);
+    window->show();
+    window->setFocus();
+    return sub;
+}
+
+OpenedWindow openMDIChild(QWidget *main, const QString &name,
+                          const std::function<QWidget *()> &create,
+                          const std::function<void(QWidget *)> &preset)
+{
+    if (QWidget *open = findMDIChild(main, name)) {
+        QMdiArea *area = mdiAreaOf(main);
+        auto *sub = qobject_cast<QMdiSubWindow *>(open->parentWidget());
+        if (sub) {
+            sub->show();
+            area->setActiveSubWindow(sub);
+            sub->raise();
+        }
+        open->setFocus();
+        return {open, false};
+    }
+    QWidget *w = create();
+    if (!w)
+        return {};
+    if (w->objectName().isEmpty())
+        w->setObjectName(name);
+    if (preset)
+        preset(w);
+    addMDIChild(main, w);
+    return {w, true};
+}
+
+void centreOnScreen(QWidget *w)
+{
+    QScreen *screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // A window not sized by its maker takes its layout's size before it is placed.
+    if (!w->testAttribute(Qt::WA_Resized))
+        w->adjustSize();
+    const QRect avail = screen->availableGeometry();
+    const QSize size = w->frameGeometry().size();
+    w->move(avail.center() - QPoint(size.width() / 2, size.height() / 2));
+}
+
+void setModalRunner(ModalRunner runner)
+{
+    g_runner = std::move(runner);
+}
+
+int showModalAndFree(QWidget *w)
+{
+    if (!w)
+        return 0;
+    QPointer<QWidget> guard(w);
+    int result = 0;
+    if (g_runner) {
+        result = g_runner(w);
+    } else if (auto *dlg = qobject_cast<QDialog *>(w)) {
+        result = dlg->exec();
+    } else {
+        // A plain window shown modally: wait until it is closed or destroyed.
+        w->setWindowModality(Qt::ApplicationModal);
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        QEventLoop loop;
+        QObject::connect(w, &QObject::destroyed, &loop, &QEventLoop::quit);
+        class HideWatcher : public QObject {
+        public:
+            explicit HideWatcher(QEventLoop *l) : loop_(l) {}
+            bool eventFilter(QObject *o, QEvent *e) override
+            {
+                if (e->type() == QEvent::Hide)
+                    loop_->quit();
+                return QObject::eventFilter(o, e);
+            }
+            QEventLoop *loop_;
+        } watcher(&loop);
+        w->installEventFilter(&watcher);
+        w->show();
+        loop.exec();
+        if (guard)
+            w->removeEventFilter(&watcher);
+    }
+    if (guard)
+        delete guard.data();
+    return result;
+}

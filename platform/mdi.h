@@ -1,0 +1,93 @@
+#pragma once
+// How working windows are opened, and what they may ask of the main window.
+//
+// Opening rule: an MDI child exists at most once per window name (the class name without
+// its leading "T", also the window's objectName); asking for an open one shows it, brings
+// it to the front and focuses it. Dialogs are new every time, centred on the screen and
+// shown modally through one runner that tests replace so nothing blocks.
+//
+// Windows of every subsystem are created by class name through factories that each
+// subsystem registers; the main window's commands never name the classes in code.
+
+#include <QPixmap>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QMdiArea;
+class QMdiSubWindow;
+class QWidget;
+class ProgressSink;
+
+// --- the main window's services --------------------------------------------------------
+
+// What working windows use of the main window, whatever library they live in.
+class MainShell {
+public:
+    virtual ~MainShell() = default;
+    virtual QWidget *mainWidget() = 0;
+    virtual QMdiArea *mdiArea() = 0;
+    // Built-in pictures: the logo ("Image1"), the banner ("Image2") and the placeholder
+    // photo ("fotoSementara").
+    virtual QPixmap logo() const = 0;
+    virtual QPixmap banner() const = 0;
+    virtual QPixmap placeholderPhoto() const = 0;
+    // The idle lock's one-second timer. A window that switches it off switches it on
+    // again itself when it says so.
+    virtual void setTimer1Enabled(bool on) = 0;
+    virtual bool timer1Enabled() const = 0;
+};
+
+// The installed main window (nullptr before it exists and in tests without one).
+MainShell *mainShell();
+void setMainShell(MainShell *shell);
+inline void suspendIdleLock() { if (mainShell()) mainShell()->setTimer1Enabled(false); }
+inline void resumeIdleLock() { if (mainShell()) mainShell()->setTimer1Enabled(true); }
+
+// --- window factories ------------------------------------------------------------------
+
+using WindowFactory = std::function<QWidget *(QWidget *parent)>;
+// Registers the real class behind a class name ("TfrmFakultas"); a later registration of
+// the same name replaces the earlier one.
+void registerWindow(const QString &className, WindowFactory factory);
+bool isWindowRegistered(const QString &className);
+// Removes a registration (tests that register a stand-in put things back with it).
+void unregisterWindow(const QString &className);
+// A new window of that class, or nullptr when no factory is registered.
+QWidget *createRegisteredWindow(const QString &className, QWidget *parent = nullptr);
+QStringList registeredWindows();
+
+// "TfrmJurusan" -> "frmJurusan".
+QString windowNameOf(const QString &className);
+
+// --- opening rule ----------------------------------------------------------------------
+
+// The MDI area of a main window: the window itself, its central widget, or a child.
+QMdiArea *mdiAreaOf(QWidget *main);
+// The open MDI child of that name (trimmed, case counts), the last one first.
+QWidget *findMDIChild(QWidget *main, const QString &name);
+bool IsMDIChildOpen(QWidget *main, const QString &name);
+
+struct OpenedWindow {
+    QWidget *window = nullptr;
+    bool created = false;
+};
+// The opening rule of a working window: the open child of that name is shown, brought
+// to the front and focused; otherwise create() makes the window, preset() is applied to
+// it, and it becomes a maximised MDI child freed when it closes.
+OpenedWindow openMDIChild(QWidget *main, const QString &name,
+                          const std::function<QWidget *()> &create,
+                          const std::function<void(QWidget *)> &preset = {});
+// Makes an existing window an MDI child of main (maximised, freed on close).
+QMdiSubWindow *addMDIChild(QWidget *main, QWidget *window);
+
+// --- dialogs ---------------------------------------------------------------------------
+
+void centreOnScreen(QWidget *w);
+// Shows a dialog modally and frees it afterwards; returns its result (QDialog's result,
+// or 0 for a plain window). The window must not be used after the call.
+int showModalAndFree(QWidget *w);
+// Replaces how modal windows are run: the runner gets the window (not yet shown) and
+// returns the result; the window is freed afterwards. An empty runner restores exec().
+using ModalRunner = std::function<int(QWidget *)>;
+void setModalRunner(ModalRunner runner);

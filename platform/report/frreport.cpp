@@ -1,0 +1,99 @@
+#include "platform/report/frreport.h"
+
+#include "platform/report/frpreview.h"
+#include "platform/report/reporterror.h"
+
+#include <QDir>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QVBoxLayout>
+
+namespace {
+QString g_printFolder;
+int g_printJobs = 0;
+
+// The preview in a window of its own, freed when closed.
+class PreviewWindow : public QWidget {
+public:
+    explicit PreviewWindow(QWidget *parent) : QWidget(parent, Qt::Window)
+    {
+        setAttribute(Qt::WA_DeleteOnClose);
+        setObjectName(QStringLiteral("frPreviewForm"));
+        setWindowTitle(QStringLiteral("Preview"));
+        auto *lay = new QVBoxLayout(this);
+        lay->setContentsMargins(0, 0, 0, 0);
+        preview = new TfrPreview(this, true);
+        preview->setObjectName(QStringLiteral("frPreview"));
+        lay->addWidget(preview);
+        QObject::connect(preview, &TfrPreview::closeRequested, this, &QWidget::close);
+        resize(900, 700);
+    }
+    TfrPreview *preview;
+};
+} // namespace
+
+TfrPreview *TfrReport::ShowPreparedReport(QWidget *parent)
+{
+    if (preview_) {
+        preview_->setReport(this);
+        return preview_;
+    }
+    auto *w = new PreviewWindow(parent);
+    if (!spec().title.isEmpty())
+        w->setWindowTitle(spec().title);
+    w->preview->setReport(this);
+    w->showMaximized();
+    return w->preview;
+}
+
+TfrPreview *TfrReport::ShowReport(QWidget *parent)
+{
+    PrepareReport();
+    return ShowPreparedReport(parent);
+}
+
+bool TfrReport::PrintPreparedReport(int copies, bool showDialog, QWidget *parent)
+{
+    if (!g_printFolder.isEmpty()) {
+        ++g_printJobs;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QDir(g_printFolder).filePath(QStringLiteral("print-%1.pdf").arg(g_printJobs)));
+        printTo(printer, copies);
+        return true;
+    }
+    if (QPrinterInfo::availablePrinters().isEmpty())
+        throw PrintError(QStringLiteral("Tidak ada printer yang terpasang di komputer ini; laporan tidak dapat dicetak."));
+    QPrinter printer(QPrinterInfo::defaultPrinter().isNull() ? QPrinterInfo::availablePrinters().first()
+                                                             : QPrinterInfo::defaultPrinter(),
+                     QPrinter::HighResolution);
+    printer.setCopyCount(std::max(1, copies));
+    if (showDialog) {
+        printer.setFromTo(1, prepared().pageCount());
+        QPrintDialog dlg(&printer, parent);
+        if (dlg.exec() != QDialog::Accepted)
+            return false;
+        copies = printer.copyCount();
+        if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+            // Print only the chosen pages of a copy of the prepared report.
+            TfrReport part(*this);
+            auto &pages = part.prepared().pages;
+            const int from = printer.fromPage() - 1, to = std::min(printer.toPage(), int(pages.size()));
+            pages = pages.mid(from, std::max(0, to - from));
+            part.printTo(printer, copies);
+            return true;
+        }
+    }
+    printTo(printer, copies);
+    return true;
+}
+
+void TfrReport::setPrintToFolder(const QString &folder)
+{
+    g_printFolder = folder;
+    g_printJobs = 0;
+}
+
+QString TfrReport::printToFolder() { return g_printFolder; }
+int TfrReport::printJobCount() { return g_printJobs; }

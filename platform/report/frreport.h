@@ -1,0 +1,41 @@
+#pragma once
+// The report component the screens hold (frReport1): the engine plus preview and printing.
+//
+//   frReport1.LoadFromFile(PathFastReport + ReportFile);
+//   frReport1.setDataset("cdsClient", &cdsClient);
+//   frReport1.Variables["grup"] = QuotedStr(name.toUpper());
+//   frReport1.ShowReport();              // prepare and preview
+//   frReport1.PrintPreparedReport(1, false); // direct print, no dialog
+
+#include "platform/report/report.h"
+
+#include <QPointer>
+
+class QWidget;
+class TfrPreview;
+
+class TfrReport : public report::Report {
+public:
+    // Shows the prepared pages in the embedded preview when one is set, else in a new
+    // preview window (not modal, freed on close). Returns the preview showing them.
+    TfrPreview *ShowPreparedReport(QWidget *parent = nullptr);
+    TfrPreview *ShowReport(QWidget *parent = nullptr);
+
+    // Prints the prepared pages: through the print dialog, or straight to the default
+    // printer. False when the dialog was cancelled. Throws PrintError when no printer
+    // exists or the printer refuses the job.
+    bool PrintPreparedReport(int copies = 1, bool showDialog = true, QWidget *parent = nullptr);
+
+    // The preview inside a working window (frPreview1); nullptr for a window of its own.
+    void setPreview(TfrPreview *preview) { preview_ = preview; }
+    TfrPreview *preview() const { return preview_; }
+
+    // Every print job goes to a PDF file in this folder ("print-<n>.pdf") instead of a
+    // printer: for tests, and for workstations that print through files.
+    static void setPrintToFolder(const QString &folder);
+    static QString printToFolder();
+    static int printJobCount(); // jobs written to the folder since it was set
+
+private:
+    QPointer<TfrPreview> preview_;
+};

@@ -1,0 +1,224 @@
+#include "platform/report/reportexport.h"
+
+#include "platform/report/biffwriter.h"
+#include "platform/report/report.h"
+#include "platform/report/reporterror.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include <xlsxwriter.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace report {
+
+QList<ExportRow> exportRows(const PreparedReport &rep)
+{
+    QList<ExportRow> rows;
+    for (const Page &page : rep.pages) {
+        QList<const PageItem *> items;
+        for (const PageItem &it : page.items)
+            if (it.kind == PageItem::Text)
+                items << &it;
+        std::stable_sort(items.begin(), items.end(), [](const PageItem *a, const PageItem *b) {
+            return a->rect.top() < b->rect.top();
+        });
+        bool first = true;
+        for (int i = 0; i < items.size();) {
+            const double top = items[i]->rect.top();
+            int j = i;
+            while (j < items.size() && items[j]->rect.top() - top < 1.0)
+                ++j;
+            QList<const PageItem *> line = items.mid(i, j - i);
+            std::stable_sort(line.begin(), line.end(), [](const PageItem *a, const PageItem *b) {
+                return a->rect.left() < b->rect.left();
+            });
+            ExportRow row;
+            row.pageStart = first;
+            first = false;
+            for (const PageItem *it : line) {
+                row.x << it->rect.left();
+                row.cells << it->text();
+            }
+            rows << row;
+            i = j;
+        }
+    }
+    return rows;
+}
+
+namespace {
+
+QString csvField(const QString &s)
+{
+    if (!s.contains(u';') && !s.contains(u'"') && !s.contains(u'\n') && !s.contains(u'\r'))
+        return s;
+    QString q = s;
+    q.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + q + u'"';
+}
+
+// Columns of a workbook: the distinct left edges of all cells, 2 mm apart at least.
+QList<double> columnEdges(const QList<ExportRow> &rows)
+{
+    QList<double> xs;
+    for (const ExportRow &r : rows)
+        xs += r.x;
+    std::sort(xs.begin(), xs.end());
+    QList<double> edges;
+    for (double x : xs)
+        if (edges.isEmpty() || x - edges.last() >= 2.0)
+            edges << x;
+    return edges;
+}
+
+int columnOf(const QList<double> &edges, double x)
+{
+    auto it = std::upper_bound(edges.begin(), edges.end(), x + 1.999);
+    return std::max(0, int(it - edges.begin()) - 1);
+}
+
+template <class Put>
+void layoutCells(const PreparedReport &rep, Put put)
+{
+    const auto rows = exportRows(rep);
+    const auto edges = columnEdges(rows);
+    int r = 0;
+    for (const ExportRow &row : rows) {
+        int lastCol = -1;
+        for (int i = 0; i < row.cells.size(); ++i) {
+            int c = std::max(columnOf(edges, row.x[i]), lastCol + 1);
+            if (!row.cells[i].isEmpty())
+                put(r, c, row.cells[i]);
+            lastCol = c;
+        }
+        ++r;
+    }
+}
+
+} // namespace
+
+bool looksNumeric(const QString &text, double *value)
+{
+    static const QRegularExpression re(QStringLiteral("^-?(0|[1-9]\\d{0,14})(\\.\\d+)?$"));
+    if (!re.match(text).hasMatch())
+        return false;
+    *value = text.toDouble();
+    return true;
+}
+
+QByteArray toCsv(const PreparedReport &rep)
+{
+    QString out;
+    for (const ExportRow &row : exportRows(rep)) {
+        QStringList f;
+        for (const QString &c : row.cells)
+            f << csvField(c);
+        out += f.join(u';') + QStringLiteral("\r\n");
+    }
+    return out.toUtf8();
+}
+
+QByteArray toHtml(const PreparedReport &rep, const QString &title)
+{
+    QString out = QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>%1</title></head><body>\n")
+                      .arg(title.toHtmlEscaped());
+    bool open = false;
+    for (const ExportRow &row : exportRows(rep)) {
+        if (row.pageStart) {
+            if (open)
+                out += QStringLiteral("</table>\n<hr>\n");
+            out += QStringLiteral("<table border=\"0\" cellspacing=\"0\" cellpadding=\"2\">\n");
+            open = true;
+        }
+        out += QStringLiteral("<tr>");
+        for (const QString &c : row.cells)
+            out += QStringLiteral("<td>") + c.toHtmlEscaped().replace(u'\n', QStringLiteral("<br>")) + QStringLiteral("</td>");
+        out += QStringLiteral("</tr>\n");
+    }
+    if (open)
+        out += QStringLiteral("</table>\n");
+    out += QStringLiteral("</body></html>\n");
+    return out.toUtf8();
+}
+
+QByteArray toRtf(const PreparedReport &rep)
+{
+    auto esc = [](const QString &s) {
+        QByteArray o;
+        for (QChar ch : s) {
+            const ushort u = ch.unicode();
+            if (u == '\\' || u == '{' || u == '}') { o += '\\'; o += char(u); }
+            else if (u == '\n') o += "\\line ";
+            else if (u < 128) o += char(u);
+            else o += "\\u" + QByteArray::number(qint16(u)) + '?';
+        }
+        return o;
+    };
+    QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\\f0\\fs18\n";
+    bool first = true;
+    for (const ExportRow &row : exportRows(rep)) {
+        if (row.pageStart && !first)
+            out += "\\page\n";
+        first = false;
+        QByteArray line;
+        for (int i = 0; i < row.cells.size(); ++i)
+            line += (i ? "\\tab " : "") + esc(row.cells[i]);
+        out += line + "\\par\n";
+    }
+    out += "}\n";
+    return out;
+}
+
+void writeXlsx(const PreparedReport &rep, const QString &path)
+{
+    const QByteArray p = path.toLocal8Bit();
+    lxw_workbook *wb = workbook_new(p.constData());
+    if (!wb)
+        throw ReportError(QStringLiteral("File tidak dapat ditulis: %1").arg(path));
+    lxw_worksheet *ws = workbook_add_worksheet(wb, nullptr);
+    layoutCells(rep, [&](int r, int c, const QString &text) {
+        double v;
+        if (looksNumeric(text, &v))
+            worksheet_write_number(ws, lxw_row_t(r), lxw_col_t(c), v, nullptr);
+        else
+            worksheet_write_string(ws, lxw_row_t(r), lxw_col_t(c), text.toUtf8().constData(), nullptr);
+    });
+    const lxw_error err = workbook_close(wb);
+    if (err != LXW_NO_ERROR)
+        throw ReportError(QStringLiteral("File tidak dapat ditulis: %1 (%2)").arg(path, QString::fromUtf8(lxw_strerror(err))));
+}
+
+void writeXls(const PreparedReport &rep, const QString &path)
+{
+    BiffWorkbook wb;
+    layoutCells(rep, [&](int r, int c, const QString &text) {
+        double v;
+        if (looksNumeric(text, &v))
+            wb.setNumber(r, c, v);
+        else
+            wb.setText(r, c, text);
+    });
+    wb.save(path);
+}
+
+void Report::exportTo(ExportFormat format, const QString &path) const
+{
+    auto writeFile = [&](const QByteArray &bytes) {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+            throw ReportError(QStringLiteral("File tidak dapat ditulis: %1 (%2)").arg(path, f.errorString()));
+    };
+    switch (format) {
+    case ExportFormat::Csv: writeFile(toCsv(pages_)); break;
+    case ExportFormat::Html: writeFile(toHtml(pages_, spec_.title)); break;
+    case ExportFormat::Rtf: writeFile(toRtf(pages_)); break;
+    case ExportFormat::Xlsx: writeXlsx(pages_, path); break;
+    case ExportFormat::Xls: writeXls(pages_, path); break;
+    case ExportFormat::Pdf: saveToPdf(path); break;
+    }
+}
+
+} // namespace report

@@ -1,0 +1,23 @@
+#include "platform/report/reportformat.h"
+
+#include "database/formatting.h"
+
+// Display formats follow the program's own formatter, so a template's "#,##0" prints
+// as the screens show it.
+namespace report {
+
+QString formatNumber(const QString &pattern, double value) { return FormatFloat(pattern, value); }
+
+QString formatDate(const QString &pattern, const QDateTime &value)
+{
+    return value.isValid() ? FormatDateTime(pattern, value) : QString(); // NULL dates print blank
+}
+
+} // namespace report
+
+QString QuotedStr(const QString &text)
+{
+    QString out = text;
+    out.replace(u'\'', QStringLiteral("''"));
+    return u'\'' + out + u'\'';
+}

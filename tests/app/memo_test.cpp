@@ -1,0 +1,112 @@
+// The message memo and the about box.
+#include "app/application.h"
+#include "app/startup.h"
+#include "app/unitAbout.h"
+#include "app/unitMessage.h"
+#include "database/errors.h"
+#include "database/loginstate.h"
+#include "platform/clock.h"
+#include "tests/app/fixture.h"
+#include "tests/support/scripteddialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The program-wide clock stands still at a known moment for the test.
+class FixedClock {
+public:
+    explicit FixedClock(const QDateTime &t) { workstationClock().setSource([t] { return t; }); }
+    ~FixedClock() { workstationClock().setSource({}); }
+};
+
+} // namespace
+
+TEST(MessageMemo, FileNameUsesDayMonthYearAndHoursMinutesSeconds)
+{
+    PathData = "/prog/data/";
+    // "mm" right after "HH" is minutes, not the month.
+    EXPECT_EQ(MessageMemoFileName(QDateTime(QDate(2024, 2, 7), QTime(9, 5, 3))),
+              "/prog/data/EC_VOVU_ImportFile_07022024_090503.txt");
+    EXPECT_EQ(MessageMemoFileName(QDateTime(QDate(2023, 12, 31), QTime(23, 59, 58))),
+              "/prog/data/EC_VOVU_ImportFile_31122023_235958.txt");
+}
+
+TEST(MessageMemo, SavesItsLinesAndReportsThePathInCapitals)
+{
+    TempProgramFolder folder;
+    SetProgramPaths(folder.path());
+    FixedClock clock(QDateTime(QDate(2024, 8, 17), QTime(10, 45, 9)));
+    testDialogs().reset();
+
+    TfrmMessage memo;
+    EXPECT_EQ(memo.windowTitle(), "Memo Message");
+    EXPECT_TRUE(memo.Memo->isReadOnly());
+    memo.addLine("Baris 1: nomor 00123 tidak ditemukan");
+    memo.addLine("Baris 7: jawaban kurang");
+    memo.btnSimpan->click();
+
+    const QString file = folder.path("data/EC_VOVU_ImportFile_17082024_104509.txt");
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(f.readAll()),
+              "Baris 1: nomor 00123 tidak ditemukan\r\nBaris 7: jawaban kurang\r\n");
+    ASSERT_EQ(testDialogs().shown.size(), 1);
+    EXPECT_EQ(testDialogs().shown[0].text, ("Data Telah Disimpan dalam File : " + file).toUpper());
+    EXPECT_EQ(testDialogs().shown[0].caption, "Informasi");
+
+    // A second save in the same second replaces the file.
+    memo.Memo->clear();
+    memo.addLine("hanya satu");
+    memo.btnSimpanClick();
+    f.close();
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(f.readAll()), "hanya satu\r\n");
+    EXPECT_EQ(QDir(folder.path("data")).entryList(QDir::Files).size(), 1);
+}
+
+TEST(MessageMemo, MissingDataFolderIsAnErrorAndTheLinesStay)
+{
+    TempProgramFolder folder({"library"});
+    SetProgramPaths(folder.path());
+    testDialogs().reset();
+    TfrmMessage memo;
+    memo.addLine("tetap ada");
+    EXPECT_THROW(memo.btnSimpanClick(), TarveloError);
+    EXPECT_EQ(memo.lines(), QStringList({"tetap ada"}));
+    EXPECT_TRUE(testDialogs().shown.isEmpty());
+}
+
+TEST(AboutBox, ShowsProductVersionAndEdition)
+{
+    initAppResources();
+    AppVersion = "0.0.4";
+    TAboutBox box;
+    EXPECT_EQ(box.objectName(), "AboutBox");
+    EXPECT_EQ(box.windowTitle(), "About");
+    EXPECT_EQ(box.ProductName->text(), QString("TARVELO") + QChar(0x2122));
+    EXPECT_EQ(box.Version->text(), "Versi 0.0.4");
+    EXPECT_TRUE(box.lblEdisi->text().startsWith("Edisi "));
+    EXPECT_EQ(box.lblEdisi->text(), EditionText());
+    EXPECT_TRUE(box.Copyright->text().startsWith(QChar(0x00A9)));
+    EXPECT_FALSE(box.ProgramIcon->pixmap().isNull());
+    EXPECT_TRUE(box.OKButton->isDefault());
+}
+
+TEST(UncaughtErrors, ReachTheDefaultErrorBoxAndTheProgramGoesOn)
+{
+    testDialogs().reset();
+    EXPECT_FALSE(DeliverGuarded([]() -> bool { throw DatabaseError("relation \"t_x\" does not exist", "42P01"); }));
+    EXPECT_FALSE(DeliverGuarded([]() -> bool { throw std::runtime_error("plain failure"); }));
+    EXPECT_TRUE(DeliverGuarded([] { return true; }));
+    ASSERT_EQ(testDialogs().shown.size(), 2);
+    EXPECT_EQ(testDialogs().shown[0].kind, "error");
+    EXPECT_EQ(testDialogs().shown[0].text, "relation \"t_x\" does not exist");
+    EXPECT_EQ(testDialogs().shown[1].text, "plain failure");
+}

@@ -1,0 +1,54 @@
+#pragma once
+// A program folder of the test's own, a main window in it with the login hook bypassed,
+// the data module on the suite's database, the program's end and modal windows observed.
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <deque>
+#include <functional>
+#include <memory>
+
+#include <gtest/gtest.h>
+#include <ostream>
+
+// Readable failures for texts.
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+
+#include "app/unitUtama.h"
+class TfrmLogin;
+
+class LoginTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    QString path(const QString &relative) const;
+    void writeFile(const QString &relative, const QByteArray &bytes) const;
+    QString readFile(const QString &relative) const;
+
+    // Opens the login window as start-up does.
+    TfrmLogin *openLogin();
+    // Types the name and password and presses OK.
+    void attempt(TfrmLogin *login, const QString &user, const QString &password);
+    // Logs in and picks the group at that position in the group choice.
+    void loginAs(const QString &user, const QString &password, int group = 0);
+
+    // Modal windows: each is handed to the next scripted step (none left: result 0).
+    std::deque<std::function<int(QWidget *)>> modal;
+    QStringList modalShown; // class names, in order
+    int terminated = 0;
+
+    std::unique_ptr<TfrmUtama> main;
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+};
+
+// A new account; returns its f_password_id. groups: ids of t_otoritas.
+int addAccount(const QString &user, const QString &password, const QList<int> &groups = {2},
+               const QString &status = QStringLiteral("1"), const QString &barred = QStringLiteral("T"));
+// A new group with the given commands granted; returns its id.
+int addGroup(const QString &name, const QStringList &commands);
+QString sqlText(const QString &s); // a quoted literal for fixture SQL
+QStringList shownTexts();

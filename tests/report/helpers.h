@@ -1,0 +1,37 @@
+#pragma once
+// Shared pieces of the report tests: fixture paths, the small datasets, PDF text and the
+// golden-file comparison.
+
+#include "database/dataset.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace rt {
+
+QString fixture(const QString &name);
+QString tempPath(const QString &name);    // in the suite's temporary folder
+
+// pdftotext -layout of a PDF, blanks collapsed, empty lines dropped.
+QString pdfText(const QString &pdfPath);
+int pdfPages(const QString &pdfPath);
+// Runs a program; returns its standard output (fails the test on a non-zero exit).
+QString run(const QString &program, const QStringList &args);
+
+// Compares text with tests/report/expected/<name>; a missing file fails, and with
+// TARVELO_UPDATE_GOLDEN=1 in the environment the file is written instead.
+void expectGolden(const QString &name, const QString &actual);
+
+// Eight students over two semesters (with an apostrophe in one name).
+Dataset students();
+// Three students and their courses, for master-detail.
+Dataset marksheetMaster();
+Dataset marksheetDetail();
+// A small PNG image of the given colour and size.
+QByteArray pngBytes(int w, int h, Qt::GlobalColor colour);
+
+} // namespace rt
+
+#include <ostream>
+// Readable QString values in test failures.
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
