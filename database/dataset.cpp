@@ -84,6 +84,26 @@ bool isTrue(QByteArrayView v)
         || v == "y" || v == "Y";
 }
 
+// "yyyy-MM-dd" as "dd/MM/yyyy" without the date parser, which costs more than the rest
+// of a grid fill together. False for anything else (an impossible date among them).
+bool isoDateText(const char *p, int len, QString &out)
+{
+    if (len < 10 || p[4] != '-' || p[7] != '-')
+        return false;
+    for (int i : {0, 1, 2, 3, 5, 6, 8, 9})
+        if (p[i] < '0' || p[i] > '9')
+            return false;
+    const int y = (p[0] - '0') * 1000 + (p[1] - '0') * 100 + (p[2] - '0') * 10 + (p[3] - '0');
+    const int m = (p[5] - '0') * 10 + (p[6] - '0');
+    const int d = (p[8] - '0') * 10 + (p[9] - '0');
+    if (!QDate::isValid(y, m, d))
+        return false;
+    const char16_t text[10] = {char16_t(p[8]), char16_t(p[9]), u'/', char16_t(p[5]), char16_t(p[6]), u'/',
+                               char16_t(p[0]), char16_t(p[1]), char16_t(p[2]), char16_t(p[3])};
+    out = QString(reinterpret_cast<const QChar *>(text), 10);
+    return true;
+}
+
 } // namespace
 
 QString displayText(FieldType type, const char *data, int length)
@@ -101,6 +121,9 @@ QString displayText(FieldType type, const char *data, int length)
     case FieldType::Boolean:
         return isTrue(v) ? QStringLiteral("True") : QStringLiteral("False");
     case FieldType::Date: {
+        QString fast;
+        if (length == 10 && isoDateText(data, length, fast))
+            return fast;
         const QDate d = QDate::fromString(QString::fromLatin1(v.first(qMin<qsizetype>(10, v.size()))), QStringLiteral("yyyy-MM-dd"));
         return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString::fromUtf8(v);
     }
@@ -109,6 +132,13 @@ QString displayText(FieldType type, const char *data, int length)
         return t.isValid() ? t.toString(QStringLiteral("HH:mm:ss")) : QString::fromUtf8(v);
     }
     case FieldType::DateTime: {
+        // Without a zone or a fraction the text needs no conversion.
+        QString day;
+        if (length == 19 && data[10] == ' ' && isoDateText(data, 10, day)) {
+            if (QByteArrayView(data + 11, 8) == "00:00:00")
+                return day;
+            return day + u' ' + QString::fromLatin1(data + 11, 8);
+        }
         const QDateTime dt = parseTimestamp(v);
         if (!dt.isValid())
             return QString::fromUtf8(v);
