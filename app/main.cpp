@@ -1,10 +1,12 @@
 // The program body: locale, splash, data module, hidden main window, message loop.
+#include "app/admin/registration.h"
 #include "app/application.h"
 #include "app/login/registration.h"
 #include "app/appwindows.h"
 #include "app/startup.h"
 #include "app/unitSplash.h"
 #include "app/unitUtama.h"
+#include "reference/registration.h"
 #include "database/datamodule.h"
 #include "platform/clock.h"
 #include "platform/idleinput.h"
@@ -37,6 +39,8 @@ int main(int argc, char **argv)
 
     RegisterAllWindows();
     registerLoginWindows();
+    registerAdminWindows();
+    registerReferenceWindows();
     DM = new TDM;
     // The main window stays hidden until the group choice shows it.
     TfrmUtama::showLogin = [](TfrmUtama *main) { ShowLoginWindow(main); };

@@ -1,0 +1,52 @@
+#include "reference/unitSearchSMU.h"
+
+#include "database/library/unitLibrary.h"
+#include "platform/columncombo.h"
+#include "platform/stringgrid.h"
+
+#include <QLineEdit>
+
+TfrmSearchSMU::TfrmSearchSMU(QWidget *parent)
+    : TSearchDialog(LookupDialog::SMU, QStringLiteral("frmSearchSMU"), QStringLiteral("Daftar SMU"),
+                    QStringLiteral("NAMA SMU"), QStringLiteral("edtSearchSMU"), parent)
+{
+    edtSearchSMU = searchEdit();
+    cmbPropinsi = new TColumnComboBox(this, QStringLiteral("cmbPropinsi"));
+    cmbKodya = new TColumnComboBox(this, QStringLiteral("cmbKodya"));
+    addTopRow(QStringLiteral("PROPINSI"), cmbPropinsi);
+    addTopRow(QStringLiteral("KAB/KODYA"), cmbKodya);
+
+    headers_ = {QStringLiteral("No"), QStringLiteral("KODE"), QStringLiteral("NAMA SMU")};
+    Grid->setIdColumnHidden(false);
+    resetGrid();
+    Grid->setColAlignment(2, Qt::AlignLeft | Qt::AlignVCenter);
+
+    FillColumnCombo(cmbPropinsi, QStringLiteral("select f_kode, f_nama from k_propinsi order by f_kode"));
+    loadKodya();
+    connect(cmbPropinsi, &TColumnComboBox::chosen, this, [this] { loadKodya(); });
+    connect(cmbKodya, &TColumnComboBox::chosen, this, [this] { runSearch(); });
+}
+
+void TfrmSearchSMU::loadKodya()
+{
+    // The province code comes from the province table, never from typing; it is quoted
+    // all the same so that a stored quote cannot break the statement.
+    QString code = cmbPropinsi->selectedText(0);
+    code.replace(QLatin1Char('\''), QStringLiteral("''"));
+    FillColumnCombo(cmbKodya, QStringLiteral("select f_kode, f_nama from k_kabupaten where f_kodepropinsi = '")
+                                  + code + QStringLiteral("' order by f_kode"));
+}
+
+void TfrmSearchSMU::runSearch()
+{
+    const QString text = edtSearchSMU->text().trimmed();
+    const QStringList fields{QStringLiteral("f_nama")};
+    if (!text.isEmpty()) {
+        fillGridOdbc(QStringLiteral("select f_kode, f_nama from k_smu where UPPER(f_nama) LIKE :namasmu order by f_kode"),
+                     {{QStringLiteral("namasmu"), QLatin1Char('%') + text.toUpper() + QLatin1Char('%')}},
+                     QStringLiteral("f_kode"), fields);
+        return;
+    }
+    fillGridOdbc(QStringLiteral("select f_kode, f_nama from k_smu where f_kodekabupaten = :kodekota order by f_kode"),
+                 {{QStringLiteral("kodekota"), cmbKodya->selectedText(0)}}, QStringLiteral("f_kode"), fields);
+}
