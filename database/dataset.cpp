@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QLocale>
 #include <QTimeZone>
+#include <QtEndian>
+
+#include <zlib.h>
 
 #include <cmath>
 #include <cstring>
@@ -459,23 +462,9 @@ namespace {
 constexpr char kMagic[8] = {'T', 'V', 'C', 'D', 'S', '\r', '\n', '\x1a'};
 constexpr std::uint32_t kVersion = 1;
 
-std::uint32_t crc32(const char *data, qsizetype n)
+std::uint32_t checksum(const char *data, qsizetype n)
 {
-    static std::uint32_t table[256] = {};
-    static bool ready = false;
-    if (!ready) {
-        for (std::uint32_t i = 0; i < 256; ++i) {
-            std::uint32_t c = i;
-            for (int k = 0; k < 8; ++k)
-                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            table[i] = c;
-        }
-        ready = true;
-    }
-    std::uint32_t c = 0xFFFFFFFFu;
-    for (qsizetype i = 0; i < n; ++i)
-        c = table[(c ^ std::uint8_t(data[i])) & 0xFF] ^ (c >> 8);
-    return c ^ 0xFFFFFFFFu;
+    return std::uint32_t(crc32_z(0, reinterpret_cast<const Bytef *>(data), size_t(n)));
 }
 
 template <typename T>
@@ -546,12 +535,19 @@ QByteArray Dataset::toSnapshot() const
         if (c.length != kNull)
             total += c.length;
     put<quint64>(out, total);
+    qsizetype at = out.size();
+    out.resize(at + qsizetype(cells_.size()) * 4 + qsizetype(total));
+    char *p = out.data();
+    for (const Cell &c : cells_) {
+        qToLittleEndian<std::uint32_t>(c.length, p + at);
+        at += 4;
+    }
     for (const Cell &c : cells_)
-        put<std::uint32_t>(out, c.length);
-    for (const Cell &c : cells_)
-        if (c.length != kNull)
-            out.append(arena_.constData() + c.offset, c.length);
-    put<std::uint32_t>(out, crc32(out.constData(), out.size()));
+        if (c.length != kNull) {
+            std::memcpy(p + at, arena_.constData() + c.offset, c.length);
+            at += c.length;
+        }
+    put<std::uint32_t>(out, checksum(out.constData(), out.size()));
     return out;
 }
 
@@ -572,7 +568,7 @@ void Dataset::fromSnapshot(const QByteArray &bytes, const QString &origin)
     std::uint32_t stored = 0;
     for (int i = 0; i < 4; ++i)
         stored |= std::uint32_t(std::uint8_t(bytes[body + i])) << (8 * i);
-    if (crc32(bytes.constData(), body) != stored)
+    if (checksum(bytes.constData(), body) != stored)
         r.fail(QStringLiteral("the file is damaged or truncated"));
 
     const auto nfields = r.get<std::uint32_t>();
@@ -596,9 +592,14 @@ void Dataset::fromSnapshot(const QByteArray &bytes, const QString &origin)
 
     Dataset loaded(fields);
     loaded.cells_.resize(ncells);
-    quint64 offset = 0;
+    const char *lengths = r.take(ncells * 4);
+    const qsizetype dataStart = r.pos();
+    if (quint64(dataStart) + total >= kNull)
+        r.fail(QStringLiteral("implausible size"));
+    // The cells keep pointing into the file's own bytes: no copy of the data.
+    quint64 offset = quint64(dataStart);
     for (quint64 i = 0; i < ncells; ++i) {
-        const auto len = r.get<std::uint32_t>();
+        const auto len = qFromLittleEndian<std::uint32_t>(lengths + 4 * i);
         Cell &c = loaded.cells_[i];
         c.length = len;
         if (len != kNull) {
@@ -606,10 +607,10 @@ void Dataset::fromSnapshot(const QByteArray &bytes, const QString &origin)
             offset += len;
         }
     }
-    if (offset != total)
+    if (offset - quint64(dataStart) != total)
         r.fail(QStringLiteral("cell sizes do not add up"));
-    const char *data = r.take(total);
-    loaded.arena_ = QByteArray(data, qsizetype(total));
+    r.take(total);
+    loaded.arena_ = bytes;
     loaded.rows_ = int(nrows);
     if (r.pos() != body)
         r.fail(QStringLiteral("unexpected trailing data"));
@@ -638,5 +639,8 @@ void Dataset::LoadFromFile(const QString &path)
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         throw SnapshotError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, f.errorString()));
-    fromSnapshot(f.readAll(), path);
+    QByteArray bytes(f.size(), Qt::Uninitialized);
+    if (f.read(bytes.data(), bytes.size()) != bytes.size())
+        throw SnapshotError(QStringLiteral("Cannot read file \"%1\". %2").arg(path, f.errorString()));
+    fromSnapshot(bytes, path);
 }
