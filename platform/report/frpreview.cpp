@@ -75,6 +75,7 @@ TfrPreview::TfrPreview(QWidget *parent, bool withToolbar) : QWidget(parent)
     lay->addWidget(status_);
     setFocusPolicy(Qt::StrongFocus);
     canvas_->installEventFilter(this);
+    scroll_->viewport()->installEventFilter(this);
 }
 
 void TfrPreview::setReport(TfrReport *report)
@@ -290,5 +291,9 @@ bool TfrPreview::eventFilter(QObject *watched, QEvent *e)
     if (watched == canvas_ && e->type() == QEvent::KeyPress) {
         return handleKey(static_cast<QKeyEvent *>(e));
     }
+    // The fitted zooms follow the room the pages have, which the layout settles only
+    // after the preview itself was resized (or first shown).
+    if (watched == scroll_->viewport() && e->type() == QEvent::Resize && mode_ != ZoomMode::Fixed)
+        QMetaObject::invokeMethod(this, &TfrPreview::refresh, Qt::QueuedConnection);
     return QWidget::eventFilter(watched, e);
 }
