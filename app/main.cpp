@@ -7,6 +7,9 @@
 #include "app/unitSplash.h"
 #include "app/unitUtama.h"
 #include "reference/registration.h"
+#include "reference/registration_courses.h"
+#include "reference/registration_staff.h"
+#include "reference/registration_structure.h"
 #include "database/datamodule.h"
 #include "platform/clock.h"
 #include "platform/idleinput.h"
@@ -41,6 +44,9 @@ int main(int argc, char **argv)
     registerLoginWindows();
     registerAdminWindows();
     registerReferenceWindows();
+    registerStructureWindows();
+    registerStaffWindows();
+    registerCourseWindows();
     DM = new TDM;
     // The main window stays hidden until the group choice shows it.
     TfrmUtama::showLogin = [](TfrmUtama *main) { ShowLoginWindow(main); };

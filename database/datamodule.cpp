@@ -224,9 +224,11 @@ void TZQuery::run(bool wantRows)
     std::vector<const char *> values;
     storage.reserve(size_t(parsed.occurrences.size()));
     for (const QString &name : parsed.occurrences) {
+        // An empty text is '' and only a value never set (or set to NULL) is NULL.
         const SqlParam *p = params_.find(name);
-        storage.push_back(p ? wireText(p->value()) : QByteArray());
-        values.push_back(storage.back().isNull() ? nullptr : storage.back().constData());
+        const bool null = !p || isSqlNull(p->value());
+        storage.push_back(null ? QByteArray() : wireText(p->value()));
+        values.push_back(null ? nullptr : storage.back().constData());
     }
     const QByteArray text = parsed.text.toUtf8();
     // Without parameters the text may hold several statements; PQexec allows that.

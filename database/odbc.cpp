@@ -197,7 +197,7 @@ int TADOCommandBase::execute(Dataset *rows)
     for (int i = 0; i < n; ++i) {
         const QVariant &v = params_[i].value();
         SQLRETURN rc;
-        if (v.isNull() || !v.isValid()) {
+        if (isSqlNull(v)) {
             lengths[size_t(i)] = SQL_NULL_DATA;
             rc = SQLBindParameter(st, SQLUSMALLINT(i + 1), SQL_PARAM_INPUT, SQL_C_WCHAR, SQL_WVARCHAR,
                                   1, 0, nullptr, 0, &lengths[size_t(i)]);

@@ -65,6 +65,9 @@ private:
 // numbers in C locale, booleans "true"/"false", dates "yyyy-MM-dd", date-times ISO,
 // blobs as bytea hex ("\x…"). A NULL value gives a null QByteArray.
 QByteArray wireText(const QVariant &v);
+// True for a value that travels as SQL NULL: never set, or set to an empty QVariant.
+// An empty text is not NULL.
+inline bool isSqlNull(const QVariant &v) { return !v.isValid() || v.isNull(); }
 
 // The parameters of one ODBC command: one per occurrence, in text order.
 class OdbcParams {

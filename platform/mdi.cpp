@@ -182,6 +182,17 @@ int showModalAndFree(QWidget *w)
     if (!w)
         return 0;
     QPointer<QWidget> guard(w);
+    const int result = runModal(w);
+    if (guard)
+        delete guard.data();
+    return result;
+}
+
+int runModal(QWidget *w)
+{
+    if (!w)
+        return 0;
+    QPointer<QWidget> guard(w);
     int result = 0;
     if (g_runner) {
         result = g_runner(w);
@@ -210,7 +221,5 @@ int showModalAndFree(QWidget *w)
         if (guard)
             w->removeEventFilter(&watcher);
     }
-    if (guard)
-        delete guard.data();
     return result;
 }

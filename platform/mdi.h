@@ -87,6 +87,8 @@ void centreOnScreen(QWidget *w);
 // Shows a dialog modally and frees it afterwards; returns its result (QDialog's result,
 // or 0 for a plain window). The window must not be used after the call.
 int showModalAndFree(QWidget *w);
+// The same without freeing: for dialogs their opener owns (a record dialog on the stack).
+int runModal(QWidget *w);
 // Replaces how modal windows are run: the runner gets the window (not yet shown) and
 // returns the result; the window is freed afterwards. An empty runner restores exec().
 using ModalRunner = std::function<int(QWidget *)>;

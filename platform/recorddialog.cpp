@@ -1,5 +1,7 @@
 #include "platform/recorddialog.h"
 
+#include "platform/mdi.h"
+
 #include "database/dialogs.h"
 #include "database/errors.h"
 #include "database/loginstate.h"
@@ -88,7 +90,7 @@ int TRecordDialog::execModal()
     adjustSize();
     if (QScreen *s = screen())
         move(s->availableGeometry().center() - rect().center());
-    return exec();
+    return runModal(this);
 }
 
 void TRecordDialog::save()

@@ -64,6 +64,23 @@ TEST_F(DataModule, ParametersKeepTheirValueWhenTheTextIsReplacedAndUnsetOnesAreN
     EXPECT_EQ(testdb::rows(QStringLiteral("select f_nama, f_tgl is null from dm_test")), QStringList{"kept|t"});
 }
 
+TEST_F(DataModule, AnEmptyTextIsSentAsEmptyTextNotNull)
+{
+    for (const QString &empty : {QString(), QStringLiteral("")}) {
+        testdb::exec(QStringLiteral("truncate dm_test"));
+        TZQuery *q = DM->ZQueryRs;
+        q->setSQL(QStringLiteral("insert into dm_test (f_nama) values (:nama)"));
+        q->ParamByName(QStringLiteral("nama")).setAsString(empty);
+        q->ExecSQL();
+        EXPECT_EQ(testdb::value(QStringLiteral("select f_nama is null from dm_test")), QStringLiteral("f"));
+        DM->ExecRs->setSQL(QStringLiteral("update dm_test set f_nama = :nama"));
+        DM->ExecRs->Parameters().setByName(QStringLiteral("nama"), empty);
+        DM->ExecRs->ExecSQL();
+        CloseAdoConnection();
+        EXPECT_EQ(testdb::value(QStringLiteral("select f_nama is null from dm_test")), QStringLiteral("f"));
+    }
+}
+
 TEST_F(DataModule, ZrsConnectsForEachOpenAndDisconnectsWhenTheMainQueryCloses)
 {
     TZConnection *c = DM->ZDBConn;

@@ -1,0 +1,162 @@
+#include "reference/unitBadanHukum.h"
+
+#include "database/datamodule.h"
+#include "database/textroutines.h"
+#include "reference/registration_structure.h"
+
+#include <QDateEdit>
+#include <QEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace structure;
+
+namespace {
+
+const QString DateFormat = QStringLiteral("dd/MM/yyyy");
+
+} // namespace
+
+TfrmBadanHukum::TfrmBadanHukum(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmBadanHukum"));
+    setWindowTitle(QStringLiteral("Badan Hukum PT"));
+    auto *layout = new QVBoxLayout(this);
+    auto *f = new QFormLayout;
+    layout->addLayout(f);
+
+    edtKode = addEdit(f, this, "edtKode", QStringLiteral("Kode Badan Hukum "), 7);
+    edtNamaPT = addEdit(f, this, "edtNamaPT", QStringLiteral("Nama PT "), 50);
+    edtAlamatPT_1 = addEdit(f, this, "edtAlamatPT_1", QStringLiteral("Alamat PT "), 30);
+    edtAlamatPT_2 = addEdit(f, this, "edtAlamatPT_2", QString(), 30);
+    edtKota = addEdit(f, this, "edtKota", QStringLiteral("Kota "), 20);
+    edtKodepos = addEdit(f, this, "edtKodepos", QStringLiteral("Kodepos "), 5);
+    edtNotelepon = addEdit(f, this, "edtNotelepon", QStringLiteral("No Telepon "), 20);
+    edtNoFax = addEdit(f, this, "edtNoFax", QStringLiteral("No Fax "), 20);
+
+    // A date field (read-only text) with its picker; choosing a date writes it as text.
+    auto dateRow = [&](const char *editName, const char *pickerName, const QString &label, QDateEdit **picker) {
+        auto *edit = new QLineEdit(this);
+        edit->setObjectName(QString::fromLatin1(editName));
+        edit->setReadOnly(true);
+        auto *p = new QDateEdit(this);
+        p->setObjectName(QString::fromLatin1(pickerName));
+        p->setDisplayFormat(DateFormat);
+        p->setCalendarPopup(true);
+        p->setDate(QDate::currentDate());
+        connect(p, &QDateEdit::userDateChanged, edit, [edit](const QDate &d) { edit->setText(d.toString(DateFormat)); });
+        auto *row = new QHBoxLayout;
+        row->addWidget(edit, 1);
+        row->addWidget(p);
+        f->addRow(label, row);
+        edit->installEventFilter(this);
+        clearedByDoubleClick_.insert(edit, edit);
+        *picker = p;
+        return edit;
+    };
+    edtTglAkta = dateRow("edtTglAkta", "timeAkta", QStringLiteral("Tgl Akta Pendirian "), &timeAkta);
+    edtNoAkta = addEdit(f, this, "edtNoAkta", QStringLiteral("No Akta "), 30);
+    edtTglSah = dateRow("edtTglSah", "timePengesahan", QStringLiteral("Tgl Pengesahan "), &timePengesahan);
+    edtNoSah = addEdit(f, this, "edtNoSah", QStringLiteral("No Pengesahan "), 30);
+    edtEmail = addEdit(f, this, "edtEmail", QStringLiteral("Email "), 40);
+    edtHomepage = addEdit(f, this, "edtHomepage", QStringLiteral("Homepage "), 40);
+    edtTglAwal = dateRow("edtTglAwal", "timeTglAwalBerdiri", QStringLiteral("Tgl Awal Berdiri "), &timeTglAwalBerdiri);
+    // The approval and founding-date pickers clear their field on a double-click too.
+    for (auto [picker, edit] : {std::pair{timePengesahan, edtTglSah}, std::pair{timeTglAwalBerdiri, edtTglAwal}}) {
+        picker->installEventFilter(this);
+        clearedByDoubleClick_.insert(picker, edit);
+    }
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    btnSimpan = makeButton(this, "btnSimpan", QStringLiteral("&Simpan"));
+    btnBatal = makeButton(this, "btnBatal", QStringLiteral("&Batal"));
+    btnSimpan->setDefault(true);
+    buttons->addWidget(btnSimpan);
+    buttons->addWidget(btnBatal);
+    layout->addLayout(buttons);
+    connect(btnSimpan, &QPushButton::clicked, this, [this] { guarded([this] { Save(); }); });
+    connect(btnBatal, &QPushButton::clicked, this, &QDialog::reject);
+
+    guarded([this] { LoadRecord(); });
+}
+
+bool TfrmBadanHukum::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick)
+        if (QLineEdit *edit = clearedByDoubleClick_.value(watched))
+            edit->clear();
+    return QDialog::eventFilter(watched, event);
+}
+
+void TfrmBadanHukum::LoadRecord()
+{
+    DM->ZRs->Close();
+    DM->ZQueryRs->Close();
+    DM->ZQueryRs->setSQL(QStringLiteral("select * from t_badanhukum limit 1"));
+    DM->ZRs->Open();
+    if (!DM->ZRs->IsEmpty()) {
+        const Dataset &rs = *DM->ZRs;
+        auto text = [&rs](const char *field) { return rs.FieldByName(QString::fromLatin1(field)).asString(); };
+        auto date = [&rs](const char *field) { return DateToTextOrBlank(rs.FieldByName(QString::fromLatin1(field)).asDate()); };
+        edtKode->setText(text("f_kodebadanhukum"));
+        edtNamaPT->setText(text("f_namapt"));
+        edtAlamatPT_1->setText(text("f_alamatpt_1"));
+        edtAlamatPT_2->setText(text("f_alamatpt_2"));
+        edtKota->setText(text("f_kota"));
+        edtKodepos->setText(text("f_kodepos"));
+        edtNotelepon->setText(text("f_notelepon"));
+        edtNoFax->setText(text("f_nofax"));
+        edtTglAkta->setText(date("f_tglaktask"));
+        edtNoAkta->setText(text("f_noaktask"));
+        edtTglSah->setText(date("f_tglpengesahan"));
+        edtNoSah->setText(text("f_nopengesahan"));
+        edtEmail->setText(text("f_emailpt"));
+        edtHomepage->setText(text("f_homepagept"));
+        edtTglAwal->setText(date("f_tglawalberdiri"));
+    }
+    DM->ZRs->Close();
+}
+
+void TfrmBadanHukum::Save()
+{
+    const Params params = {
+        {QStringLiteral("kodebadanhukum"), edtKode->text()},
+        {QStringLiteral("namapt"), edtNamaPT->text()},
+        {QStringLiteral("alamatpt_1"), edtAlamatPT_1->text()},
+        {QStringLiteral("alamatpt_2"), edtAlamatPT_2->text()},
+        {QStringLiteral("kota"), edtKota->text()},
+        {QStringLiteral("kodepos"), edtKodepos->text()},
+        {QStringLiteral("notelepon"), edtNotelepon->text()},
+        {QStringLiteral("nofax"), edtNoFax->text()},
+        {QStringLiteral("tglaktask"), DateTextOrZero(edtTglAkta->text())},
+        {QStringLiteral("noaktask"), edtNoAkta->text()},
+        {QStringLiteral("tglpengesahan"), DateTextOrZero(edtTglSah->text())},
+        {QStringLiteral("nopengesahan"), edtNoSah->text()},
+        {QStringLiteral("emailpt"), edtEmail->text()},
+        {QStringLiteral("tglawalberdiri"), DateTextOrZero(edtTglAwal->text())},
+        {QStringLiteral("homepagept"), edtHomepage->text()},
+    };
+    // The table holds one row and the update has no condition; without the row it would
+    // store nothing and say nothing, so the row is created then.
+    const int updated = execNative(
+        QStringLiteral("update t_badanhukum set f_kodebadanhukum =:kodebadanhukum, f_namapt =:namapt, "
+                       "f_alamatpt_1=:alamatpt_1, f_alamatpt_2 =:alamatpt_2, f_kota =:kota, f_kodepos=:kodepos, "
+                       "f_notelepon=:notelepon, f_nofax=:nofax, f_tglaktask = to_date(:tglaktask ,'DD/MM/YYYY'), "
+                       "f_noaktask=:noaktask, f_tglpengesahan = to_date(:tglpengesahan ,'DD/MM/YYYY'), "
+                       "f_nopengesahan =:nopengesahan, f_emailpt =:emailpt, f_tglawalberdiri = "
+                       "to_date(:tglawalberdiri ,'DD/MM/YYYY'),f_homepagept =:homepagept"),
+        params);
+    if (updated == 0)
+        execNative(QStringLiteral("insert into t_badanhukum (f_kodebadanhukum, f_namapt, f_alamatpt_1, f_alamatpt_2, "
+                                  "f_kota, f_kodepos, f_notelepon, f_nofax, f_tglaktask, f_noaktask, f_tglpengesahan, "
+                                  "f_nopengesahan, f_emailpt, f_tglawalberdiri, f_homepagept) values (:kodebadanhukum, "
+                                  ":namapt, :alamatpt_1, :alamatpt_2, :kota, :kodepos, :notelepon, :nofax, "
+                                  "to_date(:tglaktask ,'DD/MM/YYYY'), :noaktask, to_date(:tglpengesahan ,'DD/MM/YYYY'), "
+                                  ":nopengesahan, :emailpt, to_date(:tglawalberdiri ,'DD/MM/YYYY'), :homepagept)"),
+                   params);
+    accept();
+}

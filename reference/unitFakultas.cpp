@@ -1,0 +1,153 @@
+#include "reference/unitFakultas.h"
+
+#include "database/datamodule.h"
+#include "database/loginstate.h"
+#include "database/textroutines.h"
+#include "platform/stringgrid.h"
+#include "reference/lookupwriteback.h"
+#include "reference/registration_structure.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace structure;
+
+namespace {
+
+const QStringList Headers = {QStringLiteral("No"), QStringLiteral("ID"), QStringLiteral("Kode Fakultas"),
+                             QStringLiteral("Nama Fakultas")};
+
+} // namespace
+
+TfrmFakultas::TfrmFakultas(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmFakultas"));
+    setWindowTitle(QStringLiteral("Setup Fakultas"));
+    resize(640, 480);
+    auto *layout = new QVBoxLayout(this);
+    const ListFrame f = addListFrame(this, layout, QStringLiteral("   Setup Fakultas"));
+    lblKeterangan = f.heading;
+    Grid = f.Grid;
+    btnTambah = f.btnTambah;
+    btnTutup = f.btnTutup;
+    Grid->setColAlignment(2, Qt::AlignLeft | Qt::AlignVCenter);
+
+    connect(btnTambah, &QPushButton::clicked, this, [this] { guarded([this] { OpenRecord(0); }); });
+    connect(Grid, &TStringGrid::enterKey, this, [this] { guarded([this] { OpenRecord(1); }); });
+    connect(Grid, &TStringGrid::dblClickRow, this, [this] { guarded([this] { OpenRecord(1); }); });
+    connect(Grid, &TStringGrid::deleteConfirmed, this, [this](int row) { guarded([=, this] { DeleteRecord(row); }); });
+    LoadList();
+}
+
+void TfrmFakultas::LoadList()
+{
+    GridFill fill;
+    fill.idField = QStringLiteral("f_fakultas_id");
+    fill.fields = {{QStringLiteral("f_kodefakultas"), 2}, {QStringLiteral("f_namafakultas"), 3}};
+    fillOdbc(Grid, Headers, QStringLiteral("select * from t_fakultas order by f_urutanfakultas"), {}, fill);
+}
+
+void TfrmFakultas::OpenRecord(quint8 mode)
+{
+    if (mode != 0 && Grid->Cells(1, Grid->Row()).isEmpty())
+        return;
+    EditMode = mode;
+    runRecordDialog(new TfrmFakultas1(Grid, this), [this] { LoadList(); });
+}
+
+void TfrmFakultas::DeleteRecord(int row)
+{
+    const QString id = Grid->Cells(1, row);
+    if (id.isEmpty())
+        return;
+    execOdbc(QStringLiteral("delete from t_fakultas where f_fakultas_id = :kode"),
+             {{QStringLiteral("kode"), TextToInt(id)}});
+    LoadList();
+}
+
+TfrmFakultas1::TfrmFakultas1(TStringGrid *opener, QWidget *parent) : TRecordDialog(opener, parent)
+{
+    setObjectName(QStringLiteral("frmFakultas1"));
+    setWindowTitle(QStringLiteral("Edit"));
+    QFormLayout *f = form();
+    edtKode = addEdit(f, this, "edtKode", QStringLiteral("Kode Fakultas "));
+    edtNama = addEdit(f, this, "edtNama", QStringLiteral("Nama Fakultas "));
+    edtNama_eng = addEdit(f, this, "edtNama_eng", QStringLiteral("Faculty Name "));
+    edtDirektur = addStaffField(f, this, "edtDirektur", "btnDirektur", QStringLiteral("Direktur "), 1, &btnDirektur);
+    edtPudir1 = addStaffField(f, this, "edtPudir1", "btnPudir1", QStringLiteral("Pembantu Direktur I "), 2, &btnPudir1);
+    edtPudir2 = addStaffField(f, this, "edtPudir2", "btnPudir2", QStringLiteral("Pembantu Direktur II "), 3, &btnPudir2);
+    edtPudir3 = addStaffField(f, this, "edtPudir3", "btnPudir3", QStringLiteral("Pembantu Direktur III "), 4, &btnPudir3);
+    edtPudir4 = addStaffField(f, this, "edtPudir4", "btnPudir4", QStringLiteral("Pembantu Direktur IV "), 5, &btnPudir4);
+    edtUrutan = new QSpinBox(this);
+    edtUrutan->setObjectName(QStringLiteral("edtUrutan"));
+    edtUrutan->setRange(0, 100);
+    edtUrutan->setValue(0);
+    // Only the arrows change it, as with the up-down beside a read-only edit.
+    if (auto *text = edtUrutan->findChild<QLineEdit *>())
+        text->setReadOnly(true);
+    f->addRow(QStringLiteral("Urutan "), edtUrutan);
+}
+
+void TfrmFakultas1::loadRecord()
+{
+    if (!readOdbcRow(QStringLiteral("select * from t_fakultas where f_fakultas_id = :kode"),
+                     {{QStringLiteral("kode"), TextToInt(recordId())}}))
+        return;
+    const Dataset &rs = *DM->Rs;
+    edtKode->setText(rs.FieldByName(QStringLiteral("f_kodefakultas")).asString());
+    edtNama->setText(rs.FieldByName(QStringLiteral("f_namafakultas")).asString());
+    edtNama_eng->setText(rs.FieldByName(QStringLiteral("f_namafakultas_eng")).asString());
+    edtUrutan->setValue(int(rs.FieldByName(QStringLiteral("f_urutanfakultas")).asInteger()));
+    // The names come from the database after the row is read, so read the ids first.
+    const QString ids[5] = {rs.FieldByName(QStringLiteral("f_direktur")).asString(),
+                            rs.FieldByName(QStringLiteral("f_pembantu1")).asString(),
+                            rs.FieldByName(QStringLiteral("f_pembantu2")).asString(),
+                            rs.FieldByName(QStringLiteral("f_pembantu3")).asString(),
+                            rs.FieldByName(QStringLiteral("f_pembantu4")).asString()};
+    QLineEdit *fields[5] = {edtDirektur, edtPudir1, edtPudir2, edtPudir3, edtPudir4};
+    for (int i = 0; i < 5; ++i) {
+        setControlHint(fields[i], ids[i]);
+        fields[i]->setText(staffName(ids[i]));
+    }
+}
+
+QList<std::pair<QString, QVariant>> TfrmFakultas1::params() const
+{
+    return {{QStringLiteral("kodefakultas"), edtKode->text()},
+            {QStringLiteral("namafakultas"), edtNama->text()},
+            {QStringLiteral("namafakultas_eng"), edtNama_eng->text()},
+            {QStringLiteral("direktur"), TextToIntDef0(controlHint(edtDirektur))},
+            {QStringLiteral("pembantu1"), TextToIntDef0(controlHint(edtPudir1))},
+            {QStringLiteral("pembantu2"), TextToIntDef0(controlHint(edtPudir2))},
+            {QStringLiteral("pembantu3"), TextToIntDef0(controlHint(edtPudir3))},
+            {QStringLiteral("pembantu4"), TextToIntDef0(controlHint(edtPudir4))},
+            {QStringLiteral("urutanfakultas"), edtUrutan->value()}};
+}
+
+bool TfrmFakultas1::insertRecord()
+{
+    execOdbc(QStringLiteral("insert into t_fakultas (f_kodefakultas, f_namafakultas, f_namafakultas_eng, f_direktur, "
+                            "f_pembantu1, f_pembantu2, f_pembantu3, f_pembantu4, f_urutanfakultas) values "
+                            "(:kodefakultas, :namafakultas, :namafakultas_eng, :direktur, :pembantu1, :pembantu2, "
+                            ":pembantu3, :pembantu4, :urutanfakultas)"),
+             params());
+    return true;
+}
+
+bool TfrmFakultas1::updateRecord()
+{
+    auto p = params();
+    p.append({QStringLiteral("id"), TextToInt(recordId())});
+    execOdbc(QStringLiteral("update t_fakultas set f_kodefakultas =:kodefakultas , f_namafakultas =:namafakultas, "
+                            "f_namafakultas_eng =:namafakultas_eng , f_direktur  = :direktur , f_pembantu1 = :pembantu1, "
+                            "f_pembantu2 = :pembantu2, f_pembantu3 = :pembantu3, f_pembantu4 = :pembantu4, "
+                            "f_urutanfakultas =:urutanfakultas where f_fakultas_id = :id"),
+             p);
+    return true;
+}

@@ -1,0 +1,155 @@
+#include "reference/unitGelarLulusan.h"
+
+#include "database/datamodule.h"
+#include "database/loginstate.h"
+#include "database/textroutines.h"
+#include "platform/stringgrid.h"
+#include "reference/registration_structure.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+using namespace structure;
+
+namespace {
+
+const QStringList Headers = {QStringLiteral("No"), QStringLiteral("ID"), QStringLiteral("Batas Bawah IPK"),
+                             QStringLiteral("Batas Atas IPK"), QStringLiteral("Predikat")};
+
+// A bound takes digits and the decimal point only; a comma is dropped like any other key.
+void boundOnly(QLineEdit *edit)
+{
+    edit->setMaxLength(4);
+    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), edit));
+}
+
+// A bound as stored ("4.00"), not as a number without its trailing zeros.
+QString boundText(const Field &field)
+{
+    return QString::fromUtf8(field.asBytes());
+}
+
+} // namespace
+
+TfrmGelarLulusan::TfrmGelarLulusan(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmGelarLulusan"));
+    setWindowTitle(QStringLiteral("Setup Predikat Lulusan"));
+    resize(560, 420);
+    auto *layout = new QVBoxLayout(this);
+    const ListFrame f = addListFrame(this, layout, QStringLiteral("Setup Predikat Lulusan"));
+    lblKeterangan = f.heading;
+    Grid = f.Grid;
+    btnTambah = f.btnTambah;
+    btnTutup = f.btnTutup;
+    Grid->setColAlignment(4, Qt::AlignLeft | Qt::AlignVCenter);
+
+    connect(btnTambah, &QPushButton::clicked, this, [this] { guarded([this] { OpenRecord(0); }); });
+    connect(Grid, &TStringGrid::enterKey, this, [this] { guarded([this] { OpenRecord(1); }); });
+    connect(Grid, &TStringGrid::dblClickRow, this, [this] { guarded([this] { OpenRecord(1); }); });
+    connect(Grid, &TStringGrid::deleteConfirmed, this, [this](int row) { guarded([=, this] { DeleteRecord(row); }); });
+    LoadList();
+}
+
+void TfrmGelarLulusan::LoadList()
+{
+    GridFill fill;
+    fill.idField = QStringLiteral("f_predikat_id");
+    fill.fields = {{QStringLiteral("f_batasipkbawah"), 2},
+                   {QStringLiteral("f_batasipkatas"), 3},
+                   {QStringLiteral("f_predikat"), 4}};
+    fill.format = [](int column, const Field &field) {
+        return column == 2 || column == 3 ? boundText(field) : QString();
+    };
+    fillOdbc(Grid, Headers, QStringLiteral("select * from t_predikatlulusan order by f_batasipkbawah asc"), {}, fill);
+}
+
+void TfrmGelarLulusan::OpenRecord(quint8 mode)
+{
+    if (mode != 0 && Grid->Cells(1, Grid->Row()).isEmpty())
+        return;
+    EditMode = mode;
+    runRecordDialog(new TfrmGelarLulusan1(Grid, this), [this] { LoadList(); });
+}
+
+void TfrmGelarLulusan::DeleteRecord(int row)
+{
+    const QString id = Grid->Cells(1, row);
+    if (id.isEmpty())
+        return;
+    execOdbc(QStringLiteral("delete from t_predikatlulusan where f_predikat_id = :kode"),
+             {{QStringLiteral("kode"), TextToInt(id)}});
+    LoadList();
+}
+
+TfrmGelarLulusan1::TfrmGelarLulusan1(TStringGrid *opener, QWidget *parent) : TRecordDialog(opener, parent)
+{
+    setObjectName(QStringLiteral("frmGelarLulusan1"));
+    setWindowTitle(QStringLiteral("Edit"));
+    QFormLayout *f = form();
+    edtBatasBawahIPK = new QLineEdit(this);
+    edtBatasBawahIPK->setObjectName(QStringLiteral("edtBatasBawahIPK"));
+    boundOnly(edtBatasBawahIPK);
+    edtBatasAtasIPK = new QLineEdit(this);
+    edtBatasAtasIPK->setObjectName(QStringLiteral("edtBatasAtasIPK"));
+    boundOnly(edtBatasAtasIPK);
+    auto *range = new QHBoxLayout;
+    range->addWidget(edtBatasBawahIPK);
+    range->addWidget(new QLabel(QStringLiteral("s.d  "), this));
+    range->addWidget(edtBatasAtasIPK);
+    f->addRow(QStringLiteral("Range Indeks Prestasi Komulatif"), range);
+    edtPredikat = addEdit(f, this, "edtPredikat", QStringLiteral("Predikat Lulusan "), 30, true);
+    edtPredikat_Eng = addEdit(f, this, "edtPredikat_Eng", QStringLiteral("in english "), 30, true);
+
+    // Enter moves on to the next field instead of saving.
+    for (QLineEdit *e : {edtBatasBawahIPK, edtBatasAtasIPK, edtPredikat, edtPredikat_Eng})
+        connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+
+    requireFilled(edtBatasBawahIPK, QStringLiteral("Batas Bawah IPK Masih Kosong"));
+    requireFilled(edtBatasAtasIPK, QStringLiteral("Batas Atas IPK Masih Kosong"));
+    requireFilled(edtPredikat, QStringLiteral("Predikat Lulusan Masih Kosong"));
+}
+
+void TfrmGelarLulusan1::loadRecord()
+{
+    if (!readOdbcRow(QStringLiteral("select * from t_predikatlulusan where f_predikat_id = :kode"),
+                     {{QStringLiteral("kode"), TextToInt(recordId())}}))
+        return;
+    const Dataset &rs = *DM->Rs;
+    edtBatasBawahIPK->setText(boundText(rs.FieldByName(QStringLiteral("f_batasipkbawah"))));
+    edtBatasAtasIPK->setText(boundText(rs.FieldByName(QStringLiteral("f_batasipkatas"))));
+    edtPredikat->setText(rs.FieldByName(QStringLiteral("f_predikat")).asString());
+    edtPredikat_Eng->setText(rs.FieldByName(QStringLiteral("f_predikat_eng")).asString());
+}
+
+QList<std::pair<QString, QVariant>> TfrmGelarLulusan1::params() const
+{
+    return {{QStringLiteral("batasipkbawah"), edtBatasBawahIPK->text()},
+            {QStringLiteral("batasipkatas"), edtBatasAtasIPK->text()},
+            {QStringLiteral("predikat"), edtPredikat->text()},
+            {QStringLiteral("predikat_eng"), edtPredikat_Eng->text()}};
+}
+
+bool TfrmGelarLulusan1::insertRecord()
+{
+    execOdbc(QStringLiteral("insert into t_predikatlulusan (  f_batasipkbawah,  f_batasipkatas,  f_predikat,  "
+                            "f_predikat_eng  ) VALUES (  :batasipkbawah ,  :batasipkatas,  :predikat,  :predikat_eng   ) "),
+             params());
+    return true;
+}
+
+bool TfrmGelarLulusan1::updateRecord()
+{
+    auto p = params();
+    p.append({QStringLiteral("id"), TextToInt(recordId())});
+    execOdbc(QStringLiteral("update t_predikatlulusan set   f_batasipkbawah=:batasipkbawah,  "
+                            "f_batasipkatas=:batasipkatas,  f_predikat=:predikat,  f_predikat_eng=:predikat_eng  WHERE   "
+                            "f_predikat_id=:id"),
+             p);
+    return true;
+}

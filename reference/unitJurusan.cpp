@@ -1,0 +1,301 @@
+#include "reference/unitJurusan.h"
+
+#include "database/datamodule.h"
+#include "database/errors.h"
+#include "database/library/unitLibrary.h"
+#include "database/loginstate.h"
+#include "database/textroutines.h"
+#include "platform/columncombo.h"
+#include "platform/mdi.h"
+#include "platform/stringgrid.h"
+#include "reference/lookupwriteback.h"
+#include "reference/registration_structure.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace structure;
+
+namespace {
+
+const QStringList Headers = {QStringLiteral("No"), QStringLiteral("ID"), QStringLiteral("Kode Jurusan"),
+                             QStringLiteral("Nama Jurusan"), QStringLiteral("Jenjang"), QStringLiteral("Waktu Kuliah"),
+                             QStringLiteral("Lokasi Kampus")};
+const QStringList GroupHeaders = {QStringLiteral("No"), QStringLiteral("ID"), QStringLiteral("Pilih"),
+                                  QStringLiteral("Nama Jurusan")};
+
+// The department update and its group statements succeed or fail together. They run on
+// the native connection, which stays connected between executed statements and the
+// single-value selects used here; anything left uncommitted is rolled back.
+class NativeTransaction {
+public:
+    NativeTransaction() { DM->ZQueryRe->Close(); execNative(QStringLiteral("begin"), {}); }
+    ~NativeTransaction()
+    {
+        if (done_)
+            return;
+        try {
+            execNative(QStringLiteral("rollback"), {});
+        } catch (const TarveloError &) {
+            // A dropped connection has rolled back by itself.
+        }
+    }
+    void commit()
+    {
+        execNative(QStringLiteral("commit"), {});
+        done_ = true;
+    }
+    NativeTransaction(const NativeTransaction &) = delete;
+    NativeTransaction &operator=(const NativeTransaction &) = delete;
+
+private:
+    bool done_ = false;
+};
+
+TColumnComboBox *combo(QFormLayout *form, QWidget *owner, const char *name, const QString &label)
+{
+    auto *c = new TColumnComboBox(owner, QString::fromLatin1(name));
+    form->addRow(label, c);
+    return c;
+}
+
+// A chosen key, or NULL when nothing is chosen: an empty text would break the references.
+QVariant keyOrNull(const TColumnComboBox *cmb)
+{
+    const QString key = cmb->selectedText(0);
+    return key.isEmpty() ? QVariant() : QVariant(key);
+}
+
+} // namespace
+
+TfrmJurusan::TfrmJurusan(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmJurusan"));
+    setWindowTitle(QStringLiteral("Setup Jurusan"));
+    auto *layout = new QVBoxLayout(this);
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    if (mainShell())
+        Image1->setPixmap(mainShell()->banner());
+    layout->addWidget(Image1);
+    const ListFrame f = addListFrame(this, layout, QStringLiteral("Setup Jurusan"));
+    lblKeterangan = f.heading;
+    Grid = f.Grid;
+    btnTambah = f.btnTambah;
+    btnTutup = f.btnTutup;
+    Grid->setColAlignment(3, Qt::AlignLeft | Qt::AlignVCenter);
+
+    connect(btnTambah, &QPushButton::clicked, this, [this] { guarded([this] { OpenRecord(0); }); });
+    connect(Grid, &TStringGrid::enterKey, this, [this] { guarded([this] { OpenRecord(1); }); });
+    connect(Grid, &TStringGrid::dblClickRow, this, [this] { guarded([this] { OpenRecord(1); }); });
+    connect(Grid, &TStringGrid::deleteConfirmed, this, [this](int row) { guarded([=, this] { DeleteRecord(row); }); });
+    LoadList();
+}
+
+void TfrmJurusan::LoadList()
+{
+    GridFill fill;
+    fill.idField = QStringLiteral("f_jurusan_id");
+    fill.fields = {{QStringLiteral("f_kodejurusan"), 2},
+                   {QStringLiteral("f_namajurusan"), 3},
+                   {QStringLiteral("fn_namajenjang"), 4},
+                   {QStringLiteral("fn_waktukuliah"), 5},
+                   {QStringLiteral("fn_lokasikampus"), 6}};
+    fillOdbc(Grid, Headers,
+             QStringLiteral("select *,fn_lokasikampus (f_lokasikampus_id), fn_namajenjang(f_jenjangstudi), "
+                            "fn_waktukuliah(f_waktukuliah_id) from t_jurusan  order by f_kodejurusan"),
+             {}, fill);
+}
+
+void TfrmJurusan::OpenRecord(quint8 mode)
+{
+    if (mode != 0 && Grid->Cells(1, Grid->Row()).isEmpty())
+        return;
+    EditMode = mode;
+    runRecordDialog(new TfrmJurusan1(Grid, this), [this] { LoadList(); });
+}
+
+void TfrmJurusan::DeleteRecord(int row)
+{
+    const QString id = Grid->Cells(1, row);
+    if (id.isEmpty())
+        return;
+    execOdbc(QStringLiteral("delete from t_jurusan where f_jurusan_id = :kode"), {{QStringLiteral("kode"), TextToInt(id)}});
+    LoadList();
+}
+
+TfrmJurusan1::TfrmJurusan1(TStringGrid *opener, QWidget *parent) : TRecordDialog(opener, parent)
+{
+    setObjectName(QStringLiteral("frmJurusan1"));
+    setWindowTitle(QStringLiteral("Edit"));
+    QFormLayout *f = form();
+    cmbFakultas = combo(f, this, "cmbFakultas", QStringLiteral("Fakultas"));
+    edtKode = addEdit(f, this, "edtKode", QStringLiteral("Kode Jurusan "), 10);
+    edtNama = addEdit(f, this, "edtNama", QStringLiteral("Nama Jurusan"), 40);
+    edtNamaJurusanIjazah = addEdit(f, this, "edtNamaJurusanIjazah", QStringLiteral("Nama Jurusan Ijazah"), 200);
+    edtNama_eng = addEdit(f, this, "edtNama_eng", QStringLiteral("in english"), 40);
+    edtEmail = addEdit(f, this, "edtEmail", QStringLiteral("Email "), 40);
+    edtTglAwal = new QDateEdit(this);
+    edtTglAwal->setObjectName(QStringLiteral("edtTglAwal"));
+    edtTglAwal->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    edtTglAwal->setCalendarPopup(true);
+    edtTglAwal->setDate(QDate::currentDate());
+    f->addRow(QStringLiteral("Tgl Awal Berdiri"), edtTglAwal);
+    edtStatusAktif = new QCheckBox(QStringLiteral("Aktif Operasional"), this);
+    edtStatusAktif->setObjectName(QStringLiteral("edtStatusAktif"));
+    f->addRow(QString(), edtStatusAktif);
+    edtKajur = addStaffField(f, this, "edtKajur", "btnDirektur", QStringLiteral("Ketua Jurusan "), 6, &btnDirektur);
+    edtSekjur = addStaffField(f, this, "edtSekjur", "btnPudir1", QStringLiteral("Sekretaris Jurusan "), 7, &btnPudir1);
+    cmbJenjangstudi = combo(f, this, "cmbJenjangstudi", QStringLiteral("Jenjang Studi"));
+    cmbWaktuKuliah = combo(f, this, "cmbWaktuKuliah", QStringLiteral("Waktu Kuliah"));
+    cmbLokasiKampus = combo(f, this, "cmbLokasiKampus", QStringLiteral("Lokasi Kampus"));
+
+    const DiktiField dikti = addDiktiField(f, this, 1);
+    edtKodeDikti = dikti.edtKodeDikti;
+    SpeedButton1 = dikti.SpeedButton1;
+    txtKodeDikti = dikti.txtKodeDikti;
+    edtKodeIjazah = addEdit(f, this, "edtKodeIjazah", QStringLiteral("Kode Ijazah "), 10, true);
+
+    GroupBox1 = new QGroupBox(QStringLiteral("KELOMPOK NOMOR  IJAZAH"), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    auto *groupLayout = new QVBoxLayout(GroupBox1);
+    GridIjazah = new TStringGrid(GroupBox1, QStringLiteral("GridIjazah"));
+    GridIjazah->setColEditable(2, true);
+    GridIjazah->setColAlignment(3, Qt::AlignLeft | Qt::AlignVCenter);
+    GridIjazah->setMinimumHeight(180);
+    GridIjazah->setMinimumWidth(480);
+    GridIjazah->ResetGrid(GroupHeaders);
+    groupLayout->addWidget(GridIjazah);
+    f->addRow(GroupBox1);
+    GroupBox1->setVisible(!isNew());
+
+    FillColumnCombo(cmbFakultas,
+                    QStringLiteral("select f_fakultas_id, f_namafakultas from t_fakultas order by f_urutanfakultas"));
+    FillColumnCombo(cmbJenjangstudi, QStringLiteral("select f_kode, f_nama from k_jenjangstudi order by f_kode"));
+    FillColumnCombo(cmbWaktuKuliah,
+                    QStringLiteral("select f_waktukuliah_id, f_nama from t_waktukuliah order by f_waktukuliah_id"));
+    FillColumnCombo(cmbLokasiKampus,
+                    QStringLiteral("select f_lokasikampus_id, f_nama from t_lokasikampus order by f_lokasikampus_id"));
+}
+
+void TfrmJurusan1::loadRecord()
+{
+    if (readOdbcRow(QStringLiteral("select * from t_jurusan where f_jurusan_id = :kode"),
+                    {{QStringLiteral("kode"), TextToInt(recordId())}})) {
+        const Dataset &rs = *DM->Rs;
+        auto text = [&rs](const char *field) { return rs.FieldByName(QString::fromLatin1(field)).asString(); };
+        edtKode->setText(text("f_kodejurusan"));
+        edtNama->setText(text("f_namajurusan"));
+        edtNamaJurusanIjazah->setText(text("f_namajurusan_ijazah"));
+        edtNama_eng->setText(text("f_namajurusan_eng"));
+        edtEmail->setText(text("f_email"));
+        edtKodeIjazah->setText(text("f_kodeijazah"));
+        SelectColumnComboByKey(cmbFakultas, text("f_fakultas_id"));
+        SelectColumnComboByKey(cmbJenjangstudi, text("f_jenjangstudi"));
+        SelectColumnComboByKey(cmbWaktuKuliah, text("f_waktukuliah_id"));
+        SelectColumnComboByKey(cmbLokasiKampus, text("f_lokasikampus_id"));
+        // An unknown founding date (empty, or the placeholder date of 1899) leaves the
+        // picker on today rather than showing 1899.
+        const QDate founded = rs.FieldByName(QStringLiteral("f_tglawalberdiri")).asDate();
+        if (!DateToTextOrBlank(founded).isEmpty())
+            edtTglAwal->setDate(founded);
+        edtStatusAktif->setChecked(IsY(text("f_statusaktif")));
+        const QString kajur = text("f_kajur"), sekjur = text("f_sekjur"), dikti = text("f_kodedikti");
+        setControlHint(edtKajur, kajur);
+        edtKajur->setText(staffName(kajur));
+        setControlHint(edtSekjur, sekjur);
+        edtSekjur->setText(staffName(sekjur));
+        edtKodeDikti->setText(dikti);
+    }
+    loadGroup();
+}
+
+void TfrmJurusan1::loadGroup()
+{
+    GridFill fill;
+    fill.idField = QStringLiteral("f_jurusan_id");
+    fill.fields = {{QStringLiteral("jurusan"), 3}};
+    fill.checkColumn = 2;
+    fill.checkField = QStringLiteral("fn_kelompokijazah");
+    fillOdbc(GridIjazah, GroupHeaders,
+             QStringLiteral("select f_jurusan_id,fn_kelompokijazah(cint(:jurusan_id), f_jurusan_id),  (f_kodejurusan || ' - ' "
+                            "|| f_namajurusan || ' - ' || fn_lokasikampus (f_lokasikampus_id) || ' - ' || "
+                            "fn_waktukuliah(f_waktukuliah_id)) as jurusan from t_jurusan order by "
+                            "f_namajurusan,f_waktukuliah_id"),
+             {{QStringLiteral("jurusan_id"), recordId()}}, fill);
+}
+
+QList<std::pair<QString, QVariant>> TfrmJurusan1::params() const
+{
+    // The faculty id is sent whole: it once travelled as an 8-bit number, which wrapped
+    // every faculty id above 255.
+    const QString fakultas = cmbFakultas->selectedText(0);
+    return {{QStringLiteral("fakultas_id"), fakultas.isEmpty() ? QVariant() : QVariant(TextToInt(fakultas))},
+            {QStringLiteral("kodejurusan"), edtKode->text()},
+            {QStringLiteral("namajurusan"), edtNama->text()},
+            {QStringLiteral("namajurusan_ijazah"), edtNamaJurusanIjazah->text()},
+            {QStringLiteral("namajurusan_eng"), edtNama_eng->text()},
+            {QStringLiteral("statusaktif"), QString(BoolToYT(edtStatusAktif->isChecked()))},
+            {QStringLiteral("email"), edtEmail->text()},
+            {QStringLiteral("tglawalberdiri"), edtTglAwal->date().toString(QStringLiteral("dd/MM/yyyy"))},
+            {QStringLiteral("kajur"), TextToIntDef0(controlHint(edtKajur))},
+            {QStringLiteral("sekjur"), TextToIntDef0(controlHint(edtSekjur))},
+            {QStringLiteral("jenjangstudi"), keyOrNull(cmbJenjangstudi)},
+            {QStringLiteral("lokasikampus_id"), keyOrNull(cmbLokasiKampus)},
+            {QStringLiteral("kodedikti"), edtKodeDikti->text()},
+            {QStringLiteral("kodeijazah"), edtKodeIjazah->text()},
+            {QStringLiteral("waktukuliah_id"), keyOrNull(cmbWaktuKuliah)}};
+}
+
+bool TfrmJurusan1::insertRecord()
+{
+    execOdbc(QStringLiteral("insert into t_jurusan (  f_fakultas_id,  f_kodejurusan,  f_namajurusan,  "
+                            "f_namajurusan_ijazah,  f_namajurusan_eng,  f_statusaktif,  f_email,  f_tglawalberdiri,  "
+                            "f_kajur,  f_sekjur,  f_jenjangstudi,  f_lokasikampus_id,  f_kodedikti,  f_kodeijazah,  "
+                            "f_waktukuliah_id )  VALUES (  :fakultas_id,  :kodejurusan,  :namajurusan,  "
+                            ":namajurusan_ijazah,  :namajurusan_eng,  :statusaktif,  :email,  "
+                            "to_date(:tglawalberdiri ,'DD/MM/YYYY'),  :kajur,  :sekjur,  :jenjangstudi,  "
+                            ":lokasikampus_id,  :kodedikti,  :kodeijazah,  :waktukuliah_id  ) "),
+             params());
+    return true;
+}
+
+bool TfrmJurusan1::updateRecord()
+{
+    const int id = TextToInt(recordId());
+    auto p = params();
+    p.append({QStringLiteral("id"), id});
+    // One transaction for the department and its group: a refused group statement must
+    // not leave the department changed and the group half written.
+    NativeTransaction tx;
+    execNative(QStringLiteral("update t_jurusan set   f_fakultas_id=  :fakultas_id,   f_kodejurusan=  :kodejurusan,   "
+                              "f_namajurusan =  :namajurusan ,   f_namajurusan_ijazah =  :namajurusan_ijazah ,   "
+                              "f_namajurusan_eng =  :namajurusan_eng ,   f_statusaktif=  :statusaktif,   f_email=  "
+                              ":email,   f_tglawalberdiri=  to_date(:tglawalberdiri ,'DD/MM/YYYY'),   f_kajur=  :kajur,   "
+                              "f_sekjur=  :sekjur,   f_jenjangstudi = :jenjangstudi ,   f_lokasikampus_id = "
+                              ":lokasikampus_id,   f_kodedikti = :kodedikti,  f_kodeijazah = :kodeijazah,   "
+                              "f_waktukuliah_id = :waktukuliah_id  where   f_jurusan_id =  :id "),
+               p);
+    for (int row = 1; row < GridIjazah->RowCount(); ++row) {
+        const QString other = GridIjazah->Cells(1, row);
+        if (other.isEmpty())
+            continue;
+        const QString refusal = nativeValue(
+            QStringLiteral("select fn_proseskelompokijazah(cint(:jurusan_id), cint(:jurusan_kelompok), cint2(:aksi))"),
+            {{QStringLiteral("jurusan_id"), id},
+             {QStringLiteral("jurusan_kelompok"), other},
+             {QStringLiteral("aksi"), GridIjazah->GetCheckBoxState(2, row) ? 1 : 0}});
+        if (!refusal.trimmed().isEmpty())
+            throw TarveloError(refusal);
+    }
+    tx.commit();
+    return true;
+}

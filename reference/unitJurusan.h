@@ -1,0 +1,71 @@
+#pragma once
+// Departments: faculty, codes and names, level, class time, campus, national and diploma
+// codes, head and secretary, founding date, the operational flag, and (when editing) the
+// departments that share a diploma-number group with it.
+
+#include "platform/recorddialog.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class TColumnComboBox;
+class TStringGrid;
+
+class TfrmJurusan : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfrmJurusan(QWidget *parent = nullptr);
+
+    void LoadList();
+    void OpenRecord(quint8 mode);
+    void DeleteRecord(int row);
+
+    QLabel *Image1;
+    QLabel *lblKeterangan;
+    TStringGrid *Grid;
+    QPushButton *btnTambah;
+    QPushButton *btnTutup;
+};
+
+class TfrmJurusan1 : public TRecordDialog {
+    Q_OBJECT
+public:
+    explicit TfrmJurusan1(TStringGrid *opener, QWidget *parent = nullptr);
+
+    TColumnComboBox *cmbFakultas;
+    QLineEdit *edtKode;
+    QLineEdit *edtNama;
+    QLineEdit *edtNamaJurusanIjazah;
+    QLineEdit *edtNama_eng;
+    QLineEdit *edtEmail;
+    QDateEdit *edtTglAwal;
+    QCheckBox *edtStatusAktif;
+    QLineEdit *edtKajur;
+    QToolButton *btnDirektur;
+    QLineEdit *edtSekjur;
+    QToolButton *btnPudir1;
+    TColumnComboBox *cmbJenjangstudi;
+    TColumnComboBox *cmbWaktuKuliah;
+    TColumnComboBox *cmbLokasiKampus;
+    QLineEdit *edtKodeDikti;
+    QToolButton *SpeedButton1;
+    QLabel *txtKodeDikti;
+    QLineEdit *edtKodeIjazah;
+    QGroupBox *GroupBox1;
+    TStringGrid *GridIjazah;
+
+protected:
+    void loadRecord() override;
+    bool insertRecord() override;
+    bool updateRecord() override;
+
+private:
+    QList<std::pair<QString, QVariant>> params() const;
+    void loadGroup();
+};

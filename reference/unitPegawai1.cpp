@@ -1,0 +1,235 @@
+#include "reference/unitPegawai1.h"
+
+#include "database/datamodule.h"
+#include "database/formatting.h"
+#include "database/library/unitLibrary.h"
+#include "database/loginstate.h"
+#include "platform/columncombo.h"
+#include "platform/stringgrid.h"
+#include "reference/registration.h"
+#include "reference/unitPegawai.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QToolButton>
+
+namespace {
+
+QLineEdit *lineEdit(QWidget *parent, const char *name, int maxLength)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    if (maxLength > 0)
+        e->setMaxLength(maxLength);
+    return e;
+}
+
+TColumnComboBox *codeCombo(QWidget *parent, const char *name, const char *table)
+{
+    auto *c = new TColumnComboBox(parent, QString::fromLatin1(name));
+    FillColumnComboWidths(c, QStringLiteral("select f_kode, f_nama from %1 order by f_kode").arg(QLatin1String(table)),
+                          20, 200);
+    return c;
+}
+
+} // namespace
+
+QDate TfrmPegawai1::noDate() { return QDate(1899, 12, 30); }
+
+TfrmPegawai1::TfrmPegawai1(TfrmPegawai *list) : TRecordDialog(list ? list->Grid : nullptr, list), list_(list)
+{
+    setObjectName(QStringLiteral("frmPegawai1"));
+    setWindowTitle(QStringLiteral("Edit Pegawai"));
+
+    edtNIP = lineEdit(this, "edtNIP", 20);
+    cmbProgdi = new TColumnComboBox(this, QStringLiteral("cmbProgdi"));
+    edtNoKTP = lineEdit(this, "edtNoKTP", 25);
+    edtNama = lineEdit(this, "edtNama", 50);
+    edtGelartertinggi = new QComboBox(this);
+    edtGelartertinggi->setObjectName(QStringLiteral("edtGelartertinggi"));
+    edtGelartertinggi->setEditable(true);
+    edtTempLahir = lineEdit(this, "edtTempLahir", 20);
+    edtTglLahir = new QDateEdit(this);
+    edtTglLahir->setObjectName(QStringLiteral("edtTglLahir"));
+    edtTglLahir->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    edtTglLahir->setCalendarPopup(true);
+    edtTglLahir->setMinimumDate(noDate());
+    edtTglLahir->setSpecialValueText(QStringLiteral(" "));
+    edtTglLahir->setDate(QDate(2005, 5, 29));
+    cmbKelamin = codeCombo(this, "cmbKelamin", "k_jeniskelamin");
+    cmbPendidikanTertinggi = codeCombo(this, "cmbPendidikanTertinggi", "k_pendidikantertinggi");
+    cmbJenisPegawai = codeCombo(this, "cmbJenisPegawai", "k_jenispegawai");
+    cmbJabatanVevuzova = codeCombo(this, "cmbJabatanVevuzova", "k_jabatanakademik");
+    cmbIkatanKerja = codeCombo(this, "cmbIkatanKerja", "k_ikatankerja");
+    cmbStatusAktif = codeCombo(this, "cmbStatusAktif", "k_statusaktifdosen");
+    edtThnSemMulai = lineEdit(this, "edtThnSemMulai", 5);
+    edtThnSemMulai->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edtThnSemMulai));
+    edtNIPPNS = lineEdit(this, "edtNIPPNS", 9);
+    edtNIDN = lineEdit(this, "edtNIDN", 10);
+    edtInsitusi = lineEdit(this, "edtInsitusi", 0);
+    edtInsitusi->setReadOnly(true);
+    SpeedButton1 = new QToolButton(this);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setText(QStringLiteral(".."));
+    txtInstitusiInduk = new QLabel(this);
+    txtInstitusiInduk->setObjectName(QStringLiteral("txtInstitusiInduk"));
+    edtStatusAktaAjar = codeCombo(this, "edtStatusAktaAjar", "k_data");
+    edtIjinMengajar = codeCombo(this, "edtIjinMengajar", "k_data");
+
+    FillColumnCombo5(cmbProgdi, DepartmentsOfStaffSql);
+    FillComboFromSQL(edtGelartertinggi, QStringLiteral("select distinct f_kodegelar from t_gelar"));
+    edtGelartertinggi->setCurrentIndex(-1);
+    edtGelartertinggi->setEditText(QString());
+
+    auto *f = form();
+    f->addRow(QStringLiteral("N I P "), edtNIP);
+    f->addRow(QStringLiteral("JURUSAN"), cmbProgdi);
+    f->addRow(QStringLiteral("NO K T P "), edtNoKTP);
+    f->addRow(QStringLiteral("NAMA LENGKAP"), edtNama);
+    f->addRow(QStringLiteral("GELAR TERTINGGI"), edtGelartertinggi);
+    auto *ttl = new QHBoxLayout;
+    ttl->addWidget(edtTempLahir, 1);
+    ttl->addWidget(edtTglLahir);
+    f->addRow(QStringLiteral("TTL"), ttl);
+    f->addRow(QStringLiteral("KELAMIN"), cmbKelamin);
+    f->addRow(QStringLiteral("PENDIDIKAN TERTINGGI"), cmbPendidikanTertinggi);
+    f->addRow(QStringLiteral("KELOMPOK"), cmbJenisPegawai);
+    f->addRow(QStringLiteral("JABATAN VEVUZOVA"), cmbJabatanVevuzova);
+    f->addRow(QStringLiteral("IKATAN KERJA"), cmbIkatanKerja);
+    f->addRow(QStringLiteral("STATUS AKTIF"), cmbStatusAktif);
+    auto *mulai = new QHBoxLayout;
+    mulai->addWidget(edtThnSemMulai);
+    mulai->addWidget(new QLabel(QStringLiteral("YYYYS  [tahun][semester] mis : 20021"), this), 1);
+    f->addRow(QStringLiteral("THN SEM MULAI KERJA"), mulai);
+    f->addRow(QStringLiteral("N I P PNS"), edtNIPPNS);
+    auto *nidn = new QHBoxLayout;
+    nidn->addWidget(edtNIDN);
+    nidn->addWidget(new QLabel(QStringLiteral("hanya diisi jika Dosen"), this), 1);
+    f->addRow(QStringLiteral("N I D N"), nidn);
+    auto *pti = new QHBoxLayout;
+    pti->addWidget(edtInsitusi);
+    pti->addWidget(SpeedButton1);
+    pti->addWidget(txtInstitusiInduk, 1);
+    f->addRow(QStringLiteral("INSTITUSI INDUK"), pti);
+    f->addRow(QStringLiteral("STATUS AKTA AJAR"), edtStatusAktaAjar);
+    f->addRow(QStringLiteral("IJIN MENGAJAR"), edtIjinMengajar);
+
+    requireFilled(edtNIP, QStringLiteral("NIP Masih Kosong"));
+    requireFilled(edtNama, QStringLiteral("Nama Masih Kosong"));
+
+    connect(SpeedButton1, &QToolButton::clicked, this, [] { OpenLookupDialog(LookupDialog::PTI, 1); });
+}
+
+void TfrmPegawai1::loadRecord()
+{
+    DM->dtsRs->setCommandText(QStringLiteral("select * from t_pegawai where f_pegawai_id = :id"));
+    DM->dtsRs->ParamByName(QStringLiteral("id"), recordId().toInt());
+    OpenClientData(*DM->Rs);
+    if (DM->Rs->Active() && !DM->Rs->Eof()) {
+        const Dataset &r = *DM->Rs;
+        auto text = [&r](const char *field) { return r.FieldByName(QString::fromLatin1(field)).asString(); };
+        edtNIP->setText(text("f_nip"));
+        SelectColumnComboByKey(cmbProgdi, text("f_jurusan_id"));
+        edtNoKTP->setText(text("f_nomorktp"));
+        edtNama->setText(text("f_namapegawai"));
+        edtGelartertinggi->setEditText(text("f_gelartertinggi"));
+        edtTempLahir->setText(text("f_tempatlahir"));
+        const QDate born = r.FieldByName(QStringLiteral("f_tgllahir")).asDate();
+        edtTglLahir->setDate(born.isValid() ? born : noDate());
+        SelectColumnComboByKey(cmbKelamin, text("f_jeniskelamin"));
+        SelectColumnComboByKey(cmbPendidikanTertinggi, text("f_pendidikantertinggi"));
+        SelectColumnComboByKey(cmbJenisPegawai, text("f_jenispegawai"));
+        SelectColumnComboByKey(cmbJabatanVevuzova, text("f_jabatanakademik"));
+        SelectColumnComboByKey(cmbIkatanKerja, text("f_statusikatankerja"));
+        SelectColumnComboByKey(cmbStatusAktif, text("f_statusaktivitas"));
+        edtThnSemMulai->setText(text("f_semestermulai"));
+        edtNIPPNS->setText(text("f_nipnegeri"));
+        edtNIDN->setText(text("f_nidn"));
+        edtInsitusi->setText(text("f_kodeptiinduk"));
+        SelectColumnComboByKey(edtStatusAktaAjar, text("f_statusaktamengajar"));
+        SelectColumnComboByKey(edtIjinMengajar, text("f_statussuratijinajarasal"));
+    }
+    CloseAdoConnection();
+}
+
+void TfrmPegawai1::save(const QString &sql)
+{
+    TADOQuery *q = DM->ExecRs;
+    q->setSQL(sql);
+    auto set = [q](const char *name, const QString &value) { q->ParamByName(QString::fromLatin1(name), value); };
+    set("jurusan_id", cmbProgdi->selectedText(0));
+    set("nomorktp", edtNoKTP->text());
+    set("nip", edtNIP->text());
+    set("namapegawai", edtNama->text());
+    set("gelartertinggi", edtGelartertinggi->currentText());
+    set("tempatlahir", edtTempLahir->text());
+    set("tgllahir", edtTglLahir->date().toString(QStringLiteral("dd/MM/yyyy")));
+    set("jeniskelamin", cmbKelamin->selectedText(0));
+    set("jabatanakademik", cmbJabatanVevuzova->selectedText(0));
+    set("pendidikantertinggi", cmbPendidikanTertinggi->selectedText(0));
+    set("statusikatankerja", cmbIkatanKerja->selectedText(0));
+    set("statusaktivitas", cmbStatusAktif->selectedText(0));
+    set("semestermulai", edtThnSemMulai->text());
+    set("statusaktamengajar", edtStatusAktaAjar->selectedText(0));
+    set("statussuratijinajarasal", edtIjinMengajar->selectedText(0));
+    set("nipnegeri", edtNIPPNS->text());
+    set("kodeptiinduk", edtInsitusi->text());
+    set("jenispegawai", cmbJenisPegawai->selectedText(0));
+    set("nidn", edtNIDN->text());
+    if (!isNew())
+        q->ParamByName(QStringLiteral("id"), recordId().toInt());
+    try {
+        q->ExecSQL();
+    } catch (...) {
+        CloseAdoConnection();
+        throw;
+    }
+    CloseAdoConnection();
+    showInList();
+}
+
+// The list then shows the staff whose name or NIP holds the saved NIP.
+void TfrmPegawai1::showInList()
+{
+    if (!list_)
+        return;
+    list_->cmbProgdi->setItemIndex(cmbProgdi->ItemIndex());
+    list_->edtSearch->setText(edtNIP->text());
+    list_->btnBrowse->click();
+}
+
+bool TfrmPegawai1::insertRecord()
+{
+    save(QStringLiteral(
+        "insert into t_pegawai (  f_jurusan_id ,  f_nomorktp ,  f_nip ,  f_namapegawai ,  f_gelartertinggi ,  "
+        "f_tempatlahir ,  f_tgllahir ,  f_jeniskelamin ,  f_jabatanakademik  ,  f_pendidikantertinggi  ,  "
+        "f_statusikatankerja ,  f_statusaktivitas ,  f_semestermulai    ,  f_statusaktamengajar  ,  "
+        "f_statussuratijinajarasal  ,  f_nipnegeri ,  f_kodeptiinduk,    f_jenispegawai,    f_nidn   )values (  "
+        "cint(:jurusan_id) , :nomorktp, :nip, :namapegawai , :gelartertinggi, :tempatlahir, "
+        "to_date(:tgllahir, 'DD/MM/YYYY'), :jeniskelamin, :jabatanakademik, :pendidikantertinggi, "
+        ":statusikatankerja, :statusaktivitas, :semestermulai, :statusaktamengajar, :statussuratijinajarasal, "
+        ":nipnegeri, :kodeptiinduk, :jenispegawai ,   :nidn   ) "));
+    return true;
+}
+
+bool TfrmPegawai1::updateRecord()
+{
+    save(QStringLiteral(
+        "update t_pegawai set   f_jurusan_id=cint(:jurusan_id),  f_nomorktp=:nomorktp,  f_nip=:nip,  "
+        "f_namapegawai=:namapegawai,  f_gelartertinggi=:gelartertinggi,  f_tempatlahir=:tempatlahir,  "
+        "f_tgllahir= to_date(:tgllahir, 'DD/MM/YYYY'),  f_jeniskelamin=:jeniskelamin,  "
+        "f_jabatanakademik=:jabatanakademik,  f_pendidikantertinggi=:pendidikantertinggi,  "
+        "f_statusikatankerja=:statusikatankerja,  f_statusaktivitas=:statusaktivitas,  "
+        "f_semestermulai=:semestermulai,  f_statusaktamengajar=:statusaktamengajar,  "
+        "f_statussuratijinajarasal=:statussuratijinajarasal,  f_nipnegeri=:nipnegeri,  "
+        "f_kodeptiinduk=:kodeptiinduk,   f_jenispegawai=:jenispegawai,   f_nidn=:nidn  where f_pegawai_id = :id"));
+    return true;
+}

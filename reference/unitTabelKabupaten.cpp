@@ -1,0 +1,104 @@
+#include "reference/unitTabelKabupaten.h"
+
+#include "database/datamodule.h"
+#include "database/library/unitLibrary.h"
+#include "database/loginstate.h"
+#include "platform/columncombo.h"
+#include "platform/mdi.h"
+#include "platform/stringgrid.h"
+#include "reference/unitTabelKabupaten1.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QStringList &headers()
+{
+    static const QStringList h = {QStringLiteral("No"), QStringLiteral("KODE KABUPATEN"),
+                                  QStringLiteral("NAMA KABUPATEN"), QStringLiteral("KODE PROPINSI"),
+                                  QStringLiteral("NAMA PROPINSI")};
+    return h;
+}
+
+} // namespace
+
+TfrmTabelKabupaten::TfrmTabelKabupaten(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmTabelKabupaten"));
+    setWindowTitle(QStringLiteral("Daftar Kabupaten"));
+    auto *layout = new QVBoxLayout(this);
+    auto *top = new QHBoxLayout;
+    cmbPropinsi = new TColumnComboBox(this, QStringLiteral("cmbPropinsi"));
+    top->addWidget(new QLabel(QStringLiteral("PROPINSI"), this));
+    top->addWidget(cmbPropinsi, 1);
+    top->addStretch(1);
+    layout->addLayout(top);
+
+    Grid = new TStringGrid(this);
+    Grid->setIdColumnHidden(false);
+    Grid->setBanding(false);
+    Grid->setColAlignment(2, Qt::AlignLeft | Qt::AlignVCenter);
+    Grid->setColAlignment(4, Qt::AlignLeft | Qt::AlignVCenter);
+    layout->addWidget(Grid, 1);
+
+    auto *buttons = new QHBoxLayout;
+    lblHint = new QLabel(QStringLiteral("TEKAN ENTER UTK MERUBAH / DELETE UNTUK MENGHAPUS RECORD"), this);
+    btnTambah = new QPushButton(QStringLiteral("&Tambah"), this);
+    btnTambah->setObjectName(QStringLiteral("btnTambah"));
+    btnTutup = new QPushButton(QStringLiteral("&Tutup"), this);
+    btnTutup->setObjectName(QStringLiteral("btnTutup"));
+    buttons->addWidget(lblHint);
+    buttons->addStretch();
+    buttons->addWidget(btnTambah);
+    buttons->addWidget(btnTutup);
+    layout->addLayout(buttons);
+
+    Grid->ResetGrid(headers());
+    FillColumnCombo(cmbPropinsi, QStringLiteral("select f_kode, f_nama from k_propinsi order by f_kode"));
+
+    connect(cmbPropinsi, &TColumnComboBox::chosen, this, [this] { LoadList(); });
+    connect(btnTambah, &QPushButton::clicked, this, [this] { OpenRecord(0); });
+    connect(btnTutup, &QPushButton::clicked, this, &QWidget::close);
+    connect(Grid, &TStringGrid::enterKey, this, [this] { OpenRecord(1); });
+    connect(Grid, &TStringGrid::dblClickRow, this, [this] { OpenRecord(1); });
+    connect(Grid, &TStringGrid::deleteConfirmed, this, &TfrmTabelKabupaten::DeleteRow);
+    LoadList();
+}
+
+void TfrmTabelKabupaten::LoadList()
+{
+    DM->ZQueryRs->Close();
+    DM->ZRs->Close();
+    DM->ZQueryRs->setSQL(QStringLiteral("select * from v_kabupaten where kodepropinsi = :kode order by kodekabupaten"));
+    DM->ZQueryRs->ParamByName(QStringLiteral("kode")).setAsString(cmbPropinsi->selectedText(0));
+    DM->ZRs->Open();
+    GridFill fill;
+    fill.idField = QStringLiteral("kodekabupaten");
+    fill.fields = {{QStringLiteral("namakabupaten"), 2}, {QStringLiteral("kodepropinsi"), 3},
+                   {QStringLiteral("namapropinsi"), 4}};
+    Grid->Fill(headers(), *DM->ZRs, fill);
+    DM->ZQueryRs->Close();
+    DM->ZRs->Close();
+}
+
+void TfrmTabelKabupaten::OpenRecord(quint8 mode)
+{
+    EditMode = mode;
+    auto *dlg = new TfrmTabelKabupaten1(this);
+    dlg->ensureLoaded();
+    centreOnScreen(dlg);
+    showModalAndFree(dlg);
+}
+
+void TfrmTabelKabupaten::DeleteRow(int row)
+{
+    DM->ZQueryRs->Close();
+    DM->ZQueryRs->setSQL(QStringLiteral("delete from k_kabupaten where f_kode = :kode"));
+    DM->ZQueryRs->ParamByName(QStringLiteral("kode")).setAsString(Grid->Cells(1, row));
+    DM->ZQueryRs->ExecSQL();
+    DM->ZQueryRs->Close();
+    LoadList();
+}

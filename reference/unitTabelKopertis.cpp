@@ -1,0 +1,182 @@
+#include "reference/unitTabelKopertis.h"
+
+#include "database/datamodule.h"
+#include "database/errors.h"
+#include "database/loginstate.h"
+#include "database/messages.h"
+#include "platform/stringgrid.h"
+#include "reference/registration_structure.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace structure;
+
+namespace {
+
+const QStringList Headers = {QStringLiteral("No"), QStringLiteral("Kode"), QStringLiteral("Keterangan")};
+
+} // namespace
+
+const QStringList &codeTables()
+{
+    static const QStringList tables = {
+        QStringLiteral("k_jenismatakuliah"),     QStringLiteral("k_kelompokmatakuliah"),
+        QStringLiteral("k_kelompokmatakuliah_ikw"), QStringLiteral("k_jeniskurikulum"),
+        QStringLiteral("k_statusaktifdosen"),    QStringLiteral("k_pendidikantertinggi"),
+        QStringLiteral("k_ikatankerja"),         QStringLiteral("k_jabatanakademik"),
+        QStringLiteral("k_jenjangstudi"),        QStringLiteral("t_kelompokstudi"),
+        QStringLiteral("k_jurusansmu"),          QStringLiteral("k_propinsi"),
+        QStringLiteral("k_kodetempat"),          QStringLiteral("k_jeniskelamin"),
+        QStringLiteral("k_agama"),               QStringLiteral("k_statusaktifmhs"),
+        QStringLiteral("k_data"),                QStringLiteral("k_pekerjaanortu"),
+        QStringLiteral("k_penghasilan"),         QStringLiteral("k_pendidikanortu"),
+        QStringLiteral("k_akreditasi"),          QStringLiteral("k_pelaksanaupdatekurikulum"),
+        QStringLiteral("k_periodeupdatekurikulum"), QStringLiteral("k_metodeperkuliahan"),
+        QStringLiteral("k_metodeperkuliahansp"),
+    };
+    return tables;
+}
+
+QString quotedCodeTable(const QString &table)
+{
+    // The names are plain lower-case identifiers, so quoting needs no escaping; the list
+    // is what keeps any other text out of the statements.
+    if (!codeTables().contains(table))
+        return QString();
+    return QLatin1Char('"') + table + QLatin1Char('"');
+}
+
+TfrmTabelKopertis::TfrmTabelKopertis(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmTabelKopertis"));
+    const QString caption = QStringLiteral(" SETUP ") + CodeTableTitle;
+    setWindowTitle(caption);
+    resize(520, 480);
+    auto *layout = new QVBoxLayout(this);
+    const ListFrame f = addListFrame(this, layout, caption);
+    lblKeterangan = f.heading;
+    Grid = f.Grid;
+    btnTambah = f.btnTambah;
+    btnTutup = f.btnTutup;
+    Grid->setIdColumnHidden(false);
+    Grid->setColAlignment(2, Qt::AlignLeft | Qt::AlignVCenter);
+
+    connect(btnTambah, &QPushButton::clicked, this, [this] { guarded([this] { AddRecord(); }); });
+    connect(Grid, &TStringGrid::enterKey, this, [this] { guarded([this] { EditRecord(); }); });
+    connect(Grid, &TStringGrid::dblClickRow, this, [this] { guarded([this] { EditRecord(); }); });
+    connect(Grid, &TStringGrid::deleteConfirmed, this, [this](int row) { guarded([=, this] { DeleteRecord(row); }); });
+
+    table_ = quotedCodeTable(CodeTableName);
+    if (table_.isEmpty()) {
+        Grid->ResetGrid(Headers);
+        btnTambah->setEnabled(false);
+        ShowMsg(QStringLiteral("Tabel ") + CodeTableName + QStringLiteral(" bukan tabel kode"), 0);
+        return;
+    }
+    guarded([this] { LoadList(); });
+}
+
+void TfrmTabelKopertis::LoadList()
+{
+    Grid->ResetGrid(Headers);
+    if (table_.isEmpty())
+        return;
+    DM->ZRs->Close();
+    DM->ZQueryRs->Close();
+    DM->ZQueryRs->setSQL(QStringLiteral("select * from ") + table_ + QStringLiteral(" order by f_kode"));
+    DM->ZRs->Open();
+    // Read by position: every code table starts with its code and its description.
+    GridFill fill;
+    fill.idField = DM->ZRs->Fields(0).name();
+    fill.fields = {{DM->ZRs->Fields(1).name(), 2}};
+    Grid->Fill(Headers, *DM->ZRs, fill);
+    DM->ZRs->Close();
+}
+
+void TfrmTabelKopertis::AddRecord()
+{
+    if (table_.isEmpty())
+        return;
+    EditMode = 0;
+    CodeTableKey = QString();
+    openDialog();
+}
+
+void TfrmTabelKopertis::EditRecord()
+{
+    if (table_.isEmpty() || Grid->Cells(1, Grid->Row()).isEmpty())
+        return;
+    EditMode = 1;
+    CodeTableKey = Grid->Cells(1, Grid->Row());
+    openDialog();
+}
+
+void TfrmTabelKopertis::openDialog()
+{
+    auto *dlg = new TfrmTableKopertis1(Grid, table_, this);
+    if (EditMode == 0)
+        dlg->lblKode->setMaxLength(CodeMaxLength);
+    if (NameMaxLength > 0)
+        dlg->lblNama->setMaxLength(NameMaxLength);
+    runRecordDialog(dlg, [this] { LoadList(); });
+}
+
+void TfrmTabelKopertis::DeleteRecord(int row)
+{
+    const QString code = Grid->Cells(1, row);
+    if (table_.isEmpty() || code.isEmpty())
+        return;
+    execNative(QStringLiteral("delete from ") + table_ + QStringLiteral(" where f_kode = :kode"),
+               {{QStringLiteral("kode"), code}});
+    LoadList();
+}
+
+TfrmTableKopertis1::TfrmTableKopertis1(TStringGrid *opener, const QString &quotedTable, QWidget *parent)
+    : TRecordDialog(opener, parent), table_(quotedTable)
+{
+    setObjectName(QStringLiteral("frmTableKopertis1"));
+    setWindowTitle(QStringLiteral("EDIT ") + CodeTableTitle);
+    lblKode = addEdit(form(), this, "lblKode", QStringLiteral("Kode Record"), 0, true);
+    lblNama = addEdit(form(), this, "lblNama", QStringLiteral("Keterangan"));
+    btnTutup()->setText(QStringLiteral("&Batal"));
+    btnTutup()->setObjectName(QStringLiteral("btnbatal"));
+    requireFilled(lblKode, QStringLiteral("Kode Harus Dimasukkan"));
+    requireFilled(lblNama, QStringLiteral("Keterangan harus dimasukkan"));
+    if (!isNew())
+        lblKode->setEnabled(false);
+}
+
+void TfrmTableKopertis1::loadRecord()
+{
+    lblNama->clear();
+    DM->ZRs->Close();
+    DM->ZQueryRs->Close();
+    DM->ZQueryRs->setSQL(QStringLiteral("select * from ") + table_ + QStringLiteral(" where f_kode = :kode"));
+    DM->ZQueryRs->ParamByName(QStringLiteral("kode")).setAsString(CodeTableKey);
+    DM->ZRs->Open();
+    if (!DM->ZRs->IsEmpty()) {
+        DM->ZRs->First();
+        lblKode->setText(DM->ZRs->Fields(0).asString());
+        lblNama->setText(DM->ZRs->Fields(1).asString());
+    }
+    DM->ZRs->Close();
+}
+
+bool TfrmTableKopertis1::insertRecord()
+{
+    execNative(QStringLiteral("insert into ") + table_ + QStringLiteral(" (f_kode, f_nama) values (:kode, :nama)"),
+               {{QStringLiteral("kode"), lblKode->text()}, {QStringLiteral("nama"), lblNama->text()}});
+    return true;
+}
+
+bool TfrmTableKopertis1::updateRecord()
+{
+    // Keyed by the code the list handed over: the code itself is never changed.
+    execNative(QStringLiteral("update ") + table_ + QStringLiteral(" set f_nama = :nama where f_kode = :kode "),
+               {{QStringLiteral("kode"), CodeTableKey}, {QStringLiteral("nama"), lblNama->text()}});
+    return true;
+}

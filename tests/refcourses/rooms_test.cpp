@@ -1,0 +1,134 @@
+// Lecture rooms and the lecture hours per weekday.
+
+#include "database/loginstate.h"
+#include "database/messages.h"
+#include "platform/columncombo.h"
+#include "platform/stringgrid.h"
+#include "reference/unitJamKuliah.h"
+#include "reference/unitRuang.h"
+#include "tests/refstaff/reftestutil.h"
+#include "tests/support/scripteddialogs.h"
+#include "tests/support/testdb.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Rooms : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        testdb::connectDataModule();
+        testdb::exec(QStringLiteral(
+            "insert into t_jurusan (f_jurusan_id, f_kodejurusan, f_namajurusan, f_waktukuliah_id, f_lokasikampus_id) "
+            "values (601, 'R1', 'ELEKTRO', 1, 1), (602, 'R2', 'NIAGA', 1, 1);"
+            "insert into t_ruang (f_ruang_id, f_jurusan_id, f_gedung_id, f_jenisruang_id, f_koderuang, "
+            "  f_kapasitaskuliah, f_statusaktif) values (6101, 601, 1, 1, 'E101', 40, 1), (6102, 602, 2, 1, 'N101', 30, 1);"
+            "select fn_syncidentity('t_ruang', 'f_ruang_id');"));
+    }
+    void SetUp() override
+    {
+        testDialogs().reset();
+        EditMode = 0;
+        LoginUserName = "admin";
+    }
+};
+
+} // namespace
+
+TEST_F(Rooms, CentralListAddsEditsMovesAndDeletes)
+{
+    TfrmRuang w;
+    EXPECT_EQ(column(w.Grid, 2).first(), QStringLiteral("E101"));
+    EXPECT_EQ(w.Grid->Rows(1).mid(2), QStringList({"E101", "40", "0", "0", "ELEKTRO", "GEDUNG A", "RUANG KULIAH", "1"}));
+
+    ModalScripts modal;
+    modal.on<TfrmRuang1>(QStringLiteral("TfrmRuang1"), [](TfrmRuang1 &d) {
+        EXPECT_TRUE(d.cekAktif->isChecked());
+        d.btnSimpan()->click();
+        EXPECT_EQ(testDialogs().texts(), QStringList{"KODE RUANG KOSONG"});
+        d.edtKodeRUANG->setText(QStringLiteral("E102"));
+        d.cmbJurusan->selectByKey(QStringLiteral("601"));
+        d.cmbGedung->selectByKey(QStringLiteral("4"));
+        d.cmbJenis->selectByKey(QStringLiteral("2"));
+        d.edtKapasitasKuliah->setText(QStringLiteral("25"));
+        d.edtKapasitasUTS->setText(QString()); // emptied: 0 at once
+        EXPECT_EQ(d.edtKapasitasUTS->text(), QStringLiteral("0"));
+        d.cekAktif->setChecked(false);
+        d.btnSimpan()->click();
+    });
+    w.btnTambah->click();
+    EXPECT_EQ(testdb::value(QStringLiteral("select f_jurusan_id || '|' || f_gedung_id || '|' || f_jenisruang_id || '|' || "
+                                           "f_kapasitaskuliah || '|' || f_kapasitasuts || '|' || f_statusaktif from t_ruang "
+                                           "where f_koderuang = 'E102'")),
+              QStringLiteral("601|4|2|25|0|0"));
+    const int row = findRow(w.Grid, 2, QStringLiteral("E102"));
+    EXPECT_EQ(w.Grid->Cells(9, row), QStringLiteral("0")); // inactive rooms stay listed
+
+    // The central dialog may move a room to another department.
+    ModalScripts edit;
+    edit.on<TfrmRuang1>(QStringLiteral("TfrmRuang1"), [](TfrmRuang1 &d) {
+        EXPECT_EQ(d.cmbGedung->selectedText(0), QStringLiteral("4"));
+        EXPECT_FALSE(d.cekAktif->isChecked());
+        d.cmbJurusan->selectByKey(QStringLiteral("602"));
+        d.cekAktif->setChecked(true);
+        d.btnSimpan()->click();
+    });
+    enterOnRow(w.Grid, row);
+    EXPECT_EQ(testdb::value(QStringLiteral("select f_jurusan_id || '|' || f_statusaktif from t_ruang where f_koderuang = 'E102'")),
+              QStringLiteral("602|1"));
+
+    testDialogs().confirmAnswers = {true};
+    w.Grid->setCurrentCell(2, findRow(w.Grid, 2, QStringLiteral("E102")));
+    pressKey(w.Grid, Qt::Key_Delete);
+    EXPECT_EQ(findRow(w.Grid, 2, QStringLiteral("E102")), -1);
+    EXPECT_EQ(testdb::value(QStringLiteral("select count(*) from t_ruang where f_koderuang = 'E102'")), QStringLiteral("0"));
+}
+
+TEST_F(Rooms, DepartmentListKeepsItsDepartment)
+{
+    TfrmRuangJurusan w;
+    EXPECT_EQ(w.objectName(), QStringLiteral("frmRuangJurusan"));
+    w.cmbJurusan->selectByKey(QStringLiteral("602"));
+    w.LoadList();
+    EXPECT_EQ(column(w.Grid, 2), QStringList{"N101"});
+    ModalScripts modal;
+    modal.on<TfrmRuangJurusan1>(QStringLiteral("TfrmRuangJurusan1"), [](TfrmRuangJurusan1 &d) {
+        EXPECT_FALSE(d.cmbJurusan->isEnabled());
+        EXPECT_EQ(d.cmbJurusan->selectedText(0), QStringLiteral("602"));
+        d.edtKodeRUANG->setText(QStringLiteral("N102"));
+        d.btnSimpan()->click();
+    });
+    w.btnTambah->click();
+    EXPECT_EQ(column(w.Grid, 2), QStringList({"N101", "N102"}));
+    EXPECT_EQ(testdb::value(QStringLiteral("select f_jurusan_id from t_ruang where f_koderuang = 'N102'")),
+              QStringLiteral("602"));
+}
+
+// Mended: the hours are stored under each weekday's id, even where the ids have a gap.
+TEST_F(Rooms, LectureHoursAreSavedUnderTheWeekdayId)
+{
+    testdb::exec(QStringLiteral("delete from t_jamkuliah; delete from t_hari where f_hari_id = 1;"
+                                "insert into t_jamkuliah values (601, 2, 9)"));
+    TfrmJamKuliah w;
+    w.cmbJurusan->selectByKey(QStringLiteral("601"));
+    w.LoadList();
+    EXPECT_EQ(column(w.Grid, TfrmJamKuliah::ColHari).first(), QStringLiteral("Selasa"));
+    EXPECT_EQ(column(w.Grid, TfrmJamKuliah::ColJam).first(), QStringLiteral("9"));
+    EXPECT_EQ(w.Grid->ColWidths(TfrmJamKuliah::ColHariId), 0);
+    w.Grid->setCell(TfrmJamKuliah::ColJam, 1, QStringLiteral("8")); // Selasa
+    w.Grid->setCell(TfrmJamKuliah::ColJam, 2, QStringLiteral(" "));  // Rabu, emptied
+    w.Grid->setCell(TfrmJamKuliah::ColJam, 6, QStringLiteral("3"));  // Minggu
+    w.btnSimpan->click();
+    EXPECT_TRUE(testDialogs().texts().isEmpty());
+    EXPECT_EQ(w.Grid->Cells(TfrmJamKuliah::ColJam, 2), QStringLiteral("0"));
+    EXPECT_EQ(testdb::rows(QStringLiteral("select f_hari_id || '=' || f_jumlahjam from t_jamkuliah "
+                                          "where f_jurusan_id = 601 and f_jumlahjam > 0 order by f_hari_id")),
+              QStringList({"2=8", "7=3"}));
+    EXPECT_EQ(testdb::value(QStringLiteral("select count(*) from t_jamkuliah where f_jurusan_id = 601")),
+              QStringLiteral("6"));
+}

@@ -1,0 +1,129 @@
+// Fee types and the admission activity calendar.
+
+#include "database/loginstate.h"
+#include "database/messages.h"
+#include "platform/clock.h"
+#include "platform/stringgrid.h"
+#include "reference/unitJenisKeuangan.h"
+#include "reference/unitJenisKeuangan1.h"
+#include "reference/unitKalender.h"
+#include "reference/unitKalender1.h"
+#include "tests/refstaff/reftestutil.h"
+#include "tests/support/scripteddialogs.h"
+#include "tests/support/testdb.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Fees : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { testdb::connectDataModule(); }
+    void SetUp() override
+    {
+        testDialogs().reset();
+        EditMode = 0;
+    }
+};
+
+} // namespace
+
+TEST_F(Fees, FeeTypeAddEditDeleteWithTheFlagAsStored)
+{
+    testdb::exec(QStringLiteral("insert into t_jeniskeuangan (f_namajeniskeuangan, f_keterangan, f_nomorrekening, "
+                                "f_wajiblunas) values ('ZZ LAMA', 'ket', '123', 0)"));
+    TfrmJenisKeuangan w;
+    const int old = findRow(w.Grid, 2, QStringLiteral("ZZ LAMA"));
+    ASSERT_GT(old, 0);
+    EXPECT_EQ(w.Grid->Cells(5, old), QStringLiteral("0")); // the stored number, not "YA"
+
+    ModalScripts modal;
+    modal.on<TfrmJenisKeuangan1>(QStringLiteral("TfrmJenisKeuangan1"), [](TfrmJenisKeuangan1 &d) {
+        EXPECT_TRUE(d.cekWajibLunas->isChecked());
+        EXPECT_TRUE(d.btnOK->isDefault());
+        d.btnOK->click();
+        EXPECT_EQ(testDialogs().texts(), QStringList{"JENIS TRANSAKSI HARUS DIMASUKKAN"});
+        d.edtJenisTransaksi->setText(QStringLiteral("AA BARU"));
+        d.btnOK->click();
+    });
+    w.btnTambah->click();
+    EXPECT_EQ(testdb::value(QStringLiteral("select f_wajiblunas from t_jeniskeuangan where f_namajeniskeuangan = 'AA BARU'")),
+              QStringLiteral("1"));
+    EXPECT_EQ(column(w.Grid, 2).first(), QStringLiteral("AA BARU"));
+
+    ModalScripts edit;
+    edit.on<TfrmJenisKeuangan1>(QStringLiteral("TfrmJenisKeuangan1"), [](TfrmJenisKeuangan1 &d) {
+        EXPECT_EQ(d.edtNomorRekening->text(), QStringLiteral("123"));
+        EXPECT_FALSE(d.cekWajibLunas->isChecked());
+        d.cekWajibLunas->setChecked(true);
+        d.edtKeterangan->setText(QStringLiteral("baru"));
+        d.btnOK->click();
+    });
+    enterOnRow(w.Grid, findRow(w.Grid, 2, QStringLiteral("ZZ LAMA")));
+    EXPECT_EQ(testdb::value(QStringLiteral("select f_keterangan || '|' || f_wajiblunas from t_jeniskeuangan "
+                                           "where f_namajeniskeuangan = 'ZZ LAMA'")),
+              QStringLiteral("baru|1"));
+
+    testDialogs().confirmAnswers = {true};
+    w.Grid->setCurrentCell(2, findRow(w.Grid, 2, QStringLiteral("ZZ LAMA")));
+    pressKey(w.Grid, Qt::Key_Delete);
+    EXPECT_EQ(findRow(w.Grid, 2, QStringLiteral("ZZ LAMA")), -1);
+}
+
+TEST_F(Fees, CalendarShowsTheProgramsMonthNamesAndNeverAZeroDate)
+{
+    testdb::exec(QStringLiteral(
+        "delete from web_calendar;"
+        "insert into web_calendar (id, f_tglmulai, f_tglakhir, f_nama) values "
+        " (12, '2025-08-17', '2025-08-20', 'KEDUA'), (11, '2025-08-17', '2025-11-02', 'PERTAMA'),"
+        " (13, null, null, 'TANPA TANGGAL');"));
+    TfrmKalenderKegiatan w;
+    // Same start date: by id.
+    EXPECT_EQ(column(w.Grid, 4), QStringList({"PERTAMA", "KEDUA", "TANPA TANGGAL"}));
+    EXPECT_EQ(w.Grid->Cells(2, 1), QStringLiteral("17 Agust 2025"));
+    EXPECT_EQ(w.Grid->Cells(3, 1), QStringLiteral("02 Nop 2025"));
+    EXPECT_EQ(w.Grid->Cells(2, 3), QString());
+    EXPECT_EQ(w.Grid->ColWidths(1), 0);
+}
+
+TEST_F(Fees, CalendarNewSpansTenDaysEditAndDelete)
+{
+    testdb::exec(QStringLiteral("delete from web_calendar"));
+    const QDate today(2025, 3, 1);
+    workstationClock().setSource([] { return QDateTime(QDate(2025, 3, 1), QTime(9, 0)); });
+    TfrmKalenderKegiatan w;
+    ModalScripts modal;
+    modal.on<TfrmKalender1>(QStringLiteral("TfrmKalender1"), [](TfrmKalender1 &d) { d.btnSimpan()->click(); });
+    w.btnTambah->click();
+    workstationClock().setSource(nullptr);
+    EXPECT_EQ(testdb::rows(QStringLiteral("select f_tglmulai || '|' || f_tglakhir || '|' || f_nama from web_calendar")),
+              QStringList{"2025-03-01|2025-03-11|"});
+
+    ModalScripts edit;
+    edit.on<TfrmKalender1>(QStringLiteral("TfrmKalender1"), [today](TfrmKalender1 &d) {
+        EXPECT_EQ(d.edtTglMulai->date(), today);
+        d.edtNama->setText(QStringLiteral("UJIAN"));
+        d.edtLokasi->setText(QStringLiteral("AULA"));
+        d.edtKeterangan->setPlainText(QString(600, QLatin1Char('x')));
+        d.edtTglAkhir->setDate(QDate(2025, 2, 1)); // before the start: stored as given
+        d.btnSimpan()->click();
+    });
+    doubleClickCell(w.Grid, 1, 4);
+    EXPECT_EQ(testdb::rows(QStringLiteral("select f_tglakhir || '|' || f_nama || '|' || f_lokasi || '|' || "
+                                          "length(f_keterangan) from web_calendar")),
+              QStringList{"2025-02-01|UJIAN|AULA|500"});
+
+    testDialogs().confirmAnswers = {false, true};
+    for (int i = 0; i < 2; ++i) {
+        w.Grid->setCurrentCell(2, 1);
+        pressKey(w.Grid, Qt::Key_Delete);
+    }
+    EXPECT_EQ(testdb::value(QStringLiteral("select count(*) from web_calendar")), QStringLiteral("0"));
+    EXPECT_TRUE(w.Grid->IsEmptyList());
+}
