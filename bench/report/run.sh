@@ -1,12 +1,5 @@
 #!/usr/bin/env bash
-# Runs the report benchmark from a built tree (BUILD_DIR, default build/): a 2,000-row list
-# prepared and written as PDF, with its ratio to loading the snapshot it prints.
+# The report benchmark: a 2,000-row list prepared and written as PDF, with its ratio to
+# loading the snapshot it prints. scripts/bench and scripts/test call it with BUILD_DIR set.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/../.." && pwd)
-build=${BUILD_DIR:-$root/build}
-exe=$(find "$build" -type f -name bench_report -perm -u+x 2>/dev/null | head -n 1)
-if [ -z "$exe" ]; then
-  cmake --build "$build" --target bench_report >/dev/null
-  exe=$(find "$build" -type f -name bench_report -perm -u+x | head -n 1)
-fi
-QT_QPA_PLATFORM=offscreen "$exe" "$@"
+QT_QPA_PLATFORM=offscreen "${BUILD_DIR:?}/bench/report/bench_report" "$@"
