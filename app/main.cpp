@@ -1,15 +1,10 @@
 // The program body: locale, splash, data module, hidden main window, message loop.
-#include "app/admin/registration.h"
 #include "app/application.h"
 #include "app/login/registration.h"
-#include "app/appwindows.h"
+#include "app/program/programwindows.h"
 #include "app/startup.h"
 #include "app/unitSplash.h"
 #include "app/unitUtama.h"
-#include "reference/registration.h"
-#include "reference/registration_courses.h"
-#include "reference/registration_staff.h"
-#include "reference/registration_structure.h"
 #include "database/datamodule.h"
 #include "platform/clock.h"
 #include "platform/idleinput.h"
@@ -40,13 +35,7 @@ int main(int argc, char **argv)
     splash->repaint();
     QApplication::processEvents();
 
-    RegisterAllWindows();
-    registerLoginWindows();
-    registerAdminWindows();
-    registerReferenceWindows();
-    registerStructureWindows();
-    registerStaffWindows();
-    registerCourseWindows();
+    RegisterProgramWindows();
     DM = new TDM;
     // The main window stays hidden until the group choice shows it.
     TfrmUtama::showLogin = [](TfrmUtama *main) { ShowLoginWindow(main); };

@@ -148,14 +148,6 @@ void makeUpperCase(QLineEdit *edit)
     });
 }
 
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
 QLineEdit *addEdit(QFormLayout *form, QWidget *owner, const char *name, const QString &label, int maxLength,
                    bool upperCase)
 {

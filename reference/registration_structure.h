@@ -4,6 +4,8 @@
 // predicates and the legal body. Also the few steps these windows share beyond the
 // common patterns (statements on the ODBC path, the list frame, labelled edits).
 
+#include "platform/widgets.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -56,7 +58,7 @@ void guarded(const std::function<void()> &fn);
 
 // Typing in the edit is turned into capitals as it is typed.
 void makeUpperCase(QLineEdit *edit);
-QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption);
+using ::makeButton;
 // A labelled edit added as a row of the form; maxLength 0 means no limit.
 QLineEdit *addEdit(QFormLayout *form, QWidget *owner, const char *name, const QString &label,
                    int maxLength = 0, bool upperCase = false);

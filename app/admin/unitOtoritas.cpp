@@ -9,6 +9,7 @@
 #include "platform/batchwalk.h"
 #include "platform/columncombo.h"
 #include "platform/mdi.h"
+#include "platform/widgets.h"
 #include "platform/report/reportformat.h"
 #include "platform/report/snapshotprint.h"
 #include "platform/stringgrid.h"
@@ -32,14 +33,6 @@ namespace {
 
 const QString GroupSql = QStringLiteral(
     "select f_otoritas_id ,  f_otoritas from t_otoritas where f_otoritas_id <> 4 order by f_otoritas");
-
-QPushButton *button(QWidget *parent, const char *name, const char *caption)
-{
-    auto *b = new QPushButton(QString::fromUtf8(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
 
 // A stored function's text result, through the single-value query: it leaves the
 // connection open, so "&Simpan" and the menu reload do not connect once per row.
@@ -115,7 +108,7 @@ TfrmOtoritas::TfrmOtoritas(QWidget *parent) : QWidget(parent)
     SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
     SpeedButton2->setText(QStringLiteral("X"));
     SpeedButton2->setToolTip(QStringLiteral("Hapus Grup Otoritas"));
-    btnBrowse = button(this, "btnBrowse", "&Browse");
+    btnBrowse = makeButton(this, "btnBrowse", QStringLiteral("&Browse"));
     top->addWidget(new QLabel(QStringLiteral("Group "), this));
     top->addWidget(cmbGrup, 1);
     top->addWidget(SpeedButton1);
@@ -134,11 +127,11 @@ TfrmOtoritas::TfrmOtoritas(QWidget *parent) : QWidget(parent)
     layout->addWidget(Grid, 1);
 
     auto *buttons = new QHBoxLayout;
-    btnSimpan = button(this, "btnSimpan", "&Simpan");
-    btnReload = button(this, "btnReload", "&Reload Menu");
-    btnPrint = button(this, "btnPrint", "&Print");
-    btnTambah = button(this, "btnTambah", "&Tambah");
-    Button1 = button(this, "Button1", "T&utup");
+    btnSimpan = makeButton(this, "btnSimpan", QStringLiteral("&Simpan"));
+    btnReload = makeButton(this, "btnReload", QStringLiteral("&Reload Menu"));
+    btnPrint = makeButton(this, "btnPrint", QStringLiteral("&Print"));
+    btnTambah = makeButton(this, "btnTambah", QStringLiteral("&Tambah"));
+    Button1 = makeButton(this, "Button1", QStringLiteral("T&utup"));
     for (QPushButton *b : {btnSimpan, btnReload, btnPrint, btnTambah})
         buttons->addWidget(b);
     buttons->addStretch();
@@ -370,8 +363,8 @@ TfrmOtoritas1::TfrmOtoritas1(TStringGrid *rights, QWidget *parent)
     form->addRow(QStringLiteral("Nama Menu "), edtNamaMenu);
     form->addRow(QStringLiteral("Main Menu"), edtMainMenu);
     form->addRow(QStringLiteral("Sub Menu"), edtSubMenu);
-    btnTambah = button(this, "btnTambah", "&Simpan");
-    btnTutup = button(this, "btnTutup", "Tutu&p");
+    btnTambah = makeButton(this, "btnTambah", QStringLiteral("&Simpan"));
+    btnTutup = makeButton(this, "btnTutup", QStringLiteral("Tutu&p"));
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(btnTambah);
     buttons->addWidget(btnTutup);
@@ -445,8 +438,8 @@ TfrmGroupOtoritas::TfrmGroupOtoritas(QWidget *parent) : QDialog(parent)
     edtGroup = new QLineEdit(this);
     edtGroup->setObjectName(QStringLiteral("edtGroup"));
     form->addRow(QStringLiteral("Nama  Group"), edtGroup);
-    btnOK = button(this, "btnOK", "OK");
-    btnBatal = button(this, "btnBatal", "Batal");
+    btnOK = makeButton(this, "btnOK", QStringLiteral("OK"));
+    btnBatal = makeButton(this, "btnBatal", QStringLiteral("Batal"));
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(btnOK);
     buttons->addWidget(btnBatal);

@@ -7,6 +7,7 @@
 #include "database/loginstate.h"
 #include "database/messages.h"
 #include "platform/mdi.h"
+#include "platform/widgets.h"
 #include "platform/stringgrid.h"
 #include "reference/registration.h"
 
@@ -26,14 +27,6 @@ const QStringList DepartmentHeaders = {QStringLiteral("PILIH"),        QStringLi
                                        QStringLiteral("Kode Jurusan"), QStringLiteral("Nama Jurusan"),
                                        QStringLiteral("Jenjang"),      QStringLiteral("Waktu Kuliah"),
                                        QStringLiteral("Lokasi Kampus")};
-
-QPushButton *button(QWidget *parent, const char *name, const char *caption)
-{
-    auto *b = new QPushButton(QString::fromUtf8(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
 
 } // namespace
 
@@ -72,7 +65,7 @@ TfrmUser1::TfrmUser1(TfrmSetupUser *list, QWidget *parent) : QDialog(parent), li
     Grid = new TStringGrid(box);
     Grid->setFixedCols(0);
     Grid->setColAlignment(3, Qt::AlignLeft | Qt::AlignVCenter);
-    btnUpdateKerja = button(box, "btnUpdateKerja", "Update Otoritas Kerja");
+    btnUpdateKerja = makeButton(box, "btnUpdateKerja", QStringLiteral("Update Otoritas Kerja"));
     btnUpdateKerja->setVisible(false);
     btnUpdateKerja->setEnabled(false);
     boxLayout->addWidget(Grid);
@@ -80,9 +73,9 @@ TfrmUser1::TfrmUser1(TfrmSetupUser *list, QWidget *parent) : QDialog(parent), li
     layout->addWidget(box, 1);
 
     auto *buttons = new QHBoxLayout;
-    btnUpdateUser = button(this, "btnUpdateUser", "&UPDATE ACCOUNT");
-    btnLupaPassword = button(this, "btnLupaPassword", "? &LUPA PASSWORD");
-    BitBtn1 = button(this, "BitBtn1", "&T U T U P");
+    btnUpdateUser = makeButton(this, "btnUpdateUser", QStringLiteral("&UPDATE ACCOUNT"));
+    btnLupaPassword = makeButton(this, "btnLupaPassword", QStringLiteral("? &LUPA PASSWORD"));
+    BitBtn1 = makeButton(this, "BitBtn1", QStringLiteral("&T U T U P"));
     btnUpdateUser->setEnabled(false);
     btnLupaPassword->setEnabled(false);
     buttons->addWidget(btnUpdateUser);

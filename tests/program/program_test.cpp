@@ -1,0 +1,83 @@
+// The whole program's commands with every subsystem's windows registered, on the real
+// database: each command opens its window (or its placeholder) without an error.
+#include "app/commands.h"
+#include "app/program/programwindows.h"
+#include "app/unitUtama.h"
+#include "database/loginstate.h"
+#include "platform/mdi.h"
+#include "tests/app/fixture.h"
+#include "tests/support/scripteddialogs.h"
+#include "tests/support/testdb.h"
+
+#include <QApplication>
+#include <QMdiArea>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ProgramCommands : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RegisterProgramWindows();
+        main = makeMainWindow();
+        testdb::connectDataModule();
+        LoginUserName = QStringLiteral("admin");
+        LoginComputer = QStringLiteral("test");
+        // The lecturers' group, so the lecturer-only commands open too.
+        LoginGroupId = 3;
+        ActiveThakadA = QStringLiteral("2024/2025");
+        ActiveSemesterA = 1;
+        ActiveThakadB = QStringLiteral("2024/2025");
+        ActiveSemesterB = 1;
+        // Dialogs are created and freed without being shown.
+        setModalRunner([](QWidget *) { return 0; });
+        testDialogs().reset();
+    }
+    void TearDown() override
+    {
+        setModalRunner({});
+        if (QMdiArea *area = mdiAreaOf(main.get()))
+            area->closeAllSubWindows();
+        QApplication::processEvents();
+    }
+    TempProgramFolder folder{{"library", "bitmap", "data", "cds", "foto", "export"}};
+    std::unique_ptr<TfrmUtama> main;
+};
+
+TEST_F(ProgramCommands, EveryCommandOpensItsWindowWithoutAnError)
+{
+    for (const Command &cmd : commandTable()) {
+        if (cmd.kind == OpenKind::Action)
+            continue;
+        testDialogs().reset();
+        // Answer any question a window asks while it opens with Cancel.
+        testDialogs().confirmAnswers.assign(8, false);
+        try {
+            main->dispatcher().run(cmd);
+        } catch (const std::exception &e) {
+            ADD_FAILURE() << cmd.handler.toStdString() << ": " << e.what();
+        }
+        QApplication::processEvents();
+        for (const ShownMessage &m : testDialogs().shown)
+            EXPECT_NE(m.kind, QStringLiteral("error")) << cmd.handler.toStdString() << ": " << m.text.toStdString();
+        if (QMdiArea *area = mdiAreaOf(main.get()))
+            area->closeAllSubWindows();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(ProgramCommands, ListsTheCommandsStillOpeningAPlaceholder)
+{
+    const QStringList pending = CommandDispatcher::notYetBuilt();
+    std::printf("Commands whose window is not built yet: %lld of %lld\n", (long long)pending.size(),
+                (long long)commandTable().size());
+    for (const QString &h : pending)
+        std::printf("  %s -> %s\n", qPrintable(h), qPrintable(findCommand(h)->windowClass));
+    // The shell's own windows and the reference data are built.
+    for (const char *h : {"MN9_1Click", "MN9_7_1Click", "MN9_7_2Click", "MN9_4Click"})
+        EXPECT_FALSE(pending.contains(QLatin1String(h))) << h;
+}
+
+} // namespace
