@@ -1,8 +1,12 @@
 // Fills the list grid from a 50,000-row, 10-column dataset and prints how long the fill
 // takes next to the time to build the dataset and to load it back from a snapshot file.
-// The fill should cost less than fetching the same rows from the server (bench/fetch).
+// The fill should cost less than fetching the same rows from the server: with the
+// TARVELO_BENCH_* connection set (scripts/bench, scripts/test) the same rows are fetched
+// through ZRs and the fill is printed as a ratio to that fetch.
 
+#include "database/datamodule.h"
 #include "database/dataset.h"
+#include "database/errors.h"
 #include "platform/stringgrid.h"
 
 #include <QApplication>
@@ -11,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -42,6 +47,37 @@ Dataset buildDataset()
     }
     ds.setActive(true);
     return ds;
+}
+
+// The same 50,000 rows fetched from the server through ZRs; best of three, in ms.
+// A negative result when no server is configured.
+double fetchMs()
+{
+    const QString port = qEnvironmentVariable("TARVELO_BENCH_PGPORT");
+    if (port.isEmpty())
+        return -1;
+    DM = new TDM;
+    DM->setConnection(qEnvironmentVariable("TARVELO_BENCH_PGHOST", QStringLiteral("127.0.0.1")), port,
+                      qEnvironmentVariable("TARVELO_BENCH_DB", QStringLiteral("postgres")),
+                      qEnvironmentVariable("TARVELO_BENCH_PGUSER", QStringLiteral("postgres")), QString());
+    double best = 1e18;
+    for (int i = 0; i < 3; ++i) {
+        QElapsedTimer t;
+        t.start();
+        DM->ZRs->Close();
+        DM->ZQueryRs->setSQL(QStringLiteral(
+            "select 100000 + g as f_mahasiswa_id, (3310000000 + g)::text as f_nim, "
+            " 'MAHASISWA NOMOR ' || (g % 997) || ' BIN SEORANG AYAH' as f_nama, 2000 + g % 10 as f_angkatan, "
+            " chr(65 + g % 26) as f_kelas, date '1990-01-01' + g % 5000 as f_tgllahir, "
+            " 'JL. RAYA KAMPUS NO. ' || (g % 300) || ' KOTA' as f_alamat, round(2 + (g % 200) / 100.0, 2) as f_ipk, "
+            " 18 + g % 7 as f_sks, case when g % 11 <> 0 then 'AKTIF' end as f_status "
+            "from generate_series(0, :n - 1) g"));
+        DM->ZQueryRs->ParamByName(QStringLiteral("n")).setAsInteger(kRows);
+        DM->ZRs->Open();
+        best = std::min(best, t.nsecsElapsed() / 1e6);
+    }
+    DM->ZRs->Close();
+    return best;
 }
 
 } // namespace
@@ -123,5 +159,16 @@ int main(int argc, char **argv)
     out << QStringLiteral("  ratio first/load   %1\n").arg(firstMs / loadMs, 0, 'f', 2);
     out << QStringLiteral("  ratio reload/build %1\n").arg(fillMs / buildMs, 0, 'f', 2);
     out << QStringLiteral("  ratio reload/load  %1\n").arg(fillMs / loadMs, 0, 'f', 2);
+    try {
+        const double fetch = fetchMs();
+        if (fetch > 0) {
+            out << QStringLiteral("  fetch through ZRs  %1 ms\n").arg(fetch, 0, 'f', 1);
+            out << QStringLiteral("  ratio first/fetch  %1 (goal < 1)\n").arg(firstMs / fetch, 0, 'f', 2);
+            out << QStringLiteral("  ratio reload/fetch %1 (goal < 1)\n").arg(fillMs / fetch, 0, 'f', 2);
+        }
+    } catch (const TarveloError &e) {
+        std::fprintf(stderr, "bench_grid: %s\n", qPrintable(e.message()));
+        return 1;
+    }
     return 0;
 }
