@@ -59,3 +59,24 @@ pg_load_schema() {
       -c "create database \"$db\"" >/dev/null
   PGHOST=$dir PGPORT=$port PGUSER=postgres "$root/sql/load" "$db" $demo
 }
+
+# odbc_files DIR PORT DATABASE: a private odbc.ini with the data source "wiyatazo" and a
+# private odbcinst.ini naming the driver "PostgreSQL Unicode", whether or not the system
+# registered it; export ODBCINI=DIR/odbc.ini and ODBCSYSINI=DIR to use them.
+odbc_files() {
+  local dir=$1 port=$2 db=$3 driver
+  driver=$(dpkg -L odbc-postgresql 2>/dev/null | grep '/psqlodbcw\.so$' | head -n 1)
+  [ -n "$driver" ] || driver=psqlodbcw.so
+  cat >"$dir/odbcinst.ini" <<INI
+[PostgreSQL Unicode]
+Description = PostgreSQL ODBC driver (Unicode version)
+Driver = $driver
+INI
+  cat >"$dir/odbc.ini" <<INI
+[wiyatazo]
+Driver = PostgreSQL Unicode
+Servername = 127.0.0.1
+Port = $port
+Database = $db
+INI
+}
