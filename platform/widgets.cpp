@@ -1,6 +1,18 @@
 #include "platform/widgets.h"
 
+#include "database/datamodule.h"
+#include "database/dialogs.h"
+#include "database/errors.h"
+#include "platform/mdi.h"
+#include "platform/recorddialog.h"
+#include "platform/stringgrid.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption)
 {
@@ -8,4 +20,122 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &captio
     b->setObjectName(QString::fromLatin1(name));
     b->setAutoDefault(false);
     return b;
+}
+
+QVBoxLayout *beginWorkingWindow(QWidget *w, const char *instance, const QString &caption, QLabel **image)
+{
+    w->setObjectName(QString::fromLatin1(instance));
+    w->setWindowTitle(caption);
+    auto *layout = new QVBoxLayout(w);
+    if (image) {
+        auto *header = new QLabel(w);
+        header->setObjectName(QStringLiteral("Image1"));
+        if (mainShell())
+            header->setPixmap(mainShell()->banner());
+        layout->addWidget(header);
+        *image = header;
+    }
+    return layout;
+}
+
+void makeUpperCase(QLineEdit *edit)
+{
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString &text) {
+        const QString upper = text.toUpper();
+        if (upper == text)
+            return;
+        const int pos = edit->cursorPosition();
+        edit->setText(upper);
+        edit->setCursorPosition(pos);
+    });
+}
+
+QLineEdit *makeEdit(QWidget *parent, const char *name, int maxLength, bool upperCase)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    if (maxLength > 0)
+        edit->setMaxLength(maxLength);
+    if (upperCase)
+        makeUpperCase(edit);
+    return edit;
+}
+
+QLineEdit *addEdit(QFormLayout *form, QWidget *owner, const char *name, const QString &label, int maxLength,
+                   bool upperCase)
+{
+    QLineEdit *edit = makeEdit(owner, name, maxLength, upperCase);
+    form->addRow(label, edit);
+    return edit;
+}
+
+ListFrame addListFrame(QWidget *window, QVBoxLayout *layout, const QString &heading, const QString &hint)
+{
+    ListFrame f;
+    f.heading = new QLabel(heading, window);
+    f.heading->setObjectName(QStringLiteral("lblKeterangan"));
+    QFont bold = f.heading->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.3);
+    f.heading->setFont(bold);
+    layout->addWidget(f.heading);
+
+    f.Grid = new TStringGrid(window);
+    layout->addWidget(f.Grid, 1);
+
+    auto *bottom = new QHBoxLayout;
+    if (!hint.isEmpty()) {
+        f.hint = new QLabel(hint, window);
+        f.hint->setObjectName(QStringLiteral("lblHint"));
+        bottom->addWidget(f.hint);
+    }
+    bottom->addStretch();
+    f.btnTambah = makeButton(window, "btnTambah", QStringLiteral("&Tambah"));
+    f.btnTutup = makeButton(window, "btnTutup", QStringLiteral("&Tutup"));
+    bottom->addWidget(f.btnTambah);
+    bottom->addWidget(f.btnTutup);
+    layout->addLayout(bottom);
+    QObject::connect(f.btnTutup, &QPushButton::clicked, window, &QWidget::close);
+    return f;
+}
+
+bool fillOdbc(TStringGrid *grid, const QStringList &headers, const QString &sql, const StatementParams &params,
+              const GridFill &fill)
+{
+    grid->ResetGrid(headers);
+    DM->dtsRs->setCommandText(sql);
+    for (const auto &[name, value] : params)
+        DM->dtsRs->ParamByName(name, value);
+    OpenClientData(*DM->Rs);
+    const bool ok = DM->Rs->Active();
+    if (ok)
+        grid->Fill(headers, *DM->Rs, fill);
+    CloseAdoConnection();
+    return ok;
+}
+
+int showRecordDialog(TRecordDialog *dialog)
+{
+    try {
+        dialog->ensureLoaded();
+    } catch (...) {
+        delete dialog;
+        throw;
+    }
+    centreOnScreen(dialog);
+    return showModalAndFree(dialog);
+}
+
+int runRecordDialog(TRecordDialog *dialog, std::function<void()> reload)
+{
+    dialog->reloadOpener = std::move(reload);
+    try {
+        dialog->ensureLoaded();
+    } catch (const TarveloError &e) {
+        delete dialog;
+        dialogs().errorBox(e.message());
+        return 0;
+    }
+    centreOnScreen(dialog);
+    return showModalAndFree(dialog);
 }

@@ -2,11 +2,63 @@
 // Small builders for the controls every window makes: each control carries its name as
 // objectName, which is how the program and the tests find it.
 
-#include <QString>
+#include "database/statements.h"
 
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QFormLayout;
+class QLabel;
+class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 class QWidget;
+class TRecordDialog;
+class TStringGrid;
+struct GridFill;
 
 // A push button that never becomes the dialog's default, so Enter in an edit does not
 // press it.
 QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption);
+
+// Names the working window, sets its caption and gives it a vertical layout. With
+// `image`, the layout starts with the header picture "Image1" (the shell's banner).
+QVBoxLayout *beginWorkingWindow(QWidget *w, const char *instance, const QString &caption,
+                                QLabel **image = nullptr);
+
+// Typing in the edit is turned into capitals as it is typed, the cursor staying put.
+void makeUpperCase(QLineEdit *edit);
+// A named edit; maxLength 0 means no limit.
+QLineEdit *makeEdit(QWidget *parent, const char *name, int maxLength = 0, bool upperCase = false);
+// The same edit added as a labelled row of the form.
+QLineEdit *addEdit(QFormLayout *form, QWidget *owner, const char *name, const QString &label,
+                   int maxLength = 0, bool upperCase = false);
+
+// The hint under the lists of the reference windows.
+inline const QString ListHint = QStringLiteral("TEKAN ENTER UTK MERUBAH / DELETE UNTUK MENGHAPUS RECORD");
+
+// The body of a list window: heading, Grid, the hint, "&Tambah" and "&Tutup".
+struct ListFrame {
+    QLabel *heading = nullptr;
+    TStringGrid *Grid = nullptr;
+    QLabel *hint = nullptr;
+    QPushButton *btnTambah = nullptr;
+    QPushButton *btnTutup = nullptr;
+};
+// Adds the frame to layout; "&Tutup" closes window. An empty hint text shows no hint.
+ListFrame addListFrame(QWidget *window, QVBoxLayout *layout, const QString &heading,
+                       const QString &hint = ListHint);
+
+// A list fill through the ODBC path: the grid is reset to its headers and, when the fetch
+// succeeds, filled as `fill` says. A failed fetch was shown by OpenClientData and leaves
+// the list empty; false then.
+bool fillOdbc(TStringGrid *grid, const QStringList &headers, const QString &sql, const StatementParams &params,
+              const GridFill &fill);
+
+// Reads the record dialog's row, then shows it modally, centred, and frees it. A failed
+// read frees the dialog and is rethrown.
+int showRecordDialog(TRecordDialog *dialog);
+// The same with the failed read shown in the default error box (0 then); the opener's
+// list is reloaded by `reload` after a save.
+int runRecordDialog(TRecordDialog *dialog, std::function<void()> reload);

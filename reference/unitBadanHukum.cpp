@@ -22,9 +22,7 @@ const QString DateFormat = QStringLiteral("dd/MM/yyyy");
 
 TfrmBadanHukum::TfrmBadanHukum(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmBadanHukum"));
-    setWindowTitle(QStringLiteral("Badan Hukum PT"));
-    auto *layout = new QVBoxLayout(this);
+    auto *layout = beginWorkingWindow(this, "frmBadanHukum", QStringLiteral("Badan Hukum PT"));
     auto *f = new QFormLayout;
     layout->addLayout(f);
 

@@ -6,6 +6,7 @@
 #include "platform/columncombo.h"
 #include "platform/mdi.h"
 #include "platform/stringgrid.h"
+#include "platform/widgets.h"
 #include "reference/unitEditKelompokMK1.h"
 #include "reference/unitMatakuliah.h"
 
@@ -38,14 +39,7 @@ const QList<FieldColumn> &fieldColumns()
 
 TfrmEditKelompokMK::TfrmEditKelompokMK(QWidget *parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("frmEditKelompokMK"));
-    setWindowTitle(QStringLiteral("Edit Kelompok Matakuliah"));
-    auto *layout = new QVBoxLayout(this);
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    if (mainShell())
-        Image1->setPixmap(mainShell()->banner());
-    layout->addWidget(Image1);
+    auto *layout = beginWorkingWindow(this, "frmEditKelompokMK", QStringLiteral("Edit Kelompok Matakuliah"), &Image1);
 
     auto *top = new QHBoxLayout;
     cmbJurusan = new TColumnComboBox(this, QStringLiteral("cmbJurusan"));
@@ -153,8 +147,5 @@ void TfrmEditKelompokMK::RefreshRow(int row)
 void TfrmEditKelompokMK::OpenRecord()
 {
     EditMode = 1;
-    auto *dlg = new TfrmEditKelompokMK1(this);
-    dlg->ensureLoaded();
-    centreOnScreen(dlg);
-    showModalAndFree(dlg);
+    showRecordDialog(new TfrmEditKelompokMK1(this));
 }

@@ -27,10 +27,8 @@ const QStringList Headers = {QStringLiteral("No"), QStringLiteral("ID"), QString
 
 TfrmFakultas::TfrmFakultas(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmFakultas"));
-    setWindowTitle(QStringLiteral("Setup Fakultas"));
+    auto *layout = beginWorkingWindow(this, "frmFakultas", QStringLiteral("Setup Fakultas"));
     resize(640, 480);
-    auto *layout = new QVBoxLayout(this);
     const ListFrame f = addListFrame(this, layout, QStringLiteral("   Setup Fakultas"));
     lblKeterangan = f.heading;
     Grid = f.Grid;

@@ -38,10 +38,8 @@ QString boundText(const Field &field)
 
 TfrmGelarLulusan::TfrmGelarLulusan(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmGelarLulusan"));
-    setWindowTitle(QStringLiteral("Setup Predikat Lulusan"));
+    auto *layout = beginWorkingWindow(this, "frmGelarLulusan", QStringLiteral("Setup Predikat Lulusan"));
     resize(560, 420);
-    auto *layout = new QVBoxLayout(this);
     const ListFrame f = addListFrame(this, layout, QStringLiteral("Setup Predikat Lulusan"));
     lblKeterangan = f.heading;
     Grid = f.Grid;
@@ -92,11 +90,9 @@ TfrmGelarLulusan1::TfrmGelarLulusan1(TStringGrid *opener, QWidget *parent) : TRe
     setObjectName(QStringLiteral("frmGelarLulusan1"));
     setWindowTitle(QStringLiteral("Edit"));
     QFormLayout *f = form();
-    edtBatasBawahIPK = new QLineEdit(this);
-    edtBatasBawahIPK->setObjectName(QStringLiteral("edtBatasBawahIPK"));
+    edtBatasBawahIPK = makeEdit(this, "edtBatasBawahIPK");
     boundOnly(edtBatasBawahIPK);
-    edtBatasAtasIPK = new QLineEdit(this);
-    edtBatasAtasIPK->setObjectName(QStringLiteral("edtBatasAtasIPK"));
+    edtBatasAtasIPK = makeEdit(this, "edtBatasAtasIPK");
     boundOnly(edtBatasAtasIPK);
     auto *range = new QHBoxLayout;
     range->addWidget(edtBatasBawahIPK);

@@ -5,6 +5,7 @@
 #include "database/messages.h"
 #include "platform/columncombo.h"
 #include "platform/stringgrid.h"
+#include "platform/widgets.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -40,9 +41,7 @@ public:
 
 TfrmJamKuliah::TfrmJamKuliah(QWidget *parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("frmJamKuliah"));
-    setWindowTitle(QStringLiteral("Ubah Total Jam Kuliah Harian"));
-    auto *layout = new QVBoxLayout(this);
+    auto *layout = beginWorkingWindow(this, "frmJamKuliah", QStringLiteral("Ubah Total Jam Kuliah Harian"));
     auto *top = new QHBoxLayout;
     cmbJurusan = new TColumnComboBox(this, QStringLiteral("cmbJurusan"));
     top->addWidget(new QLabel(QStringLiteral("JURUSAN"), this));

@@ -4,6 +4,7 @@
 #include "database/loginstate.h"
 #include "platform/mdi.h"
 #include "platform/stringgrid.h"
+#include "platform/widgets.h"
 #include "reference/unitJenisKeuangan1.h"
 
 #include <QHBoxLayout>
@@ -25,9 +26,7 @@ const QStringList &headers()
 
 TfrmJenisKeuangan::TfrmJenisKeuangan(QWidget *parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("frmJenisKeuangan"));
-    setWindowTitle(QStringLiteral("Jenis Keuangan Vevuzova Mhs"));
-    auto *layout = new QVBoxLayout(this);
+    auto *layout = beginWorkingWindow(this, "frmJenisKeuangan", QStringLiteral("Jenis Keuangan Vevuzova Mhs"));
     lblJudul = new QLabel(QStringLiteral("   Jenis Keuangan Mahasiswa"), this);
     layout->addWidget(lblJudul);
     Grid = new TStringGrid(this);
@@ -73,10 +72,7 @@ void TfrmJenisKeuangan::LoadList()
 void TfrmJenisKeuangan::OpenRecord(quint8 mode)
 {
     EditMode = mode;
-    auto *dlg = new TfrmJenisKeuangan1(this);
-    dlg->ensureLoaded();
-    centreOnScreen(dlg);
-    showModalAndFree(dlg);
+    showRecordDialog(new TfrmJenisKeuangan1(this));
 }
 
 void TfrmJenisKeuangan::DeleteRow(int row)

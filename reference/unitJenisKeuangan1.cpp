@@ -2,6 +2,7 @@
 
 #include "database/datamodule.h"
 #include "platform/stringgrid.h"
+#include "platform/widgets.h"
 #include "reference/unitJenisKeuangan.h"
 
 #include <QApplication>
@@ -22,15 +23,11 @@ TfrmJenisKeuangan1::TfrmJenisKeuangan1(TfrmJenisKeuangan *list) : TRecordDialog(
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     btnCancel->setText(QStringLiteral("Cancel"));
 
-    edtJenisTransaksi = new QLineEdit(this);
-    edtJenisTransaksi->setObjectName(QStringLiteral("edtJenisTransaksi"));
-    edtJenisTransaksi->setMaxLength(100);
+    edtJenisTransaksi = makeEdit(this, "edtJenisTransaksi", 100);
     edtKeterangan = new QLineEdit(this);
     edtKeterangan->setObjectName(QStringLiteral("edtKeterangan"));
     edtKeterangan->setMaxLength(100);
-    edtNomorRekening = new QLineEdit(this);
-    edtNomorRekening->setObjectName(QStringLiteral("edtNomorRekening"));
-    edtNomorRekening->setMaxLength(30);
+    edtNomorRekening = makeEdit(this, "edtNomorRekening", 30);
     cekWajibLunas = new QCheckBox(QStringLiteral("YA"), this);
     cekWajibLunas->setObjectName(QStringLiteral("cekWajibLunas"));
     cekWajibLunas->setChecked(true);

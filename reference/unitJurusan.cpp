@@ -5,6 +5,7 @@
 #include "database/library/unitLibrary.h"
 #include "database/loginstate.h"
 #include "database/textroutines.h"
+#include "database/transaction.h"
 #include "platform/columncombo.h"
 #include "platform/mdi.h"
 #include "platform/stringgrid.h"
@@ -32,34 +33,6 @@ const QStringList Headers = {QStringLiteral("No"), QStringLiteral("ID"), QString
 const QStringList GroupHeaders = {QStringLiteral("No"), QStringLiteral("ID"), QStringLiteral("Pilih"),
                                   QStringLiteral("Nama Jurusan")};
 
-// The department update and its group statements succeed or fail together. They run on
-// the native connection, which stays connected between executed statements and the
-// single-value selects used here; anything left uncommitted is rolled back.
-class NativeTransaction {
-public:
-    NativeTransaction() { DM->ZQueryRe->Close(); execNative(QStringLiteral("begin"), {}); }
-    ~NativeTransaction()
-    {
-        if (done_)
-            return;
-        try {
-            execNative(QStringLiteral("rollback"), {});
-        } catch (const TarveloError &) {
-            // A dropped connection has rolled back by itself.
-        }
-    }
-    void commit()
-    {
-        execNative(QStringLiteral("commit"), {});
-        done_ = true;
-    }
-    NativeTransaction(const NativeTransaction &) = delete;
-    NativeTransaction &operator=(const NativeTransaction &) = delete;
-
-private:
-    bool done_ = false;
-};
-
 TColumnComboBox *combo(QFormLayout *form, QWidget *owner, const char *name, const QString &label)
 {
     auto *c = new TColumnComboBox(owner, QString::fromLatin1(name));
@@ -78,14 +51,7 @@ QVariant keyOrNull(const TColumnComboBox *cmb)
 
 TfrmJurusan::TfrmJurusan(QWidget *parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("frmJurusan"));
-    setWindowTitle(QStringLiteral("Setup Jurusan"));
-    auto *layout = new QVBoxLayout(this);
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    if (mainShell())
-        Image1->setPixmap(mainShell()->banner());
-    layout->addWidget(Image1);
+    auto *layout = beginWorkingWindow(this, "frmJurusan", QStringLiteral("Setup Jurusan"), &Image1);
     const ListFrame f = addListFrame(this, layout, QStringLiteral("Setup Jurusan"));
     lblKeterangan = f.heading;
     Grid = f.Grid;

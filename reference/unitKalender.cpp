@@ -5,6 +5,7 @@
 #include "database/loginstate.h"
 #include "platform/mdi.h"
 #include "platform/stringgrid.h"
+#include "platform/widgets.h"
 #include "reference/unitKalender1.h"
 
 #include <QHBoxLayout>
@@ -25,9 +26,7 @@ const QStringList &headers()
 
 TfrmKalenderKegiatan::TfrmKalenderKegiatan(QWidget *parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("frmKalenderKegiatan"));
-    setWindowTitle(QStringLiteral("Kalender Kegiatan VOVU"));
-    auto *layout = new QVBoxLayout(this);
+    auto *layout = beginWorkingWindow(this, "frmKalenderKegiatan", QStringLiteral("Kalender Kegiatan VOVU"));
     auto *buttons = new QHBoxLayout;
     btnTambah = new QPushButton(QStringLiteral("&Tambah"), this);
     btnTambah->setObjectName(QStringLiteral("btnTambah"));
@@ -81,10 +80,7 @@ void TfrmKalenderKegiatan::LoadList()
 void TfrmKalenderKegiatan::OpenRecord(quint8 mode)
 {
     EditMode = mode;
-    auto *dlg = new TfrmKalender1(this);
-    dlg->ensureLoaded();
-    centreOnScreen(dlg);
-    showModalAndFree(dlg);
+    showRecordDialog(new TfrmKalender1(this));
 }
 
 void TfrmKalenderKegiatan::DeleteRow(int row)

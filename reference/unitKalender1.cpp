@@ -3,6 +3,7 @@
 #include "database/datamodule.h"
 #include "platform/clock.h"
 #include "platform/stringgrid.h"
+#include "platform/widgets.h"
 #include "reference/unitKalender.h"
 
 #include <QDateEdit>
@@ -34,9 +35,7 @@ TfrmKalender1::TfrmKalender1(TfrmKalenderKegiatan *list) : TRecordDialog(list->G
     const QDate today = workstationClock().today();
     edtTglMulai = datePicker(this, "edtTglMulai", today);
     edtTglAkhir = datePicker(this, "edtTglAkhir", today.addDays(10));
-    edtNama = new QLineEdit(this);
-    edtNama->setObjectName(QStringLiteral("edtNama"));
-    edtNama->setMaxLength(100);
+    edtNama = makeEdit(this, "edtNama", 100);
     edtLokasi = new QLineEdit(this);
     edtLokasi->setObjectName(QStringLiteral("edtLokasi"));
     edtLokasi->setMaxLength(100);

@@ -20,10 +20,8 @@ const QStringList Headers = {QStringLiteral("No"), QStringLiteral("Kurikulum")};
 
 TfrmKurikulum::TfrmKurikulum(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmKurikulum"));
-    setWindowTitle(QStringLiteral("Setup Kurikulum"));
+    auto *layout = beginWorkingWindow(this, "frmKurikulum", QStringLiteral("Setup Kurikulum"));
     resize(360, 420);
-    auto *layout = new QVBoxLayout(this);
     // The name is the key and cannot be edited: no hint about Enter here.
     const ListFrame f = addListFrame(this, layout, QStringLiteral("Setup Kurikulum"), QString());
     lblKeterangan = f.heading;

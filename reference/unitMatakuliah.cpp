@@ -9,6 +9,7 @@
 #include "platform/columncombo.h"
 #include "platform/mdi.h"
 #include "platform/stringgrid.h"
+#include "platform/widgets.h"
 #include "reference/unitMatakuliah1.h"
 
 #include <QApplication>
@@ -47,13 +48,6 @@ const QList<FieldColumn> &fieldColumns()
     return f;
 }
 
-QPushButton *button(QWidget *parent, const QString &text, const char *name)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
 } // namespace
 
 void FillProgdiOfJurusan(TColumnComboBox *cmbProgdi, const QString &jurusanId)
@@ -66,14 +60,7 @@ void FillProgdiOfJurusan(TColumnComboBox *cmbProgdi, const QString &jurusanId)
 
 TfrmMatakuliah::TfrmMatakuliah(QWidget *parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("frmMatakuliah"));
-    setWindowTitle(QStringLiteral("Matakuliah"));
-    auto *layout = new QVBoxLayout(this);
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    if (mainShell())
-        Image1->setPixmap(mainShell()->banner());
-    layout->addWidget(Image1);
+    auto *layout = beginWorkingWindow(this, "frmMatakuliah", QStringLiteral("Matakuliah"), &Image1);
 
     auto *top = new QHBoxLayout;
     cmbJurusan = new TColumnComboBox(this, QStringLiteral("cmbJurusan"));
@@ -86,7 +73,7 @@ TfrmMatakuliah::TfrmMatakuliah(QWidget *parent) : QWidget(parent)
     top->addWidget(cmbProgdi, 2);
     top->addWidget(new QLabel(QStringLiteral("KURIKULUM"), this));
     top->addWidget(cmbKurikulum);
-    btnBrowse = button(this, QStringLiteral("&Browse"), "btnBrowse");
+    btnBrowse = makeButton(this, "btnBrowse", QStringLiteral("&Browse"));
     top->addWidget(btnBrowse);
     layout->addLayout(top);
 
@@ -100,10 +87,10 @@ TfrmMatakuliah::TfrmMatakuliah(QWidget *parent) : QWidget(parent)
     auto *buttons = new QHBoxLayout;
     cekAll = new QCheckBox(this);
     cekAll->setObjectName(QStringLiteral("cekAll"));
-    btnTambah = button(this, QStringLiteral("&Tambah"), "btnTambah");
-    btnHapus = button(this, QStringLiteral("&Hapus"), "btnHapus");
-    BitBtn1 = button(this, QStringLiteral("Cari"), "BitBtn1");
-    btnKeluar = button(this, QStringLiteral("&Keluar"), "btnKeluar");
+    btnTambah = makeButton(this, "btnTambah", QStringLiteral("&Tambah"));
+    btnHapus = makeButton(this, "btnHapus", QStringLiteral("&Hapus"));
+    BitBtn1 = makeButton(this, "BitBtn1", QStringLiteral("Cari"));
+    btnKeluar = makeButton(this, "btnKeluar", QStringLiteral("&Keluar"));
     buttons->addWidget(cekAll);
     buttons->addWidget(btnTambah);
     buttons->addWidget(btnHapus);
@@ -216,8 +203,5 @@ void TfrmMatakuliah::DeleteChecked()
 void TfrmMatakuliah::OpenRecord(quint8 mode)
 {
     EditMode = mode;
-    auto *dlg = new TfrmMatakuliah1(this);
-    dlg->ensureLoaded();
-    centreOnScreen(dlg);
-    showModalAndFree(dlg);
+    showRecordDialog(new TfrmMatakuliah1(this));
 }

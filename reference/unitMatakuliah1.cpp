@@ -5,6 +5,7 @@
 #include "database/loginstate.h"
 #include "platform/columncombo.h"
 #include "platform/stringgrid.h"
+#include "platform/widgets.h"
 #include "reference/registration.h"
 #include "reference/unitMatakuliah.h"
 
@@ -27,14 +28,6 @@ QSpinBox *counter(QWidget *parent, const char *name, int max)
     s->setObjectName(QString::fromLatin1(name));
     s->setRange(0, max);
     return s;
-}
-
-QLineEdit *edit(QWidget *parent, const char *name, int maxLength)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setMaxLength(maxLength);
-    return e;
 }
 
 TColumnComboBox *codeCombo(QWidget *parent, const char *name, const char *table)
@@ -67,14 +60,9 @@ TfrmMatakuliah1::TfrmMatakuliah1(TfrmMatakuliah *list) : TRecordDialog(list->Gri
     cmbProgdi = new TColumnComboBox(this, QStringLiteral("cmbProgdi"));
     cmbKurikulum = new QComboBox(this);
     cmbKurikulum->setObjectName(QStringLiteral("cmbKurikulum"));
-    edtKodeMK = edit(this, "edtKodeMK", 10);
-    connect(edtKodeMK, &QLineEdit::textEdited, this, [this](const QString &t) {
-        const int at = edtKodeMK->cursorPosition();
-        edtKodeMK->setText(t.toUpper());
-        edtKodeMK->setCursorPosition(at);
-    });
-    edtNamamk = edit(this, "edtNamamk", 100);
-    edtSubjectName = edit(this, "edtSubjectName", 100);
+    edtKodeMK = makeEdit(this, "edtKodeMK", 10, true);
+    edtNamamk = makeEdit(this, "edtNamamk", 100);
+    edtSubjectName = makeEdit(this, "edtSubjectName", 100);
     edtSKS = counter(this, "edtSKS", 100);
     edtSKSTatapMuka = counter(this, "edtSKSTatapMuka", 100);
     edtSKSPraktikum = counter(this, "edtSKSPraktikum", 100);
@@ -94,7 +82,7 @@ TfrmMatakuliah1::TfrmMatakuliah1(TfrmMatakuliah *list) : TRecordDialog(list->Gri
     cmbJenisMatakuliah = codeCombo(this, "cmbJenisMatakuliah", "k_jenismatakuliah");
     cmbIKW = codeCombo(this, "cmbIKW", "k_kelompokmatakuliah_ikw");
     cmbStatusAktif = codeCombo(this, "cmbStatusAktif", "k_statusaktifmatakuliah");
-    edtDosen = edit(this, "edtDosen", 0);
+    edtDosen = makeEdit(this, "edtDosen");
     edtDosen->setReadOnly(true);
     edtDosen->setToolTip(QStringLiteral("0"));
     btnSearch = new QToolButton(this);

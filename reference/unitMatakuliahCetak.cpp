@@ -8,6 +8,7 @@
 #include "platform/report/frpreview.h"
 #include "platform/report/reportformat.h"
 #include "platform/report/snapshotprint.h"
+#include "platform/widgets.h"
 #include "reference/unitMatakuliah.h"
 
 #include <QApplication>
@@ -24,9 +25,7 @@ const QString ReportName = QStringLiteral("rptDaftarMatakuliah.frf");
 
 TfrmMatakuliahCetak::TfrmMatakuliahCetak(QWidget *parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("frmMatakuliahCetak"));
-    setWindowTitle(QStringLiteral("Cetak Master Matakuliah"));
-    auto *layout = new QVBoxLayout(this);
+    auto *layout = beginWorkingWindow(this, "frmMatakuliahCetak", QStringLiteral("Cetak Master Matakuliah"));
     auto *top = new QHBoxLayout;
     cmbJurusan = new TColumnComboBox(this, QStringLiteral("cmbJurusan"));
     cmbProgdi = new TColumnComboBox(this, QStringLiteral("cmbProgdi"));

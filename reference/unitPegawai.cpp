@@ -6,6 +6,7 @@
 #include "platform/columncombo.h"
 #include "platform/mdi.h"
 #include "platform/stringgrid.h"
+#include "platform/widgets.h"
 #include "reference/unitPegawai1.h"
 
 #include <QHBoxLayout>
@@ -28,19 +29,11 @@ const QStringList &headers()
 
 TfrmPegawai::TfrmPegawai(QWidget *parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("frmPegawai"));
-    setWindowTitle(QStringLiteral("Pegawai"));
-    auto *layout = new QVBoxLayout(this);
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    if (mainShell())
-        Image1->setPixmap(mainShell()->banner());
-    layout->addWidget(Image1);
+    auto *layout = beginWorkingWindow(this, "frmPegawai", QStringLiteral("Pegawai"), &Image1);
 
     auto *top = new QHBoxLayout;
     cmbProgdi = new TColumnComboBox(this, QStringLiteral("cmbProgdi"));
-    edtSearch = new QLineEdit(this);
-    edtSearch->setObjectName(QStringLiteral("edtSearch"));
+    edtSearch = makeEdit(this, "edtSearch");
     btnBrowse = new QPushButton(QStringLiteral("&Browse"), this);
     btnBrowse->setObjectName(QStringLiteral("btnBrowse"));
     top->addWidget(new QLabel(QStringLiteral("Jurusan "), this));
@@ -115,10 +108,7 @@ void TfrmPegawai::LoadList()
 void TfrmPegawai::OpenRecord(quint8 mode)
 {
     EditMode = mode;
-    auto *dlg = new TfrmPegawai1(this);
-    dlg->ensureLoaded();
-    centreOnScreen(dlg);
-    showModalAndFree(dlg);
+    showRecordDialog(new TfrmPegawai1(this));
 }
 
 void TfrmPegawai::DeleteRow(int row)

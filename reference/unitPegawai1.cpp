@@ -6,6 +6,7 @@
 #include "database/loginstate.h"
 #include "platform/columncombo.h"
 #include "platform/stringgrid.h"
+#include "platform/widgets.h"
 #include "reference/registration.h"
 #include "reference/unitPegawai.h"
 
@@ -21,15 +22,6 @@
 #include <QToolButton>
 
 namespace {
-
-QLineEdit *lineEdit(QWidget *parent, const char *name, int maxLength)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    if (maxLength > 0)
-        e->setMaxLength(maxLength);
-    return e;
-}
 
 TColumnComboBox *codeCombo(QWidget *parent, const char *name, const char *table)
 {
@@ -48,14 +40,14 @@ TfrmPegawai1::TfrmPegawai1(TfrmPegawai *list) : TRecordDialog(list ? list->Grid 
     setObjectName(QStringLiteral("frmPegawai1"));
     setWindowTitle(QStringLiteral("Edit Pegawai"));
 
-    edtNIP = lineEdit(this, "edtNIP", 20);
+    edtNIP = makeEdit(this, "edtNIP", 20);
     cmbProgdi = new TColumnComboBox(this, QStringLiteral("cmbProgdi"));
-    edtNoKTP = lineEdit(this, "edtNoKTP", 25);
-    edtNama = lineEdit(this, "edtNama", 50);
+    edtNoKTP = makeEdit(this, "edtNoKTP", 25);
+    edtNama = makeEdit(this, "edtNama", 50);
     edtGelartertinggi = new QComboBox(this);
     edtGelartertinggi->setObjectName(QStringLiteral("edtGelartertinggi"));
     edtGelartertinggi->setEditable(true);
-    edtTempLahir = lineEdit(this, "edtTempLahir", 20);
+    edtTempLahir = makeEdit(this, "edtTempLahir", 20);
     edtTglLahir = new QDateEdit(this);
     edtTglLahir->setObjectName(QStringLiteral("edtTglLahir"));
     edtTglLahir->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -69,12 +61,12 @@ TfrmPegawai1::TfrmPegawai1(TfrmPegawai *list) : TRecordDialog(list ? list->Grid 
     cmbJabatanVevuzova = codeCombo(this, "cmbJabatanVevuzova", "k_jabatanakademik");
     cmbIkatanKerja = codeCombo(this, "cmbIkatanKerja", "k_ikatankerja");
     cmbStatusAktif = codeCombo(this, "cmbStatusAktif", "k_statusaktifdosen");
-    edtThnSemMulai = lineEdit(this, "edtThnSemMulai", 5);
+    edtThnSemMulai = makeEdit(this, "edtThnSemMulai", 5);
     edtThnSemMulai->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edtThnSemMulai));
-    edtNIPPNS = lineEdit(this, "edtNIPPNS", 9);
-    edtNIDN = lineEdit(this, "edtNIDN", 10);
-    edtInsitusi = lineEdit(this, "edtInsitusi", 0);
+    edtNIPPNS = makeEdit(this, "edtNIPPNS", 9);
+    edtNIDN = makeEdit(this, "edtNIDN", 10);
+    edtInsitusi = makeEdit(this, "edtInsitusi");
     edtInsitusi->setReadOnly(true);
     SpeedButton1 = new QToolButton(this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));

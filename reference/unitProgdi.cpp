@@ -34,14 +34,7 @@ const QStringList Headers = {QStringLiteral("No"),           QStringLiteral("ID"
 
 TfrmProgdi::TfrmProgdi(QWidget *parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("frmProgdi"));
-    setWindowTitle(QStringLiteral("Setup Program Studi"));
-    auto *layout = new QVBoxLayout(this);
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    if (mainShell())
-        Image1->setPixmap(mainShell()->banner());
-    layout->addWidget(Image1);
+    auto *layout = beginWorkingWindow(this, "frmProgdi", QStringLiteral("Setup Program Studi"), &Image1);
 
     auto *top = new QHBoxLayout;
     cmbJurusan = new TColumnComboBox(this, QStringLiteral("cmbJurusan"));

@@ -6,6 +6,7 @@
 #include "platform/columncombo.h"
 #include "platform/mdi.h"
 #include "platform/stringgrid.h"
+#include "platform/widgets.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -45,9 +46,7 @@ QLineEdit *capacity(QWidget *parent, const char *name)
 
 TfrmRuang::TfrmRuang(QWidget *parent, bool perJurusan) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("frmRuang"));
-    setWindowTitle(QStringLiteral("Input / Edit  Ruang Kuliah"));
-    auto *layout = new QVBoxLayout(this);
+    auto *layout = beginWorkingWindow(this, "frmRuang", QStringLiteral("Input / Edit  Ruang Kuliah"));
     if (perJurusan) {
         auto *top = new QHBoxLayout;
         cmbJurusan = new TColumnComboBox(this, QStringLiteral("cmbJurusan"));
@@ -113,23 +112,13 @@ void TfrmRuang::LoadList()
 void TfrmRuang::OpenRecord(quint8 mode)
 {
     EditMode = mode;
-    TfrmRuang1 *dlg = perJurusan() ? new TfrmRuangJurusan1(static_cast<TfrmRuangJurusan *>(this)) : new TfrmRuang1(this);
-    dlg->ensureLoaded();
-    centreOnScreen(dlg);
-    showModalAndFree(dlg);
+    showRecordDialog(perJurusan() ? new TfrmRuangJurusan1(static_cast<TfrmRuangJurusan *>(this)) : new TfrmRuang1(this));
 }
 
 void TfrmRuang::DeleteRow(int row)
 {
-    DM->ExecRs->setSQL(QStringLiteral("delete from t_ruang where f_ruang_id = :kode"));
-    DM->ExecRs->ParamByName(QStringLiteral("kode"), Grid->Cells(1, row).toInt());
-    try {
-        DM->ExecRs->ExecSQL();
-    } catch (...) {
-        CloseAdoConnection();
-        throw;
-    }
-    CloseAdoConnection();
+    execOdbc(QStringLiteral("delete from t_ruang where f_ruang_id = :kode"),
+             {{QStringLiteral("kode"), Grid->Cells(1, row).toInt()}});
     LoadList();
 }
 
@@ -143,9 +132,7 @@ TfrmRuang1::TfrmRuang1(TfrmRuang *list) : TRecordDialog(list->Grid, list), list_
     cmbJurusan = new TColumnComboBox(this, QStringLiteral("cmbJurusan"));
     cmbGedung = new TColumnComboBox(this, QStringLiteral("cmbGedung"));
     cmbJenis = new TColumnComboBox(this, QStringLiteral("cmbJenis"));
-    edtKodeRUANG = new QLineEdit(this);
-    edtKodeRUANG->setObjectName(QStringLiteral("edtKodeRUANG"));
-    edtKodeRUANG->setMaxLength(20);
+    edtKodeRUANG = makeEdit(this, "edtKodeRUANG", 20);
     edtKapasitasKuliah = capacity(this, "edtKapasitasKuliah");
     edtKapasitasUTS = capacity(this, "edtKapasitasUTS");
     edtKapasitasUAS = capacity(this, "edtKapasitasUAS");

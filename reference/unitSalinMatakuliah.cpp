@@ -4,6 +4,7 @@
 #include "database/errors.h"
 #include "database/library/unitLibrary.h"
 #include "database/messages.h"
+#include "database/transaction.h"
 #include "platform/columncombo.h"
 #include "platform/stringgrid.h"
 #include "reference/unitMatakuliah.h"
@@ -30,38 +31,6 @@ TStringGrid *courseGrid(QWidget *parent, const char *name)
     g->ResetGrid(headers());
     return g;
 }
-
-// Rolls back unless committed. Runs on ZQueryRe, which leaves the native connection
-// open between statements.
-class NativeTransaction {
-public:
-    NativeTransaction() { run(QStringLiteral("begin")); }
-    ~NativeTransaction()
-    {
-        if (open_) {
-            try {
-                run(QStringLiteral("rollback"));
-            } catch (const TarveloError &) {
-                // A dropped connection has rolled back by itself.
-            }
-        }
-    }
-    void commit()
-    {
-        run(QStringLiteral("commit"));
-        open_ = false;
-    }
-
-private:
-    static void run(const QString &sql)
-    {
-        DM->ZQueryRe->Close();
-        DM->ZQueryRe->setSQL(sql);
-        DM->ZQueryRe->ExecSQL();
-        DM->ZQueryRe->Close();
-    }
-    bool open_ = true;
-};
 
 } // namespace
 

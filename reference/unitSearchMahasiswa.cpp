@@ -3,6 +3,7 @@
 #include "database/datamodule.h"
 #include "database/messages.h"
 #include "platform/stringgrid.h"
+#include "platform/widgets.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -17,15 +18,7 @@ TfrmSearchMahasiswa::TfrmSearchMahasiswa(QWidget *parent)
     edtSearch = searchEdit();
     edtSearch->setMaxLength(20);
     edtSearch->setToolTip(QStringLiteral("Tekan Enter Untuk Memulai Pencarian Data Mahasiswa"));
-    // Upper case as typed, keeping the cursor where it was.
-    connect(edtSearch, &QLineEdit::textEdited, this, [this](const QString &t) {
-        const QString up = t.toUpper();
-        if (up != t) {
-            const int pos = edtSearch->cursorPosition();
-            edtSearch->setText(up);
-            edtSearch->setCursorPosition(pos);
-        }
-    });
+    makeUpperCase(edtSearch);
     Label1 = new QLabel(QStringLiteral("KETIK NIM / NAMA DEPAN MAHASISWA YANG INGIN DICARI (min 3 huruf)"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     topLayout()->addWidget(Label1, topLayout()->rowCount(), 0, 1, 2);

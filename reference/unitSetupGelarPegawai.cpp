@@ -4,6 +4,7 @@
 #include "database/dialogs.h"
 #include "database/messages.h"
 #include "platform/stringgrid.h"
+#include "platform/widgets.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -48,28 +49,6 @@ public:
     }
 };
 
-QPushButton *button(QWidget *parent, const QString &text, const char *name)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
-void execOdbc(const QString &sql, const QList<std::pair<QString, QVariant>> &params)
-{
-    DM->ExecRs->setSQL(sql);
-    for (const auto &[name, value] : params)
-        DM->ExecRs->ParamByName(name, value);
-    try {
-        DM->ExecRs->ExecSQL();
-    } catch (...) {
-        CloseAdoConnection();
-        throw;
-    }
-    CloseAdoConnection();
-}
-
 } // namespace
 
 TfrmGelarPegawai::TfrmGelarPegawai(QWidget *parent) : QDialog(parent)
@@ -86,12 +65,12 @@ TfrmGelarPegawai::TfrmGelarPegawai(QWidget *parent) : QDialog(parent)
     layout->addWidget(Grid, 1);
 
     auto *side = new QVBoxLayout;
-    btnUp = button(this, QStringLiteral("/\\"), "btnUp");
-    btnDown = button(this, QStringLiteral("\\/"), "btnDown");
-    btnTambah = button(this, QStringLiteral("&Tambah"), "btnTambah");
-    btnHapus = button(this, QStringLiteral("&Hapus"), "btnHapus");
-    btnSimpan = button(this, QStringLiteral("&Simpan"), "btnSimpan");
-    btnTutup = button(this, QStringLiteral("Tut&up"), "btnTutup");
+    btnUp = makeButton(this, "btnUp", QStringLiteral("/\\"));
+    btnDown = makeButton(this, "btnDown", QStringLiteral("\\/"));
+    btnTambah = makeButton(this, "btnTambah", QStringLiteral("&Tambah"));
+    btnHapus = makeButton(this, "btnHapus", QStringLiteral("&Hapus"));
+    btnSimpan = makeButton(this, "btnSimpan", QStringLiteral("&Simpan"));
+    btnTutup = makeButton(this, "btnTutup", QStringLiteral("Tut&up"));
     btnTambah->setDefault(true);
     for (QPushButton *b : {btnUp, btnDown, btnTambah, btnHapus, btnSimpan, btnTutup})
         side->addWidget(b);

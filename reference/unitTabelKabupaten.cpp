@@ -6,6 +6,7 @@
 #include "platform/columncombo.h"
 #include "platform/mdi.h"
 #include "platform/stringgrid.h"
+#include "platform/widgets.h"
 #include "reference/unitTabelKabupaten1.h"
 
 #include <QHBoxLayout>
@@ -27,9 +28,7 @@ const QStringList &headers()
 
 TfrmTabelKabupaten::TfrmTabelKabupaten(QWidget *parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("frmTabelKabupaten"));
-    setWindowTitle(QStringLiteral("Daftar Kabupaten"));
-    auto *layout = new QVBoxLayout(this);
+    auto *layout = beginWorkingWindow(this, "frmTabelKabupaten", QStringLiteral("Daftar Kabupaten"));
     auto *top = new QHBoxLayout;
     cmbPropinsi = new TColumnComboBox(this, QStringLiteral("cmbPropinsi"));
     top->addWidget(new QLabel(QStringLiteral("PROPINSI"), this));
@@ -87,18 +86,11 @@ void TfrmTabelKabupaten::LoadList()
 void TfrmTabelKabupaten::OpenRecord(quint8 mode)
 {
     EditMode = mode;
-    auto *dlg = new TfrmTabelKabupaten1(this);
-    dlg->ensureLoaded();
-    centreOnScreen(dlg);
-    showModalAndFree(dlg);
+    showRecordDialog(new TfrmTabelKabupaten1(this));
 }
 
 void TfrmTabelKabupaten::DeleteRow(int row)
 {
-    DM->ZQueryRs->Close();
-    DM->ZQueryRs->setSQL(QStringLiteral("delete from k_kabupaten where f_kode = :kode"));
-    DM->ZQueryRs->ParamByName(QStringLiteral("kode")).setAsString(Grid->Cells(1, row));
-    DM->ZQueryRs->ExecSQL();
-    DM->ZQueryRs->Close();
+    execNative(QStringLiteral("delete from k_kabupaten where f_kode = :kode"), {{QStringLiteral("kode"), Grid->Cells(1, row)}});
     LoadList();
 }

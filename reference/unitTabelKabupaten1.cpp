@@ -3,28 +3,12 @@
 #include "database/datamodule.h"
 #include "platform/columncombo.h"
 #include "platform/stringgrid.h"
+#include "platform/widgets.h"
 #include "reference/unitTabelKabupaten.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
-
-namespace {
-
-QLineEdit *upperEdit(QWidget *parent, const char *name, int maxLength)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setMaxLength(maxLength);
-    QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
-        const int at = e->cursorPosition();
-        e->setText(t.toUpper());
-        e->setCursorPosition(at);
-    });
-    return e;
-}
-
-} // namespace
 
 TfrmTabelKabupaten1::TfrmTabelKabupaten1(TfrmTabelKabupaten *list)
     : TRecordDialog(list->Grid, list), list_(list)
@@ -33,11 +17,9 @@ TfrmTabelKabupaten1::TfrmTabelKabupaten1(TfrmTabelKabupaten *list)
     setWindowTitle(QStringLiteral("EDIT KABUPATEN"));
     btnTutup()->setText(QStringLiteral("&Batal"));
     btnTutup()->setObjectName(QStringLiteral("btnBatal"));
-    lblKode = upperEdit(this, "lblKode", 5);
-    lblNama = new QLineEdit(this);
-    lblNama->setObjectName(QStringLiteral("lblNama"));
-    lblNama->setMaxLength(30);
-    lblKodePropinsi = upperEdit(this, "lblKodePropinsi", 5);
+    lblKode = makeEdit(this, "lblKode", 5, true);
+    lblNama = makeEdit(this, "lblNama", 30);
+    lblKodePropinsi = makeEdit(this, "lblKodePropinsi", 5, true);
     lblKodePropinsi->setReadOnly(true);
     form()->addRow(QStringLiteral("KODE KABUPATEN"), lblKode);
     form()->addRow(QStringLiteral("NAMA KABUPATEN"), lblNama);

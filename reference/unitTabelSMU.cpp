@@ -6,6 +6,7 @@
 #include "platform/columncombo.h"
 #include "platform/mdi.h"
 #include "platform/stringgrid.h"
+#include "platform/widgets.h"
 #include "reference/unitTabelSMU1.h"
 
 #include <QHBoxLayout>
@@ -26,9 +27,7 @@ const QStringList &headers()
 
 TfrmTabelSMU::TfrmTabelSMU(QWidget *parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("frmTabelSMU"));
-    setWindowTitle(QStringLiteral("Daftar SMU Se-Indonesia"));
-    auto *layout = new QVBoxLayout(this);
+    auto *layout = beginWorkingWindow(this, "frmTabelSMU", QStringLiteral("Daftar SMU Se-Indonesia"));
     auto *top = new QHBoxLayout;
     cmbPropinsi = new TColumnComboBox(this, QStringLiteral("cmbPropinsi"));
     cmbKodya = new TColumnComboBox(this, QStringLiteral("cmbKodya"));
@@ -106,22 +105,11 @@ void TfrmTabelSMU::LoadList()
 void TfrmTabelSMU::OpenRecord(quint8 mode)
 {
     EditMode = mode;
-    auto *dlg = new TfrmTableSMU1(this);
-    dlg->ensureLoaded();
-    centreOnScreen(dlg);
-    showModalAndFree(dlg);
+    showRecordDialog(new TfrmTableSMU1(this));
 }
 
 void TfrmTabelSMU::DeleteRow(int row)
 {
-    DM->ExecRs->setSQL(QStringLiteral("delete from k_smu where f_kode = :kode"));
-    DM->ExecRs->ParamByName(QStringLiteral("kode"), Grid->Cells(1, row));
-    try {
-        DM->ExecRs->ExecSQL();
-    } catch (...) {
-        CloseAdoConnection();
-        throw;
-    }
-    CloseAdoConnection();
+    execOdbc(QStringLiteral("delete from k_smu where f_kode = :kode"), {{QStringLiteral("kode"), Grid->Cells(1, row)}});
     LoadList();
 }

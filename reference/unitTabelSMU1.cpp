@@ -3,28 +3,12 @@
 #include "database/datamodule.h"
 #include "platform/columncombo.h"
 #include "platform/stringgrid.h"
+#include "platform/widgets.h"
 #include "reference/unitTabelSMU.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
-
-namespace {
-
-QLineEdit *upperEdit(QWidget *parent, const char *name, int maxLength)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setMaxLength(maxLength);
-    QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
-        const int at = e->cursorPosition();
-        e->setText(t.toUpper());
-        e->setCursorPosition(at);
-    });
-    return e;
-}
-
-} // namespace
 
 TfrmTableSMU1::TfrmTableSMU1(TfrmTabelSMU *list) : TRecordDialog(list->Grid, list)
 {
@@ -32,11 +16,9 @@ TfrmTableSMU1::TfrmTableSMU1(TfrmTabelSMU *list) : TRecordDialog(list->Grid, lis
     setWindowTitle(QStringLiteral("EDIT SMU"));
     btnTutup()->setText(QStringLiteral("&Batal"));
     btnTutup()->setObjectName(QStringLiteral("btnBatal"));
-    lblKode = upperEdit(this, "lblKode", 8);
-    lblNama = new QLineEdit(this);
-    lblNama->setObjectName(QStringLiteral("lblNama"));
-    lblNama->setMaxLength(50);
-    lblKodeKab = upperEdit(this, "lblKodeKab", 5);
+    lblKode = makeEdit(this, "lblKode", 8, true);
+    lblNama = makeEdit(this, "lblNama", 50);
+    lblKodeKab = makeEdit(this, "lblKodeKab", 5, true);
     lblKodeKab->setReadOnly(true);
     form()->addRow(QStringLiteral("KODE SMU"), lblKode);
     form()->addRow(QStringLiteral("NAMA SMU"), lblNama);
@@ -66,18 +48,10 @@ void TfrmTableSMU1::loadRecord()
 
 void TfrmTableSMU1::exec(const QString &sql, bool withRegency)
 {
-    DM->ExecRs->setSQL(sql);
-    DM->ExecRs->ParamByName(QStringLiteral("kode"), lblKode->text());
-    DM->ExecRs->ParamByName(QStringLiteral("nama"), lblNama->text());
+    StatementParams params = {{QStringLiteral("kode"), lblKode->text()}, {QStringLiteral("nama"), lblNama->text()}};
     if (withRegency)
-        DM->ExecRs->ParamByName(QStringLiteral("kodekab"), lblKodeKab->text());
-    try {
-        DM->ExecRs->ExecSQL();
-    } catch (...) {
-        CloseAdoConnection();
-        throw;
-    }
-    CloseAdoConnection();
+        params.append({QStringLiteral("kodekab"), lblKodeKab->text()});
+    execOdbc(sql, params);
 }
 
 bool TfrmTableSMU1::insertRecord()

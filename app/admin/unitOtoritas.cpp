@@ -9,10 +9,10 @@
 #include "platform/batchwalk.h"
 #include "platform/columncombo.h"
 #include "platform/mdi.h"
-#include "platform/widgets.h"
 #include "platform/report/reportformat.h"
 #include "platform/report/snapshotprint.h"
 #include "platform/stringgrid.h"
+#include "platform/widgets.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,42 +34,6 @@ namespace {
 const QString GroupSql = QStringLiteral(
     "select f_otoritas_id ,  f_otoritas from t_otoritas where f_otoritas_id <> 4 order by f_otoritas");
 
-// A stored function's text result, through the single-value query: it leaves the
-// connection open, so "&Simpan" and the menu reload do not connect once per row.
-QString callText(const QString &sql, const QList<std::pair<QString, QString>> &params)
-{
-    TZQuery *q = DM->ZQueryRe;
-    q->Close();
-    q->setSQL(sql);
-    for (const auto &[name, value] : params)
-        q->ParamByName(name).setAsString(value);
-    QString result;
-    try {
-        q->Open();
-        if (!q->Eof() && q->rows().fieldCount() > 0)
-            result = q->Fields(0).asString();
-    } catch (...) {
-        q->Close();
-        throw;
-    }
-    q->Close();
-    return result;
-}
-
-void execOdbc(const QString &sql, const QList<std::pair<QString, QVariant>> &params)
-{
-    DM->ExecRs->setSQL(sql);
-    for (const auto &[name, value] : params)
-        DM->ExecRs->ParamByName(name, value);
-    try {
-        DM->ExecRs->ExecSQL();
-    } catch (...) {
-        CloseAdoConnection();
-        throw;
-    }
-    CloseAdoConnection();
-}
-
 // A caption as the menu shows it: "&&" is an ampersand, a single "&" marks the shortcut.
 QString shownCaption(const QString &text)
 {
@@ -89,14 +53,7 @@ QString shownCaption(const QString &text)
 
 TfrmOtoritas::TfrmOtoritas(QWidget *parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("frmOtoritas"));
-    setWindowTitle(QStringLiteral("Grup Otoritas"));
-    auto *layout = new QVBoxLayout(this);
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    if (mainShell())
-        Image1->setPixmap(mainShell()->banner());
-    layout->addWidget(Image1);
+    auto *layout = beginWorkingWindow(this, "frmOtoritas", QStringLiteral("Grup Otoritas"), &Image1);
 
     auto *top = new QHBoxLayout;
     cmbGrup = new TColumnComboBox(this, QStringLiteral("cmbGrup"));
@@ -222,7 +179,7 @@ void TfrmOtoritas::StoreRight(int row)
 {
     if (row < 1 || Grid->Cells(1, row).isEmpty())
         return;
-    const QString refusal = callText(
+    const QString refusal = nativeValue(
         QStringLiteral("select fn_menu_edit(cint(:otoritas_id),:kodemenu, cint(:check))"),
         {{QStringLiteral("otoritas_id"), groupId()},
          {QStringLiteral("kodemenu"), Grid->Cells(1, row)},
@@ -268,7 +225,7 @@ void TfrmOtoritas::ReloadMenu()
                 if (a->isSeparator())
                     continue;
                 if (a->objectName().startsWith(QLatin1Char('M')))
-                    callText(QStringLiteral("select fn_updatemenu(:kode, :nama)"),
+                    nativeValue(QStringLiteral("select fn_updatemenu(:kode, :nama)"),
                              {{QStringLiteral("kode"), a->objectName()}, {QStringLiteral("nama"), shownCaption(a->text())}});
                 if (level < 3 && a->menu())
                     walk(a->menu()->actions(), level + 1);
@@ -350,9 +307,7 @@ TfrmOtoritas1::TfrmOtoritas1(TStringGrid *rights, QWidget *parent)
     edtKodeMenu = new QLineEdit(QStringLiteral("MN"), this);
     edtKodeMenu->setObjectName(QStringLiteral("edtKodeMenu"));
     edtKodeMenu->setMaxLength(10);
-    edtNamaMenu = new QLineEdit(this);
-    edtNamaMenu->setObjectName(QStringLiteral("edtNamaMenu"));
-    edtNamaMenu->setMaxLength(100);
+    edtNamaMenu = makeEdit(this, "edtNamaMenu", 100);
     edtMainMenu = new QSpinBox(this);
     edtMainMenu->setObjectName(QStringLiteral("edtMainMenu"));
     edtMainMenu->setRange(0, 20);
@@ -416,7 +371,7 @@ void TfrmOtoritas1::save()
         if (rights_ && rights_->Row() >= 1) {
             // The row shows the code as stored, without the "MN" the database drops, so
             // that its check box and Delete still find it.
-            const QString stored = callText(QStringLiteral("select fn_kodemenu(:kode)"),
+            const QString stored = nativeValue(QStringLiteral("select fn_kodemenu(:kode)"),
                                             {{QStringLiteral("kode"), edtKodeMenu->text()}});
             const int r = rights_->Row();
             rights_->setCell(1, r, stored);
@@ -435,8 +390,7 @@ TfrmGroupOtoritas::TfrmGroupOtoritas(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmGroupOtoritas"));
     setWindowTitle(QStringLiteral("Tambah Group"));
     auto *form = new QFormLayout(this);
-    edtGroup = new QLineEdit(this);
-    edtGroup->setObjectName(QStringLiteral("edtGroup"));
+    edtGroup = makeEdit(this, "edtGroup");
     form->addRow(QStringLiteral("Nama  Group"), edtGroup);
     btnOK = makeButton(this, "btnOK", QStringLiteral("OK"));
     btnBatal = makeButton(this, "btnBatal", QStringLiteral("Batal"));

@@ -7,6 +7,7 @@
 #include "platform/columncombo.h"
 #include "platform/mdi.h"
 #include "platform/stringgrid.h"
+#include "platform/widgets.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,19 +17,11 @@
 
 TfrmSetupUser::TfrmSetupUser(QWidget *parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("frmSetupUser"));
-    setWindowTitle(QStringLiteral("Edit User"));
-    auto *layout = new QVBoxLayout(this);
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    if (mainShell())
-        Image1->setPixmap(mainShell()->banner());
-    layout->addWidget(Image1);
+    auto *layout = beginWorkingWindow(this, "frmSetupUser", QStringLiteral("Edit User"), &Image1);
 
     auto *top = new QHBoxLayout;
     cmbGrup = new TColumnComboBox(this, QStringLiteral("cmbGrup"));
-    edtUsername = new QLineEdit(this);
-    edtUsername->setObjectName(QStringLiteral("edtUsername"));
+    edtUsername = makeEdit(this, "edtUsername");
     btnBrowse = new QPushButton(QStringLiteral("&Browse"), this);
     btnBrowse->setObjectName(QStringLiteral("btnBrowse"));
     top->addWidget(new QLabel(QStringLiteral("Group"), this));
@@ -108,17 +101,8 @@ void TfrmSetupUser::BrowseUsers()
 
 void TfrmSetupUser::RemoveFromGroup(int row)
 {
-    DM->ExecRs->setSQL(QStringLiteral(
-        "delete from t_otoritasuser where f_password_id = :password and f_otoritas_id = :otoritas"));
-    DM->ExecRs->ParamByName(QStringLiteral("password"), Grid->Cells(1, row).toInt());
-    DM->ExecRs->ParamByName(QStringLiteral("otoritas"), groupId().toInt());
-    try {
-        DM->ExecRs->ExecSQL();
-    } catch (...) {
-        CloseAdoConnection();
-        throw;
-    }
-    CloseAdoConnection();
+    execOdbc(QStringLiteral("delete from t_otoritasuser where f_password_id = :password and f_otoritas_id = :otoritas"),
+             {{QStringLiteral("password"), Grid->Cells(1, row).toInt()}, {QStringLiteral("otoritas"), groupId().toInt()}});
     Grid->RemoveRows(row, 1);
     Grid->Renumber();
 }

@@ -7,8 +7,8 @@
 #include "database/loginstate.h"
 #include "database/messages.h"
 #include "platform/mdi.h"
-#include "platform/widgets.h"
 #include "platform/stringgrid.h"
+#include "platform/widgets.h"
 #include "reference/registration.h"
 
 #include <QApplication>
@@ -32,13 +32,9 @@ const QStringList DepartmentHeaders = {QStringLiteral("PILIH"),        QStringLi
 
 TfrmUser1::TfrmUser1(TfrmSetupUser *list, QWidget *parent) : QDialog(parent), list_(list)
 {
-    setObjectName(QStringLiteral("frmUser1"));
-    setWindowTitle(QStringLiteral("Edit User"));
-    auto *layout = new QVBoxLayout(this);
+    auto *layout = beginWorkingWindow(this, "frmUser1", QStringLiteral("Edit User"));
     auto *form = new QFormLayout;
-    edtNIP = new QLineEdit(this);
-    edtNIP->setObjectName(QStringLiteral("edtNIP"));
-    edtNIP->setMaxLength(15);
+    edtNIP = makeEdit(this, "edtNIP", 15);
     btnSearch = new QToolButton(this);
     btnSearch->setObjectName(QStringLiteral("btnSearch"));
     btnSearch->setText(QStringLiteral(".."));
@@ -46,12 +42,10 @@ TfrmUser1::TfrmUser1(TfrmSetupUser *list, QWidget *parent) : QDialog(parent), li
     nipRow->addWidget(edtNIP, 1);
     nipRow->addWidget(btnSearch);
     form->addRow(QStringLiteral("Ketik NIP Pegawai  -> Tekan Enter"), nipRow);
-    lblNama = new QLineEdit(this);
-    lblNama->setObjectName(QStringLiteral("lblNama"));
+    lblNama = makeEdit(this, "lblNama");
     lblNama->setReadOnly(true);
     form->addRow(QStringLiteral("NAMA "), lblNama);
-    lblJurusan = new QLineEdit(this);
-    lblJurusan->setObjectName(QStringLiteral("lblJurusan"));
+    lblJurusan = makeEdit(this, "lblJurusan");
     lblJurusan->setReadOnly(true);
     form->addRow(QStringLiteral("INDUK JURUSAN "), lblJurusan);
     cekAktif = new QCheckBox(QStringLiteral("Account Aktif"), this);
@@ -228,12 +222,10 @@ void TfrmUser1::UpdateAccount()
             failed << QStringLiteral("OTORITAS KERJA JURUSAN (") + refused.join(QStringLiteral(", ")) +
                           QStringLiteral(")");
         if (!staffId().isEmpty()) {
-            DM->ExecRs->setSQL(QStringLiteral("update t_password set f_statusaktif = :aktif where f_username = :username"));
-            DM->ExecRs->ParamByName(QStringLiteral("aktif"), cekAktif->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-            DM->ExecRs->ParamByName(QStringLiteral("username"), edtNIP->text());
-            DM->ExecRs->ExecSQL();
-            const int changed = DM->ExecRs->RowsAffected();
-            CloseAdoConnection();
+            const int changed = execOdbc(
+                QStringLiteral("update t_password set f_statusaktif = :aktif where f_username = :username"),
+                {{QStringLiteral("aktif"), cekAktif->isChecked() ? QStringLiteral("1") : QStringLiteral("0")},
+                 {QStringLiteral("username"), edtNIP->text()}});
             if (changed < 1)
                 failed << QStringLiteral("STATUS AKTIF (ACCOUNT TIDAK DITEMUKAN)");
         }
@@ -279,18 +271,9 @@ void TfrmUser1::ResetPassword()
                         proposal);
     if (!chosen || chosen->trimmed().isEmpty())
         return;
-    DM->ExecRs->setSQL(QStringLiteral("update t_password set f_password = upper(md5(:passwd)) where f_username = :username"));
-    DM->ExecRs->ParamByName(QStringLiteral("passwd"), *chosen);
-    DM->ExecRs->ParamByName(QStringLiteral("username"), nip);
-    int changed = 0;
-    try {
-        DM->ExecRs->ExecSQL();
-        changed = DM->ExecRs->RowsAffected();
-    } catch (...) {
-        CloseAdoConnection();
-        throw;
-    }
-    CloseAdoConnection();
+    const int changed = execOdbc(
+        QStringLiteral("update t_password set f_password = upper(md5(:passwd)) where f_username = :username"),
+        {{QStringLiteral("passwd"), *chosen}, {QStringLiteral("username"), nip}});
     QApplication::processEvents();
     if (changed < 1) {
         ShowMsg(QStringLiteral("PASSWORD PEGAWAI DENGAN NIP = ") + nip + QStringLiteral(" GAGAL DIUBAH"), 0);

@@ -9,6 +9,7 @@
 #include "database/messages.h"
 #include "platform/idleinput.h"
 #include "platform/mdi.h"
+#include "platform/widgets.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -45,9 +46,7 @@ TPasswordDlg::TPasswordDlg(QWidget *parent) : QDialog(parent)
                                        "Silahkan masukkan password anda untuk menggunakan kembali aplikasi ini"),
                         this);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Password = new QLineEdit(this);
-    Password->setObjectName(QStringLiteral("Password"));
-    Password->setMaxLength(50);
+    Password = makeEdit(this, "Password", 50);
     Password->setEchoMode(QLineEdit::Password);
     OKBtn = new QPushButton(QStringLiteral("OK"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));

@@ -15,6 +15,7 @@
 #include "platform/inifile.h"
 #include "platform/mdi.h"
 #include "platform/sysinfo.h"
+#include "platform/widgets.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -86,9 +87,7 @@ TfrmLogin::TfrmLogin(TfrmUtama *main, QWidget *parent) : QWidget(parent, Qt::Win
     Label3->setFont(big);
 
     label(this, "lblUsername", QStringLiteral("Username "), QRect(20, 56, 90, 22));
-    edtUsername = new QLineEdit(this);
-    edtUsername->setObjectName(QStringLiteral("edtUsername"));
-    edtUsername->setMaxLength(30);
+    edtUsername = makeEdit(this, "edtUsername", 30);
     edtUsername->setGeometry(110, 56, 220, 22);
     edtUsername->installEventFilter(this);
     // A pasted apostrophe goes the way of a typed one.
@@ -105,9 +104,7 @@ TfrmLogin::TfrmLogin(TfrmUtama *main, QWidget *parent) : QWidget(parent, Qt::Win
     btnSetting->hide();
 
     label(this, "lblPassword", QStringLiteral("Password "), QRect(20, 86, 90, 22));
-    edtPassword = new QLineEdit(this);
-    edtPassword->setObjectName(QStringLiteral("edtPassword"));
-    edtPassword->setMaxLength(50);
+    edtPassword = makeEdit(this, "edtPassword", 50);
     edtPassword->setEchoMode(QLineEdit::Password);
     edtPassword->setGeometry(110, 86, 220, 22);
 

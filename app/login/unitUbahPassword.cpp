@@ -6,6 +6,7 @@
 #include "database/errors.h"
 #include "database/loginstate.h"
 #include "database/messages.h"
+#include "database/statements.h"
 
 #include <QApplication>
 #include <QFormLayout>
@@ -105,12 +106,8 @@ void TfrmUbahPassword::btnUbahPasswordClick()
         }
         // Taken before the update, so a stored change always renews the held digest.
         const QString newDigest = DatabaseMd5(newPassword);
-        DM->ExecRs->setSQL(
-            QStringLiteral("update t_password set f_password = upper(md5(:password)) where f_password_id = :id"));
-        DM->ExecRs->ParamByName(QStringLiteral("password"), newPassword);
-        DM->ExecRs->ParamByName(QStringLiteral("id"), LoginPasswordId);
-        DM->ExecRs->ExecSQL();
-        CloseAdoConnection();
+        execOdbc(QStringLiteral("update t_password set f_password = upper(md5(:password)) where f_password_id = :id"),
+                 {{QStringLiteral("password"), newPassword}, {QStringLiteral("id"), LoginPasswordId}});
         LoginPasswordDigest = newDigest;
     } catch (const TarveloError &e) {
         // The held digest stays the old one: the stored password did not change.

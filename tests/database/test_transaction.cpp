@@ -1,0 +1,101 @@
+#include "database/datamodule.h"
+#include "database/errors.h"
+#include "database/transaction.h"
+#include "tests/support/testdb.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Transaction : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        testdb::connectDataModule();
+        testdb::exec(QStringLiteral("drop table if exists tx_test; create table tx_test (f_nama varchar(20) not null)"));
+    }
+    void SetUp() override
+    {
+        testdb::exec(QStringLiteral("truncate tx_test"));
+        DM->ZQueryRs->Close();
+    }
+
+    static void insert(const QString &name)
+    {
+        TZQuery *q = DM->ZQueryRs;
+        q->setSQL(QStringLiteral("insert into tx_test (f_nama) values (:nama)"));
+        q->ParamByName(QStringLiteral("nama")).setValue(name);
+        q->ExecSQL();
+    }
+    // Opening and closing ZQueryRs ends the connection outside a transaction.
+    static void openAndCloseMainQuery()
+    {
+        DM->ZQueryRs->setSQL(QStringLiteral("select count(*) from tx_test"));
+        DM->ZQueryRs->Open();
+        DM->ZQueryRs->Close();
+    }
+    static QStringList written() { return testdb::rows(QStringLiteral("select f_nama from tx_test order by 1")); }
+};
+
+TEST_F(Transaction, DestroyedUncommittedLeavesNothingWritten)
+{
+    {
+        NativeTransaction tx;
+        insert(QStringLiteral("a"));
+        openAndCloseMainQuery();
+        insert(QStringLiteral("b"));
+        EXPECT_EQ(written(), QStringList()); // not visible to others before the commit
+    }
+    EXPECT_EQ(written(), QStringList());
+}
+
+TEST_F(Transaction, CommittedKeepsEveryStatementAndReleasesTheConnectionAfterwards)
+{
+    {
+        NativeTransaction tx;
+        insert(QStringLiteral("a"));
+        openAndCloseMainQuery();
+        EXPECT_TRUE(DM->ZDBConn->Connected());
+        insert(QStringLiteral("b"));
+        tx.commit();
+    }
+    EXPECT_EQ(written(), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_FALSE(DM->ZDBConn->Connected());
+    // The usual release on close is back once the transaction is over.
+    insert(QStringLiteral("c"));
+    EXPECT_TRUE(DM->ZDBConn->Connected());
+    openAndCloseMainQuery();
+    EXPECT_FALSE(DM->ZDBConn->Connected());
+}
+
+TEST_F(Transaction, ARefusalHalfWayRollsBackWhatCameBefore)
+{
+    try {
+        NativeTransaction tx;
+        insert(QStringLiteral("a"));
+        insert(QString(30, QLatin1Char('x'))); // longer than the column
+        tx.commit();
+        FAIL() << "the over-long text was not refused";
+    } catch (const DatabaseError &e) {
+        EXPECT_EQ(e.sqlState(), QStringLiteral("22001"));
+    }
+    EXPECT_EQ(written(), QStringList());
+    insert(QStringLiteral("after"));
+    EXPECT_EQ(written(), QStringList{QStringLiteral("after")});
+}
+
+TEST_F(Transaction, ACommitAfterTheConnectionWasLostIsRefused)
+{
+    NativeTransaction tx;
+    insert(QStringLiteral("a"));
+    DM->ZDBConn->Disconnect();
+    insert(QStringLiteral("b")); // runs on a new connection, outside the transaction
+    try {
+        tx.commit();
+        FAIL() << "the commit did not notice the lost transaction";
+    } catch (const DatabaseError &e) {
+        EXPECT_EQ(e.sqlState(), QStringLiteral("08006"));
+    }
+}
+
+} // namespace
