@@ -69,6 +69,34 @@ QLineEdit *addEdit(QFormLayout *form, QWidget *owner, const char *name, const QS
     return edit;
 }
 
+ListButtons addListButtons(QWidget *window, QVBoxLayout *layout, const QString &hint)
+{
+    ListButtons b;
+    auto *row = new QHBoxLayout;
+    if (!hint.isEmpty()) {
+        b.hint = new QLabel(hint, window);
+        b.hint->setObjectName(QStringLiteral("lblHint"));
+        row->addWidget(b.hint);
+    }
+    row->addStretch();
+    b.btnTambah = makeButton(window, "btnTambah", QStringLiteral("&Tambah"));
+    b.btnTutup = makeButton(window, "btnTutup", QStringLiteral("&Tutup"));
+    row->addWidget(b.btnTambah);
+    row->addWidget(b.btnTutup);
+    layout->addLayout(row);
+    QObject::connect(b.btnTutup, &QPushButton::clicked, window, &QWidget::close);
+    return b;
+}
+
+void connectRecordList(QWidget *window, TStringGrid *grid, QPushButton *btnTambah,
+                       std::function<void(quint8 mode)> open, std::function<void(int row)> remove)
+{
+    QObject::connect(btnTambah, &QPushButton::clicked, window, [open] { open(0); });
+    QObject::connect(grid, &TStringGrid::enterKey, window, [open] { open(1); });
+    QObject::connect(grid, &TStringGrid::dblClickRow, window, [open] { open(1); });
+    QObject::connect(grid, &TStringGrid::deleteConfirmed, window, [remove](int row) { remove(row); });
+}
+
 ListFrame addListFrame(QWidget *window, QVBoxLayout *layout, const QString &heading, const QString &hint)
 {
     ListFrame f;
@@ -83,19 +111,10 @@ ListFrame addListFrame(QWidget *window, QVBoxLayout *layout, const QString &head
     f.Grid = new TStringGrid(window);
     layout->addWidget(f.Grid, 1);
 
-    auto *bottom = new QHBoxLayout;
-    if (!hint.isEmpty()) {
-        f.hint = new QLabel(hint, window);
-        f.hint->setObjectName(QStringLiteral("lblHint"));
-        bottom->addWidget(f.hint);
-    }
-    bottom->addStretch();
-    f.btnTambah = makeButton(window, "btnTambah", QStringLiteral("&Tambah"));
-    f.btnTutup = makeButton(window, "btnTutup", QStringLiteral("&Tutup"));
-    bottom->addWidget(f.btnTambah);
-    bottom->addWidget(f.btnTutup);
-    layout->addLayout(bottom);
-    QObject::connect(f.btnTutup, &QPushButton::clicked, window, &QWidget::close);
+    const ListButtons buttons = addListButtons(window, layout, hint);
+    f.hint = buttons.hint;
+    f.btnTambah = buttons.btnTambah;
+    f.btnTutup = buttons.btnTutup;
     return f;
 }
 

@@ -43,17 +43,10 @@ TfrmTabelSMU::TfrmTabelSMU(QWidget *parent) : QWidget(parent)
     Grid->setColAlignment(2, Qt::AlignLeft | Qt::AlignVCenter);
     layout->addWidget(Grid, 1);
 
-    auto *buttons = new QHBoxLayout;
-    lblHint = new QLabel(QStringLiteral("TEKAN ENTER UTK MERUBAH / DELETE UNTUK MENGHAPUS RECORD"), this);
-    btnTambah = new QPushButton(QStringLiteral("&Tambah"), this);
-    btnTambah->setObjectName(QStringLiteral("btnTambah"));
-    btnTutup = new QPushButton(QStringLiteral("&Tutup"), this);
-    btnTutup->setObjectName(QStringLiteral("btnTutup"));
-    buttons->addWidget(lblHint);
-    buttons->addStretch();
-    buttons->addWidget(btnTambah);
-    buttons->addWidget(btnTutup);
-    layout->addLayout(buttons);
+    const ListButtons buttons = addListButtons(this, layout);
+    lblHint = buttons.hint;
+    btnTambah = buttons.btnTambah;
+    btnTutup = buttons.btnTutup;
 
     FillColumnCombo(cmbPropinsi, QStringLiteral("select f_kode, f_nama from k_propinsi order by f_kode"));
     FillKabupaten();
@@ -61,11 +54,8 @@ TfrmTabelSMU::TfrmTabelSMU(QWidget *parent) : QWidget(parent)
 
     connect(cmbPropinsi, &TColumnComboBox::chosen, this, [this] { FillKabupaten(); });
     connect(cmbKodya, &TColumnComboBox::chosen, this, [this] { LoadList(); });
-    connect(btnTambah, &QPushButton::clicked, this, [this] { OpenRecord(0); });
-    connect(btnTutup, &QPushButton::clicked, this, &QWidget::close);
-    connect(Grid, &TStringGrid::enterKey, this, [this] { OpenRecord(1); });
-    connect(Grid, &TStringGrid::dblClickRow, this, [this] { OpenRecord(1); });
-    connect(Grid, &TStringGrid::deleteConfirmed, this, &TfrmTabelSMU::DeleteRow);
+    connectRecordList(this, Grid, btnTambah, [this](quint8 mode) { OpenRecord(mode); },
+                      [this](int row) { DeleteRow(row); });
 }
 
 void TfrmTabelSMU::FillKabupaten()
