@@ -40,8 +40,8 @@ TfrPreview *TfrReport::ShowPreparedReport(QWidget *parent)
         return preview_;
     }
     auto *w = new PreviewWindow(parent);
-    if (!spec().title.isEmpty())
-        w->setWindowTitle(spec().title);
+    if (!definition().title.isEmpty())
+        w->setWindowTitle(definition().title);
     w->preview->setReport(this);
     w->showMaximized();
     return w->preview;

@@ -45,7 +45,7 @@ public:
     void LoadFromFile(const QString &path);
     void loadFromXml(const QByteArray &xml, const QString &fileName, const QString &baseDir = QString());
     bool isLoaded() const { return loaded_; }
-    const TemplateSpec &spec() const { return spec_; }
+    const TemplateSpec &definition() const { return spec_; }
     const QString &fileName() const { return path_; }
 
     // Datasets the bands name; the first one given is the default of a master band.
