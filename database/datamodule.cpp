@@ -6,6 +6,8 @@
 #include <libpq-fe.h>
 #include <libpq/libpq-fs.h>
 
+#include <memory>
+
 namespace {
 
 // Type oids of the server's built-in types (pg_type.oid), fixed since forever.
@@ -232,15 +234,16 @@ void TZQuery::run(bool wantRows)
     }
     const QByteArray text = parsed.text.toUtf8();
     // Without parameters the text may hold several statements; PQexec allows that.
-    PGresult *res = values.empty()
-        ? PQexec(pg, text.constData())
-        : PQexecParams(pg, text.constData(), int(values.size()), nullptr, values.data(), nullptr,
-                       nullptr, 0);
+    const std::unique_ptr<PGresult, void (*)(PGresult *)> result(
+        values.empty() ? PQexec(pg, text.constData())
+                       : PQexecParams(pg, text.constData(), int(values.size()), nullptr, values.data(),
+                                      nullptr, nullptr, 0),
+        PQclear);
+    PGresult *res = result.get();
     const ExecStatusType st = PQresultStatus(res);
     if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK && st != PGRES_EMPTY_QUERY) {
         QString state;
         const QString msg = resultError(res, pg, &state);
-        PQclear(res);
         // A connection the server dropped is given up, so the next statement reconnects.
         if (PQstatus(pg) != CONNECTION_OK)
             conn_->Disconnect();
@@ -255,7 +258,6 @@ void TZQuery::run(bool wantRows)
             rows_.setActive(true);
         }
     }
-    PQclear(res);
 }
 
 // TClientDataSet -------------------------------------------------------------------------

@@ -49,9 +49,10 @@ PGresult *run(PGconn *c, const QString &sql)
     const auto st = PQresultStatus(r);
     if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) {
         const char *state = PQresultErrorField(r, PG_DIAG_SQLSTATE);
+        const QString code = state ? QString::fromLatin1(state) : QString();
         const QString msg = QString::fromUtf8(PQresultErrorMessage(r)).trimmed();
         PQclear(r);
-        throw DatabaseError(msg, state ? QString::fromLatin1(state) : QString(), sql);
+        throw DatabaseError(msg, code, sql);
     }
     return r;
 }
