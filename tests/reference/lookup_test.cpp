@@ -76,8 +76,9 @@ TEST_F(Lookups, StudentSearchNeedsThreeCharactersAndKeepsTheBlanks)
         dlg.edtSearch->setText(QString::fromLatin1(c.typed));
         dlg.btnSearch->click();
         EXPECT_EQ(testDialogs().texts(), c.message);
-        if (c.message.isEmpty())
+        if (c.message.isEmpty()) {
             EXPECT_EQ(column(dlg.Grid, 2), c.nims);
+        }
     }
     // The id stays hidden; the name and programme come along.
     dlg.edtSearch->setText(QStringLiteral("BUDI"));
@@ -226,8 +227,9 @@ TEST_F(Lookups, KeysOnTheGrid)
         dlg->Grid->setCurrentCell(2, 1);
         pressKey(dlg->Grid, Qt::Key_Down);
         EXPECT_EQ(dlg->isVisible(), !c.keyCloses);
-        if (!c.keyCloses)
+        if (!c.keyCloses) {
             EXPECT_EQ(dlg->Grid->Row(), 2);
+        }
         EXPECT_EQ(dlg->result(), QDialog::Rejected);
 
         // An empty result: Enter and a double-click write nothing.

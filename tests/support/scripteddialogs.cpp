@@ -39,9 +39,12 @@ std::optional<QString> ScriptedDialogs::input(const QString &caption, const QStr
         ADD_FAILURE() << "unexpected input box: " << prompt.toStdString();
         return std::nullopt;
     }
-    auto a = inputAnswers.front();
+    const bool answered = inputAnswers.front().has_value();
+    const QString text = answered ? *inputAnswers.front() : QString();
     inputAnswers.pop_front();
-    return a;
+    if (!answered)
+        return std::nullopt;
+    return text;
 }
 
 QString ScriptedDialogs::openFile(const QString &caption, const QString &, const QString &)
