@@ -6,6 +6,8 @@
 #include <libpq-fe.h>
 #include <libpq/libpq-fs.h>
 
+#include <QSet>
+
 #include <memory>
 
 namespace {
@@ -49,38 +51,76 @@ QString resultError(const PGresult *res, PGconn *conn, QString *sqlState)
 
 class NullUi : public DataModuleUi {};
 
-// Reads the large object behind every non-NULL value of the oid columns, inside one
-// transaction as the server requires, and stores its bytes in place of the oid.
+// Reads the large object behind every non-NULL value of the oid columns and stores its
+// bytes in place of the oid. The server wants large objects read inside a transaction:
+// an enclosing one is used as it is (never committed here), otherwise a short one is
+// opened for the reads. An oid that names no large object reads as no data, as an empty
+// photo does; which oids exist is asked first, so a missing one never aborts anything.
 void readLargeObjects(PGconn *conn, Dataset &ds, const QList<int> &columns)
 {
-    PGresult *begin = PQexec(conn, "begin");
-    PQclear(begin);
-    for (int r = 0; r < ds.RecordCount(); ++r) {
-        for (int c : columns) {
-            if (ds.isNull(r, c))
-                continue;
-            const Oid lo = Oid(ds.raw(r, c).toULongLong());
-            const int fd = lo ? lo_open(conn, lo, INV_READ) : -1;
-            if (fd < 0) {
-                // An oid that names no large object reads as no data, as an empty photo does.
-                PGresult *rb = PQexec(conn, "rollback");
-                PQclear(rb);
-                ds.setNull(r, c);
-                PGresult *again = PQexec(conn, "begin");
-                PQclear(again);
-                continue;
-            }
-            QByteArray bytes;
-            char buf[65536];
-            int n = 0;
-            while ((n = lo_read(conn, fd, buf, sizeof buf)) > 0)
-                bytes.append(buf, n);
-            lo_close(conn, fd);
-            ds.setRaw(r, c, bytes);
+    QStringList oids;
+    for (int r = 0; r < ds.RecordCount(); ++r)
+        for (int c : columns)
+            if (!ds.isNull(r, c))
+                oids << QString::fromLatin1(ds.raw(r, c));
+    if (oids.isEmpty())
+        return;
+
+    const auto exec = [conn](const char *sql, int n = 0, const char *const *values = nullptr) {
+        const std::unique_ptr<PGresult, void (*)(PGresult *)> res(
+            PQexecParams(conn, sql, n, nullptr, values, nullptr, nullptr, 0), PQclear);
+        const ExecStatusType st = PQresultStatus(res.get());
+        if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) {
+            QString state;
+            const QString msg = resultError(res.get(), conn, &state);
+            throw DatabaseError(msg, state, QString::fromLatin1(sql), QStringLiteral("ZDBConn"));
         }
+        QSet<QString> rows;
+        for (int i = 0; i < PQntuples(res.get()); ++i)
+            rows.insert(QString::fromLatin1(PQgetvalue(res.get(), i, 0)));
+        return rows;
+    };
+
+    const QByteArray list = "{" + oids.join(u',').toLatin1() + "}";
+    const char *listValue[] = {list.constData()};
+    const QSet<QString> existing =
+        exec("select oid::text from pg_largeobject_metadata where oid = any($1::oid[])", 1, listValue);
+
+    const bool own = PQtransactionStatus(conn) == PQTRANS_IDLE;
+    if (own)
+        exec("begin");
+    try {
+        for (int r = 0; r < ds.RecordCount(); ++r) {
+            for (int c : columns) {
+                if (ds.isNull(r, c))
+                    continue;
+                const QString oidText = QString::fromLatin1(ds.raw(r, c));
+                if (!existing.contains(oidText)) {
+                    ds.setNull(r, c);
+                    continue;
+                }
+                const int fd = lo_open(conn, Oid(oidText.toULongLong()), INV_READ);
+                if (fd < 0)
+                    throw DatabaseError(QString::fromUtf8(PQerrorMessage(conn)).trimmed(), QString(), QString(),
+                                        QStringLiteral("ZDBConn"));
+                QByteArray bytes;
+                char buf[65536];
+                int n = 0;
+                while ((n = lo_read(conn, fd, buf, sizeof buf)) > 0)
+                    bytes.append(buf, n);
+                lo_close(conn, fd);
+                ds.setRaw(r, c, bytes);
+            }
+        }
+    } catch (...) {
+        if (own) {
+            PGresult *rb = PQexec(conn, "rollback");
+            PQclear(rb);
+        }
+        throw;
     }
-    PGresult *commit = PQexec(conn, "commit");
-    PQclear(commit);
+    if (own)
+        exec("commit");
 }
 
 void fillFromResult(PGresult *res, PGconn *conn, Dataset &ds, bool oidAsBlob)

@@ -99,3 +99,28 @@ TEST_F(Transaction, ACommitAfterTheConnectionWasLostIsRefused)
 }
 
 } // namespace
+
+namespace {
+
+// Reading a photo (a large object) needs a transaction of its own only outside one:
+// inside a transaction it must neither commit nor abort what came before.
+TEST_F(Transaction, LargeObjectReadsInsideAreNotCommittedEarly)
+{
+    testdb::exec(QStringLiteral("drop table if exists tx_foto; create table tx_foto (f_foto oid); "
+                                "insert into tx_foto values (lo_from_bytea(0, '\\x0102'::bytea)), (424242), (null)"));
+    {
+        NativeTransaction tx;
+        insert(QStringLiteral("a"));
+        DM->ZQueryRs->setSQL(QStringLiteral("select f_foto from tx_foto order by f_foto"));
+        DM->ZRs->Close();
+        DM->ZRs->Open();
+        ASSERT_EQ(DM->ZRs->RecordCount(), 3);
+        EXPECT_EQ(DM->ZRs->cell(0, 0).asBytes(), QByteArray("\x01\x02", 2));
+        EXPECT_TRUE(DM->ZRs->cell(1, 0).isNull()); // names no large object
+        DM->ZRs->Close();
+        insert(QStringLiteral("b"));
+    }
+    EXPECT_EQ(written(), QStringList());
+}
+
+} // namespace
