@@ -130,3 +130,17 @@ bool TSearchDialog::eventFilter(QObject *watched, QEvent *event)
     }
     return QDialog::eventFilter(watched, event);
 }
+
+void TSearchDialog::searchCodeTable(const QString &text, const char *table, const char *emptyOrder)
+{
+    const QString from = QStringLiteral("select f_kode, f_nama from ") + QLatin1String(table);
+    const QStringList fields{QStringLiteral("f_nama")};
+    if (text.isEmpty()) {
+        fillGridOdbc(from + QStringLiteral("  order by ") + QLatin1String(emptyOrder), {}, QStringLiteral("f_kode"),
+                     fields);
+        return;
+    }
+    const QString like = QLatin1Char('%') + text.toUpper() + QLatin1Char('%');
+    fillGridOdbc(from + QStringLiteral(" where UPPER(f_nama) LIKE :nama OR UPPER(f_kode) LIKE :kode order by f_kode"),
+                 {{QStringLiteral("nama"), like}, {QStringLiteral("kode"), like}}, QStringLiteral("f_kode"), fields);
+}

@@ -45,6 +45,10 @@ protected:
     // Grid fill of the fetched rows: key in column 1, the other fields from column 2 on.
     void fillGrid(const class Dataset &rows, const QString &keyField, const QStringList &fields);
     // The same through the ODBC path: a fetch error is shown there and leaves the grid empty.
+    // A table of codes and names searched by name or code containing the typed text
+    // (the whole table, ordered by `emptyOrder`, for an empty text); the table name comes
+    // from the program, never from the operator.
+    void searchCodeTable(const QString &text, const char *table, const char *emptyOrder);
     void fillGridOdbc(const QString &sql, const QList<std::pair<QString, QString>> &params,
                       const QString &keyField, const QStringList &fields);
 

@@ -18,15 +18,5 @@ TfrmSearchWilayah::TfrmSearchWilayah(QWidget *parent)
 
 void TfrmSearchWilayah::runSearch()
 {
-    const QString text = edtSearch->text().trimmed();
-    const QStringList fields{QStringLiteral("f_nama")};
-    if (text.isEmpty()) {
-        fillGridOdbc(QStringLiteral("select f_kode, f_nama from k_kodetempat  order by f_kode"), {},
-                     QStringLiteral("f_kode"), fields);
-        return;
-    }
-    const QString like = QLatin1Char('%') + text.toUpper() + QLatin1Char('%');
-    fillGridOdbc(QStringLiteral("select f_kode, f_nama from k_kodetempat where UPPER(f_nama) LIKE :nama OR "
-                                "UPPER(f_kode) LIKE :kode order by f_kode"),
-                 {{QStringLiteral("nama"), like}, {QStringLiteral("kode"), like}}, QStringLiteral("f_kode"), fields);
+    searchCodeTable(edtSearch->text().trimmed(), "k_kodetempat", "f_kode");
 }
