@@ -7,7 +7,9 @@
 #include "platform/recorddialog.h"
 #include "platform/stringgrid.h"
 
+#include <QCoreApplication>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -67,6 +69,33 @@ QLineEdit *addEdit(QFormLayout *form, QWidget *owner, const char *name, const QS
     QLineEdit *edit = makeEdit(owner, name, maxLength, upperCase);
     form->addRow(label, edit);
     return edit;
+}
+
+namespace {
+// One filter serves every field: it only looks at the key and the field it came to.
+class EnterMovesFocus : public QObject {
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                // Handed on as Tab, so the window's own focus order decides where it goes.
+                QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+                QCoreApplication::sendEvent(watched, &tab);
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+} // namespace
+
+void enterMovesFocus(std::initializer_list<QWidget *> fields)
+{
+    static EnterMovesFocus filter;
+    for (QWidget *w : fields)
+        w->installEventFilter(&filter);
 }
 
 ListButtons addListButtons(QWidget *window, QVBoxLayout *layout, const QString &hint)

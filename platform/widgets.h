@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
 
 class QFormLayout;
 class QLabel;
@@ -29,6 +30,9 @@ QVBoxLayout *beginWorkingWindow(QWidget *w, const char *instance, const QString 
 
 // Typing in the edit is turned into capitals as it is typed, the cursor staying put.
 void makeUpperCase(QLineEdit *edit);
+// Enter (or the keypad's Enter) in any of these fields moves the focus to the next
+// control instead of reaching the dialog's buttons.
+void enterMovesFocus(std::initializer_list<QWidget *> fields);
 // A named edit; maxLength 0 means no limit.
 QLineEdit *makeEdit(QWidget *parent, const char *name, int maxLength = 0, bool upperCase = false);
 // The same edit added as a labelled row of the form.

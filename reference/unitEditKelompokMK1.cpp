@@ -4,6 +4,7 @@
 #include "database/library/unitLibrary.h"
 #include "platform/columncombo.h"
 #include "platform/stringgrid.h"
+#include "platform/widgets.h"
 #include "reference/unitEditKelompokMK.h"
 
 #include <QApplication>
@@ -54,25 +55,12 @@ TfrmEditKelompokMK1::TfrmEditKelompokMK1(TfrmEditKelompokMK *list) : TRecordDial
     form()->addRow(QStringLiteral("KELOMPOK"), cmbKelompokMK);
     form()->addRow(QStringLiteral("KELOMPOK MK IKW"), cmbIKW);
     requireFilled(edtKodeMK, QStringLiteral("Kode Matakuliah Harus DiMasukkan"));
-    for (QWidget *w : std::initializer_list<QWidget *>{edtKodeMK, edtNamamk, edtSubjectName, edtSKS, cmbSemester,
-                                                       cmbKelompokMK, cmbIKW})
-        w->installEventFilter(this);
+    enterMovesFocus({edtKodeMK, edtNamamk, edtSubjectName, edtSKS, cmbSemester,
+                     cmbKelompokMK, cmbIKW});
     reloadOpener = [list] {
         QApplication::processEvents();
         list->RefreshRow(list->Grid->Row());
     };
-}
-
-bool TfrmEditKelompokMK1::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            focusNextChild();
-            return true;
-        }
-    }
-    return TRecordDialog::eventFilter(watched, event);
 }
 
 void TfrmEditKelompokMK1::loadRecord()

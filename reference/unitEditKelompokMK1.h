@@ -25,5 +25,4 @@ protected:
     void loadRecord() override;
     bool insertRecord() override { return updateRecord(); }
     bool updateRecord() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 };

@@ -128,11 +128,10 @@ TfrmMatakuliah1::TfrmMatakuliah1(TfrmMatakuliah *list) : TRecordDialog(list->Gri
     connect(edtSKS, &QSpinBox::valueChanged, this, couple);
     connect(edtJPS, &QSpinBox::valueChanged, this, couple);
     connect(btnSearch, &QToolButton::clicked, this, [] { OpenLookupDialog(LookupDialog::Pegawai, 9, true); });
-    for (QWidget *w : std::initializer_list<QWidget *>{edtKodeMK, edtNamamk, edtSubjectName, cmbSemester,
-                                                       cmbSemesterBorang, cmbKelompokMK, cmbJenisKurikulum,
-                                                       cmbJenisMatakuliah, cmbIKW, cmbStatusAktif, edtDosen,
-                                                       cekSilabus, cekSAP, cekBahanAjar, cekDiktat})
-        w->installEventFilter(this);
+    enterMovesFocus({edtKodeMK, edtNamamk, edtSubjectName, cmbSemester,
+                     cmbSemesterBorang, cmbKelompokMK, cmbJenisKurikulum,
+                     cmbJenisMatakuliah, cmbIKW, cmbStatusAktif, edtDosen,
+                     cekSilabus, cekSAP, cekBahanAjar, cekDiktat});
 
     FillKurikulumCombo(cmbKurikulum);
     cmbKurikulum->setCurrentIndex(list->cmbKurikulum->currentIndex());
@@ -150,18 +149,6 @@ TfrmMatakuliah1::TfrmMatakuliah1(TfrmMatakuliah *list) : TRecordDialog(list->Gri
         else
             list_->RefreshRow(list_->Grid->Row());
     };
-}
-
-bool TfrmMatakuliah1::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            focusNextChild();
-            return true;
-        }
-    }
-    return TRecordDialog::eventFilter(watched, event);
 }
 
 void TfrmMatakuliah1::loadRecord()

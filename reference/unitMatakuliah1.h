@@ -45,7 +45,6 @@ protected:
     void loadRecord() override;
     bool insertRecord() override;
     bool updateRecord() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void exec(const QString &sql);

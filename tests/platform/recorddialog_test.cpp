@@ -131,3 +131,35 @@ TEST_F(RecordDialogTest, ADatabaseErrorIsShownAndTheDialogStaysOpen)
 }
 
 } // namespace
+
+#include "platform/widgets.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+// Enter in a field walks the form like Tab instead of pressing the dialog's buttons.
+TEST(EnterMovesFocus, EnterGoesToTheNextFieldInTheWindowsOrder)
+{
+    QDialog dlg;
+    auto *lay = new QVBoxLayout(&dlg);
+    auto *first = makeEdit(&dlg, "edtFirst");
+    auto *combo = new QComboBox(&dlg);
+    auto *last = makeEdit(&dlg, "edtLast");
+    for (QWidget *w : {static_cast<QWidget *>(first), static_cast<QWidget *>(combo), static_cast<QWidget *>(last)})
+        lay->addWidget(w);
+    enterMovesFocus({first, combo});
+    dlg.show();
+    QApplication::setActiveWindow(&dlg);
+    first->setFocus();
+    QApplication::processEvents();
+    for (QWidget *expected : {static_cast<QWidget *>(combo), static_cast<QWidget *>(last)}) {
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(QApplication::focusWidget(), &enter);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), expected);
+    }
+    EXPECT_EQ(dlg.result(), 0); // never accepted
+}
