@@ -70,46 +70,30 @@ FieldType fieldTypeOf(SQLSMALLINT t)
     }
 }
 
-// One column value, read in pieces as the driver hands it out.
+// One column value, read in pieces as the driver hands it out. Text arrives as UTF-16
+// with a terminator in every piece and is kept as UTF-8; bytes arrive as they are.
 bool readColumn(SQLHSTMT st, SQLUSMALLINT col, bool binary, QByteArray *out)
 {
-    out->clear();
-    if (binary) {
-        char buf[8192];
-        for (;;) {
-            SQLLEN ind = 0;
-            SQLRETURN rc = SQLGetData(st, col, SQL_C_BINARY, buf, sizeof buf, &ind);
-            if (rc == SQL_NO_DATA)
-                break;
-            if (!SQL_SUCCEEDED(rc))
-                fail(SQL_HANDLE_STMT, st, QString(), QStringLiteral("dtsRs"));
-            if (ind == SQL_NULL_DATA)
-                return false;
-            const SQLLEN got = (ind == SQL_NO_TOTAL || ind > SQLLEN(sizeof buf)) ? SQLLEN(sizeof buf) : ind;
-            out->append(buf, got);
-            if (rc == SQL_SUCCESS)
-                break;
-        }
-        return true;
-    }
-    QString text;
-    SQLWCHAR buf[4096];
+    const SQLSMALLINT type = binary ? SQL_C_BINARY : SQL_C_WCHAR;
+    alignas(SQLWCHAR) char buf[8192];
+    const SQLLEN room = SQLLEN(sizeof buf) - (binary ? 0 : SQLLEN(sizeof(SQLWCHAR)));
+    QByteArray bytes;
     for (;;) {
         SQLLEN ind = 0;
-        SQLRETURN rc = SQLGetData(st, col, SQL_C_WCHAR, buf, sizeof buf, &ind);
+        const SQLRETURN rc = SQLGetData(st, col, type, buf, sizeof buf, &ind);
         if (rc == SQL_NO_DATA)
             break;
         if (!SQL_SUCCEEDED(rc))
             fail(SQL_HANDLE_STMT, st, QString(), QStringLiteral("dtsRs"));
         if (ind == SQL_NULL_DATA)
             return false;
-        const SQLLEN cap = SQLLEN(sizeof buf) - SQLLEN(sizeof(SQLWCHAR));
-        const SQLLEN bytes = (ind == SQL_NO_TOTAL || ind > cap) ? cap : ind;
-        text.append(QString::fromUtf16(reinterpret_cast<const char16_t *>(buf), bytes / 2));
+        bytes.append(buf, (ind == SQL_NO_TOTAL || ind > room) ? room : ind);
         if (rc == SQL_SUCCESS)
             break;
     }
-    *out = text.toUtf8();
+    *out = binary ? bytes
+                  : QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData()), bytes.size() / 2)
+                        .toUtf8();
     return true;
 }
 

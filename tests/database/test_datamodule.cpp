@@ -206,6 +206,18 @@ TEST_F(DataModule, OdbcFetchBindsOnePlaceholderPerOccurrenceAndDisconnects)
     rs.Close();
 }
 
+// Values longer than one piece of the driver's buffer arrive whole, multi-byte text too.
+TEST_F(DataModule, OdbcFetchReadsLongTextAndBytesWhole)
+{
+    DM->dtsRs->setCommandText(QStringLiteral(
+        "select repeat('é€a', 5000) as t, decode(repeat('00ff7f', 7000), 'hex') as b"));
+    OpenClientData(*DM->Rs);
+    ASSERT_EQ(DM->Rs->RecordCount(), 1);
+    EXPECT_EQ(DM->Rs->FieldByName(QStringLiteral("t")).asString(), QStringLiteral("é€a").repeated(5000));
+    EXPECT_EQ(DM->Rs->FieldByName(QStringLiteral("b")).asBytes(), QByteArray("\x00\xff\x7f", 3).repeated(7000));
+    DM->Rs->Close();
+}
+
 TEST_F(DataModule, OdbcFetchErrorShowsOneBoxClosesEverythingAndRaisesNothing)
 {
     DM->dtsRs->setCommandText(QStringLiteral("select * from no_such_table"));
