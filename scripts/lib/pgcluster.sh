@@ -50,14 +50,20 @@ pg_stop() {
   as_pg "$PG_BIN/pg_ctl" -D "$dir/data" -m fast -w stop >/dev/null 2>&1 || true
 }
 
-# pg_load_schema DIR PORT DB [demo]: creates DB and loads sql/ (and sql/demo/ when asked).
-pg_load_schema() {
+# pg_load DIR PORT DB [demo]: loads sql/ (and sql/demo/ when asked) into the existing DB.
+pg_load() {
   local dir=$1 port=$2 db=$3 demo=${4:-}
   local root
   root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+  PGHOST=$dir PGPORT=$port PGUSER=postgres "$root/sql/load" "$db" $demo
+}
+
+# pg_load_schema DIR PORT DB [demo]: creates DB and loads it.
+pg_load_schema() {
+  local dir=$1 port=$2 db=$3
   as_pg "$PG_BIN/psql" -X -q -h "$dir" -p "$port" -U postgres -d postgres \
       -c "create database \"$db\"" >/dev/null
-  PGHOST=$dir PGPORT=$port PGUSER=postgres "$root/sql/load" "$db" $demo
+  pg_load "$@"
 }
 
 # odbc_files DIR PORT DATABASE: a private odbc.ini with the data source "wiyatazo" and a
