@@ -220,8 +220,8 @@ void TZConnection::Disconnect()
 void TZQuery::setSQL(const QString &sql)
 {
     sql_ = sql;
-    QStringList names = parseNamedParams(sql, QStringLiteral("$")).occurrences;
-    params_.reset(names);
+    parsed_ = parseNamedParams(sql, QStringLiteral("$"));
+    params_.reset(parsed_.occurrences);
 }
 
 SqlParam &TZQuery::ParamByName(const QString &name)
@@ -258,7 +258,7 @@ void TZQuery::Close()
 
 void TZQuery::run(bool wantRows)
 {
-    const ParsedSql parsed = parseNamedParams(sql_, QStringLiteral("$"));
+    const ParsedSql &parsed = parsed_;
     conn_->Connect();
     PGconn *pg = conn_->handle();
 

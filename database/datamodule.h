@@ -98,6 +98,7 @@ private:
     TZConnection *conn_;
     QString name_;
     QString sql_;
+    ParsedSql parsed_; // sql_ with "$n" placeholders, read once when the text is set
     SqlParams params_;
     Dataset rows_;
     bool active_ = false;
@@ -158,6 +159,7 @@ protected:
     TADOConnection *conn_;
     QString name_;
     QString sql_;
+    ParsedSql parsed_; // sql_ with "?" placeholders, read once when the text is set
     OdbcParams params_;
 };
 

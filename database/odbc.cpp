@@ -153,13 +153,14 @@ void TADOConnection::Close()
 void TADOCommandBase::setText(const QString &sql)
 {
     sql_ = sql;
-    params_.reset(parseNamedParams(sql, QStringLiteral("?")).occurrences);
+    parsed_ = parseNamedParams(sql, QStringLiteral("?"));
+    params_.reset(parsed_.occurrences);
     Prepared = false;
 }
 
 int TADOCommandBase::execute(Dataset *rows)
 {
-    const ParsedSql parsed = parseNamedParams(sql_, QStringLiteral("?"));
+    const ParsedSql &parsed = parsed_;
     conn_->Open();
     SQLHSTMT st = nullptr;
     SQLAllocHandle(SQL_HANDLE_STMT, conn_->handle(), &st);
