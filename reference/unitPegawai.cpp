@@ -1,7 +1,7 @@
 #include "reference/unitPegawai.h"
 
 #include "database/datamodule.h"
-#include "database/library/unitLibrary.h"
+#include "selectors/unitLibrary.h"
 #include "database/loginstate.h"
 #include "platform/columncombo.h"
 #include "platform/mdi.h"
@@ -108,7 +108,7 @@ void TfrmPegawai::LoadList()
 void TfrmPegawai::OpenRecord(quint8 mode)
 {
     EditMode = mode;
-    showRecordDialog(new TfrmPegawai1(this));
+    openRecordDialog(new TfrmPegawai1(this));
 }
 
 void TfrmPegawai::DeleteRow(int row)

@@ -1,7 +1,7 @@
 #include "reference/unitTabelKabupaten.h"
 
 #include "database/datamodule.h"
-#include "database/library/unitLibrary.h"
+#include "selectors/unitLibrary.h"
 #include "database/loginstate.h"
 #include "platform/columncombo.h"
 #include "platform/mdi.h"
@@ -76,7 +76,7 @@ void TfrmTabelKabupaten::LoadList()
 void TfrmTabelKabupaten::OpenRecord(quint8 mode)
 {
     EditMode = mode;
-    showRecordDialog(new TfrmTabelKabupaten1(this));
+    openRecordDialog(new TfrmTabelKabupaten1(this));
 }
 
 void TfrmTabelKabupaten::DeleteRow(int row)

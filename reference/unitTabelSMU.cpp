@@ -1,7 +1,7 @@
 #include "reference/unitTabelSMU.h"
 
 #include "database/datamodule.h"
-#include "database/library/unitLibrary.h"
+#include "selectors/unitLibrary.h"
 #include "database/loginstate.h"
 #include "platform/columncombo.h"
 #include "platform/mdi.h"
@@ -95,7 +95,7 @@ void TfrmTabelSMU::LoadList()
 void TfrmTabelSMU::OpenRecord(quint8 mode)
 {
     EditMode = mode;
-    showRecordDialog(new TfrmTableSMU1(this));
+    openRecordDialog(new TfrmTableSMU1(this));
 }
 
 void TfrmTabelSMU::DeleteRow(int row)
