@@ -20,7 +20,7 @@ class ProgramCommands : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        RegisterProgramWindows();
+        registerProgramWindows();
         main = makeMainWindow();
         testdb::connectDataModule();
         LoginUserName = QStringLiteral("admin");
