@@ -1,4 +1,4 @@
-// The whole program's commands with every subsystem's windows registered, on the real
+// The whole program's commands with every window library's windows registered, on the real
 // database: each command opens its window (or its placeholder) without an error.
 #include "app/commands.h"
 #include "app/program/programwindows.h"
