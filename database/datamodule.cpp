@@ -60,7 +60,7 @@ class NullUi : public DataModuleUi {};
 // ODBC driver connects through libpq as well and gets the same style.
 constexpr const char *kDateStyle = "ISO, DMY";
 
-void useSessionDateStyle()
+void sendDateStyleAtStartup()
 {
     // Written once: later connects, from any thread, only read it.
     if (qgetenv("PGDATESTYLE") != kDateStyle)
@@ -219,7 +219,7 @@ void TZConnection::Connect()
         Properties.append(QStringLiteral("oidasblob=yes"));
     const QByteArray host = HostName.toUtf8(), port = QByteArray::number(Port),
                      db = Database.toUtf8(), user = User.toUtf8(), pass = Password.toUtf8();
-    useSessionDateStyle();
+    sendDateStyleAtStartup();
     // Text is UTF-8 both ways; every setting travels in the start-up packet, which a
     // connection pooler keeps per client.
     std::vector<const char *> keys = {"host", "port", "dbname", "user", "password", "client_encoding",

@@ -122,6 +122,10 @@ void TADOConnection::Open()
     SQLHDBC dbc = nullptr;
     SQLAllocHandle(SQL_HANDLE_DBC, env_, &dbc);
     SQLSetConnectAttr(dbc, SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(15), 0);
+    // The driver sets DateStyle and extra_float_digits for the session as it connects. Both
+    // hold through a connection pooler that lends each transaction any server connection:
+    // the pooler follows DateStyle per client, as the server reports every change of it, and
+    // any extra_float_digits above zero gives the same shortest exact float text.
     std::u16string cs = wide(ConnectionString);
     SQLWCHAR out[1024];
     SQLSMALLINT outLen = 0;
