@@ -1,7 +1,10 @@
 // One statement per connection, as the screens run them (connect, query, close), straight to
 // the server and through the connection pooler, for 1 and for 50 clients at once, with the
 // same statement repeated on one open connection beside them. Goal: pooled at least 10 times
-// the direct rate. Loopback only; every loop runs a fixed count.
+// the direct rate. Loopback only; every loop runs a fixed count. A direct connect waits for
+// the server to start a backend; a pooled one costs mostly the client's own SCRAM proof,
+// which the 50 clients here compute on this one machine's cores, where a campus spreads it
+// over as many workstations.
 // Server from TARVELO_BENCH_PGHOST / _PGPORT / _PGUSER / _DB; the pooler in front of it from
 // TARVELO_BENCH_POOL_PORT and TARVELO_BENCH_POOL_PASSWORD (scripts/bench sets them all).
 #include "database/datamodule.h"

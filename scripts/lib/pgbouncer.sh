@@ -36,6 +36,9 @@ SQL
       printf 'auth_type = scram-sha-256\nauth_file = %s/userlist.txt\n' "$dir"
       printf 'pool_mode = transaction\nmax_client_conn = 1000\ndefault_pool_size = 20\n'
       printf 'logfile = %s/pgbouncer.log\npidfile = %s/pgbouncer.pid\n' "$dir" "$dir"
+      # A vanished server is noticed within about a minute, as the client notices a
+      # vanished pooler: the client's probes reach only the pooler.
+      printf 'tcp_keepalive = 1\ntcp_keepidle = 30\ntcp_keepintvl = 10\ntcp_keepcnt = 3\ntcp_user_timeout = 60000\n'
       local setting
       for setting in "$@"; do printf '%s\n' "$setting"; done
     } | as_pg tee "$dir/pgbouncer.ini" >/dev/null
@@ -97,6 +100,6 @@ pool_demo() {
   local port_file=$var/pool_port
   [ -s "$port_file" ] || pg_free_port >"$port_file"
   pool_stop "$var/pool"
-  pool_start "$var/pool" "$sockdir" "$pgport" "$(cat "$port_file")" "$role" >&2
+  pool_start "$var/pool" "$sockdir" "$pgport" "$(cat "$port_file")" "$role" >&2 || return 1
   cat "$port_file"
 }
