@@ -3,6 +3,7 @@
 // 25,000-line bank file written through the line-file writer.
 // Goals: the import within 1.2x of psql; the bank file well under a second.
 // Connection from TARVELO_BENCH_PGHOST / _PGPORT / _PGUSER / _DB (scripts/bench sets them).
+#include "bench/benchutil.h"
 #include "database/datamodule.h"
 #include "database/errors.h"
 #include "database/money.h"
@@ -10,31 +11,16 @@
 #include "platform/linefile.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
-#include <functional>
 
 namespace {
 
 constexpr int kImportLines = 10000;
 constexpr int kBankLines = 25000;
-
-double bestOf(int runs, const std::function<void()> &f)
-{
-    double best = 1e18;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        f();
-        best = std::min(best, t.nsecsElapsed() / 1e6);
-    }
-    return best;
-}
 
 void exec(const QString &sql)
 {
@@ -58,12 +44,8 @@ qint64 jumlah(int i) { return 1500000 + qint64(i % 1000) * 1000; }
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    const QString host = qEnvironmentVariable("TARVELO_BENCH_PGHOST", QStringLiteral("127.0.0.1"));
-    const QString port = qEnvironmentVariable("TARVELO_BENCH_PGPORT", QStringLiteral("5432"));
-    const QString user = qEnvironmentVariable("TARVELO_BENCH_PGUSER", QStringLiteral("postgres"));
-    const QString db = qEnvironmentVariable("TARVELO_BENCH_DB", QStringLiteral("postgres"));
-    DM = new TDM;
-    DM->setConnection(host, port, db, user, QString());
+    const BenchConnection c;
+    c.connectDataModule();
     try {
         exec(QStringLiteral(
             "create table if not exists bench_bayar (f_nim varchar(10), f_nama varchar(60), f_jumlah numeric(14,2));"
@@ -112,9 +94,9 @@ int main(int argc, char **argv)
             exec(QStringLiteral("truncate bench_bayar"));
             QProcess p;
             p.start(QStringLiteral("psql"), {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-o"),
-                                              QStringLiteral("/dev/null"), QStringLiteral("-h"), host,
-                                              QStringLiteral("-p"), port, QStringLiteral("-U"), user,
-                                              QStringLiteral("-d"), db, QStringLiteral("-f"), sqlFile});
+                                              QStringLiteral("/dev/null"), QStringLiteral("-h"), c.host,
+                                              QStringLiteral("-p"), c.port, QStringLiteral("-U"), c.user,
+                                              QStringLiteral("-d"), c.db, QStringLiteral("-f"), sqlFile});
             p.waitForFinished(-1);
             if (p.exitCode() != 0)
                 throw TarveloError(QString::fromUtf8(p.readAllStandardError()));
