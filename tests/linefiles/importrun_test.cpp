@@ -3,6 +3,7 @@
 #include "database/datamodule.h"
 #include "platform/importrun.h"
 #include "platform/progress.h"
+#include "platform/stringgrid.h"
 #include "platform/unitMessage.h"
 #include "tests/support/testdb.h"
 
@@ -106,6 +107,26 @@ TEST_F(ImportRunTest, OneTransactionKeepsNothingButReportsEveryRefusal)
     EXPECT_TRUE(ok.committed);
     EXPECT_EQ(ok.kept, 3);
     EXPECT_EQ(testdb::value(QStringLiteral("select count(*) from imp_test")), QStringLiteral("3"));
+}
+
+TEST_F(ImportRunTest, GridRowsStandForLines)
+{
+    TStringGrid grid;
+    grid.ResetGrid({"NO", "NIM", "JUMLAH"});
+    grid.setRowCount(4);
+    const char *rows[][2] = {{"0012001", "100"}, {"0012002", "-1"}, {"0012003", "300"}};
+    for (int r = 0; r < 3; ++r) {
+        grid.setCell(1, r + 1, QString::fromLatin1(rows[r][0]));
+        grid.setCell(2, r + 1, QString::fromLatin1(rows[r][1]));
+    }
+    ImportRun run;
+    run.mode = ImportRun::PerLine;
+    const ImportReport r = run.runRows(grid, [&](int row) {
+        step()(row, grid.Cells(1, row) + u';' + grid.Cells(2, row));
+    });
+    EXPECT_EQ(refusedLines(r), QStringList({"2 23514"}));
+    EXPECT_EQ(testdb::rows(QStringLiteral("select f_nim from imp_test order by 1")), QStringList({"0012001", "0012003"}));
+    EXPECT_TRUE(grid.isEnabled());
 }
 
 TEST_F(ImportRunTest, TheReportIsShownInTheMessageWindow)
