@@ -32,11 +32,25 @@ bool isDigits(QStringView s)
 
 } // namespace
 
+namespace {
+
+// "file, line 3, column 7: reason", leaving out the parts that are not known.
+QString placedMessage(const QString &file, int line, int column, const QString &reason)
+{
+    QStringList place;
+    if (!file.isEmpty())
+        place.append(file);
+    if (line > 0)
+        place.append(QStringLiteral("line %1").arg(line));
+    if (line > 0 && column > 0)
+        place.append(QStringLiteral("column %1").arg(column));
+    return place.isEmpty() ? reason : place.join(QStringLiteral(", ")) + QStringLiteral(": ") + reason;
+}
+
+} // namespace
+
 LineFileError::LineFileError(const QString &file, int line, int column, const QString &reason)
-    : TarveloError(line <= 0 ? QStringLiteral("%1: %2").arg(file, reason)
-                   : column <= 0 ? QStringLiteral("%1, line %2: %3").arg(file).arg(line).arg(reason)
-                                 : QStringLiteral("%1, line %2, column %3: %4").arg(file).arg(line).arg(column).arg(reason)),
-      file_(file), line_(line), column_(column), reason_(reason)
+    : TarveloError(placedMessage(file, line, column, reason)), file_(file), line_(line), column_(column), reason_(reason)
 {
 }
 

@@ -130,7 +130,8 @@ public:
 
     void setHeader(const QStringList &fields);
     // Checks the record now; throws LineFileError (line = the record's line in the file,
-    // column = the 1-based field) when a field is refused.
+    // column = the 1-based field) when a field is refused, or holds a character that a
+    // Windows-1252 file cannot carry (never written as another character).
     void addRecord(const QStringList &fields);
     int lineCount() const { return lines_; }
 

@@ -195,8 +195,7 @@ TEST(LineFileWrite, FieldsThatWouldSplitARecord)
             EXPECT_EQ(w.bytes(), QByteArray("ok|ok\r\n") + c.written);
         } catch (const LineFileError &e) {
             EXPECT_EQ(c.written, nullptr) << e.message().toStdString();
-            EXPECT_EQ(e.line(), 2);
-            EXPECT_EQ(e.column(), 2);
+            EXPECT_EQ(e.message().left(25), QStringLiteral("out.txt, line 2, column 2"));
         }
     }
     // A character the code page lacks is refused, never written as something else.
