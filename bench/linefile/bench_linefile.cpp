@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -88,9 +89,7 @@ int main(int argc, char **argv)
             if (r.kept != kImportLines)
                 throw TarveloError(QStringLiteral("import kept %1 lines").arg(r.kept));
         };
-        const double perLine = bestOf(3, [&] { importRun(ImportRun::PerLine); });
-        const double oneTx = bestOf(3, [&] { importRun(ImportRun::OneTransaction); });
-        const double psql = bestOf(3, [&] {
+        auto psqlRun = [&] {
             exec(QStringLiteral("truncate bench_bayar"));
             QProcess p;
             p.start(QStringLiteral("psql"), {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-o"),
@@ -100,6 +99,18 @@ int main(int argc, char **argv)
             p.waitForFinished(-1);
             if (p.exitCode() != 0)
                 throw TarveloError(QString::fromUtf8(p.readAllStandardError()));
+        };
+        // The three take turns, so a busy moment of the machine falls on each alike.
+        double perLine = 1e18, oneTx = 1e18, psql = 1e18;
+        for (int round = 0; round < 5; ++round) {
+            perLine = std::min(perLine, bestOf(1, [&] { importRun(ImportRun::PerLine); }));
+            psql = std::min(psql, bestOf(1, psqlRun));
+            oneTx = std::min(oneTx, bestOf(1, [&] { importRun(ImportRun::OneTransaction); }));
+        }
+        const double split = bestOf(3, [&] {
+            const LineFile lines = LineFile::read(file);
+            for (int i = 0; i < lines.lines.size(); ++i)
+                layout.parse(lines.lines[i], i + 1, file).amount(QStringLiteral("jumlah"));
         });
 
         const QString bankFile = dir.path() + QStringLiteral("/IKW_BANK.txt");
@@ -117,6 +128,7 @@ int main(int argc, char **argv)
 
         std::printf("import: %d lines read and sent one by one %.1f ms; psql -f %.1f ms; ratio %.2f (goal <= 1.2)\n",
                     kImportLines, perLine, psql, perLine / psql);
+        std::printf("  of which reading and splitting the file %.1f ms\n", split);
         std::printf("import in one transaction (savepoint per line): %.1f ms; ratio to psql %.2f\n", oneTx, oneTx / psql);
         std::printf("bank file: %d lines x 10 fields written %.1f ms (goal well under 1000 ms)\n", kBankLines, bank);
     } catch (const TarveloError &e) {
