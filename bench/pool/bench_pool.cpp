@@ -7,6 +7,7 @@
 // over as many workstations.
 // Server from TARVELO_BENCH_PGHOST / _PGPORT / _PGUSER / _DB; the pooler in front of it from
 // TARVELO_BENCH_POOL_PORT and TARVELO_BENCH_POOL_PASSWORD (scripts/bench sets them all).
+#include "bench/benchutil.h"
 #include "database/datamodule.h"
 #include "database/errors.h"
 
@@ -94,10 +95,8 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     try {
-        const Endpoint direct{qEnvironmentVariable("TARVELO_BENCH_PGHOST", QStringLiteral("127.0.0.1")),
-                              qEnvironmentVariable("TARVELO_BENCH_PGPORT", QStringLiteral("5432")),
-                              qEnvironmentVariable("TARVELO_BENCH_DB", QStringLiteral("postgres")),
-                              qEnvironmentVariable("TARVELO_BENCH_PGUSER", QStringLiteral("postgres")), QString()};
+        const BenchConnection server;
+        const Endpoint direct{server.host, server.port, server.db, server.user, QString()};
         Endpoint pooled = direct;
         pooled.port = required("TARVELO_BENCH_POOL_PORT");
         pooled.password = required("TARVELO_BENCH_POOL_PASSWORD");
