@@ -103,3 +103,14 @@ pool_demo() {
   pool_start "$var/pool" "$sockdir" "$pgport" "$(cat "$port_file")" "$role" >&2 || return 1
   cat "$port_file"
 }
+
+# pool_start_open DIR PGSOCKETDIR PGPORT: for the benchmarks on a throwaway cluster, a second
+# PgBouncer that asks no password, as that server asks none on the loopback, so that direct
+# and pooled connects compare the connection start alone. Its port is exported as
+# TARVELO_BENCH_OPEN_POOL_PORT.
+pool_start_open() {
+  TARVELO_BENCH_OPEN_POOL_PORT=$(pg_free_port)
+  export TARVELO_BENCH_OPEN_POOL_PORT
+  # The later auth_type wins over the one pool_start writes.
+  pool_start "$1" "$2" "$3" "$TARVELO_BENCH_OPEN_POOL_PORT" postgres "auth_type = trust"
+}
