@@ -7,6 +7,7 @@
 #include "reference/registration_courses.h"
 #include "reference/registration_staff.h"
 #include "reference/registration_structure.h"
+#include "students/registration.h"
 
 void RegisterProgramWindows()
 {
@@ -17,4 +18,5 @@ void RegisterProgramWindows()
     registerStructureWindows();
     registerStaffWindows();
     registerCourseWindows();
+    registerStudentWindows();
 }
