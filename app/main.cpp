@@ -39,7 +39,7 @@ int main(int argc, char **argv)
     DM = new TDM;
     // The main window stays hidden until the group choice shows it.
     TfrmUtama::showLogin = [](TfrmUtama *main) { ShowLoginWindow(main); };
-    if (!DeliverGuarded([] { frmUtama = new TfrmUtama; return true; }))
+    if (!runGuarded([] { frmUtama = new TfrmUtama; return true; }))
         return 1;
     InstallIdleLock(frmUtama, nullptr);
     splash->close();

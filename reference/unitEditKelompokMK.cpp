@@ -1,7 +1,7 @@
 #include "reference/unitEditKelompokMK.h"
 
 #include "database/datamodule.h"
-#include "database/library/unitLibrary.h"
+#include "selectors/unitLibrary.h"
 #include "database/loginstate.h"
 #include "platform/columncombo.h"
 #include "platform/mdi.h"
@@ -147,5 +147,5 @@ void TfrmEditKelompokMK::RefreshRow(int row)
 void TfrmEditKelompokMK::OpenRecord()
 {
     EditMode = 1;
-    showRecordDialog(new TfrmEditKelompokMK1(this));
+    openRecordDialog(new TfrmEditKelompokMK1(this));
 }

@@ -80,7 +80,7 @@ void TfrmKalenderKegiatan::LoadList()
 void TfrmKalenderKegiatan::OpenRecord(quint8 mode)
 {
     EditMode = mode;
-    showRecordDialog(new TfrmKalender1(this));
+    openRecordDialog(new TfrmKalender1(this));
 }
 
 void TfrmKalenderKegiatan::DeleteRow(int row)

@@ -45,7 +45,7 @@ void TfrmKurikulum::LoadList()
 void TfrmKurikulum::AddRecord()
 {
     EditMode = 0;
-    runRecordDialog(new TfrmKurikulum1(Grid, this), [this] { LoadList(); });
+    openRecordDialog(new TfrmKurikulum1(Grid, this), [this] { LoadList(); });
 }
 
 void TfrmKurikulum::DeleteRecord(int row)

@@ -2,7 +2,7 @@
 
 #include "database/datamodule.h"
 #include "database/errors.h"
-#include "database/library/unitLibrary.h"
+#include "selectors/unitLibrary.h"
 #include "database/loginstate.h"
 #include "database/messages.h"
 #include "platform/batchwalk.h"
@@ -203,5 +203,5 @@ void TfrmMatakuliah::DeleteChecked()
 void TfrmMatakuliah::OpenRecord(quint8 mode)
 {
     EditMode = mode;
-    showRecordDialog(new TfrmMatakuliah1(this));
+    openRecordDialog(new TfrmMatakuliah1(this));
 }

@@ -1,7 +1,7 @@
 #include "reference/unitMatakuliah1.h"
 
 #include "database/datamodule.h"
-#include "database/library/unitLibrary.h"
+#include "selectors/unitLibrary.h"
 #include "database/loginstate.h"
 #include "platform/columncombo.h"
 #include "platform/stringgrid.h"

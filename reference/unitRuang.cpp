@@ -1,7 +1,7 @@
 #include "reference/unitRuang.h"
 
 #include "database/datamodule.h"
-#include "database/library/unitLibrary.h"
+#include "selectors/unitLibrary.h"
 #include "database/loginstate.h"
 #include "platform/columncombo.h"
 #include "platform/mdi.h"
@@ -102,7 +102,7 @@ void TfrmRuang::LoadList()
 void TfrmRuang::OpenRecord(quint8 mode)
 {
     EditMode = mode;
-    showRecordDialog(perJurusan() ? new TfrmRuangJurusan1(static_cast<TfrmRuangJurusan *>(this)) : new TfrmRuang1(this));
+    openRecordDialog(perJurusan() ? new TfrmRuangJurusan1(static_cast<TfrmRuangJurusan *>(this)) : new TfrmRuang1(this));
 }
 
 void TfrmRuang::DeleteRow(int row)

@@ -2,7 +2,7 @@
 
 #include "database/datamodule.h"
 #include "database/errors.h"
-#include "database/library/unitLibrary.h"
+#include "selectors/unitLibrary.h"
 #include "database/messages.h"
 #include "database/transaction.h"
 #include "platform/columncombo.h"

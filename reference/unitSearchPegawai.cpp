@@ -1,7 +1,7 @@
 #include "reference/unitSearchPegawai.h"
 
 #include "database/datamodule.h"
-#include "database/library/unitLibrary.h"
+#include "selectors/unitLibrary.h"
 #include "platform/columncombo.h"
 #include "platform/stringgrid.h"
 

@@ -1,6 +1,6 @@
 #include "reference/unitSearchSMU.h"
 
-#include "database/library/unitLibrary.h"
+#include "selectors/unitLibrary.h"
 #include "platform/columncombo.h"
 #include "platform/stringgrid.h"
 

@@ -122,7 +122,7 @@ void TfrmTabelKopertis::openDialog()
         dlg->lblKode->setMaxLength(CodeMaxLength);
     if (NameMaxLength > 0)
         dlg->lblNama->setMaxLength(NameMaxLength);
-    runRecordDialog(dlg, [this] { LoadList(); });
+    openRecordDialog(dlg, [this] { LoadList(); });
 }
 
 void TfrmTabelKopertis::DeleteRecord(int row)

@@ -4,10 +4,11 @@
 #include "database/dialogs.h"
 #include "database/errors.h"
 #include "database/formatting.h"
-#include "database/library/unitLibrary.h"
+#include "selectors/unitLibrary.h"
 #include "database/loginstate.h"
 #include "platform/clock.h"
 #include "platform/columncombo.h"
+#include "platform/handlers.h"
 #include "platform/datepicker.h"
 #include "platform/photobox.h"
 #include "platform/stringgrid.h"
@@ -341,7 +342,7 @@ void TBiodataForm::start()
 
 void TBiodataForm::load()
 {
-    Dataset row = studentRows(QStringLiteral("select *  from v_mahasiswa where f_mahasiswa_id = :id"),
+    Dataset row = readNativeRow(QStringLiteral("select *  from v_mahasiswa where f_mahasiswa_id = :id"),
                               {{QStringLiteral("id"), id_.toLongLong()}});
     row.SaveToFile(PathCds + QStringLiteral("biodatamahasiswa.cds"));
     if (row.IsEmpty())

@@ -1,11 +1,11 @@
 #include "students/studentlist.h"
 
-#include "database/datamodule.h"
 #include "database/formatting.h"
-#include "database/library/unitLibrary.h"
+#include "selectors/unitLibrary.h"
 #include "database/loginstate.h"
 #include "database/photos.h"
 #include "platform/columncombo.h"
+#include "platform/handlers.h"
 #include "platform/photobox.h"
 #include "platform/stringgrid.h"
 #include "platform/widgets.h"
@@ -17,26 +17,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-Dataset studentRows(const QString &sql, const StatementParams &params)
-{
-    TZQuery *q = DM->ZQueryRs;
-    q->Close();
-    q->setSQL(sql);
-    for (const auto &[name, value] : params)
-        q->ParamByName(name).setValue(value);
-    Dataset rows;
-    try {
-        q->Open();
-        rows = q->rows();
-    } catch (...) {
-        q->Close();
-        throw;
-    }
-    q->Close();
-    rows.First();
-    return rows;
-}
 
 TStudentList::TStudentList(QWidget *parent, const char *instance, const QString &caption) : QWidget(parent)
 {
@@ -61,8 +41,8 @@ TStudentList::TStudentList(QWidget *parent, const char *instance, const QString 
         SetupGridMahasiswa();
     });
     connect(cmbProgdi, &TColumnComboBox::chosen, this, [this] { SetupGridMahasiswa(); });
-    connect(cmbAngkatan, &QComboBox::activated, this, [this] { guarded([this] { LoadDaftarMahasiswa(); }); });
-    connect(btnBrowse, &QPushButton::clicked, this, [this] { guarded([this] { LoadDaftarMahasiswa(); }); });
+    onSignal(cmbAngkatan, &QComboBox::activated, this, [this] { LoadDaftarMahasiswa(); });
+    onSignal(btnBrowse, &QPushButton::clicked, this, [this] { LoadDaftarMahasiswa(); });
     connect(btnKeluar, &QPushButton::clicked, this, &QWidget::close);
     // Search mode: programme and intake do not filter a search, so they are switched off.
     connect(edtNIM, &QLineEdit::textChanged, this, [this] {
@@ -149,7 +129,7 @@ void TStudentList::LoadDaftarMahasiswa()
         params << std::pair{QStringLiteral("progdi_id"), QVariant(cmbProgdi->selectedText(0))}
                << std::pair{QStringLiteral("angkatan"), QVariant(cmbAngkatan->currentText())};
     }
-    const Dataset rows = studentRows(sql, params);
+    const Dataset rows = nativeRows(sql, params);
     rows.SaveToFile(PathCds + QStringLiteral("daftarmahasiswa.cds"));
 
     // Every listed student's photo file first: a folder that cannot take them stops the

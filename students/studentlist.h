@@ -63,6 +63,3 @@ protected:
     virtual void completeRow(int gridRow, const Dataset &rows, int dataRow) {}
     virtual void openBiodata(quint8 mode) = 0;
 };
-
-// Rows of a select on the native path, the connection closed afterwards.
-Dataset studentRows(const QString &sql, const StatementParams &params);

@@ -1,12 +1,12 @@
 #include "students/unitEditMahasiswa.h"
 
-#include "database/datamodule.h"
 #include "database/dialogs.h"
 #include "database/errors.h"
 #include "database/formatting.h"
 #include "database/loginstate.h"
 #include "platform/clock.h"
 #include "platform/columncombo.h"
+#include "platform/handlers.h"
 #include "platform/photobox.h"
 #include "platform/stringgrid.h"
 #include "students/unitMahasiswa.h"
@@ -58,9 +58,9 @@ const QString UpdateSql = QStringLiteral(
 TfrmEditMahasiswa::TfrmEditMahasiswa(TfrmMahasiswa *list)
     : TBiodataForm(list, false, "frmEditMahasiswa", QStringLiteral("Edit Mahasiswa"))
 {
-    connect(btnUpdate, &QPushButton::clicked, this, [this] { guarded([this] { Save(); }); });
+    onSignal(btnUpdate, &QPushButton::clicked, this, [this] { Save(); });
     if (!isNew())
-        connect(fotoMhs, &TPhotoBox::doubleClicked, this, [this] { guarded([this] { PickPhoto(); }); });
+        onSignal(fotoMhs, &TPhotoBox::doubleClicked, this, [this] { PickPhoto(); });
     fotoMhs->setCopyMenu(!isNew());
 }
 
@@ -98,9 +98,9 @@ void TfrmEditMahasiswa::PickPhoto()
     fotoMhs->setBytes(bytes);
 }
 
-// Closing also lets the data module's connection go; the next query connects again.
+// Closing also lets the data module's connection go.
 void TfrmEditMahasiswa::done(int result)
 {
     TBiodataForm::done(result);
-    DM->ZDBConn->Disconnect();
+    disconnectNative();
 }

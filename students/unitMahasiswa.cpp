@@ -3,11 +3,12 @@
 #include "database/datamodule.h"
 #include "database/errors.h"
 #include "database/formatting.h"
-#include "database/library/unitLibrary.h"
+#include "selectors/unitLibrary.h"
 #include "database/loginstate.h"
 #include "database/messages.h"
 #include "platform/batchwalk.h"
 #include "platform/columncombo.h"
+#include "platform/handlers.h"
 #include "platform/mdi.h"
 #include "platform/report/reportformat.h"
 #include "platform/stringgrid.h"
@@ -57,10 +58,10 @@ TfrmMahasiswa::TfrmMahasiswa(QWidget *parent) : TStudentList(parent, "frmMahasis
 
     connect(btnBrowse, &QPushButton::clicked, this, [this] { btnCetak->setEnabled(true); });
     connect(btnTambah, &QPushButton::clicked, this, [this] { openBiodata(0); });
-    connect(btnHapus, &QPushButton::clicked, this, [this] { guarded([this] { DeleteChecked(); }); });
+    onSignal(btnHapus, &QPushButton::clicked, this, [this] { DeleteChecked(); });
     connect(btnCetak, &QPushButton::clicked, this, [this] { PrintDaftarMahasiswa(); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { PopupMenu1->popup(QCursor::pos()); });
-    connect(DataMahasiswaBankMandiri1, &QAction::triggered, this, [this] { guarded([this] { PrintBankList(); }); });
+    onSignal(DataMahasiswaBankMandiri1, &QAction::triggered, this, [this] { PrintBankList(); });
 }
 
 QStringList TfrmMahasiswa::headers() const
@@ -170,7 +171,7 @@ void TfrmMahasiswa::PrintDaftarMahasiswa(SnapshotPrintJob::Output output, const 
 void TfrmMahasiswa::PrintBankList(SnapshotPrintJob::Output output, const QString &exportPath)
 {
     // Every department of the intake and track.
-    const Dataset rows = studentRows(
+    const Dataset rows = nativeRows(
         QStringLiteral(" select f_nama, f_nim, fn_namaprogdi(f_progdi_id), f_foto, fn_alamat_mahasiswa(f_mahasiswa_id), "
                        "f_hp,  case when f_jenisidentitas = 'B' then f_nomoridentitas else '' end as ktp  from "
                        "t_mahasiswa where f_angkatan = :angkatan and f_jalurmasuk = :jalurmasuk order by "

@@ -3,7 +3,7 @@
 #include "database/datamodule.h"
 #include "database/dialogs.h"
 #include "database/errors.h"
-#include "database/library/unitLibrary.h"
+#include "selectors/unitLibrary.h"
 #include "database/loginstate.h"
 #include "database/messages.h"
 #include "platform/batchwalk.h"

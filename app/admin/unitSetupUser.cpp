@@ -2,7 +2,7 @@
 
 #include "app/admin/unitUser1.h"
 #include "database/datamodule.h"
-#include "database/library/unitLibrary.h"
+#include "selectors/unitLibrary.h"
 #include "database/loginstate.h"
 #include "platform/columncombo.h"
 #include "platform/mdi.h"
