@@ -4,6 +4,7 @@
 #include "database/dialogs.h"
 #include "database/errors.h"
 #include "database/formatting.h"
+#include "selectors/filterbar.h"
 #include "selectors/unitLibrary.h"
 #include "database/loginstate.h"
 #include "platform/clock.h"
@@ -306,10 +307,7 @@ void TBiodataForm::buildKeluarga(QFormLayout *f)
 
 void TBiodataForm::fillProgdi()
 {
-    // The id comes from the department selector.
-    FillColumnCombo3(cmbProgdi, QStringLiteral("select f_progdi_id, f_kodeprogdi, f_namaprogdi from t_progdi where "
-                                               "f_jurusan_id = %1 order by f_kodeprogdi")
-                                    .arg(cmbJurusan->selectedText(0).toLongLong()));
+    FillProgdiCombo(cmbProgdi, cmbJurusan->selectedText(0));
 }
 
 void TBiodataForm::showPage(int index)

@@ -1,7 +1,7 @@
 #include "students/studentlist.h"
 
 #include "database/formatting.h"
-#include "selectors/unitLibrary.h"
+#include "selectors/filterbar.h"
 #include "database/loginstate.h"
 #include "database/photos.h"
 #include "platform/columncombo.h"
@@ -22,10 +22,15 @@ TStudentList::TStudentList(QWidget *parent, const char *instance, const QString 
 {
     setObjectName(QString::fromLatin1(instance));
     setWindowTitle(caption);
-    cmbJurusan = new TColumnComboBox(this, QStringLiteral("cmbJurusan"));
-    cmbProgdi = new TColumnComboBox(this, QStringLiteral("cmbProgdi"));
-    cmbAngkatan = new QComboBox(this);
-    cmbAngkatan->setObjectName(QStringLiteral("cmbAngkatan"));
+    filterBar = new TAcademicFilterBar(TAcademicFilterBar::Jurusan | TAcademicFilterBar::Progdi |
+                                           TAcademicFilterBar::Angkatan,
+                                       this);
+    cmbJurusan = filterBar->cmbJurusan;
+    cmbProgdi = filterBar->cmbProgdi;
+    cmbAngkatan = filterBar->cmbAngkatan;
+    for (QLabel *label : filterBar->findChildren<QLabel *>())
+        if (label->text().startsWith(QStringLiteral("PROGRAM STUDI")))
+            label->setText(QStringLiteral("PROGRAM STUDI / KONSENTRASI"));
     edtNIM = makeEdit(this, "edtNIM");
     fotoMhs = new TPhotoBox(this);
     btnBrowse = makeButton(this, "btnBrowse", QStringLiteral("&Browse"));
@@ -36,11 +41,8 @@ TStudentList::TStudentList(QWidget *parent, const char *instance, const QString 
     Grid->setColAlignment(ColNim, Qt::AlignLeft | Qt::AlignVCenter);
     Grid->setColAlignment(ColNama, Qt::AlignLeft | Qt::AlignVCenter);
 
-    connect(cmbJurusan, &TColumnComboBox::chosen, this, [this] {
-        FillProgdi();
-        SetupGridMahasiswa();
-    });
-    connect(cmbProgdi, &TColumnComboBox::chosen, this, [this] { SetupGridMahasiswa(); });
+    // A department or programme chosen empties the list; an intake chosen fills it.
+    onSignal(filterBar, &TAcademicFilterBar::changed, this, [this] { SetupGridMahasiswa(); });
     onSignal(cmbAngkatan, &QComboBox::activated, this, [this] { LoadDaftarMahasiswa(); });
     onSignal(btnBrowse, &QPushButton::clicked, this, [this] { LoadDaftarMahasiswa(); });
     connect(btnKeluar, &QPushButton::clicked, this, &QWidget::close);
@@ -62,15 +64,8 @@ void TStudentList::buildLayout(QVBoxLayout *layout, const std::function<void(QHB
 {
     auto *top = new QHBoxLayout;
     auto *selectors = new QVBoxLayout;
-    auto *row1 = new QHBoxLayout;
-    row1->addWidget(new QLabel(QStringLiteral("JURUSAN"), this));
-    row1->addWidget(cmbJurusan, 2);
-    row1->addWidget(new QLabel(QStringLiteral("PROGRAM STUDI / KONSENTRASI"), this));
-    row1->addWidget(cmbProgdi, 2);
-    selectors->addLayout(row1);
+    selectors->addWidget(filterBar);
     auto *row2 = new QHBoxLayout;
-    row2->addWidget(new QLabel(QStringLiteral("ANGKATAN"), this));
-    row2->addWidget(cmbAngkatan);
     filters(row2);
     row2->addWidget(new QLabel(QStringLiteral("NIM / NAMA "), this));
     row2->addWidget(edtNIM, 1);
@@ -87,18 +82,7 @@ void TStudentList::buildLayout(QVBoxLayout *layout, const std::function<void(QHB
     bottom->addWidget(btnKeluar);
     layout->addLayout(bottom);
 
-    FillJurusanCombo(cmbJurusan);
-    FillProgdi();
-    FillCohortYearCombo(cmbAngkatan);
     SetupGridMahasiswa();
-}
-
-void TStudentList::FillProgdi()
-{
-    // The id comes from the department selector, never from typing.
-    FillColumnCombo3(cmbProgdi, QStringLiteral("select f_progdi_id, f_kodeprogdi, f_namaprogdi from t_progdi "
-                                               "where f_jurusan_id = %1 order by f_kodeprogdi")
-                                    .arg(cmbJurusan->selectedText(0).toLongLong()));
 }
 
 bool TStudentList::searching() const

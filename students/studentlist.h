@@ -15,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
+class TAcademicFilterBar;
 class TColumnComboBox;
 class TPhotoBox;
 class TStringGrid;
@@ -32,10 +33,9 @@ public:
     // Shows the photo of a grid row as its photo file says.
     void ShowPhotoOfRow(int row);
     bool searching() const;
-    // The programmes of the chosen department into cmbProgdi.
-    void FillProgdi();
 
     QLabel *Image1 = nullptr;
+    TAcademicFilterBar *filterBar; // cmbJurusan, cmbProgdi and cmbAngkatan
     TColumnComboBox *cmbJurusan;
     TColumnComboBox *cmbProgdi;
     QComboBox *cmbAngkatan;

@@ -5,10 +5,16 @@
 #include "database/errors.h"
 #include "database/loginstate.h"
 #include "database/photos.h"
+#include "platform/photobox.h"
+#include "tests/support/scripteddialogs.h"
 #include "tests/support/testdb.h"
 
 #include <QDir>
+#include <QAction>
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
+#include <QMenu>
 
 #include <gtest/gtest.h>
 
@@ -102,6 +108,33 @@ TEST_F(Photos, AStoredPhotoReadsBackOnANewConnectionAndReplacesTheOldObject)
     EXPECT_EQ(again.bytes(), picked);
     EXPECT_FALSE(again.open(QStringLiteral("TIDAK ADA")));
     EXPECT_TRUE(again.bytes().isEmpty());
+}
+
+TEST_F(Photos, ThePhotoBoxCopiesTheStoredBytesToAFile)
+{
+    QImage img(8, 8, QImage::Format_RGB32);
+    img.fill(Qt::green);
+    QByteArray jpeg;
+    QBuffer buf(&jpeg);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "JPG");
+
+    TPhotoBox box;
+    box.setCopyMenu(true);
+    ASSERT_EQ(box.copyMenu()->actions().size(), 2);
+    EXPECT_EQ(box.copyMenu()->actions()[1]->text(), QStringLiteral("Copy to File"));
+    testDialogs().reset();
+    box.copyMenu()->actions()[1]->trigger(); // no photo: nothing is asked
+    EXPECT_TRUE(testDialogs().shown.isEmpty());
+
+    box.setBytes(jpeg);
+    EXPECT_TRUE(box.hasPicture());
+    testDialogs().fileAnswers.push_back(root_ + QStringLiteral("/salinan"));
+    box.copyMenu()->actions()[1]->trigger();
+    EXPECT_EQ(fileBytes(root_ + QStringLiteral("/salinan.jpg")), jpeg); // the default extension added
+
+    box.setBytes(QByteArray("not a picture"));
+    EXPECT_FALSE(box.hasPicture());
 }
 
 } // namespace

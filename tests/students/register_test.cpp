@@ -5,16 +5,17 @@
 #include "database/datamodule.h"
 #include "database/loginstate.h"
 #include "platform/columncombo.h"
+#include "platform/datepicker.h"
 #include "platform/mdi.h"
 #include "platform/photobox.h"
 #include "platform/stringgrid.h"
 #include "reference/unitSearchSMU.h"
 #include "reference/unitSearchWilayah.h"
+#include "selectors/filterbar.h"
 #include "students/unitBrowseMahasiswa.h"
 #include "students/unitEditMahasiswa.h"
 #include "students/unitEditMahasiswaRead.h"
 #include "students/unitMahasiswa.h"
-#include "platform/datepicker.h"
 #include "tests/refstaff/reftestutil.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/testdb.h"
@@ -149,7 +150,7 @@ protected:
     static void choose(W &w, const char *jurusan, const char *progdi, const char *angkatan)
     {
         w.cmbJurusan->selectByKey(QString::fromLatin1(jurusan));
-        w.FillProgdi();
+        w.filterBar->refillProgdi();
         w.cmbProgdi->selectByKey(QString::fromLatin1(progdi));
         w.cmbAngkatan->setCurrentText(QString::fromLatin1(angkatan));
     }
