@@ -6,11 +6,13 @@
 #include "database/photos.h"
 #include "platform/columncombo.h"
 #include "platform/handlers.h"
+#include "platform/mdi.h"
 #include "platform/photobox.h"
 #include "platform/stringgrid.h"
 #include "platform/widgets.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -144,6 +146,16 @@ void TStudentList::LoadDaftarMahasiswa()
         completeRow(r + 1, rows, r);
     if (rows.RecordCount() > 0)
         Grid->AutoSizeColumns(fill.margin);
+}
+
+void TStudentList::openBiodata(quint8 mode)
+{
+    EditMode = mode;
+    guarded([this] {
+        QDialog *dlg = makeBiodata();
+        centreOnScreen(dlg);
+        showModalAndFree(dlg);
+    });
 }
 
 void TStudentList::ShowPhotoOfRow(int row)

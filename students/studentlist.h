@@ -10,6 +10,7 @@
 #include <QWidget>
 
 class QComboBox;
+class QDialog;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -61,5 +62,9 @@ protected:
     virtual bool withPhotos() const = 0;
     // Cells a column table cannot give (a joined "track - place").
     virtual void completeRow(int gridRow, const Dataset &rows, int dataRow) {}
-    virtual void openBiodata(quint8 mode) = 0;
+    // The window's biodata dialog, made after EditMode is set.
+    virtual QDialog *makeBiodata() = 0;
+    // "&Tambah" (mode 0) and a double-click on a listed student (mode 1): the biodata
+    // dialog, modal at the screen centre.
+    void openBiodata(quint8 mode);
 };

@@ -33,12 +33,7 @@ QString TfrmBrowseMahasiswa::selectList(bool search) const
                                    "f_komputer, f_tanggalupdate, f_jeniskelamin, f_foto");
 }
 
-void TfrmBrowseMahasiswa::openBiodata(quint8 mode)
+QDialog *TfrmBrowseMahasiswa::makeBiodata()
 {
-    EditMode = mode;
-    guarded([this] {
-        auto *dlg = new TfrmEditMahasiswaRead(this);
-        centreOnScreen(dlg);
-        showModalAndFree(dlg);
-    });
+    return new TfrmEditMahasiswaRead(this);
 }

@@ -13,5 +13,5 @@ protected:
     QStringList headers() const override;
     QString selectList(bool search) const override;
     bool withPhotos() const override { return true; }
-    void openBiodata(quint8 mode) override;
+    QDialog *makeBiodata() override;
 };

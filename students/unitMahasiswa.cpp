@@ -109,14 +109,9 @@ void TfrmMahasiswa::completeRow(int gridRow, const Dataset &rows, int dataRow)
                       rows.cell(dataRow, rows.fieldIndex(QStringLiteral("fn_lokasipendaftaran"))).asString());
 }
 
-void TfrmMahasiswa::openBiodata(quint8 mode)
+QDialog *TfrmMahasiswa::makeBiodata()
 {
-    EditMode = mode;
-    guarded([this] {
-        auto *dlg = new TfrmEditMahasiswa(this);
-        centreOnScreen(dlg);
-        showModalAndFree(dlg);
-    });
+    return new TfrmEditMahasiswa(this);
 }
 
 // A student the database refuses to delete is named and the others are still deleted;

@@ -42,5 +42,5 @@ protected:
     StatementParams extraParams() const override;
     bool withPhotos() const override;
     void completeRow(int gridRow, const Dataset &rows, int dataRow) override;
-    void openBiodata(quint8 mode) override;
+    QDialog *makeBiodata() override;
 };

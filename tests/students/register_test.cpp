@@ -17,6 +17,7 @@
 #include "students/unitEditMahasiswaRead.h"
 #include "students/unitMahasiswa.h"
 #include "tests/refstaff/reftestutil.h"
+#include "tests/report/helpers.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/testdb.h"
 
@@ -28,17 +29,11 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-// Readable QString values in test failures.
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
@@ -67,14 +62,6 @@ QByteArray fileBytes(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-QString pdfText(const QString &path)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    p.waitForFinished();
-    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
 }
 
 // A student's row as text without the audit columns.
@@ -544,7 +531,7 @@ TEST_F(Register, ThePrintsRenderAsPdf)
     EXPECT_TRUE(w.btnCetak->isEnabled());
     const QString list = testdb::tempDir() + QStringLiteral("/daftar.pdf");
     w.PrintDaftarMahasiswa(SnapshotPrintJob::Output::Export, list);
-    const QString listText = pdfText(list);
+    const QString listText = rt::pdfText(list);
     EXPECT_TRUE(listText.contains(QStringLiteral("DAFTAR MAHASISWA"))) << listText.toStdString();
     EXPECT_TRUE(listText.contains(QStringLiteral("U1-SIPIL UJI"))) << listText.toStdString();
     EXPECT_TRUE(listText.contains(QStringLiteral("KA-GEDUNG UJI")));
@@ -553,7 +540,7 @@ TEST_F(Register, ThePrintsRenderAsPdf)
     // The bank list covers every department of the intake and track.
     const QString bank = testdb::tempDir() + QStringLiteral("/bank.pdf");
     w.PrintBankList(SnapshotPrintJob::Output::Export, bank);
-    const QString bankText = pdfText(bank);
+    const QString bankText = rt::pdfText(bank);
     EXPECT_TRUE(bankText.contains(QStringLiteral("VOVU (UJIAN TULIS)"))) << bankText.toStdString();
     EXPECT_TRUE(bankText.contains(QStringLiteral("EKA WIJAYA")));
     EXPECT_TRUE(bankText.contains(QStringLiteral("3374000000000009")));
@@ -568,7 +555,7 @@ TEST_F(Register, ThePrintsRenderAsPdf)
         d.btnBatal->click();
     });
     Q_EMIT w.Grid->dblClickRow(1);
-    const QString bioText = pdfText(bio);
+    const QString bioText = rt::pdfText(bio);
     EXPECT_TRUE(bioText.contains(QStringLiteral("BIODATA MAHASISWA"))) << bioText.toStdString();
     EXPECT_TRUE(bioText.contains(QStringLiteral("ANDI WIJAYA")));
     EXPECT_TRUE(bioText.contains(QStringLiteral("BAPAK ANDI")));
