@@ -311,4 +311,27 @@ TEST_F(GridTest, CsvRoundTripKeepsDelimitersQuotesAndLineBreaks)
     EXPECT_THROW(other.LoadFromCSV(path + ".missing"), TarveloError);
 }
 
+// A stored name must not become a spreadsheet formula in the saved file; numbers stay
+// numbers, and loading the file gives back the texts as the grid held them.
+TEST_F(GridTest, CsvWritesFormulaTextAfterAnApostropheAndReadsItBack)
+{
+    fillRows(grid, {"NO", "ID", "NAMA", "SALDO"},
+             {{"1", "=HYPERLINK(\"http://x\";\"klik\")", "-1.500,00"}, {"2", "@BUDI", "-5"}, {"3", "+62 812", "-"}});
+    QTemporaryDir dir;
+    const QString path = dir.filePath("grid.csv");
+    grid.SaveToCSV(path);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("\r\n1;1;\"'=HYPERLINK(\"\"http://x\"\";\"\"klik\"\")\";-1.500,00\r\n")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\r\n2;2;'@BUDI;-5\r\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\r\n3;3;'+62 812;'-\r\n"))) << text.toStdString();
+
+    TStringGrid other;
+    other.LoadFromCSV(path);
+    for (int r = 0; r < grid.RowCount(); ++r)
+        EXPECT_EQ(other.Rows(r), grid.Rows(r)) << r;
+}
+
 } // namespace
