@@ -4,6 +4,7 @@
 
 #include <QDataStream>
 #include <QFile>
+#include <QSaveFile>
 #include <QLocale>
 #include <QTimeZone>
 #include <QtEndian>
@@ -11,8 +12,10 @@
 #include <zlib.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <new>
 
 namespace {
 
@@ -285,6 +288,58 @@ QVariant Field::value() const
     return asString();
 }
 
+// Dataset::Cells -------------------------------------------------------------------------
+
+Dataset::Cells::Cells(const Cells &o)
+{
+    reserve(o.n_);
+    if (o.n_)
+        std::memcpy(p_, o.p_, o.n_ * sizeof(Cell));
+    n_ = o.n_;
+}
+
+Dataset::Cells &Dataset::Cells::operator=(Cells o) noexcept
+{
+    std::swap(p_, o.p_);
+    std::swap(n_, o.n_);
+    std::swap(cap_, o.cap_);
+    return *this;
+}
+
+Dataset::Cells::~Cells()
+{
+    std::free(p_);
+}
+
+void Dataset::Cells::reserve(size_t n)
+{
+    if (n <= cap_)
+        return;
+    if (n > std::numeric_limits<size_t>::max() / sizeof(Cell))
+        throw std::bad_alloc();
+    auto *grown = static_cast<Cell *>(std::realloc(p_, n * sizeof(Cell)));
+    if (!grown)
+        throw std::bad_alloc();
+    p_ = grown;
+    cap_ = n;
+}
+
+void Dataset::Cells::resize(size_t n)
+{
+    if (n > cap_)
+        reserve(std::max(n, cap_ + cap_ / 2));
+    for (size_t i = n_; i < n; ++i)
+        p_[i] = Cell{0, kNull};
+    n_ = n;
+}
+
+void Dataset::Cells::release()
+{
+    std::free(p_);
+    p_ = nullptr;
+    n_ = cap_ = 0;
+}
+
 // Dataset --------------------------------------------------------------------------------
 
 void Dataset::setFields(QList<FieldDef> fields)
@@ -380,7 +435,7 @@ void Dataset::setRaw(int row, int column, const char *data, int length)
         throw DatasetError(QStringLiteral("cell %1,%2 out of range").arg(row).arg(column));
     Cell &c = cells_[size_t(row) * size_t(fields_.size()) + size_t(column)];
     if (length < 0) {
-        c = Cell();
+        c = Cell{0, kNull};
         return;
     }
     if (quint64(arena_.size()) + quint64(length) >= kNull)
@@ -433,7 +488,7 @@ void Dataset::reserve(int rows, qsizetype bytes)
 void Dataset::clear()
 {
     arena_.clear();
-    cells_.clear();
+    cells_.release();
     rows_ = 0;
     cur_ = 0;
 }
@@ -571,49 +626,62 @@ void Dataset::fromSnapshot(const QByteArray &bytes, const QString &origin)
     if (checksum(bytes.constData(), body) != stored)
         r.fail(QStringLiteral("the file is damaged or truncated"));
 
-    const auto nfields = r.get<std::uint32_t>();
-    if (nfields > 100000)
-        r.fail(QStringLiteral("implausible field count"));
-    QList<FieldDef> fields;
-    for (std::uint32_t i = 0; i < nfields; ++i) {
-        const auto type = r.get<std::uint8_t>();
-        if (type < std::uint8_t(FieldType::String) || type > std::uint8_t(FieldType::Blob))
-            r.fail(QStringLiteral("unknown field type %1").arg(type));
-        const auto len = r.get<std::uint32_t>();
-        const char *p = r.take(len);
-        fields.append({QString::fromUtf8(p, len), FieldType(type)});
-    }
-    const auto nrows = r.get<std::uint32_t>();
-    const auto total = r.get<quint64>();
-    const quint64 ncells = quint64(nrows) * nfields;
-    r.need(ncells * 4 + total);
-    if (total >= kNull || nrows > quint64(std::numeric_limits<int>::max()))
-        r.fail(QStringLiteral("implausible size"));
-
-    Dataset loaded(fields);
-    loaded.cells_.resize(ncells);
-    const char *lengths = r.take(ncells * 4);
-    const qsizetype dataStart = r.pos();
-    if (quint64(dataStart) + total >= kNull)
-        r.fail(QStringLiteral("implausible size"));
-    // The cells keep pointing into the file's own bytes: no copy of the data.
-    quint64 offset = quint64(dataStart);
-    for (quint64 i = 0; i < ncells; ++i) {
-        const auto len = qFromLittleEndian<std::uint32_t>(lengths + 4 * i);
-        Cell &c = loaded.cells_[i];
-        c.length = len;
-        if (len != kNull) {
-            c.offset = std::uint32_t(offset);
-            offset += len;
+    Dataset loaded;
+    try {
+        const auto nfields = r.get<std::uint32_t>();
+        // Each field takes at least five bytes of the file.
+        if (nfields > 100000 || quint64(nfields) * 5 > quint64(body - r.pos()))
+            r.fail(QStringLiteral("implausible field count"));
+        QList<FieldDef> fields;
+        for (std::uint32_t i = 0; i < nfields; ++i) {
+            const auto type = r.get<std::uint8_t>();
+            if (type < std::uint8_t(FieldType::String) || type > std::uint8_t(FieldType::Blob))
+                r.fail(QStringLiteral("unknown field type %1").arg(type));
+            const auto len = r.get<std::uint32_t>();
+            const char *p = r.take(len);
+            fields.append({QString::fromUtf8(p, len), FieldType(type)});
         }
+        const auto nrows = r.get<std::uint32_t>();
+        const auto total = r.get<quint64>();
+        // The declared sizes must be what the rest of the file holds, checked before
+        // anything is allocated for them: every cell takes four bytes for its length.
+        const quint64 rest = quint64(body - r.pos());
+        const quint64 ncells = quint64(nrows) * nfields;
+        if (nfields == 0 && nrows > 0)
+            r.fail(QStringLiteral("it declares rows without fields"));
+        if (nrows > quint64(std::numeric_limits<int>::max()) || ncells > rest / 4 || total != rest - ncells * 4
+            || total >= kNull)
+            r.fail(QStringLiteral("the declared sizes do not match the file"));
+
+        loaded.setFields(std::move(fields));
+        loaded.cells_.resize(ncells);
+        const char *lengths = r.take(ncells * 4);
+        const qsizetype dataStart = r.pos();
+        if (quint64(dataStart) + total >= kNull)
+            r.fail(QStringLiteral("implausible size"));
+        // The cells keep pointing into the file's own bytes: no copy of the data.
+        quint64 offset = quint64(dataStart);
+        for (quint64 i = 0; i < ncells; ++i) {
+            const auto len = qFromLittleEndian<std::uint32_t>(lengths + 4 * i);
+            Cell &c = loaded.cells_[i];
+            c.length = len;
+            if (len != kNull) {
+                c.offset = std::uint32_t(offset);
+                offset += len;
+                if (offset - quint64(dataStart) > total)
+                    r.fail(QStringLiteral("cell sizes do not add up"));
+            }
+        }
+        if (offset - quint64(dataStart) != total)
+            r.fail(QStringLiteral("cell sizes do not add up"));
+        r.take(total);
+        loaded.arena_ = bytes;
+        loaded.rows_ = int(nrows);
+        if (r.pos() != body)
+            r.fail(QStringLiteral("unexpected trailing data"));
+    } catch (const std::bad_alloc &) {
+        r.fail(QStringLiteral("there is not enough memory to load it"));
     }
-    if (offset - quint64(dataStart) != total)
-        r.fail(QStringLiteral("cell sizes do not add up"));
-    r.take(total);
-    loaded.arena_ = bytes;
-    loaded.rows_ = int(nrows);
-    if (r.pos() != body)
-        r.fail(QStringLiteral("unexpected trailing data"));
 
     // Only now, with everything read and checked, replace this dataset.
     fields_ = std::move(loaded.fields_);
@@ -626,11 +694,19 @@ void Dataset::fromSnapshot(const QByteArray &bytes, const QString &origin)
 
 void Dataset::SaveToFile(const QString &path) const
 {
-    const QByteArray bytes = toSnapshot();
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    QByteArray bytes;
+    try {
+        bytes = toSnapshot();
+    } catch (const std::bad_alloc &) {
+        throw SnapshotError(QStringLiteral("Cannot write file \"%1\". There is not enough memory.").arg(path));
+    }
+    // Written under a temporary name and renamed over the old file, so a reader finds
+    // either the old snapshot or the new one whole; owner-only, as the settings files.
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
         throw SnapshotError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, f.errorString()));
-    if (f.write(bytes) != bytes.size() || !f.flush())
+    if (!f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) || f.write(bytes) != bytes.size()
+        || !f.commit())
         throw SnapshotError(QStringLiteral("Cannot write file \"%1\". %2").arg(path, f.errorString()));
 }
 
@@ -639,7 +715,15 @@ void Dataset::LoadFromFile(const QString &path)
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         throw SnapshotError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, f.errorString()));
-    QByteArray bytes(f.size(), Qt::Uninitialized);
+    // Cells address the file's bytes with 32-bit offsets: a larger file cannot be one.
+    if (f.size() >= qint64(kNull))
+        throw SnapshotError(QStringLiteral("Snapshot %1 cannot be read: the file is larger than a snapshot can be").arg(path));
+    QByteArray bytes;
+    try {
+        bytes = QByteArray(f.size(), Qt::Uninitialized);
+    } catch (const std::bad_alloc &) {
+        throw SnapshotError(QStringLiteral("Snapshot %1 cannot be read: there is not enough memory to load it").arg(path));
+    }
     if (f.read(bytes.data(), bytes.size()) != bytes.size())
         throw SnapshotError(QStringLiteral("Cannot read file \"%1\". %2").arg(path, f.errorString()));
     fromSnapshot(bytes, path);

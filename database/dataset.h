@@ -125,11 +125,36 @@ public:
 
 private:
     static constexpr std::uint32_t kNull = 0xFFFFFFFFu;
-    struct Cell { std::uint32_t offset = 0; std::uint32_t length = kNull; };
+    struct Cell { std::uint32_t offset; std::uint32_t length; };
+
+    // The cell table grows with realloc, which moves a large block by remapping its pages
+    // instead of copying them: a fetch of a million rows never holds two copies of it.
+    class Cells {
+    public:
+        Cells() = default;
+        Cells(const Cells &o);
+        Cells(Cells &&o) noexcept : p_(o.p_), n_(o.n_), cap_(o.cap_) { o.p_ = nullptr; o.n_ = o.cap_ = 0; }
+        Cells &operator=(Cells o) noexcept;
+        ~Cells();
+        size_t size() const { return n_; }
+        Cell &operator[](size_t i) { return p_[i]; }
+        const Cell &operator[](size_t i) const { return p_[i]; }
+        const Cell *begin() const { return p_; }
+        const Cell *end() const { return p_ + n_; }
+        void reserve(size_t n);
+        void resize(size_t n); // new cells are NULL
+        void clear() { n_ = 0; }
+        void release();        // clear and give the memory back
+
+    private:
+        Cell *p_ = nullptr;
+        size_t n_ = 0;
+        size_t cap_ = 0;
+    };
 
     QList<FieldDef> fields_;
     QByteArray arena_;
-    std::vector<Cell> cells_;
+    Cells cells_;
     int rows_ = 0;
     int cur_ = 0;
     bool active_ = false;
