@@ -290,54 +290,52 @@ QVariant Field::value() const
 
 // Dataset::Cells -------------------------------------------------------------------------
 
-Dataset::Cells::Cells(const Cells &o)
+Dataset::Cells::Block::~Block()
 {
-    reserve(o.n_);
-    if (o.n_)
-        std::memcpy(p_, o.p_, o.n_ * sizeof(Cell));
-    n_ = o.n_;
+    std::free(p);
 }
 
-Dataset::Cells &Dataset::Cells::operator=(Cells o) noexcept
+void Dataset::Cells::detach()
 {
-    std::swap(p_, o.p_);
-    std::swap(n_, o.n_);
-    std::swap(cap_, o.cap_);
-    return *this;
-}
-
-Dataset::Cells::~Cells()
-{
-    std::free(p_);
+    if (!b_) {
+        b_ = std::make_shared<Block>();
+        return;
+    }
+    if (b_.use_count() == 1)
+        return;
+    auto copy = std::make_shared<Block>();
+    if (b_->n) {
+        copy->p = static_cast<Cell *>(std::malloc(b_->n * sizeof(Cell)));
+        if (!copy->p)
+            throw std::bad_alloc();
+        std::memcpy(copy->p, b_->p, b_->n * sizeof(Cell));
+    }
+    copy->n = copy->cap = b_->n;
+    b_ = std::move(copy);
 }
 
 void Dataset::Cells::reserve(size_t n)
 {
-    if (n <= cap_)
+    detach();
+    if (n <= b_->cap)
         return;
     if (n > std::numeric_limits<size_t>::max() / sizeof(Cell))
         throw std::bad_alloc();
-    auto *grown = static_cast<Cell *>(std::realloc(p_, n * sizeof(Cell)));
+    auto *grown = static_cast<Cell *>(std::realloc(b_->p, n * sizeof(Cell)));
     if (!grown)
         throw std::bad_alloc();
-    p_ = grown;
-    cap_ = n;
+    b_->p = grown;
+    b_->cap = n;
 }
 
 void Dataset::Cells::resize(size_t n)
 {
-    if (n > cap_)
-        reserve(std::max(n, cap_ + cap_ / 2));
-    for (size_t i = n_; i < n; ++i)
-        p_[i] = Cell{0, kNull};
-    n_ = n;
-}
-
-void Dataset::Cells::release()
-{
-    std::free(p_);
-    p_ = nullptr;
-    n_ = cap_ = 0;
+    detach();
+    if (n > b_->cap)
+        reserve(std::max(n, b_->cap + b_->cap / 2));
+    for (size_t i = b_->n; i < n; ++i)
+        b_->p[i] = Cell{0, kNull};
+    b_->n = n;
 }
 
 // Dataset --------------------------------------------------------------------------------

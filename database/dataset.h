@@ -13,6 +13,7 @@
 #include <QVariant>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 enum class FieldType : quint8 {
@@ -129,27 +130,30 @@ private:
 
     // The cell table grows with realloc, which moves a large block by remapping its pages
     // instead of copying them: a fetch of a million rows never holds two copies of it.
+    // Copies share the table until one of them writes (a grid keeps the rows it shows
+    // this way without copying them).
     class Cells {
     public:
-        Cells() = default;
-        Cells(const Cells &o);
-        Cells(Cells &&o) noexcept : p_(o.p_), n_(o.n_), cap_(o.cap_) { o.p_ = nullptr; o.n_ = o.cap_ = 0; }
-        Cells &operator=(Cells o) noexcept;
-        ~Cells();
-        size_t size() const { return n_; }
-        Cell &operator[](size_t i) { return p_[i]; }
-        const Cell &operator[](size_t i) const { return p_[i]; }
-        const Cell *begin() const { return p_; }
-        const Cell *end() const { return p_ + n_; }
+        size_t size() const { return b_ ? b_->n : 0; }
+        const Cell &operator[](size_t i) const { return b_->p[i]; }
+        Cell &operator[](size_t i) { detach(); return b_->p[i]; }
+        const Cell *begin() const { return b_ ? b_->p : nullptr; }
+        const Cell *end() const { return b_ ? b_->p + b_->n : nullptr; }
         void reserve(size_t n);
         void resize(size_t n); // new cells are NULL
-        void clear() { n_ = 0; }
-        void release();        // clear and give the memory back
+        void release() { b_.reset(); }
 
     private:
-        Cell *p_ = nullptr;
-        size_t n_ = 0;
-        size_t cap_ = 0;
+        struct Block {
+            Cell *p = nullptr;
+            size_t n = 0;
+            size_t cap = 0;
+            Block() = default;
+            Block(const Block &) = delete;
+            ~Block();
+        };
+        void detach();
+        std::shared_ptr<Block> b_;
     };
 
     QList<FieldDef> fields_;

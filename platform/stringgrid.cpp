@@ -202,7 +202,7 @@ int TStringGrid::RowHeights(int row) const
         return headerHeight_;
     if (row < 1 || row >= RowCount())
         return 0;
-    const int h = model_->row(row - 1).height;
+    const int h = model_->rowHeight(row - 1);
     return h < 0 ? defaultRowHeight_ : h;
 }
 
@@ -217,7 +217,7 @@ void TStringGrid::setRowHeight(int row, int height)
     }
     if (row < 1 || row >= RowCount())
         return;
-    model_->row(row - 1).height = height;
+    model_->setRowHeight(row - 1, height);
     if (model_->inBulk())
         return;
     setRowHidden(row - 1, height == 0);
@@ -242,18 +242,18 @@ void TStringGrid::applyGeometry()
     }
     // The header keeps hidden sections across a model reset, so the empty list's hidden
     // row would stay hidden after a fill unless it is shown here.
-    const auto &rows = model_->rows();
+    const int rows = model_->rowCount();
     const bool anyHidden = verticalHeader()->hiddenSectionCount() > 0;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const int h = rows[i].height;
+    for (int i = 0; i < rows; ++i) {
+        const int h = model_->rowHeight(i);
         if (h == 0) {
-            setRowHidden(int(i), true);
+            setRowHidden(i, true);
             continue;
         }
         if (anyHidden)
-            setRowHidden(int(i), false);
+            setRowHidden(i, false);
         if (h > 0 && h != defaultRowHeight_)
-            verticalHeader()->resizeSection(int(i), h);
+            verticalHeader()->resizeSection(i, h);
     }
 }
 
@@ -366,12 +366,13 @@ bool TStringGrid::HasCheckBox(int col, int row) const
 {
     if (row < 1 || row >= RowCount() || col < 0)
         return false;
-    return model_->row(row - 1).hasCheck(col);
+    const StringGridModel::Row *own = model_->ownRow(row - 1);
+    return own && own->hasCheck(col);
 }
 
 bool TStringGrid::GetCheckBoxState(int col, int row) const
 {
-    return HasCheckBox(col, row) && model_->row(row - 1).checks[col] == 2;
+    return HasCheckBox(col, row) && model_->ownRow(row - 1)->checks[col] == 2;
 }
 
 void TStringGrid::SetCheckBoxState(int col, int row, bool state)
@@ -386,9 +387,9 @@ void TStringGrid::SetAllCheckBoxes(int col, bool state)
 {
     if (col < 0 || col >= ColCount())
         return;
-    for (auto &r : model_->rows())
-        if (r.hasCheck(col))
-            r.checks[col] = state ? 2 : 1;
+    for (int r = 0; r < model_->rowCount(); ++r)
+        if (const StringGridModel::Row *own = model_->ownRow(r); own && own->hasCheck(col))
+            model_->row(r).checks[col] = state ? 2 : 1;
     model_->cellsChanged(0, RowCount() - 2, col, col);
 }
 
@@ -417,7 +418,7 @@ void TStringGrid::RemoveRows(int row, int count)
         model_->beginBulk();
         model_->setDataRowCount(0);
         model_->setDataRowCount(1);
-        model_->row(0).height = 0;
+        model_->setRowHeight(0, 0);
         model_->endBulk();
         return;
     }
@@ -428,9 +429,12 @@ bool TStringGrid::IsEmptyList() const
 {
     if (RowCount() != 2)
         return false;
-    const auto &r = model_->row(0);
     // Column 0 holds no record data (the row number), every other cell must be empty.
-    return r.ends.isEmpty() || r.text.size() == qsizetype(r.ends[0]);
+    QString scratch;
+    for (int c = 1; c < ColCount(); ++c)
+        if (!model_->cellView(c, 0, scratch).isEmpty())
+            return false;
+    return true;
 }
 
 void TStringGrid::BeginUpdate()

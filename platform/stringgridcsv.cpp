@@ -100,6 +100,6 @@ void TStringGrid::LoadFromCSV(const QString &path, QChar delimiter)
         for (int c = 0; c < int(lines[r].size()); ++c)
             model_->setCell(c, r - 1, csvFieldText(lines[r][c]));
     if (lines.size() <= 1)
-        model_->row(0).height = 0;
+        model_->setRowHeight(0, 0);
     model_->endBulk();
 }

@@ -17,7 +17,7 @@ void TStringGrid::ResetGrid(const QStringList &headers)
     for (int c = 0; c < int(headers.size()); ++c)
         model_->setHeader(c, headers[c]);
     model_->setDataRowCount(1);
-    model_->row(0).height = 0;
+    model_->setRowHeight(0, 0);
     headerHeight_ = 30;
     sortCol_ = -1;
     model_->endBulk();
@@ -105,42 +105,46 @@ void TStringGrid::AppendRows(const Dataset &ds, const GridFill &fill)
 
     if (n > 0) {
         model_->beginBulk();
-        auto &rows = model_->rows();
         if (IsEmptyList())
-            rows.clear();
-        rows.reserve(rows.size() + size_t(n));
-        for (int r = 0; r < n; ++r) {
-            StringGridModel::Row row;
-            qsizetype bytes = 8; // room for the row number written afterwards
-            for (int f : source)
-                if (f >= 0) {
-                    int len = 0;
-                    ds.rawData(r, f, &len);
-                    bytes += std::max(len, 0);
+            model_->setDataRowCount(0);
+        if (!fill.format && fill.checkColumn < 0) {
+            // A plain fill shows the dataset's rows as they are stored: no text is copied.
+            auto src = std::make_shared<StringGridModel::Source>();
+            src->rows = ds;
+            src->fieldOf.assign(source.begin(), source.end());
+            for (int &f : src->fieldOf)
+                if (f == kFlag)
+                    f = StringGridModel::Source::kFlag;
+                else if (f < 0)
+                    f = StringGridModel::Source::kNothing;
+            src->flag = fill.flagValue;
+            model_->appendSourceRows(std::move(src));
+        } else {
+            for (int r = 0; r < n; ++r) {
+                StringGridModel::Row row;
+                row.ends.resize(cols);
+                for (int c = 0; c < cols; ++c) {
+                    const int f = source[size_t(c)];
+                    if (f >= 0)
+                        append(row.text, r, f, c);
+                    else if (f == kFlag)
+                        row.text.append(fill.flagValue);
+                    row.ends[c] = quint32(row.text.size());
                 }
-            row.text.reserve(bytes);
-            row.ends.resize(cols);
-            for (int c = 0; c < cols; ++c) {
-                const int f = source[size_t(c)];
-                if (f >= 0)
-                    append(row.text, r, f, c);
-                else if (f == kFlag)
-                    row.text.append(fill.flagValue);
-                row.ends[c] = quint32(row.text.size());
-            }
-            if (fill.checkColumn >= 0) {
-                row.checks.resize(cols);
-                std::fill(row.checks.begin(), row.checks.end(), quint8(0));
-                bool on = false;
-                if (checkedIndex >= 0) {
-                    QString v;
-                    append(v, r, checkedIndex, fill.checkColumn);
-                    v = v.trimmed();
-                    on = !v.isEmpty() && v != u"0";
+                if (fill.checkColumn >= 0) {
+                    row.checks.resize(cols);
+                    std::fill(row.checks.begin(), row.checks.end(), quint8(0));
+                    bool on = false;
+                    if (checkedIndex >= 0) {
+                        QString v;
+                        append(v, r, checkedIndex, fill.checkColumn);
+                        v = v.trimmed();
+                        on = !v.isEmpty() && v != u"0";
+                    }
+                    row.checks[fill.checkColumn] = on ? 2 : 1;
                 }
-                row.checks[fill.checkColumn] = on ? 2 : 1;
+                model_->appendRow(std::move(row));
             }
-            rows.push_back(std::move(row));
         }
         model_->endBulk();
     }
@@ -193,15 +197,16 @@ void TStringGrid::AutoSizeColumns(int margin)
     const QFontMetrics fm(font());
     const QFontMetrics hfm(horizontalHeader()->font());
     prepareWidths(fm);
-    const auto &rows = model_->rows();
+    const int rows = model_->rowCount();
     const bool empty = IsEmptyList();
+    QString scratch;
     for (int c = 0; c < ColCount(); ++c) {
         if (colWidths_[size_t(c)] == 0)
             continue;
         int w = hfm.horizontalAdvance(model_->header(c));
         if (!empty)
-            for (const auto &r : rows) {
-                const QStringView s = r.cell(c);
+            for (int r = 0; r < rows; ++r) {
+                const QStringView s = model_->cellView(c, r, scratch);
                 // A text that cannot be wider than the widest so far is not measured.
                 if (s.size() * maxAdvance_ > w)
                     w = std::max(w, textWidth(s, fm));
@@ -212,14 +217,14 @@ void TStringGrid::AutoSizeColumns(int margin)
 
 void TStringGrid::Renumber()
 {
-    auto &rows = model_->rows();
-    if (ColCount() == 0 || rows.empty())
+    const int rows = model_->rowCount();
+    if (ColCount() == 0 || rows == 0)
         return;
     if (IsEmptyList()) {
-        rows[0].setCell(0, QStringView());
+        model_->row(0).setCell(0, QStringView());
     } else {
-        for (size_t i = 0; i < rows.size(); ++i)
-            rows[i].setCell(0, QString::number(i + 1));
+        for (int i = 0; i < rows; ++i)
+            model_->setNumber(i, i + 1);
     }
-    model_->cellsChanged(0, int(rows.size()) - 1, 0, 0);
+    model_->cellsChanged(0, rows - 1, 0, 0);
 }

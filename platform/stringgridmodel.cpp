@@ -10,6 +10,40 @@ namespace {
 const QColor kCream(255, 251, 240);
 const QColor kWhite(255, 255, 255);
 
+// The display text of a dataset cell into out (replacing it). Plain ASCII text and
+// integers are their own display text and are widened without a parse.
+void sourceText(const Dataset &ds, int row, int field, QString &out)
+{
+    int len = 0;
+    const char *p = ds.rawData(row, field, &len);
+    if (len <= 0) {
+        out.clear();
+        return;
+    }
+    const FieldType type = ds.fields()[field].type;
+    switch (type) {
+    case FieldType::String:
+    case FieldType::Memo:
+    case FieldType::Integer:
+    case FieldType::LargeInt: {
+        bool ascii = true;
+        for (int i = 0; i < len && ascii; ++i)
+            ascii = static_cast<unsigned char>(p[i]) < 0x80;
+        if (ascii) {
+            out.resize(len);
+            QChar *d = out.data();
+            for (int i = 0; i < len; ++i)
+                d[i] = QLatin1Char(p[i]);
+            return;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    out = displayText(type, p, len);
+}
+
 } // namespace
 
 void StringGridModel::Row::setCell(int col, QStringView value)
@@ -43,6 +77,10 @@ void StringGridModel::Row::setColumnCount(int cols)
     }
 }
 
+StringGridModel::StringGridModel(QObject *parent) : QAbstractTableModel(parent) {}
+
+StringGridModel::~StringGridModel() = default;
+
 int StringGridModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(rows_.size());
@@ -57,30 +95,30 @@ QVariant StringGridModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= int(rows_.size()) || index.column() >= cols_)
         return QVariant();
-    const Row &r = rows_[size_t(index.row())];
+    const Row *r = ownRow(index.row());
     const int c = index.column();
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-        return r.cell(c).toString();
+        return cell(c, index.row());
     case Qt::CheckStateRole:
-        if (r.hasCheck(c))
-            return r.checks[c] == 2 ? Qt::Checked : Qt::Unchecked;
+        if (r && r->hasCheck(c))
+            return r->checks[c] == 2 ? Qt::Checked : Qt::Unchecked;
         return QVariant();
     case Qt::TextAlignmentRole: {
         const int a = size_t(c) < align_.size() && align_[size_t(c)] != 0 ? align_[size_t(c)] : int(Qt::AlignHCenter);
         return QVariant::fromValue(Qt::Alignment(a) | Qt::AlignVCenter);
     }
     case Qt::BackgroundRole: {
-        if (size_t(c) < r.colors.size() && r.colors[size_t(c)].isValid())
-            return r.colors[size_t(c)];
+        if (r && size_t(c) < r->colors.size() && r->colors[size_t(c)].isValid())
+            return r->colors[size_t(c)];
         if (colorHook) {
-            const QColor h = colorHook(c, index.row() + 1, r.cell(c).toString());
+            const QColor h = colorHook(c, index.row() + 1, cell(c, index.row()));
             if (h.isValid())
                 return h;
         }
-        if (r.color.isValid())
-            return r.color;
+        if (r && r->color.isValid())
+            return r->color;
         if (c < fixedCols_)
             return QApplication::palette().color(QPalette::Button);
         if (banding_)
@@ -89,7 +127,7 @@ QVariant StringGridModel::data(const QModelIndex &index, int role) const
     }
     case Qt::ForegroundRole:
         if (fontColorHook) {
-            const QColor h = fontColorHook(c, index.row() + 1, r.cell(c).toString());
+            const QColor h = fontColorHook(c, index.row() + 1, cell(c, index.row()));
             if (h.isValid())
                 return h;
         }
@@ -115,9 +153,9 @@ Qt::ItemFlags StringGridModel::flags(const QModelIndex &index) const
     if (!index.isValid())
         return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    const Row &r = rows_[size_t(index.row())];
+    const Row *r = ownRow(index.row());
     const int c = index.column();
-    if (r.hasCheck(c))
+    if (r && r->hasCheck(c))
         f |= Qt::ItemIsUserCheckable;
     else if (colEditable(c))
         f |= Qt::ItemIsEditable;
@@ -128,19 +166,19 @@ bool StringGridModel::setData(const QModelIndex &index, const QVariant &value, i
 {
     if (!index.isValid())
         return false;
-    Row &r = rows_[size_t(index.row())];
     const int c = index.column();
     if (role == Qt::CheckStateRole) {
-        if (!r.hasCheck(c))
+        const Row *own = ownRow(index.row());
+        if (!own || !own->hasCheck(c))
             return false;
         const bool on = value.toInt() == Qt::Checked;
-        r.checks[c] = on ? 2 : 1;
+        row(index.row()).checks[c] = on ? 2 : 1;
         Q_EMIT dataChanged(index, index, {Qt::CheckStateRole});
         Q_EMIT checkBoxClicked(c, index.row() + 1, on);
         return true;
     }
     if (role == Qt::EditRole && colEditable(c)) {
-        r.setCell(c, value.toString());
+        row(index.row()).setCell(c, value.toString());
         Q_EMIT dataChanged(index, index);
         Q_EMIT cellEdited(c, index.row() + 1);
         return true;
@@ -170,14 +208,14 @@ void StringGridModel::setDataRowCount(int n)
         if (!inBulk())
             beginInsertRows(QModelIndex(), old, n - 1);
         rows_.resize(size_t(n));
-        for (int i = old; i < n; ++i)
-            rows_[size_t(i)].setColumnCount(cols_);
         if (!inBulk())
             endInsertRows();
     } else {
         if (!inBulk())
             beginRemoveRows(QModelIndex(), n, old - 1);
         rows_.resize(size_t(n));
+        if (rows_.empty())
+            sources_.clear();
         if (!inBulk())
             endRemoveRows();
     }
@@ -197,8 +235,9 @@ void StringGridModel::setColumnCount(int n)
     }
     cols_ = n;
     headers_.resize(size_t(n));
-    for (Row &r : rows_)
-        r.setColumnCount(n);
+    for (Slot &s : rows_)
+        if (s.own)
+            s.own->setColumnCount(n);
     if (!inBulk()) {
         if (grow)
             endInsertColumns();
@@ -214,9 +253,8 @@ void StringGridModel::insertDataRows(int at, int count)
     at = std::clamp(at, 0, int(rows_.size()));
     if (!inBulk())
         beginInsertRows(QModelIndex(), at, at + count - 1);
-    Row blank;
-    blank.setColumnCount(cols_);
-    rows_.insert(rows_.begin() + at, size_t(count), blank);
+    std::vector<Slot> blank(static_cast<size_t>(count));
+    rows_.insert(rows_.begin() + at, std::make_move_iterator(blank.begin()), std::make_move_iterator(blank.end()));
     if (!inBulk())
         endInsertRows();
 }
@@ -229,8 +267,52 @@ void StringGridModel::removeDataRows(int at, int count)
     if (!inBulk())
         beginRemoveRows(QModelIndex(), at, at + count - 1);
     rows_.erase(rows_.begin() + at, rows_.begin() + at + count);
+    if (rows_.empty())
+        sources_.clear();
     if (!inBulk())
         endRemoveRows();
+}
+
+void StringGridModel::appendSourceRows(std::shared_ptr<const Source> source)
+{
+    const int n = source->rows.RecordCount();
+    if (n <= 0)
+        return;
+    const int first = int(rows_.size());
+    if (!inBulk())
+        beginInsertRows(QModelIndex(), first, first + n - 1);
+    const auto index = quint32(sources_.size());
+    sources_.push_back(std::move(source));
+    rows_.resize(rows_.size() + size_t(n));
+    for (int i = 0; i < n; ++i) {
+        Slot &s = rows_[size_t(first + i)];
+        s.sourceRow = i;
+        s.source = index;
+    }
+    if (!inBulk())
+        endInsertRows();
+}
+
+void StringGridModel::appendRow(Row &&row)
+{
+    const int at = int(rows_.size());
+    if (!inBulk())
+        beginInsertRows(QModelIndex(), at, at);
+    Slot s;
+    s.own = std::make_unique<Row>(std::move(row));
+    s.own->setColumnCount(cols_);
+    rows_.push_back(std::move(s));
+    if (!inBulk())
+        endInsertRows();
+}
+
+void StringGridModel::reorder(const std::vector<int> &order)
+{
+    std::vector<Slot> sorted;
+    sorted.reserve(order.size());
+    for (int i : order)
+        sorted.push_back(std::move(rows_[size_t(i)]));
+    rows_.swap(sorted);
 }
 
 QString StringGridModel::header(int col) const
@@ -247,22 +329,88 @@ void StringGridModel::setHeader(int col, const QString &text)
         Q_EMIT headerDataChanged(Qt::Horizontal, col, col);
 }
 
-QString StringGridModel::cell(int col, int dataRow) const
+QStringView StringGridModel::cellView(int col, int dataRow, QString &scratch) const
 {
     if (col < 0 || col >= cols_ || dataRow < 0 || dataRow >= int(rows_.size()))
-        return QString();
-    return rows_[size_t(dataRow)].cell(col).toString();
+        return {};
+    const Slot &s = rows_[size_t(dataRow)];
+    if (s.own)
+        return s.own->cell(col);
+    if (col == 0 && s.number >= 0) {
+        scratch.setNum(s.number);
+        return scratch;
+    }
+    if (s.sourceRow < 0)
+        return {};
+    const Source &src = *sources_[s.source];
+    const int f = size_t(col) < src.fieldOf.size() ? src.fieldOf[size_t(col)] : Source::kNothing;
+    if (f == Source::kFlag)
+        return src.flag;
+    if (f < 0)
+        return {};
+    sourceText(src.rows, s.sourceRow, f, scratch);
+    return scratch;
+}
+
+QString StringGridModel::cell(int col, int dataRow) const
+{
+    QString scratch;
+    const QStringView v = cellView(col, dataRow, scratch);
+    return v.data() == scratch.constData() && v.size() == scratch.size() ? scratch : v.toString();
 }
 
 void StringGridModel::setCell(int col, int dataRow, const QString &text)
 {
     if (col < 0 || col >= cols_ || dataRow < 0 || dataRow >= int(rows_.size()))
         return;
-    rows_[size_t(dataRow)].setCell(col, text);
+    row(dataRow).setCell(col, text);
     if (!inBulk()) {
         const QModelIndex i = index(dataRow, col);
         Q_EMIT dataChanged(i, i);
     }
+}
+
+void StringGridModel::setNumber(int dataRow, int number)
+{
+    Slot &s = rows_[size_t(dataRow)];
+    if (s.own)
+        s.own->setCell(0, QString::number(number));
+    else
+        s.number = number;
+}
+
+StringGridModel::Row &StringGridModel::row(int dataRow)
+{
+    Slot &s = rows_[size_t(dataRow)];
+    if (!s.own) {
+        // The row takes texts of its own: those it shows now, then the write.
+        auto own = std::make_unique<Row>();
+        own->ends.resize(cols_);
+        QString scratch;
+        for (int c = 0; c < cols_; ++c) {
+            own->text.append(cellView(c, dataRow, scratch));
+            own->ends[c] = quint32(own->text.size());
+        }
+        s.own = std::move(own);
+        s.sourceRow = -1;
+        s.number = -1;
+    }
+    return *s.own;
+}
+
+const StringGridModel::Row *StringGridModel::ownRow(int dataRow) const
+{
+    return rows_[size_t(dataRow)].own.get();
+}
+
+int StringGridModel::rowHeight(int dataRow) const
+{
+    return rows_[size_t(dataRow)].height;
+}
+
+void StringGridModel::setRowHeight(int dataRow, int height)
+{
+    rows_[size_t(dataRow)].height = height;
 }
 
 void StringGridModel::cellsChanged(int firstRow, int lastRow, int firstCol, int lastCol)

@@ -164,11 +164,11 @@ void TStringGrid::SortByColumn(int col, bool ascending)
     horizontalHeader()->setSortIndicatorShown(true);
     horizontalHeader()->setSortIndicator(col, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
     if (!IsEmptyList() && RowCount() > 2) {
-        auto &rows = model_->rows();
-        const size_t n = rows.size();
+        const size_t n = size_t(model_->rowCount());
         std::vector<SortKey> keys(n);
+        QString scratch;
         for (size_t i = 0; i < n; ++i)
-            keys[i] = sortKey(rows[i].cell(col));
+            keys[i] = sortKey(model_->cellView(col, int(i), scratch));
         std::vector<int> order(n);
         std::iota(order.begin(), order.end(), 0);
         std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
@@ -177,11 +177,7 @@ void TStringGrid::SortByColumn(int col, bool ascending)
         });
         const QModelIndex cur = currentIndex();
         model_->beginBulk();
-        std::vector<StringGridModel::Row> sortedRows;
-        sortedRows.reserve(n);
-        for (int i : order)
-            sortedRows.push_back(std::move(rows[size_t(i)]));
-        rows.swap(sortedRows);
+        model_->reorder(order);
         model_->endBulk();
         if (cur.isValid())
             setCurrentIndex(model_->index(cur.row(), cur.column()));
