@@ -4,11 +4,11 @@
 // the result's text. Goals: the fetch within 1.5x of psql; snapshot save plus load faster
 // than the fetch. Connection from TARVELO_BENCH_PGHOST / _PGPORT / _PGUSER / _DB
 // (scripts/bench sets them).
+#include "bench/benchutil.h"
 #include "database/datamodule.h"
 #include "database/errors.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -16,21 +16,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 
 namespace {
-
-double bestOf(int runs, const std::function<void()> &f)
-{
-    double best = 1e18;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        f();
-        best = std::min(best, t.nsecsElapsed() / 1e6);
-    }
-    return best;
-}
 
 // A line of /proc/self/status in kB ("VmRSS", "VmHWM"); -1 where the system has none.
 qint64 statusKb(const char *key)
@@ -60,16 +47,13 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const int rowsWanted = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 100000;
     const int runs = rowsWanted > 200000 ? 3 : 5;
-    const QString host = qEnvironmentVariable("TARVELO_BENCH_PGHOST", QStringLiteral("127.0.0.1"));
-    const QString port = qEnvironmentVariable("TARVELO_BENCH_PGPORT", QStringLiteral("5432"));
-    const QString user = qEnvironmentVariable("TARVELO_BENCH_PGUSER", QStringLiteral("postgres"));
-    const QString db = qEnvironmentVariable("TARVELO_BENCH_DB", QStringLiteral("postgres"));
+    const BenchConnection c;
+    const QString &host = c.host, &port = c.port, &user = c.user, &db = c.db;
     const QString table = QStringLiteral("bench_mahasiswa_%1").arg(rowsWanted);
     const QString select = QStringLiteral(
         "select f_mahasiswa_id, f_nim, f_nama, f_tempatlahir, f_tanggallahir, f_alamat, f_kota, "
         "f_semester, f_ipk, f_jumlah, f_aktif, f_tanggalupdate from %1 order by f_mahasiswa_id").arg(table);
-    DM = new TDM;
-    DM->setConnection(host, port, db, user, QString());
+    c.connectDataModule();
     try {
         TZQuery *q = DM->ZQueryRs;
         q->setSQL(QStringLiteral(
