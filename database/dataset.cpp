@@ -567,40 +567,70 @@ private:
 };
 } // namespace
 
-QByteArray Dataset::toSnapshot() const
+void Dataset::writeSnapshot(const std::function<void(const char *, qsizetype)> &write) const
 {
-    QByteArray out;
-    out.reserve(arena_.size() + qsizetype(cells_.size()) * 4 + 256);
-    out.append(kMagic, sizeof kMagic);
-    put<std::uint32_t>(out, kVersion);
-    put<std::uint32_t>(out, std::uint32_t(fields_.size()));
+    std::uint32_t crc = 0;
+    auto piece = [&](const char *data, qsizetype n) {
+        if (n <= 0)
+            return;
+        crc = std::uint32_t(crc32_z(crc, reinterpret_cast<const Bytef *>(data), size_t(n)));
+        write(data, n);
+    };
+    QByteArray head;
+    head.append(kMagic, sizeof kMagic);
+    put<std::uint32_t>(head, kVersion);
+    put<std::uint32_t>(head, std::uint32_t(fields_.size()));
     for (const FieldDef &f : fields_) {
         const QByteArray name = f.name.toUtf8();
-        put<std::uint8_t>(out, std::uint8_t(f.type));
-        put<std::uint32_t>(out, std::uint32_t(name.size()));
-        out.append(name);
+        put<std::uint8_t>(head, std::uint8_t(f.type));
+        put<std::uint32_t>(head, std::uint32_t(name.size()));
+        head.append(name);
     }
-    put<std::uint32_t>(out, std::uint32_t(rows_));
+    put<std::uint32_t>(head, std::uint32_t(rows_));
     // Cells are written in row order, so the arena is compacted on the way out
     // (cells overwritten by setRaw leave garbage behind in memory).
     quint64 total = 0;
     for (const Cell &c : cells_)
         if (c.length != kNull)
             total += c.length;
-    put<quint64>(out, total);
-    qsizetype at = out.size();
-    out.resize(at + qsizetype(cells_.size()) * 4 + qsizetype(total));
-    char *p = out.data();
+    put<quint64>(head, total);
+    piece(head.constData(), head.size());
+
+    // In pieces, so a large dataset is never held a second time to be written.
+    char lengths[4096];
+    qsizetype used = 0;
     for (const Cell &c : cells_) {
-        qToLittleEndian<std::uint32_t>(c.length, p + at);
-        at += 4;
-    }
-    for (const Cell &c : cells_)
-        if (c.length != kNull) {
-            std::memcpy(p + at, arena_.constData() + c.offset, c.length);
-            at += c.length;
+        qToLittleEndian<std::uint32_t>(c.length, lengths + used);
+        used += 4;
+        if (used == qsizetype(sizeof lengths)) {
+            piece(lengths, used);
+            used = 0;
         }
-    put<std::uint32_t>(out, checksum(out.constData(), out.size()));
+    }
+    piece(lengths, used);
+    // Cells that lie back to back in the arena (as a fetch stores them) go out in one piece.
+    const char *arena = arena_.constData();
+    quint64 runStart = 0, runEnd = 0;
+    for (const Cell &c : cells_) {
+        if (c.length == kNull || c.length == 0)
+            continue;
+        if (c.offset != runEnd || runEnd - runStart >= (quint64(1) << 24)) {
+            piece(arena + runStart, qsizetype(runEnd - runStart));
+            runStart = c.offset;
+        }
+        runEnd = quint64(c.offset) + c.length;
+    }
+    piece(arena + runStart, qsizetype(runEnd - runStart));
+    char tail[4];
+    qToLittleEndian<std::uint32_t>(crc, tail);
+    write(tail, 4);
+}
+
+QByteArray Dataset::toSnapshot() const
+{
+    QByteArray out;
+    out.reserve(arena_.size() + qsizetype(cells_.size()) * 4 + 256);
+    writeSnapshot([&out](const char *data, qsizetype n) { out.append(data, n); });
     return out;
 }
 
@@ -692,19 +722,14 @@ void Dataset::fromSnapshot(const QByteArray &bytes, const QString &origin)
 
 void Dataset::SaveToFile(const QString &path) const
 {
-    QByteArray bytes;
-    try {
-        bytes = toSnapshot();
-    } catch (const std::bad_alloc &) {
-        throw SnapshotError(QStringLiteral("Cannot write file \"%1\". There is not enough memory.").arg(path));
-    }
     // Written under a temporary name and renamed over the old file, so a reader finds
     // either the old snapshot or the new one whole; owner-only, as the settings files.
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         throw SnapshotError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, f.errorString()));
-    if (!f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) || f.write(bytes) != bytes.size()
-        || !f.commit())
+    bool ok = f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    writeSnapshot([&](const char *data, qsizetype n) { ok = ok && f.write(data, n) == n; });
+    if (!ok || !f.commit())
         throw SnapshotError(QStringLiteral("Cannot write file \"%1\". %2").arg(path, f.errorString()));
 }
 

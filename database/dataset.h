@@ -13,6 +13,7 @@
 #include <QVariant>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -155,6 +156,9 @@ private:
         void detach();
         std::shared_ptr<Block> b_;
     };
+
+    // The snapshot in pieces, in file order, its checksum last.
+    void writeSnapshot(const std::function<void(const char *, qsizetype)> &write) const;
 
     QList<FieldDef> fields_;
     QByteArray arena_;

@@ -62,6 +62,9 @@ public:
     explicit StringGridModel(QObject *parent = nullptr);
     ~StringGridModel() override;
 
+    // The display text of a dataset cell into out (replacing it): NULL is empty text.
+    static void datasetText(const Dataset &ds, int row, int field, QString &out);
+
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;

@@ -56,7 +56,6 @@ void TStringGrid::AppendRows(const Dataset &ds, const GridFill &fill)
 
     const int n = ds.RecordCount();
     const int cols = ColCount();
-    const auto &fields = ds.fields();
 
     // What each grid column is written from: a field (the id included), the flag, or nothing.
     constexpr int kNothing = -1, kFlag = -2;
@@ -68,8 +67,8 @@ void TStringGrid::AppendRows(const Dataset &ds, const GridFill &fill)
     if (fill.flagColumn >= 0)
         source[size_t(fill.flagColumn)] = kFlag;
 
-    // Appends the display text of one cell to the row's text, without a string of its own
-    // where the stored bytes are already the display text.
+    // Appends the display text of one cell (or what the format hook makes of it).
+    QString scratch;
     auto append = [&](QString &out, int r, int f, int column) {
         if (fill.format) {
             const QString s = fill.format(column, ds.cell(r, f));
@@ -78,29 +77,8 @@ void TStringGrid::AppendRows(const Dataset &ds, const GridFill &fill)
                 return;
             }
         }
-        int len = 0;
-        const char *p = ds.rawData(r, f, &len);
-        if (len <= 0)
-            return;
-        const FieldType type = fields[f].type;
-        switch (type) {
-        case FieldType::String:
-        case FieldType::Memo:
-        case FieldType::Integer:
-        case FieldType::LargeInt: {
-            bool ascii = true;
-            for (int i = 0; i < len && ascii; ++i)
-                ascii = static_cast<unsigned char>(p[i]) < 0x80;
-            if (ascii) {
-                out.append(QLatin1StringView(p, len));
-                return;
-            }
-            break;
-        }
-        default:
-            break;
-        }
-        out.append(displayText(type, p, len));
+        StringGridModel::datasetText(ds, r, f, scratch);
+        out.append(scratch);
     };
 
     if (n > 0) {

@@ -10,14 +10,16 @@ namespace {
 const QColor kCream(255, 251, 240);
 const QColor kWhite(255, 255, 255);
 
-// The display text of a dataset cell into out (replacing it). Plain ASCII text and
-// integers are their own display text and are widened without a parse.
-void sourceText(const Dataset &ds, int row, int field, QString &out)
+} // namespace
+
+// Plain ASCII text and integers are their own display text and are widened without a
+// parse; out keeps its buffer, so a loop over many cells allocates nothing.
+void StringGridModel::datasetText(const Dataset &ds, int row, int field, QString &out)
 {
     int len = 0;
     const char *p = ds.rawData(row, field, &len);
     if (len <= 0) {
-        out.clear();
+        out.resize(0);
         return;
     }
     const FieldType type = ds.fields()[field].type;
@@ -43,8 +45,6 @@ void sourceText(const Dataset &ds, int row, int field, QString &out)
     }
     out = displayText(type, p, len);
 }
-
-} // namespace
 
 void StringGridModel::Row::setCell(int col, QStringView value)
 {
@@ -348,7 +348,7 @@ QStringView StringGridModel::cellView(int col, int dataRow, QString &scratch) co
         return src.flag;
     if (f < 0)
         return {};
-    sourceText(src.rows, s.sourceRow, f, scratch);
+    datasetText(src.rows, s.sourceRow, f, scratch);
     return scratch;
 }
 
