@@ -78,8 +78,6 @@ void suspendIdleLockWhileOpen(QWidget *window)
     QObject::connect(window, &QObject::destroyed, [] { resumeIdleLock(); });
 }
 
-int idleLockHolders() { return g_lockHolders; }
-
 void registerWindow(const QString &className, WindowFactory factory)
 {
     factories().insert(className, std::move(factory));

@@ -48,7 +48,6 @@ void resumeIdleLock();
 // Suspends the lock while the window exists: it resumes when the window is freed. A
 // window holds at most one suspension, however often it asks.
 void suspendIdleLockWhileOpen(QWidget *window);
-int idleLockHolders();
 
 // --- window factories ------------------------------------------------------------------
 
