@@ -7,7 +7,10 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QMetaMethod>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QVariant>
 #include <QWidget>
 
@@ -32,6 +35,16 @@ QWidget *makePlaceholder(const Command &cmd, QWidget *parent)
         break;
     }
     w->setProperty(PlaceholderProperty, cmd.windowClass);
+    // The operator sees why the window is empty, and can close it even without a frame.
+    auto *layout = new QVBoxLayout(w);
+    auto *notice = new QLabel(PlaceholderNotice + QStringLiteral("\n(") + cmd.windowClass + QLatin1Char(')'), w);
+    notice->setObjectName(QStringLiteral("lblBelumDibuat"));
+    notice->setAlignment(Qt::AlignCenter);
+    layout->addWidget(notice, 1);
+    auto *close = new QPushButton(QStringLiteral("T&utup"), w);
+    close->setObjectName(QStringLiteral("btnTutup"));
+    QObject::connect(close, &QPushButton::clicked, w, &QWidget::close);
+    layout->addWidget(close, 0, Qt::AlignCenter);
     return w;
 }
 
@@ -123,8 +136,12 @@ QWidget *CommandDispatcher::run(const Command &cmd)
         CallerCode = quint8(cmd.callerCodeValue);
     if (cmd.editModeValue >= 0)
         EditMode = quint8(cmd.editModeValue);
-    if (cmd.switchesTimer1Off)
-        suspendIdleLock();
+    // The lock stays off while the window is open and comes back when it closes.
+    const auto holdLock = [&cmd](QWidget *w) {
+        if (cmd.switchesTimer1Off)
+            suspendIdleLockWhileOpen(w);
+        return w;
+    };
 
     switch (cmd.kind) {
     case OpenKind::Action:
@@ -133,10 +150,10 @@ QWidget *CommandDispatcher::run(const Command &cmd)
         return nullptr;
 
     case OpenKind::Mdi:
-        return openMDIChild(
-                   main_, cmd.instance, [&] { return createWindow(cmd, nullptr); },
-                   [&](QWidget *w) { applyPresets(cmd, w); })
-            .window;
+        return holdLock(openMDIChild(
+                            main_, cmd.instance, [&] { return holdLock(createWindow(cmd, nullptr)); },
+                            [&](QWidget *w) { applyPresets(cmd, w); })
+                            .window);
 
     case OpenKind::CodeTable: {
         CodeTableName = cmd.codeTableName;
@@ -150,7 +167,7 @@ QWidget *CommandDispatcher::run(const Command &cmd)
     }
 
     case OpenKind::Modal: {
-        QWidget *w = createWindow(cmd, main_);
+        QWidget *w = holdLock(createWindow(cmd, main_));
         w->setWindowFlag(Qt::Window);
         applyPresets(cmd, w);
         if (cmd.borderlessWindow)
@@ -164,7 +181,7 @@ QWidget *CommandDispatcher::run(const Command &cmd)
     }
 
     case OpenKind::Modeless: {
-        QWidget *w = createWindow(cmd, main_);
+        QWidget *w = holdLock(createWindow(cmd, main_));
         w->setWindowFlag(Qt::Window);
         w->setAttribute(Qt::WA_DeleteOnClose);
         applyPresets(cmd, w);

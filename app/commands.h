@@ -103,5 +103,8 @@ private:
     QWidget *main_;
 };
 
+// What a placeholder window says.
+inline const QString PlaceholderNotice = QStringLiteral("Jendela ini belum dibuat dalam versi program ini.");
+
 // The property a placeholder window carries, with its class name as value.
 inline constexpr const char *PlaceholderProperty = "tarveloPlaceholderClass";

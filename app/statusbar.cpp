@@ -50,10 +50,15 @@ MainStatusBar::MainStatusBar(QWidget *parent) : QStatusBar(parent)
     addWidget(text_, 1);
 
     setLedBusy(true); // busy until the first ODBC statement has come and gone
+    locks_ = [] { return x11KeyboardLocks(); };
     updateKeys();
     updateClock();
     tick_ = new QTimer(this);
-    connect(tick_, &QTimer::timeout, this, &MainStatusBar::updateClock);
+    // The lights also change while another program has the keyboard.
+    connect(tick_, &QTimer::timeout, this, [this] {
+        updateClock();
+        updateKeys();
+    });
     tick_->start(1000);
     qApp->installEventFilter(this);
 }
@@ -63,12 +68,23 @@ void MainStatusBar::updateClock()
     clock_->setText(FormatDateTime(QStringLiteral("dddd, DD MMMM yyyy h:nn:ss"), Now()));
 }
 
+void MainStatusBar::setLockSource(LockSource source)
+{
+    locks_ = std::move(source);
+    updateKeys();
+}
+
 void MainStatusBar::updateKeys()
 {
-    // The lock states cannot be read from the keyboard here; the panels follow the keys
-    // pressed while the program has the focus.
     insert_->setText(insertOn_ ? QStringLiteral("INS") : QStringLiteral("OVR"));
-    num_->setText(QStringLiteral("NUM"));
+    // Where the display cannot tell the lights, Num Lock shows as on and Caps Lock
+    // follows the key pressed while the program has the focus.
+    bool numOn = true;
+    if (const std::optional<KeyboardLocks> locks = locks_ ? locks_() : std::nullopt) {
+        numOn = locks->numLock;
+        capsOn_ = locks->capsLock;
+    }
+    num_->setText(numOn ? QStringLiteral("NUM") : QString());
     caps_->setText(capsOn_ ? QStringLiteral("CAPS") : QString());
 }
 

@@ -3,9 +3,12 @@
 // states, the ODBC connection LED, a progress bar and a text panel. The last two report
 // the progress of long walks over grid rows.
 
+#include "platform/desktopx11.h"
 #include "platform/progress.h"
 
 #include <QStatusBar>
+#include <functional>
+#include <optional>
 
 class QLabel;
 class QProgressBar;
@@ -25,6 +28,13 @@ public:
     void finish() override;
 
     QLabel *panel(int index) const;      // panels 0 to 4 and 6
+
+    // Where the Num Lock and Caps Lock panels read the keyboard's lights (the display's,
+    // by default); without an answer they follow the keys pressed in the program.
+    using LockSource = std::function<std::optional<KeyboardLocks>()>;
+    void setLockSource(LockSource source);
+    // Reads the lights again; the panels do so every second and after every key.
+    void updateKeys();
     QProgressBar *progressBar() const { return progress_; } // panel 5
 
 protected:
@@ -32,7 +42,6 @@ protected:
 
 private:
     void updateClock();
-    void updateKeys();
 
     QLabel *clock_;
     QLabel *insert_;
@@ -45,4 +54,5 @@ private:
     bool ledBusy_ = true;
     bool insertOn_ = true;
     bool capsOn_ = false;
+    LockSource locks_;
 };

@@ -3,6 +3,7 @@
 #include "app/menutree.h"
 #include "app/startup.h"
 #include "app/statusbar.h"
+#include "database/dialogs.h"
 #include "database/loginstate.h"
 #include "platform/sysinfo.h"
 
@@ -237,7 +238,7 @@ void TfrmUtama::carryOut(ShellAction action)
 {
     switch (action) {
     case ShellAction::Tile:
-        area_->tileSubWindows();
+        tileMDIChildren(area_);
         break;
     case ShellAction::Cascade:
         area_->cascadeSubWindows();
@@ -252,8 +253,13 @@ void TfrmUtama::carryOut(ShellAction action)
 
 void TfrmUtama::openHelp()
 {
-    if (QFileInfo::exists(helpFile_))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(helpFile_));
+    const QString caption = QStringLiteral("Petunjuk Penggunaan");
+    if (!QFileInfo::exists(helpFile_))
+        dialogs().message(QStringLiteral("File petunjuk penggunaan tidak ditemukan:\n") + helpFile_, caption,
+                          MessageIcon::Information);
+    else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(helpFile_)))
+        dialogs().message(QStringLiteral("File petunjuk penggunaan tidak dapat dibuka:\n") + helpFile_, caption,
+                          MessageIcon::Warning);
 }
 
 QPixmap TfrmUtama::logo() const { return Image1->pixmap(); }

@@ -75,10 +75,20 @@ void TColumnComboBox::setColumnAlignment(int col, Qt::Alignment alignment)
 
 void TColumnComboBox::fitColumnToLongest(int col, int pixelsPerChar)
 {
-    int longest = 0;
-    for (int i = 0; i < count(); ++i)
-        longest = std::max(longest, int(columnText(i, col).size()));
-    setColumnWidth(col, longest * pixelsPerChar);
+    // The characters' count gives the width the screens were laid out for; the font's
+    // own measure of each text widens the column where its letters are wider, so no
+    // text is cut, in the closed box or in the drop-down.
+    const QFontMetrics box = fontMetrics();
+    const QFontMetrics list = popup_->fontMetrics();
+    int chars = 0, measured = 0;
+    for (int i = 0; i < count(); ++i) {
+        const QString text = columnText(i, col);
+        chars = std::max(chars, int(text.size()));
+        measured = std::max({measured, box.horizontalAdvance(text), list.horizontalAdvance(text)});
+    }
+    // Room for the cell's own padding on both sides, in the box and in the drop-down.
+    const int itemMargin = popup_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, popup_) + 1;
+    setColumnWidth(col, std::max(chars * pixelsPerChar, measured + 2 * std::max(kTextPadding, itemMargin)));
 }
 
 void TColumnComboBox::applyColumns()

@@ -28,7 +28,8 @@ public:
     int columnWidth(int col) const;
     void setColumnWidth(int col, int width);
     void setColumnAlignment(int col, Qt::Alignment alignment);
-    // Widens a column to pixelsPerChar times the length of its longest text.
+    // Sizes a column to pixelsPerChar times the length of its longest text, or wider
+    // where the font needs more room to show every text whole.
     void fitColumnToLongest(int col, int pixelsPerChar);
 
     // Items: one text per column (missing ones are empty).

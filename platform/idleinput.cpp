@@ -1,5 +1,7 @@
 #include "platform/idleinput.h"
 
+#include "platform/desktopx11.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -19,12 +21,20 @@ void IdleInput::install()
     QCoreApplication::instance()->installEventFilter(this);
     installed_ = true;
     touch();
+    if (!source_ && x11IdleMilliseconds())
+        workstation_ = [] { return x11IdleMilliseconds(); };
 }
 
 void IdleInput::setTickSource(TickSource source)
 {
     source_ = std::move(source);
+    workstation_ = {};
     touch();
+}
+
+void IdleInput::setWorkstationSource(WorkstationSource source)
+{
+    workstation_ = std::move(source);
 }
 
 quint64 IdleInput::ticks() const
@@ -39,6 +49,9 @@ void IdleInput::touch()
 
 quint32 IdleInput::idleSeconds() const
 {
+    if (workstation_)
+        if (const std::optional<quint64> ms = workstation_())
+            return quint32(*ms / 1000u);
     return (quint32(ticks()) - quint32(lastInput_)) / 1000u;
 }
 

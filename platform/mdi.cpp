@@ -10,6 +10,9 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QScreen>
+#include <QVariant>
+
+#include <cmath>
 
 namespace {
 MainShell *g_shell = nullptr;
@@ -45,6 +48,35 @@ private:
 
 MainShell *mainShell() { return g_shell; }
 void setMainShell(MainShell *shell) { g_shell = shell; }
+
+namespace {
+int g_lockHolders = 0;
+constexpr const char *kHoldsIdleLock = "tarveloHoldsIdleLock";
+} // namespace
+
+void suspendIdleLock()
+{
+    ++g_lockHolders;
+    if (mainShell())
+        mainShell()->setTimer1Enabled(false);
+}
+
+void resumeIdleLock()
+{
+    if (g_lockHolders > 0)
+        --g_lockHolders;
+    if (g_lockHolders == 0 && mainShell())
+        mainShell()->setTimer1Enabled(true);
+}
+
+void suspendIdleLockWhileOpen(QWidget *window)
+{
+    if (!window || window->property(kHoldsIdleLock).toBool())
+        return;
+    window->setProperty(kHoldsIdleLock, true);
+    suspendIdleLock();
+    QObject::connect(window, &QObject::destroyed, [] { resumeIdleLock(); });
+}
 
 void registerWindow(const QString &className, WindowFactory factory)
 {
@@ -131,6 +163,36 @@ QMdiSubWindow *addMDIChild(QWidget *main, QWidget *window)
     window->show();
     window->setFocus();
     return sub;
+}
+
+void tileMDIChildren(QMdiArea *area)
+{
+    QList<QMdiSubWindow *> subs;
+    for (QMdiSubWindow *sub : area->subWindowList(QMdiArea::CreationOrder))
+        if (!sub->isHidden() && !sub->isMinimized())
+            subs.append(sub);
+    if (subs.isEmpty())
+        return;
+    for (QMdiSubWindow *sub : subs)
+        if (sub->isMaximized())
+            sub->showNormal();
+    const QRect room = area->viewport()->rect();
+    const int n = int(subs.size());
+    const int cols = int(std::ceil(std::sqrt(double(n))));
+    const int rows = (n + cols - 1) / cols;
+    for (int i = 0; i < n; ++i) {
+        const int row = i / cols, col = i % cols;
+        // The last row's tiles share the whole width.
+        const int inRow = row == rows - 1 ? n - row * cols : cols;
+        const int left = room.left() + room.width() * col / inRow;
+        const int top = room.top() + room.height() * row / rows;
+        QSize size(room.left() + room.width() * (col + 1) / inRow - left,
+                   room.top() + room.height() * (row + 1) / rows - top);
+        size = size.expandedTo(subs[i]->minimumSizeHint()).expandedTo(subs[i]->minimumSize()).boundedTo(room.size());
+        const int x = std::max(room.left(), std::min(left, room.right() + 1 - size.width()));
+        const int y = std::max(room.top(), std::min(top, room.bottom() + 1 - size.height()));
+        subs[i]->setGeometry(QRect(QPoint(x, y), size));
+    }
 }
 
 OpenedWindow openMDIChild(QWidget *main, const QString &name,

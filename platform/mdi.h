@@ -33,8 +33,8 @@ public:
     virtual QPixmap logo() const = 0;
     virtual QPixmap banner() const = 0;
     virtual QPixmap placeholderPhoto() const = 0;
-    // The idle lock's one-second timer. A window that switches it off switches it on
-    // again itself when it says so.
+    // The idle lock's one-second timer, switched as it stands; windows go through
+    // suspendIdleLock and resumeIdleLock below.
     virtual void setTimer1Enabled(bool on) = 0;
     virtual bool timer1Enabled() const = 0;
 };
@@ -42,8 +42,13 @@ public:
 // The installed main window (nullptr before it exists and in tests without one).
 MainShell *mainShell();
 void setMainShell(MainShell *shell);
-inline void suspendIdleLock() { if (mainShell()) mainShell()->setTimer1Enabled(false); }
-inline void resumeIdleLock() { if (mainShell()) mainShell()->setTimer1Enabled(true); }
+// The idle-lock switch nests: every suspension is one holder, and the lock comes back
+// when the last holder has resumed. A resume without a holder switches the lock on.
+void suspendIdleLock();
+void resumeIdleLock();
+// Suspends the lock while the window exists: it resumes when the window is freed. A
+// window holds at most one suspension, however often it asks.
+void suspendIdleLockWhileOpen(QWidget *window);
 
 // --- window factories ------------------------------------------------------------------
 
@@ -91,6 +96,9 @@ OpenedWindow openMDIChild(QWidget *main, const QString &name,
                           const std::function<void(QWidget *)> &preset = {});
 // Makes an existing window an MDI child of main (maximised, freed on close).
 QMdiSubWindow *addMDIChild(QWidget *main, QWidget *window);
+// Tiles the open children side by side in rows; a child that cannot shrink to its tile
+// overlaps its neighbours but stays inside the area.
+void tileMDIChildren(QMdiArea *area);
 
 // --- dialogs ---------------------------------------------------------------------------
 

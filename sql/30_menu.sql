@@ -87,6 +87,7 @@ declare
   n text := btrim(coalesce(nama, ''));
   part text[];
   prefix text;
+  fresh boolean;
 begin
   if k = '' then
     return 'KODE MENU MASIH KOSONG';
@@ -96,18 +97,28 @@ begin
     n := btrim(substr(n, length(prefix) + 1));
   end if;
   part := string_to_array(k, '_');
+  fresh := not exists (select 1 from t_menu where f_kodemenu = k);
   insert into t_menu (f_kodemenu, f_namamenu, f_mainmenu, f_submenu, f_used)
   values (k, n,
           case when part[1] ~ '^[0-9]{1,4}$' then part[1]::smallint else 0 end,
           case when part[2] ~ '^[0-9]{1,4}$' then part[2]::smallint else 0 end,
           1)
   on conflict (f_kodemenu) do update set f_namamenu = excluded.f_namamenu, f_used = 1;
+  -- A command the menu brings for the first time is open to the administrators, as
+  -- every delivered command is; the rights editor gives it to the other groups.
+  if fresh then
+    insert into t_otoritasmenu (f_otoritas_id, f_kodemenu)
+    select f_otoritas_id, k from t_otoritas where f_otoritas_id = 1
+    on conflict do nothing;
+  end if;
   return '';
 end
 $$;
 
 -- The commands of the delivered main menu, so that rights can be given before the
--- first menu reload.
+-- first menu reload. The administrators get each command when it is first registered;
+-- loading again leaves the rights given or withdrawn since then as they are.
+with seeded as (
 insert into t_menu (f_kodemenu, f_namamenu, f_mainmenu, f_submenu) values
   ('1', 'Camaru', 1, 0),
   ('1_1', 'Formulir Pendaftaran', 1, 1),
@@ -307,5 +318,17 @@ insert into t_menu (f_kodemenu, f_namamenu, f_mainmenu, f_submenu) values
   ('9_7_1', 'Group Otoritas User', 9, 7),
   ('9_7_2', 'Setup User', 9, 7),
   ('9_8', 'Tabel Utility', 9, 8),
-  ('9_8_1', 'Jenis Kelamin', 9, 8)
+  ('9_8_1', 'Jenis Kelamin', 9, 8),
+  ('9_8_2', 'Agama', 9, 8),
+  ('9_8_3', 'Status Aktif Mahasiswa', 9, 8),
+  ('9_8_4', 'Distribusi Data', 9, 8),
+  ('9_8_5', 'Pekerjaan Orangtua', 9, 8),
+  ('9_8_6', 'Penghasilan Orangtua', 9, 8),
+  ('9_8_7', 'Pendidikan Orangtua', 9, 8),
+  ('9_9', 'Pengelolaan Ruang Kuliah Terpusat', 9, 9),
+  ('9_10', 'Pengumuman Mahasiswa', 9, 10)
+on conflict do nothing
+returning f_kodemenu)
+insert into t_otoritasmenu (f_otoritas_id, f_kodemenu)
+select o.f_otoritas_id, s.f_kodemenu from seeded s join t_otoritas o on o.f_otoritas_id = 1
 on conflict do nothing;

@@ -5,6 +5,7 @@
 #include "platform/report/reportpaint.h"
 
 #include "database/dialogs.h"
+#include "platform/sysinfo.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -15,6 +16,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using report::ExportFormat;
@@ -56,6 +58,9 @@ TfrPreview::TfrPreview(QWidget *parent, bool withToolbar) : QWidget(parent)
     QAction *exp = toolbar_->addAction(QStringLiteral("Ekspor"));
     exp->setObjectName(QStringLiteral("actExport"));
     exp->setMenu(exportMenu);
+    // A plain click opens the formats; the button does nothing else.
+    if (auto *button = qobject_cast<QToolButton *>(toolbar_->widgetForAction(exp)))
+        button->setPopupMode(QToolButton::InstantPopup);
     toolbar_->addSeparator();
     add(QStringLiteral("actClose"), QStringLiteral("Tutup"), [this] { Q_EMIT closeRequested(); });
     lay->addWidget(toolbar_);
@@ -247,7 +252,8 @@ void TfrPreview::exportAs(ExportFormat format)
         {ExportFormat::Pdf, QStringLiteral("PDF (*.pdf)")}, {ExportFormat::Xlsx, QStringLiteral("Excel (*.xlsx)")},
         {ExportFormat::Xls, QStringLiteral("Excel 97 (*.xls)")}, {ExportFormat::Csv, QStringLiteral("CSV (*.csv)")},
         {ExportFormat::Html, QStringLiteral("HTML (*.html)")}, {ExportFormat::Rtf, QStringLiteral("RTF (*.rtf)")}};
-    const QString path = dialogs().saveFile(QStringLiteral("Ekspor"), QString(), filters.value(format));
+    const QString path =
+        dialogs().saveFile(QStringLiteral("Ekspor"), ProgramFolder() + QStringLiteral("export/"), filters.value(format));
     if (path.isEmpty())
         return;
     try {

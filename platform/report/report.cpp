@@ -643,7 +643,8 @@ private:
                 it.wrap = o.wrap;
                 it.frame = o.frame;
                 if (o.stretch && !s.isEmpty()) {
-                    const double need = textHeight(s, o.font, o.rect.width(), o.wrap) + 0.5;
+                    const double need =
+                        textHeight(s, o.font, o.rect.width() - 2 * kTextInsetX, o.wrap) + 2 * kTextInsetY;
                     if (need > it.rect.height())
                         it.rect.setHeight(need);
                     h = std::max(h, it.rect.bottom());

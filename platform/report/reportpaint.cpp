@@ -58,6 +58,13 @@ QFont toQFont(const FontSpec &f)
     return q;
 }
 
+QRectF textArea(const QRectF &cell)
+{
+    const double dx = std::min(kTextInsetX, cell.width() / 4);
+    const double dy = std::min(kTextInsetY, cell.height() / 4);
+    return cell.adjusted(dx, dy, -dx, -dy);
+}
+
 double textHeight(const QString &text, const FontSpec &font, double width, bool wrap)
 {
     const QFontMetricsF fm(toQFont(font), measureDevice());
@@ -85,7 +92,7 @@ QList<RunPlacement> placeRuns(const PageItem &item)
         total += p.width;
         out << p;
     }
-    const QRectF &rc = item.rect;
+    const QRectF rc = textArea(item.rect);
     double x = item.align == HAlign::Center ? rc.left() + (rc.width() - total) / 2
              : item.align == HAlign::Right ? rc.right() - total : rc.left();
     const double base = item.valign == VAlign::Center ? rc.top() + (rc.height() + ascent - descent) / 2
@@ -110,7 +117,7 @@ void paintPage(QPainter &p, const Page &page, double dpi)
                 if (!it.runs[0].text.isEmpty()) {
                     p.setFont(toQFont(it.runs[0].font));
                     p.setPen(it.color);
-                    p.drawText(r, alignFlags(it), it.runs[0].text);
+                    p.drawText(toPx(textArea(it.rect), dpi), alignFlags(it), it.runs[0].text);
                 }
             } else if (!it.runs.isEmpty()) {
                 p.setPen(it.color);

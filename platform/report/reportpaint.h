@@ -11,6 +11,11 @@ class QPainter;
 namespace report {
 
 QFont toQFont(const FontSpec &f);
+// A text cell keeps this inner margin (mm) on each side, so its text never touches the
+// cell's frame; a cell too narrow or too low for it keeps what room it has.
+inline constexpr double kTextInsetX = 0.5;
+inline constexpr double kTextInsetY = 0.25;
+QRectF textArea(const QRectF &cell);
 // Height in mm that the text needs when wrapped to `width` mm.
 double textHeight(const QString &text, const FontSpec &font, double width, bool wrap);
 // Width in mm of one line of text.

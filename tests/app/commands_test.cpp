@@ -12,10 +12,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
@@ -111,7 +114,10 @@ TEST_F(CommandsTest, EveryCommandOpensItsWindowOrMarkedPlaceholder)
         QWidget *w = main->dispatcher().run(cmd.handler);
 
         EXPECT_EQ(CallerCode, cmd.callerCodeValue >= 0 ? cmd.callerCodeValue : 99);
-        EXPECT_EQ(main->timer1Enabled(), !cmd.switchesTimer1Off);
+        // The lock stays off while a window that switched it off is open; a dialog has
+        // closed again by now.
+        const bool stillOpen = cmd.kind == OpenKind::Mdi || cmd.kind == OpenKind::Modeless;
+        EXPECT_EQ(main->timer1Enabled(), !(cmd.switchesTimer1Off && stillOpen));
 
         switch (cmd.kind) {
         case OpenKind::Action:
@@ -309,6 +315,104 @@ TEST_F(CommandsTest, DialogsRunModallyCentredAndAreFreedWhenClosed)
         EXPECT_TRUE(shown.isNull()); // freed after closing
     }
     unregisterWindow("TfrmOMR");
+}
+
+TEST_F(CommandsTest, TheIdleLockComesBackWhenTheLastWindowThatSwitchedItOffCloses)
+{
+    auto closeWindow = [this](const QString &name) {
+        qobject_cast<QMdiSubWindow *>(findMDIChild(main.get(), name)->parentWidget())->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    main->dispatcher().run("MN1_10_2Click");
+    main->dispatcher().run("MN1_10_2Click"); // the open window again: still one holder
+    main->dispatcher().run("MN1_5_1Click");
+    main->dispatcher().run("MN9_2_6Click"); // a window that leaves the lock alone
+    EXPECT_FALSE(main->timer1Enabled());
+
+    struct Step { const char *closes; bool lockOn; } steps[] = {
+        {"frmJurusan", false},
+        {"frmEntriNilaiCamaru", false}, // the export window is still open
+        {"frmPemantauVOVU", true},
+    };
+    for (const Step &s : steps) {
+        SCOPED_TRACE(s.closes);
+        closeWindow(s.closes);
+        EXPECT_EQ(main->timer1Enabled(), s.lockOn);
+    }
+
+    // A dialog that switches the lock off gives it back when it closes, also under an
+    // open window that holds it.
+    main->dispatcher().run("MN1_5_2Click");
+    main->dispatcher().run("MN1_11_9Click");
+    EXPECT_FALSE(main->timer1Enabled());
+    closeWindow("frmPemantauUMPNJSP");
+    EXPECT_TRUE(main->timer1Enabled());
+}
+
+TEST_F(CommandsTest, TileKeepsEveryChildInsideTheArea)
+{
+    main->resize(1000, 700);
+    main->show();
+    // Windows whose layouts need more room than a tile gives them.
+    const QSize needs[] = {{600, 400}, {300, 200}, {700, 500}, {450, 450}, {200, 150}};
+    for (const QSize &need : needs) {
+        auto *w = new QWidget;
+        w->setObjectName(QStringLiteral("frmUji%1x%2").arg(need.width()).arg(need.height()));
+        w->setMinimumSize(need);
+        addMDIChild(main.get(), w);
+    }
+    QApplication::processEvents(); // the main window settles its size first
+    main->dispatcher().run("ile1Click");
+    QApplication::processEvents();
+    const QRect room = main->mdiArea()->viewport()->rect();
+    ASSERT_EQ(main->mdiArea()->subWindowList().size(), 5);
+    for (QMdiSubWindow *sub : main->mdiArea()->subWindowList()) {
+        SCOPED_TRACE(sub->objectName().toStdString());
+        EXPECT_FALSE(sub->isMaximized());
+        EXPECT_TRUE(room.contains(sub->geometry())) << sub->geometry().x() << "," << sub->geometry().y() << " "
+                                                    << sub->width() << "x" << sub->height();
+    }
+}
+
+TEST_F(CommandsTest, APlaceholderSaysItsWindowIsNotBuiltYet)
+{
+    const Command *mdiCmd = nullptr, *dialogCmd = nullptr;
+    for (const QString &h : CommandDispatcher::notYetBuilt()) {
+        const Command *c = findCommand(h);
+        if (!mdiCmd && c->kind == OpenKind::Mdi)
+            mdiCmd = c;
+        if (!dialogCmd && c->kind == OpenKind::Modal)
+            dialogCmd = c;
+    }
+    ASSERT_NE(mdiCmd, nullptr);
+    ASSERT_NE(dialogCmd, nullptr);
+    QStringList notices;
+    setModalRunner([&](QWidget *w) {
+        if (auto *l = w->findChild<QLabel *>("lblBelumDibuat"))
+            notices << l->text();
+        return 0;
+    });
+    main->dispatcher().run(*dialogCmd);
+    QWidget *w = main->dispatcher().run(*mdiCmd);
+    auto *label = w->findChild<QLabel *>("lblBelumDibuat");
+    ASSERT_NE(label, nullptr);
+    notices << label->text();
+    ASSERT_EQ(notices.size(), 2);
+    EXPECT_TRUE(notices[0].startsWith(PlaceholderNotice));
+    EXPECT_TRUE(notices[1].contains(mdiCmd->windowClass));
+    // Its own button closes it.
+    w->findChild<QPushButton *>("btnTutup")->click();
+    QApplication::processEvents(); // the frame follows its window's close
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(IsMDIChildOpen(main.get(), mdiCmd->instance));
+}
+
+TEST_F(CommandsTest, HelpWithoutItsFileSaysSo)
+{
+    ASSERT_FALSE(QFileInfo::exists(main->helpFile()));
+    main->menuItem("HMN11_2")->trigger();
+    ASSERT_EQ(testDialogs().shown.size(), 1);
+    EXPECT_TRUE(testDialogs().shown[0].text.contains(main->helpFile()));
 }
 
 TEST_F(CommandsTest, AnUnknownHandlerIsAnError)

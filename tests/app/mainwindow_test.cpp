@@ -160,3 +160,24 @@ TEST(MainWindow, StatusBarShowsProgressAndTheConnectionLed)
     EXPECT_TRUE(bar->panel(6)->text().isEmpty());
     EXPECT_EQ(bar->panel(0)->minimumWidth(), 200);
 }
+
+TEST(MainWindow, LockPanelsShowTheKeyboardsLightsWhereTheDisplayTellsThem)
+{
+    TempProgramFolder folder;
+    auto main = makeMainWindow();
+    MainStatusBar *bar = main->mxStatusBar1;
+    std::optional<KeyboardLocks> lights;
+    bar->setLockSource([&] { return lights; });
+    struct Case { std::optional<KeyboardLocks> lights; const char *num; const char *caps; } cases[] = {
+        {KeyboardLocks{false, true}, "", "CAPS"},
+        {KeyboardLocks{true, false}, "NUM", ""},
+        {KeyboardLocks{false, false}, "", ""},
+        {std::nullopt, "NUM", ""}, // the display cannot tell: Num Lock shows as on
+    };
+    for (const Case &c : cases) {
+        lights = c.lights;
+        bar->updateKeys();
+        EXPECT_EQ(bar->panel(2)->text(), QString::fromLatin1(c.num));
+        EXPECT_EQ(bar->panel(3)->text(), QString::fromLatin1(c.caps));
+    }
+}

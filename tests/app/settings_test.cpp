@@ -4,6 +4,7 @@
 #include "database/loginstate.h"
 #include "platform/base64.h"
 #include "platform/clock.h"
+#include "platform/desktopx11.h"
 #include "platform/idleinput.h"
 #include "platform/inifile.h"
 #include "platform/sysinfo.h"
@@ -179,6 +180,32 @@ TEST(IdleInput, CountsWholeSecondsSinceTheLastInputAcrossTheCounterWrap)
     idle.touch();
     ticks += 999;
     EXPECT_EQ(idle.idleSeconds(), 0u);
+}
+
+TEST(IdleInput, TheWorkstationsIdleTimeWinsWhereTheDisplayTellsIt)
+{
+    IdleInput idle;
+    quint64 ticks = 1000;
+    std::optional<quint64> workstation;
+    idle.setTickSource([&] { return ticks; });
+    idle.setWorkstationSource([&] { return workstation; });
+    ticks += 5000; // five seconds without input to the program
+
+    struct Step { std::optional<quint64> workstationMs; quint32 seconds; } steps[] = {
+        {300999, 300},        // input elsewhere on the workstation counts, not only ours
+        {1500, 1},            // a key pressed in another program restarts the count
+        {std::nullopt, 5},    // the display cannot tell for a moment: the program's own count
+    };
+    for (const Step &s : steps) {
+        workstation = s.workstationMs;
+        EXPECT_EQ(idle.idleSeconds(), s.seconds);
+    }
+    // The offscreen display tells nothing, so the program counts its own input.
+    EXPECT_FALSE(x11IdleMilliseconds().has_value());
+    EXPECT_FALSE(x11KeyboardLocks().has_value());
+    IdleInput installed;
+    installed.install();
+    EXPECT_FALSE(installed.readsWorkstation());
 }
 
 TEST(SystemInfo, VersionNumbersHostAndProgramFolder)

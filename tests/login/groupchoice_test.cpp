@@ -80,6 +80,38 @@ TEST_F(GroupChoice, ARightWithdrawnInTheDatabaseDisablesTheItem)
     EXPECT_FALSE(DM->ZQueryRs->SQL().contains(QStringLiteral("fn_menu(%1").arg(g)));
 }
 
+TEST_F(GroupChoice, EveryDeliveredCommandIsRegisteredAndOpenToTheAdministrators)
+{
+    addAccount("semua", "benar123", {1});
+    loginAs("semua", "benar123");
+    // The three levels of the bar, as the rights editor's reload walks them.
+    QList<std::pair<QAction *, int>> items;
+    for (QAction *top : main->menuBar()->actions()) {
+        items.append({top, 1});
+        for (QAction *a : top->menu()->actions()) {
+            items.append({a, 2});
+            if (a->menu())
+                for (QAction *b : a->menu()->actions())
+                    items.append({b, 3});
+        }
+    }
+    int checked = 0;
+    for (const auto &[a, level] : items) {
+        const QString name = a->objectName();
+        if (!name.startsWith("MN"))
+            continue;
+        SCOPED_TRACE(name.toStdString());
+        ++checked;
+        const QString code = name.mid(2);
+        EXPECT_EQ(testdb::value("select count(*) from t_menu where f_kodemenu = " + sqlText(code)), "1");
+        if (level > 1) {
+            EXPECT_TRUE(a->isEnabled());
+            EXPECT_TRUE(a->text().startsWith(QString(code).replace('_', '.') + "  "));
+        }
+    }
+    EXPECT_GT(checked, 200);
+}
+
 TEST_F(GroupChoice, MenuUpdateKeepsPlainCaptionsWhileRightsApply)
 {
     const int g = addGroup("UJI POLOS", {"9", "9_4"});

@@ -58,8 +58,34 @@ TEST_F(ColumnComboTest, ZeroWidthColumnsAreHiddenInTheDropDown)
     EXPECT_TRUE(view->isColumnHidden(0));
     EXPECT_FALSE(view->isColumnHidden(1));
     EXPECT_TRUE(view->isColumnHidden(3));
-    combo.fitColumnToLongest(2, 5);
-    EXPECT_EQ(combo.columnWidth(2), 14 * 5); // "Teknik Elektro"
+}
+
+TEST_F(ColumnComboTest, ColumnsSizedByCharactersShowTheirLongestTextWhole)
+{
+    // Capitals and the class times are wider than the characters' count allows.
+    struct Case { const char *text; int col; int perChar; } cases[] = {
+        {"ADMINISTRASI NIAGA", 2, 5},
+        {"TEKNIK INFORMATIKA", 2, 5},
+        {"MALAM", 3, 7},
+        {"Akuntansi", 2, 5},
+    };
+    combo.addColumn(80);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        QStringList row = {"20", "XX", "", "", "A"};
+        row[c.col] = QString::fromUtf8(c.text);
+        combo.addRow(row);
+        combo.fitColumnToLongest(c.col, c.perChar);
+        const int need = std::max(combo.fontMetrics().horizontalAdvance(row[c.col]),
+                                  combo.view()->fontMetrics().horizontalAdvance(row[c.col]));
+        EXPECT_GT(combo.columnWidth(c.col), need);
+        // Never narrower than the characters' count.
+        int longest = 0;
+        for (int i = 0; i < combo.ItemCount(); ++i)
+            longest = std::max(longest, int(combo.columnText(i, c.col).size()));
+        EXPECT_GE(combo.columnWidth(c.col), longest * c.perChar);
+        combo.clearItems();
+    }
 }
 
 TEST_F(ColumnComboTest, ChangedFiresForEveryNewChoiceAndClearingChoosesNothing)

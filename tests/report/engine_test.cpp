@@ -8,6 +8,9 @@
 #include "platform/report/reportpaint.h"
 
 #include <QDir>
+#include <QImage>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -179,6 +182,62 @@ TEST(ReportEngine, RaisedOrdinalSuffixInARichMemo)
     const QString text = rt::pdfText(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("SEMARANG, 14 Agustus 2000 / SEMARANG, August 14"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Fixed [not an expression]"))) << text.toStdString();
+}
+
+// The gap (mm) between a framed cell's frame lines and the ink of its text, on each side.
+struct InkGaps { double left, top, right, bottom; };
+
+InkGaps inkGaps(const PageItem &cell, double dpi)
+{
+    Page page;
+    page.size = QSizeF(cell.rect.right() + 10, cell.rect.bottom() + 10);
+    page.items << cell;
+    const QImage img = renderPage(page, dpi);
+    const double k = dpi / 25.4;
+    // Inside the frame lines: half the line width (and a pixel) in from each edge.
+    const double line = cell.frame.width / 2 * k + 1;
+    const QRectF inner(cell.rect.left() * k + line, cell.rect.top() * k + line,
+                       cell.rect.width() * k - 2 * line, cell.rect.height() * k - 2 * line);
+    QRect ink;
+    for (int y = int(std::ceil(inner.top())); y < int(inner.bottom()); ++y)
+        for (int x = int(std::ceil(inner.left())); x < int(inner.right()); ++x)
+            if (qGray(img.pixel(x, y)) < 128)
+                ink |= QRect(x, y, 1, 1);
+    if (ink.isEmpty())
+        return {0, 0, 0, 0};
+    const double edge = cell.frame.width / 2 * k; // a line's inner edge from the cell's edge
+    return {(ink.left() - cell.rect.left() * k - edge) / k, (ink.top() - cell.rect.top() * k - edge) / k,
+            (cell.rect.right() * k - edge - ink.right() - 1) / k, (cell.rect.bottom() * k - edge - ink.bottom() - 1) / k};
+}
+
+TEST(ReportPaint, TextKeepsAnInnerMarginFromItsFrame)
+{
+    // A text that fills its cell: wide capitals, a descender, the alignment pushing it
+    // against one corner.
+    struct Case { const char *name; HAlign h; VAlign v; } cases[] = {
+        {"left top", HAlign::Left, VAlign::Top},
+        {"right bottom", HAlign::Right, VAlign::Bottom},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        PageItem cell;
+        cell.kind = PageItem::Text;
+        cell.rect = QRectF(10, 10, 30, 5);
+        cell.runs << TextRun{QStringLiteral("WAgjW"), FontSpec{}, 0};
+        cell.align = c.h;
+        cell.valign = c.v;
+        cell.wrap = false;
+        cell.frame.left = cell.frame.top = cell.frame.right = cell.frame.bottom = true;
+        const InkGaps g = inkGaps(cell, 600);
+        if (c.h == HAlign::Left)
+            EXPECT_GE(g.left, 0.3);
+        else
+            EXPECT_GE(g.right, 0.3);
+        if (c.v == VAlign::Bottom)
+            EXPECT_GE(g.bottom, 0.15);
+        else
+            EXPECT_GE(g.top, 0.15);
+    }
 }
 
 TEST(ReportVariables, QuotedStrDoublesApostrophes)

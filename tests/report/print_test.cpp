@@ -10,6 +10,7 @@
 
 #include "database/datamodule.h"
 #include "database/loginstate.h"
+#include "platform/sysinfo.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/testdb.h"
 
@@ -17,9 +18,13 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -164,11 +169,38 @@ TEST(Preview, ExportsThroughTheSaveDialog)
     r.setPreview(&preview);
     r.ShowPreparedReport();
     const QString path = rt::tempPath(QStringLiteral("preview.csv"));
+    testDialogs().reset();
     testDialogs().fileAnswers.push_back(path);
     preview.exportAs(ExportFormat::Csv);
     EXPECT_TRUE(QFile::exists(path));
     testDialogs().fileAnswers.push_back(QString()); // cancelled: nothing written
     preview.exportAs(ExportFormat::Html);
+    // The dialog starts in the program's export folder.
+    EXPECT_EQ(testDialogs().fileFolders,
+              QStringList({ProgramFolder() + QStringLiteral("export/"), ProgramFolder() + QStringLiteral("export/")}));
+}
+
+TEST(Preview, APlainClickOnEksporOpensItsFormats)
+{
+    TfrPreview preview;
+    preview.show();
+    QAction *exp = preview.toolbar()->findChild<QAction *>(QStringLiteral("actExport"));
+    ASSERT_NE(exp, nullptr);
+    auto *button = qobject_cast<QToolButton *>(preview.toolbar()->widgetForAction(exp));
+    ASSERT_NE(button, nullptr);
+    QStringList shown;
+    // The menu runs its own loop; it is read and closed from inside it.
+    QTimer::singleShot(0, [&] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            for (QAction *a : menu->actions())
+                shown << a->text();
+            menu->close();
+        }
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(shown.contains(QStringLiteral("PDF")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("CSV")));
 }
 
 // The print pattern from a query to the PDF, on the suite's database.

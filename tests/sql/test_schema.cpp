@@ -216,6 +216,10 @@ TEST_F(Schema, MenuCodesAreStoredWithoutThePrefixWhicheverWayTheyArrive)
         {"select f_namamenu || '|' || f_mainmenu || '|' || f_submenu || '|' || f_used"
          "  from t_menu where f_kodemenu = '77_4_2'", "Empat Dua|77|4|1"},
         {"select f_used from t_menu where f_kodemenu = '77'", "0"}, // not in the reload
+        // A command new to t_menu is open to the administrators and to nobody else;
+        // a command registered before keeps the rights it had.
+        {"select concat(fn_menu(1, '77_4_2'), fn_menu(2, '77_4_2'))", "10"},
+        {"select fn_menu(1, '77_1')", "0"},
     };
     expectCases(std::begin(reload), std::end(reload));
 }

@@ -47,9 +47,10 @@ std::optional<QString> ScriptedDialogs::input(const QString &caption, const QStr
     return text;
 }
 
-QString ScriptedDialogs::openFile(const QString &caption, const QString &, const QString &)
+QString ScriptedDialogs::openFile(const QString &caption, const QString &dir, const QString &)
 {
     shown.append({QStringLiteral("open"), QString(), caption});
+    fileFolders.append(dir);
     if (fileAnswers.empty())
         return QString();
     const QString a = fileAnswers.front();
@@ -57,9 +58,10 @@ QString ScriptedDialogs::openFile(const QString &caption, const QString &, const
     return a;
 }
 
-QString ScriptedDialogs::saveFile(const QString &caption, const QString &, const QString &)
+QString ScriptedDialogs::saveFile(const QString &caption, const QString &dir, const QString &)
 {
     shown.append({QStringLiteral("save"), QString(), caption});
+    fileFolders.append(dir);
     if (fileAnswers.empty())
         return QString();
     const QString a = fileAnswers.front();
@@ -86,6 +88,7 @@ void ScriptedDialogs::reset()
     inputAnswers.clear();
     fileAnswers.clear();
     shown.clear();
+    fileFolders.clear();
 }
 
 ScriptedDialogs &testDialogs()

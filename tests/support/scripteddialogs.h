@@ -32,6 +32,7 @@ public:
     std::deque<QString> fileAnswers;   // openFile() and saveFile()
 
     QList<ShownMessage> shown;
+    QStringList fileFolders;           // the folder each file dialog starts in, in order
     QStringList texts() const;         // the text of every box shown, in order
     void reset();
 };
