@@ -1,6 +1,6 @@
 #include "reference/searchdialog.h"
 
-#include "database/datamodule.h"
+#include "database/statements.h"
 #include "database/dataset.h"
 #include "database/loginstate.h"
 #include "platform/stringgrid.h"
@@ -84,13 +84,12 @@ void TSearchDialog::fillGridOdbc(const QString &sql, const QList<std::pair<QStri
                                  const QString &keyField, const QStringList &fields)
 {
     resetGrid();
-    DM->dtsRs->setCommandText(sql);
+    StatementParams bound;
     for (const auto &[name, value] : params)
-        DM->dtsRs->ParamByName(name, value);
-    OpenClientData(*DM->Rs);
-    if (DM->Rs->Active())
-        fillGrid(*DM->Rs, keyField, fields);
-    CloseAdoConnection();
+        bound.append({name, value});
+    const Dataset rows = odbcRows(sql, bound);
+    if (rows.Active())
+        fillGrid(rows, keyField, fields);
 }
 
 void TSearchDialog::choose(int row)
