@@ -62,10 +62,7 @@ void TfrmEditKelompokMK1::loadRecord()
     if (rs.IsEmpty())
         return;
     auto text = [&rs](const char *field) { return rs.FieldByName(QString::fromLatin1(field)).asString(); };
-    edtKodeMK->setText(text("f_kodemk"));
-    edtNamamk->setText(text("f_namamk"));
-    edtSubjectName->setText(text("f_namamk_eng"));
-    edtSKS->setText(text("f_sks"));
+    showFields(rs, {{edtKodeMK, "f_kodemk"}, {edtNamamk, "f_namamk"}, {edtSubjectName, "f_namamk_eng"}, {edtSKS, "f_sks"}});
     const int semester = TextToIntDef0(text("f_semester"));
     cmbSemester->setCurrentIndex(semester >= 1 && semester <= 10 ? semester - 1 : -1);
     // A stored group that is not among a combo's rows leaves it unchosen.

@@ -28,11 +28,10 @@ QSpinBox *counter(QWidget *parent, const char *name, int max)
     return s;
 }
 
-TColumnComboBox *codeCombo(QWidget *parent, const char *name, const char *table)
+TColumnComboBox *codeCombo(QWidget *parent, const char *name, const QString &sql)
 {
     auto *c = new TColumnComboBox(parent, QString::fromLatin1(name));
-    // The table name is one of the program's own, never typed by the operator.
-    FillColumnCombo(c, QStringLiteral("select f_kode, f_nama from %1 order by f_kode").arg(QLatin1String(table)));
+    FillColumnCombo(c, sql);
     return c;
 }
 
@@ -80,11 +79,16 @@ TfrmMatakuliah1::TfrmMatakuliah1(const RecordKey &key, const QString &jurusanId,
     for (int i = 1; i <= 12; ++i)
         cmbSemesterBorang->addItem(QString::number(i));
     cmbSemesterBorang->addItem(QString());
-    cmbKelompokMK = codeCombo(this, "cmbKelompokMK", "k_kelompokmatakuliah");
-    cmbJenisKurikulum = codeCombo(this, "cmbJenisKurikulum", "k_jeniskurikulum");
-    cmbJenisMatakuliah = codeCombo(this, "cmbJenisMatakuliah", "k_jenismatakuliah");
-    cmbIKW = codeCombo(this, "cmbIKW", "k_kelompokmatakuliah_ikw");
-    cmbStatusAktif = codeCombo(this, "cmbStatusAktif", "k_statusaktifmatakuliah");
+    cmbKelompokMK = codeCombo(this, "cmbKelompokMK",
+                          QStringLiteral("select f_kode, f_nama from k_kelompokmatakuliah order by f_kode"));
+    cmbJenisKurikulum = codeCombo(this, "cmbJenisKurikulum",
+                          QStringLiteral("select f_kode, f_nama from k_jeniskurikulum order by f_kode"));
+    cmbJenisMatakuliah = codeCombo(this, "cmbJenisMatakuliah",
+                          QStringLiteral("select f_kode, f_nama from k_jenismatakuliah order by f_kode"));
+    cmbIKW = codeCombo(this, "cmbIKW",
+                          QStringLiteral("select f_kode, f_nama from k_kelompokmatakuliah_ikw order by f_kode"));
+    cmbStatusAktif = codeCombo(this, "cmbStatusAktif",
+                          QStringLiteral("select f_kode, f_nama from k_statusaktifmatakuliah order by f_kode"));
     edtDosen = makeEdit(this, "edtDosen");
     edtDosen->setReadOnly(true);
     setControlHint(edtDosen, QStringLiteral("0"));
@@ -142,9 +146,7 @@ void TfrmMatakuliah1::loadRecord()
     if (rs.IsEmpty())
         return;
     auto text = [&rs](const char *field) { return rs.FieldByName(QString::fromLatin1(field)).asString(); };
-    edtKodeMK->setText(text("f_kodemk"));
-    edtNamamk->setText(text("f_namamk"));
-    edtSubjectName->setText(text("f_namamk_eng"));
+    showFields(rs, {{edtKodeMK, "f_kodemk"}, {edtNamamk, "f_namamk"}, {edtSubjectName, "f_namamk_eng"}});
     cmbKurikulum->setCurrentText(text("f_kurikulum"));
     edtSKS->setValue(TextToIntDef0(text("f_sks")));
     edtSKSPraktikum->setValue(TextToIntDef0(text("f_skspraktikum")));

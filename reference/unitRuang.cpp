@@ -128,10 +128,10 @@ void TfrmRuang1::loadRecord()
     if (rs.IsEmpty())
         return;
     auto text = [&rs](const char *field) { return rs.FieldByName(QString::fromLatin1(field)).asString(); };
-    edtKodeRUANG->setText(text("f_koderuang"));
-    edtKapasitasKuliah->setText(text("f_kapasitaskuliah"));
-    edtKapasitasUTS->setText(text("f_kapasitasuts"));
-    edtKapasitasUAS->setText(text("f_kapasitasuas"));
+    showFields(rs, {{edtKodeRUANG, "f_koderuang"},
+                    {edtKapasitasKuliah, "f_kapasitaskuliah"},
+                    {edtKapasitasUTS, "f_kapasitasuts"},
+                    {edtKapasitasUAS, "f_kapasitasuas"}});
     if (cmbJurusan->isEnabled())
         SelectColumnComboByKey(cmbJurusan, text("f_jurusan_id"));
     // A building or kind that is not among the rows leaves its combo unchosen.
