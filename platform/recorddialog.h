@@ -14,6 +14,8 @@
 //
 //   bool TfrmFakultas1::updateRecord() { return updated(execNative(update, params)); }
 
+#include "database/statements.h"
+
 #include <QDialog>
 #include <QList>
 #include <QString>
