@@ -35,7 +35,7 @@ int main(int argc, char **argv)
     splash->repaint();
     QApplication::processEvents();
 
-    RegisterProgramWindows();
+    registerProgramWindows();
     DM = new TDM;
     // The main window stays hidden until the group choice shows it.
     TfrmUtama::showLogin = [](TfrmUtama *main) { ShowLoginWindow(main); };

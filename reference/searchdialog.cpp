@@ -1,6 +1,7 @@
 #include "reference/searchdialog.h"
 
 #include "database/statements.h"
+#include "platform/handlers.h"
 #include "database/dataset.h"
 #include "database/loginstate.h"
 #include "platform/stringgrid.h"
@@ -52,10 +53,10 @@ TSearchDialog::TSearchDialog(LookupDialog kind, const QString &instance, const Q
     buttons->addWidget(btnBatal);
     layout->addLayout(buttons);
 
-    connect(btnSearch, &QPushButton::clicked, this, [this] { runSearch(); });
-    connect(edit_, &QLineEdit::returnPressed, this, [this] { searchByEnter(); });
+    onSignal(btnSearch, &QPushButton::clicked, this, [this] { runSearch(); });
+    onSignal(edit_, &QLineEdit::returnPressed, this, [this] { searchByEnter(); });
     connect(btnBatal, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Grid, &TStringGrid::dblClickRow, this, &TSearchDialog::choose);
+    onSignal(Grid, &TStringGrid::dblClickRow, this, [this](int row) { choose(row); });
     Grid->installEventFilter(this);
 }
 

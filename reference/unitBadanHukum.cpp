@@ -2,7 +2,7 @@
 
 #include "platform/handlers.h"
 #include "database/textroutines.h"
-#include "reference/registration_structure.h"
+#include "reference/lookupfields.h"
 
 #include <QCalendarWidget>
 #include <QDateEdit>
@@ -12,8 +12,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-using namespace structure;
 
 namespace {
 
@@ -135,7 +133,7 @@ void TfrmBadanHukum::LoadRecord()
 
 void TfrmBadanHukum::Save()
 {
-    const Params params = {
+    const StatementParams params = {
         {QStringLiteral("kodebadanhukum"), edtKode->text()},
         {QStringLiteral("namapt"), edtNamaPT->text()},
         {QStringLiteral("alamatpt_1"), edtAlamatPT_1->text()},

@@ -13,11 +13,11 @@
 
 namespace {
 
-const QStringList Headers = {QStringLiteral("NO"),        QStringLiteral("ID"),        QStringLiteral("KODEMK"),
+const QStringList KelompokMKHeaders = {QStringLiteral("NO"),        QStringLiteral("ID"),        QStringLiteral("KODEMK"),
                              QStringLiteral("N A M A "),  QStringLiteral("SEMESTER "), QStringLiteral("SKS "),
                              QStringLiteral("KELOMPOK DIKTI "), QStringLiteral("KELOMPOK IKW")};
 
-GridFill groupFill()
+GridFill kelompokMKFill()
 {
     GridFill fill;
     fill.idField = QStringLiteral("f_matakuliah_id");
@@ -31,7 +31,7 @@ GridFill groupFill()
 } // namespace
 
 TfrmEditKelompokMK::TfrmEditKelompokMK(QWidget *parent)
-    : TListWindow(parent, "frmEditKelompokMK", QStringLiteral("Edit Kelompok Matakuliah"), Headers, QString(),
+    : TListWindow(parent, "frmEditKelompokMK", QStringLiteral("Edit Kelompok Matakuliah"), KelompokMKHeaders, QString(),
                   QStringLiteral("Klik ganda untuk merubah kelompok matakuliah"), &Image1)
 {
     openOnDoubleClickOnly();
@@ -67,7 +67,7 @@ void TfrmEditKelompokMK::LoadList()
                             ",fn_kelompokmatakuliah_ikw_order(f_kelompokmatakuliah_ikw)        ,fn_kelompokmk(f_kelompokmk)  "
                             "FROM t_matakuliah where (f_jurusan_id,f_progdi_id,  f_kurikulum) = (:jurusan_id,:progdi_id, "
                             ":kurikulum)  order by f_semester, fn_kelompokmatakuliah_ikw_order , f_namamk"),
-             Filter->params(), groupFill());
+             Filter->params(), kelompokMKFill());
 }
 
 void TfrmEditKelompokMK::RefreshRow(int row)
@@ -77,7 +77,7 @@ void TfrmEditKelompokMK::RefreshRow(int row)
                               ",f_semester           ,f_kelompokmatakuliah_ikw        ,f_kelompokmk        "
                               ",fn_kelompokmatakuliah_ikw(f_kelompokmatakuliah_ikw)        ,fn_kelompokmk(f_kelompokmk)  "
                               "FROM t_matakuliah where f_matakuliah_id = :matakuliah_id"),
-               {{QStringLiteral("matakuliah_id"), TextToInt(Grid->Cells(1, row))}}, groupFill());
+               {{QStringLiteral("matakuliah_id"), TextToInt(Grid->Cells(1, row))}}, kelompokMKFill());
 }
 
 void TfrmEditKelompokMK::OpenRecord(const RecordKey &key)

@@ -13,7 +13,7 @@
 
 namespace {
 
-QLineEdit *readOnly(QWidget *parent, const char *name)
+QLineEdit *kelompokMKReadOnly(QWidget *parent, const char *name)
 {
     QLineEdit *e = makeEdit(parent, name);
     e->setReadOnly(true);
@@ -29,11 +29,11 @@ TfrmEditKelompokMK1::TfrmEditKelompokMK1(const RecordKey &key, QWidget *parent) 
     btnSimpan()->setText(QStringLiteral("OK"));
     btnTutup()->setObjectName(QStringLiteral("btnBatal"));
     btnTutup()->setText(QStringLiteral("Batal"));
-    edtKodeMK = readOnly(this, "edtKodeMK");
+    edtKodeMK = kelompokMKReadOnly(this, "edtKodeMK");
     edtKodeMK->setMaxLength(10);
-    edtNamamk = readOnly(this, "edtNamamk");
-    edtSubjectName = readOnly(this, "edtSubjectName");
-    edtSKS = readOnly(this, "edtSKS");
+    edtNamamk = kelompokMKReadOnly(this, "edtNamamk");
+    edtSubjectName = kelompokMKReadOnly(this, "edtSubjectName");
+    edtSKS = kelompokMKReadOnly(this, "edtSKS");
     cmbSemester = new QComboBox(this);
     cmbSemester->setObjectName(QStringLiteral("cmbSemester"));
     for (int i = 1; i <= 10; ++i)

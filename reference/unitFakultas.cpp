@@ -4,7 +4,7 @@
 #include "database/textroutines.h"
 #include "platform/stringgrid.h"
 #include "reference/lookupwriteback.h"
-#include "reference/registration_structure.h"
+#include "reference/lookupfields.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -15,17 +15,15 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-using namespace structure;
-
 namespace {
 
-const QStringList Headers = {QStringLiteral("No"), QStringLiteral("ID"), QStringLiteral("Kode Fakultas"),
+const QStringList FakultasHeaders = {QStringLiteral("No"), QStringLiteral("ID"), QStringLiteral("Kode Fakultas"),
                              QStringLiteral("Nama Fakultas")};
 
 } // namespace
 
 TfrmFakultas::TfrmFakultas(QWidget *parent)
-    : TListWindow(parent, "frmFakultas", QStringLiteral("Setup Fakultas"), Headers, QStringLiteral("   Setup Fakultas"))
+    : TListWindow(parent, "frmFakultas", QStringLiteral("Setup Fakultas"), FakultasHeaders, QStringLiteral("   Setup Fakultas"))
 {
     resize(640, 480);
     Grid->setColAlignment(2, Qt::AlignLeft | Qt::AlignVCenter);

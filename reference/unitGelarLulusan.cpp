@@ -3,7 +3,7 @@
 #include "database/loginstate.h"
 #include "database/textroutines.h"
 #include "platform/stringgrid.h"
-#include "reference/registration_structure.h"
+#include "reference/lookupfields.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -13,11 +13,9 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-using namespace structure;
-
 namespace {
 
-const QStringList Headers = {QStringLiteral("No"), QStringLiteral("ID"), QStringLiteral("Batas Bawah IPK"),
+const QStringList GelarLulusanHeaders = {QStringLiteral("No"), QStringLiteral("ID"), QStringLiteral("Batas Bawah IPK"),
                              QStringLiteral("Batas Atas IPK"), QStringLiteral("Predikat")};
 
 // A bound takes digits and the decimal point only; a comma is dropped like any other key.
@@ -36,7 +34,7 @@ QString boundText(const Field &field)
 } // namespace
 
 TfrmGelarLulusan::TfrmGelarLulusan(QWidget *parent)
-    : TListWindow(parent, "frmGelarLulusan", QStringLiteral("Setup Predikat Lulusan"), Headers,
+    : TListWindow(parent, "frmGelarLulusan", QStringLiteral("Setup Predikat Lulusan"), GelarLulusanHeaders,
                   QStringLiteral("Setup Predikat Lulusan"))
 {
     resize(560, 420);

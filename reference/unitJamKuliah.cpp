@@ -17,11 +17,11 @@
 
 namespace {
 
-const QStringList Headers = {QStringLiteral("NO"), QStringLiteral("HARI"), QStringLiteral("TOTAL JAM KULIAH"),
+const QStringList JamKuliahHeaders = {QStringLiteral("NO"), QStringLiteral("HARI"), QStringLiteral("TOTAL JAM KULIAH"),
                              QStringLiteral("ID")};
 
 // The hours are whole numbers: the editor takes digits only.
-class HoursDelegate : public QStyledItemDelegate {
+class JamKuliahHoursDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
@@ -48,7 +48,7 @@ TfrmJamKuliah::TfrmJamKuliah(QWidget *parent) : QWidget(parent)
     Grid->setSortOnClick(false);
     Grid->setColAlignment(ColHari, Qt::AlignLeft | Qt::AlignVCenter);
     Grid->setColEditable(ColJam, true);
-    Grid->setItemDelegateForColumn(ColJam, new HoursDelegate(Grid));
+    Grid->setItemDelegateForColumn(ColJam, new JamKuliahHoursDelegate(Grid));
     layout->addWidget(Grid, 1);
     auto *buttons = new QHBoxLayout;
     lblCatatan = new QLabel(QStringLiteral("*Minimal 5 Jam Per Hari"), this);
@@ -71,7 +71,7 @@ void TfrmJamKuliah::LoadList()
     GridFill fill;
     fill.idField = QStringLiteral("f_namahari");
     fill.fields = {{QStringLiteral("fn_jamkuliah"), ColJam}, {QStringLiteral("f_hari_id"), ColHariId}};
-    fillNative(Grid, Headers, QStringLiteral("select *, fn_jamkuliah(:jurusan_id, f_hari_id) from t_hari order by f_hari_id"),
+    fillNative(Grid, JamKuliahHeaders, QStringLiteral("select *, fn_jamkuliah(:jurusan_id, f_hari_id) from t_hari order by f_hari_id"),
                Filter->params(), fill);
     Grid->setColWidth(ColHariId, 0);
 }

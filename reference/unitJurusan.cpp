@@ -9,7 +9,7 @@
 #include "platform/mdi.h"
 #include "platform/stringgrid.h"
 #include "reference/lookupwriteback.h"
-#include "reference/registration_structure.h"
+#include "reference/lookupfields.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -22,11 +22,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-using namespace structure;
-
 namespace {
 
-const QStringList Headers = {QStringLiteral("No"), QStringLiteral("ID"), QStringLiteral("Kode Jurusan"),
+const QStringList JurusanHeaders = {QStringLiteral("No"), QStringLiteral("ID"), QStringLiteral("Kode Jurusan"),
                              QStringLiteral("Nama Jurusan"), QStringLiteral("Jenjang"), QStringLiteral("Waktu Kuliah"),
                              QStringLiteral("Lokasi Kampus")};
 const QStringList GroupHeaders = {QStringLiteral("No"), QStringLiteral("ID"), QStringLiteral("Pilih"),
@@ -42,7 +40,7 @@ TColumnComboBox *combo(QFormLayout *form, QWidget *owner, const char *name, cons
 } // namespace
 
 TfrmJurusan::TfrmJurusan(QWidget *parent)
-    : TListWindow(parent, "frmJurusan", QStringLiteral("Setup Jurusan"), Headers, QStringLiteral("Setup Jurusan"),
+    : TListWindow(parent, "frmJurusan", QStringLiteral("Setup Jurusan"), JurusanHeaders, QStringLiteral("Setup Jurusan"),
                   ListHint, &Image1)
 {
     Grid->setColAlignment(3, Qt::AlignLeft | Qt::AlignVCenter);

@@ -9,13 +9,13 @@
 
 namespace {
 
-const QStringList Headers = {QStringLiteral("No"), QStringLiteral("Kurikulum")};
+const QStringList KurikulumHeaders = {QStringLiteral("No"), QStringLiteral("Kurikulum")};
 
 } // namespace
 
 // The name is the key and cannot be edited: no hint about Enter here.
 TfrmKurikulum::TfrmKurikulum(QWidget *parent)
-    : TListWindow(parent, "frmKurikulum", QStringLiteral("Setup Kurikulum"), Headers, QStringLiteral("Setup Kurikulum"),
+    : TListWindow(parent, "frmKurikulum", QStringLiteral("Setup Kurikulum"), KurikulumHeaders, QStringLiteral("Setup Kurikulum"),
                   QString())
 {
     resize(360, 420);

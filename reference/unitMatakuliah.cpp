@@ -17,19 +17,19 @@
 
 namespace {
 
-const QStringList Headers = {
+const QStringList MatakuliahHeaders = {
     QStringLiteral("NO"), QStringLiteral("ID"), QStringLiteral("CHECK"), QStringLiteral("KODEMK"),
     QStringLiteral("N A M A "), QStringLiteral("SEMESTER "), QStringLiteral("SKS "), QStringLiteral("PROGRAM STUDI "),
     QStringLiteral("SKS TATAPMUKA"), QStringLiteral("SKS PRAK"), QStringLiteral("SKS PKL"), QStringLiteral("KURIKULUM"),
     QStringLiteral("STATUS"), QStringLiteral("DOSEN PENGAMPU"), QStringLiteral("JPS")};
 
-const QString CourseColumns = QStringLiteral(
+const QString MatakuliahColumns = QStringLiteral(
     "select f_matakuliah_id        ,f_kodemk          ,f_namamk        ,fn_namajurusan(f_jurusan_id)         "
     ",fn_namaprogdi(f_progdi_id)         ,f_sks                        ,f_skstatapmuka             ,f_skspraktikum   "
     "        ,f_skspraktek           ,f_semester           ,f_kurikulum        ,fn_namapegawai(f_dosenpengampu),"
     "f_statusaktif, f_jps  FROM t_matakuliah ");
 
-GridFill courseFill()
+GridFill matakuliahFill()
 {
     GridFill fill;
     fill.idField = QStringLiteral("f_matakuliah_id");
@@ -46,7 +46,7 @@ GridFill courseFill()
 } // namespace
 
 TfrmMatakuliah::TfrmMatakuliah(QWidget *parent)
-    : TListWindow(parent, "frmMatakuliah", QStringLiteral("Matakuliah"), Headers, QString(), QString(), &Image1)
+    : TListWindow(parent, "frmMatakuliah", QStringLiteral("Matakuliah"), MatakuliahHeaders, QString(), QString(), &Image1)
 {
     openOnDoubleClickOnly();
     Filter = new TAcademicFilterBar(TAcademicFilterBar::Courses, this);
@@ -84,15 +84,15 @@ void TfrmMatakuliah::LoadList()
 {
     btnBrowse->setEnabled(false);
     const auto enable = qScopeGuard([this] { btnBrowse->setEnabled(true); });
-    fillList(CourseColumns + QStringLiteral("where (f_jurusan_id,f_progdi_id,  f_kurikulum) = (:jurusan_id,:progdi_id, "
+    fillList(MatakuliahColumns + QStringLiteral("where (f_jurusan_id,f_progdi_id,  f_kurikulum) = (:jurusan_id,:progdi_id, "
                                             ":kurikulum) order by f_semester, f_kodemk"),
-             Filter->params(), courseFill());
+             Filter->params(), matakuliahFill());
 }
 
 void TfrmMatakuliah::RefreshRow(int row)
 {
-    refreshRow(row, CourseColumns + QStringLiteral("where f_matakuliah_id = :matakuliah_id"),
-               {{QStringLiteral("matakuliah_id"), TextToInt(Grid->Cells(1, row))}}, courseFill());
+    refreshRow(row, MatakuliahColumns + QStringLiteral("where f_matakuliah_id = :matakuliah_id"),
+               {{QStringLiteral("matakuliah_id"), TextToInt(Grid->Cells(1, row))}}, matakuliahFill());
 }
 
 // Mended: a course the database refuses to delete is named, the other checked courses

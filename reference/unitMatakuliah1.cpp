@@ -20,7 +20,7 @@
 
 namespace {
 
-QSpinBox *counter(QWidget *parent, const char *name, int max)
+QSpinBox *matakuliahCounter(QWidget *parent, const char *name, int max)
 {
     auto *s = new QSpinBox(parent);
     s->setObjectName(QString::fromLatin1(name));
@@ -28,21 +28,21 @@ QSpinBox *counter(QWidget *parent, const char *name, int max)
     return s;
 }
 
-TColumnComboBox *codeCombo(QWidget *parent, const char *name, const QString &sql)
+TColumnComboBox *matakuliahCodeCombo(QWidget *parent, const char *name, const QString &sql)
 {
     auto *c = new TColumnComboBox(parent, QString::fromLatin1(name));
     FillColumnCombo(c, sql);
     return c;
 }
 
-QCheckBox *check(QWidget *parent, const char *name, const char *caption)
+QCheckBox *matakuliahCheck(QWidget *parent, const char *name, const char *caption)
 {
     auto *c = new QCheckBox(QString::fromLatin1(caption), parent);
     c->setObjectName(QString::fromLatin1(name));
     return c;
 }
 
-QString yt(const QCheckBox *c) { return QString(BoolToYT(c->isChecked())); }
+QString matakuliahYT(const QCheckBox *c) { return QString(BoolToYT(c->isChecked())); }
 
 } // namespace
 
@@ -65,11 +65,11 @@ TfrmMatakuliah1::TfrmMatakuliah1(const RecordKey &key, const QString &jurusanId,
     edtKodeMK = makeEdit(this, "edtKodeMK", 10, true);
     edtNamamk = makeEdit(this, "edtNamamk", 100);
     edtSubjectName = makeEdit(this, "edtSubjectName", 100);
-    edtSKS = counter(this, "edtSKS", 100);
-    edtSKSTatapMuka = counter(this, "edtSKSTatapMuka", 100);
-    edtSKSPraktikum = counter(this, "edtSKSPraktikum", 100);
-    edtSksPraktek = counter(this, "edtSksPraktek", 100);
-    edtJPS = counter(this, "edtJPS", 999);
+    edtSKS = matakuliahCounter(this, "edtSKS", 100);
+    edtSKSTatapMuka = matakuliahCounter(this, "edtSKSTatapMuka", 100);
+    edtSKSPraktikum = matakuliahCounter(this, "edtSKSPraktikum", 100);
+    edtSksPraktek = matakuliahCounter(this, "edtSksPraktek", 100);
+    edtJPS = matakuliahCounter(this, "edtJPS", 999);
     cmbSemester = new QComboBox(this);
     cmbSemester->setObjectName(QStringLiteral("cmbSemester"));
     for (int i = 1; i <= 16; ++i)
@@ -79,15 +79,15 @@ TfrmMatakuliah1::TfrmMatakuliah1(const RecordKey &key, const QString &jurusanId,
     for (int i = 1; i <= 12; ++i)
         cmbSemesterBorang->addItem(QString::number(i));
     cmbSemesterBorang->addItem(QString());
-    cmbKelompokMK = codeCombo(this, "cmbKelompokMK",
+    cmbKelompokMK = matakuliahCodeCombo(this, "cmbKelompokMK",
                           QStringLiteral("select f_kode, f_nama from k_kelompokmatakuliah order by f_kode"));
-    cmbJenisKurikulum = codeCombo(this, "cmbJenisKurikulum",
+    cmbJenisKurikulum = matakuliahCodeCombo(this, "cmbJenisKurikulum",
                           QStringLiteral("select f_kode, f_nama from k_jeniskurikulum order by f_kode"));
-    cmbJenisMatakuliah = codeCombo(this, "cmbJenisMatakuliah",
+    cmbJenisMatakuliah = matakuliahCodeCombo(this, "cmbJenisMatakuliah",
                           QStringLiteral("select f_kode, f_nama from k_jenismatakuliah order by f_kode"));
-    cmbIKW = codeCombo(this, "cmbIKW",
+    cmbIKW = matakuliahCodeCombo(this, "cmbIKW",
                           QStringLiteral("select f_kode, f_nama from k_kelompokmatakuliah_ikw order by f_kode"));
-    cmbStatusAktif = codeCombo(this, "cmbStatusAktif",
+    cmbStatusAktif = matakuliahCodeCombo(this, "cmbStatusAktif",
                           QStringLiteral("select f_kode, f_nama from k_statusaktifmatakuliah order by f_kode"));
     edtDosen = makeEdit(this, "edtDosen");
     edtDosen->setReadOnly(true);
@@ -95,10 +95,10 @@ TfrmMatakuliah1::TfrmMatakuliah1(const RecordKey &key, const QString &jurusanId,
     btnSearch = new QToolButton(this);
     btnSearch->setObjectName(QStringLiteral("btnSearch"));
     btnSearch->setText(QStringLiteral(".."));
-    cekSilabus = check(this, "cekSilabus", "SILABUS");
-    cekSAP = check(this, "cekSAP", "SAP");
-    cekBahanAjar = check(this, "cekBahanAjar", "BAHAN AJAR");
-    cekDiktat = check(this, "cekDiktat", "DIKTAT");
+    cekSilabus = matakuliahCheck(this, "cekSilabus", "SILABUS");
+    cekSAP = matakuliahCheck(this, "cekSAP", "SAP");
+    cekBahanAjar = matakuliahCheck(this, "cekBahanAjar", "BAHAN AJAR");
+    cekDiktat = matakuliahCheck(this, "cekDiktat", "DIKTAT");
 
     auto *f = form();
     f->addRow(Scope);
@@ -197,10 +197,10 @@ StatementParams TfrmMatakuliah1::params() const
         {QStringLiteral("statusaktif"), cmbStatusAktif->chosenText(0)},
         {QStringLiteral("kelompokmatakuliah_ikw"), cmbIKW->chosenText(0)},
         {QStringLiteral("dosenpengampu"), dosen.isEmpty() ? QStringLiteral("0") : dosen},
-        {QStringLiteral("silabus"), yt(cekSilabus)},
-        {QStringLiteral("sap"), yt(cekSAP)},
-        {QStringLiteral("bahanajar"), yt(cekBahanAjar)},
-        {QStringLiteral("diktat"), yt(cekDiktat)}};
+        {QStringLiteral("silabus"), matakuliahYT(cekSilabus)},
+        {QStringLiteral("sap"), matakuliahYT(cekSAP)},
+        {QStringLiteral("bahanajar"), matakuliahYT(cekBahanAjar)},
+        {QStringLiteral("diktat"), matakuliahYT(cekDiktat)}};
     if (isNew()) {
         p.append({QStringLiteral("jurusan_id"), jurusanId_});
         p.append({QStringLiteral("progdi_id"), progdiId_});

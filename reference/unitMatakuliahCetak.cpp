@@ -18,8 +18,8 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString CdsName = QStringLiteral("daftarcetakmatakuliah.cds");
-const QString ReportName = QStringLiteral("rptDaftarMatakuliah.frf");
+const QString MatakuliahCdsName = QStringLiteral("daftarcetakmatakuliah.cds");
+const QString MatakuliahReportName = QStringLiteral("rptDaftarMatakuliah.frf");
 } // namespace
 
 TfrmMatakuliahCetak::TfrmMatakuliahCetak(QWidget *parent) : QWidget(parent)
@@ -50,13 +50,13 @@ void TfrmMatakuliahCetak::SaveCourseListCds()
                               ",f_semester           ,f_kurikulum  FROM t_matakuliah    where (f_jurusan_id, f_progdi_id, "
                               "f_kurikulum) = (:jurusan_id, :progdi_id, :kurikulum) order by f_semester, f_namamk "),
                Filter->params())
-        .SaveToFile(PathCds + CdsName);
+        .SaveToFile(PathCds + MatakuliahCdsName);
 }
 
 bool TfrmMatakuliahCetak::PrintCourseList()
 {
-    ReportFile = ReportName;
-    CdsFile = CdsName;
+    ReportFile = MatakuliahReportName;
+    CdsFile = MatakuliahCdsName;
     auto codeAndName = [](const TColumnComboBox *c) {
         return QuotedStr(c->selectedText(1).toUpper() + QLatin1Char('-') + c->selectedText(2).toUpper());
     };

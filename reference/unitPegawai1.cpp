@@ -1,6 +1,7 @@
 #include "reference/unitPegawai1.h"
 
 #include "database/statements.h"
+#include "platform/handlers.h"
 #include "database/formatting.h"
 #include "selectors/unitLibrary.h"
 #include "database/loginstate.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-TColumnComboBox *codeCombo(QWidget *parent, const char *name, const char *table)
+TColumnComboBox *pegawai1CodeCombo(QWidget *parent, const char *name, const char *table)
 {
     auto *c = new TColumnComboBox(parent, QString::fromLatin1(name));
     FillColumnComboWidths(c, QStringLiteral("select f_kode, f_nama from %1 order by f_kode").arg(QLatin1String(table)),
@@ -55,12 +56,12 @@ TfrmPegawai1::TfrmPegawai1(const RecordKey &key, QWidget *parent) : TRecordDialo
     edtTglLahir->setMinimumDate(noDate());
     edtTglLahir->setSpecialValueText(QStringLiteral(" "));
     edtTglLahir->setDate(QDate(2005, 5, 29));
-    cmbKelamin = codeCombo(this, "cmbKelamin", "k_jeniskelamin");
-    cmbPendidikanTertinggi = codeCombo(this, "cmbPendidikanTertinggi", "k_pendidikantertinggi");
-    cmbJenisPegawai = codeCombo(this, "cmbJenisPegawai", "k_jenispegawai");
-    cmbJabatanVevuzova = codeCombo(this, "cmbJabatanVevuzova", "k_jabatanakademik");
-    cmbIkatanKerja = codeCombo(this, "cmbIkatanKerja", "k_ikatankerja");
-    cmbStatusAktif = codeCombo(this, "cmbStatusAktif", "k_statusaktifdosen");
+    cmbKelamin = pegawai1CodeCombo(this, "cmbKelamin", "k_jeniskelamin");
+    cmbPendidikanTertinggi = pegawai1CodeCombo(this, "cmbPendidikanTertinggi", "k_pendidikantertinggi");
+    cmbJenisPegawai = pegawai1CodeCombo(this, "cmbJenisPegawai", "k_jenispegawai");
+    cmbJabatanVevuzova = pegawai1CodeCombo(this, "cmbJabatanVevuzova", "k_jabatanakademik");
+    cmbIkatanKerja = pegawai1CodeCombo(this, "cmbIkatanKerja", "k_ikatankerja");
+    cmbStatusAktif = pegawai1CodeCombo(this, "cmbStatusAktif", "k_statusaktifdosen");
     edtThnSemMulai = makeEdit(this, "edtThnSemMulai", 5);
     edtThnSemMulai->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edtThnSemMulai));
@@ -73,8 +74,8 @@ TfrmPegawai1::TfrmPegawai1(const RecordKey &key, QWidget *parent) : TRecordDialo
     SpeedButton1->setText(QStringLiteral(".."));
     txtInstitusiInduk = new QLabel(this);
     txtInstitusiInduk->setObjectName(QStringLiteral("txtInstitusiInduk"));
-    edtStatusAktaAjar = codeCombo(this, "edtStatusAktaAjar", "k_data");
-    edtIjinMengajar = codeCombo(this, "edtIjinMengajar", "k_data");
+    edtStatusAktaAjar = pegawai1CodeCombo(this, "edtStatusAktaAjar", "k_data");
+    edtIjinMengajar = pegawai1CodeCombo(this, "edtIjinMengajar", "k_data");
 
     FillColumnCombo5(cmbProgdi, DepartmentsOfStaffSql);
     FillComboFromSQL(edtGelartertinggi, QStringLiteral("select distinct f_kodegelar from t_gelar"));
@@ -117,7 +118,7 @@ TfrmPegawai1::TfrmPegawai1(const RecordKey &key, QWidget *parent) : TRecordDialo
     requireFilled(edtNIP, QStringLiteral("NIP Masih Kosong"));
     requireFilled(edtNama, QStringLiteral("Nama Masih Kosong"));
 
-    connect(SpeedButton1, &QToolButton::clicked, this, [] { OpenLookupDialog(LookupDialog::PTI, 1); });
+    onSignal(SpeedButton1, &QToolButton::clicked, this, [] { OpenLookupDialog(LookupDialog::PTI, 1); });
 }
 
 void TfrmPegawai1::loadRecord()

@@ -7,7 +7,7 @@
 #include "platform/columncombo.h"
 #include "platform/mdi.h"
 #include "platform/stringgrid.h"
-#include "reference/registration_structure.h"
+#include "reference/lookupfields.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -20,11 +20,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-using namespace structure;
-
 namespace {
 
-const QStringList Headers = {QStringLiteral("No"),           QStringLiteral("ID"),
+const QStringList ProgdiHeaders = {QStringLiteral("No"),           QStringLiteral("ID"),
                              QStringLiteral("Kode Program Studi"), QStringLiteral("Nama Program Studi"),
                              QStringLiteral("Nama Jurusan"), QStringLiteral("Kurikulum"),
                              QStringLiteral("Bidang Studi"), QStringLiteral("Kode PMB"),
@@ -33,7 +31,7 @@ const QStringList Headers = {QStringLiteral("No"),           QStringLiteral("ID"
 } // namespace
 
 TfrmProgdi::TfrmProgdi(QWidget *parent)
-    : TListWindow(parent, "frmProgdi", QStringLiteral("Setup Program Studi"), Headers,
+    : TListWindow(parent, "frmProgdi", QStringLiteral("Setup Program Studi"), ProgdiHeaders,
                   QStringLiteral("Setup Program Studi"), ListHint, &Image1)
 {
     cmbJurusan = new TColumnComboBox(this, QStringLiteral("cmbJurusan"));

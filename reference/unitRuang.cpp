@@ -17,13 +17,13 @@
 
 namespace {
 
-const QStringList Headers = {QStringLiteral("NO"),      QStringLiteral("ID"),      QStringLiteral("KODE RUANG"),
+const QStringList RuangHeaders = {QStringLiteral("NO"),      QStringLiteral("ID"),      QStringLiteral("KODE RUANG"),
                              QStringLiteral("KAP KULIAH"), QStringLiteral("KAP UTS"), QStringLiteral("KAP UAS"),
                              QStringLiteral("JURUSAN"), QStringLiteral("GEDUNG"),  QStringLiteral("JENIS RUANG"),
                              QStringLiteral("AKTIF")};
 
-// Digits only; an emptied capacity becomes 0 at once.
-QLineEdit *capacity(QWidget *parent, const char *name)
+// Digits only; an emptied ruangCapacity becomes 0 at once.
+QLineEdit *ruangCapacity(QWidget *parent, const char *name)
 {
     QLineEdit *e = makeEdit(parent, name, 4);
     e->setText(QStringLiteral("0"));
@@ -38,7 +38,7 @@ QLineEdit *capacity(QWidget *parent, const char *name)
 } // namespace
 
 TfrmRuang::TfrmRuang(QWidget *parent, const char *instance, bool perJurusan)
-    : TListWindow(parent, instance, QStringLiteral("Input / Edit  Ruang Kuliah"), Headers)
+    : TListWindow(parent, instance, QStringLiteral("Input / Edit  Ruang Kuliah"), RuangHeaders)
 {
     if (perJurusan) {
         Filter = new TAcademicFilterBar(TAcademicFilterBar::Jurusan, this);
@@ -91,9 +91,9 @@ TfrmRuang1::TfrmRuang1(const RecordKey &key, QWidget *parent) : TRecordDialog(ke
     cmbGedung = new TColumnComboBox(this, QStringLiteral("cmbGedung"));
     cmbJenis = new TColumnComboBox(this, QStringLiteral("cmbJenis"));
     edtKodeRUANG = makeEdit(this, "edtKodeRUANG", 20);
-    edtKapasitasKuliah = capacity(this, "edtKapasitasKuliah");
-    edtKapasitasUTS = capacity(this, "edtKapasitasUTS");
-    edtKapasitasUAS = capacity(this, "edtKapasitasUAS");
+    edtKapasitasKuliah = ruangCapacity(this, "edtKapasitasKuliah");
+    edtKapasitasUTS = ruangCapacity(this, "edtKapasitasUTS");
+    edtKapasitasUAS = ruangCapacity(this, "edtKapasitasUAS");
     cekAktif = new QCheckBox(QStringLiteral("Status Aktif Digunakan"), this);
     cekAktif->setObjectName(QStringLiteral("cekAktif"));
     cekAktif->setChecked(true);

@@ -18,19 +18,19 @@
 
 namespace {
 
-const QStringList Headers = {QStringLiteral("NO"), QStringLiteral("ID"), QStringLiteral("KODEMK"),
+const QStringList SalinHeaders = {QStringLiteral("NO"), QStringLiteral("ID"), QStringLiteral("KODEMK"),
                              QStringLiteral("MATAKULIAH ")};
 
-TStringGrid *courseGrid(QWidget *parent, const char *name)
+TStringGrid *salinGrid(QWidget *parent, const char *name)
 {
     auto *g = new TStringGrid(parent, QString::fromLatin1(name));
     g->setRenumberOnSort(false);
     g->setColAlignment(3, Qt::AlignLeft | Qt::AlignVCenter);
-    g->ResetGrid(Headers);
+    g->ResetGrid(SalinHeaders);
     return g;
 }
 
-TAcademicFilterBar *side(TAcademicFilterBar::Parts parts, QWidget *parent)
+TAcademicFilterBar *salinSide(TAcademicFilterBar::Parts parts, QWidget *parent)
 {
     auto *bar = new TAcademicFilterBar(parts, parent);
     bar->setCaption(TAcademicFilterBar::Jurusan, QStringLiteral("JUR"));
@@ -39,13 +39,13 @@ TAcademicFilterBar *side(TAcademicFilterBar::Parts parts, QWidget *parent)
     return bar;
 }
 
-void load(TStringGrid *grid, StatementParams params)
+void salinLoad(TStringGrid *grid, StatementParams params)
 {
     GridFill fill;
     fill.idField = QStringLiteral("f_matakuliah_id");
     fill.fields = {{QStringLiteral("f_kodemk"), 2}, {QStringLiteral("f_namamk"), 3}};
     fill.margin = 10;
-    fillOdbc(grid, Headers,
+    fillOdbc(grid, SalinHeaders,
              QStringLiteral("select f_matakuliah_id        ,f_kodemk          ,f_namamk  FROM t_matakuliah where "
                             "(f_jurusan_id,f_progdi_id,  f_kurikulum) = (:jurusan_id,:progdi_id, :kurikulum) order by "
                             "f_semester, f_kodemk"),
@@ -59,16 +59,16 @@ TfrmSalinMatakuliah::TfrmSalinMatakuliah(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmSalinMatakuliah"));
     setWindowTitle(QStringLiteral("SALIN MATAKULIAH"));
     auto *layout = new QGridLayout(this);
-    Source = side(TAcademicFilterBar::Courses, this);
-    Target = side(TAcademicFilterBar::Jurusan | TAcademicFilterBar::Progdi, this);
+    Source = salinSide(TAcademicFilterBar::Courses, this);
+    Target = salinSide(TAcademicFilterBar::Jurusan | TAcademicFilterBar::Progdi, this);
     Target->cmbJurusan->setObjectName(QStringLiteral("cmbJurusan1"));
     Target->cmbProgdi->setObjectName(QStringLiteral("cmbProgdi1"));
     // The source offers the curricula that have courses.
     FillComboFromSQL(Source->cmbKurikulum,
                      QStringLiteral("select distinct f_kurikulum from t_matakuliah order by f_kurikulum"));
     Button1 = makeButton(this, "Button1", QStringLiteral("&SALIN >>"));
-    Grid1 = courseGrid(this, "Grid1");
-    Grid2 = courseGrid(this, "Grid2");
+    Grid1 = salinGrid(this, "Grid1");
+    Grid2 = salinGrid(this, "Grid2");
     layout->addWidget(Source, 0, 0);
     layout->addWidget(Target, 0, 2);
     layout->addWidget(Grid1, 1, 0);
@@ -84,7 +84,7 @@ TfrmSalinMatakuliah::TfrmSalinMatakuliah(QWidget *parent) : QWidget(parent)
 
 void TfrmSalinMatakuliah::LoadSource()
 {
-    load(Grid1, Source->params());
+    salinLoad(Grid1, Source->params());
 }
 
 // The target lists its courses in the source's curriculum.
@@ -92,7 +92,7 @@ void TfrmSalinMatakuliah::LoadTarget()
 {
     StatementParams params = Target->params();
     params.append({QStringLiteral("kurikulum"), Source->kurikulum()});
-    load(Grid2, params);
+    salinLoad(Grid2, params);
 }
 
 // Mended: a programme is never copied onto itself, the copy is one transaction (a

@@ -21,7 +21,7 @@ const QStringList &positions()
     return p;
 }
 
-const QStringList &headers()
+const QStringList &setupGelarPegawaiHeaders()
 {
     static const QStringList h = {QStringLiteral("NO"), QStringLiteral("ID"), QStringLiteral("CHECK"),
                                   QStringLiteral("NAMA GELAR"), QStringLiteral("URUTAN"),
@@ -115,7 +115,7 @@ void TfrmGelarPegawai::LoadTitles()
             return positions()[1];
         return QStringLiteral("");
     };
-    fillOdbc(Grid, headers(), QStringLiteral("select * from t_gelar order by f_urutangelar"), {}, fill);
+    fillOdbc(Grid, setupGelarPegawaiHeaders(), QStringLiteral("select * from t_gelar order by f_urutangelar"), {}, fill);
     Grid->setColWidth(ColUrutan, 0);
 }
 

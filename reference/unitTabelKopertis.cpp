@@ -5,7 +5,7 @@
 #include "database/loginstate.h"
 #include "database/messages.h"
 #include "platform/stringgrid.h"
-#include "reference/registration_structure.h"
+#include "reference/lookupfields.h"
 
 #include <QFontMetrics>
 #include <QFormLayout>
@@ -14,11 +14,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using namespace structure;
-
 namespace {
 
-const QStringList Headers = {QStringLiteral("No"), QStringLiteral("Kode"), QStringLiteral("Keterangan")};
+const QStringList TabelKopertisHeaders = {QStringLiteral("No"), QStringLiteral("Kode"), QStringLiteral("Keterangan")};
 
 } // namespace
 
@@ -73,7 +71,7 @@ TfrmTabelKopertis::TfrmTabelKopertis(QWidget *parent) : QDialog(parent)
 
     table_ = quotedCodeTable(CodeTableName);
     if (table_.isEmpty()) {
-        Grid->ResetGrid(Headers);
+        Grid->ResetGrid(TabelKopertisHeaders);
         btnTambah->setEnabled(false);
         ShowMsg(QStringLiteral("Tabel ") + CodeTableName + QStringLiteral(" bukan tabel kode"), 0);
         return;
@@ -83,7 +81,7 @@ TfrmTabelKopertis::TfrmTabelKopertis(QWidget *parent) : QDialog(parent)
 
 void TfrmTabelKopertis::LoadList()
 {
-    Grid->ResetGrid(Headers);
+    Grid->ResetGrid(TabelKopertisHeaders);
     if (table_.isEmpty())
         return;
     const Dataset rows = nativeRows(QStringLiteral("select * from ") + table_ + QStringLiteral(" order by f_kode"));
@@ -91,7 +89,7 @@ void TfrmTabelKopertis::LoadList()
     GridFill fill;
     fill.idField = rows.Fields(0).name();
     fill.fields = {{rows.Fields(1).name(), 2}};
-    Grid->Fill(Headers, rows, fill);
+    Grid->Fill(TabelKopertisHeaders, rows, fill);
 }
 
 void TfrmTabelKopertis::AddRecord()

@@ -18,8 +18,9 @@ class TfrmUser1 : public TRecordDialog {
 public:
     // key: the account's user name (its NIP) in mode 1; groupId: the group of the list
     // that opened it, which the account joins on "&UPDATE ACCOUNT".
-    explicit TfrmUser1(const RecordKey &key = RecordKey{}, const QString &groupId = QString(),
-                       QWidget *parent = nullptr);
+    explicit TfrmUser1(const RecordKey &key, const QString &groupId = QString(), QWidget *parent = nullptr);
+    // Opened on its own: no account yet, no group to join.
+    explicit TfrmUser1(QWidget *parent = nullptr) : TfrmUser1(RecordKey{}, QString(), parent) {}
 
     void LookupStaff();
     void BrowseWorkDepartments();

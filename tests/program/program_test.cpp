@@ -1,4 +1,4 @@
-// The whole program's commands with every subsystem's windows registered, on the real
+// The whole program's commands with every window library's windows registered, on the real
 // database: each command opens its window (or its placeholder) without an error.
 #include "app/commands.h"
 #include "app/program/programwindows.h"
@@ -20,7 +20,7 @@ class ProgramCommands : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        RegisterProgramWindows();
+        registerProgramWindows();
         main = makeMainWindow();
         testdb::connectDataModule();
         LoginUserName = QStringLiteral("admin");

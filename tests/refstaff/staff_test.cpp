@@ -5,7 +5,7 @@
 #include "platform/columncombo.h"
 #include "platform/mdi.h"
 #include "platform/stringgrid.h"
-#include "reference/registration_staff.h"
+#include "reference/registration.h"
 #include "reference/searchdialog.h"
 #include "reference/unitPegawai.h"
 #include "reference/unitPegawai1.h"
@@ -310,7 +310,7 @@ TEST_F(Staff, TitleDeleteAsksAndEscapeNeverDeletes)
 
 TEST_F(Staff, CommandsOpenTheRealWindows)
 {
-    registerStaffWindows();
+    registerReferenceWindows();
     for (const char *cls : {"TfrmPegawai", "TfrmGelarPegawai", "TfrmTabelKabupaten", "TfrmTabelSMU",
                             "TfrmJenisKeuangan", "TfrmKalenderKegiatan"}) {
         SCOPED_TRACE(cls);
