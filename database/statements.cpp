@@ -94,6 +94,11 @@ int execNative(const QString &sql, const StatementParams &params)
     return affected;
 }
 
+void disconnectNative()
+{
+    DM->ZDBConn->Disconnect();
+}
+
 Dataset odbcRows(const QString &sql, const StatementParams &params)
 {
     DM->dtsRs->setCommandText(sql);

@@ -37,6 +37,9 @@ Dataset readNativeRow(const QString &sql, const StatementParams &params = {});
 QString nativeValue(const QString &sql, const StatementParams &params = {});
 // One statement; returns the rows it affected.
 int execNative(const QString &sql, const StatementParams &params = {});
+// Lets the native connection go now (the combo fillers leave it open); the next
+// statement connects again.
+void disconnectNative();
 
 // --- ODBC path ----------------------------------------------------------------------------
 

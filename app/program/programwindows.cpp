@@ -4,6 +4,7 @@
 #include "app/login/registration.h"
 #include "app/registration.h"
 #include "reference/registration.h"
+#include "students/registration.h"
 
 // One call per window library; a new library adds its call here and its target to the
 // link line in CMakeLists.txt.
@@ -13,4 +14,5 @@ void registerProgramWindows()
     registerLoginWindows();
     registerAdminWindows();
     registerReferenceWindows();
+    registerStudentWindows();
 }
