@@ -21,15 +21,16 @@ TListWindow::TListWindow(QWidget *parent, const char *instance, const QString &c
     Grid = new TStringGrid(this);
     layout->addWidget(Grid, 1);
     const ListButtons buttons = addListButtons(this, layout, hint);
+    buttons_ = buttons.row;
     lblHint = buttons.hint;
     btnTambah = buttons.btnTambah;
     btnTutup = buttons.btnTutup;
     Grid->ResetGrid(headers_);
 
     onSignal(btnTambah, &QPushButton::clicked, this, [this] { open(0); });
-    onSignal(Grid, &TStringGrid::enterKey, this, [this] { open(1); });
+    enter_ = onSignal(Grid, &TStringGrid::enterKey, this, [this] { open(1); });
     onSignal(Grid, &TStringGrid::dblClickRow, this, [this] { open(1); });
-    onSignal(Grid, &TStringGrid::deleteConfirmed, this, [this](int row) {
+    delete_ = onSignal(Grid, &TStringGrid::deleteConfirmed, this, [this](int row) {
         const QString id = keyAt(row);
         if (id.isEmpty())
             return;
@@ -56,6 +57,13 @@ void TListWindow::open(quint8 mode)
     OpenRecord(key);
 }
 
+void TListWindow::openOnDoubleClickOnly()
+{
+    // Without a receiver the grid neither asks before a delete nor reacts to Enter.
+    disconnect(enter_);
+    disconnect(delete_);
+}
+
 void TListWindow::fillList(const QString &sql, const StatementParams &params, const GridFill &fill)
 {
     fillNative(Grid, headers_, sql, params, fill);
@@ -64,4 +72,15 @@ void TListWindow::fillList(const QString &sql, const StatementParams &params, co
 int TListWindow::openRecord(TRecordDialog *dialog)
 {
     return openRecordDialog(dialog, [this] { LoadList(); });
+}
+
+void TListWindow::refreshRow(int row, const QString &sql, const StatementParams &params, const GridFill &fill)
+{
+    const Dataset rs = readNativeRow(sql, params);
+    if (rs.IsEmpty())
+        return;
+    Grid->setRowHeight(row, 25);
+    for (const FieldColumn &fc : fill.fields)
+        Grid->setCell(fc.column, row, rs.FieldByName(fc.field).asString());
+    Grid->AutoSizeColumns(fill.margin);
 }

@@ -58,11 +58,19 @@ protected:
     // Deletes the row with that key; the grid has asked already and the list reloads after.
     virtual void DeleteRecord(const QString &id) = 0;
 
-    // The row above the grid where a window puts its filters.
+    // The row above the grid where a window puts its filters, and the row of buttons under it.
     QHBoxLayout *filterRow() const { return filters_; }
+    QHBoxLayout *buttonRow() const { return buttons_; }
+    // For a list whose grid has no keys of its own: only a double-click opens a row;
+    // Enter and Delete do nothing.
+    void openOnDoubleClickOnly();
     const QStringList &headers() const { return headers_; }
     // The list fill on the native path: the grid is reset to the headers, then filled.
     void fillList(const QString &sql, const StatementParams &params, const GridFill &fill);
+    // Rewrites one row after its record was edited: the fill's columns from the first row
+    // of the select, row height 25, columns sized with the fill's margin. The row keeps its
+    // place, number and check box; a record that is gone leaves the row as it was.
+    void refreshRow(int row, const QString &sql, const StatementParams &params, const GridFill &fill);
     // Opens the record dialog; the list reloads after a save.
     int openRecord(TRecordDialog *dialog);
 
@@ -72,4 +80,7 @@ private:
 
     QStringList headers_;
     QHBoxLayout *filters_ = nullptr;
+    QHBoxLayout *buttons_ = nullptr;
+    QMetaObject::Connection enter_;
+    QMetaObject::Connection delete_;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/mdi.h"
 
+#include "database/dataset.h"
 #include "database/dialogs.h"
 #include "database/errors.h"
 #include "database/loginstate.h"
@@ -149,4 +150,10 @@ int openRecordDialog(TRecordDialog *dialog, std::function<void()> reload)
     }
     centreOnScreen(dialog);
     return showModalAndFree(dialog);
+}
+
+void showFields(const Dataset &row, std::initializer_list<std::pair<QLineEdit *, const char *>> fields)
+{
+    for (const auto &[edit, field] : fields)
+        edit->setText(row.FieldByName(QString::fromLatin1(field)).asString());
 }

@@ -20,7 +20,10 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
+class Dataset;
 class QFormLayout;
 class QLineEdit;
 class QPushButton;
@@ -101,3 +104,6 @@ private:
 // default error box and the dialog is freed: 0), shows it modally, centred, frees it
 // and returns its result. `reload` refreshes the opener's list after a save.
 int openRecordDialog(TRecordDialog *dialog, std::function<void()> reload = {});
+
+// Shows a record's fields in edits: each edit gets the text of its field.
+void showFields(const Dataset &row, std::initializer_list<std::pair<QLineEdit *, const char *>> fields);

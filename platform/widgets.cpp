@@ -101,7 +101,7 @@ void enterMovesFocus(std::initializer_list<QWidget *> fields)
 ListButtons addListButtons(QWidget *window, QVBoxLayout *layout, const QString &hint)
 {
     ListButtons b;
-    auto *row = new QHBoxLayout;
+    auto *row = b.row = new QHBoxLayout;
     if (!hint.isEmpty()) {
         b.hint = new QLabel(hint, window);
         b.hint->setObjectName(QStringLiteral("lblHint"));

@@ -12,6 +12,7 @@
 class QDate;
 class QDateEdit;
 class QFormLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -63,6 +64,7 @@ struct ListFrame {
 // The row under a list: the hint, "&Tambah" and "&Tutup"; "&Tutup" closes the window.
 // An empty hint text shows no hint.
 struct ListButtons {
+    QHBoxLayout *row = nullptr;
     QLabel *hint = nullptr;
     QPushButton *btnTambah = nullptr;
     QPushButton *btnTutup = nullptr;

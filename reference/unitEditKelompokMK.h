@@ -2,30 +2,28 @@
 // The two course groups (national and the institution's own) of the courses of one
 // department, programme and curriculum.
 
-#include <QWidget>
+#include "platform/listwindow.h"
 
-class QComboBox;
 class QLabel;
 class QPushButton;
-class TColumnComboBox;
-class TStringGrid;
+class TAcademicFilterBar;
 
-class TfrmEditKelompokMK : public QWidget {
+class TfrmEditKelompokMK : public TListWindow {
     Q_OBJECT
 public:
     explicit TfrmEditKelompokMK(QWidget *parent = nullptr);
 
-    void JurusanChange();
-    void LoadList();
+    void LoadList() override;
     void RefreshRow(int row);
-    void OpenRecord();
 
-    QLabel *Image1;
-    TColumnComboBox *cmbJurusan;
-    TColumnComboBox *cmbProgdi;
-    QComboBox *cmbKurikulum;
+    QLabel *Image1 = nullptr;
+    TAcademicFilterBar *Filter;
     QPushButton *btnBrowse;
     QPushButton *btnKeluar;
     QPushButton *BitBtn1;
-    TStringGrid *Grid;
+
+protected:
+    // Only the groups of a listed course change here: nothing is added or deleted.
+    void OpenRecord(const RecordKey &key) override;
+    void DeleteRecord(const QString &) override {}
 };

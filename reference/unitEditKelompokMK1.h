@@ -6,12 +6,11 @@
 class QComboBox;
 class QLineEdit;
 class TColumnComboBox;
-class TfrmEditKelompokMK;
 
 class TfrmEditKelompokMK1 : public TRecordDialog {
     Q_OBJECT
 public:
-    explicit TfrmEditKelompokMK1(TfrmEditKelompokMK *list);
+    explicit TfrmEditKelompokMK1(const RecordKey &key, QWidget *parent = nullptr);
 
     QLineEdit *edtKodeMK;
     QLineEdit *edtNamamk;

@@ -5,6 +5,7 @@
 
 class QLabel;
 class QPushButton;
+class TAcademicFilterBar;
 class TColumnComboBox;
 class TStringGrid;
 
@@ -19,6 +20,7 @@ public:
     void LoadList();
     void Save();
 
+    TAcademicFilterBar *Filter;
     TColumnComboBox *cmbJurusan;
     QLabel *lblCatatan;
     QPushButton *btnSimpan;

@@ -1,14 +1,11 @@
 #include "reference/unitKurikulum.h"
 
-#include "database/loginstate.h"
 #include "platform/stringgrid.h"
-#include "reference/lookupfields.h"
+#include "platform/widgets.h"
 
 #include <QFormLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -16,20 +13,13 @@ const QStringList KurikulumHeaders = {QStringLiteral("No"), QStringLiteral("Kuri
 
 } // namespace
 
-TfrmKurikulum::TfrmKurikulum(QWidget *parent) : QDialog(parent)
+// The name is the key and cannot be edited: no hint about Enter here.
+TfrmKurikulum::TfrmKurikulum(QWidget *parent)
+    : TListWindow(parent, "frmKurikulum", QStringLiteral("Setup Kurikulum"), KurikulumHeaders, QStringLiteral("Setup Kurikulum"),
+                  QString())
 {
-    auto *layout = beginWorkingWindow(this, "frmKurikulum", QStringLiteral("Setup Kurikulum"));
     resize(360, 420);
-    // The name is the key and cannot be edited: no hint about Enter here.
-    const ListFrame f = addListFrame(this, layout, QStringLiteral("Setup Kurikulum"), QString());
-    lblKeterangan = f.heading;
-    Grid = f.Grid;
-    btnTambah = f.btnTambah;
-    btnTutup = f.btnTutup;
     Grid->setIdColumnHidden(false);
-
-    connect(btnTambah, &QPushButton::clicked, this, [this] { guarded([this] { AddRecord(); }); });
-    connect(Grid, &TStringGrid::deleteConfirmed, this, [this](int row) { guarded([=, this] { DeleteRecord(row); }); });
     LoadList();
 }
 
@@ -37,25 +27,21 @@ void TfrmKurikulum::LoadList()
 {
     GridFill fill;
     fill.idField = QStringLiteral("f_kurikulum");
-    fillOdbc(Grid, KurikulumHeaders, QStringLiteral("select * from t_kurikulum order by f_kurikulum"), {}, fill);
+    fillOdbc(Grid, headers(), QStringLiteral("select * from t_kurikulum order by f_kurikulum"), {}, fill);
 }
 
-void TfrmKurikulum::AddRecord()
+void TfrmKurikulum::OpenRecord(const RecordKey &key)
 {
-    EditMode = 0;
-    openRecordDialog(new TfrmKurikulum1(Grid, this), [this] { LoadList(); });
+    if (key.mode == 0)
+        openRecord(new TfrmKurikulum1(this));
 }
 
-void TfrmKurikulum::DeleteRecord(int row)
+void TfrmKurikulum::DeleteRecord(const QString &name)
 {
-    const QString name = Grid->Cells(1, row);
-    if (name.isEmpty())
-        return;
     execOdbc(QStringLiteral("delete from t_kurikulum where f_kurikulum = :kode"), {{QStringLiteral("kode"), name}});
-    LoadList();
 }
 
-TfrmKurikulum1::TfrmKurikulum1(TStringGrid *opener, QWidget *parent) : TRecordDialog(opener, parent)
+TfrmKurikulum1::TfrmKurikulum1(QWidget *parent) : TRecordDialog(RecordKey{}, parent)
 {
     setObjectName(QStringLiteral("frmKurikulum1"));
     setWindowTitle(QStringLiteral("Edit Kurikulum"));

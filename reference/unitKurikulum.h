@@ -2,34 +2,27 @@
 // Curricula: the names to which programmes and courses belong. The name is the key, so
 // the list only adds and deletes.
 
+#include "platform/listwindow.h"
 #include "platform/recorddialog.h"
 
-#include <QDialog>
-
-class QLabel;
 class QLineEdit;
-class QPushButton;
-class TStringGrid;
 
-class TfrmKurikulum : public QDialog {
+class TfrmKurikulum : public TListWindow {
     Q_OBJECT
 public:
     explicit TfrmKurikulum(QWidget *parent = nullptr);
+    void LoadList() override;
 
-    void LoadList();
-    void AddRecord();
-    void DeleteRecord(int row);
-
-    QLabel *lblKeterangan;
-    TStringGrid *Grid;
-    QPushButton *btnTambah;
-    QPushButton *btnTutup;
+protected:
+    // Only a new curriculum opens the dialog: Enter and a double-click open nothing.
+    void OpenRecord(const RecordKey &key) override;
+    void DeleteRecord(const QString &name) override;
 };
 
 class TfrmKurikulum1 : public TRecordDialog {
     Q_OBJECT
 public:
-    explicit TfrmKurikulum1(TStringGrid *opener, QWidget *parent = nullptr);
+    explicit TfrmKurikulum1(QWidget *parent = nullptr);
     // An empty name saves nothing and says nothing.
     bool validate() override;
 

@@ -2,42 +2,35 @@
 // The course catalogue of one department, programme and curriculum, with the batch
 // delete of the checked courses.
 
-#include <QWidget>
+#include "platform/listwindow.h"
 
 class QCheckBox;
-class QComboBox;
 class QLabel;
 class QPushButton;
-class TColumnComboBox;
-class TStringGrid;
+class TAcademicFilterBar;
 
-class TfrmMatakuliah : public QWidget {
+class TfrmMatakuliah : public TListWindow {
     Q_OBJECT
 public:
     explicit TfrmMatakuliah(QWidget *parent = nullptr);
 
     enum { ColCheck = 2 };
 
-    // Refills the programmes of the chosen department and loads the list.
-    void JurusanChange();
-    void LoadList();
+    void LoadList() override;
     // Rewrites one row from the database after its course was edited.
     void RefreshRow(int row);
     void DeleteChecked();
-    void OpenRecord(quint8 mode);
 
-    QLabel *Image1;
-    TColumnComboBox *cmbJurusan;
-    TColumnComboBox *cmbProgdi;
-    QComboBox *cmbKurikulum;
+    QLabel *Image1 = nullptr;
+    TAcademicFilterBar *Filter;
     QPushButton *btnBrowse;
-    QPushButton *btnTambah;
     QPushButton *btnKeluar;
     QPushButton *btnHapus;
     QPushButton *BitBtn1;
     QCheckBox *cekAll;
-    TStringGrid *Grid;
-};
 
-// The programmes of a department: "select f_progdi_id, f_kodeprogdi, f_namaprogdi ...".
-void FillProgdiOfJurusan(TColumnComboBox *cmbProgdi, const QString &jurusanId);
+protected:
+    void OpenRecord(const RecordKey &key) override;
+    // The grid deletes nothing itself: "&Hapus" deletes the checked courses.
+    void DeleteRecord(const QString &) override {}
+};

@@ -1,20 +1,18 @@
 #include "reference/unitMatakuliah1.h"
 
-#include "database/datamodule.h"
-#include "selectors/unitLibrary.h"
-#include "database/loginstate.h"
+#include "database/textroutines.h"
 #include "platform/columncombo.h"
-#include "platform/stringgrid.h"
+#include "platform/handlers.h"
 #include "platform/widgets.h"
+#include "reference/lookupwriteback.h"
 #include "reference/registration.h"
-#include "reference/unitMatakuliah.h"
+#include "selectors/filterbar.h"
+#include "selectors/unitLibrary.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QGridLayout>
-#include <QKeyEvent>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -22,7 +20,7 @@
 
 namespace {
 
-QSpinBox *counter(QWidget *parent, const char *name, int max)
+QSpinBox *matakuliahCounter(QWidget *parent, const char *name, int max)
 {
     auto *s = new QSpinBox(parent);
     s->setObjectName(QString::fromLatin1(name));
@@ -30,25 +28,27 @@ QSpinBox *counter(QWidget *parent, const char *name, int max)
     return s;
 }
 
-TColumnComboBox *matakuliah1CodeCombo(QWidget *parent, const char *name, const char *table)
+TColumnComboBox *matakuliahCodeCombo(QWidget *parent, const char *name, const QString &sql)
 {
     auto *c = new TColumnComboBox(parent, QString::fromLatin1(name));
-    FillColumnCombo(c, QStringLiteral("select f_kode, f_nama from %1 order by f_kode").arg(QLatin1String(table)));
+    FillColumnCombo(c, sql);
     return c;
 }
 
-QCheckBox *check(QWidget *parent, const char *name, const char *caption)
+QCheckBox *matakuliahCheck(QWidget *parent, const char *name, const char *caption)
 {
     auto *c = new QCheckBox(QString::fromLatin1(caption), parent);
     c->setObjectName(QString::fromLatin1(name));
     return c;
 }
 
-QString yt(const QCheckBox *c) { return c->isChecked() ? QStringLiteral("Y") : QStringLiteral("T"); }
+QString matakuliahYT(const QCheckBox *c) { return QString(BoolToYT(c->isChecked())); }
 
 } // namespace
 
-TfrmMatakuliah1::TfrmMatakuliah1(TfrmMatakuliah *list) : TRecordDialog(list->Grid, list), list_(list)
+TfrmMatakuliah1::TfrmMatakuliah1(const RecordKey &key, const QString &jurusanId, const QString &progdiId,
+                                 const QString &kurikulum, QWidget *parent)
+    : TRecordDialog(key, parent), jurusanId_(jurusanId), progdiId_(progdiId)
 {
     setObjectName(QStringLiteral("frmMatakuliah1"));
     setWindowTitle(QStringLiteral("Edit Matakuliah"));
@@ -56,18 +56,20 @@ TfrmMatakuliah1::TfrmMatakuliah1(TfrmMatakuliah *list) : TRecordDialog(list->Gri
     btnTutup()->setObjectName(QStringLiteral("btnBatal"));
     btnTutup()->setText(QStringLiteral("Batal"));
 
-    cmbJurusan = new TColumnComboBox(this, QStringLiteral("cmbJurusan"));
-    cmbProgdi = new TColumnComboBox(this, QStringLiteral("cmbProgdi"));
-    cmbKurikulum = new QComboBox(this);
-    cmbKurikulum->setObjectName(QStringLiteral("cmbKurikulum"));
+    Scope = new TAcademicFilterBar(TAcademicFilterBar::Courses, this);
+    Scope->choose(jurusanId, progdiId, kurikulum);
+    Scope->setEnabled(false);
+    cmbJurusan = Scope->cmbJurusan;
+    cmbProgdi = Scope->cmbProgdi;
+    cmbKurikulum = Scope->cmbKurikulum;
     edtKodeMK = makeEdit(this, "edtKodeMK", 10, true);
     edtNamamk = makeEdit(this, "edtNamamk", 100);
     edtSubjectName = makeEdit(this, "edtSubjectName", 100);
-    edtSKS = counter(this, "edtSKS", 100);
-    edtSKSTatapMuka = counter(this, "edtSKSTatapMuka", 100);
-    edtSKSPraktikum = counter(this, "edtSKSPraktikum", 100);
-    edtSksPraktek = counter(this, "edtSksPraktek", 100);
-    edtJPS = counter(this, "edtJPS", 999);
+    edtSKS = matakuliahCounter(this, "edtSKS", 100);
+    edtSKSTatapMuka = matakuliahCounter(this, "edtSKSTatapMuka", 100);
+    edtSKSPraktikum = matakuliahCounter(this, "edtSKSPraktikum", 100);
+    edtSksPraktek = matakuliahCounter(this, "edtSksPraktek", 100);
+    edtJPS = matakuliahCounter(this, "edtJPS", 999);
     cmbSemester = new QComboBox(this);
     cmbSemester->setObjectName(QStringLiteral("cmbSemester"));
     for (int i = 1; i <= 16; ++i)
@@ -77,26 +79,29 @@ TfrmMatakuliah1::TfrmMatakuliah1(TfrmMatakuliah *list) : TRecordDialog(list->Gri
     for (int i = 1; i <= 12; ++i)
         cmbSemesterBorang->addItem(QString::number(i));
     cmbSemesterBorang->addItem(QString());
-    cmbKelompokMK = matakuliah1CodeCombo(this, "cmbKelompokMK", "k_kelompokmatakuliah");
-    cmbJenisKurikulum = matakuliah1CodeCombo(this, "cmbJenisKurikulum", "k_jeniskurikulum");
-    cmbJenisMatakuliah = matakuliah1CodeCombo(this, "cmbJenisMatakuliah", "k_jenismatakuliah");
-    cmbIKW = matakuliah1CodeCombo(this, "cmbIKW", "k_kelompokmatakuliah_ikw");
-    cmbStatusAktif = matakuliah1CodeCombo(this, "cmbStatusAktif", "k_statusaktifmatakuliah");
+    cmbKelompokMK = matakuliahCodeCombo(this, "cmbKelompokMK",
+                          QStringLiteral("select f_kode, f_nama from k_kelompokmatakuliah order by f_kode"));
+    cmbJenisKurikulum = matakuliahCodeCombo(this, "cmbJenisKurikulum",
+                          QStringLiteral("select f_kode, f_nama from k_jeniskurikulum order by f_kode"));
+    cmbJenisMatakuliah = matakuliahCodeCombo(this, "cmbJenisMatakuliah",
+                          QStringLiteral("select f_kode, f_nama from k_jenismatakuliah order by f_kode"));
+    cmbIKW = matakuliahCodeCombo(this, "cmbIKW",
+                          QStringLiteral("select f_kode, f_nama from k_kelompokmatakuliah_ikw order by f_kode"));
+    cmbStatusAktif = matakuliahCodeCombo(this, "cmbStatusAktif",
+                          QStringLiteral("select f_kode, f_nama from k_statusaktifmatakuliah order by f_kode"));
     edtDosen = makeEdit(this, "edtDosen");
     edtDosen->setReadOnly(true);
-    edtDosen->setToolTip(QStringLiteral("0"));
+    setControlHint(edtDosen, QStringLiteral("0"));
     btnSearch = new QToolButton(this);
     btnSearch->setObjectName(QStringLiteral("btnSearch"));
     btnSearch->setText(QStringLiteral(".."));
-    cekSilabus = check(this, "cekSilabus", "SILABUS");
-    cekSAP = check(this, "cekSAP", "SAP");
-    cekBahanAjar = check(this, "cekBahanAjar", "BAHAN AJAR");
-    cekDiktat = check(this, "cekDiktat", "DIKTAT");
+    cekSilabus = matakuliahCheck(this, "cekSilabus", "SILABUS");
+    cekSAP = matakuliahCheck(this, "cekSAP", "SAP");
+    cekBahanAjar = matakuliahCheck(this, "cekBahanAjar", "BAHAN AJAR");
+    cekDiktat = matakuliahCheck(this, "cekDiktat", "DIKTAT");
 
     auto *f = form();
-    f->addRow(QStringLiteral("JURUSAN"), cmbJurusan);
-    f->addRow(QStringLiteral("PROGRAM STUDI "), cmbProgdi);
-    f->addRow(QStringLiteral("KURIKULUM"), cmbKurikulum);
+    f->addRow(Scope);
     f->addRow(QStringLiteral("KODE MATAKULIAH"), edtKodeMK);
     f->addRow(QStringLiteral("NAMA MATAKULIAH"), edtNamamk);
     f->addRow(QStringLiteral("SUBJECT NAME "), edtSubjectName);
@@ -125,133 +130,111 @@ TfrmMatakuliah1::TfrmMatakuliah1(TfrmMatakuliah *list) : TRecordDialog(list->Gri
 
     // The face-to-face credits follow the credits (and a change of the hours).
     auto couple = [this] { edtSKSTatapMuka->setValue(edtSKS->value()); };
-    connect(edtSKS, &QSpinBox::valueChanged, this, couple);
-    connect(edtJPS, &QSpinBox::valueChanged, this, couple);
-    connect(btnSearch, &QToolButton::clicked, this, [] { OpenLookupDialog(LookupDialog::Pegawai, 9, true); });
-    enterMovesFocus({edtKodeMK, edtNamamk, edtSubjectName, cmbSemester,
-                     cmbSemesterBorang, cmbKelompokMK, cmbJenisKurikulum,
-                     cmbJenisMatakuliah, cmbIKW, cmbStatusAktif, edtDosen,
-                     cekSilabus, cekSAP, cekBahanAjar, cekDiktat});
-
-    FillKurikulumCombo(cmbKurikulum);
-    cmbKurikulum->setCurrentIndex(list->cmbKurikulum->currentIndex());
-    FillJurusanCombo(cmbJurusan);
-    cmbJurusan->setItemIndex(list->cmbJurusan->ItemIndex());
-    FillProgdiOfJurusan(cmbProgdi, cmbJurusan->selectedText(0));
-    cmbProgdi->setItemIndex(list->cmbProgdi->ItemIndex());
-    for (QWidget *w : std::initializer_list<QWidget *>{cmbKurikulum, cmbJurusan, cmbProgdi})
-        w->setEnabled(false);
-
-    reloadOpener = [this] {
-        QApplication::processEvents();
-        if (isNew())
-            list_->btnBrowse->click();
-        else
-            list_->RefreshRow(list_->Grid->Row());
-    };
+    onSignal(edtSKS, &QSpinBox::valueChanged, this, couple);
+    onSignal(edtJPS, &QSpinBox::valueChanged, this, couple);
+    onSignal(btnSearch, &QToolButton::clicked, this, [] { OpenLookupDialog(LookupDialog::Pegawai, 9, true); });
+    enterMovesFocus({edtKodeMK, edtNamamk, edtSubjectName, cmbSemester, cmbSemesterBorang, cmbKelompokMK,
+                     cmbJenisKurikulum, cmbJenisMatakuliah, cmbIKW, cmbStatusAktif, edtDosen, cekSilabus, cekSAP,
+                     cekBahanAjar, cekDiktat});
 }
 
 void TfrmMatakuliah1::loadRecord()
 {
-    DM->ZQueryRs->Close();
-    DM->ZQueryRs->setSQL(QStringLiteral(
-        "select *, fn_namapegawai(f_dosenpengampu) from t_matakuliah where f_matakuliah_id = :matakuliah_id"));
-    DM->ZQueryRs->ParamByName(QStringLiteral("matakuliah_id")).setAsInteger(recordId().toLongLong());
-    DM->ZQueryRs->Open();
-    if (!DM->ZQueryRs->Eof()) {
-        auto text = [](const char *field) { return DM->ZQueryRs->FieldByName(QString::fromLatin1(field)).asString(); };
-        edtKodeMK->setText(text("f_kodemk"));
-        edtNamamk->setText(text("f_namamk"));
-        edtSubjectName->setText(text("f_namamk_eng"));
-        cmbKurikulum->setCurrentText(text("f_kurikulum"));
-        edtSKS->setValue(text("f_sks").toInt());
-        edtSKSTatapMuka->setValue(text("f_skstatapmuka").toInt());
-        edtSKSPraktikum->setValue(text("f_skspraktikum").toInt());
-        edtSksPraktek->setValue(text("f_skspraktek").toInt());
-        // Setting the hours couples the face-to-face credits; the stored value wins.
-        edtJPS->setValue(text("f_jps").toInt());
-        edtSKSTatapMuka->setValue(text("f_skstatapmuka").toInt());
-        cmbSemester->setCurrentIndex(text("f_semester").toInt() - 1);
-        const QString borang = text("f_semesterborang").trimmed();
-        cmbSemesterBorang->setCurrentIndex(borang.isEmpty() ? -1 : borang.toInt() - 1);
-        SelectColumnComboByKey(cmbKelompokMK, text("f_kelompokmk"));
-        SelectColumnComboByKey(cmbJenisKurikulum, text("f_jeniskurikulum"));
-        SelectColumnComboByKey(cmbJenisMatakuliah, text("f_jenismatakuliah"));
-        SelectColumnComboByKey(cmbIKW, text("f_kelompokmatakuliah_ikw"));
-        SelectColumnComboByKey(cmbStatusAktif, text("f_statusaktif"));
-        cekSilabus->setChecked(text("f_silabus") == QLatin1String("Y"));
-        cekSAP->setChecked(text("f_sap") == QLatin1String("Y"));
-        cekBahanAjar->setChecked(text("f_bahanajar") == QLatin1String("Y"));
-        cekDiktat->setChecked(text("f_diktat") == QLatin1String("Y"));
-        edtDosen->setText(text("fn_namapegawai"));
-        const QString dosen = text("f_dosenpengampu");
-        edtDosen->setToolTip(dosen.isEmpty() ? QStringLiteral("0") : dosen);
-    }
-    DM->ZQueryRs->Close();
-    QApplication::processEvents();
+    const Dataset rs = readNativeRow(
+        QStringLiteral("select *, fn_namapegawai(f_dosenpengampu) from t_matakuliah where f_matakuliah_id = :matakuliah_id"),
+        {{QStringLiteral("matakuliah_id"), TextToInt(recordId())}});
+    if (rs.IsEmpty())
+        return;
+    auto text = [&rs](const char *field) { return rs.FieldByName(QString::fromLatin1(field)).asString(); };
+    showFields(rs, {{edtKodeMK, "f_kodemk"}, {edtNamamk, "f_namamk"}, {edtSubjectName, "f_namamk_eng"}});
+    cmbKurikulum->setCurrentText(text("f_kurikulum"));
+    edtSKS->setValue(TextToIntDef0(text("f_sks")));
+    edtSKSPraktikum->setValue(TextToIntDef0(text("f_skspraktikum")));
+    edtSksPraktek->setValue(TextToIntDef0(text("f_skspraktek")));
+    // Setting the hours couples the face-to-face credits; the stored value wins.
+    edtJPS->setValue(TextToIntDef0(text("f_jps")));
+    edtSKSTatapMuka->setValue(TextToIntDef0(text("f_skstatapmuka")));
+    cmbSemester->setCurrentIndex(TextToIntDef0(text("f_semester")) - 1);
+    const QString borang = text("f_semesterborang").trimmed();
+    cmbSemesterBorang->setCurrentIndex(borang.isEmpty() ? -1 : TextToInt(borang) - 1);
+    // A stored code that is not among a combo's rows leaves it unchosen.
+    SelectColumnComboByKey(cmbKelompokMK, text("f_kelompokmk"));
+    SelectColumnComboByKey(cmbJenisKurikulum, text("f_jeniskurikulum"));
+    SelectColumnComboByKey(cmbJenisMatakuliah, text("f_jenismatakuliah"));
+    SelectColumnComboByKey(cmbIKW, text("f_kelompokmatakuliah_ikw"));
+    SelectColumnComboByKey(cmbStatusAktif, text("f_statusaktif"));
+    cekSilabus->setChecked(IsY(text("f_silabus")));
+    cekSAP->setChecked(IsY(text("f_sap")));
+    cekBahanAjar->setChecked(IsY(text("f_bahanajar")));
+    cekDiktat->setChecked(IsY(text("f_diktat")));
+    edtDosen->setText(text("fn_namapegawai"));
+    const QString dosen = text("f_dosenpengampu");
+    setControlHint(edtDosen, dosen.isEmpty() ? QStringLiteral("0") : dosen);
 }
 
-void TfrmMatakuliah1::exec(const QString &sql)
+StatementParams TfrmMatakuliah1::params() const
 {
-    TZQuery *q = DM->ZQueryRs;
-    q->Close();
-    q->setSQL(sql);
-    auto set = [q](const char *name, const QString &value) { q->ParamByName(QString::fromLatin1(name)).setAsString(value); };
-    set("kodemk", edtKodeMK->text());
-    set("namamk", edtNamamk->text());
-    set("namamk_eng", edtSubjectName->text());
-    set("sks", QString::number(edtSKS->value()));
-    set("skstatapmuka", QString::number(edtSKSTatapMuka->value()));
-    set("skspraktikum", QString::number(edtSKSPraktikum->value()));
-    set("skspraktek", QString::number(edtSksPraktek->value()));
-    set("jps", QString::number(edtJPS->value()));
-    set("semester", cmbSemester->currentText());
-    // No accreditation semester is stored as empty text, not as NULL.
-    set("semesterborang", cmbSemesterBorang->currentText().isNull() ? QStringLiteral("") : cmbSemesterBorang->currentText());
-    set("kurikulum", cmbKurikulum->currentText());
-    set("kelompokmk", cmbKelompokMK->selectedText(0));
-    set("jeniskurikulum", cmbJenisKurikulum->selectedText(0));
-    set("jenismatakuliah", cmbJenisMatakuliah->selectedText(0));
-    set("statusaktif", cmbStatusAktif->selectedText(0));
-    set("kelompokmatakuliah_ikw", cmbIKW->selectedText(0));
-    set("dosenpengampu", edtDosen->toolTip().isEmpty() ? QStringLiteral("0") : edtDosen->toolTip());
-    set("silabus", yt(cekSilabus));
-    set("sap", yt(cekSAP));
-    set("bahanajar", yt(cekBahanAjar));
-    set("diktat", yt(cekDiktat));
+    const QString dosen = controlHint(edtDosen);
+    // Every code is taken from a chosen item: a combo left unchosen refuses the save
+    // before anything is sent, so a stored code is never overwritten with an empty one.
+    StatementParams p = {
+        {QStringLiteral("kodemk"), edtKodeMK->text()},
+        {QStringLiteral("namamk"), edtNamamk->text()},
+        {QStringLiteral("namamk_eng"), edtSubjectName->text()},
+        {QStringLiteral("sks"), QString::number(edtSKS->value())},
+        {QStringLiteral("skstatapmuka"), QString::number(edtSKSTatapMuka->value())},
+        {QStringLiteral("skspraktikum"), QString::number(edtSKSPraktikum->value())},
+        {QStringLiteral("skspraktek"), QString::number(edtSksPraktek->value())},
+        {QStringLiteral("jps"), QString::number(edtJPS->value())},
+        {QStringLiteral("semester"), cmbSemester->currentText()},
+        // No accreditation semester is stored as empty text, not as NULL.
+        {QStringLiteral("semesterborang"), cmbSemesterBorang->currentText().isNull() ? QStringLiteral("")
+                                                                                    : cmbSemesterBorang->currentText()},
+        {QStringLiteral("kurikulum"), cmbKurikulum->currentText()},
+        {QStringLiteral("kelompokmk"), cmbKelompokMK->chosenText(0)},
+        {QStringLiteral("jeniskurikulum"), cmbJenisKurikulum->chosenText(0)},
+        {QStringLiteral("jenismatakuliah"), cmbJenisMatakuliah->chosenText(0)},
+        {QStringLiteral("statusaktif"), cmbStatusAktif->chosenText(0)},
+        {QStringLiteral("kelompokmatakuliah_ikw"), cmbIKW->chosenText(0)},
+        {QStringLiteral("dosenpengampu"), dosen.isEmpty() ? QStringLiteral("0") : dosen},
+        {QStringLiteral("silabus"), matakuliahYT(cekSilabus)},
+        {QStringLiteral("sap"), matakuliahYT(cekSAP)},
+        {QStringLiteral("bahanajar"), matakuliahYT(cekBahanAjar)},
+        {QStringLiteral("diktat"), matakuliahYT(cekDiktat)}};
     if (isNew()) {
-        set("jurusan_id", cmbJurusan->selectedText(0));
-        set("progdi_id", cmbProgdi->selectedText(0));
+        p.append({QStringLiteral("jurusan_id"), jurusanId_});
+        p.append({QStringLiteral("progdi_id"), progdiId_});
     } else {
-        set("matakuliah_id", recordId());
+        p.append({QStringLiteral("matakuliah_id"), TextToInt(recordId())});
     }
-    q->ExecSQL();
-    q->Close();
+    return p;
 }
 
 bool TfrmMatakuliah1::insertRecord()
 {
-    exec(QStringLiteral(
-        " insert into t_matakuliah (   f_kodemk        , f_namamk        , f_namamk_eng    , f_jurusan_id    , "
-        "f_progdi_id     , f_sks           , f_skstatapmuka  , f_skspraktikum  , f_skspraktek    , f_semester      , "
-        "f_semesterborang      , f_kelompokmk    , f_jeniskurikulum, f_kurikulum     , f_jenismatakuliah, "
-        "f_dosenpengampu , f_silabus       , f_sap           , f_bahanajar     , f_diktat        , f_statusaktif   , "
-        "f_jps   , f_kelompokmatakuliah_ikw    ) values (   :kodemk        , :namamk        , :namamk_eng    , "
-        ":jurusan_id    , :progdi_id     , :sks           , :skstatapmuka  , :skspraktikum  , :skspraktek    , "
-        ":semester      , :semesterborang      , :kelompokmk    , :jeniskurikulum, :kurikulum     , :jenismatakuliah, "
-        ":dosenpengampu , :silabus       , :sap           , :bahanajar     , :diktat        , :statusaktif   , :jps   "
-        ", :kelompokmatakuliah_ikw    ) "));
+    execNative(QStringLiteral(
+                   " insert into t_matakuliah (   f_kodemk        , f_namamk        , f_namamk_eng    , f_jurusan_id    , "
+                   "f_progdi_id     , f_sks           , f_skstatapmuka  , f_skspraktikum  , f_skspraktek    , f_semester      , "
+                   "f_semesterborang      , f_kelompokmk    , f_jeniskurikulum, f_kurikulum     , f_jenismatakuliah, "
+                   "f_dosenpengampu , f_silabus       , f_sap           , f_bahanajar     , f_diktat        , f_statusaktif   , "
+                   "f_jps   , f_kelompokmatakuliah_ikw    ) values (   :kodemk        , :namamk        , :namamk_eng    , "
+                   ":jurusan_id    , :progdi_id     , :sks           , :skstatapmuka  , :skspraktikum  , :skspraktek    , "
+                   ":semester      , :semesterborang      , :kelompokmk    , :jeniskurikulum, :kurikulum     , :jenismatakuliah, "
+                   ":dosenpengampu , :silabus       , :sap           , :bahanajar     , :diktat        , :statusaktif   , :jps   "
+                   ", :kelompokmatakuliah_ikw    ) "),
+               params());
     return true;
 }
 
 bool TfrmMatakuliah1::updateRecord()
 {
-    exec(QStringLiteral(
-        " update t_matakuliah set     f_kodemk=:kodemk,  f_namamk=:namamk,  f_namamk_eng=:namamk_eng,  f_sks=:sks,  "
-        "f_skstatapmuka=:skstatapmuka,  f_skspraktikum=:skspraktikum,  f_skspraktek=:skspraktek,  f_semester=:semester,  "
-        "f_semesterborang=:semesterborang,  f_kelompokmk=:kelompokmk,  f_jeniskurikulum=:jeniskurikulum,  "
-        "f_kurikulum=:kurikulum,  f_jenismatakuliah=:jenismatakuliah,  f_dosenpengampu=:dosenpengampu,  "
-        "f_silabus=:silabus,  f_sap=:sap,  f_bahanajar=:bahanajar,  f_diktat=:diktat,  f_statusaktif=:statusaktif,  "
-        "f_jps = :jps,   f_kelompokmatakuliah_ikw = :kelompokmatakuliah_ikw    where f_matakuliah_id = :matakuliah_id "));
-    return true;
+    return updated(execNative(
+        QStringLiteral(
+            " update t_matakuliah set     f_kodemk=:kodemk,  f_namamk=:namamk,  f_namamk_eng=:namamk_eng,  f_sks=:sks,  "
+            "f_skstatapmuka=:skstatapmuka,  f_skspraktikum=:skspraktikum,  f_skspraktek=:skspraktek,  f_semester=:semester,  "
+            "f_semesterborang=:semesterborang,  f_kelompokmk=:kelompokmk,  f_jeniskurikulum=:jeniskurikulum,  "
+            "f_kurikulum=:kurikulum,  f_jenismatakuliah=:jenismatakuliah,  f_dosenpengampu=:dosenpengampu,  "
+            "f_silabus=:silabus,  f_sap=:sap,  f_bahanajar=:bahanajar,  f_diktat=:diktat,  f_statusaktif=:statusaktif,  "
+            "f_jps = :jps,   f_kelompokmatakuliah_ikw = :kelompokmatakuliah_ikw    where f_matakuliah_id = :matakuliah_id "),
+        params()));
 }

@@ -1,6 +1,9 @@
 #pragma once
-// One course of the list's department, programme and curriculum, new or edited.
+// One course of the list's department, programme and curriculum, new or edited. The
+// dialog is given the three as values; a new course is stored under them, an edited one
+// keeps its own department and programme.
 
+#include "database/statements.h"
 #include "platform/recorddialog.h"
 
 class QCheckBox;
@@ -8,14 +11,17 @@ class QComboBox;
 class QLineEdit;
 class QSpinBox;
 class QToolButton;
+class TAcademicFilterBar;
 class TColumnComboBox;
-class TfrmMatakuliah;
 
 class TfrmMatakuliah1 : public TRecordDialog {
     Q_OBJECT
 public:
-    explicit TfrmMatakuliah1(TfrmMatakuliah *list);
+    TfrmMatakuliah1(const RecordKey &key, const QString &jurusanId, const QString &progdiId, const QString &kurikulum,
+                    QWidget *parent = nullptr);
 
+    // The department, programme and curriculum, shown and not changeable.
+    TAcademicFilterBar *Scope;
     TColumnComboBox *cmbJurusan;
     TColumnComboBox *cmbProgdi;
     QComboBox *cmbKurikulum;
@@ -47,6 +53,7 @@ protected:
     bool updateRecord() override;
 
 private:
-    void exec(const QString &sql);
-    TfrmMatakuliah *list_;
+    StatementParams params() const;
+    QString jurusanId_;
+    QString progdiId_;
 };

@@ -8,9 +8,8 @@
 
 #include <QWidget>
 
-class QComboBox;
 class QPushButton;
-class TColumnComboBox;
+class TAcademicFilterBar;
 class TfrPreview;
 
 class TfrmMatakuliahCetak : public QWidget {
@@ -18,15 +17,12 @@ class TfrmMatakuliahCetak : public QWidget {
 public:
     explicit TfrmMatakuliahCetak(QWidget *parent = nullptr);
 
-    void JurusanChange();
     // The snapshot daftarcetakmatakuliah.cds of the chosen courses.
     void SaveCourseListCds();
     // The report over the snapshot, shown in frPreview1; false after an error box.
     bool PrintCourseList();
 
-    TColumnComboBox *cmbJurusan;
-    TColumnComboBox *cmbProgdi;
-    QComboBox *cmbKurikulum;
+    TAcademicFilterBar *Filter;
     QPushButton *btnBrowse;
     QPushButton *btnKeluar;
     TfrPreview *frPreview1;

@@ -3,35 +3,30 @@
 // (TfrmRuangJurusan), each with its record dialog. Only active rooms (flag 1) are offered
 // to the timetables.
 
+#include "database/statements.h"
+#include "platform/listwindow.h"
 #include "platform/recorddialog.h"
 
-#include <QWidget>
-
 class QCheckBox;
-class QLabel;
 class QLineEdit;
-class QPushButton;
+class TAcademicFilterBar;
 class TColumnComboBox;
-class TStringGrid;
 
-class TfrmRuang : public QWidget {
+class TfrmRuang : public TListWindow {
     Q_OBJECT
 public:
-    explicit TfrmRuang(QWidget *parent = nullptr) : TfrmRuang(parent, false) {}
+    explicit TfrmRuang(QWidget *parent = nullptr) : TfrmRuang(parent, "frmRuang", false) {}
 
-    void LoadList();
-    void OpenRecord(quint8 mode);
-    void DeleteRow(int row);
-    bool perJurusan() const { return cmbJurusan != nullptr; }
+    void LoadList() override;
 
-    TColumnComboBox *cmbJurusan = nullptr; // the department list only
-    QLabel *lblHint;
-    QPushButton *btnTambah;
-    QPushButton *btnTutup;
-    TStringGrid *Grid;
+    // The department list's selector; none in the central list.
+    TAcademicFilterBar *Filter = nullptr;
+    TColumnComboBox *cmbJurusan = nullptr;
 
 protected:
-    TfrmRuang(QWidget *parent, bool perJurusan);
+    TfrmRuang(QWidget *parent, const char *instance, bool perJurusan);
+    void OpenRecord(const RecordKey &key) override;
+    void DeleteRecord(const QString &id) override;
 };
 
 class TfrmRuangJurusan : public TfrmRuang {
@@ -43,7 +38,7 @@ public:
 class TfrmRuang1 : public TRecordDialog {
     Q_OBJECT
 public:
-    explicit TfrmRuang1(TfrmRuang *list);
+    explicit TfrmRuang1(const RecordKey &key, QWidget *parent = nullptr);
 
     TColumnComboBox *cmbJurusan;
     TColumnComboBox *cmbGedung;
@@ -60,13 +55,13 @@ protected:
     bool updateRecord() override;
 
 private:
-    void exec(const QString &sql);
-    TfrmRuang *list_;
+    StatementParams params() const;
 };
 
-// The department's own room dialog: the department is the list's and cannot change.
+// The department's own room dialog: the department is the list's, given as a value, and
+// cannot change.
 class TfrmRuangJurusan1 : public TfrmRuang1 {
     Q_OBJECT
 public:
-    explicit TfrmRuangJurusan1(TfrmRuangJurusan *list);
+    TfrmRuangJurusan1(const RecordKey &key, const QString &jurusanId, QWidget *parent = nullptr);
 };

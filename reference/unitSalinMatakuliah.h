@@ -5,9 +5,8 @@
 
 #include <QWidget>
 
-class QComboBox;
 class QPushButton;
-class TColumnComboBox;
+class TAcademicFilterBar;
 class TStringGrid;
 
 class TfrmSalinMatakuliah : public QWidget {
@@ -19,15 +18,11 @@ public:
     void LoadTarget();
     void Copy();
 
-    TColumnComboBox *cmbJurusan;
-    TColumnComboBox *cmbProgdi;
-    QComboBox *cmbKurikulum;
-    TColumnComboBox *cmbJurusan1;
-    TColumnComboBox *cmbProgdi1;
+    // The source department, programme and curriculum (cmbJurusan, cmbProgdi,
+    // cmbKurikulum) and the target department and programme (cmbJurusan1, cmbProgdi1).
+    TAcademicFilterBar *Source;
+    TAcademicFilterBar *Target;
     QPushButton *Button1;
     TStringGrid *Grid1;
     TStringGrid *Grid2;
-
-private:
-    void load(TStringGrid *grid, const QString &jurusanId, const QString &progdiId);
 };

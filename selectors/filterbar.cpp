@@ -9,37 +9,44 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+namespace {
+// An id from a selector's hidden column; none chosen is NULL.
+QVariant idParam(const QString &id)
+{
+    return id.isEmpty() ? QVariant() : QVariant(TextToInt(id));
+}
+} // namespace
+
 void FillProgdiCombo(TColumnComboBox *cmb, const QString &jurusanId)
 {
     FillColumnCombo3(cmb,
                      QStringLiteral("select f_progdi_id, f_kodeprogdi, f_namaprogdi from t_progdi where "
                                     "f_jurusan_id = :jurusan_id order by f_kodeprogdi"),
-                     {{QStringLiteral("jurusan_id"), jurusanId.isEmpty() ? QVariant() : QVariant(TextToInt(jurusanId))}});
+                     {{QStringLiteral("jurusan_id"), idParam(jurusanId)}});
 }
 
 TAcademicFilterBar::TAcademicFilterBar(Parts parts, QWidget *parent) : QWidget(parent), row_(new QHBoxLayout(this))
 {
     setObjectName(QStringLiteral("AcademicFilterBar"));
     row_->setContentsMargins(0, 0, 0, 0);
-    auto label = [this](const QString &text) { row_->addWidget(new QLabel(text, this)); };
     if (parts & Jurusan) {
         cmbJurusan = new TColumnComboBox(this, QStringLiteral("cmbJurusan"));
-        label(QStringLiteral("JURUSAN"));
+        addLabel(Jurusan, QStringLiteral("JURUSAN"));
         row_->addWidget(cmbJurusan, 2);
     }
     if (parts & Progdi) {
         cmbProgdi = new TColumnComboBox(this, QStringLiteral("cmbProgdi"));
-        label(QStringLiteral("PROGRAM STUDI "));
+        addLabel(Progdi, QStringLiteral("PROGRAM STUDI "));
         row_->addWidget(cmbProgdi, 2);
     }
     if (parts & Kurikulum)
-        cmbKurikulum = addPlain("cmbKurikulum", QStringLiteral("KURIKULUM"));
+        cmbKurikulum = addPlain(Kurikulum, "cmbKurikulum", QStringLiteral("KURIKULUM"));
     if (parts & Thakad)
-        cmbThakad = addPlain("cmbThakad", QStringLiteral("TAHUN AKADEMIK"));
+        cmbThakad = addPlain(Thakad, "cmbThakad", QStringLiteral("TAHUN AKADEMIK"));
     if (parts & Semester)
-        cmbSemester = addPlain("cmbSemester", QStringLiteral("SEMESTER"));
+        cmbSemester = addPlain(Semester, "cmbSemester", QStringLiteral("SEMESTER"));
     if (parts & Angkatan)
-        cmbAngkatan = addPlain("cmbAngkatan", QStringLiteral("ANGKATAN"));
+        cmbAngkatan = addPlain(Angkatan, "cmbAngkatan", QStringLiteral("ANGKATAN"));
 
     if (cmbKurikulum)
         FillKurikulumCombo(cmbKurikulum);
@@ -63,13 +70,49 @@ TAcademicFilterBar::TAcademicFilterBar(Parts parts, QWidget *parent) : QWidget(p
             onSignal(c, &QComboBox::activated, this, [this] { Q_EMIT changed(); });
 }
 
-QComboBox *TAcademicFilterBar::addPlain(const char *name, const QString &label)
+void TAcademicFilterBar::addLabel(Part part, const QString &text)
+{
+    auto *label = new QLabel(text, this);
+    captions_.insert(part, label);
+    row_->addWidget(label);
+}
+
+QComboBox *TAcademicFilterBar::addPlain(Part part, const char *name, const QString &label)
 {
     auto *c = new QComboBox(this);
     c->setObjectName(QString::fromLatin1(name));
-    row_->addWidget(new QLabel(label, this));
+    addLabel(part, label);
     row_->addWidget(c);
     return c;
+}
+
+void TAcademicFilterBar::setCaption(Part part, const QString &text)
+{
+    if (QLabel *label = captions_.value(part))
+        label->setText(text);
+}
+
+void TAcademicFilterBar::choose(const QString &jurusanId, const QString &progdiId, const QString &kurikulum)
+{
+    if (cmbJurusan)
+        cmbJurusan->selectByKey(jurusanId);
+    refillProgdi();
+    if (cmbProgdi)
+        cmbProgdi->selectByKey(progdiId);
+    if (cmbKurikulum)
+        cmbKurikulum->setCurrentIndex(cmbKurikulum->findText(kurikulum, Qt::MatchExactly));
+}
+
+StatementParams TAcademicFilterBar::params() const
+{
+    StatementParams p;
+    if (cmbJurusan)
+        p.append({QStringLiteral("jurusan_id"), idParam(jurusanId())});
+    if (cmbProgdi)
+        p.append({QStringLiteral("progdi_id"), idParam(progdiId())});
+    if (cmbKurikulum)
+        p.append({QStringLiteral("kurikulum"), kurikulum()});
+    return p;
 }
 
 void TAcademicFilterBar::refillProgdi()

@@ -8,12 +8,16 @@
 // first one chosen) and, when the bar has a semester, the semesters of its programme
 // type; then, as for any other choice, the bar emits changed() once.
 
+#include "database/statements.h"
+
 #include <QFlags>
+#include <QMap>
 #include <QString>
 #include <QWidget>
 
 class QComboBox;
 class QHBoxLayout;
+class QLabel;
 class TColumnComboBox;
 
 class TAcademicFilterBar : public QWidget {
@@ -38,6 +42,15 @@ public:
 
     // Refills the programmes of the chosen department without emitting changed().
     void refillProgdi();
+    // Chooses by key, without emitting changed(): the department, its programmes refilled,
+    // the programme, and the curriculum by its text. A key not among the rows chooses none.
+    void choose(const QString &jurusanId, const QString &progdiId, const QString &kurikulum = QString());
+    // The label before a part, for a window whose screen words it otherwise.
+    void setCaption(Part part, const QString &text);
+
+    // The choice as the parameters jurusan_id, progdi_id and kurikulum (those of the parts
+    // the bar has). An unchosen department or programme is bound as NULL, so it matches no row.
+    StatementParams params() const;
 
     TColumnComboBox *cmbJurusan = nullptr;
     TColumnComboBox *cmbProgdi = nullptr;
@@ -50,8 +63,10 @@ Q_SIGNALS:
     void changed();
 
 private:
-    QComboBox *addPlain(const char *name, const QString &label);
+    QComboBox *addPlain(Part part, const char *name, const QString &label);
+    void addLabel(Part part, const QString &text);
     QHBoxLayout *row_;
+    QMap<Part, QLabel *> captions_;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(TAcademicFilterBar::Parts)

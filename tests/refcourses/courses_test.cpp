@@ -14,6 +14,7 @@
 #include "reference/unitMatakuliah1.h"
 #include "reference/unitMatakuliahCetak.h"
 #include "reference/unitSalinMatakuliah.h"
+#include "selectors/filterbar.h"
 #include "tests/refstaff/reftestutil.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/testdb.h"
@@ -27,6 +28,9 @@
 #include <QSpinBox>
 #include <QToolButton>
 
+#include <functional>
+#include <memory>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -37,7 +41,7 @@ protected:
     {
         testdb::connectDataModule();
         testdb::exec(QStringLiteral(
-            "insert into t_kurikulum (f_kurikulum, f_default) values ('2008', '1') on conflict do nothing;"
+            "insert into t_kurikulum (f_kurikulum, f_default) values ('2008', '1'), ('2013', '0') on conflict do nothing;"
             "insert into t_jurusan (f_jurusan_id, f_kodejurusan, f_namajurusan, f_waktukuliah_id, f_lokasikampus_id) "
             "values (701, 'K1', 'SIPIL', 1, 1);"
             "insert into t_progdi (f_progdi_id, f_kodeprogdi, f_namaprogdi, f_jurusan_id) values "
@@ -45,14 +49,17 @@ protected:
             "insert into t_pegawai (f_pegawai_id, f_nip, f_namapegawai, f_jurusan_id) values "
             " (7101, '1971001', 'DOSEN PENGAMPU SATU', 701);"
             "insert into t_matakuliah (f_matakuliah_id, f_kodemk, f_namamk, f_jurusan_id, f_progdi_id, f_kurikulum, "
-            "  f_sks, f_semester, f_kelompokmk, f_kelompokmatakuliah_ikw, f_dosenpengampu) values "
-            " (7201, 'KS101', 'MATEMATIKA', 701, 711, '2008', 2, 1, 'B', '1', 7101),"
-            " (7202, 'KS102', 'MEKANIKA', 701, 711, '2008', 3, 1, 'C', '2', 0),"
-            " (7203, 'KS201', 'BETON', 701, 711, '2008', 3, 2, 'C', '3', 0),"
-            " (7204, 'KS999', 'SEMESTER TINGGI', 701, 711, '2008', 1, 11, 'X', '', 0),"
-            " (7205, 'KG101', 'MATEMATIKA', 701, 712, '2008', 2, 1, 'B', '1', 0),"
-            " (7206, 'KP101', 'STATIKA', 701, 715, '2008', 2, 1, 'B', '1', 0),"
-            " (7207, 'KP201', 'MATERIAL', 701, 715, '2008', 3, 2, 'B', '1', 0);"
+            "  f_sks, f_semester, f_kelompokmk, f_kelompokmatakuliah_ikw, f_dosenpengampu, f_jeniskurikulum, "
+            "  f_jenismatakuliah) values "
+            " (7201, 'KS101', 'MATEMATIKA', 701, 711, '2008', 2, 1, 'B', '1', 7101, 'A', 'A'),"
+            " (7202, 'KS102', 'MEKANIKA', 701, 711, '2008', 3, 1, 'C', '2', 0, 'A', 'A'),"
+            " (7203, 'KS201', 'BETON', 701, 711, '2008', 3, 2, 'C', '3', 0, 'A', 'A'),"
+            " (7204, 'KS999', 'SEMESTER TINGGI', 701, 711, '2008', 1, 11, 'X', '', 0, 'A', 'A'),"
+            " (7205, 'KG101', 'MATEMATIKA', 701, 712, '2008', 2, 1, 'B', '1', 0, 'A', 'A'),"
+            " (7206, 'KP101', 'STATIKA', 701, 715, '2008', 2, 1, 'B', '1', 0, 'A', 'A'),"
+            " (7207, 'KP201', 'MATERIAL', 701, 715, '2008', 3, 2, 'B', '1', 0, 'A', 'A'),"
+            // Another curriculum, out of every list above.
+            " (7208, 'KT101', 'FISIKA', 701, 714, '2013', 2, 1, 'B', '1', 0, 'A', 'A');"
             "select fn_syncidentity('t_matakuliah', 'f_matakuliah_id');"
             // A table that refers to courses, so that the database refuses some deletes.
             "create table t_uji_pakai (f_matakuliah_id integer references t_matakuliah (f_matakuliah_id));"));
@@ -63,11 +70,9 @@ protected:
         EditMode = 0;
         LoginUserName = "admin";
     }
-    static void choose(TColumnComboBox *jurusan, TColumnComboBox *progdi, const char *progdiId)
+    static void choose(TAcademicFilterBar *bar, const char *progdiId)
     {
-        jurusan->selectByKey(QStringLiteral("701"));
-        FillProgdiOfJurusan(progdi, QStringLiteral("701"));
-        progdi->selectByKey(QString::fromLatin1(progdiId));
+        bar->choose(QStringLiteral("701"), QString::fromLatin1(progdiId), QStringLiteral("2008"));
     }
 };
 
@@ -76,13 +81,12 @@ protected:
 TEST_F(Courses, ListAddWithCouplingAndLecturerZero)
 {
     TfrmMatakuliah w;
-    choose(w.cmbJurusan, w.cmbProgdi, "711");
-    w.cmbKurikulum->setCurrentText(QStringLiteral("2008"));
+    choose(w.Filter, "711");
     w.LoadList();
     EXPECT_EQ(column(w.Grid, 3), QStringList({"KS101", "KS102", "KS201", "KS999"}));
     EXPECT_EQ(w.Grid->Cells(13, 1), QStringLiteral("DOSEN PENGAMPU SATU"));
     EXPECT_TRUE(w.Grid->HasCheckBox(TfrmMatakuliah::ColCheck, 1));
-    w.cmbProgdi->selectByKey(QStringLiteral("714"));
+    w.Filter->cmbProgdi->selectByKey(QStringLiteral("714"));
     w.LoadList();
     EXPECT_TRUE(w.Grid->IsEmptyList());
 
@@ -118,7 +122,7 @@ TEST_F(Courses, ListAddWithCouplingAndLecturerZero)
 TEST_F(Courses, EditPicksTheLecturerAndRefreshesItsRowOnly)
 {
     TfrmMatakuliah w;
-    choose(w.cmbJurusan, w.cmbProgdi, "711");
+    choose(w.Filter, "711");
     w.LoadList();
     const int row = findRow(w.Grid, 3, QStringLiteral("KS102"));
     w.Grid->SetCheckBoxState(TfrmMatakuliah::ColCheck, row, true);
@@ -157,7 +161,7 @@ TEST_F(Courses, BatchDeleteNamesTheRefusedCourseAndReloads)
         "'2008', 1), (7303, 'KJ103', 'BEBAS JUGA', 701, 713, '2008', 2);"
         "insert into t_uji_pakai values (7301);"));
     TfrmMatakuliah w;
-    choose(w.cmbJurusan, w.cmbProgdi, "713");
+    choose(w.Filter, "713");
     w.LoadList();
     w.cekAll->click();
     EXPECT_EQ(w.Grid->CheckedRows(TfrmMatakuliah::ColCheck).size(), 3);
@@ -182,7 +186,7 @@ TEST_F(Courses, BatchDeleteNamesTheRefusedCourseAndReloads)
 TEST_F(Courses, GroupDialogWritesOnlyTheTwoGroups)
 {
     TfrmEditKelompokMK w;
-    choose(w.cmbJurusan, w.cmbProgdi, "711");
+    choose(w.Filter, "711");
     w.LoadList();
     // Semester, then the institution's group order, then the name.
     EXPECT_EQ(column(w.Grid, 2).mid(0, 2), QStringList({"KS101", "KS102"}));
@@ -206,6 +210,57 @@ TEST_F(Courses, GroupDialogWritesOnlyTheTwoGroups)
     EXPECT_EQ(w.Grid->Cells(7, high), QStringLiteral("PILIHAN"));
 }
 
+// A stored code that is not among its combo's rows (the code-table editor removed it while
+// courses still use it) opens unchosen, and saving refuses in the error box before anything
+// is sent, so the code is never overwritten with an empty one.
+TEST_F(Courses, AnUnlistedCodeOpensUnchosenAndRefusesTheSave)
+{
+    using Dialog = std::function<std::unique_ptr<TRecordDialog>()>;
+    const Dialog course = [] {
+        return std::make_unique<TfrmMatakuliah1>(RecordKey{1, QStringLiteral("7208")}, QStringLiteral("701"),
+                                                 QStringLiteral("714"), QStringLiteral("2013"));
+    };
+    const Dialog group = [] { return std::make_unique<TfrmEditKelompokMK1>(RecordKey{1, QStringLiteral("7208")}); };
+    struct Case {
+        const char *column;
+        const char *combo;
+        Dialog open;
+    };
+    const Case cases[] = {{"f_kelompokmk", "cmbKelompokMK", course},
+                          {"f_jeniskurikulum", "cmbJenisKurikulum", course},
+                          {"f_jenismatakuliah", "cmbJenisMatakuliah", course},
+                          {"f_kelompokmatakuliah_ikw", "cmbIKW", course},
+                          {"f_statusaktif", "cmbStatusAktif", course},
+                          {"f_kelompokmk", "cmbKelompokMK", group},
+                          {"f_kelompokmatakuliah_ikw", "cmbIKW", group}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.combo);
+        testDialogs().reset();
+        const QString column = QString::fromLatin1(c.column);
+        testdb::exec(QStringLiteral("update t_matakuliah set f_namamk = 'FISIKA', f_kelompokmk = 'B', f_jeniskurikulum = 'A', "
+                                    "f_jenismatakuliah = 'A', f_kelompokmatakuliah_ikw = '1', f_statusaktif = 'A' "
+                                    "where f_matakuliah_id = 7208; update t_matakuliah set %1 = 'ZZ' "
+                                    "where f_matakuliah_id = 7208")
+                         .arg(column));
+        const std::unique_ptr<TRecordDialog> d = c.open();
+        d->ensureLoaded();
+        d->show();
+        auto *combo = d->findChild<TColumnComboBox *>(QString::fromLatin1(c.combo));
+        ASSERT_TRUE(combo);
+        EXPECT_EQ(combo->ItemIndex(), -1);
+        if (auto *name = d->findChild<QLineEdit *>(QStringLiteral("edtNamamk")); !name->isReadOnly())
+            name->setText(QStringLiteral("FISIKA DASAR"));
+        d->btnSimpan()->click();
+        ASSERT_EQ(testDialogs().shown.size(), 1);
+        EXPECT_EQ(testDialogs().shown[0].kind, QStringLiteral("error"));
+        EXPECT_TRUE(testDialogs().shown[0].text.contains(QString::fromLatin1(c.combo))) << testDialogs().shown[0].text.toStdString();
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(testdb::value(QStringLiteral("select f_namamk || '|' || %1 from t_matakuliah where f_matakuliah_id = 7208")
+                                    .arg(column)),
+                  QStringLiteral("FISIKA|ZZ"));
+    }
+}
+
 TEST_F(Courses, PrintoutRendersTheCourseListWithItsVariables)
 {
     const QString dir = testdb::tempDir();
@@ -213,8 +268,7 @@ TEST_F(Courses, PrintoutRendersTheCourseListWithItsVariables)
     PathCds = dir + QStringLiteral("/cds/");
     PathFastReport = QStringLiteral(TARVELO_SOURCE_DIR "/report/fastreport/");
     TfrmMatakuliahCetak w;
-    choose(w.cmbJurusan, w.cmbProgdi, "715");
-    w.cmbKurikulum->setCurrentText(QStringLiteral("2008"));
+    choose(w.Filter, "715");
     w.btnBrowse->click();
     ASSERT_TRUE(testDialogs().texts().isEmpty()) << testDialogs().texts().join(QStringLiteral("; ")).toStdString();
     EXPECT_TRUE(QFile::exists(PathCds + QStringLiteral("daftarcetakmatakuliah.cds")));
@@ -239,10 +293,10 @@ TEST_F(Courses, PrintoutRendersTheCourseListWithItsVariables)
 TEST_F(Courses, CopyRefusesItselfReportsRefusalsAndIsAllOrNothing)
 {
     TfrmSalinMatakuliah w;
-    choose(w.cmbJurusan, w.cmbProgdi, "711");
-    w.cmbKurikulum->setCurrentText(QStringLiteral("2008"));
+    EXPECT_EQ(w.Target->cmbProgdi->objectName(), QStringLiteral("cmbProgdi1"));
+    choose(w.Source, "711");
     w.LoadSource();
-    choose(w.cmbJurusan1, w.cmbProgdi1, "711");
+    choose(w.Target, "711");
     w.Button1->click();
     EXPECT_EQ(testDialogs().texts(), QStringList{"PROGRAM STUDI ASAL DAN TUJUAN SAMA, MATAKULIAH TIDAK DISALIN"});
 
@@ -252,7 +306,7 @@ TEST_F(Courses, CopyRefusesItselfReportsRefusalsAndIsAllOrNothing)
         "create function fn_uji_tolak() returns trigger language plpgsql as $$ begin "
         "if new.f_kodemk = 'KS201' then raise exception 'UJI GAGAL'; end if; return new; end $$;"
         "create trigger tr_uji_tolak before insert on t_matakuliah for each row execute function fn_uji_tolak();"));
-    choose(w.cmbJurusan1, w.cmbProgdi1, "712");
+    choose(w.Target, "712");
     w.Button1->click();
     testdb::exec(QStringLiteral("drop trigger tr_uji_tolak on t_matakuliah"));
     ASSERT_EQ(testDialogs().texts().size(), 1);

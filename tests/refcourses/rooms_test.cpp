@@ -109,6 +109,26 @@ TEST_F(Rooms, DepartmentListKeepsItsDepartment)
               QStringLiteral("602"));
 }
 
+// A room whose building is not listed opens with that combo unchosen; saving refuses in the
+// error box before anything is sent.
+TEST_F(Rooms, AnUnlistedBuildingOpensUnchosenAndRefusesTheSave)
+{
+    testdb::exec(QStringLiteral("insert into t_ruang (f_ruang_id, f_jurusan_id, f_gedung_id, f_jenisruang_id, f_koderuang) "
+                                "values (6103, 601, null, 1, 'E103')"));
+    TfrmRuang1 d({1, QStringLiteral("6103")});
+    d.ensureLoaded();
+    d.show();
+    EXPECT_EQ(d.cmbGedung->ItemIndex(), -1);
+    d.edtKodeRUANG->setText(QStringLiteral("E104"));
+    d.btnSimpan()->click();
+    ASSERT_EQ(testDialogs().shown.size(), 1);
+    EXPECT_EQ(testDialogs().shown[0].kind, QStringLiteral("error"));
+    EXPECT_TRUE(testDialogs().shown[0].text.contains(QStringLiteral("cmbGedung")));
+    EXPECT_EQ(testdb::value(QStringLiteral("select f_koderuang || '|' || coalesce(f_gedung_id::text, '-') from t_ruang "
+                                           "where f_ruang_id = 6103")),
+              QStringLiteral("E103|-"));
+}
+
 // Mended: the hours are stored under each weekday's id, even where the ids have a gap.
 TEST_F(Rooms, LectureHoursAreSavedUnderTheWeekdayId)
 {
