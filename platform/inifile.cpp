@@ -50,7 +50,10 @@ void IniFile::loadFromText(const QString &text)
     QString t = text;
     if (t.startsWith(QChar(0xFEFF)))
         t.remove(0, 1);
-    const QStringList lines = t.split(QLatin1Char('\n'));
+    QStringList lines = t.split(QLatin1Char('\n'));
+    // A final line break ends the last line; it does not start another one.
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
     Section *current = nullptr;
     bool discarding = false; // inside a block whose header is damaged
     for (QString raw : lines) {
