@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -50,6 +51,35 @@ QString resultError(const PGresult *res, PGconn *conn, QString *sqlState)
 }
 
 class NullUi : public DataModuleUi {};
+
+// Dates arrive in ISO form whatever the server's default, and day-first text reads as day
+// first. The style goes in the start-up packet, never as a session SET or an "options"
+// switch: a connection pooler in transaction mode refuses "options" and hands each
+// transaction any server connection, but it keeps the start-up date style per client and
+// sets it on the server connection it lends. libpq puts it there from PGDATESTYLE only; the
+// ODBC driver connects through libpq as well and gets the same style.
+constexpr const char *kDateStyle = "ISO, DMY";
+
+void sendDateStyleAtStartup()
+{
+    // Written once: later connects, from any thread, only read it.
+    if (qgetenv("PGDATESTYLE") != kDateStyle)
+        qputenv("PGDATESTYLE", kDateStyle);
+}
+
+struct ConnectionOption {
+    const char *key;
+    const char *value;
+};
+
+// A server or network that vanishes is reported within about a minute instead of a wait
+// without limit: an idle connection is probed after 30 s, every 10 s, and given up after
+// three unanswered probes; data the server does not acknowledge for 60 s ends it too.
+constexpr ConnectionOption kKeepalive[] = {{"keepalives", "1"},
+                                           {"keepalives_idle", "30"},
+                                           {"keepalives_interval", "10"},
+                                           {"keepalives_count", "3"},
+                                           {"tcp_user_timeout", "60000"}};
 
 // Reads the large object behind every non-NULL value of the oid columns and stores its
 // bytes in place of the oid. The server wants large objects read inside a transaction:
@@ -191,17 +221,33 @@ void TZConnection::Connect()
         Properties.append(QStringLiteral("oidasblob=yes"));
     const QByteArray host = HostName.toUtf8(), port = QByteArray::number(Port),
                      db = Database.toUtf8(), user = User.toUtf8(), pass = Password.toUtf8();
-    // Dates always arrive in ISO form whatever the server's default, so the datasets can
-    // read them; text is UTF-8 both ways.
-    const char *keys[] = {"host", "port", "dbname", "user", "password", "client_encoding",
-                          "options", "application_name", "connect_timeout", nullptr};
-    const char *values[] = {host.constData(), port.constData(), db.constData(), user.constData(),
-                            pass.constData(), "UTF8", "-c DateStyle=ISO,DMY", "tarvelo", "15", nullptr};
-    PGconn *c = PQconnectdbParams(keys, values, 0);
+    sendDateStyleAtStartup();
+    // Text is UTF-8 both ways; every setting travels in the start-up packet, which a
+    // connection pooler keeps per client.
+    std::vector<const char *> keys = {"host", "port", "dbname", "user", "password", "client_encoding",
+                                      "application_name", "connect_timeout"};
+    std::vector<const char *> values = {host.constData(), port.constData(), db.constData(), user.constData(),
+                                        pass.constData(), "UTF8", "tarvelo", "15"};
+    for (const ConnectionOption &o : kKeepalive) {
+        keys.push_back(o.key);
+        values.push_back(o.value);
+    }
+    keys.push_back(nullptr);
+    values.push_back(nullptr);
+    PGconn *c = PQconnectdbParams(keys.data(), values.data(), 0);
     if (PQstatus(c) != CONNECTION_OK) {
         const QString msg = QString::fromUtf8(PQerrorMessage(c)).trimmed();
         PQfinish(c);
         throw DatabaseError(msg, QStringLiteral("08001"), QString(), QStringLiteral("ZDBConn"));
+    }
+    // The datasets read dates in ISO form only; a server or pooler that did not take the
+    // date style is refused rather than read wrong.
+    const QByteArray style = PQparameterStatus(c, "DateStyle");
+    if (!style.startsWith("ISO")) {
+        PQfinish(c);
+        throw DatabaseError(QStringLiteral("The server did not accept the date style \"%1\" (it sends \"%2\")")
+                                .arg(QLatin1String(kDateStyle), QString::fromLatin1(style)),
+                            QStringLiteral("08001"), QString(), QStringLiteral("ZDBConn"));
     }
     conn_ = c;
     ++connects_;
@@ -399,6 +445,16 @@ DataModuleUi &TDM::ui()
 }
 
 namespace {
+// The keepalive settings as libpq connection options, which the ODBC driver passes on;
+// they hold no brace, so the braces around them need no escapes.
+QString keepaliveOptions()
+{
+    QStringList parts;
+    for (const ConnectionOption &o : kKeepalive)
+        parts << QLatin1String(o.key) + u'=' + QLatin1String(o.value);
+    return parts.join(u' ');
+}
+
 // A value in an ODBC connection string: braced when it holds a separator or a brace.
 QString odbcValue(const QString &v)
 {
@@ -423,7 +479,8 @@ void TDM::setConnection(const QString &host, const QString &port, const QString 
     DBConn->Close();
     DBConn->ConnectionString = QStringLiteral("DSN=wiyatazo;Server=") + odbcValue(host)
         + QStringLiteral(";Port=") + odbcValue(port) + QStringLiteral(";Database=") + odbcValue(database)
-        + QStringLiteral(";UID=") + odbcValue(user) + QStringLiteral(";PWD=") + odbcValue(password);
+        + QStringLiteral(";UID=") + odbcValue(user) + QStringLiteral(";PWD=") + odbcValue(password)
+        + QStringLiteral(";pqopt={") + keepaliveOptions() + u'}';
 }
 
 // Shared routines --------------------------------------------------------------------------

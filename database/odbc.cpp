@@ -122,6 +122,10 @@ void TADOConnection::Open()
     SQLHDBC dbc = nullptr;
     SQLAllocHandle(SQL_HANDLE_DBC, env_, &dbc);
     SQLSetConnectAttr(dbc, SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(15), 0);
+    // The driver sets DateStyle and extra_float_digits for the session as it connects. Both
+    // hold through a connection pooler that lends each transaction any server connection:
+    // the pooler follows DateStyle per client, as the server reports every change of it, and
+    // any extra_float_digits above zero gives the same shortest exact float text.
     std::u16string cs = wide(ConnectionString);
     SQLWCHAR out[1024];
     SQLSMALLINT outLen = 0;
@@ -169,11 +173,13 @@ int TADOCommandBase::execute(Dataset *rows)
         ~StmtGuard() { SQLFreeHandle(SQL_HANDLE_STMT, h); }
     } guard{st};
 
+    // Executed directly, never prepared: the driver prepares as a named server statement,
+    // which outlives the transaction and is lost when a connection pooler lends the next
+    // statement another server connection. Direct execution binds the same parameters to
+    // an unnamed statement that lives for this one execution.
     std::u16string text = wide(parsed.text);
-    if (!SQL_SUCCEEDED(SQLPrepareW(st, reinterpret_cast<SQLWCHAR *>(text.data()), SQLINTEGER(text.size()))))
-        fail(SQL_HANDLE_STMT, st, sql_, name_);
 
-    // Buffers must live until SQLExecute; every value travels as text or bytes and the
+    // Buffers must live until the execution; every value travels as text or bytes and the
     // server infers the type from where the parameter stands.
     const int n = params_.count();
     std::vector<std::u16string> texts(static_cast<size_t>(n));
@@ -203,7 +209,7 @@ int TADOCommandBase::execute(Dataset *rows)
             fail(SQL_HANDLE_STMT, st, sql_, name_);
     }
 
-    const SQLRETURN rc = SQLExecute(st);
+    const SQLRETURN rc = SQLExecDirectW(st, reinterpret_cast<SQLWCHAR *>(text.data()), SQLINTEGER(text.size()));
     if (!SQL_SUCCEEDED(rc) && rc != SQL_NO_DATA)
         fail(SQL_HANDLE_STMT, st, sql_, name_);
 

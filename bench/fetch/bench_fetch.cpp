@@ -2,17 +2,15 @@
 // snapshot, each beside the time psql needs to \copy the same select to /dev/null.
 // Goals: the fetch within 1.5x of psql; snapshot save plus load faster than the fetch.
 // Connection from TARVELO_BENCH_PGHOST / _PGPORT / _PGUSER / _DB (scripts/bench sets them).
+#include "bench/benchutil.h"
 #include "database/datamodule.h"
 #include "database/errors.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
-#include <functional>
 
 namespace {
 
@@ -20,29 +18,14 @@ const char *kSelect =
     "select f_mahasiswa_id, f_nim, f_nama, f_tempatlahir, f_tanggallahir, f_alamat, f_kota, "
     "f_semester, f_ipk, f_jumlah, f_aktif, f_tanggalupdate from bench_mahasiswa order by f_mahasiswa_id";
 
-double bestOf(int runs, const std::function<void()> &f)
-{
-    double best = 1e18;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        f();
-        best = std::min(best, t.nsecsElapsed() / 1e6);
-    }
-    return best;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const QString host = qEnvironmentVariable("TARVELO_BENCH_PGHOST", QStringLiteral("127.0.0.1"));
-    const QString port = qEnvironmentVariable("TARVELO_BENCH_PGPORT", QStringLiteral("5432"));
-    const QString user = qEnvironmentVariable("TARVELO_BENCH_PGUSER", QStringLiteral("postgres"));
-    const QString db = qEnvironmentVariable("TARVELO_BENCH_DB", QStringLiteral("postgres"));
-    DM = new TDM;
-    DM->setConnection(host, port, db, user, QString());
+    const BenchConnection c;
+    const QString &host = c.host, &port = c.port, &user = c.user, &db = c.db;
+    c.connectDataModule();
     try {
         TZQuery *q = DM->ZQueryRs;
         q->setSQL(QStringLiteral(

@@ -1,5 +1,7 @@
 #include "platform/report/report.h"
 
+#include "database/money.h"
+
 #include "platform/report/reporterror.h"
 #include "platform/report/reportpaint.h"
 
@@ -247,6 +249,10 @@ public:
         const int saved = b.row;
         double sum = 0, best = 0;
         int count = 0;
+        // Whole amounts add up exactly, so a printed total is the sum of its printed lines
+        // however many there are; a value with a fraction sums as a number.
+        Money exact;
+        bool whole = f == u"SUM";
         const int size = aggList_ ? int(aggList_->size()) : aggEnd_ - aggBegin_;
         for (int k = 0; k < size; ++k) {
             b.row = aggList_ ? (*aggList_)[k] : aggBegin_ + k;
@@ -261,12 +267,16 @@ public:
             best = count == 0 ? x : (f == u"MIN" ? std::min(best, x) : std::max(best, x));
             sum += x;
             ++count;
+            if (whole) {
+                const std::optional<Money> m = Money::wholeFromNumeric(v.toString());
+                whole = m && exact.tryAdd(*m);
+            }
         }
         b.row = saved;
         if (f == u"COUNT")
             return Value::number(count);
         if (f == u"SUM")
-            return Value::number(sum);
+            return whole ? Value::number(double(exact.rupiah()), exact.digits()) : Value::number(sum);
         if (f == u"AVG")
             return Value::number(count ? sum / count : 0);
         return count ? Value::number(best) : Value();

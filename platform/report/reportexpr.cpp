@@ -406,7 +406,7 @@ QString formatValue(const Value &v, const QString &format)
     if (v.kind == Value::Date)
         return formatDate(format, v.date);
     if (v.kind == Value::Number)
-        return formatNumber(format, v.num);
+        return formatNumber(format, v.num, v.text);
     bool ok = false;
     const double n = v.text.trimmed().toDouble(&ok);
     return ok ? formatNumber(format, n) : v.text;

@@ -10,6 +10,9 @@ namespace report {
 // Adapters over the program's formatter (FormatFloat, FormatDateTime); a NULL date
 // formats as empty text.
 QString formatNumber(const QString &pattern, double value);
+// The same number with the decimal text it came from: formatted from the text, exactly,
+// when the text is plain decimal digits (a database amount, an exact SUM).
+QString formatNumber(const QString &pattern, double value, const QString &text);
 QString formatDate(const QString &pattern, const QDateTime &value);
 
 } // namespace report

@@ -2,7 +2,7 @@
 #include "app/application.h"
 #include "app/startup.h"
 #include "app/unitAbout.h"
-#include "app/unitMessage.h"
+#include "platform/unitMessage.h"
 #include "database/errors.h"
 #include "database/loginstate.h"
 #include "platform/clock.h"

@@ -178,7 +178,21 @@ TEST_F(DataModule, ADroppedConnectionFailsOnceAndTheNextStatementReconnects)
 {
     const QString pid = GetSQLValue(QStringLiteral("select pg_backend_pid()"));
     testdb::exec(QStringLiteral("select pg_terminate_backend(%1)").arg(pid));
-    EXPECT_THROW(GetSQLValue(QStringLiteral("select 1")), DatabaseError);
+    if (testdb::pooled()) {
+        // The pooler replaces a server connection lost between transactions; a statement
+        // sees the loss only when it is lent that connection before the pooler noticed.
+        int failures = 0;
+        for (int i = 0; i < 3; ++i) {
+            try {
+                GetSQLValue(QStringLiteral("select 1"));
+            } catch (const DatabaseError &) {
+                ++failures;
+            }
+        }
+        EXPECT_LE(failures, 1);
+    } else {
+        EXPECT_THROW(GetSQLValue(QStringLiteral("select 1")), DatabaseError);
+    }
     EXPECT_EQ(GetSQLValue(QStringLiteral("select 2")), QStringLiteral("2"));
 }
 

@@ -27,9 +27,10 @@ QString env(const char *name)
     return v;
 }
 
+// Fixtures and checks go straight to the server, also in a pooled run.
 PGconn *open(const QString &db)
 {
-    const QByteArray h = testdb::host().toUtf8(), p = QByteArray::number(testdb::port()),
+    const QByteArray h = testdb::host().toUtf8(), p = env("TARVELO_TEST_PGPORT").toUtf8(),
                      u = testdb::user().toUtf8(), d = db.toUtf8();
     const char *keys[] = {"host", "port", "user", "dbname", "client_encoding", "options", nullptr};
     const char *vals[] = {h.constData(), p.constData(), u.constData(), d.constData(), "UTF8",
@@ -111,7 +112,9 @@ SuiteDatabase &suite()
 namespace testdb {
 
 QString host() { return env("TARVELO_TEST_PGHOST"); }
-int port() { return env("TARVELO_TEST_PGPORT").toInt(); }
+bool pooled() { return qEnvironmentVariableIsSet("TARVELO_TEST_POOLED"); }
+int port() { return env(pooled() ? "TARVELO_TEST_POOL_PORT" : "TARVELO_TEST_PGPORT").toInt(); }
+QString password() { return pooled() ? env("TARVELO_TEST_POOL_PASSWORD") : QString(); }
 QString user() { return env("TARVELO_TEST_PGUSER"); }
 QString database() { return suite().name; }
 
@@ -119,7 +122,7 @@ void connectDataModule()
 {
     if (!DM)
         DM = new TDM;
-    DM->setConnection(host(), QString::number(port()), database(), user(), QString());
+    DM->setConnection(host(), QString::number(port()), database(), user(), password());
 }
 
 void exec(const QString &sql)

@@ -10,10 +10,13 @@ namespace testdb {
 
 // The suite's database name (created on first call).
 QString database();
-// Host, port and user of the test server.
+// Where the data module connects: the test server, or in a pooled run (ctest entries
+// marked pooled) the connection pooler in front of it, which wants the password.
 QString host();
 int port();
 QString user();
+QString password();
+bool pooled();
 
 // Points DM's native connection (ZDBConn) and ODBC connection (DBConn) at the suite's
 // database, as the main window does with the connection profile.

@@ -1,4 +1,4 @@
-#include "app/unitMessage.h"
+#include "platform/unitMessage.h"
 
 #include "database/errors.h"
 #include "database/formatting.h"

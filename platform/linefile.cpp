@@ -1,0 +1,341 @@
+#include "platform/linefile.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+namespace {
+
+// 0x80..0x9F of Windows-1252; the five bytes the code page leaves undefined keep their
+// own value (U+0081 and so on), so that reading and writing them loses nothing.
+constexpr char16_t kHigh[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+bool isAscii(const QByteArray &bytes)
+{
+    for (char c : bytes)
+        if (uchar(c) >= 0x80)
+            return false;
+    return true;
+}
+
+bool isDigits(QStringView s)
+{
+    for (QChar c : s)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+} // namespace
+
+namespace {
+
+// "file, line 3, column 7: reason", leaving out the parts that are not known.
+QString placedMessage(const QString &file, int line, int column, const QString &reason)
+{
+    QStringList place;
+    if (!file.isEmpty())
+        place.append(file);
+    if (line > 0)
+        place.append(QStringLiteral("line %1").arg(line));
+    if (line > 0 && column > 0)
+        place.append(QStringLiteral("column %1").arg(column));
+    return place.isEmpty() ? reason : place.join(QStringLiteral(", ")) + QStringLiteral(": ") + reason;
+}
+
+} // namespace
+
+LineFileError::LineFileError(const QString &file, int line, int column, const QString &reason)
+    : TarveloError(placedMessage(file, line, column, reason)), file_(file), line_(line), column_(column), reason_(reason)
+{
+}
+
+QString fromWindows1252(const QByteArray &bytes)
+{
+    QString out(bytes.size(), Qt::Uninitialized);
+    QChar *d = out.data();
+    for (char c : bytes) {
+        const uchar b = uchar(c);
+        *d++ = QChar(b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : char16_t(b));
+    }
+    return out;
+}
+
+QByteArray toWindows1252(const QString &text, int *badColumn)
+{
+    *badColumn = 0;
+    QByteArray out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            out.append(char(u));
+            continue;
+        }
+        int found = -1;
+        for (int k = 0; k < 32; ++k)
+            if (kHigh[k] == u)
+                found = k;
+        if (found < 0) {
+            *badColumn = int(i) + 1;
+            return QByteArray();
+        }
+        out.append(char(0x80 + found));
+    }
+    return out;
+}
+
+QString decodeLine(const QByteArray &bytes)
+{
+    if (isAscii(bytes))
+        return QString::fromLatin1(bytes);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(bytes);
+    return utf8.hasError() ? fromWindows1252(bytes) : text;
+}
+
+// ---- reading ------------------------------------------------------------------------
+
+LineFile LineFile::fromBytes(const QByteArray &bytes, const QString &file)
+{
+    LineFile out;
+    out.file = file;
+    qsizetype start = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    while (start < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        const bool closed = end >= 0;
+        if (!closed)
+            end = bytes.size();
+        qsizetype stop = end;
+        if (stop > start && bytes[stop - 1] == '\r')
+            --stop;
+        out.lines.append(decodeLine(bytes.mid(start, stop - start)));
+        start = closed ? end + 1 : end;
+    }
+    return out;
+}
+
+LineFile LineFile::read(const QString &path, bool emptyAfterRead)
+{
+    QFile f(path);
+    if (!f.open(emptyAfterRead ? QIODevice::ReadWrite : QIODevice::ReadOnly))
+        throw LineFileError(path, 0, 0, QStringLiteral("Cannot open file. %1").arg(f.errorString()));
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        throw LineFileError(path, 0, 0, QStringLiteral("Cannot read file. %1").arg(f.errorString()));
+    LineFile out = fromBytes(bytes, path);
+    if (emptyAfterRead && !f.resize(0))
+        throw LineFileError(path, 0, 0, QStringLiteral("Cannot empty file. %1").arg(f.errorString()));
+    return out;
+}
+
+QString LineRecord::value(const QString &name) const
+{
+    for (qsizetype i = 0; i < names.size(); ++i)
+        if (names[i].compare(name, Qt::CaseInsensitive) == 0)
+            return values.value(i);
+    throw DatasetError(QStringLiteral("Field '%1' not found").arg(name));
+}
+
+Money LineRecord::amount(const QString &name) const
+{
+    return Money::fromNumeric(value(name));
+}
+
+LineRecord LineLayout::parse(const QString &text, int line, const QString &file) const
+{
+    LineRecord rec;
+    rec.line = line;
+    for (const LineField &f : fields)
+        rec.names.append(f.name);
+    auto refuse = [&](int column, const QString &reason) -> LineFileError {
+        return LineFileError(file, line, column, reason);
+    };
+
+    if (kind == FixedWidth) {
+        for (const LineField &f : fields) {
+            if (f.first > text.size())
+                throw refuse(int(text.size()) + 1, QStringLiteral("the line ends before field %1 (columns %2-%3)")
+                                                      .arg(f.name).arg(f.first).arg(f.last));
+            const QString raw = text.mid(f.first - 1, f.last - f.first + 1);
+            rec.values.append(trim ? raw.trimmed() : raw);
+            rec.columns.append(f.first);
+        }
+    } else {
+        const qsizetype n = text.size();
+        qsizetype i = 0;
+        while (true) {
+            const int column = int(i) + 1;
+            QString value;
+            if (!quote.isNull() && i < n && text[i] == quote) {
+                qsizetype j = i + 1;
+                bool closed = false;
+                while (j < n) {
+                    if (text[j] == quote) {
+                        if (j + 1 < n && text[j + 1] == quote) {
+                            value += quote;
+                            j += 2;
+                            continue;
+                        }
+                        closed = true;
+                        break;
+                    }
+                    value += text[j++];
+                }
+                if (!closed)
+                    throw refuse(column, QStringLiteral("the quote opened here is not closed"));
+                i = j + 1;
+                if (i < n && text[i] != separator)
+                    throw refuse(int(i) + 1, QStringLiteral("a separator must follow the closing quote"));
+            } else {
+                qsizetype j = text.indexOf(separator, i);
+                if (j < 0)
+                    j = n;
+                value = text.mid(i, j - i);
+                if (trim)
+                    value = value.trimmed();
+                i = j;
+            }
+            if (rec.values.size() == fields.size() && !extraFieldsAllowed)
+                throw refuse(column, QStringLiteral("more than %1 fields").arg(fields.size()));
+            if (rec.values.size() < fields.size()) {
+                rec.values.append(value);
+                rec.columns.append(column);
+            }
+            if (i >= n)
+                break;
+            ++i; // past the separator
+        }
+        if (rec.values.size() < fields.size())
+            throw refuse(int(n) + 1, QStringLiteral("%1 fields where %2 are needed (field %3 is missing)")
+                                         .arg(rec.values.size()).arg(fields.size()).arg(fields[rec.values.size()].name));
+    }
+
+    for (qsizetype k = 0; k < fields.size(); ++k) {
+        const LineField &f = fields[k];
+        const QString &v = rec.values[k];
+        if (v.isEmpty()) {
+            if (f.required)
+                throw refuse(rec.columns[k], QStringLiteral("field %1 is empty").arg(f.name));
+            continue;
+        }
+        if (f.kind == LineField::Digits && !isDigits(v))
+            throw refuse(rec.columns[k], QStringLiteral("field %1 holds \"%2\", not digits").arg(f.name, v));
+        if (f.kind == LineField::Amount) {
+            try {
+                Money::fromNumeric(v);
+            } catch (const ConversionError &) {
+                throw refuse(rec.columns[k], QStringLiteral("field %1 holds \"%2\", not an amount").arg(f.name, v));
+            }
+        }
+    }
+    return rec;
+}
+
+// ---- writing ------------------------------------------------------------------------
+
+LineFileFormat LineFileFormat::bankFile(QChar separator)
+{
+    LineFileFormat f;
+    f.separator = separator;
+    f.encoding = Windows1252;
+    f.lineEnd = "\r\n";
+    return f;
+}
+
+LineFileWriter::LineFileWriter(LineFileFormat format, QString file)
+    : format_(std::move(format)), file_(std::move(file))
+{
+}
+
+void LineFileWriter::setHeader(const QStringList &fields)
+{
+    header_ = encodeLine(fields, 1);
+}
+
+void LineFileWriter::addRecord(const QStringList &fields)
+{
+    const int line = lines_ + 1 + (header_.isNull() ? 0 : 1);
+    body_ += encodeLine(fields, line);
+    ++lines_;
+}
+
+QByteArray LineFileWriter::encodeLine(const QStringList &fields, int line) const
+{
+    const LineFileFormat &f = format_;
+    QByteArray out;
+    for (qsizetype k = 0; k < fields.size(); ++k) {
+        QString v = fields[k];
+        const int column = int(k) + 1;
+        auto refuse = [&](const QString &what) {
+            return LineFileError(file_, line, column, QStringLiteral("field %1 holds %2").arg(column).arg(what));
+        };
+        bool quoted = f.quoteAll;
+        if (v.contains(f.separator)) {
+            if (f.onSeparator == LineFileFormat::Refuse)
+                throw refuse(QStringLiteral("the separator \"%1\"").arg(f.separator));
+            if (f.onSeparator == LineFileFormat::Replace)
+                v.replace(f.separator, f.replacement);
+            else
+                quoted = true;
+        }
+        if (v.contains(u'\r') || v.contains(u'\n')) {
+            if (f.onLineBreak == LineFileFormat::Refuse)
+                throw refuse(QStringLiteral("a line break"));
+            if (f.onLineBreak == LineFileFormat::Replace) {
+                v.replace(QStringLiteral("\r\n"), QString(f.replacement));
+                v.replace(u'\r', f.replacement);
+                v.replace(u'\n', f.replacement);
+            } else {
+                v.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+                quoted = true;
+            }
+        }
+        if (quoted) {
+            if (f.doubleQuotes)
+                v.replace(f.quote, QString(2, f.quote));
+            v = f.quote + v + f.quote;
+        }
+        if (k > 0)
+            v.prepend(f.separator);
+        if (f.encoding == LineFileFormat::Utf8) {
+            out += v.toUtf8();
+            continue;
+        }
+        int bad = 0;
+        const QByteArray bytes = toWindows1252(v, &bad);
+        if (bad > 0)
+            throw refuse(QStringLiteral("\"%1\", which the file's code page lacks").arg(v[bad - 1]));
+        out += bytes;
+    }
+    return out + f.lineEnd;
+}
+
+QByteArray LineFileWriter::bytes() const
+{
+    QByteArray out = header_.isNull() ? QByteArray() : header_;
+    out += body_;
+    if (!format_.lineEndAfterLast && out.endsWith(format_.lineEnd))
+        out.chop(format_.lineEnd.size());
+    return out;
+}
+
+void LineFileWriter::save(const QString &path) const
+{
+    QSaveFile out(path);
+    const QByteArray data = bytes();
+    if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit())
+        throw TarveloError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, out.errorString()));
+}
+
+QString fileNamePart(const QString &value)
+{
+    QString out = value;
+    out.replace(u'/', u'_');
+    out.replace(u'\\', u'_');
+    return out;
+}

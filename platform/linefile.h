@@ -1,0 +1,155 @@
+#pragma once
+// Line files: the text files exchanged with the banks and written by the answer-sheet
+// scanner. One reader, one writer, and the field tables a window fills in to read or
+// write one kind of file.
+//
+// Reading: every line of the file in order, its CR stripped, empty lines kept. A line
+// break at the very end closes the last line (it opens no extra empty line); a last line
+// without a line break is read as well. A line that is valid UTF-8 is read as UTF-8 (a
+// byte-order mark at the start of the file is dropped); any other line is read as
+// Windows-1252, the code page the banks and the scanner write.
+//
+// Writing: the whole file is built first and written to a temporary name beside the
+// target, which is renamed only when every byte is on disk, so a refusal or a failed
+// write leaves no half file (and no file at all when there was none).
+//
+// Every refusal is a LineFileError naming file, line and column (1-based).
+
+#include "database/errors.h"
+#include "database/money.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class LineFileError : public TarveloError {
+public:
+    LineFileError(const QString &file, int line, int column, const QString &reason);
+    const QString &file() const { return file_; }
+    int line() const { return line_; }     // 0 when the fault is the file itself
+    int column() const { return column_; } // 0 when the fault is the whole line
+    const QString &reason() const { return reason_; }
+
+private:
+    QString file_;
+    int line_;
+    int column_;
+    QString reason_;
+};
+
+// Text codecs of the line files.
+QString decodeLine(const QByteArray &bytes); // UTF-8, or Windows-1252 when not UTF-8
+QString fromWindows1252(const QByteArray &bytes);
+// The Windows-1252 bytes of a text; the column (1-based) of the first character the
+// code page lacks goes to *badColumn (0 when every character fits).
+QByteArray toWindows1252(const QString &text, int *badColumn);
+
+// ---- reading ------------------------------------------------------------------------
+
+struct LineFile {
+    QString file;      // the name refusals carry
+    QStringList lines; // line n is lines[n - 1]
+
+    // Throws LineFileError (line 0) when the file cannot be read. With emptyAfterRead the
+    // file is left empty once its lines are read (scanner files read once and for all).
+    static LineFile read(const QString &path, bool emptyAfterRead = false);
+    static LineFile fromBytes(const QByteArray &bytes, const QString &file);
+};
+
+// One field of a line layout. Fixed-width layouts give its columns (1-based, inclusive);
+// delimited layouts take the fields in order.
+struct LineField {
+    enum Kind { Text, Digits, Amount };
+    QString name;
+    int first = 0;
+    int last = 0;
+    Kind kind = Text;    // Digits: 0-9 only; Amount: numeric text, read as Money
+    bool required = false; // an empty value is refused
+};
+
+// One line split into its fields.
+struct LineRecord {
+    int line = 0;
+    QStringList names;  // the layout's field names, in order
+    QStringList values;
+    QList<int> columns; // where each value starts in the line
+
+    // By field name; throws DatasetError for a name the layout lacks.
+    QString value(const QString &name) const;
+    Money amount(const QString &name) const;
+};
+
+struct LineLayout {
+    enum Kind { Delimited, FixedWidth };
+    Kind kind = Delimited;
+    QList<LineField> fields;
+    // Delimited: the separator and the quote that may enclose a field (QChar() for none);
+    // inside quotes a doubled quote is one quote. A line with more or fewer fields than
+    // the table is refused unless extraFieldsAllowed (then the rest is ignored).
+    QChar separator = u';';
+    QChar quote = u'"';
+    bool extraFieldsAllowed = false;
+    // Values are trimmed of blanks (padding of fixed-width fields); quoted text is kept.
+    bool trim = true;
+
+    // Splits one line; throws LineFileError naming file, line and column.
+    LineRecord parse(const QString &text, int line, const QString &file) const;
+};
+
+// ---- writing ------------------------------------------------------------------------
+
+struct LineFileFormat {
+    // What to do with a field that holds a character that would split its record.
+    enum Unsafe {
+        Refuse,  // the write is refused, naming the line and the field
+        Replace, // each such character becomes `replacement`
+        Quote,   // the field is written between quotes; inside, CR LF becomes LF
+    };
+    enum Encoding { Utf8, Windows1252 };
+
+    QChar separator = u';';
+    QChar quote = u'"';
+    bool quoteAll = false;      // every field between quotes
+    bool doubleQuotes = true;   // a quote inside a quoted field is written twice
+    Unsafe onSeparator = Quote; // a field holding the separator
+    Unsafe onLineBreak = Refuse; // a field holding CR or LF
+    QChar replacement = u' ';
+    Encoding encoding = Utf8;
+    QByteArray lineEnd = "\n";
+    bool lineEndAfterLast = true;
+
+    // Outbound bank files: Windows-1252, CR LF, the given separator, nothing quoted
+    // unless it holds the separator.
+    static LineFileFormat bankFile(QChar separator);
+};
+
+class LineFileWriter {
+public:
+    explicit LineFileWriter(LineFileFormat format, QString file = QString());
+
+    void setHeader(const QStringList &fields);
+    // Checks the record now; throws LineFileError (line = the record's line in the file,
+    // column = the 1-based field) when a field is refused, or holds a character that a
+    // Windows-1252 file cannot carry (never written as another character).
+    void addRecord(const QStringList &fields);
+    int lineCount() const { return lines_; }
+
+    QByteArray bytes() const;
+    // Writes the whole file under a temporary name and renames it to `path`; throws
+    // TarveloError naming the file when it cannot be written (nothing is left behind).
+    void save(const QString &path) const;
+
+private:
+    QByteArray encodeLine(const QStringList &fields, int line) const;
+
+    LineFileFormat format_;
+    QString file_;
+    QByteArray header_;
+    QByteArray body_;
+    int lines_ = 0;
+};
+
+// A file-name part built from database values: "/" and "\" become "_", so a value like
+// "2024/2025" stays one name instead of a folder.
+QString fileNamePart(const QString &value);

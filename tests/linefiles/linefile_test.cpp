@@ -1,0 +1,238 @@
+// Reading and writing line files: line endings, code pages, field tables, refusals that
+// name their place, and writes that leave a whole file or none.
+#include "platform/linefile.h"
+#include "tests/support/testdb.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString fixture(const QString &name)
+{
+    return QStringLiteral(LINEFILE_FIXTURES "/") + name;
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+LineLayout scannerLayout()
+{
+    LineLayout l;
+    l.separator = u';';
+    l.fields = {{QStringLiteral("nim"), 0, 0, LineField::Digits, true},
+                {QStringLiteral("nama"), 0, 0, LineField::Text, true},
+                {QStringLiteral("jumlah"), 0, 0, LineField::Amount, true}};
+    return l;
+}
+
+TEST(LineFileRead, MixedEndingsCodePagesAndADamagedLine)
+{
+    const LineFile file = LineFile::read(fixture(QStringLiteral("scanner_mixed.txt")));
+    // CR LF and LF alike end a line; the empty line in the middle and the one before the
+    // end are kept, and the final line break opens no further line.
+    ASSERT_EQ(file.lines.size(), 8);
+    EXPECT_EQ(file.lines[0], QStringLiteral("0012001;ANDI;1500000"));
+    EXPECT_EQ(file.lines[1], QStringLiteral("0012002;JOS\u00C9;250000")); // Windows-1252 byte
+    EXPECT_EQ(file.lines[2], QString());
+    EXPECT_EQ(file.lines[3], QStringLiteral("0012003;\u20AC EURO;100"));  // UTF-8 on its own line
+    EXPECT_EQ(file.lines[7], QString());
+
+    struct Case {
+        int line;
+        QString nama;     // expected name when the line is read
+        int column;       // expected column when it is refused (0: read)
+    };
+    const Case cases[] = {
+        {1, QStringLiteral("ANDI"), 0},
+        {2, QStringLiteral("JOS\u00C9"), 0},
+        {5, QString(), 9},  // the quote opened before SITI is never closed
+        {6, QString(), 14}, // "12x00" is no amount
+        {7, QStringLiteral("EKA \"E\" PUTRI"), 0},
+    };
+    const LineLayout layout = scannerLayout();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.line);
+        try {
+            const LineRecord rec = layout.parse(file.lines[c.line - 1], c.line, file.file);
+            EXPECT_EQ(c.column, 0) << "read although damaged";
+            EXPECT_EQ(rec.value(QStringLiteral("nama")), c.nama);
+        } catch (const LineFileError &e) {
+            EXPECT_EQ(e.line(), c.line);
+            EXPECT_EQ(e.column(), c.column) << e.message().toStdString();
+            EXPECT_TRUE(e.message().startsWith(fixture(QStringLiteral("scanner_mixed.txt"))
+                                               + QStringLiteral(", line %1, column %2: ").arg(c.line).arg(c.column)))
+                << e.message().toStdString();
+        }
+    }
+    EXPECT_EQ(layout.parse(file.lines[6], 7, file.file).amount(QStringLiteral("jumlah")).rupiah(), 500001);
+}
+
+TEST(LineFileRead, LastLineWithoutBreakAndByteOrderMark)
+{
+    EXPECT_EQ(LineFile::fromBytes("\xEF\xBB\xBF" "a\r\nb", "f").lines, QStringList({"a", "b"}));
+    EXPECT_EQ(LineFile::fromBytes("a\n\n", "f").lines, QStringList({"a", ""}));
+    EXPECT_EQ(LineFile::fromBytes("", "f").lines, QStringList());
+    // A CR inside a line is text; only the one before the line break goes.
+    EXPECT_EQ(LineFile::fromBytes("a\rb\r\n", "f").lines, QStringList({"a\rb"}));
+}
+
+TEST(LineFileRead, EmptiedAfterReadingWhenAsked)
+{
+    const QString path = testdb::tempDir() + QStringLiteral("/scan.txt");
+    writeBytes(path, "1\r\n2\r\n");
+    EXPECT_EQ(LineFile::read(path).lines.size(), 2);
+    EXPECT_EQ(QFileInfo(path).size(), 6);
+    EXPECT_EQ(LineFile::read(path, true).lines, QStringList({"1", "2"}));
+    EXPECT_TRUE(QFileInfo::exists(path));
+    EXPECT_EQ(QFileInfo(path).size(), 0);
+    try {
+        LineFile::read(path + QStringLiteral(".missing"));
+        ADD_FAILURE() << "a missing file was read";
+    } catch (const LineFileError &e) {
+        EXPECT_TRUE(e.message().startsWith(path + QStringLiteral(".missing: Cannot open file")));
+    }
+}
+
+TEST(LineLayoutParse, DelimitedAndFixedWidthFields)
+{
+    LineLayout fixed;
+    fixed.kind = LineLayout::FixedWidth;
+    fixed.fields = {{QStringLiteral("nim"), 1, 7, LineField::Digits, true},
+                    {QStringLiteral("nama"), 8, 17},
+                    {QStringLiteral("jumlah"), 18, 27, LineField::Amount}};
+    LineLayout delimited = scannerLayout();
+
+    struct Case {
+        const char *name;
+        const LineLayout *layout;
+        const char *line;
+        const char *values; // joined by "|", or nullptr when refused
+        int column;
+    };
+    const Case cases[] = {
+        {"fixed, padded", &fixed, "0012001ANDI        1500000", "0012001|ANDI|1500000", 0},
+        {"fixed, short line", &fixed, "0012001ANDI", nullptr, 12},
+        {"fixed, letters in digits", &fixed, "00A2001ANDI             0", nullptr, 1},
+        {"fixed, blank amount", &fixed, "0012001ANDI                ", "0012001|ANDI|", 0},
+        {"fixed, missing key", &fixed, "       ANDI             0", nullptr, 1},
+        {"separator in quotes", &delimited, "1;\"A;B\";5", "1|A;B|5", 0},
+        {"doubled quote", &delimited, "1;\"A\"\"B\";5", "1|A\"B|5", 0},
+        {"too many fields", &delimited, "1;A;5;X", nullptr, 7},
+        {"too few fields", &delimited, "1;A", nullptr, 4},
+        {"text after closing quote", &delimited, "1;\"A\"B;5", nullptr, 6},
+        {"empty required field", &delimited, "1;;5", nullptr, 3},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            const LineRecord rec = c.layout->parse(QString::fromUtf8(c.line), 3, QStringLiteral("f.txt"));
+            ASSERT_NE(c.values, nullptr) << "read although damaged";
+            EXPECT_EQ(rec.values.join(u'|'), QString::fromUtf8(c.values));
+        } catch (const LineFileError &e) {
+            EXPECT_EQ(c.values, nullptr) << e.message().toStdString();
+            EXPECT_EQ(e.line(), 3);
+            EXPECT_EQ(e.column(), c.column) << e.message().toStdString();
+        }
+    }
+}
+
+TEST(LineFileWrite, BankFileBytesMatchTheFixture)
+{
+    LineFileWriter w(LineFileFormat::bankFile(u'|'), QStringLiteral("bank_bill.txt"));
+    w.setHeader({"NO", "NIM", "NAMA", "JUMLAH"});
+    w.addRecord({"1", "0012001", "ANDI SAPUTRA", Money::fromRupiah(1500000).digits()});
+    w.addRecord({"2", "0012002", "PT. MAJU|JAYA", Money::fromRupiah(250000).digits()});
+    w.addRecord({"3", "0012003", QStringLiteral("JOS\u00C9 REN\u00C9 \u20AC"), Money().digits()});
+    const QString path = testdb::tempDir() + QStringLiteral("/bank_bill.txt");
+    w.save(path);
+    EXPECT_EQ(bytesOf(path), bytesOf(fixture(QStringLiteral("bank_bill.txt"))));
+}
+
+TEST(LineFileWrite, FieldsThatWouldSplitARecord)
+{
+    struct Case {
+        const char *name;
+        LineFileFormat::Unsafe onSeparator, onLineBreak;
+        bool doubleQuotes;
+        const char *field;
+        const char *written; // nullptr: refused
+    };
+    using F = LineFileFormat;
+    const Case cases[] = {
+        {"separator refused", F::Refuse, F::Refuse, true, "A|B", nullptr},
+        {"separator replaced", F::Replace, F::Refuse, true, "A|B", "x|A B\r\n"},
+        {"separator quoted", F::Quote, F::Refuse, true, "A|\"B\"", "x|\"A|\"\"B\"\"\"\r\n"},
+        {"quoted, inner quotes as they stand", F::Quote, F::Refuse, false, "A|\"B\"", "x|\"A|\"B\"\"\r\n"},
+        {"line break refused", F::Quote, F::Refuse, true, "A\r\nB", nullptr},
+        {"line break replaced", F::Quote, F::Replace, true, "A\r\nB\nC", "x|A B C\r\n"},
+        {"line break quoted as LF", F::Quote, F::Quote, true, "A\r\nB", "x|\"A\nB\"\r\n"},
+        {"plain field untouched", F::Refuse, F::Refuse, true, "A \"B\"", "x|A \"B\"\r\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        LineFileFormat format = LineFileFormat::bankFile(u'|');
+        format.onSeparator = c.onSeparator;
+        format.onLineBreak = c.onLineBreak;
+        format.doubleQuotes = c.doubleQuotes;
+        LineFileWriter w(format, QStringLiteral("out.txt"));
+        w.addRecord({"ok", "ok"});
+        try {
+            w.addRecord({"x", QString::fromUtf8(c.field)});
+            ASSERT_NE(c.written, nullptr) << "written although refused";
+            EXPECT_EQ(w.bytes(), QByteArray("ok|ok\r\n") + c.written);
+        } catch (const LineFileError &e) {
+            EXPECT_EQ(c.written, nullptr) << e.message().toStdString();
+            EXPECT_EQ(e.message().left(25), QStringLiteral("out.txt, line 2, column 2"));
+        }
+    }
+    // A character the code page lacks is refused, never written as something else.
+    LineFileWriter w(LineFileFormat::bankFile(u';'), QStringLiteral("out.txt"));
+    EXPECT_THROW(w.addRecord({"ok", QStringLiteral("\u0100")}), LineFileError);
+}
+
+TEST(LineFileWrite, AFailedWriteLeavesNoFile)
+{
+    const QString dir = testdb::tempDir() + QStringLiteral("/failed");
+    ASSERT_TRUE(QDir().mkpath(dir));
+    // A path under a regular file cannot be created, even by root.
+    writeBytes(dir + QStringLiteral("/plain"), "x");
+    const QString target = dir + QStringLiteral("/plain/out.txt");
+    LineFileWriter w(LineFileFormat::bankFile(u'|'));
+    w.addRecord({"1", "2"});
+    try {
+        w.save(target);
+        ADD_FAILURE() << "saved under a regular file";
+    } catch (const TarveloError &e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Cannot create file \"%1\".").arg(target)))
+            << e.message().toStdString();
+    }
+    EXPECT_EQ(QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{"plain"});
+
+    // An existing file is replaced whole.
+    const QString existing = dir + QStringLiteral("/old.txt");
+    writeBytes(existing, "an older and longer content\r\n");
+    w.save(existing);
+    EXPECT_EQ(bytesOf(existing), QByteArray("1|2\r\n"));
+}
+
+TEST(LineFileWrite, FileNamePartsFromDatabaseValues)
+{
+    EXPECT_EQ(fileNamePart(QStringLiteral("IKW_SPC_2024/2025\\1")), QStringLiteral("IKW_SPC_2024_2025_1"));
+    EXPECT_EQ(fileNamePart(QStringLiteral("Teknik Mesin")), QStringLiteral("Teknik Mesin"));
+}
+
+} // namespace
