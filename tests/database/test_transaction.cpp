@@ -4,7 +4,6 @@
 #include "tests/support/testdb.h"
 
 #include <gtest/gtest.h>
-#include <libpq-fe.h>
 
 #include <functional>
 
@@ -96,7 +95,8 @@ TEST_F(Transaction, AfterTheConnectionIsLostEveryStatementAndTheCommitFail)
     const Case cases[] = {
         {"closed by the program", [] { DM->ZDBConn->Disconnect(); }},
         {"ended by the server", [] {
-             const int pid = PQbackendPID(DM->ZDBConn->handle());
+             // Asked inside the transaction, so a pooler names the server connection it lent.
+             const int pid = GetSQLValue(QStringLiteral("select pg_backend_pid()")).toInt();
              testdb::exec(QStringLiteral("select pg_terminate_backend(%1, 10000)").arg(pid));
          }},
     };
