@@ -2,7 +2,7 @@
 // The main window's command vocabulary: one entry per command handler ("MN9_7_2Click"),
 // telling which window it opens, how it shows it and what it presets first. Menu items
 // and handlers bound to no item are looked up here by handler name; the windows
-// themselves come from the factories their subsystems register (platform/mdi.h), and a
+// themselves come from the factories their window libraries register (platform/mdi.h), and a
 // class nobody registered yet opens as a plain placeholder with its name and caption.
 
 #include <QList>

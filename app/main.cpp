@@ -35,11 +35,11 @@ int main(int argc, char **argv)
     splash->repaint();
     QApplication::processEvents();
 
-    RegisterProgramWindows();
+    registerProgramWindows();
     DM = new TDM;
     // The main window stays hidden until the group choice shows it.
     TfrmUtama::showLogin = [](TfrmUtama *main) { ShowLoginWindow(main); };
-    if (!DeliverGuarded([] { frmUtama = new TfrmUtama; return true; }))
+    if (!runGuarded([] { frmUtama = new TfrmUtama; return true; }))
         return 1;
     InstallIdleLock(frmUtama, nullptr);
     splash->close();

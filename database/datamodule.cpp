@@ -8,6 +8,7 @@
 
 #include <QSet>
 
+#include <exception>
 #include <memory>
 #include <vector>
 
@@ -153,53 +154,83 @@ void readLargeObjects(PGconn *conn, Dataset &ds, const QList<int> &columns)
         exec("commit");
 }
 
-void fillFromResult(PGresult *res, PGconn *conn, Dataset &ds, bool oidAsBlob)
-{
-    const int nfields = PQnfields(res);
-    const int ntuples = PQntuples(res);
-    QList<FieldDef> fields;
-    QList<int> byteaColumns, oidColumns;
-    fields.reserve(nfields);
-    for (int c = 0; c < nfields; ++c) {
-        const Oid type = PQftype(res, c);
-        FieldType ft = fieldTypeOf(type);
-        if (type == kOidType && !oidAsBlob)
-            ft = FieldType::LargeInt;
-        fields.append({QString::fromUtf8(PQfname(res, c)), ft});
-        if (type == kByteaType)
-            byteaColumns.append(c);
-        if (type == kOidType && oidAsBlob)
-            oidColumns.append(c);
-    }
-    ds.setFields(fields);
-    qsizetype bytes = 0;
-    for (int r = 0; r < ntuples; ++r)
+// Builds a dataset from a result that arrives one row at a time (single-row mode), so the
+// whole result is never held by the client library beside the dataset's own copy. A text
+// of several statements keeps the rows of its last one, as a plain execution returns.
+class RowReader {
+public:
+    RowReader(Dataset &ds, bool oidAsBlob) : ds_(ds), oidAsBlob_(oidAsBlob) {}
+
+    void row(const PGresult *res)
+    {
+        if (!described_)
+            describe(res);
+        const int r = ds_.appendRow();
+        const int nfields = ds_.fieldCount();
         for (int c = 0; c < nfields; ++c)
-            bytes += PQgetlength(res, r, c);
-    ds.reserve(ntuples, bytes);
-    for (int r = 0; r < ntuples; ++r) {
-        ds.appendRow();
-        for (int c = 0; c < nfields; ++c) {
-            if (PQgetisnull(res, r, c))
-                continue;
-            ds.setRaw(r, c, PQgetvalue(res, r, c), PQgetlength(res, r, c));
-        }
-    }
-    for (int c : byteaColumns) {
-        for (int r = 0; r < ntuples; ++r) {
-            if (PQgetisnull(res, r, c))
+            if (!PQgetisnull(res, 0, c))
+                ds_.setRaw(r, c, PQgetvalue(res, 0, c), PQgetlength(res, 0, c));
+        for (int c : byteaColumns_) {
+            if (PQgetisnull(res, 0, c))
                 continue;
             size_t len = 0;
-            unsigned char *raw = PQunescapeBytea(
-                reinterpret_cast<const unsigned char *>(PQgetvalue(res, r, c)), &len);
-            ds.setRaw(r, c, reinterpret_cast<const char *>(raw), int(len));
-            PQfreemem(raw);
+            const std::unique_ptr<unsigned char, void (*)(void *)> raw(
+                PQunescapeBytea(reinterpret_cast<const unsigned char *>(PQgetvalue(res, 0, c)), &len), PQfreemem);
+            if (!raw)
+                throw std::bad_alloc();
+            ds_.setRaw(r, c, reinterpret_cast<const char *>(raw.get()), int(len));
         }
     }
-    if (!oidColumns.isEmpty())
-        readLargeObjects(conn, ds, oidColumns);
-    ds.setActive(true);
-}
+    // The end of one statement's rows.
+    void rowsDone(const PGresult *res)
+    {
+        if (!described_)
+            describe(res);
+        described_ = false;
+    }
+    // A statement without rows.
+    void noRows()
+    {
+        ds_.setFields({});
+        oidColumns_.clear();
+        byteaColumns_.clear();
+        described_ = false;
+    }
+    void finish(PGconn *conn)
+    {
+        if (!oidColumns_.isEmpty())
+            readLargeObjects(conn, ds_, oidColumns_);
+        ds_.setActive(true);
+    }
+
+private:
+    void describe(const PGresult *res)
+    {
+        const int nfields = PQnfields(res);
+        QList<FieldDef> fields;
+        fields.reserve(nfields);
+        byteaColumns_.clear();
+        oidColumns_.clear();
+        for (int c = 0; c < nfields; ++c) {
+            const Oid type = PQftype(res, c);
+            FieldType ft = fieldTypeOf(type);
+            if (type == kOidType && !oidAsBlob_)
+                ft = FieldType::LargeInt;
+            fields.append({QString::fromUtf8(PQfname(res, c)), ft});
+            if (type == kByteaType)
+                byteaColumns_.append(c);
+            if (type == kOidType && oidAsBlob_)
+                oidColumns_.append(c);
+        }
+        ds_.setFields(fields);
+        described_ = true;
+    }
+
+    Dataset &ds_;
+    bool oidAsBlob_;
+    bool described_ = false;
+    QList<int> byteaColumns_, oidColumns_;
+};
 
 } // namespace
 
@@ -334,15 +365,8 @@ void TZQuery::run(bool wantRows)
         values.push_back(null ? nullptr : storage.back().constData());
     }
     const QByteArray text = parsed.text.toUtf8();
-    // Without parameters the text may hold several statements; PQexec allows that.
-    const std::unique_ptr<PGresult, void (*)(PGresult *)> result(
-        values.empty() ? PQexec(pg, text.constData())
-                       : PQexecParams(pg, text.constData(), int(values.size()), nullptr, values.data(),
-                                      nullptr, nullptr, 0),
-        PQclear);
-    PGresult *res = result.get();
-    const ExecStatusType st = PQresultStatus(res);
-    if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK && st != PGRES_EMPTY_QUERY) {
+    using Result = std::unique_ptr<PGresult, void (*)(PGresult *)>;
+    auto fail = [&](const PGresult *res) {
         QString state;
         const QString msg = resultError(res, pg, &state);
         // A connection the server dropped is given up, so the next statement reconnects
@@ -354,16 +378,65 @@ void TZQuery::run(bool wantRows)
                                     QStringLiteral("08006"), sql_, name_);
         }
         throw DatabaseError(msg, state, sql_, name_);
+    };
+    if (!wantRows) {
+        // Without parameters the text may hold several statements; PQexec allows that.
+        const Result result(values.empty() ? PQexec(pg, text.constData())
+                                           : PQexecParams(pg, text.constData(), int(values.size()), nullptr,
+                                                          values.data(), nullptr, nullptr, 0),
+                            PQclear);
+        const ExecStatusType st = PQresultStatus(result.get());
+        if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK && st != PGRES_EMPTY_QUERY)
+            fail(result.get());
+        rowsAffected_ = QByteArray(PQcmdTuples(result.get())).toInt();
+        return;
     }
-    rowsAffected_ = QByteArray(PQcmdTuples(res)).toInt();
-    if (wantRows) {
-        if (st == PGRES_TUPLES_OK) {
-            fillFromResult(res, pg, rows_, conn_->Properties.contains(QStringLiteral("oidasblob=yes")));
-        } else {
-            rows_.setFields({});
-            rows_.setActive(true);
+
+    const int sent = values.empty() ? PQsendQuery(pg, text.constData())
+                                    : PQsendQueryParams(pg, text.constData(), int(values.size()), nullptr,
+                                                        values.data(), nullptr, nullptr, 0);
+    if (!sent)
+        fail(nullptr);
+    PQsetSingleRowMode(pg);
+    RowReader reader(rows_, conn_->Properties.contains(QStringLiteral("oidasblob=yes")));
+    Result error(nullptr, PQclear);
+    // Every result is taken, even after an error or a failure to store a row, so the
+    // connection is ready for the next statement.
+    std::exception_ptr storeFailure;
+    while (PGresult *next = PQgetResult(pg)) {
+        Result res(next, PQclear);
+        if (error || storeFailure)
+            continue;
+        try {
+            switch (PQresultStatus(next)) {
+            case PGRES_SINGLE_TUPLE:
+                reader.row(next);
+                break;
+            case PGRES_TUPLES_OK:
+                reader.rowsDone(next);
+                rowsAffected_ = QByteArray(PQcmdTuples(next)).toInt();
+                break;
+            case PGRES_COMMAND_OK:
+            case PGRES_EMPTY_QUERY:
+                reader.noRows();
+                rowsAffected_ = QByteArray(PQcmdTuples(next)).toInt();
+                break;
+            default:
+                error = std::move(res);
+                break;
+            }
+        } catch (...) {
+            rows_.Close();
+            storeFailure = std::current_exception();
         }
     }
+    if (storeFailure)
+        std::rethrow_exception(storeFailure);
+    if (error) {
+        rows_.Close();
+        fail(error.get());
+    }
+    reader.finish(pg);
 }
 
 // TClientDataSet -------------------------------------------------------------------------

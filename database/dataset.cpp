@@ -4,6 +4,7 @@
 
 #include <QDataStream>
 #include <QFile>
+#include <QSaveFile>
 #include <QLocale>
 #include <QTimeZone>
 #include <QtEndian>
@@ -11,8 +12,10 @@
 #include <zlib.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <new>
 
 namespace {
 
@@ -299,6 +302,56 @@ QVariant Field::value() const
     return asString();
 }
 
+// Dataset::Cells -------------------------------------------------------------------------
+
+Dataset::Cells::Block::~Block()
+{
+    std::free(p);
+}
+
+void Dataset::Cells::detach()
+{
+    if (!b_) {
+        b_ = std::make_shared<Block>();
+        return;
+    }
+    if (b_.use_count() == 1)
+        return;
+    auto copy = std::make_shared<Block>();
+    if (b_->n) {
+        copy->p = static_cast<Cell *>(std::malloc(b_->n * sizeof(Cell)));
+        if (!copy->p)
+            throw std::bad_alloc();
+        std::memcpy(copy->p, b_->p, b_->n * sizeof(Cell));
+    }
+    copy->n = copy->cap = b_->n;
+    b_ = std::move(copy);
+}
+
+void Dataset::Cells::reserve(size_t n)
+{
+    detach();
+    if (n <= b_->cap)
+        return;
+    if (n > std::numeric_limits<size_t>::max() / sizeof(Cell))
+        throw std::bad_alloc();
+    auto *grown = static_cast<Cell *>(std::realloc(b_->p, n * sizeof(Cell)));
+    if (!grown)
+        throw std::bad_alloc();
+    b_->p = grown;
+    b_->cap = n;
+}
+
+void Dataset::Cells::resize(size_t n)
+{
+    detach();
+    if (n > b_->cap)
+        reserve(std::max(n, b_->cap + b_->cap / 2));
+    for (size_t i = b_->n; i < n; ++i)
+        b_->p[i] = Cell{0, kNull};
+    b_->n = n;
+}
+
 // Dataset --------------------------------------------------------------------------------
 
 void Dataset::setFields(QList<FieldDef> fields)
@@ -394,7 +447,7 @@ void Dataset::setRaw(int row, int column, const char *data, int length)
         throw DatasetError(QStringLiteral("cell %1,%2 out of range").arg(row).arg(column));
     Cell &c = cells_[size_t(row) * size_t(fields_.size()) + size_t(column)];
     if (length < 0) {
-        c = Cell();
+        c = Cell{0, kNull};
         return;
     }
     if (quint64(arena_.size()) + quint64(length) >= kNull)
@@ -447,7 +500,7 @@ void Dataset::reserve(int rows, qsizetype bytes)
 void Dataset::clear()
 {
     arena_.clear();
-    cells_.clear();
+    cells_.release();
     rows_ = 0;
     cur_ = 0;
 }
@@ -528,40 +581,70 @@ private:
 };
 } // namespace
 
-QByteArray Dataset::toSnapshot() const
+void Dataset::writeSnapshot(const std::function<void(const char *, qsizetype)> &write) const
 {
-    QByteArray out;
-    out.reserve(arena_.size() + qsizetype(cells_.size()) * 4 + 256);
-    out.append(kMagic, sizeof kMagic);
-    put<std::uint32_t>(out, kVersion);
-    put<std::uint32_t>(out, std::uint32_t(fields_.size()));
+    std::uint32_t crc = 0;
+    auto piece = [&](const char *data, qsizetype n) {
+        if (n <= 0)
+            return;
+        crc = std::uint32_t(crc32_z(crc, reinterpret_cast<const Bytef *>(data), size_t(n)));
+        write(data, n);
+    };
+    QByteArray head;
+    head.append(kMagic, sizeof kMagic);
+    put<std::uint32_t>(head, kVersion);
+    put<std::uint32_t>(head, std::uint32_t(fields_.size()));
     for (const FieldDef &f : fields_) {
         const QByteArray name = f.name.toUtf8();
-        put<std::uint8_t>(out, std::uint8_t(f.type));
-        put<std::uint32_t>(out, std::uint32_t(name.size()));
-        out.append(name);
+        put<std::uint8_t>(head, std::uint8_t(f.type));
+        put<std::uint32_t>(head, std::uint32_t(name.size()));
+        head.append(name);
     }
-    put<std::uint32_t>(out, std::uint32_t(rows_));
+    put<std::uint32_t>(head, std::uint32_t(rows_));
     // Cells are written in row order, so the arena is compacted on the way out
     // (cells overwritten by setRaw leave garbage behind in memory).
     quint64 total = 0;
     for (const Cell &c : cells_)
         if (c.length != kNull)
             total += c.length;
-    put<quint64>(out, total);
-    qsizetype at = out.size();
-    out.resize(at + qsizetype(cells_.size()) * 4 + qsizetype(total));
-    char *p = out.data();
+    put<quint64>(head, total);
+    piece(head.constData(), head.size());
+
+    // In pieces, so a large dataset is never held a second time to be written.
+    char lengths[4096];
+    qsizetype used = 0;
     for (const Cell &c : cells_) {
-        qToLittleEndian<std::uint32_t>(c.length, p + at);
-        at += 4;
-    }
-    for (const Cell &c : cells_)
-        if (c.length != kNull) {
-            std::memcpy(p + at, arena_.constData() + c.offset, c.length);
-            at += c.length;
+        qToLittleEndian<std::uint32_t>(c.length, lengths + used);
+        used += 4;
+        if (used == qsizetype(sizeof lengths)) {
+            piece(lengths, used);
+            used = 0;
         }
-    put<std::uint32_t>(out, checksum(out.constData(), out.size()));
+    }
+    piece(lengths, used);
+    // Cells that lie back to back in the arena (as a fetch stores them) go out in one piece.
+    const char *arena = arena_.constData();
+    quint64 runStart = 0, runEnd = 0;
+    for (const Cell &c : cells_) {
+        if (c.length == kNull || c.length == 0)
+            continue;
+        if (c.offset != runEnd || runEnd - runStart >= (quint64(1) << 24)) {
+            piece(arena + runStart, qsizetype(runEnd - runStart));
+            runStart = c.offset;
+        }
+        runEnd = quint64(c.offset) + c.length;
+    }
+    piece(arena + runStart, qsizetype(runEnd - runStart));
+    char tail[4];
+    qToLittleEndian<std::uint32_t>(crc, tail);
+    write(tail, 4);
+}
+
+QByteArray Dataset::toSnapshot() const
+{
+    QByteArray out;
+    out.reserve(arena_.size() + qsizetype(cells_.size()) * 4 + 256);
+    writeSnapshot([&out](const char *data, qsizetype n) { out.append(data, n); });
     return out;
 }
 
@@ -585,49 +668,62 @@ void Dataset::fromSnapshot(const QByteArray &bytes, const QString &origin)
     if (checksum(bytes.constData(), body) != stored)
         r.fail(QStringLiteral("the file is damaged or truncated"));
 
-    const auto nfields = r.get<std::uint32_t>();
-    if (nfields > 100000)
-        r.fail(QStringLiteral("implausible field count"));
-    QList<FieldDef> fields;
-    for (std::uint32_t i = 0; i < nfields; ++i) {
-        const auto type = r.get<std::uint8_t>();
-        if (type < std::uint8_t(FieldType::String) || type > std::uint8_t(FieldType::Blob))
-            r.fail(QStringLiteral("unknown field type %1").arg(type));
-        const auto len = r.get<std::uint32_t>();
-        const char *p = r.take(len);
-        fields.append({QString::fromUtf8(p, len), FieldType(type)});
-    }
-    const auto nrows = r.get<std::uint32_t>();
-    const auto total = r.get<quint64>();
-    const quint64 ncells = quint64(nrows) * nfields;
-    r.need(ncells * 4 + total);
-    if (total >= kNull || nrows > quint64(std::numeric_limits<int>::max()))
-        r.fail(QStringLiteral("implausible size"));
-
-    Dataset loaded(fields);
-    loaded.cells_.resize(ncells);
-    const char *lengths = r.take(ncells * 4);
-    const qsizetype dataStart = r.pos();
-    if (quint64(dataStart) + total >= kNull)
-        r.fail(QStringLiteral("implausible size"));
-    // The cells keep pointing into the file's own bytes: no copy of the data.
-    quint64 offset = quint64(dataStart);
-    for (quint64 i = 0; i < ncells; ++i) {
-        const auto len = qFromLittleEndian<std::uint32_t>(lengths + 4 * i);
-        Cell &c = loaded.cells_[i];
-        c.length = len;
-        if (len != kNull) {
-            c.offset = std::uint32_t(offset);
-            offset += len;
+    Dataset loaded;
+    try {
+        const auto nfields = r.get<std::uint32_t>();
+        // Each field takes at least five bytes of the file.
+        if (nfields > 100000 || quint64(nfields) * 5 > quint64(body - r.pos()))
+            r.fail(QStringLiteral("implausible field count"));
+        QList<FieldDef> fields;
+        for (std::uint32_t i = 0; i < nfields; ++i) {
+            const auto type = r.get<std::uint8_t>();
+            if (type < std::uint8_t(FieldType::String) || type > std::uint8_t(FieldType::Blob))
+                r.fail(QStringLiteral("unknown field type %1").arg(type));
+            const auto len = r.get<std::uint32_t>();
+            const char *p = r.take(len);
+            fields.append({QString::fromUtf8(p, len), FieldType(type)});
         }
+        const auto nrows = r.get<std::uint32_t>();
+        const auto total = r.get<quint64>();
+        // The declared sizes must be what the rest of the file holds, checked before
+        // anything is allocated for them: every cell takes four bytes for its length.
+        const quint64 rest = quint64(body - r.pos());
+        const quint64 ncells = quint64(nrows) * nfields;
+        if (nfields == 0 && nrows > 0)
+            r.fail(QStringLiteral("it declares rows without fields"));
+        if (nrows > quint64(std::numeric_limits<int>::max()) || ncells > rest / 4 || total != rest - ncells * 4
+            || total >= kNull)
+            r.fail(QStringLiteral("the declared sizes do not match the file"));
+
+        loaded.setFields(std::move(fields));
+        loaded.cells_.resize(ncells);
+        const char *lengths = r.take(ncells * 4);
+        const qsizetype dataStart = r.pos();
+        if (quint64(dataStart) + total >= kNull)
+            r.fail(QStringLiteral("implausible size"));
+        // The cells keep pointing into the file's own bytes: no copy of the data.
+        quint64 offset = quint64(dataStart);
+        for (quint64 i = 0; i < ncells; ++i) {
+            const auto len = qFromLittleEndian<std::uint32_t>(lengths + 4 * i);
+            Cell &c = loaded.cells_[i];
+            c.length = len;
+            if (len != kNull) {
+                c.offset = std::uint32_t(offset);
+                offset += len;
+                if (offset - quint64(dataStart) > total)
+                    r.fail(QStringLiteral("cell sizes do not add up"));
+            }
+        }
+        if (offset - quint64(dataStart) != total)
+            r.fail(QStringLiteral("cell sizes do not add up"));
+        r.take(total);
+        loaded.arena_ = bytes;
+        loaded.rows_ = int(nrows);
+        if (r.pos() != body)
+            r.fail(QStringLiteral("unexpected trailing data"));
+    } catch (const std::bad_alloc &) {
+        r.fail(QStringLiteral("there is not enough memory to load it"));
     }
-    if (offset - quint64(dataStart) != total)
-        r.fail(QStringLiteral("cell sizes do not add up"));
-    r.take(total);
-    loaded.arena_ = bytes;
-    loaded.rows_ = int(nrows);
-    if (r.pos() != body)
-        r.fail(QStringLiteral("unexpected trailing data"));
 
     // Only now, with everything read and checked, replace this dataset.
     fields_ = std::move(loaded.fields_);
@@ -640,11 +736,14 @@ void Dataset::fromSnapshot(const QByteArray &bytes, const QString &origin)
 
 void Dataset::SaveToFile(const QString &path) const
 {
-    const QByteArray bytes = toSnapshot();
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // Written under a temporary name and renamed over the old file, so a reader finds
+    // either the old snapshot or the new one whole; owner-only, as the settings files.
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
         throw SnapshotError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, f.errorString()));
-    if (f.write(bytes) != bytes.size() || !f.flush())
+    bool ok = f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    writeSnapshot([&](const char *data, qsizetype n) { ok = ok && f.write(data, n) == n; });
+    if (!ok || !f.commit())
         throw SnapshotError(QStringLiteral("Cannot write file \"%1\". %2").arg(path, f.errorString()));
 }
 
@@ -653,7 +752,15 @@ void Dataset::LoadFromFile(const QString &path)
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         throw SnapshotError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, f.errorString()));
-    QByteArray bytes(f.size(), Qt::Uninitialized);
+    // Cells address the file's bytes with 32-bit offsets: a larger file cannot be one.
+    if (f.size() >= qint64(kNull))
+        throw SnapshotError(QStringLiteral("Snapshot %1 cannot be read: the file is larger than a snapshot can be").arg(path));
+    QByteArray bytes;
+    try {
+        bytes = QByteArray(f.size(), Qt::Uninitialized);
+    } catch (const std::bad_alloc &) {
+        throw SnapshotError(QStringLiteral("Snapshot %1 cannot be read: there is not enough memory to load it").arg(path));
+    }
     if (f.read(bytes.data(), bytes.size()) != bytes.size())
         throw SnapshotError(QStringLiteral("Cannot read file \"%1\". %2").arg(path, f.errorString()));
     fromSnapshot(bytes, path);

@@ -13,6 +13,8 @@
 #include <QVariant>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
 
 enum class FieldType : quint8 {
@@ -125,11 +127,42 @@ public:
 
 private:
     static constexpr std::uint32_t kNull = 0xFFFFFFFFu;
-    struct Cell { std::uint32_t offset = 0; std::uint32_t length = kNull; };
+    struct Cell { std::uint32_t offset; std::uint32_t length; };
+
+    // The cell table grows with realloc, which moves a large block by remapping its pages
+    // instead of copying them: a fetch of a million rows never holds two copies of it.
+    // Copies share the table until one of them writes (a grid keeps the rows it shows
+    // this way without copying them).
+    class Cells {
+    public:
+        size_t size() const { return b_ ? b_->n : 0; }
+        const Cell &operator[](size_t i) const { return b_->p[i]; }
+        Cell &operator[](size_t i) { detach(); return b_->p[i]; }
+        const Cell *begin() const { return b_ ? b_->p : nullptr; }
+        const Cell *end() const { return b_ ? b_->p + b_->n : nullptr; }
+        void reserve(size_t n);
+        void resize(size_t n); // new cells are NULL
+        void release() { b_.reset(); }
+
+    private:
+        struct Block {
+            Cell *p = nullptr;
+            size_t n = 0;
+            size_t cap = 0;
+            Block() = default;
+            Block(const Block &) = delete;
+            ~Block();
+        };
+        void detach();
+        std::shared_ptr<Block> b_;
+    };
+
+    // The snapshot in pieces, in file order, its checksum last.
+    void writeSnapshot(const std::function<void(const char *, qsizetype)> &write) const;
 
     QList<FieldDef> fields_;
     QByteArray arena_;
-    std::vector<Cell> cells_;
+    Cells cells_;
     int rows_ = 0;
     int cur_ = 0;
     bool active_ = false;

@@ -1,5 +1,7 @@
 #include "database/dialogs.h"
 
+#include "database/errors.h"
+
 #include <QTextStream>
 
 namespace {
@@ -39,4 +41,18 @@ Dialogs &dialogs()
 void setDialogs(Dialogs *d)
 {
     installed = d;
+}
+
+bool runGuarded(const std::function<bool()> &deliver)
+{
+    try {
+        return deliver();
+    } catch (const TarveloError &e) {
+        dialogs().errorBox(e.message());
+    } catch (const std::exception &e) {
+        dialogs().errorBox(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        dialogs().errorBox(QStringLiteral("Unknown error"));
+    }
+    return false;
 }

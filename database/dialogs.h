@@ -4,6 +4,7 @@
 // tests install a scripted one that records what was shown and answers without blocking.
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 enum class MessageIcon { None, Information, Warning, Error, Question };
@@ -32,3 +33,9 @@ public:
 Dialogs &dialogs();
 // Installs an implementation (not owned); nullptr restores the fallback.
 void setDialogs(Dialogs *d);
+
+// The program's one policy for an error that escapes a handler: it is shown in the
+// default error box and the program goes on. The application's event delivery, the
+// test runner's and every window handler (onSignal, platform/handlers.h) run through it.
+// Returns what deliver returned, false after an error.
+bool runGuarded(const std::function<bool()> &deliver);

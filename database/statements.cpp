@@ -4,41 +4,68 @@
 #include "database/dialogs.h"
 #include "database/errors.h"
 
-int execOdbc(const QString &sql, const StatementParams &params)
+namespace {
+
+void bind(TZQuery *q, const QString &sql, const StatementParams &params)
 {
-    DM->ExecRs->setSQL(sql);
+    q->Close();
+    q->setSQL(sql);
     for (const auto &[name, value] : params)
-        DM->ExecRs->ParamByName(name, value);
-    try {
-        DM->ExecRs->ExecSQL();
-    } catch (...) {
-        CloseAdoConnection();
-        throw;
-    }
-    CloseAdoConnection();
-    return DM->ExecRs->RowsAffected();
+        q->ParamByName(name).setValue(value);
 }
 
-bool readOdbcRow(const QString &sql, const StatementParams &params)
+// Runs the select on the main query and takes its rows; closing the query afterwards is
+// what releases the connection.
+Dataset openMain(const QString &sql, const StatementParams &params)
 {
-    DM->dtsRs->setCommandText(sql);
-    for (const auto &[name, value] : params)
-        DM->dtsRs->ParamByName(name, value);
-    OpenClientData(*DM->Rs);
-    CloseAdoConnection();
-    if (!DM->Rs->Active() || DM->Rs->IsEmpty())
-        return false;
-    DM->Rs->First();
-    return true;
+    TZQuery *q = DM->ZQueryRs;
+    bind(q, sql, params);
+    try {
+        q->Open();
+    } catch (...) {
+        q->Close();
+        throw;
+    }
+    Dataset rows = std::move(q->rows());
+    q->Close();
+    rows.setActive(true);
+    rows.First();
+    return rows;
+}
+
+Dataset firstRowOnly(Dataset rows)
+{
+    if (rows.RecordCount() <= 1)
+        return rows;
+    Dataset one(rows.fields());
+    one.appendRow();
+    for (int c = 0; c < rows.fieldCount(); ++c)
+        one.setRaw(0, c, rows.raw(0, c));
+    one.setActive(true);
+    return one;
+}
+
+} // namespace
+
+QVariant sqlDate(const QDate &date)
+{
+    return date.isValid() ? QVariant(date) : QVariant();
+}
+
+Dataset nativeRows(const QString &sql, const StatementParams &params)
+{
+    return openMain(sql, params);
+}
+
+Dataset readNativeRow(const QString &sql, const StatementParams &params)
+{
+    return firstRowOnly(openMain(sql, params));
 }
 
 QString nativeValue(const QString &sql, const StatementParams &params)
 {
     TZQuery *q = DM->ZQueryRe;
-    q->Close();
-    q->setSQL(sql);
-    for (const auto &[name, value] : params)
-        q->ParamByName(name).setValue(value);
+    bind(q, sql, params);
     QString result;
     try {
         q->Open();
@@ -55,14 +82,54 @@ QString nativeValue(const QString &sql, const StatementParams &params)
 int execNative(const QString &sql, const StatementParams &params)
 {
     TZQuery *q = DM->ZQueryRs;
-    q->Close();
-    q->setSQL(sql);
-    for (const auto &[name, value] : params)
-        q->ParamByName(name).setValue(value);
-    q->ExecSQL();
+    bind(q, sql, params);
+    try {
+        q->ExecSQL();
+    } catch (...) {
+        q->Close();
+        throw;
+    }
     const int affected = q->RowsAffected();
     q->Close();
     return affected;
+}
+
+void disconnectNative()
+{
+    DM->ZDBConn->Disconnect();
+}
+
+Dataset odbcRows(const QString &sql, const StatementParams &params)
+{
+    DM->dtsRs->setCommandText(sql);
+    for (const auto &[name, value] : params)
+        DM->dtsRs->ParamByName(name, value);
+    OpenClientData(*DM->Rs);
+    CloseAdoConnection();
+    Dataset rows = std::move(static_cast<Dataset &>(*DM->Rs));
+    DM->Rs->Close();
+    rows.First();
+    return rows;
+}
+
+Dataset readOdbcRow(const QString &sql, const StatementParams &params)
+{
+    return firstRowOnly(odbcRows(sql, params));
+}
+
+int execOdbc(const QString &sql, const StatementParams &params)
+{
+    DM->ExecRs->setSQL(sql);
+    for (const auto &[name, value] : params)
+        DM->ExecRs->ParamByName(name, value);
+    try {
+        DM->ExecRs->ExecSQL();
+    } catch (...) {
+        CloseAdoConnection();
+        throw;
+    }
+    CloseAdoConnection();
+    return DM->ExecRs->RowsAffected();
 }
 
 QString staffName(const QString &staffId)
@@ -72,9 +139,8 @@ QString staffName(const QString &staffId)
 
 void guarded(const std::function<void()> &fn)
 {
-    try {
+    runGuarded([&] {
         fn();
-    } catch (const TarveloError &e) {
-        dialogs().errorBox(e.message());
-    }
+        return true;
+    });
 }

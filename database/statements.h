@@ -1,7 +1,18 @@
 #pragma once
-// Single statements and single values through the data module's shared queries, with
-// bound parameters, each leaving its connection as the screens expect afterwards.
+// The doorways of window code to the database. Window code names no DM-> component: it
+// sends its SQL through these functions (and the grid fills fillNative and fillOdbc of
+// platform/), with every value as a bound ":name" parameter, never pasted into the text.
+//
+// The connection rules live here and in NativeTransaction, not in windows: the native
+// connection opens on the first statement and closes when the main query (ZQueryRs)
+// closes after it was open, so every native doorway leaves the connection closed again
+// unless a NativeTransaction holds it; the ODBC connection is open only for the length of
+// one fetch or statement. Each doorway closes what it used also when the server refuses
+// the statement (the error is rethrown as DatabaseError).
 
+#include "database/dataset.h"
+
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -11,20 +22,38 @@
 // ":name" parameters and their values.
 using StatementParams = QList<std::pair<QString, QVariant>>;
 
-// One statement through DM->ExecRs; the ODBC connection is released afterwards, also
-// when the database refuses the statement (the error is rethrown). Returns the rows affected.
+// A date parameter: bound as an ISO date ("yyyy-MM-dd") that the server reads as a date
+// whatever the workstation's format, so SQL compares or stores it without to_date. An
+// invalid (empty) date is bound as NULL.
+QVariant sqlDate(const QDate &date);
+
+// --- native path (libpq) ------------------------------------------------------------------
+
+// Every row of a select, with the cursor on the first row.
+Dataset nativeRows(const QString &sql, const StatementParams &params = {});
+// The first row of a select; an empty dataset (IsEmpty) when there is none.
+Dataset readNativeRow(const QString &sql, const StatementParams &params = {});
+// The first column of the first row as text; empty text when there is no row.
+QString nativeValue(const QString &sql, const StatementParams &params = {});
+// One statement; returns the rows it affected.
+int execNative(const QString &sql, const StatementParams &params = {});
+// Lets the native connection go now (the combo fillers leave it open); the next
+// statement connects again.
+void disconnectNative();
+
+// --- ODBC path ----------------------------------------------------------------------------
+
+// Every row of a select. A failed fetch is shown in one box with the driver's text and
+// gives an inactive, empty dataset (nothing is raised), as every ODBC fetch does.
+Dataset odbcRows(const QString &sql, const StatementParams &params = {});
+// The first row of a select; an empty dataset when there is none or the fetch failed.
+Dataset readOdbcRow(const QString &sql, const StatementParams &params = {});
+// One statement; returns the rows it affected.
 int execOdbc(const QString &sql, const StatementParams &params = {});
-// The first row of a select through the ODBC path into DM->Rs (left open for reading);
-// false when there is no row or the fetch failed.
-bool readOdbcRow(const QString &sql, const StatementParams &params);
-// The first column of the first row of a select on the native path (ZQueryRe), with bound
-// parameters; empty text when there is no row.
-QString nativeValue(const QString &sql, const StatementParams &params);
-// One statement through DM->ZQueryRs on the native path; returns the rows affected.
-int execNative(const QString &sql, const StatementParams &params);
+
 // The name of a member of staff (fn_namapegawai) for the id text a hint holds.
 QString staffName(const QString &staffId);
 
-// Runs fn; a database refusal or conversion failure goes to the default error box, as
-// an error no handler caught does in the running program.
+// Runs fn; an error it throws goes to the default error box, as an error no handler
+// caught does in the running program (see runGuarded in database/dialogs.h).
 void guarded(const std::function<void()> &fn);

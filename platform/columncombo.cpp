@@ -1,5 +1,7 @@
 #include "platform/columncombo.h"
 
+#include "database/errors.h"
+
 #include <QHeaderView>
 #include <QPainter>
 #include <QStandardItemModel>
@@ -218,4 +220,11 @@ void TColumnComboBox::paintEvent(QPaintEvent *)
         painter.drawText(cell, int(columns_[c].alignment | Qt::AlignVCenter), columnText(item, c));
         x += columns_[c].width;
     }
+}
+
+QString TColumnComboBox::chosenText(int col) const
+{
+    if (ItemIndex() < 0)
+        throw TarveloError(QStringLiteral("Belum ada pilihan pada %1").arg(objectName()));
+    return selectedText(col);
 }

@@ -38,6 +38,9 @@ public:
     QString columnText(int item, int col) const;
     // The chosen item's text in a column; empty while nothing is chosen.
     QString selectedText(int col) const { return columnText(ItemIndex(), col); }
+    // The same for a value about to be stored: with no item chosen it throws TarveloError
+    // naming the box, so a save stops before anything is sent instead of storing "".
+    QString chosenText(int col) const;
 
     int ItemIndex() const { return currentIndex(); }
     void setItemIndex(int index);

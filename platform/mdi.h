@@ -6,8 +6,9 @@
 // it to the front and focuses it. Dialogs are new every time, centred on the screen and
 // shown modally through one runner that tests replace so nothing blocks.
 //
-// Windows of every subsystem are created by class name through factories that each
-// subsystem registers; the main window's commands never name the classes in code.
+// Windows of every window library are created by class name through factories that each
+// library registers (its registration.cpp, one registerWindows<...>() call); the main
+// window's commands never name the classes in code.
 
 #include <QPixmap>
 #include <QString>
@@ -21,7 +22,7 @@ class ProgressSink;
 
 // --- the main window's services --------------------------------------------------------
 
-// What working windows use of the main window, whatever library they live in.
+// What working windows use of the main window, whatever window library they live in.
 class MainShell {
 public:
     virtual ~MainShell() = default;
@@ -56,6 +57,16 @@ void unregisterWindow(const QString &className);
 // A new window of that class, or nullptr when no factory is registered.
 QWidget *createRegisteredWindow(const QString &className, QWidget *parent = nullptr);
 QStringList registeredWindows();
+
+// Registers each class under its own class name. Every class carries Q_OBJECT (its
+// meta-object names it) and is made from its parent widget alone.
+template <class... Windows>
+void registerWindows()
+{
+    (registerWindow(QString::fromLatin1(Windows::staticMetaObject.className()),
+                    [](QWidget *parent) -> QWidget * { return new Windows(parent); }),
+     ...);
+}
 
 // "TfrmJurusan" -> "frmJurusan".
 QString windowNameOf(const QString &className);

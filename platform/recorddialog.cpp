@@ -15,12 +15,26 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-TRecordDialog::TRecordDialog(TStringGrid *openerGrid, QWidget *parent)
-    : QDialog(parent), mode_(EditMode)
+namespace {
+RecordKey keyOfGrid(TStringGrid *grid)
 {
-    if (mode_ != 0 && openerGrid)
-        id_ = openerGrid->Cells(1, openerGrid->Row());
+    RecordKey key{EditMode, QString()};
+    if (key.mode != 0 && grid)
+        key.id = grid->Cells(1, grid->Row());
+    return key;
+}
+} // namespace
 
+const QString TRecordDialog::RecordGone =
+    QStringLiteral("Data tidak ditemukan, mungkin sudah dihapus oleh pengguna lain");
+
+TRecordDialog::TRecordDialog(TStringGrid *openerGrid, QWidget *parent) : TRecordDialog(keyOfGrid(openerGrid), parent)
+{
+}
+
+TRecordDialog::TRecordDialog(const RecordKey &key, QWidget *parent)
+    : QDialog(parent), mode_(key.mode), id_(key.id)
+{
     setModal(true);
     form_ = new QFormLayout;
     btnSimpan_ = new QPushButton(QStringLiteral("&Simpan"), this);
@@ -75,6 +89,14 @@ bool TRecordDialog::accepted(const QString &functionResult)
     return false;
 }
 
+bool TRecordDialog::updated(int rowsAffected)
+{
+    if (rowsAffected > 0)
+        return true;
+    ShowMsg(RecordGone, 0);
+    return false;
+}
+
 void TRecordDialog::ensureLoaded()
 {
     if (loaded_)
@@ -112,4 +134,19 @@ void TRecordDialog::save()
         dialogs().errorBox(e.message());
     }
     accept();
+}
+
+int openRecordDialog(TRecordDialog *dialog, std::function<void()> reload)
+{
+    if (reload)
+        dialog->reloadOpener = std::move(reload);
+    try {
+        dialog->ensureLoaded();
+    } catch (const TarveloError &e) {
+        delete dialog;
+        dialogs().errorBox(e.message());
+        return 0;
+    }
+    centreOnScreen(dialog);
+    return showModalAndFree(dialog);
 }

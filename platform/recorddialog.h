@@ -1,15 +1,24 @@
 #pragma once
-// Base of the record dialogs (TfrmX1): one row of a list, new or edited, saved with
+// Base of every edit dialog (TfrmX1): one row of a list, new or edited, saved with
 // "&Simpan" and closed with "&Tutup". A derived dialog adds its fields to form(), lists
-// its checks in order and fills in the load, insert and update hooks with its SQL.
+// its checks in order and fills in the load, insert and update hooks with its SQL. It is
+// given the key of its row (and whatever else it needs) as values; it never reads or
+// clicks its opener's widgets. A list window opens one with openRecord (listwindow.h):
 //
-//   EditMode = 1;
-//   TfrmFakultas1 dlg(Grid, this);
-//   dlg.reloadOpener = [this] { LoadList(); };
-//   dlg.execModal();
+//   void TfrmFakultas::OpenRecord(const RecordKey &key)
+//   {
+//       openRecord(new TfrmFakultas1(key, this));
+//   }
+//
+// and an update hook reports a row that is gone:
+//
+//   bool TfrmFakultas1::updateRecord() { return updated(execNative(update, params)); }
+
+#include "database/statements.h"
 
 #include <QDialog>
 #include <QList>
+#include <QString>
 #include <functional>
 
 class QFormLayout;
@@ -17,11 +26,19 @@ class QLineEdit;
 class QPushButton;
 class TStringGrid;
 
+// What a record dialog opens on: the mode (0 a new record, 1 the row with this key; a
+// window may give 2 a meaning of its own) and the row's key.
+struct RecordKey {
+    quint8 mode = 0;
+    QString id;
+};
+
 class TRecordDialog : public QDialog {
     Q_OBJECT
 public:
-    // Reads EditMode now; in edit mode the record id is column 1 of the opener grid's
-    // current row.
+    explicit TRecordDialog(const RecordKey &key, QWidget *parent = nullptr);
+    // Reads EditMode now; in edit mode the key is column 1 of the grid's current row.
+    // For dialogs still opened from a grid rather than given their key.
     explicit TRecordDialog(TStringGrid *openerGrid, QWidget *parent = nullptr);
 
     quint8 mode() const { return mode_; }
@@ -53,6 +70,11 @@ public:
     // A stored function's text result: empty means done; otherwise it is shown as a
     // warning and the save stops.
     static bool accepted(const QString &functionResult);
+    // An update that changed no row finds its record gone (another user deleted it
+    // meanwhile): that is said as a warning and the save stops with the dialog open.
+    // Returns whether a row was changed.
+    static bool updated(int rowsAffected);
+    static const QString RecordGone;
 
 protected:
     virtual void loadRecord() {}
@@ -74,3 +96,8 @@ private:
     QPushButton *btnSimpan_;
     QPushButton *btnTutup_;
 };
+
+// The one way to open a record dialog: reads its row (a failed read is shown in the
+// default error box and the dialog is freed: 0), shows it modally, centred, frees it
+// and returns its result. `reload` refreshes the opener's list after a save.
+int openRecordDialog(TRecordDialog *dialog, std::function<void()> reload = {});

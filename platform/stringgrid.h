@@ -4,8 +4,10 @@
 // screens: Cells(col, row), row 0 being the header. Column 1 normally holds the record id
 // and is hidden; Enter, double-click and Delete act only on a row whose column 1 is filled.
 //
-// The cells live in a model of our own (no widget per cell), so a list of 50,000 rows is
-// written in one pass and shown with one model reset.
+// The cells live in a model of our own (no widget per cell). A list filled from a dataset
+// reads its cells from the dataset's storage, which the grid shares: a fill of 50,000 rows
+// copies no text and is shown with one model reset. A row gets texts of its own only when
+// one of its cells, colours or check boxes is written.
 
 #include <QAbstractTableModel>
 #include <QColor>
@@ -15,28 +17,31 @@
 #include <QTableView>
 #include <QVarLengthArray>
 
+#include "database/dataset.h"
+
 #include <functional>
+#include <memory>
 #include <vector>
 
-class Dataset;
 class Field;
 class QDialog;
 
 class StringGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    // One data row. The cells are kept back to back in one string, so a row costs one
-    // allocation however many columns it has: a large fill is mostly allocation otherwise.
+    // The cells of one data row that holds texts of its own. The cells are kept back to
+    // back in one string, so a row costs one allocation however many columns it has.
     struct Row {
         QString text;                        // every cell, in column order
         QVarLengthArray<quint32, 16> ends;   // where each cell ends in text
         QVarLengthArray<quint8, 16> checks;  // per column: 0 no box, 1 cleared, 2 checked
         std::vector<QColor> colors;          // per column background; empty when none
         QColor color;                        // whole-row background, invalid for banding
-        int height = -1;                     // -1: the grid's default data row height
 
         QStringView cell(int col) const
         {
+            if (col >= ends.size())
+                return {};
             const quint32 begin = col > 0 ? ends[col - 1] : 0;
             return QStringView(text).mid(begin, ends[col] - begin);
         }
@@ -45,7 +50,20 @@ public:
         bool hasCheck(int col) const { return col < checks.size() && checks[col] != 0; }
     };
 
-    explicit StringGridModel(QObject *parent = nullptr) : QAbstractTableModel(parent) {}
+    // Rows shown straight from a dataset: a plain fill copies no text. The dataset shares
+    // its storage with the one filled from; per grid column the field shown there.
+    struct Source {
+        static constexpr int kNothing = -1, kFlag = -2;
+        Dataset rows;
+        std::vector<int> fieldOf; // per grid column: a field index, kFlag or kNothing
+        QString flag;
+    };
+
+    explicit StringGridModel(QObject *parent = nullptr);
+    ~StringGridModel() override;
+
+    // The display text of a dataset cell into out (replacing it): NULL is empty text.
+    static void datasetText(const Dataset &ds, int row, int field, QString &out);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -59,6 +77,11 @@ public:
     void setColumnCount(int cols);
     void insertDataRows(int at, int count);
     void removeDataRows(int at, int count);
+    // Appends the rows of a dataset shown through the source; own rows with their texts.
+    void appendSourceRows(std::shared_ptr<const Source> source);
+    void appendRow(Row &&row);
+    // Puts the rows in this order (old row indexes).
+    void reorder(const std::vector<int> &order);
 
     // Bulk changes: between beginBulk and endBulk no per-cell signal is sent; endBulk
     // sends one reset. Nested calls are counted.
@@ -69,10 +92,18 @@ public:
     QString header(int col) const;
     void setHeader(int col, const QString &text);
     QString cell(int col, int dataRow) const;
+    // The cell's text as a view: into the row's own text, or into scratch for a row shown
+    // from a dataset (scratch is reused, so a loop over many rows allocates nothing).
+    QStringView cellView(int col, int dataRow, QString &scratch) const;
     void setCell(int col, int dataRow, const QString &text);
-    Row &row(int dataRow) { return rows_[dataRow]; }
-    const Row &row(int dataRow) const { return rows_[dataRow]; }
-    std::vector<Row> &rows() { return rows_; }
+    // Column 0 of a row: its number in the list.
+    void setNumber(int dataRow, int number);
+    // The row's own cells for writing; a row shown from a dataset gets them here.
+    Row &row(int dataRow);
+    // The row's own cells, or null while it shows a dataset row or nothing.
+    const Row *ownRow(int dataRow) const;
+    int rowHeight(int dataRow) const; // -1: the grid's default data row height
+    void setRowHeight(int dataRow, int height);
     void cellsChanged(int firstRow, int lastRow, int firstCol, int lastCol);
 
     // Display settings read by data().
@@ -92,7 +123,16 @@ Q_SIGNALS:
     void cellEdited(int col, int row);
 
 private:
-    std::vector<Row> rows_;
+    struct Slot {
+        std::unique_ptr<Row> own;  // null: the cells come from the source row, or are empty
+        qint32 sourceRow = -1;
+        qint32 number = -1;        // column 0 of a row without own cells once numbered
+        qint32 height = -1;
+        quint32 source = 0;        // index into sources_
+    };
+
+    std::vector<Slot> rows_;
+    std::vector<std::shared_ptr<const Source>> sources_;
     std::vector<QString> headers_;
     std::vector<int> align_;       // per column; 0 = centred
     std::vector<bool> editable_;

@@ -4,10 +4,10 @@
 #include "database/dialogs.h"
 #include "database/errors.h"
 #include "platform/mdi.h"
-#include "platform/recorddialog.h"
 #include "platform/stringgrid.h"
 
 #include <QCoreApplication>
+#include <QDateEdit>
 #include <QFormLayout>
 #include <QKeyEvent>
 #include <QHBoxLayout>
@@ -126,16 +126,22 @@ void connectRecordList(QWidget *window, TStringGrid *grid, QPushButton *btnTamba
     QObject::connect(grid, &TStringGrid::deleteConfirmed, window, [remove](int row) { remove(row); });
 }
 
+QLabel *addHeading(QWidget *window, QVBoxLayout *layout, const QString &text)
+{
+    auto *heading = new QLabel(text, window);
+    heading->setObjectName(QStringLiteral("lblKeterangan"));
+    QFont bold = heading->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.3);
+    heading->setFont(bold);
+    layout->addWidget(heading);
+    return heading;
+}
+
 ListFrame addListFrame(QWidget *window, QVBoxLayout *layout, const QString &heading, const QString &hint)
 {
     ListFrame f;
-    f.heading = new QLabel(heading, window);
-    f.heading->setObjectName(QStringLiteral("lblKeterangan"));
-    QFont bold = f.heading->font();
-    bold.setBold(true);
-    bold.setPointSizeF(bold.pointSizeF() * 1.3);
-    f.heading->setFont(bold);
-    layout->addWidget(f.heading);
+    f.heading = addHeading(window, layout, heading);
 
     f.Grid = new TStringGrid(window);
     layout->addWidget(f.Grid, 1);
@@ -162,28 +168,37 @@ bool fillOdbc(TStringGrid *grid, const QStringList &headers, const QString &sql,
     return ok;
 }
 
-int showRecordDialog(TRecordDialog *dialog)
+void fillNative(TStringGrid *grid, const QStringList &headers, const QString &sql, const StatementParams &params,
+                const GridFill &fill)
 {
-    try {
-        dialog->ensureLoaded();
-    } catch (...) {
-        delete dialog;
-        throw;
-    }
-    centreOnScreen(dialog);
-    return showModalAndFree(dialog);
+    grid->ResetGrid(headers);
+    const Dataset rows = nativeRows(sql, params);
+    grid->Fill(headers, rows, fill);
 }
 
-int runRecordDialog(TRecordDialog *dialog, std::function<void()> reload)
+namespace {
+// The empty state is the picker's minimum date, shown as blank text.
+const QDate NoDate(1752, 9, 14);
+} // namespace
+
+QDateEdit *makeOptionalDateEdit(QWidget *parent, const char *name)
 {
-    dialog->reloadOpener = std::move(reload);
-    try {
-        dialog->ensureLoaded();
-    } catch (const TarveloError &e) {
-        delete dialog;
-        dialogs().errorBox(e.message());
-        return 0;
-    }
-    centreOnScreen(dialog);
-    return showModalAndFree(dialog);
+    auto *edit = new QDateEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    edit->setCalendarPopup(true);
+    edit->setMinimumDate(NoDate);
+    edit->setSpecialValueText(QStringLiteral(" "));
+    edit->setDate(NoDate);
+    return edit;
+}
+
+QDate optionalDate(const QDateEdit *edit)
+{
+    return edit->date() == NoDate ? QDate() : edit->date();
+}
+
+void setOptionalDate(QDateEdit *edit, const QDate &date)
+{
+    edit->setDate(date.isValid() ? date : NoDate);
 }

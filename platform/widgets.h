@@ -9,6 +9,8 @@
 #include <functional>
 #include <initializer_list>
 
+class QDate;
+class QDateEdit;
 class QFormLayout;
 class QLabel;
 class QLineEdit;
@@ -39,6 +41,14 @@ QLineEdit *makeEdit(QWidget *parent, const char *name, int maxLength = 0, bool u
 QLineEdit *addEdit(QFormLayout *form, QWidget *owner, const char *name, const QString &label,
                    int maxLength = 0, bool upperCase = false);
 
+// A date picker that may stay empty: it shows blank while it holds no date, and any
+// date the operator picks (today included) is taken.
+QDateEdit *makeOptionalDateEdit(QWidget *parent, const char *name);
+// Its date; an invalid QDate while it is empty.
+QDate optionalDate(const QDateEdit *edit);
+// Shows the date, or blank for an invalid one.
+void setOptionalDate(QDateEdit *edit, const QDate &date);
+
 // The hint under the lists of the reference windows.
 inline const QString ListHint = QStringLiteral("TEKAN ENTER UTK MERUBAH / DELETE UNTUK MENGHAPUS RECORD");
 
@@ -63,6 +73,8 @@ ListButtons addListButtons(QWidget *window, QVBoxLayout *layout, const QString &
 // confirmed, runs `remove` on the row.
 void connectRecordList(QWidget *window, TStringGrid *grid, QPushButton *btnTambah,
                        std::function<void(quint8 mode)> open, std::function<void(int row)> remove);
+// The bold heading over a list ("lblKeterangan").
+QLabel *addHeading(QWidget *window, QVBoxLayout *layout, const QString &text);
 // Adds the frame to layout; "&Tutup" closes window. An empty hint text shows no hint.
 ListFrame addListFrame(QWidget *window, QVBoxLayout *layout, const QString &heading,
                        const QString &hint = ListHint);
@@ -72,10 +84,7 @@ ListFrame addListFrame(QWidget *window, QVBoxLayout *layout, const QString &head
 // the list empty; false then.
 bool fillOdbc(TStringGrid *grid, const QStringList &headers, const QString &sql, const StatementParams &params,
               const GridFill &fill);
-
-// Reads the record dialog's row, then shows it modally, centred, and frees it. A failed
-// read frees the dialog and is rethrown.
-int showRecordDialog(TRecordDialog *dialog);
-// The same with the failed read shown in the default error box (0 then); the opener's
-// list is reloaded by `reload` after a save.
-int runRecordDialog(TRecordDialog *dialog, std::function<void()> reload);
+// The same on the native path. A database error leaves the list reset to its headers
+// and is raised (the default error box).
+void fillNative(TStringGrid *grid, const QStringList &headers, const QString &sql, const StatementParams &params,
+                const GridFill &fill);

@@ -1,6 +1,6 @@
 #pragma once
-// Makes the windows of the reference folder known by class name (platform/mdi.h), and
-// opens a lookup dialog for an opener.
+// The reference window library's entry points: its windows made known by class name
+// (platform/mdi.h), and the opening of a lookup dialog for an opener.
 
 #include "reference/lookupwriteback.h"
 

@@ -1,6 +1,7 @@
 #include "reference/searchdialog.h"
 
-#include "database/datamodule.h"
+#include "database/statements.h"
+#include "platform/handlers.h"
 #include "database/dataset.h"
 #include "database/loginstate.h"
 #include "platform/stringgrid.h"
@@ -52,10 +53,10 @@ TSearchDialog::TSearchDialog(LookupDialog kind, const QString &instance, const Q
     buttons->addWidget(btnBatal);
     layout->addLayout(buttons);
 
-    connect(btnSearch, &QPushButton::clicked, this, [this] { runSearch(); });
-    connect(edit_, &QLineEdit::returnPressed, this, [this] { searchByEnter(); });
+    onSignal(btnSearch, &QPushButton::clicked, this, [this] { runSearch(); });
+    onSignal(edit_, &QLineEdit::returnPressed, this, [this] { searchByEnter(); });
     connect(btnBatal, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Grid, &TStringGrid::dblClickRow, this, &TSearchDialog::choose);
+    onSignal(Grid, &TStringGrid::dblClickRow, this, [this](int row) { choose(row); });
     Grid->installEventFilter(this);
 }
 
@@ -84,13 +85,12 @@ void TSearchDialog::fillGridOdbc(const QString &sql, const QList<std::pair<QStri
                                  const QString &keyField, const QStringList &fields)
 {
     resetGrid();
-    DM->dtsRs->setCommandText(sql);
+    StatementParams bound;
     for (const auto &[name, value] : params)
-        DM->dtsRs->ParamByName(name, value);
-    OpenClientData(*DM->Rs);
-    if (DM->Rs->Active())
-        fillGrid(*DM->Rs, keyField, fields);
-    CloseAdoConnection();
+        bound.append({name, value});
+    const Dataset rows = odbcRows(sql, bound);
+    if (rows.Active())
+        fillGrid(rows, keyField, fields);
 }
 
 void TSearchDialog::choose(int row)

@@ -1,9 +1,10 @@
 #include "reference/unitBadanHukum.h"
 
-#include "database/datamodule.h"
+#include "platform/handlers.h"
 #include "database/textroutines.h"
-#include "reference/registration_structure.h"
+#include "reference/lookupfields.h"
 
+#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QEvent>
 #include <QFormLayout>
@@ -12,11 +13,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using namespace structure;
-
 namespace {
 
 const QString DateFormat = QStringLiteral("dd/MM/yyyy");
+
+// The date a field holds; an empty field stands for the placeholder date.
+QVariant storedDate(const QLineEdit *edit)
+{
+    return sqlDate(QDate::fromString(DateTextOrZero(edit->text()), DateFormat));
+}
 
 } // namespace
 
@@ -45,7 +50,12 @@ TfrmBadanHukum::TfrmBadanHukum(QWidget *parent) : QDialog(parent)
         p->setDisplayFormat(DateFormat);
         p->setCalendarPopup(true);
         p->setDate(QDate::currentDate());
-        connect(p, &QDateEdit::userDateChanged, edit, [edit](const QDate &d) { edit->setText(d.toString(DateFormat)); });
+        // Any date the operator picks is taken, the one the picker already shows included:
+        // a click in the calendar counts even when it does not change the date.
+        auto take = [edit](const QDate &d) { edit->setText(d.toString(DateFormat)); };
+        connect(p, &QDateEdit::userDateChanged, edit, take);
+        connect(p->calendarWidget(), &QCalendarWidget::clicked, edit, take);
+        connect(p->calendarWidget(), &QCalendarWidget::activated, edit, take);
         auto *row = new QHBoxLayout;
         row->addWidget(edit, 1);
         row->addWidget(p);
@@ -76,8 +86,8 @@ TfrmBadanHukum::TfrmBadanHukum(QWidget *parent) : QDialog(parent)
     buttons->addWidget(btnSimpan);
     buttons->addWidget(btnBatal);
     layout->addLayout(buttons);
-    connect(btnSimpan, &QPushButton::clicked, this, [this] { guarded([this] { Save(); }); });
-    connect(btnBatal, &QPushButton::clicked, this, &QDialog::reject);
+    onSignal(btnSimpan, &QPushButton::clicked, this, [this] { Save(); });
+    onSignal(btnBatal, &QPushButton::clicked, this, [this] { reject(); });
 
     guarded([this] { LoadRecord(); });
 }
@@ -92,36 +102,38 @@ bool TfrmBadanHukum::eventFilter(QObject *watched, QEvent *event)
 
 void TfrmBadanHukum::LoadRecord()
 {
-    DM->ZRs->Close();
-    DM->ZQueryRs->Close();
-    DM->ZQueryRs->setSQL(QStringLiteral("select * from t_badanhukum limit 1"));
-    DM->ZRs->Open();
-    if (!DM->ZRs->IsEmpty()) {
-        const Dataset &rs = *DM->ZRs;
-        auto text = [&rs](const char *field) { return rs.FieldByName(QString::fromLatin1(field)).asString(); };
-        auto date = [&rs](const char *field) { return DateToTextOrBlank(rs.FieldByName(QString::fromLatin1(field)).asDate()); };
-        edtKode->setText(text("f_kodebadanhukum"));
-        edtNamaPT->setText(text("f_namapt"));
-        edtAlamatPT_1->setText(text("f_alamatpt_1"));
-        edtAlamatPT_2->setText(text("f_alamatpt_2"));
-        edtKota->setText(text("f_kota"));
-        edtKodepos->setText(text("f_kodepos"));
-        edtNotelepon->setText(text("f_notelepon"));
-        edtNoFax->setText(text("f_nofax"));
-        edtTglAkta->setText(date("f_tglaktask"));
-        edtNoAkta->setText(text("f_noaktask"));
-        edtTglSah->setText(date("f_tglpengesahan"));
-        edtNoSah->setText(text("f_nopengesahan"));
-        edtEmail->setText(text("f_emailpt"));
-        edtHomepage->setText(text("f_homepagept"));
-        edtTglAwal->setText(date("f_tglawalberdiri"));
-    }
-    DM->ZRs->Close();
+    const Dataset rs = readNativeRow(QStringLiteral("select * from t_badanhukum limit 1"));
+    if (rs.IsEmpty())
+        return;
+    auto text = [&rs](const char *field) { return rs.FieldByName(QString::fromLatin1(field)).asString(); };
+    // A stored date shows in its field and stands in its picker; the placeholder date of
+    // an empty one shows nothing and leaves the picker where it was.
+    auto date = [&rs](const char *field, QLineEdit *edit, QDateEdit *picker) {
+        const QDate d = rs.FieldByName(QString::fromLatin1(field)).asDate();
+        edit->setText(DateToTextOrBlank(d));
+        if (!edit->text().isEmpty())
+            picker->setDate(d);
+    };
+    edtKode->setText(text("f_kodebadanhukum"));
+    edtNamaPT->setText(text("f_namapt"));
+    edtAlamatPT_1->setText(text("f_alamatpt_1"));
+    edtAlamatPT_2->setText(text("f_alamatpt_2"));
+    edtKota->setText(text("f_kota"));
+    edtKodepos->setText(text("f_kodepos"));
+    edtNotelepon->setText(text("f_notelepon"));
+    edtNoFax->setText(text("f_nofax"));
+    date("f_tglaktask", edtTglAkta, timeAkta);
+    edtNoAkta->setText(text("f_noaktask"));
+    date("f_tglpengesahan", edtTglSah, timePengesahan);
+    edtNoSah->setText(text("f_nopengesahan"));
+    edtEmail->setText(text("f_emailpt"));
+    edtHomepage->setText(text("f_homepagept"));
+    date("f_tglawalberdiri", edtTglAwal, timeTglAwalBerdiri);
 }
 
 void TfrmBadanHukum::Save()
 {
-    const Params params = {
+    const StatementParams params = {
         {QStringLiteral("kodebadanhukum"), edtKode->text()},
         {QStringLiteral("namapt"), edtNamaPT->text()},
         {QStringLiteral("alamatpt_1"), edtAlamatPT_1->text()},
@@ -130,12 +142,12 @@ void TfrmBadanHukum::Save()
         {QStringLiteral("kodepos"), edtKodepos->text()},
         {QStringLiteral("notelepon"), edtNotelepon->text()},
         {QStringLiteral("nofax"), edtNoFax->text()},
-        {QStringLiteral("tglaktask"), DateTextOrZero(edtTglAkta->text())},
+        {QStringLiteral("tglaktask"), storedDate(edtTglAkta)},
         {QStringLiteral("noaktask"), edtNoAkta->text()},
-        {QStringLiteral("tglpengesahan"), DateTextOrZero(edtTglSah->text())},
+        {QStringLiteral("tglpengesahan"), storedDate(edtTglSah)},
         {QStringLiteral("nopengesahan"), edtNoSah->text()},
         {QStringLiteral("emailpt"), edtEmail->text()},
-        {QStringLiteral("tglawalberdiri"), DateTextOrZero(edtTglAwal->text())},
+        {QStringLiteral("tglawalberdiri"), storedDate(edtTglAwal)},
         {QStringLiteral("homepagept"), edtHomepage->text()},
     };
     // The table holds one row and the update has no condition; without the row it would
@@ -143,18 +155,18 @@ void TfrmBadanHukum::Save()
     const int updated = execNative(
         QStringLiteral("update t_badanhukum set f_kodebadanhukum =:kodebadanhukum, f_namapt =:namapt, "
                        "f_alamatpt_1=:alamatpt_1, f_alamatpt_2 =:alamatpt_2, f_kota =:kota, f_kodepos=:kodepos, "
-                       "f_notelepon=:notelepon, f_nofax=:nofax, f_tglaktask = to_date(:tglaktask ,'DD/MM/YYYY'), "
-                       "f_noaktask=:noaktask, f_tglpengesahan = to_date(:tglpengesahan ,'DD/MM/YYYY'), "
+                       "f_notelepon=:notelepon, f_nofax=:nofax, f_tglaktask = :tglaktask, "
+                       "f_noaktask=:noaktask, f_tglpengesahan = :tglpengesahan, "
                        "f_nopengesahan =:nopengesahan, f_emailpt =:emailpt, f_tglawalberdiri = "
-                       "to_date(:tglawalberdiri ,'DD/MM/YYYY'),f_homepagept =:homepagept"),
+                       ":tglawalberdiri,f_homepagept =:homepagept"),
         params);
     if (updated == 0)
         execNative(QStringLiteral("insert into t_badanhukum (f_kodebadanhukum, f_namapt, f_alamatpt_1, f_alamatpt_2, "
                                   "f_kota, f_kodepos, f_notelepon, f_nofax, f_tglaktask, f_noaktask, f_tglpengesahan, "
                                   "f_nopengesahan, f_emailpt, f_tglawalberdiri, f_homepagept) values (:kodebadanhukum, "
                                   ":namapt, :alamatpt_1, :alamatpt_2, :kota, :kodepos, :notelepon, :nofax, "
-                                  "to_date(:tglaktask ,'DD/MM/YYYY'), :noaktask, to_date(:tglpengesahan ,'DD/MM/YYYY'), "
-                                  ":nopengesahan, :emailpt, to_date(:tglawalberdiri ,'DD/MM/YYYY'), :homepagept)"),
+                                  ":tglaktask, :noaktask, :tglpengesahan, "
+                                  ":nopengesahan, :emailpt, :tglawalberdiri, :homepagept)"),
                    params);
     accept();
 }

@@ -1,7 +1,7 @@
 #include "reference/unitEditKelompokMK.h"
 
 #include "database/datamodule.h"
-#include "database/library/unitLibrary.h"
+#include "selectors/unitLibrary.h"
 #include "database/loginstate.h"
 #include "platform/columncombo.h"
 #include "platform/mdi.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-const QStringList &headers()
+const QStringList &editKelompokMKHeaders()
 {
     static const QStringList h = {QStringLiteral("NO"),        QStringLiteral("ID"),   QStringLiteral("KODEMK"),
                                   QStringLiteral("N A M A "),  QStringLiteral("SEMESTER "), QStringLiteral("SKS "),
@@ -26,7 +26,7 @@ const QStringList &headers()
     return h;
 }
 
-const QList<FieldColumn> &fieldColumns()
+const QList<FieldColumn> &editKelompokMKFieldColumns()
 {
     static const QList<FieldColumn> f = {{QStringLiteral("f_kodemk"), 2}, {QStringLiteral("f_namamk"), 3},
                                          {QStringLiteral("f_semester"), 4}, {QStringLiteral("f_sks"), 5},
@@ -74,7 +74,7 @@ TfrmEditKelompokMK::TfrmEditKelompokMK(QWidget *parent) : QWidget(parent)
     buttons->addWidget(btnKeluar);
     layout->addLayout(buttons);
 
-    Grid->ResetGrid(headers());
+    Grid->ResetGrid(editKelompokMKHeaders());
     FillKurikulumCombo(cmbKurikulum);
     FillJurusanCombo(cmbJurusan);
 
@@ -97,7 +97,7 @@ void TfrmEditKelompokMK::JurusanChange()
 void TfrmEditKelompokMK::LoadList()
 {
     btnBrowse->setEnabled(false);
-    Grid->ResetGrid(headers());
+    Grid->ResetGrid(editKelompokMKHeaders());
     DM->ZQueryRs->Close();
     DM->ZRs->Close();
     DM->ZQueryRs->setSQL(QStringLiteral(
@@ -117,9 +117,9 @@ void TfrmEditKelompokMK::LoadList()
     }
     GridFill fill;
     fill.idField = QStringLiteral("f_matakuliah_id");
-    fill.fields = fieldColumns();
+    fill.fields = editKelompokMKFieldColumns();
     fill.margin = 10;
-    Grid->Fill(headers(), *DM->ZRs, fill);
+    Grid->Fill(editKelompokMKHeaders(), *DM->ZRs, fill);
     DM->ZQueryRs->Close();
     DM->ZRs->Close();
     btnBrowse->setEnabled(true);
@@ -136,7 +136,7 @@ void TfrmEditKelompokMK::RefreshRow(int row)
     DM->ZQueryRs->Open();
     if (!DM->ZQueryRs->Eof()) {
         Grid->setRowHeight(row, 25);
-        for (const FieldColumn &fc : fieldColumns())
+        for (const FieldColumn &fc : editKelompokMKFieldColumns())
             Grid->setCell(fc.column, row, DM->ZQueryRs->FieldByName(fc.field).asString());
     }
     DM->ZQueryRs->Close();
@@ -147,5 +147,5 @@ void TfrmEditKelompokMK::RefreshRow(int row)
 void TfrmEditKelompokMK::OpenRecord()
 {
     EditMode = 1;
-    showRecordDialog(new TfrmEditKelompokMK1(this));
+    openRecordDialog(new TfrmEditKelompokMK1(this));
 }

@@ -1,7 +1,7 @@
 #include "reference/unitEditKelompokMK1.h"
 
 #include "database/datamodule.h"
-#include "database/library/unitLibrary.h"
+#include "selectors/unitLibrary.h"
 #include "platform/columncombo.h"
 #include "platform/stringgrid.h"
 #include "platform/widgets.h"

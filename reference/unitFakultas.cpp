@@ -1,11 +1,10 @@
 #include "reference/unitFakultas.h"
 
-#include "database/datamodule.h"
 #include "database/loginstate.h"
 #include "database/textroutines.h"
 #include "platform/stringgrid.h"
 #include "reference/lookupwriteback.h"
-#include "reference/registration_structure.h"
+#include "reference/lookupfields.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -16,30 +15,18 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-using namespace structure;
-
 namespace {
 
-const QStringList Headers = {QStringLiteral("No"), QStringLiteral("ID"), QStringLiteral("Kode Fakultas"),
+const QStringList FakultasHeaders = {QStringLiteral("No"), QStringLiteral("ID"), QStringLiteral("Kode Fakultas"),
                              QStringLiteral("Nama Fakultas")};
 
 } // namespace
 
-TfrmFakultas::TfrmFakultas(QWidget *parent) : QDialog(parent)
+TfrmFakultas::TfrmFakultas(QWidget *parent)
+    : TListWindow(parent, "frmFakultas", QStringLiteral("Setup Fakultas"), FakultasHeaders, QStringLiteral("   Setup Fakultas"))
 {
-    auto *layout = beginWorkingWindow(this, "frmFakultas", QStringLiteral("Setup Fakultas"));
     resize(640, 480);
-    const ListFrame f = addListFrame(this, layout, QStringLiteral("   Setup Fakultas"));
-    lblKeterangan = f.heading;
-    Grid = f.Grid;
-    btnTambah = f.btnTambah;
-    btnTutup = f.btnTutup;
     Grid->setColAlignment(2, Qt::AlignLeft | Qt::AlignVCenter);
-
-    connect(btnTambah, &QPushButton::clicked, this, [this] { guarded([this] { OpenRecord(0); }); });
-    connect(Grid, &TStringGrid::enterKey, this, [this] { guarded([this] { OpenRecord(1); }); });
-    connect(Grid, &TStringGrid::dblClickRow, this, [this] { guarded([this] { OpenRecord(1); }); });
-    connect(Grid, &TStringGrid::deleteConfirmed, this, [this](int row) { guarded([=, this] { DeleteRecord(row); }); });
     LoadList();
 }
 
@@ -48,28 +35,21 @@ void TfrmFakultas::LoadList()
     GridFill fill;
     fill.idField = QStringLiteral("f_fakultas_id");
     fill.fields = {{QStringLiteral("f_kodefakultas"), 2}, {QStringLiteral("f_namafakultas"), 3}};
-    fillOdbc(Grid, Headers, QStringLiteral("select * from t_fakultas order by f_urutanfakultas"), {}, fill);
+    fillOdbc(Grid, headers(), QStringLiteral("select * from t_fakultas order by f_urutanfakultas"), {}, fill);
 }
 
-void TfrmFakultas::OpenRecord(quint8 mode)
+void TfrmFakultas::OpenRecord(const RecordKey &key)
 {
-    if (mode != 0 && Grid->Cells(1, Grid->Row()).isEmpty())
-        return;
-    EditMode = mode;
-    runRecordDialog(new TfrmFakultas1(Grid, this), [this] { LoadList(); });
+    openRecord(new TfrmFakultas1(key, this));
 }
 
-void TfrmFakultas::DeleteRecord(int row)
+void TfrmFakultas::DeleteRecord(const QString &id)
 {
-    const QString id = Grid->Cells(1, row);
-    if (id.isEmpty())
-        return;
     execOdbc(QStringLiteral("delete from t_fakultas where f_fakultas_id = :kode"),
              {{QStringLiteral("kode"), TextToInt(id)}});
-    LoadList();
 }
 
-TfrmFakultas1::TfrmFakultas1(TStringGrid *opener, QWidget *parent) : TRecordDialog(opener, parent)
+TfrmFakultas1::TfrmFakultas1(const RecordKey &key, QWidget *parent) : TRecordDialog(key, parent)
 {
     setObjectName(QStringLiteral("frmFakultas1"));
     setWindowTitle(QStringLiteral("Edit"));
@@ -94,10 +74,10 @@ TfrmFakultas1::TfrmFakultas1(TStringGrid *opener, QWidget *parent) : TRecordDial
 
 void TfrmFakultas1::loadRecord()
 {
-    if (!readOdbcRow(QStringLiteral("select * from t_fakultas where f_fakultas_id = :kode"),
-                     {{QStringLiteral("kode"), TextToInt(recordId())}}))
+    const Dataset rs = readOdbcRow(QStringLiteral("select * from t_fakultas where f_fakultas_id = :kode"),
+                                   {{QStringLiteral("kode"), TextToInt(recordId())}});
+    if (rs.IsEmpty())
         return;
-    const Dataset &rs = *DM->Rs;
     edtKode->setText(rs.FieldByName(QStringLiteral("f_kodefakultas")).asString());
     edtNama->setText(rs.FieldByName(QStringLiteral("f_namafakultas")).asString());
     edtNama_eng->setText(rs.FieldByName(QStringLiteral("f_namafakultas_eng")).asString());
@@ -115,7 +95,7 @@ void TfrmFakultas1::loadRecord()
     }
 }
 
-QList<std::pair<QString, QVariant>> TfrmFakultas1::params() const
+StatementParams TfrmFakultas1::params() const
 {
     return {{QStringLiteral("kodefakultas"), edtKode->text()},
             {QStringLiteral("namafakultas"), edtNama->text()},
@@ -142,10 +122,9 @@ bool TfrmFakultas1::updateRecord()
 {
     auto p = params();
     p.append({QStringLiteral("id"), TextToInt(recordId())});
-    execOdbc(QStringLiteral("update t_fakultas set f_kodefakultas =:kodefakultas , f_namafakultas =:namafakultas, "
+    return updated(execOdbc(QStringLiteral("update t_fakultas set f_kodefakultas =:kodefakultas , f_namafakultas =:namafakultas, "
                             "f_namafakultas_eng =:namafakultas_eng , f_direktur  = :direktur , f_pembantu1 = :pembantu1, "
                             "f_pembantu2 = :pembantu2, f_pembantu3 = :pembantu3, f_pembantu4 = :pembantu4, "
                             "f_urutanfakultas =:urutanfakultas where f_fakultas_id = :id"),
-             p);
-    return true;
+                            p));
 }

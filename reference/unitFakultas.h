@@ -3,36 +3,28 @@
 // (staff ids held in the hints of their fields, picked with the staff lookup) and the
 // display order by which the list is sorted.
 
+#include "platform/listwindow.h"
 #include "platform/recorddialog.h"
 
-#include <QDialog>
-
-class QLabel;
 class QLineEdit;
-class QPushButton;
 class QSpinBox;
 class QToolButton;
-class TStringGrid;
 
-class TfrmFakultas : public QDialog {
+class TfrmFakultas : public TListWindow {
     Q_OBJECT
 public:
     explicit TfrmFakultas(QWidget *parent = nullptr);
+    void LoadList() override;
 
-    void LoadList();
-    void OpenRecord(quint8 mode);
-    void DeleteRecord(int row);
-
-    QLabel *lblKeterangan;
-    TStringGrid *Grid;
-    QPushButton *btnTambah;
-    QPushButton *btnTutup;
+protected:
+    void OpenRecord(const RecordKey &key) override;
+    void DeleteRecord(const QString &id) override;
 };
 
 class TfrmFakultas1 : public TRecordDialog {
     Q_OBJECT
 public:
-    explicit TfrmFakultas1(TStringGrid *opener, QWidget *parent = nullptr);
+    explicit TfrmFakultas1(const RecordKey &key, QWidget *parent = nullptr);
 
     QLineEdit *edtKode;
     QLineEdit *edtNama;
@@ -56,5 +48,5 @@ protected:
     bool updateRecord() override;
 
 private:
-    QList<std::pair<QString, QVariant>> params() const;
+    StatementParams params() const;
 };

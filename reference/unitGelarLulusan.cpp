@@ -1,10 +1,9 @@
 #include "reference/unitGelarLulusan.h"
 
-#include "database/datamodule.h"
 #include "database/loginstate.h"
 #include "database/textroutines.h"
 #include "platform/stringgrid.h"
-#include "reference/registration_structure.h"
+#include "reference/lookupfields.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -14,11 +13,9 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-using namespace structure;
-
 namespace {
 
-const QStringList Headers = {QStringLiteral("No"), QStringLiteral("ID"), QStringLiteral("Batas Bawah IPK"),
+const QStringList GelarLulusanHeaders = {QStringLiteral("No"), QStringLiteral("ID"), QStringLiteral("Batas Bawah IPK"),
                              QStringLiteral("Batas Atas IPK"), QStringLiteral("Predikat")};
 
 // A bound takes digits and the decimal point only; a comma is dropped like any other key.
@@ -36,21 +33,12 @@ QString boundText(const Field &field)
 
 } // namespace
 
-TfrmGelarLulusan::TfrmGelarLulusan(QWidget *parent) : QDialog(parent)
+TfrmGelarLulusan::TfrmGelarLulusan(QWidget *parent)
+    : TListWindow(parent, "frmGelarLulusan", QStringLiteral("Setup Predikat Lulusan"), GelarLulusanHeaders,
+                  QStringLiteral("Setup Predikat Lulusan"))
 {
-    auto *layout = beginWorkingWindow(this, "frmGelarLulusan", QStringLiteral("Setup Predikat Lulusan"));
     resize(560, 420);
-    const ListFrame f = addListFrame(this, layout, QStringLiteral("Setup Predikat Lulusan"));
-    lblKeterangan = f.heading;
-    Grid = f.Grid;
-    btnTambah = f.btnTambah;
-    btnTutup = f.btnTutup;
     Grid->setColAlignment(4, Qt::AlignLeft | Qt::AlignVCenter);
-
-    connect(btnTambah, &QPushButton::clicked, this, [this] { guarded([this] { OpenRecord(0); }); });
-    connect(Grid, &TStringGrid::enterKey, this, [this] { guarded([this] { OpenRecord(1); }); });
-    connect(Grid, &TStringGrid::dblClickRow, this, [this] { guarded([this] { OpenRecord(1); }); });
-    connect(Grid, &TStringGrid::deleteConfirmed, this, [this](int row) { guarded([=, this] { DeleteRecord(row); }); });
     LoadList();
 }
 
@@ -64,28 +52,21 @@ void TfrmGelarLulusan::LoadList()
     fill.format = [](int column, const Field &field) {
         return column == 2 || column == 3 ? boundText(field) : QString();
     };
-    fillOdbc(Grid, Headers, QStringLiteral("select * from t_predikatlulusan order by f_batasipkbawah asc"), {}, fill);
+    fillOdbc(Grid, headers(), QStringLiteral("select * from t_predikatlulusan order by f_batasipkbawah asc"), {}, fill);
 }
 
-void TfrmGelarLulusan::OpenRecord(quint8 mode)
+void TfrmGelarLulusan::OpenRecord(const RecordKey &key)
 {
-    if (mode != 0 && Grid->Cells(1, Grid->Row()).isEmpty())
-        return;
-    EditMode = mode;
-    runRecordDialog(new TfrmGelarLulusan1(Grid, this), [this] { LoadList(); });
+    openRecord(new TfrmGelarLulusan1(key, this));
 }
 
-void TfrmGelarLulusan::DeleteRecord(int row)
+void TfrmGelarLulusan::DeleteRecord(const QString &id)
 {
-    const QString id = Grid->Cells(1, row);
-    if (id.isEmpty())
-        return;
     execOdbc(QStringLiteral("delete from t_predikatlulusan where f_predikat_id = :kode"),
              {{QStringLiteral("kode"), TextToInt(id)}});
-    LoadList();
 }
 
-TfrmGelarLulusan1::TfrmGelarLulusan1(TStringGrid *opener, QWidget *parent) : TRecordDialog(opener, parent)
+TfrmGelarLulusan1::TfrmGelarLulusan1(const RecordKey &key, QWidget *parent) : TRecordDialog(key, parent)
 {
     setObjectName(QStringLiteral("frmGelarLulusan1"));
     setWindowTitle(QStringLiteral("Edit"));
@@ -113,17 +94,17 @@ TfrmGelarLulusan1::TfrmGelarLulusan1(TStringGrid *opener, QWidget *parent) : TRe
 
 void TfrmGelarLulusan1::loadRecord()
 {
-    if (!readOdbcRow(QStringLiteral("select * from t_predikatlulusan where f_predikat_id = :kode"),
-                     {{QStringLiteral("kode"), TextToInt(recordId())}}))
+    const Dataset rs = readOdbcRow(QStringLiteral("select * from t_predikatlulusan where f_predikat_id = :kode"),
+                                   {{QStringLiteral("kode"), TextToInt(recordId())}});
+    if (rs.IsEmpty())
         return;
-    const Dataset &rs = *DM->Rs;
     edtBatasBawahIPK->setText(boundText(rs.FieldByName(QStringLiteral("f_batasipkbawah"))));
     edtBatasAtasIPK->setText(boundText(rs.FieldByName(QStringLiteral("f_batasipkatas"))));
     edtPredikat->setText(rs.FieldByName(QStringLiteral("f_predikat")).asString());
     edtPredikat_Eng->setText(rs.FieldByName(QStringLiteral("f_predikat_eng")).asString());
 }
 
-QList<std::pair<QString, QVariant>> TfrmGelarLulusan1::params() const
+StatementParams TfrmGelarLulusan1::params() const
 {
     return {{QStringLiteral("batasipkbawah"), edtBatasBawahIPK->text()},
             {QStringLiteral("batasipkatas"), edtBatasAtasIPK->text()},
@@ -143,9 +124,8 @@ bool TfrmGelarLulusan1::updateRecord()
 {
     auto p = params();
     p.append({QStringLiteral("id"), TextToInt(recordId())});
-    execOdbc(QStringLiteral("update t_predikatlulusan set   f_batasipkbawah=:batasipkbawah,  "
+    return updated(execOdbc(QStringLiteral("update t_predikatlulusan set   f_batasipkbawah=:batasipkbawah,  "
                             "f_batasipkatas=:batasipkatas,  f_predikat=:predikat,  f_predikat_eng=:predikat_eng  WHERE   "
                             "f_predikat_id=:id"),
-             p);
-    return true;
+                            p));
 }

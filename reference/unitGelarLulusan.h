@@ -2,34 +2,26 @@
 // Graduate predicates: the bands of the cumulative grade point average, each with its
 // predicate in Indonesian and English, listed by lower bound.
 
+#include "platform/listwindow.h"
 #include "platform/recorddialog.h"
 
-#include <QDialog>
-
-class QLabel;
 class QLineEdit;
-class QPushButton;
-class TStringGrid;
 
-class TfrmGelarLulusan : public QDialog {
+class TfrmGelarLulusan : public TListWindow {
     Q_OBJECT
 public:
     explicit TfrmGelarLulusan(QWidget *parent = nullptr);
+    void LoadList() override;
 
-    void LoadList();
-    void OpenRecord(quint8 mode);
-    void DeleteRecord(int row);
-
-    QLabel *lblKeterangan;
-    TStringGrid *Grid;
-    QPushButton *btnTambah;
-    QPushButton *btnTutup;
+protected:
+    void OpenRecord(const RecordKey &key) override;
+    void DeleteRecord(const QString &id) override;
 };
 
 class TfrmGelarLulusan1 : public TRecordDialog {
     Q_OBJECT
 public:
-    explicit TfrmGelarLulusan1(TStringGrid *opener, QWidget *parent = nullptr);
+    explicit TfrmGelarLulusan1(const RecordKey &key, QWidget *parent = nullptr);
 
     QLineEdit *edtBatasBawahIPK;
     QLineEdit *edtBatasAtasIPK;
@@ -42,5 +34,5 @@ protected:
     bool updateRecord() override;
 
 private:
-    QList<std::pair<QString, QVariant>> params() const;
+    StatementParams params() const;
 };

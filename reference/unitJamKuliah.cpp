@@ -1,7 +1,7 @@
 #include "reference/unitJamKuliah.h"
 
 #include "database/datamodule.h"
-#include "database/library/unitLibrary.h"
+#include "selectors/unitLibrary.h"
 #include "database/messages.h"
 #include "platform/columncombo.h"
 #include "platform/stringgrid.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-const QStringList &headers()
+const QStringList &jamKuliahHeaders()
 {
     static const QStringList h = {QStringLiteral("NO"), QStringLiteral("HARI"), QStringLiteral("TOTAL JAM KULIAH"),
                                   QStringLiteral("ID")};
@@ -84,7 +84,7 @@ void TfrmJamKuliah::LoadList()
     GridFill fill;
     fill.idField = QStringLiteral("f_namahari");
     fill.fields = {{QStringLiteral("fn_jamkuliah"), ColJam}, {QStringLiteral("f_hari_id"), ColHariId}};
-    Grid->Fill(headers(), *DM->ZRs, fill);
+    Grid->Fill(jamKuliahHeaders(), *DM->ZRs, fill);
     Grid->setColWidth(ColHariId, 0);
     DM->ZQueryRs->Close();
     DM->ZRs->Close();

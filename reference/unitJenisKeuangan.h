@@ -1,24 +1,17 @@
 #pragma once
 // The fee types of the students' finances; their ids are assigned by the database.
 
-#include <QWidget>
+#include "platform/listwindow.h"
 
-class QLabel;
-class QPushButton;
-class TStringGrid;
-
-class TfrmJenisKeuangan : public QWidget {
+class TfrmJenisKeuangan : public TListWindow {
     Q_OBJECT
 public:
     explicit TfrmJenisKeuangan(QWidget *parent = nullptr);
-
-    void LoadList();
-    void OpenRecord(quint8 mode);
-    void DeleteRow(int row);
+    void LoadList() override;
 
     QLabel *lblJudul;
-    QLabel *lblHint;
-    QPushButton *btnTambah;
-    QPushButton *btnTutup;
-    TStringGrid *Grid;
+
+protected:
+    void OpenRecord(const RecordKey &key) override;
+    void DeleteRecord(const QString &id) override;
 };

@@ -1,17 +1,14 @@
 #include "reference/unitJenisKeuangan1.h"
 
-#include "database/datamodule.h"
-#include "platform/stringgrid.h"
+#include "database/textroutines.h"
 #include "platform/widgets.h"
-#include "reference/unitJenisKeuangan.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
-TfrmJenisKeuangan1::TfrmJenisKeuangan1(TfrmJenisKeuangan *list) : TRecordDialog(list->Grid, list)
+TfrmJenisKeuangan1::TfrmJenisKeuangan1(const RecordKey &key, QWidget *parent) : TRecordDialog(key, parent)
 {
     setObjectName(QStringLiteral("frmJenisKeuangan1"));
     setWindowTitle(QStringLiteral("Edit Jenis Keuangan Mahasiswa"));
@@ -24,9 +21,7 @@ TfrmJenisKeuangan1::TfrmJenisKeuangan1(TfrmJenisKeuangan *list) : TRecordDialog(
     btnCancel->setText(QStringLiteral("Cancel"));
 
     edtJenisTransaksi = makeEdit(this, "edtJenisTransaksi", 100);
-    edtKeterangan = new QLineEdit(this);
-    edtKeterangan->setObjectName(QStringLiteral("edtKeterangan"));
-    edtKeterangan->setMaxLength(100);
+    edtKeterangan = makeEdit(this, "edtKeterangan", 100);
     edtNomorRekening = makeEdit(this, "edtNomorRekening", 30);
     cekWajibLunas = new QCheckBox(QStringLiteral("YA"), this);
     cekWajibLunas->setObjectName(QStringLiteral("cekWajibLunas"));
@@ -36,52 +31,43 @@ TfrmJenisKeuangan1::TfrmJenisKeuangan1(TfrmJenisKeuangan *list) : TRecordDialog(
     form()->addRow(QStringLiteral("Nomor Rekening"), edtNomorRekening);
     form()->addRow(QStringLiteral("Status Wajib Lunas"), cekWajibLunas);
     requireFilled(edtJenisTransaksi, QStringLiteral("Jenis Transaksi Harus DiMasukkan"));
-    reloadOpener = [list] {
-        list->LoadList();
-        QApplication::processEvents();
-    };
 }
 
 void TfrmJenisKeuangan1::loadRecord()
 {
-    DM->ZQueryRs->Close();
-    DM->ZQueryRs->setSQL(QStringLiteral("select * from t_jeniskeuangan where f_jeniskeuangan_id = :id"));
-    DM->ZQueryRs->ParamByName(QStringLiteral("id")).setAsInteger(recordId().toLongLong());
-    DM->ZQueryRs->Open();
-    if (!DM->ZQueryRs->Eof()) {
-        edtJenisTransaksi->setText(DM->ZQueryRs->FieldByName(QStringLiteral("f_namajeniskeuangan")).asString());
-        edtKeterangan->setText(DM->ZQueryRs->FieldByName(QStringLiteral("f_keterangan")).asString());
-        edtNomorRekening->setText(DM->ZQueryRs->FieldByName(QStringLiteral("f_nomorrekening")).asString());
-        cekWajibLunas->setChecked(DM->ZQueryRs->FieldByName(QStringLiteral("f_wajiblunas")).asString() == QLatin1String("1"));
-    }
-    DM->ZQueryRs->Close();
+    const Dataset row = readNativeRow(QStringLiteral("select * from t_jeniskeuangan where f_jeniskeuangan_id = :id"),
+                                      {{QStringLiteral("id"), TextToInt(recordId())}});
+    if (row.IsEmpty())
+        return;
+    edtJenisTransaksi->setText(row.FieldByName(QStringLiteral("f_namajeniskeuangan")).asString());
+    edtKeterangan->setText(row.FieldByName(QStringLiteral("f_keterangan")).asString());
+    edtNomorRekening->setText(row.FieldByName(QStringLiteral("f_nomorrekening")).asString());
+    cekWajibLunas->setChecked(row.FieldByName(QStringLiteral("f_wajiblunas")).asString() == QLatin1String("1"));
 }
 
-void TfrmJenisKeuangan1::exec(const QString &sql)
+StatementParams TfrmJenisKeuangan1::params() const
 {
-    DM->ZQueryRs->Close();
-    DM->ZQueryRs->setSQL(sql);
-    DM->ZQueryRs->ParamByName(QStringLiteral("namajeniskeuangan")).setAsString(edtJenisTransaksi->text());
-    DM->ZQueryRs->ParamByName(QStringLiteral("nomorrekening")).setAsString(edtNomorRekening->text());
-    DM->ZQueryRs->ParamByName(QStringLiteral("keterangan")).setAsString(edtKeterangan->text());
-    DM->ZQueryRs->ParamByName(QStringLiteral("wajiblunas")).setAsInteger(cekWajibLunas->isChecked() ? 1 : 0);
+    StatementParams p = {{QStringLiteral("namajeniskeuangan"), edtJenisTransaksi->text()},
+                         {QStringLiteral("nomorrekening"), edtNomorRekening->text()},
+                         {QStringLiteral("keterangan"), edtKeterangan->text()},
+                         {QStringLiteral("wajiblunas"), cekWajibLunas->isChecked() ? 1 : 0}};
     if (!isNew())
-        DM->ZQueryRs->ParamByName(QStringLiteral("id")).setAsInteger(recordId().toLongLong());
-    DM->ZQueryRs->ExecSQL();
-    DM->ZQueryRs->Close();
+        p.append({QStringLiteral("id"), TextToInt(recordId())});
+    return p;
 }
 
 bool TfrmJenisKeuangan1::insertRecord()
 {
-    exec(QStringLiteral("insert into  t_jeniskeuangan (  f_namajeniskeuangan,  f_nomorrekening,  f_keterangan,  "
-                        "f_wajiblunas  ) VALUES (  :namajeniskeuangan,  :nomorrekening,  :keterangan,  :wajiblunas  )"));
+    execNative(QStringLiteral("insert into  t_jeniskeuangan (  f_namajeniskeuangan,  f_nomorrekening,  f_keterangan,  "
+                              "f_wajiblunas  ) VALUES (  :namajeniskeuangan,  :nomorrekening,  :keterangan,  :wajiblunas  )"),
+               params());
     return true;
 }
 
 bool TfrmJenisKeuangan1::updateRecord()
 {
-    exec(QStringLiteral(" update  t_jeniskeuangan set   f_namajeniskeuangan=:namajeniskeuangan,  "
-                        "f_nomorrekening=:nomorrekening,  f_keterangan=:keterangan,  f_wajiblunas=:wajiblunas  "
-                        "where f_jeniskeuangan_id = :id"));
-    return true;
+    return updated(execNative(QStringLiteral(" update  t_jeniskeuangan set   f_namajeniskeuangan=:namajeniskeuangan,  "
+                                             "f_nomorrekening=:nomorrekening,  f_keterangan=:keterangan,  "
+                                             "f_wajiblunas=:wajiblunas  where f_jeniskeuangan_id = :id"),
+                              params()));
 }

@@ -1,17 +1,17 @@
 #pragma once
 // One fee type: name, note, account number and whether it must be paid in full.
 
+#include "database/statements.h"
 #include "platform/recorddialog.h"
 
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
-class TfrmJenisKeuangan;
 
 class TfrmJenisKeuangan1 : public TRecordDialog {
     Q_OBJECT
 public:
-    explicit TfrmJenisKeuangan1(TfrmJenisKeuangan *list);
+    explicit TfrmJenisKeuangan1(const RecordKey &key, QWidget *parent = nullptr);
 
     QLineEdit *edtJenisTransaksi;
     QLineEdit *edtKeterangan;
@@ -26,5 +26,5 @@ protected:
     bool updateRecord() override;
 
 private:
-    void exec(const QString &sql);
+    StatementParams params() const;
 };

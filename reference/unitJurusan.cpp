@@ -1,8 +1,7 @@
 #include "reference/unitJurusan.h"
 
-#include "database/datamodule.h"
 #include "database/errors.h"
-#include "database/library/unitLibrary.h"
+#include "selectors/unitLibrary.h"
 #include "database/loginstate.h"
 #include "database/textroutines.h"
 #include "database/transaction.h"
@@ -10,7 +9,7 @@
 #include "platform/mdi.h"
 #include "platform/stringgrid.h"
 #include "reference/lookupwriteback.h"
-#include "reference/registration_structure.h"
+#include "reference/lookupfields.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -23,11 +22,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-using namespace structure;
-
 namespace {
 
-const QStringList Headers = {QStringLiteral("No"), QStringLiteral("ID"), QStringLiteral("Kode Jurusan"),
+const QStringList JurusanHeaders = {QStringLiteral("No"), QStringLiteral("ID"), QStringLiteral("Kode Jurusan"),
                              QStringLiteral("Nama Jurusan"), QStringLiteral("Jenjang"), QStringLiteral("Waktu Kuliah"),
                              QStringLiteral("Lokasi Kampus")};
 const QStringList GroupHeaders = {QStringLiteral("No"), QStringLiteral("ID"), QStringLiteral("Pilih"),
@@ -40,29 +37,13 @@ TColumnComboBox *combo(QFormLayout *form, QWidget *owner, const char *name, cons
     return c;
 }
 
-// A chosen key, or NULL when nothing is chosen: an empty text would break the references.
-QVariant keyOrNull(const TColumnComboBox *cmb)
-{
-    const QString key = cmb->selectedText(0);
-    return key.isEmpty() ? QVariant() : QVariant(key);
-}
-
 } // namespace
 
-TfrmJurusan::TfrmJurusan(QWidget *parent) : QWidget(parent)
+TfrmJurusan::TfrmJurusan(QWidget *parent)
+    : TListWindow(parent, "frmJurusan", QStringLiteral("Setup Jurusan"), JurusanHeaders, QStringLiteral("Setup Jurusan"),
+                  ListHint, &Image1)
 {
-    auto *layout = beginWorkingWindow(this, "frmJurusan", QStringLiteral("Setup Jurusan"), &Image1);
-    const ListFrame f = addListFrame(this, layout, QStringLiteral("Setup Jurusan"));
-    lblKeterangan = f.heading;
-    Grid = f.Grid;
-    btnTambah = f.btnTambah;
-    btnTutup = f.btnTutup;
     Grid->setColAlignment(3, Qt::AlignLeft | Qt::AlignVCenter);
-
-    connect(btnTambah, &QPushButton::clicked, this, [this] { guarded([this] { OpenRecord(0); }); });
-    connect(Grid, &TStringGrid::enterKey, this, [this] { guarded([this] { OpenRecord(1); }); });
-    connect(Grid, &TStringGrid::dblClickRow, this, [this] { guarded([this] { OpenRecord(1); }); });
-    connect(Grid, &TStringGrid::deleteConfirmed, this, [this](int row) { guarded([=, this] { DeleteRecord(row); }); });
     LoadList();
 }
 
@@ -75,30 +56,23 @@ void TfrmJurusan::LoadList()
                    {QStringLiteral("fn_namajenjang"), 4},
                    {QStringLiteral("fn_waktukuliah"), 5},
                    {QStringLiteral("fn_lokasikampus"), 6}};
-    fillOdbc(Grid, Headers,
+    fillOdbc(Grid, headers(),
              QStringLiteral("select *,fn_lokasikampus (f_lokasikampus_id), fn_namajenjang(f_jenjangstudi), "
                             "fn_waktukuliah(f_waktukuliah_id) from t_jurusan  order by f_kodejurusan"),
              {}, fill);
 }
 
-void TfrmJurusan::OpenRecord(quint8 mode)
+void TfrmJurusan::OpenRecord(const RecordKey &key)
 {
-    if (mode != 0 && Grid->Cells(1, Grid->Row()).isEmpty())
-        return;
-    EditMode = mode;
-    runRecordDialog(new TfrmJurusan1(Grid, this), [this] { LoadList(); });
+    openRecord(new TfrmJurusan1(key, this));
 }
 
-void TfrmJurusan::DeleteRecord(int row)
+void TfrmJurusan::DeleteRecord(const QString &id)
 {
-    const QString id = Grid->Cells(1, row);
-    if (id.isEmpty())
-        return;
     execOdbc(QStringLiteral("delete from t_jurusan where f_jurusan_id = :kode"), {{QStringLiteral("kode"), TextToInt(id)}});
-    LoadList();
 }
 
-TfrmJurusan1::TfrmJurusan1(TStringGrid *opener, QWidget *parent) : TRecordDialog(opener, parent)
+TfrmJurusan1::TfrmJurusan1(const RecordKey &key, QWidget *parent) : TRecordDialog(key, parent)
 {
     setObjectName(QStringLiteral("frmJurusan1"));
     setWindowTitle(QStringLiteral("Edit"));
@@ -109,11 +83,9 @@ TfrmJurusan1::TfrmJurusan1(TStringGrid *opener, QWidget *parent) : TRecordDialog
     edtNamaJurusanIjazah = addEdit(f, this, "edtNamaJurusanIjazah", QStringLiteral("Nama Jurusan Ijazah"), 200);
     edtNama_eng = addEdit(f, this, "edtNama_eng", QStringLiteral("in english"), 40);
     edtEmail = addEdit(f, this, "edtEmail", QStringLiteral("Email "), 40);
-    edtTglAwal = new QDateEdit(this);
-    edtTglAwal->setObjectName(QStringLiteral("edtTglAwal"));
-    edtTglAwal->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    edtTglAwal->setCalendarPopup(true);
-    edtTglAwal->setDate(QDate::currentDate());
+    edtTglAwal = makeOptionalDateEdit(this, "edtTglAwal");
+    if (isNew())
+        edtTglAwal->setDate(QDate::currentDate());
     f->addRow(QStringLiteral("Tgl Awal Berdiri"), edtTglAwal);
     edtStatusAktif = new QCheckBox(QStringLiteral("Aktif Operasional"), this);
     edtStatusAktif->setObjectName(QStringLiteral("edtStatusAktif"));
@@ -154,9 +126,9 @@ TfrmJurusan1::TfrmJurusan1(TStringGrid *opener, QWidget *parent) : TRecordDialog
 
 void TfrmJurusan1::loadRecord()
 {
-    if (readOdbcRow(QStringLiteral("select * from t_jurusan where f_jurusan_id = :kode"),
-                    {{QStringLiteral("kode"), TextToInt(recordId())}})) {
-        const Dataset &rs = *DM->Rs;
+    const Dataset rs = readOdbcRow(QStringLiteral("select * from t_jurusan where f_jurusan_id = :kode"),
+                                   {{QStringLiteral("kode"), TextToInt(recordId())}});
+    if (!rs.IsEmpty()) {
         auto text = [&rs](const char *field) { return rs.FieldByName(QString::fromLatin1(field)).asString(); };
         edtKode->setText(text("f_kodejurusan"));
         edtNama->setText(text("f_namajurusan"));
@@ -168,11 +140,10 @@ void TfrmJurusan1::loadRecord()
         SelectColumnComboByKey(cmbJenjangstudi, text("f_jenjangstudi"));
         SelectColumnComboByKey(cmbWaktuKuliah, text("f_waktukuliah_id"));
         SelectColumnComboByKey(cmbLokasiKampus, text("f_lokasikampus_id"));
-        // An unknown founding date (empty, or the placeholder date of 1899) leaves the
-        // picker on today rather than showing 1899.
-        const QDate founded = rs.FieldByName(QStringLiteral("f_tglawalberdiri")).asDate();
-        if (!DateToTextOrBlank(founded).isEmpty())
-            edtTglAwal->setDate(founded);
+        // An unknown founding date (empty, or the placeholder date of 1899) shows empty and
+        // is stored back as it was unless the operator picks one.
+        storedFounding_ = rs.FieldByName(QStringLiteral("f_tglawalberdiri")).asDate();
+        setOptionalDate(edtTglAwal, DateToTextOrBlank(storedFounding_).isEmpty() ? QDate() : storedFounding_);
         edtStatusAktif->setChecked(IsY(text("f_statusaktif")));
         const QString kajur = text("f_kajur"), sekjur = text("f_sekjur"), dikti = text("f_kodedikti");
         setControlHint(edtKajur, kajur);
@@ -199,36 +170,36 @@ void TfrmJurusan1::loadGroup()
              {{QStringLiteral("jurusan_id"), recordId()}}, fill);
 }
 
-QList<std::pair<QString, QVariant>> TfrmJurusan1::params() const
+StatementParams TfrmJurusan1::params() const
 {
-    // The faculty id is sent whole: it once travelled as an 8-bit number, which wrapped
-    // every faculty id above 255.
-    const QString fakultas = cmbFakultas->selectedText(0);
-    return {{QStringLiteral("fakultas_id"), fakultas.isEmpty() ? QVariant() : QVariant(TextToInt(fakultas))},
+    // An unchosen code refuses the save before anything is sent; the faculty id is sent
+    // whole, never narrowed.
+    const QDate founded = optionalDate(edtTglAwal);
+    return {{QStringLiteral("fakultas_id"), TextToInt(cmbFakultas->chosenText(0))},
             {QStringLiteral("kodejurusan"), edtKode->text()},
             {QStringLiteral("namajurusan"), edtNama->text()},
             {QStringLiteral("namajurusan_ijazah"), edtNamaJurusanIjazah->text()},
             {QStringLiteral("namajurusan_eng"), edtNama_eng->text()},
             {QStringLiteral("statusaktif"), QString(BoolToYT(edtStatusAktif->isChecked()))},
             {QStringLiteral("email"), edtEmail->text()},
-            {QStringLiteral("tglawalberdiri"), edtTglAwal->date().toString(QStringLiteral("dd/MM/yyyy"))},
+            {QStringLiteral("tglawalberdiri"), sqlDate(founded.isValid() ? founded : storedFounding_)},
             {QStringLiteral("kajur"), TextToIntDef0(controlHint(edtKajur))},
             {QStringLiteral("sekjur"), TextToIntDef0(controlHint(edtSekjur))},
-            {QStringLiteral("jenjangstudi"), keyOrNull(cmbJenjangstudi)},
-            {QStringLiteral("lokasikampus_id"), keyOrNull(cmbLokasiKampus)},
+            {QStringLiteral("jenjangstudi"), cmbJenjangstudi->chosenText(0)},
+            {QStringLiteral("lokasikampus_id"), cmbLokasiKampus->chosenText(0)},
             {QStringLiteral("kodedikti"), edtKodeDikti->text()},
             {QStringLiteral("kodeijazah"), edtKodeIjazah->text()},
-            {QStringLiteral("waktukuliah_id"), keyOrNull(cmbWaktuKuliah)}};
+            {QStringLiteral("waktukuliah_id"), cmbWaktuKuliah->chosenText(0)}};
 }
 
 bool TfrmJurusan1::insertRecord()
 {
-    execOdbc(QStringLiteral("insert into t_jurusan (  f_fakultas_id,  f_kodejurusan,  f_namajurusan,  "
+    execNative(QStringLiteral("insert into t_jurusan (  f_fakultas_id,  f_kodejurusan,  f_namajurusan,  "
                             "f_namajurusan_ijazah,  f_namajurusan_eng,  f_statusaktif,  f_email,  f_tglawalberdiri,  "
                             "f_kajur,  f_sekjur,  f_jenjangstudi,  f_lokasikampus_id,  f_kodedikti,  f_kodeijazah,  "
                             "f_waktukuliah_id )  VALUES (  :fakultas_id,  :kodejurusan,  :namajurusan,  "
                             ":namajurusan_ijazah,  :namajurusan_eng,  :statusaktif,  :email,  "
-                            "to_date(:tglawalberdiri ,'DD/MM/YYYY'),  :kajur,  :sekjur,  :jenjangstudi,  "
+                            ":tglawalberdiri,  :kajur,  :sekjur,  :jenjangstudi,  "
                             ":lokasikampus_id,  :kodedikti,  :kodeijazah,  :waktukuliah_id  ) "),
              params());
     return true;
@@ -242,26 +213,37 @@ bool TfrmJurusan1::updateRecord()
     // One transaction for the department and its group: a refused group statement must
     // not leave the department changed and the group half written.
     NativeTransaction tx;
-    execNative(QStringLiteral("update t_jurusan set   f_fakultas_id=  :fakultas_id,   f_kodejurusan=  :kodejurusan,   "
+    if (!updated(execNative(QStringLiteral("update t_jurusan set   f_fakultas_id=  :fakultas_id,   f_kodejurusan=  :kodejurusan,   "
                               "f_namajurusan =  :namajurusan ,   f_namajurusan_ijazah =  :namajurusan_ijazah ,   "
                               "f_namajurusan_eng =  :namajurusan_eng ,   f_statusaktif=  :statusaktif,   f_email=  "
-                              ":email,   f_tglawalberdiri=  to_date(:tglawalberdiri ,'DD/MM/YYYY'),   f_kajur=  :kajur,   "
+                              ":email,   f_tglawalberdiri=  :tglawalberdiri,   f_kajur=  :kajur,   "
                               "f_sekjur=  :sekjur,   f_jenjangstudi = :jenjangstudi ,   f_lokasikampus_id = "
                               ":lokasikampus_id,   f_kodedikti = :kodedikti,  f_kodeijazah = :kodeijazah,   "
                               "f_waktukuliah_id = :waktukuliah_id  where   f_jurusan_id =  :id "),
-               p);
-    for (int row = 1; row < GridIjazah->RowCount(); ++row) {
-        const QString other = GridIjazah->Cells(1, row);
-        if (other.isEmpty())
-            continue;
-        const QString refusal = nativeValue(
-            QStringLiteral("select fn_proseskelompokijazah(cint(:jurusan_id), cint(:jurusan_kelompok), cint2(:aksi))"),
-            {{QStringLiteral("jurusan_id"), id},
-             {QStringLiteral("jurusan_kelompok"), other},
-             {QStringLiteral("aksi"), GridIjazah->GetCheckBoxState(2, row) ? 1 : 0}});
-        if (!refusal.trimmed().isEmpty())
-            throw TarveloError(refusal);
-    }
+                             p)))
+        return false;
+    saveGroup(id);
     tx.commit();
     return true;
+}
+
+void TfrmJurusan1::saveGroup(int id)
+{
+    // Every join is sent before any separation, and the department's own row not at all
+    // (a join founds the group when needed): the group then comes out the same whatever
+    // the grid's order, and the department is never left alone in a group of one.
+    for (const bool join : {true, false}) {
+        for (int row = 1; row < GridIjazah->RowCount(); ++row) {
+            const QString other = GridIjazah->Cells(1, row);
+            if (other.isEmpty() || TextToInt(other) == id || GridIjazah->GetCheckBoxState(2, row) != join)
+                continue;
+            const QString refusal = nativeValue(
+                QStringLiteral("select fn_proseskelompokijazah(cint(:jurusan_id), cint(:jurusan_kelompok), cint2(:aksi))"),
+                {{QStringLiteral("jurusan_id"), id},
+                 {QStringLiteral("jurusan_kelompok"), other},
+                 {QStringLiteral("aksi"), join ? 1 : 0}});
+            if (!refusal.trimmed().isEmpty())
+                throw TarveloError(refusal);
+        }
+    }
 }

@@ -3,9 +3,10 @@
 // codes, head and secretary, founding date, the operational flag, and (when editing) the
 // departments that share a diploma-number group with it.
 
+#include "platform/listwindow.h"
 #include "platform/recorddialog.h"
 
-#include <QWidget>
+#include <QDate>
 
 class QCheckBox;
 class QDateEdit;
@@ -17,26 +18,23 @@ class QToolButton;
 class TColumnComboBox;
 class TStringGrid;
 
-class TfrmJurusan : public QWidget {
+class TfrmJurusan : public TListWindow {
     Q_OBJECT
 public:
     explicit TfrmJurusan(QWidget *parent = nullptr);
+    void LoadList() override;
 
-    void LoadList();
-    void OpenRecord(quint8 mode);
-    void DeleteRecord(int row);
+    QLabel *Image1 = nullptr;
 
-    QLabel *Image1;
-    QLabel *lblKeterangan;
-    TStringGrid *Grid;
-    QPushButton *btnTambah;
-    QPushButton *btnTutup;
+protected:
+    void OpenRecord(const RecordKey &key) override;
+    void DeleteRecord(const QString &id) override;
 };
 
 class TfrmJurusan1 : public TRecordDialog {
     Q_OBJECT
 public:
-    explicit TfrmJurusan1(TStringGrid *opener, QWidget *parent = nullptr);
+    explicit TfrmJurusan1(const RecordKey &key, QWidget *parent = nullptr);
 
     TColumnComboBox *cmbFakultas;
     QLineEdit *edtKode;
@@ -66,6 +64,9 @@ protected:
     bool updateRecord() override;
 
 private:
-    QList<std::pair<QString, QVariant>> params() const;
+    StatementParams params() const;
     void loadGroup();
+    void saveGroup(int id);
+    // The founding date as read: sent back unchanged while the picker stays empty.
+    QDate storedFounding_;
 };

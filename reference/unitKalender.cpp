@@ -1,66 +1,38 @@
 #include "reference/unitKalender.h"
 
-#include "database/datamodule.h"
 #include "database/formatting.h"
-#include "database/loginstate.h"
-#include "platform/mdi.h"
+#include "database/textroutines.h"
+#include "platform/handlers.h"
 #include "platform/stringgrid.h"
-#include "platform/widgets.h"
 #include "reference/unitKalender1.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
-const QStringList &headers()
-{
-    static const QStringList h = {QStringLiteral("No"), QStringLiteral("ID"), QStringLiteral("Mulai"),
-                                  QStringLiteral("Akhir"), QStringLiteral("Nama Kegiatan"), QStringLiteral("Lokasi"),
-                                  QStringLiteral("Keterangan")};
-    return h;
-}
+const QStringList CalendarHeaders = {QStringLiteral("No"), QStringLiteral("ID"), QStringLiteral("Mulai"),
+                                     QStringLiteral("Akhir"), QStringLiteral("Nama Kegiatan"), QStringLiteral("Lokasi"),
+                                     QStringLiteral("Keterangan")};
 
 } // namespace
 
-TfrmKalenderKegiatan::TfrmKalenderKegiatan(QWidget *parent) : QWidget(parent)
+TfrmKalenderKegiatan::TfrmKalenderKegiatan(QWidget *parent)
+    : TListWindow(parent, "frmKalenderKegiatan", QStringLiteral("Kalender Kegiatan VOVU"), CalendarHeaders, QString(),
+                  QString())
 {
-    auto *layout = beginWorkingWindow(this, "frmKalenderKegiatan", QStringLiteral("Kalender Kegiatan VOVU"));
-    auto *buttons = new QHBoxLayout;
-    btnTambah = new QPushButton(QStringLiteral("&Tambah"), this);
-    btnTambah->setObjectName(QStringLiteral("btnTambah"));
-    btnTutup = new QPushButton(QStringLiteral("&Tutup"), this);
-    btnTutup->setObjectName(QStringLiteral("btnTutup"));
-    btnRefresh = new QPushButton(QStringLiteral("&Refresh"), this);
-    btnRefresh->setObjectName(QStringLiteral("btnRefresh"));
-    buttons->addWidget(btnTambah);
-    buttons->addWidget(btnTutup);
-    buttons->addWidget(btnRefresh);
-    buttons->addStretch();
-    layout->addLayout(buttons);
-
-    Grid = new TStringGrid(this);
+    btnRefresh = makeButton(this, "btnRefresh", QStringLiteral("&Refresh"));
+    filterRow()->addWidget(btnRefresh);
+    filterRow()->addStretch();
     Grid->setBanding(false);
     for (int c = 4; c <= 6; ++c)
         Grid->setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
-    layout->addWidget(Grid, 1);
-
-    connect(btnTambah, &QPushButton::clicked, this, [this] { OpenRecord(0); });
-    connect(btnTutup, &QPushButton::clicked, this, &QWidget::close);
-    connect(btnRefresh, &QPushButton::clicked, this, [this] { LoadList(); });
-    connect(Grid, &TStringGrid::enterKey, this, [this] { OpenRecord(1); });
-    connect(Grid, &TStringGrid::dblClickRow, this, [this] { OpenRecord(1); });
-    connect(Grid, &TStringGrid::deleteConfirmed, this, &TfrmKalenderKegiatan::DeleteRow);
+    onSignal(btnRefresh, &QPushButton::clicked, this, [this] { LoadList(); });
     LoadList();
 }
 
 void TfrmKalenderKegiatan::LoadList()
 {
-    DM->ZQueryRs->Close();
-    DM->ZRs->Close();
-    DM->ZQueryRs->setSQL(QStringLiteral("select * from web_calendar order by f_tglmulai,id"));
-    DM->ZRs->Open();
     GridFill fill;
     fill.idField = QStringLiteral("id");
     fill.fields = {{QStringLiteral("f_tglmulai"), 2}, {QStringLiteral("f_tglakhir"), 3}, {QStringLiteral("f_nama"), 4},
@@ -72,23 +44,15 @@ void TfrmKalenderKegiatan::LoadList()
         const QDate d = field.asDate();
         return d.isValid() ? FormatDateTime(QStringLiteral("dd mmm yyyy"), d) : QStringLiteral("");
     };
-    Grid->Fill(headers(), *DM->ZRs, fill);
-    DM->ZQueryRs->Close();
-    DM->ZRs->Close();
+    fillList(QStringLiteral("select * from web_calendar order by f_tglmulai,id"), {}, fill);
 }
 
-void TfrmKalenderKegiatan::OpenRecord(quint8 mode)
+void TfrmKalenderKegiatan::OpenRecord(const RecordKey &key)
 {
-    EditMode = mode;
-    showRecordDialog(new TfrmKalender1(this));
+    openRecord(new TfrmKalender1(key, this));
 }
 
-void TfrmKalenderKegiatan::DeleteRow(int row)
+void TfrmKalenderKegiatan::DeleteRecord(const QString &id)
 {
-    DM->ZQueryRs->Close();
-    DM->ZQueryRs->setSQL(QStringLiteral("delete from web_calendar where id = :kode"));
-    DM->ZQueryRs->ParamByName(QStringLiteral("kode")).setAsInteger(Grid->Cells(1, row).toLongLong());
-    DM->ZQueryRs->ExecSQL();
-    DM->ZQueryRs->Close();
-    LoadList();
+    execNative(QStringLiteral("delete from web_calendar where id = :kode"), {{QStringLiteral("kode"), TextToInt(id)}});
 }

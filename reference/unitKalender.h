@@ -1,22 +1,17 @@
 #pragma once
 // The activity calendar of the written-test admission.
 
-#include <QWidget>
+#include "platform/listwindow.h"
 
-class QPushButton;
-class TStringGrid;
-
-class TfrmKalenderKegiatan : public QWidget {
+class TfrmKalenderKegiatan : public TListWindow {
     Q_OBJECT
 public:
     explicit TfrmKalenderKegiatan(QWidget *parent = nullptr);
+    void LoadList() override;
 
-    void LoadList();
-    void OpenRecord(quint8 mode);
-    void DeleteRow(int row);
-
-    QPushButton *btnTambah;
-    QPushButton *btnTutup;
     QPushButton *btnRefresh;
-    TStringGrid *Grid;
+
+protected:
+    void OpenRecord(const RecordKey &key) override;
+    void DeleteRecord(const QString &id) override;
 };

@@ -1,10 +1,9 @@
 #include "reference/unitKalender1.h"
 
-#include "database/datamodule.h"
+#include "database/statements.h"
+#include "database/textroutines.h"
 #include "platform/clock.h"
-#include "platform/stringgrid.h"
 #include "platform/widgets.h"
-#include "reference/unitKalender.h"
 
 #include <QDateEdit>
 #include <QFormLayout>
@@ -26,7 +25,7 @@ QDateEdit *datePicker(QWidget *parent, const char *name, const QDate &date)
 
 } // namespace
 
-TfrmKalender1::TfrmKalender1(TfrmKalenderKegiatan *list) : TRecordDialog(list->Grid, list)
+TfrmKalender1::TfrmKalender1(const RecordKey &key, QWidget *parent) : TRecordDialog(key, parent)
 {
     setObjectName(QStringLiteral("frmKalender1"));
     setWindowTitle(QStringLiteral("Kalender Kegiatan VOVU"));
@@ -52,55 +51,46 @@ TfrmKalender1::TfrmKalender1(TfrmKalenderKegiatan *list) : TRecordDialog(list->G
     form()->addRow(QStringLiteral("Nama Kegiatan"), edtNama);
     form()->addRow(QStringLiteral("Lokasi"), edtLokasi);
     form()->addRow(QStringLiteral("Keterangan"), edtKeterangan);
-    reloadOpener = [list] { list->LoadList(); };
 }
 
 void TfrmKalender1::loadRecord()
 {
-    DM->ZQueryRs->Close();
-    DM->ZQueryRs->setSQL(QStringLiteral("select * from web_calendar where id = :id"));
-    DM->ZQueryRs->ParamByName(QStringLiteral("id")).setAsInteger(recordId().toLongLong());
-    DM->ZQueryRs->Open();
-    if (!DM->ZQueryRs->Eof()) {
-        const QDate from = DM->ZQueryRs->FieldByName(QStringLiteral("f_tglmulai")).asDate();
-        const QDate to = DM->ZQueryRs->FieldByName(QStringLiteral("f_tglakhir")).asDate();
-        if (from.isValid())
-            edtTglMulai->setDate(from);
-        if (to.isValid())
-            edtTglAkhir->setDate(to);
-        edtNama->setText(DM->ZQueryRs->FieldByName(QStringLiteral("f_nama")).asString());
-        edtLokasi->setText(DM->ZQueryRs->FieldByName(QStringLiteral("f_lokasi")).asString());
-        edtKeterangan->setPlainText(DM->ZQueryRs->FieldByName(QStringLiteral("f_keterangan")).asString());
-    }
-    DM->ZQueryRs->Close();
+    const Dataset row = readNativeRow(QStringLiteral("select * from web_calendar where id = :id"),
+                                      {{QStringLiteral("id"), TextToInt(recordId())}});
+    if (row.IsEmpty())
+        return;
+    const QDate from = row.FieldByName(QStringLiteral("f_tglmulai")).asDate();
+    const QDate to = row.FieldByName(QStringLiteral("f_tglakhir")).asDate();
+    if (from.isValid())
+        edtTglMulai->setDate(from);
+    if (to.isValid())
+        edtTglAkhir->setDate(to);
+    edtNama->setText(row.FieldByName(QStringLiteral("f_nama")).asString());
+    edtLokasi->setText(row.FieldByName(QStringLiteral("f_lokasi")).asString());
+    edtKeterangan->setPlainText(row.FieldByName(QStringLiteral("f_keterangan")).asString());
 }
 
-void TfrmKalender1::exec(const QString &sql)
+int TfrmKalender1::exec(const QString &sql)
 {
-    DM->ZQueryRs->Close();
-    DM->ZQueryRs->setSQL(sql);
-    DM->ZQueryRs->ParamByName(QStringLiteral("tglmulai")).setAsString(edtTglMulai->date().toString(QStringLiteral("dd/MM/yyyy")));
-    DM->ZQueryRs->ParamByName(QStringLiteral("tglakhir")).setAsString(edtTglAkhir->date().toString(QStringLiteral("dd/MM/yyyy")));
-    DM->ZQueryRs->ParamByName(QStringLiteral("nama")).setAsString(edtNama->text());
-    DM->ZQueryRs->ParamByName(QStringLiteral("lokasi")).setAsString(edtLokasi->text());
-    DM->ZQueryRs->ParamByName(QStringLiteral("keterangan")).setAsString(edtKeterangan->toPlainText());
+    StatementParams p = {{QStringLiteral("tglmulai"), sqlDate(edtTglMulai->date())},
+                         {QStringLiteral("tglakhir"), sqlDate(edtTglAkhir->date())},
+                         {QStringLiteral("nama"), edtNama->text()},
+                         {QStringLiteral("lokasi"), edtLokasi->text()},
+                         {QStringLiteral("keterangan"), edtKeterangan->toPlainText()}};
     if (!isNew())
-        DM->ZQueryRs->ParamByName(QStringLiteral("id")).setAsInteger(recordId().toLongLong());
-    DM->ZQueryRs->ExecSQL();
-    DM->ZQueryRs->Close();
+        p.append({QStringLiteral("id"), TextToInt(recordId())});
+    return execNative(sql, p);
 }
 
 bool TfrmKalender1::insertRecord()
 {
     exec(QStringLiteral("INSERT INTO web_calendar(    f_tglmulai, f_tglakhir, f_nama, f_lokasi, f_keterangan)  VALUES "
-                        "(to_date(:tglmulai, 'DD/MM/YYYY'), to_date(:tglakhir, 'DD/MM/YYYY'), :nama, :lokasi, :keterangan)"));
+                        "(:tglmulai, :tglakhir, :nama, :lokasi, :keterangan)"));
     return true;
 }
 
 bool TfrmKalender1::updateRecord()
 {
-    exec(QStringLiteral(" UPDATE web_calendar  SET  f_tglmulai=to_date(:tglmulai, 'DD/MM/YYYY'), "
-                        "f_tglakhir=to_date(:tglakhir, 'DD/MM/YYYY'), f_nama=:nama, f_lokasi=:lokasi, "
-                        "f_keterangan=:keterangan  WHERE id = :id"));
-    return true;
+    return updated(exec(QStringLiteral(" UPDATE web_calendar  SET  f_tglmulai=:tglmulai, f_tglakhir=:tglakhir, "
+                                       "f_nama=:nama, f_lokasi=:lokasi, f_keterangan=:keterangan  WHERE id = :id")));
 }

@@ -7,12 +7,11 @@
 class QDateEdit;
 class QLineEdit;
 class QPlainTextEdit;
-class TfrmKalenderKegiatan;
 
 class TfrmKalender1 : public TRecordDialog {
     Q_OBJECT
 public:
-    explicit TfrmKalender1(TfrmKalenderKegiatan *list);
+    explicit TfrmKalender1(const RecordKey &key, QWidget *parent = nullptr);
 
     QDateEdit *edtTglMulai;
     QDateEdit *edtTglAkhir;
@@ -26,5 +25,5 @@ protected:
     bool updateRecord() override;
 
 private:
-    void exec(const QString &sql);
+    int exec(const QString &sql);
 };

@@ -2,7 +2,7 @@
 
 #include "database/loginstate.h"
 #include "platform/stringgrid.h"
-#include "reference/registration_structure.h"
+#include "reference/lookupfields.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -10,11 +10,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using namespace structure;
-
 namespace {
 
-const QStringList Headers = {QStringLiteral("No"), QStringLiteral("Kurikulum")};
+const QStringList KurikulumHeaders = {QStringLiteral("No"), QStringLiteral("Kurikulum")};
 
 } // namespace
 
@@ -39,13 +37,13 @@ void TfrmKurikulum::LoadList()
 {
     GridFill fill;
     fill.idField = QStringLiteral("f_kurikulum");
-    fillOdbc(Grid, Headers, QStringLiteral("select * from t_kurikulum order by f_kurikulum"), {}, fill);
+    fillOdbc(Grid, KurikulumHeaders, QStringLiteral("select * from t_kurikulum order by f_kurikulum"), {}, fill);
 }
 
 void TfrmKurikulum::AddRecord()
 {
     EditMode = 0;
-    runRecordDialog(new TfrmKurikulum1(Grid, this), [this] { LoadList(); });
+    openRecordDialog(new TfrmKurikulum1(Grid, this), [this] { LoadList(); });
 }
 
 void TfrmKurikulum::DeleteRecord(int row)

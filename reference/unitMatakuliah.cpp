@@ -2,7 +2,7 @@
 
 #include "database/datamodule.h"
 #include "database/errors.h"
-#include "database/library/unitLibrary.h"
+#include "selectors/unitLibrary.h"
 #include "database/loginstate.h"
 #include "database/messages.h"
 #include "platform/batchwalk.h"
@@ -22,7 +22,7 @@
 
 namespace {
 
-const QStringList &headers()
+const QStringList &matakuliahHeaders()
 {
     static const QStringList h = {
         QStringLiteral("NO"), QStringLiteral("ID"), QStringLiteral("CHECK"), QStringLiteral("KODEMK"),
@@ -38,7 +38,7 @@ const QString CourseColumns = QStringLiteral(
     "        ,f_skspraktek           ,f_semester           ,f_kurikulum        ,fn_namapegawai(f_dosenpengampu),"
     "f_statusaktif, f_jps  FROM t_matakuliah ");
 
-const QList<FieldColumn> &fieldColumns()
+const QList<FieldColumn> &matakuliahFieldColumns()
 {
     static const QList<FieldColumn> f = {
         {QStringLiteral("f_kodemk"), 3},        {QStringLiteral("f_namamk"), 4},        {QStringLiteral("f_semester"), 5},
@@ -99,7 +99,7 @@ TfrmMatakuliah::TfrmMatakuliah(QWidget *parent) : QWidget(parent)
     buttons->addWidget(btnKeluar);
     layout->addLayout(buttons);
 
-    Grid->ResetGrid(headers());
+    Grid->ResetGrid(matakuliahHeaders());
     FillKurikulumCombo(cmbKurikulum);
     FillJurusanCombo(cmbJurusan);
 
@@ -126,7 +126,7 @@ void TfrmMatakuliah::JurusanChange()
 void TfrmMatakuliah::LoadList()
 {
     btnBrowse->setEnabled(false);
-    Grid->ResetGrid(headers());
+    Grid->ResetGrid(matakuliahHeaders());
     DM->ZQueryRs->Close();
     DM->ZRs->Close();
     DM->ZQueryRs->setSQL(CourseColumns + QStringLiteral(
@@ -142,10 +142,10 @@ void TfrmMatakuliah::LoadList()
     }
     GridFill fill;
     fill.idField = QStringLiteral("f_matakuliah_id");
-    fill.fields = fieldColumns();
+    fill.fields = matakuliahFieldColumns();
     fill.checkColumn = ColCheck;
     fill.margin = 10;
-    Grid->Fill(headers(), *DM->ZRs, fill);
+    Grid->Fill(matakuliahHeaders(), *DM->ZRs, fill);
     DM->ZQueryRs->Close();
     DM->ZRs->Close();
     btnBrowse->setEnabled(true);
@@ -159,7 +159,7 @@ void TfrmMatakuliah::RefreshRow(int row)
     DM->ZQueryRs->Open();
     if (!DM->ZQueryRs->Eof()) {
         Grid->setRowHeight(row, 25);
-        for (const FieldColumn &fc : fieldColumns())
+        for (const FieldColumn &fc : matakuliahFieldColumns())
             Grid->setCell(fc.column, row, DM->ZQueryRs->FieldByName(fc.field).asString());
     }
     DM->ZQueryRs->Close();
@@ -203,5 +203,5 @@ void TfrmMatakuliah::DeleteChecked()
 void TfrmMatakuliah::OpenRecord(quint8 mode)
 {
     EditMode = mode;
-    showRecordDialog(new TfrmMatakuliah1(this));
+    openRecordDialog(new TfrmMatakuliah1(this));
 }

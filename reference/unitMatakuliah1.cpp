@@ -1,7 +1,7 @@
 #include "reference/unitMatakuliah1.h"
 
 #include "database/datamodule.h"
-#include "database/library/unitLibrary.h"
+#include "selectors/unitLibrary.h"
 #include "database/loginstate.h"
 #include "platform/columncombo.h"
 #include "platform/stringgrid.h"
@@ -30,7 +30,7 @@ QSpinBox *counter(QWidget *parent, const char *name, int max)
     return s;
 }
 
-TColumnComboBox *codeCombo(QWidget *parent, const char *name, const char *table)
+TColumnComboBox *matakuliah1CodeCombo(QWidget *parent, const char *name, const char *table)
 {
     auto *c = new TColumnComboBox(parent, QString::fromLatin1(name));
     FillColumnCombo(c, QStringLiteral("select f_kode, f_nama from %1 order by f_kode").arg(QLatin1String(table)));
@@ -77,11 +77,11 @@ TfrmMatakuliah1::TfrmMatakuliah1(TfrmMatakuliah *list) : TRecordDialog(list->Gri
     for (int i = 1; i <= 12; ++i)
         cmbSemesterBorang->addItem(QString::number(i));
     cmbSemesterBorang->addItem(QString());
-    cmbKelompokMK = codeCombo(this, "cmbKelompokMK", "k_kelompokmatakuliah");
-    cmbJenisKurikulum = codeCombo(this, "cmbJenisKurikulum", "k_jeniskurikulum");
-    cmbJenisMatakuliah = codeCombo(this, "cmbJenisMatakuliah", "k_jenismatakuliah");
-    cmbIKW = codeCombo(this, "cmbIKW", "k_kelompokmatakuliah_ikw");
-    cmbStatusAktif = codeCombo(this, "cmbStatusAktif", "k_statusaktifmatakuliah");
+    cmbKelompokMK = matakuliah1CodeCombo(this, "cmbKelompokMK", "k_kelompokmatakuliah");
+    cmbJenisKurikulum = matakuliah1CodeCombo(this, "cmbJenisKurikulum", "k_jeniskurikulum");
+    cmbJenisMatakuliah = matakuliah1CodeCombo(this, "cmbJenisMatakuliah", "k_jenismatakuliah");
+    cmbIKW = matakuliah1CodeCombo(this, "cmbIKW", "k_kelompokmatakuliah_ikw");
+    cmbStatusAktif = matakuliah1CodeCombo(this, "cmbStatusAktif", "k_statusaktifmatakuliah");
     edtDosen = makeEdit(this, "edtDosen");
     edtDosen->setReadOnly(true);
     edtDosen->setToolTip(QStringLiteral("0"));

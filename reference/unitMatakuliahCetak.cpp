@@ -2,7 +2,7 @@
 
 #include "database/datamodule.h"
 #include "database/formatting.h"
-#include "database/library/unitLibrary.h"
+#include "selectors/unitLibrary.h"
 #include "database/loginstate.h"
 #include "platform/columncombo.h"
 #include "platform/report/frpreview.h"

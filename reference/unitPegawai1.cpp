@@ -1,14 +1,15 @@
 #include "reference/unitPegawai1.h"
 
-#include "database/datamodule.h"
+#include "database/statements.h"
+#include "platform/handlers.h"
 #include "database/formatting.h"
-#include "database/library/unitLibrary.h"
+#include "selectors/unitLibrary.h"
 #include "database/loginstate.h"
 #include "platform/columncombo.h"
 #include "platform/stringgrid.h"
 #include "platform/widgets.h"
 #include "reference/registration.h"
-#include "reference/unitPegawai.h"
+#include "reference/unitPegawai.h" // DepartmentsOfStaffSql
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -23,7 +24,7 @@
 
 namespace {
 
-TColumnComboBox *codeCombo(QWidget *parent, const char *name, const char *table)
+TColumnComboBox *pegawai1CodeCombo(QWidget *parent, const char *name, const char *table)
 {
     auto *c = new TColumnComboBox(parent, QString::fromLatin1(name));
     FillColumnComboWidths(c, QStringLiteral("select f_kode, f_nama from %1 order by f_kode").arg(QLatin1String(table)),
@@ -35,7 +36,7 @@ TColumnComboBox *codeCombo(QWidget *parent, const char *name, const char *table)
 
 QDate TfrmPegawai1::noDate() { return QDate(1899, 12, 30); }
 
-TfrmPegawai1::TfrmPegawai1(TfrmPegawai *list) : TRecordDialog(list ? list->Grid : nullptr, list), list_(list)
+TfrmPegawai1::TfrmPegawai1(const RecordKey &key, QWidget *parent) : TRecordDialog(key, parent)
 {
     setObjectName(QStringLiteral("frmPegawai1"));
     setWindowTitle(QStringLiteral("Edit Pegawai"));
@@ -55,12 +56,12 @@ TfrmPegawai1::TfrmPegawai1(TfrmPegawai *list) : TRecordDialog(list ? list->Grid 
     edtTglLahir->setMinimumDate(noDate());
     edtTglLahir->setSpecialValueText(QStringLiteral(" "));
     edtTglLahir->setDate(QDate(2005, 5, 29));
-    cmbKelamin = codeCombo(this, "cmbKelamin", "k_jeniskelamin");
-    cmbPendidikanTertinggi = codeCombo(this, "cmbPendidikanTertinggi", "k_pendidikantertinggi");
-    cmbJenisPegawai = codeCombo(this, "cmbJenisPegawai", "k_jenispegawai");
-    cmbJabatanVevuzova = codeCombo(this, "cmbJabatanVevuzova", "k_jabatanakademik");
-    cmbIkatanKerja = codeCombo(this, "cmbIkatanKerja", "k_ikatankerja");
-    cmbStatusAktif = codeCombo(this, "cmbStatusAktif", "k_statusaktifdosen");
+    cmbKelamin = pegawai1CodeCombo(this, "cmbKelamin", "k_jeniskelamin");
+    cmbPendidikanTertinggi = pegawai1CodeCombo(this, "cmbPendidikanTertinggi", "k_pendidikantertinggi");
+    cmbJenisPegawai = pegawai1CodeCombo(this, "cmbJenisPegawai", "k_jenispegawai");
+    cmbJabatanVevuzova = pegawai1CodeCombo(this, "cmbJabatanVevuzova", "k_jabatanakademik");
+    cmbIkatanKerja = pegawai1CodeCombo(this, "cmbIkatanKerja", "k_ikatankerja");
+    cmbStatusAktif = pegawai1CodeCombo(this, "cmbStatusAktif", "k_statusaktifdosen");
     edtThnSemMulai = makeEdit(this, "edtThnSemMulai", 5);
     edtThnSemMulai->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edtThnSemMulai));
@@ -73,8 +74,8 @@ TfrmPegawai1::TfrmPegawai1(TfrmPegawai *list) : TRecordDialog(list ? list->Grid 
     SpeedButton1->setText(QStringLiteral(".."));
     txtInstitusiInduk = new QLabel(this);
     txtInstitusiInduk->setObjectName(QStringLiteral("txtInstitusiInduk"));
-    edtStatusAktaAjar = codeCombo(this, "edtStatusAktaAjar", "k_data");
-    edtIjinMengajar = codeCombo(this, "edtIjinMengajar", "k_data");
+    edtStatusAktaAjar = pegawai1CodeCombo(this, "edtStatusAktaAjar", "k_data");
+    edtIjinMengajar = pegawai1CodeCombo(this, "edtIjinMengajar", "k_data");
 
     FillColumnCombo5(cmbProgdi, DepartmentsOfStaffSql);
     FillComboFromSQL(edtGelartertinggi, QStringLiteral("select distinct f_kodegelar from t_gelar"));
@@ -117,85 +118,65 @@ TfrmPegawai1::TfrmPegawai1(TfrmPegawai *list) : TRecordDialog(list ? list->Grid 
     requireFilled(edtNIP, QStringLiteral("NIP Masih Kosong"));
     requireFilled(edtNama, QStringLiteral("Nama Masih Kosong"));
 
-    connect(SpeedButton1, &QToolButton::clicked, this, [] { OpenLookupDialog(LookupDialog::PTI, 1); });
+    onSignal(SpeedButton1, &QToolButton::clicked, this, [] { OpenLookupDialog(LookupDialog::PTI, 1); });
 }
 
 void TfrmPegawai1::loadRecord()
 {
-    DM->dtsRs->setCommandText(QStringLiteral("select * from t_pegawai where f_pegawai_id = :id"));
-    DM->dtsRs->ParamByName(QStringLiteral("id"), recordId().toInt());
-    OpenClientData(*DM->Rs);
-    if (DM->Rs->Active() && !DM->Rs->Eof()) {
-        const Dataset &r = *DM->Rs;
-        auto text = [&r](const char *field) { return r.FieldByName(QString::fromLatin1(field)).asString(); };
-        edtNIP->setText(text("f_nip"));
-        SelectColumnComboByKey(cmbProgdi, text("f_jurusan_id"));
-        edtNoKTP->setText(text("f_nomorktp"));
-        edtNama->setText(text("f_namapegawai"));
-        edtGelartertinggi->setEditText(text("f_gelartertinggi"));
-        edtTempLahir->setText(text("f_tempatlahir"));
-        const QDate born = r.FieldByName(QStringLiteral("f_tgllahir")).asDate();
-        edtTglLahir->setDate(born.isValid() ? born : noDate());
-        SelectColumnComboByKey(cmbKelamin, text("f_jeniskelamin"));
-        SelectColumnComboByKey(cmbPendidikanTertinggi, text("f_pendidikantertinggi"));
-        SelectColumnComboByKey(cmbJenisPegawai, text("f_jenispegawai"));
-        SelectColumnComboByKey(cmbJabatanVevuzova, text("f_jabatanakademik"));
-        SelectColumnComboByKey(cmbIkatanKerja, text("f_statusikatankerja"));
-        SelectColumnComboByKey(cmbStatusAktif, text("f_statusaktivitas"));
-        edtThnSemMulai->setText(text("f_semestermulai"));
-        edtNIPPNS->setText(text("f_nipnegeri"));
-        edtNIDN->setText(text("f_nidn"));
-        edtInsitusi->setText(text("f_kodeptiinduk"));
-        SelectColumnComboByKey(edtStatusAktaAjar, text("f_statusaktamengajar"));
-        SelectColumnComboByKey(edtIjinMengajar, text("f_statussuratijinajarasal"));
-    }
-    CloseAdoConnection();
-}
-
-void TfrmPegawai1::save(const QString &sql)
-{
-    TADOQuery *q = DM->ExecRs;
-    q->setSQL(sql);
-    auto set = [q](const char *name, const QString &value) { q->ParamByName(QString::fromLatin1(name), value); };
-    set("jurusan_id", cmbProgdi->selectedText(0));
-    set("nomorktp", edtNoKTP->text());
-    set("nip", edtNIP->text());
-    set("namapegawai", edtNama->text());
-    set("gelartertinggi", edtGelartertinggi->currentText());
-    set("tempatlahir", edtTempLahir->text());
-    set("tgllahir", edtTglLahir->date().toString(QStringLiteral("dd/MM/yyyy")));
-    set("jeniskelamin", cmbKelamin->selectedText(0));
-    set("jabatanakademik", cmbJabatanVevuzova->selectedText(0));
-    set("pendidikantertinggi", cmbPendidikanTertinggi->selectedText(0));
-    set("statusikatankerja", cmbIkatanKerja->selectedText(0));
-    set("statusaktivitas", cmbStatusAktif->selectedText(0));
-    set("semestermulai", edtThnSemMulai->text());
-    set("statusaktamengajar", edtStatusAktaAjar->selectedText(0));
-    set("statussuratijinajarasal", edtIjinMengajar->selectedText(0));
-    set("nipnegeri", edtNIPPNS->text());
-    set("kodeptiinduk", edtInsitusi->text());
-    set("jenispegawai", cmbJenisPegawai->selectedText(0));
-    set("nidn", edtNIDN->text());
-    if (!isNew())
-        q->ParamByName(QStringLiteral("id"), recordId().toInt());
-    try {
-        q->ExecSQL();
-    } catch (...) {
-        CloseAdoConnection();
-        throw;
-    }
-    CloseAdoConnection();
-    showInList();
-}
-
-// The list then shows the staff whose name or NIP holds the saved NIP.
-void TfrmPegawai1::showInList()
-{
-    if (!list_)
+    const Dataset r = readOdbcRow(QStringLiteral("select * from t_pegawai where f_pegawai_id = :id"),
+                                  {{QStringLiteral("id"), recordId().toInt()}});
+    if (r.IsEmpty())
         return;
-    list_->cmbProgdi->setItemIndex(cmbProgdi->ItemIndex());
-    list_->edtSearch->setText(edtNIP->text());
-    list_->btnBrowse->click();
+    auto text = [&r](const char *field) { return r.FieldByName(QString::fromLatin1(field)).asString(); };
+    edtNIP->setText(text("f_nip"));
+    // A stored code missing from a combo's rows leaves that combo unchosen; the save
+    // then refuses until the operator picks one.
+    SelectColumnComboByKey(cmbProgdi, text("f_jurusan_id"));
+    edtNoKTP->setText(text("f_nomorktp"));
+    edtNama->setText(text("f_namapegawai"));
+    edtGelartertinggi->setEditText(text("f_gelartertinggi"));
+    edtTempLahir->setText(text("f_tempatlahir"));
+    const QDate born = r.FieldByName(QStringLiteral("f_tgllahir")).asDate();
+    edtTglLahir->setDate(born.isValid() ? born : noDate());
+    SelectColumnComboByKey(cmbKelamin, text("f_jeniskelamin"));
+    SelectColumnComboByKey(cmbPendidikanTertinggi, text("f_pendidikantertinggi"));
+    SelectColumnComboByKey(cmbJenisPegawai, text("f_jenispegawai"));
+    SelectColumnComboByKey(cmbJabatanVevuzova, text("f_jabatanakademik"));
+    SelectColumnComboByKey(cmbIkatanKerja, text("f_statusikatankerja"));
+    SelectColumnComboByKey(cmbStatusAktif, text("f_statusaktivitas"));
+    edtThnSemMulai->setText(text("f_semestermulai"));
+    edtNIPPNS->setText(text("f_nipnegeri"));
+    edtNIDN->setText(text("f_nidn"));
+    edtInsitusi->setText(text("f_kodeptiinduk"));
+    SelectColumnComboByKey(edtStatusAktaAjar, text("f_statusaktamengajar"));
+    SelectColumnComboByKey(edtIjinMengajar, text("f_statussuratijinajarasal"));
+}
+
+int TfrmPegawai1::save(const QString &sql)
+{
+    // Every code is read before anything is sent: an unchosen one stops the save here.
+    StatementParams p = {{QStringLiteral("jurusan_id"), cmbProgdi->chosenText(0)},
+                         {QStringLiteral("nomorktp"), edtNoKTP->text()},
+                         {QStringLiteral("nip"), edtNIP->text()},
+                         {QStringLiteral("namapegawai"), edtNama->text()},
+                         {QStringLiteral("gelartertinggi"), edtGelartertinggi->currentText()},
+                         {QStringLiteral("tempatlahir"), edtTempLahir->text()},
+                         {QStringLiteral("tgllahir"), sqlDate(edtTglLahir->date())},
+                         {QStringLiteral("jeniskelamin"), cmbKelamin->chosenText(0)},
+                         {QStringLiteral("jabatanakademik"), cmbJabatanVevuzova->chosenText(0)},
+                         {QStringLiteral("pendidikantertinggi"), cmbPendidikanTertinggi->chosenText(0)},
+                         {QStringLiteral("statusikatankerja"), cmbIkatanKerja->chosenText(0)},
+                         {QStringLiteral("statusaktivitas"), cmbStatusAktif->chosenText(0)},
+                         {QStringLiteral("semestermulai"), edtThnSemMulai->text()},
+                         {QStringLiteral("statusaktamengajar"), edtStatusAktaAjar->chosenText(0)},
+                         {QStringLiteral("statussuratijinajarasal"), edtIjinMengajar->chosenText(0)},
+                         {QStringLiteral("nipnegeri"), edtNIPPNS->text()},
+                         {QStringLiteral("kodeptiinduk"), edtInsitusi->text()},
+                         {QStringLiteral("jenispegawai"), cmbJenisPegawai->chosenText(0)},
+                         {QStringLiteral("nidn"), edtNIDN->text()}};
+    if (!isNew())
+        p.append({QStringLiteral("id"), recordId().toInt()});
+    return execNative(sql, p);
 }
 
 bool TfrmPegawai1::insertRecord()
@@ -206,7 +187,7 @@ bool TfrmPegawai1::insertRecord()
         "f_statusikatankerja ,  f_statusaktivitas ,  f_semestermulai    ,  f_statusaktamengajar  ,  "
         "f_statussuratijinajarasal  ,  f_nipnegeri ,  f_kodeptiinduk,    f_jenispegawai,    f_nidn   )values (  "
         "cint(:jurusan_id) , :nomorktp, :nip, :namapegawai , :gelartertinggi, :tempatlahir, "
-        "to_date(:tgllahir, 'DD/MM/YYYY'), :jeniskelamin, :jabatanakademik, :pendidikantertinggi, "
+        ":tgllahir, :jeniskelamin, :jabatanakademik, :pendidikantertinggi, "
         ":statusikatankerja, :statusaktivitas, :semestermulai, :statusaktamengajar, :statussuratijinajarasal, "
         ":nipnegeri, :kodeptiinduk, :jenispegawai ,   :nidn   ) "));
     return true;
@@ -214,14 +195,13 @@ bool TfrmPegawai1::insertRecord()
 
 bool TfrmPegawai1::updateRecord()
 {
-    save(QStringLiteral(
+    return updated(save(QStringLiteral(
         "update t_pegawai set   f_jurusan_id=cint(:jurusan_id),  f_nomorktp=:nomorktp,  f_nip=:nip,  "
         "f_namapegawai=:namapegawai,  f_gelartertinggi=:gelartertinggi,  f_tempatlahir=:tempatlahir,  "
-        "f_tgllahir= to_date(:tgllahir, 'DD/MM/YYYY'),  f_jeniskelamin=:jeniskelamin,  "
+        "f_tgllahir= :tgllahir,  f_jeniskelamin=:jeniskelamin,  "
         "f_jabatanakademik=:jabatanakademik,  f_pendidikantertinggi=:pendidikantertinggi,  "
         "f_statusikatankerja=:statusikatankerja,  f_statusaktivitas=:statusaktivitas,  "
         "f_semestermulai=:semestermulai,  f_statusaktamengajar=:statusaktamengajar,  "
         "f_statussuratijinajarasal=:statussuratijinajarasal,  f_nipnegeri=:nipnegeri,  "
-        "f_kodeptiinduk=:kodeptiinduk,   f_jenispegawai=:jenispegawai,   f_nidn=:nidn  where f_pegawai_id = :id"));
-    return true;
+        "f_kodeptiinduk=:kodeptiinduk,   f_jenispegawai=:jenispegawai,   f_nidn=:nidn  where f_pegawai_id = :id")));
 }

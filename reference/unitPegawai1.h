@@ -9,12 +9,11 @@ class QLabel;
 class QLineEdit;
 class QToolButton;
 class TColumnComboBox;
-class TfrmPegawai;
 
 class TfrmPegawai1 : public TRecordDialog {
     Q_OBJECT
 public:
-    explicit TfrmPegawai1(TfrmPegawai *list);
+    explicit TfrmPegawai1(const RecordKey &key, QWidget *parent = nullptr);
 
     // The picker's lowest date stands for "no birth date": it shows blank and is saved
     // as the zero date the other windows read as none.
@@ -48,7 +47,5 @@ protected:
     bool updateRecord() override;
 
 private:
-    void save(const QString &sql);
-    void showInList();
-    TfrmPegawai *list_;
+    int save(const QString &sql);
 };

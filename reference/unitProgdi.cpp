@@ -1,13 +1,13 @@
 #include "reference/unitProgdi.h"
 
-#include "database/datamodule.h"
-#include "database/library/unitLibrary.h"
+#include "platform/handlers.h"
+#include "selectors/unitLibrary.h"
 #include "database/loginstate.h"
 #include "database/textroutines.h"
 #include "platform/columncombo.h"
 #include "platform/mdi.h"
 #include "platform/stringgrid.h"
-#include "reference/registration_structure.h"
+#include "reference/lookupfields.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -20,11 +20,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-using namespace structure;
-
 namespace {
 
-const QStringList Headers = {QStringLiteral("No"),           QStringLiteral("ID"),
+const QStringList ProgdiHeaders = {QStringLiteral("No"),           QStringLiteral("ID"),
                              QStringLiteral("Kode Program Studi"), QStringLiteral("Nama Program Studi"),
                              QStringLiteral("Nama Jurusan"), QStringLiteral("Kurikulum"),
                              QStringLiteral("Bidang Studi"), QStringLiteral("Kode PMB"),
@@ -32,30 +30,17 @@ const QStringList Headers = {QStringLiteral("No"),           QStringLiteral("ID"
 
 } // namespace
 
-TfrmProgdi::TfrmProgdi(QWidget *parent) : QWidget(parent)
+TfrmProgdi::TfrmProgdi(QWidget *parent)
+    : TListWindow(parent, "frmProgdi", QStringLiteral("Setup Program Studi"), ProgdiHeaders,
+                  QStringLiteral("Setup Program Studi"), ListHint, &Image1)
 {
-    auto *layout = beginWorkingWindow(this, "frmProgdi", QStringLiteral("Setup Program Studi"), &Image1);
-
-    auto *top = new QHBoxLayout;
     cmbJurusan = new TColumnComboBox(this, QStringLiteral("cmbJurusan"));
-    top->addWidget(new QLabel(QStringLiteral("Jurusan"), this));
-    top->addWidget(cmbJurusan);
-    top->addStretch();
-    layout->addLayout(top);
-
-    const ListFrame f = addListFrame(this, layout, QStringLiteral("Setup Program Studi"));
-    lblKeterangan = f.heading;
-    Grid = f.Grid;
-    btnTambah = f.btnTambah;
-    btnTutup = f.btnTutup;
+    filterRow()->addWidget(new QLabel(QStringLiteral("Jurusan"), this));
+    filterRow()->addWidget(cmbJurusan);
+    filterRow()->addStretch();
     Grid->setColAlignment(3, Qt::AlignLeft | Qt::AlignVCenter);
     Grid->setColAlignment(4, Qt::AlignLeft | Qt::AlignVCenter);
-
-    connect(cmbJurusan, &TColumnComboBox::chosen, this, [this] { guarded([this] { LoadList(); }); });
-    connect(btnTambah, &QPushButton::clicked, this, [this] { guarded([this] { OpenRecord(0); }); });
-    connect(Grid, &TStringGrid::enterKey, this, [this] { guarded([this] { OpenRecord(1); }); });
-    connect(Grid, &TStringGrid::dblClickRow, this, [this] { guarded([this] { OpenRecord(1); }); });
-    connect(Grid, &TStringGrid::deleteConfirmed, this, [this](int row) { guarded([=, this] { DeleteRecord(row); }); });
+    onSignal(cmbJurusan, &TColumnComboBox::chosen, this, [this] { LoadList(); });
 
     guarded([this] {
         FillColumnCombo5(cmbJurusan, QStringLiteral("select f_jurusan_id, f_kodejurusan, f_namajurusan , "
@@ -79,41 +64,27 @@ void TfrmProgdi::LoadList()
                    {QStringLiteral("fn_namajurusan"), 4},  {QStringLiteral("f_kurikulum"), 5},
                    {QStringLiteral("fn_kelompokstudi"), 6}, {QStringLiteral("f_kodepmb"), 7},
                    {QStringLiteral("f_bebansks"), 8},      {QStringLiteral("f_kodedikti"), 9}};
-    Grid->ResetGrid(Headers);
-    DM->ZRs->Close();
-    DM->ZQueryRs->Close();
-    DM->ZQueryRs->setSQL(QStringLiteral(
-        "select *, fn_namajurusan(f_jurusan_id), fn_kelompokstudi(f_kelompokstudi) from t_progdi  where f_jurusan_id = "
-        ":jurusan_id order by f_kelompokstudi, f_jurusan_id, f_kodeprogdi"));
     const QString jurusan = jurusanId();
-    DM->ZQueryRs->ParamByName(QStringLiteral("jurusan_id")).setValue(jurusan.isEmpty() ? QVariant() : QVariant(jurusan));
-    DM->ZRs->Open();
-    Grid->Fill(Headers, *DM->ZRs, fill);
-    DM->ZRs->Close();
+    fillList(QStringLiteral("select *, fn_namajurusan(f_jurusan_id), fn_kelompokstudi(f_kelompokstudi) from t_progdi  "
+                            "where f_jurusan_id = :jurusan_id order by f_kelompokstudi, f_jurusan_id, f_kodeprogdi"),
+             {{QStringLiteral("jurusan_id"), jurusan.isEmpty() ? QVariant() : QVariant(TextToInt(jurusan))}}, fill);
 }
 
-void TfrmProgdi::OpenRecord(quint8 mode)
+void TfrmProgdi::OpenRecord(const RecordKey &key)
 {
     // A programme takes the department of the list: without one there is nothing to add to.
     if (jurusanId().isEmpty())
         return;
-    if (mode != 0 && Grid->Cells(1, Grid->Row()).isEmpty())
-        return;
-    EditMode = mode;
-    runRecordDialog(new TfrmProgdi1(Grid, jurusanId(), this), [this] { LoadList(); });
+    openRecord(new TfrmProgdi1(key, jurusanId(), this));
 }
 
-void TfrmProgdi::DeleteRecord(int row)
+void TfrmProgdi::DeleteRecord(const QString &id)
 {
-    const QString id = Grid->Cells(1, row);
-    if (id.isEmpty())
-        return;
     execOdbc(QStringLiteral("delete from t_progdi where f_progdi_id = :kode"), {{QStringLiteral("kode"), TextToInt(id)}});
-    LoadList();
 }
 
-TfrmProgdi1::TfrmProgdi1(TStringGrid *opener, const QString &jurusanId, QWidget *parent)
-    : TRecordDialog(opener, parent), jurusanId_(jurusanId)
+TfrmProgdi1::TfrmProgdi1(const RecordKey &key, const QString &jurusanId, QWidget *parent)
+    : TRecordDialog(key, parent), jurusanId_(jurusanId)
 {
     setObjectName(QStringLiteral("frmProgdi1"));
     setWindowTitle(QStringLiteral("Edit"));
@@ -155,10 +126,10 @@ TfrmProgdi1::TfrmProgdi1(TStringGrid *opener, const QString &jurusanId, QWidget 
 
 void TfrmProgdi1::loadRecord()
 {
-    if (!readOdbcRow(QStringLiteral("select * from t_progdi where f_progdi_id = :kode"),
-                     {{QStringLiteral("kode"), TextToInt(recordId())}}))
+    const Dataset rs = readOdbcRow(QStringLiteral("select * from t_progdi where f_progdi_id = :kode"),
+                                   {{QStringLiteral("kode"), TextToInt(recordId())}});
+    if (rs.IsEmpty())
         return;
-    const Dataset &rs = *DM->Rs;
     auto text = [&rs](const char *field) { return rs.FieldByName(QString::fromLatin1(field)).asString(); };
     edtKode->setText(text("f_kodeprogdi"));
     edtNama->setText(text("f_namaprogdi"));
@@ -174,7 +145,7 @@ void TfrmProgdi1::loadRecord()
     edtKodeDikti->setText(dikti);
 }
 
-QList<std::pair<QString, QVariant>> TfrmProgdi1::params() const
+StatementParams TfrmProgdi1::params() const
 {
     const QString group = cmbBidangStudi->selectedText(0);
     return {{QStringLiteral("kodeprogdi"), edtKode->text()},
@@ -205,11 +176,10 @@ bool TfrmProgdi1::updateRecord()
 {
     auto p = params();
     p.append({QStringLiteral("id"), TextToInt(recordId())});
-    execOdbc(QStringLiteral("update t_progdi set   f_kodeprogdi=:kodeprogdi,  f_namaprogdi=:namaprogdi,  "
+    return updated(execOdbc(QStringLiteral("update t_progdi set   f_kodeprogdi=:kodeprogdi,  f_namaprogdi=:namaprogdi,  "
                             "f_namaprogdi_ijazah =:namaprogdi_ijazah ,   f_namaprogdi_eng=:namaprogdi_eng,  "
                             "f_kurikulum=:kurikulum,  f_kelompokstudi = :kelompokstudi ,   f_jurusan_id=:jurusan_id,   "
                             "f_kodepmb =:kodepmb,    f_kodedikti = :kodedikti,   f_bebansks = :bebansks,   "
                             "f_kodekonsentrasi = :kodekonsentrasi   WHERE   f_progdi_id=:id"),
-             p);
-    return true;
+                            p));
 }

@@ -3,9 +3,8 @@
 // codes (the last is the seventh digit of the students' NIM), curriculum, study group and
 // study load. A programme always belongs to the department chosen in the list window.
 
+#include "platform/listwindow.h"
 #include "platform/recorddialog.h"
-
-#include <QWidget>
 
 class QComboBox;
 class QLabel;
@@ -16,28 +15,25 @@ class QToolButton;
 class TColumnComboBox;
 class TStringGrid;
 
-class TfrmProgdi : public QWidget {
+class TfrmProgdi : public TListWindow {
     Q_OBJECT
 public:
     explicit TfrmProgdi(QWidget *parent = nullptr);
-
-    void LoadList();
-    void OpenRecord(quint8 mode);
-    void DeleteRecord(int row);
+    void LoadList() override;
     QString jurusanId() const;
 
-    QLabel *Image1;
-    QLabel *lblKeterangan;
+    QLabel *Image1 = nullptr;
     TColumnComboBox *cmbJurusan;
-    TStringGrid *Grid;
-    QPushButton *btnTambah;
-    QPushButton *btnTutup;
+
+protected:
+    void OpenRecord(const RecordKey &key) override;
+    void DeleteRecord(const QString &id) override;
 };
 
 class TfrmProgdi1 : public TRecordDialog {
     Q_OBJECT
 public:
-    TfrmProgdi1(TStringGrid *opener, const QString &jurusanId, QWidget *parent = nullptr);
+    TfrmProgdi1(const RecordKey &key, const QString &jurusanId, QWidget *parent = nullptr);
 
     QLineEdit *edtKode;
     QLineEdit *edtNama;
@@ -58,6 +54,6 @@ protected:
     bool updateRecord() override;
 
 private:
-    QList<std::pair<QString, QVariant>> params() const;
+    StatementParams params() const;
     QString jurusanId_;
 };

@@ -1,7 +1,7 @@
 #include "reference/unitRuang.h"
 
 #include "database/datamodule.h"
-#include "database/library/unitLibrary.h"
+#include "selectors/unitLibrary.h"
 #include "database/loginstate.h"
 #include "platform/columncombo.h"
 #include "platform/mdi.h"
@@ -19,7 +19,7 @@
 
 namespace {
 
-const QStringList &headers()
+const QStringList &ruangHeaders()
 {
     static const QStringList h = {QStringLiteral("NO"),      QStringLiteral("ID"),      QStringLiteral("KODE RUANG"),
                                   QStringLiteral("KAP KULIAH"), QStringLiteral("KAP UTS"), QStringLiteral("KAP UAS"),
@@ -62,7 +62,7 @@ TfrmRuang::TfrmRuang(QWidget *parent, bool perJurusan) : QWidget(parent)
     btnTambah = buttons.btnTambah;
     btnTutup = buttons.btnTutup;
 
-    Grid->ResetGrid(headers());
+    Grid->ResetGrid(ruangHeaders());
     if (cmbJurusan) {
         FillJurusanCombo(cmbJurusan);
         connect(cmbJurusan, &TColumnComboBox::chosen, this, [this] { LoadList(); });
@@ -94,7 +94,7 @@ void TfrmRuang::LoadList()
                    {QStringLiteral("f_kapasitasuts"), 4}, {QStringLiteral("f_kapasitasuas"), 5},
                    {QStringLiteral("f_namajurusan"), 6},  {QStringLiteral("f_kodegedung"), 7},
                    {QStringLiteral("f_jenisruang"), 8},   {QStringLiteral("f_statusaktif"), 9}};
-    Grid->Fill(headers(), *DM->ZRs, fill);
+    Grid->Fill(ruangHeaders(), *DM->ZRs, fill);
     DM->ZQueryRs->Close();
     DM->ZRs->Close();
 }
@@ -102,7 +102,7 @@ void TfrmRuang::LoadList()
 void TfrmRuang::OpenRecord(quint8 mode)
 {
     EditMode = mode;
-    showRecordDialog(perJurusan() ? new TfrmRuangJurusan1(static_cast<TfrmRuangJurusan *>(this)) : new TfrmRuang1(this));
+    openRecordDialog(perJurusan() ? new TfrmRuangJurusan1(static_cast<TfrmRuangJurusan *>(this)) : new TfrmRuang1(this));
 }
 
 void TfrmRuang::DeleteRow(int row)

@@ -2,7 +2,7 @@
 
 #include "database/datamodule.h"
 #include "database/errors.h"
-#include "database/library/unitLibrary.h"
+#include "selectors/unitLibrary.h"
 #include "database/messages.h"
 #include "database/transaction.h"
 #include "platform/columncombo.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-const QStringList &headers()
+const QStringList &salinMatakuliahHeaders()
 {
     static const QStringList h = {QStringLiteral("NO"), QStringLiteral("ID"), QStringLiteral("KODEMK"),
                                   QStringLiteral("MATAKULIAH ")};
@@ -28,7 +28,7 @@ TStringGrid *courseGrid(QWidget *parent, const char *name)
     auto *g = new TStringGrid(parent, QString::fromLatin1(name));
     g->setRenumberOnSort(false);
     g->setColAlignment(3, Qt::AlignLeft | Qt::AlignVCenter);
-    g->ResetGrid(headers());
+    g->ResetGrid(salinMatakuliahHeaders());
     return g;
 }
 
@@ -92,7 +92,7 @@ TfrmSalinMatakuliah::TfrmSalinMatakuliah(QWidget *parent) : QWidget(parent)
 
 void TfrmSalinMatakuliah::load(TStringGrid *grid, const QString &jurusanId, const QString &progdiId)
 {
-    grid->ResetGrid(headers());
+    grid->ResetGrid(salinMatakuliahHeaders());
     DM->dtsRs->setCommandText(QStringLiteral(
         "select f_matakuliah_id        ,f_kodemk          ,f_namamk  FROM t_matakuliah where (f_jurusan_id,f_progdi_id,"
         "  f_kurikulum) = (:jurusan_id,:progdi_id, :kurikulum) order by f_semester, f_kodemk"));
@@ -105,7 +105,7 @@ void TfrmSalinMatakuliah::load(TStringGrid *grid, const QString &jurusanId, cons
         fill.idField = QStringLiteral("f_matakuliah_id");
         fill.fields = {{QStringLiteral("f_kodemk"), 2}, {QStringLiteral("f_namamk"), 3}};
         fill.margin = 10;
-        grid->Fill(headers(), *DM->Rs, fill);
+        grid->Fill(salinMatakuliahHeaders(), *DM->Rs, fill);
     }
     CloseAdoConnection();
 }

@@ -1,6 +1,6 @@
 #include "reference/unitSearchMahasiswa.h"
 
-#include "database/datamodule.h"
+#include "database/statements.h"
 #include "database/messages.h"
 #include "platform/stringgrid.h"
 #include "platform/widgets.h"
@@ -49,23 +49,13 @@ void TfrmSearchMahasiswa::runSearch()
         return;
     }
     resetGrid();
-    DM->ZQueryRs->Close();
     QApplication::processEvents();
-    TZQuery *q = DM->ZQueryRs;
-    q->setSQL(QStringLiteral(
-        "select f_mahasiswa_id, f_nim, f_nama,  (fn_namaprogdi (f_progdi_id) || ' ' || "
-        "fn_programpendidikan(f_programpendidikan)) as jurusan   from t_mahasiswa where UPPER(f_nim) "
-        "LIKE :nim OR upper(f_nama) LIKE :nama  order by f_nama"));
     // The blanks around the text stay: only the length check trims.
-    q->ParamByName(QStringLiteral("nim")).setAsString(typed + QLatin1Char('%'));
-    q->ParamByName(QStringLiteral("nama")).setAsString(QLatin1Char('%') + typed.toUpper() + QLatin1Char('%'));
-    try {
-        q->Open();
-        fillGrid(q->rows(), QStringLiteral("f_mahasiswa_id"),
-                 {QStringLiteral("f_nim"), QStringLiteral("f_nama"), QStringLiteral("jurusan")});
-    } catch (...) {
-        q->Close();
-        throw;
-    }
-    q->Close();
+    const Dataset rows = nativeRows(
+        QStringLiteral("select f_mahasiswa_id, f_nim, f_nama,  (fn_namaprogdi (f_progdi_id) || ' ' || "
+                       "fn_programpendidikan(f_programpendidikan)) as jurusan   from t_mahasiswa where UPPER(f_nim) "
+                       "LIKE :nim OR upper(f_nama) LIKE :nama  order by f_nama"),
+        {{QStringLiteral("nim"), QString(typed + QLatin1Char('%'))},
+         {QStringLiteral("nama"), QString(QLatin1Char('%') + typed.toUpper() + QLatin1Char('%'))}});
+    fillGrid(rows, QStringLiteral("f_mahasiswa_id"), {QStringLiteral("f_nim"), QStringLiteral("f_nama"), QStringLiteral("jurusan")});
 }

@@ -1,7 +1,7 @@
 #include "reference/unitSearchPegawai.h"
 
-#include "database/datamodule.h"
-#include "database/library/unitLibrary.h"
+#include "database/statements.h"
+#include "selectors/unitLibrary.h"
 #include "platform/columncombo.h"
 #include "platform/stringgrid.h"
 
@@ -32,35 +32,23 @@ TfrmSearchPegawai::TfrmSearchPegawai(QWidget *parent)
 void TfrmSearchPegawai::runSearch()
 {
     resetGrid();
-    TZQuery *q = DM->ZQueryRs;
-    q->Close();
     const QString text = edtSearch->text().trimmed();
+    Dataset rows;
     if (!text.isEmpty()) {
-        q->setSQL(QStringLiteral(
-            "select f_pegawai_id, f_nip, f_namapegawai, fn_namajurusan(f_jurusan_id)  from t_pegawai where "
-            "( upper(f_namapegawai) LIKE :nama1 or f_nip LIKE :nama2) and   f_pegawai_id <> 0  order by "
-            "f_namapegawai"));
         const QString like = QLatin1Char('%') + edtSearch->text().toUpper() + QLatin1Char('%');
-        q->ParamByName(QStringLiteral("nama1")).setAsString(like);
-        q->ParamByName(QStringLiteral("nama2")).setAsString(like);
+        rows = nativeRows(QStringLiteral(
+                              "select f_pegawai_id, f_nip, f_namapegawai, fn_namajurusan(f_jurusan_id)  from t_pegawai where "
+                              "( upper(f_namapegawai) LIKE :nama1 or f_nip LIKE :nama2) and   f_pegawai_id <> 0  order by "
+                              "f_namapegawai"),
+                          {{QStringLiteral("nama1"), like}, {QStringLiteral("nama2"), like}});
     } else {
-        q->setSQL(QStringLiteral(
-            "select f_pegawai_id, f_nip, f_namapegawai, fn_namajurusan(f_jurusan_id)   from t_pegawai where "
-            "f_jurusan_id = :id and f_pegawai_id <> 0 order by f_namapegawai"));
         // No department chosen: NULL matches nobody, where an empty text would be refused.
         const QString id = cmbJurusan->selectedText(0);
-        if (id.isEmpty())
-            q->ParamByName(QStringLiteral("id")).clear();
-        else
-            q->ParamByName(QStringLiteral("id")).setAsString(id);
+        rows = nativeRows(QStringLiteral(
+                              "select f_pegawai_id, f_nip, f_namapegawai, fn_namajurusan(f_jurusan_id)   from t_pegawai where "
+                              "f_jurusan_id = :id and f_pegawai_id <> 0 order by f_namapegawai"),
+                          {{QStringLiteral("id"), id.isEmpty() ? QVariant() : QVariant(id)}});
     }
-    try {
-        q->Open();
-        fillGrid(q->rows(), QStringLiteral("f_pegawai_id"),
-                 {QStringLiteral("f_nip"), QStringLiteral("f_namapegawai"), QStringLiteral("fn_namajurusan")});
-    } catch (...) {
-        q->Close();
-        throw;
-    }
-    q->Close();
+    fillGrid(rows, QStringLiteral("f_pegawai_id"),
+             {QStringLiteral("f_nip"), QStringLiteral("f_namapegawai"), QStringLiteral("fn_namajurusan")});
 }

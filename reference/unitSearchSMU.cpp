@@ -1,7 +1,8 @@
 #include "reference/unitSearchSMU.h"
 
-#include "database/library/unitLibrary.h"
+#include "selectors/unitLibrary.h"
 #include "platform/columncombo.h"
+#include "platform/handlers.h"
 #include "platform/stringgrid.h"
 
 #include <QLineEdit>
@@ -23,18 +24,14 @@ TfrmSearchSMU::TfrmSearchSMU(QWidget *parent)
 
     FillColumnCombo(cmbPropinsi, QStringLiteral("select f_kode, f_nama from k_propinsi order by f_kode"));
     loadKodya();
-    connect(cmbPropinsi, &TColumnComboBox::chosen, this, [this] { loadKodya(); });
-    connect(cmbKodya, &TColumnComboBox::chosen, this, [this] { runSearch(); });
+    onSignal(cmbPropinsi, &TColumnComboBox::chosen, this, [this] { loadKodya(); });
+    onSignal(cmbKodya, &TColumnComboBox::chosen, this, [this] { runSearch(); });
 }
 
 void TfrmSearchSMU::loadKodya()
 {
-    // The province code comes from the province table, never from typing; it is quoted
-    // all the same so that a stored quote cannot break the statement.
-    QString code = cmbPropinsi->selectedText(0);
-    code.replace(QLatin1Char('\''), QStringLiteral("''"));
-    FillColumnCombo(cmbKodya, QStringLiteral("select f_kode, f_nama from k_kabupaten where f_kodepropinsi = '")
-                                  + code + QStringLiteral("' order by f_kode"));
+    FillColumnCombo(cmbKodya, QStringLiteral("select f_kode, f_nama from k_kabupaten where f_kodepropinsi = :kode order by f_kode"),
+                    {{QStringLiteral("kode"), cmbPropinsi->selectedText(0)}});
 }
 
 void TfrmSearchSMU::runSearch()

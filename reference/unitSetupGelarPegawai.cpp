@@ -1,6 +1,6 @@
 #include "reference/unitSetupGelarPegawai.h"
 
-#include "database/datamodule.h"
+#include "platform/handlers.h"
 #include "database/dialogs.h"
 #include "database/messages.h"
 #include "platform/stringgrid.h"
@@ -21,7 +21,7 @@ const QStringList &positions()
     return p;
 }
 
-const QStringList &headers()
+const QStringList &setupGelarPegawaiHeaders()
 {
     static const QStringList h = {QStringLiteral("NO"), QStringLiteral("ID"), QStringLiteral("CHECK"),
                                   QStringLiteral("NAMA GELAR"), QStringLiteral("URUTAN"),
@@ -78,18 +78,18 @@ TfrmGelarPegawai::TfrmGelarPegawai(QWidget *parent) : QDialog(parent)
     layout->addLayout(side);
     resize(520, 420);
 
-    connect(btnUp, &QPushButton::clicked, this, &TfrmGelarPegawai::MoveUp);
-    connect(btnDown, &QPushButton::clicked, this, &TfrmGelarPegawai::MoveDown);
-    connect(btnTambah, &QPushButton::clicked, this, &TfrmGelarPegawai::AddTitle);
-    connect(btnHapus, &QPushButton::clicked, this, &TfrmGelarPegawai::DeleteTitle);
-    connect(btnSimpan, &QPushButton::clicked, this, &TfrmGelarPegawai::SaveOrder);
+    onSignal(btnUp, &QPushButton::clicked, this, [this] { MoveUp(); });
+    onSignal(btnDown, &QPushButton::clicked, this, [this] { MoveDown(); });
+    onSignal(btnTambah, &QPushButton::clicked, this, [this] { AddTitle(); });
+    onSignal(btnHapus, &QPushButton::clicked, this, [this] { DeleteTitle(); });
+    onSignal(btnSimpan, &QPushButton::clicked, this, [this] { SaveOrder(); });
     // Escape rejects the dialog: it closes it and never deletes a title.
     connect(btnTutup, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Grid, &TStringGrid::checkBoxClicked, this, [this](int col, int row, bool) {
+    onSignal(Grid, &TStringGrid::checkBoxClicked, this, [this](int col, int row, bool) {
         if (col == ColCheck)
             SelectTitle(row);
     });
-    connect(Grid, &TStringGrid::dblClickRow, this, [this](int row) {
+    onSignal(Grid, &TStringGrid::dblClickRow, this, [this](int row) {
         if (Grid->Col() != ColPosisi && Grid->Col() != ColCheck)
             EditTitle(row);
     });
@@ -100,30 +100,23 @@ TfrmGelarPegawai::TfrmGelarPegawai(QWidget *parent) : QDialog(parent)
 void TfrmGelarPegawai::LoadTitles()
 {
     selected_ = 0;
-    CloseAdoConnection();
-    DM->dtsRs->setCommandText(QStringLiteral("select * from t_gelar order by f_urutangelar"));
-    OpenClientData(*DM->Rs);
-    Grid->ResetGrid(headers());
-    if (DM->Rs->Active()) {
-        GridFill fill;
-        fill.idField = QStringLiteral("f_gelar_id");
-        fill.fields = {{QStringLiteral("f_kodegelar"), ColNama}, {QStringLiteral("f_urutangelar"), ColUrutan},
-                       {QStringLiteral("f_posisi"), ColPosisi}};
-        fill.checkColumn = ColCheck;
-        fill.format = [](int column, const Field &field) {
-            if (column != ColPosisi)
-                return QString();
-            const QString stored = field.asString().left(1);
-            if (stored == QLatin1String("0"))
-                return positions()[0];
-            if (stored == QLatin1String("1"))
-                return positions()[1];
-            return QStringLiteral("");
-        };
-        Grid->Fill(headers(), *DM->Rs, fill);
-    }
+    GridFill fill;
+    fill.idField = QStringLiteral("f_gelar_id");
+    fill.fields = {{QStringLiteral("f_kodegelar"), ColNama}, {QStringLiteral("f_urutangelar"), ColUrutan},
+                   {QStringLiteral("f_posisi"), ColPosisi}};
+    fill.checkColumn = ColCheck;
+    fill.format = [](int column, const Field &field) {
+        if (column != ColPosisi)
+            return QString();
+        const QString stored = field.asString().left(1);
+        if (stored == QLatin1String("0"))
+            return positions()[0];
+        if (stored == QLatin1String("1"))
+            return positions()[1];
+        return QStringLiteral("");
+    };
+    fillOdbc(Grid, setupGelarPegawaiHeaders(), QStringLiteral("select * from t_gelar order by f_urutangelar"), {}, fill);
     Grid->setColWidth(ColUrutan, 0);
-    CloseAdoConnection();
 }
 
 void TfrmGelarPegawai::SelectTitle(int row)

@@ -1,25 +1,19 @@
 #pragma once
 // The regencies of one province. A row's key is its code, shown in column 1.
 
-#include <QWidget>
+#include "platform/listwindow.h"
 
-class QLabel;
-class QPushButton;
 class TColumnComboBox;
-class TStringGrid;
 
-class TfrmTabelKabupaten : public QWidget {
+class TfrmTabelKabupaten : public TListWindow {
     Q_OBJECT
 public:
     explicit TfrmTabelKabupaten(QWidget *parent = nullptr);
-
-    void LoadList();
-    void OpenRecord(quint8 mode);
-    void DeleteRow(int row);
+    void LoadList() override;
 
     TColumnComboBox *cmbPropinsi;
-    QLabel *lblHint;
-    QPushButton *btnTambah;
-    QPushButton *btnTutup;
-    TStringGrid *Grid;
+
+protected:
+    void OpenRecord(const RecordKey &key) override;
+    void DeleteRecord(const QString &id) override;
 };

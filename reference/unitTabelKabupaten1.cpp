@@ -1,17 +1,14 @@
 #include "reference/unitTabelKabupaten1.h"
 
-#include "database/datamodule.h"
-#include "platform/columncombo.h"
-#include "platform/stringgrid.h"
+#include "database/statements.h"
 #include "platform/widgets.h"
-#include "reference/unitTabelKabupaten.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
-TfrmTabelKabupaten1::TfrmTabelKabupaten1(TfrmTabelKabupaten *list)
-    : TRecordDialog(list->Grid, list), list_(list)
+TfrmTabelKabupaten1::TfrmTabelKabupaten1(const RecordKey &key, const QString &provinceCode, QWidget *parent)
+    : TRecordDialog(key, parent)
 {
     setObjectName(QStringLiteral("frmTabelKabupaten1"));
     setWindowTitle(QStringLiteral("EDIT KABUPATEN"));
@@ -27,8 +24,7 @@ TfrmTabelKabupaten1::TfrmTabelKabupaten1(TfrmTabelKabupaten *list)
     requireFilled(lblKode, QStringLiteral("Kode Kabupaten Dimasukkan"));
     requireFilled(lblNama, QStringLiteral("Nama Kabupaten harus dimasukkan"));
     if (isNew())
-        lblKodePropinsi->setText(list->cmbPropinsi->selectedText(0));
-    reloadOpener = [list] { list->LoadList(); };
+        lblKodePropinsi->setText(provinceCode);
 }
 
 void TfrmTabelKabupaten1::loadRecord()
@@ -36,16 +32,13 @@ void TfrmTabelKabupaten1::loadRecord()
     lblKodePropinsi->setEnabled(false);
     lblKode->setEnabled(false);
     lblNama->clear();
-    DM->ZQueryRs->Close();
-    DM->ZQueryRs->setSQL(QStringLiteral("select * from k_kabupaten where f_kode = :kode"));
-    DM->ZQueryRs->ParamByName(QStringLiteral("kode")).setAsString(recordId());
-    DM->ZQueryRs->Open();
-    if (!DM->ZQueryRs->Eof()) {
-        lblNama->setText(DM->ZQueryRs->FieldByName(QStringLiteral("f_nama")).asString());
-        lblKode->setText(DM->ZQueryRs->FieldByName(QStringLiteral("f_kode")).asString());
-        lblKodePropinsi->setText(DM->ZQueryRs->FieldByName(QStringLiteral("f_kodepropinsi")).asString());
-    }
-    DM->ZQueryRs->Close();
+    const Dataset row = readNativeRow(QStringLiteral("select * from k_kabupaten where f_kode = :kode"),
+                                      {{QStringLiteral("kode"), recordId()}});
+    if (row.IsEmpty())
+        return;
+    lblNama->setText(row.FieldByName(QStringLiteral("f_nama")).asString());
+    lblKode->setText(row.FieldByName(QStringLiteral("f_kode")).asString());
+    lblKodePropinsi->setText(row.FieldByName(QStringLiteral("f_kodepropinsi")).asString());
 }
 
 bool TfrmTabelKabupaten1::insertRecord()
@@ -53,14 +46,10 @@ bool TfrmTabelKabupaten1::insertRecord()
     // Without a province the regency cannot be stored; the dialog stays open.
     if (lblKodePropinsi->text().isEmpty())
         return false;
-    DM->ZQueryRs->Close();
-    DM->ZQueryRs->setSQL(
-        QStringLiteral("insert into  k_kabupaten  (f_kode, f_nama, f_kodepropinsi) values (:kode, :nama, :kodeprop)"));
-    DM->ZQueryRs->ParamByName(QStringLiteral("kode")).setAsString(lblKode->text());
-    DM->ZQueryRs->ParamByName(QStringLiteral("nama")).setAsString(lblNama->text());
-    DM->ZQueryRs->ParamByName(QStringLiteral("kodeprop")).setAsString(lblKodePropinsi->text());
-    DM->ZQueryRs->ExecSQL();
-    DM->ZQueryRs->Close();
+    execNative(QStringLiteral("insert into  k_kabupaten  (f_kode, f_nama, f_kodepropinsi) values (:kode, :nama, :kodeprop)"),
+               {{QStringLiteral("kode"), lblKode->text()},
+                {QStringLiteral("nama"), lblNama->text()},
+                {QStringLiteral("kodeprop"), lblKodePropinsi->text()}});
     return true;
 }
 
@@ -68,11 +57,6 @@ bool TfrmTabelKabupaten1::updateRecord()
 {
     if (lblKodePropinsi->text().isEmpty())
         return false;
-    DM->ZQueryRs->Close();
-    DM->ZQueryRs->setSQL(QStringLiteral("update k_kabupaten set f_nama = :nama where f_kode = :kode "));
-    DM->ZQueryRs->ParamByName(QStringLiteral("kode")).setAsString(lblKode->text());
-    DM->ZQueryRs->ParamByName(QStringLiteral("nama")).setAsString(lblNama->text());
-    DM->ZQueryRs->ExecSQL();
-    DM->ZQueryRs->Close();
-    return true;
+    return updated(execNative(QStringLiteral("update k_kabupaten set f_nama = :nama where f_kode = :kode "),
+                              {{QStringLiteral("kode"), lblKode->text()}, {QStringLiteral("nama"), lblNama->text()}}));
 }

@@ -4,12 +4,12 @@
 #include "platform/recorddialog.h"
 
 class QLineEdit;
-class TfrmTabelKabupaten;
 
 class TfrmTabelKabupaten1 : public TRecordDialog {
     Q_OBJECT
 public:
-    explicit TfrmTabelKabupaten1(TfrmTabelKabupaten *list);
+    // A new regency belongs to the list's province.
+    TfrmTabelKabupaten1(const RecordKey &key, const QString &provinceCode, QWidget *parent = nullptr);
 
     QLineEdit *lblKode;
     QLineEdit *lblNama;
@@ -19,7 +19,4 @@ protected:
     void loadRecord() override;
     bool insertRecord() override;
     bool updateRecord() override;
-
-private:
-    TfrmTabelKabupaten *list_;
 };

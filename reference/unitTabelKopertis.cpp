@@ -1,23 +1,22 @@
 #include "reference/unitTabelKopertis.h"
 
-#include "database/datamodule.h"
+#include "platform/handlers.h"
 #include "database/errors.h"
 #include "database/loginstate.h"
 #include "database/messages.h"
 #include "platform/stringgrid.h"
-#include "reference/registration_structure.h"
+#include "reference/lookupfields.h"
 
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using namespace structure;
-
 namespace {
 
-const QStringList Headers = {QStringLiteral("No"), QStringLiteral("Kode"), QStringLiteral("Keterangan")};
+const QStringList TabelKopertisHeaders = {QStringLiteral("No"), QStringLiteral("Kode"), QStringLiteral("Keterangan")};
 
 } // namespace
 
@@ -65,14 +64,14 @@ TfrmTabelKopertis::TfrmTabelKopertis(QWidget *parent) : QDialog(parent)
     Grid->setIdColumnHidden(false);
     Grid->setColAlignment(2, Qt::AlignLeft | Qt::AlignVCenter);
 
-    connect(btnTambah, &QPushButton::clicked, this, [this] { guarded([this] { AddRecord(); }); });
-    connect(Grid, &TStringGrid::enterKey, this, [this] { guarded([this] { EditRecord(); }); });
-    connect(Grid, &TStringGrid::dblClickRow, this, [this] { guarded([this] { EditRecord(); }); });
-    connect(Grid, &TStringGrid::deleteConfirmed, this, [this](int row) { guarded([=, this] { DeleteRecord(row); }); });
+    onSignal(btnTambah, &QPushButton::clicked, this, [this] { AddRecord(); });
+    onSignal(Grid, &TStringGrid::enterKey, this, [this] { EditRecord(); });
+    onSignal(Grid, &TStringGrid::dblClickRow, this, [this] { EditRecord(); });
+    onSignal(Grid, &TStringGrid::deleteConfirmed, this, [this](int row) { DeleteRecord(row); });
 
     table_ = quotedCodeTable(CodeTableName);
     if (table_.isEmpty()) {
-        Grid->ResetGrid(Headers);
+        Grid->ResetGrid(TabelKopertisHeaders);
         btnTambah->setEnabled(false);
         ShowMsg(QStringLiteral("Tabel ") + CodeTableName + QStringLiteral(" bukan tabel kode"), 0);
         return;
@@ -82,19 +81,15 @@ TfrmTabelKopertis::TfrmTabelKopertis(QWidget *parent) : QDialog(parent)
 
 void TfrmTabelKopertis::LoadList()
 {
-    Grid->ResetGrid(Headers);
+    Grid->ResetGrid(TabelKopertisHeaders);
     if (table_.isEmpty())
         return;
-    DM->ZRs->Close();
-    DM->ZQueryRs->Close();
-    DM->ZQueryRs->setSQL(QStringLiteral("select * from ") + table_ + QStringLiteral(" order by f_kode"));
-    DM->ZRs->Open();
+    const Dataset rows = nativeRows(QStringLiteral("select * from ") + table_ + QStringLiteral(" order by f_kode"));
     // Read by position: every code table starts with its code and its description.
     GridFill fill;
-    fill.idField = DM->ZRs->Fields(0).name();
-    fill.fields = {{DM->ZRs->Fields(1).name(), 2}};
-    Grid->Fill(Headers, *DM->ZRs, fill);
-    DM->ZRs->Close();
+    fill.idField = rows.Fields(0).name();
+    fill.fields = {{rows.Fields(1).name(), 2}};
+    Grid->Fill(TabelKopertisHeaders, rows, fill);
 }
 
 void TfrmTabelKopertis::AddRecord()
@@ -117,12 +112,12 @@ void TfrmTabelKopertis::EditRecord()
 
 void TfrmTabelKopertis::openDialog()
 {
-    auto *dlg = new TfrmTableKopertis1(Grid, table_, this);
+    auto *dlg = new TfrmTableKopertis1({EditMode, CodeTableKey}, table_, this);
     if (EditMode == 0)
         dlg->lblKode->setMaxLength(CodeMaxLength);
     if (NameMaxLength > 0)
         dlg->lblNama->setMaxLength(NameMaxLength);
-    runRecordDialog(dlg, [this] { LoadList(); });
+    openRecordDialog(dlg, [this] { LoadList(); });
 }
 
 void TfrmTabelKopertis::DeleteRecord(int row)
@@ -135,8 +130,8 @@ void TfrmTabelKopertis::DeleteRecord(int row)
     LoadList();
 }
 
-TfrmTableKopertis1::TfrmTableKopertis1(TStringGrid *opener, const QString &quotedTable, QWidget *parent)
-    : TRecordDialog(opener, parent), table_(quotedTable)
+TfrmTableKopertis1::TfrmTableKopertis1(const RecordKey &key, const QString &quotedTable, QWidget *parent)
+    : TRecordDialog(key, parent), table_(quotedTable)
 {
     setObjectName(QStringLiteral("frmTableKopertis1"));
     setWindowTitle(QStringLiteral("EDIT ") + CodeTableTitle);
@@ -148,22 +143,21 @@ TfrmTableKopertis1::TfrmTableKopertis1(TStringGrid *opener, const QString &quote
     requireFilled(lblNama, QStringLiteral("Keterangan harus dimasukkan"));
     if (!isNew())
         lblKode->setEnabled(false);
+    // Wide enough for its caption and for a description as long as the tables hold.
+    const QFontMetrics fm(lblNama->font());
+    lblNama->setMinimumWidth(fm.horizontalAdvance(QString(50, QLatin1Char('N'))));
+    setMinimumWidth(QFontMetrics(font()).horizontalAdvance(windowTitle()) + 160);
 }
 
 void TfrmTableKopertis1::loadRecord()
 {
     lblNama->clear();
-    DM->ZRs->Close();
-    DM->ZQueryRs->Close();
-    DM->ZQueryRs->setSQL(QStringLiteral("select * from ") + table_ + QStringLiteral(" where f_kode = :kode"));
-    DM->ZQueryRs->ParamByName(QStringLiteral("kode")).setAsString(CodeTableKey);
-    DM->ZRs->Open();
-    if (!DM->ZRs->IsEmpty()) {
-        DM->ZRs->First();
-        lblKode->setText(DM->ZRs->Fields(0).asString());
-        lblNama->setText(DM->ZRs->Fields(1).asString());
-    }
-    DM->ZRs->Close();
+    const Dataset row = readNativeRow(QStringLiteral("select * from ") + table_ + QStringLiteral(" where f_kode = :kode"),
+                                      {{QStringLiteral("kode"), recordId()}});
+    if (row.IsEmpty())
+        return;
+    lblKode->setText(row.Fields(0).asString());
+    lblNama->setText(row.Fields(1).asString());
 }
 
 bool TfrmTableKopertis1::insertRecord()
@@ -176,7 +170,6 @@ bool TfrmTableKopertis1::insertRecord()
 bool TfrmTableKopertis1::updateRecord()
 {
     // Keyed by the code the list handed over: the code itself is never changed.
-    execNative(QStringLiteral("update ") + table_ + QStringLiteral(" set f_nama = :nama where f_kode = :kode "),
-               {{QStringLiteral("kode"), CodeTableKey}, {QStringLiteral("nama"), lblNama->text()}});
-    return true;
+    return updated(execNative(QStringLiteral("update ") + table_ + QStringLiteral(" set f_nama = :nama where f_kode = :kode "),
+                              {{QStringLiteral("kode"), recordId()}, {QStringLiteral("nama"), lblNama->text()}}));
 }

@@ -49,7 +49,7 @@ private:
 class TfrmTableKopertis1 : public TRecordDialog {
     Q_OBJECT
 public:
-    TfrmTableKopertis1(TStringGrid *opener, const QString &quotedTable, QWidget *parent = nullptr);
+    TfrmTableKopertis1(const RecordKey &key, const QString &quotedTable, QWidget *parent = nullptr);
 
     QLineEdit *lblKode;
     QLineEdit *lblNama;

@@ -1,16 +1,14 @@
 #include "reference/unitTabelSMU1.h"
 
-#include "database/datamodule.h"
-#include "platform/columncombo.h"
-#include "platform/stringgrid.h"
+#include "database/statements.h"
 #include "platform/widgets.h"
-#include "reference/unitTabelSMU.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
-TfrmTableSMU1::TfrmTableSMU1(TfrmTabelSMU *list) : TRecordDialog(list->Grid, list)
+TfrmTableSMU1::TfrmTableSMU1(const RecordKey &key, const QString &regencyCode, QWidget *parent)
+    : TRecordDialog(key, parent)
 {
     setObjectName(QStringLiteral("frmTableSMU1"));
     setWindowTitle(QStringLiteral("EDIT SMU"));
@@ -26,8 +24,7 @@ TfrmTableSMU1::TfrmTableSMU1(TfrmTabelSMU *list) : TRecordDialog(list->Grid, lis
     requireFilled(lblKode, QStringLiteral("Kode SMU Dimasukkan"));
     requireFilled(lblNama, QStringLiteral("Nama SMU harus dimasukkan"));
     if (isNew())
-        lblKodeKab->setText(list->cmbKodya->selectedText(0));
-    reloadOpener = [list] { list->LoadList(); };
+        lblKodeKab->setText(regencyCode);
 }
 
 void TfrmTableSMU1::loadRecord()
@@ -35,23 +32,13 @@ void TfrmTableSMU1::loadRecord()
     lblKodeKab->setEnabled(false);
     lblKode->setEnabled(false);
     lblNama->clear();
-    DM->dtsRs->setCommandText(QStringLiteral("select * from k_smu  where f_kode = :kode"));
-    DM->dtsRs->ParamByName(QStringLiteral("kode"), recordId());
-    OpenClientData(*DM->Rs);
-    if (DM->Rs->Active() && !DM->Rs->Eof()) {
-        lblNama->setText(DM->Rs->FieldByName(QStringLiteral("f_nama")).asString());
-        lblKode->setText(DM->Rs->FieldByName(QStringLiteral("f_kode")).asString());
-        lblKodeKab->setText(DM->Rs->FieldByName(QStringLiteral("f_kodekabupaten")).asString());
-    }
-    CloseAdoConnection();
-}
-
-void TfrmTableSMU1::exec(const QString &sql, bool withRegency)
-{
-    StatementParams params = {{QStringLiteral("kode"), lblKode->text()}, {QStringLiteral("nama"), lblNama->text()}};
-    if (withRegency)
-        params.append({QStringLiteral("kodekab"), lblKodeKab->text()});
-    execOdbc(sql, params);
+    const Dataset row = readOdbcRow(QStringLiteral("select * from k_smu  where f_kode = :kode"),
+                                    {{QStringLiteral("kode"), recordId()}});
+    if (row.IsEmpty())
+        return;
+    lblNama->setText(row.FieldByName(QStringLiteral("f_nama")).asString());
+    lblKode->setText(row.FieldByName(QStringLiteral("f_kode")).asString());
+    lblKodeKab->setText(row.FieldByName(QStringLiteral("f_kodekabupaten")).asString());
 }
 
 bool TfrmTableSMU1::insertRecord()
@@ -59,7 +46,10 @@ bool TfrmTableSMU1::insertRecord()
     // Without a regency the school cannot be stored; the dialog stays open.
     if (lblKodeKab->text().isEmpty())
         return false;
-    exec(QStringLiteral("insert into  k_smu  (f_kode, f_nama, f_kodekabupaten) values (:kode, :nama, :kodekab)"), true);
+    execOdbc(QStringLiteral("insert into  k_smu  (f_kode, f_nama, f_kodekabupaten) values (:kode, :nama, :kodekab)"),
+             {{QStringLiteral("kode"), lblKode->text()},
+              {QStringLiteral("nama"), lblNama->text()},
+              {QStringLiteral("kodekab"), lblKodeKab->text()}});
     return true;
 }
 
@@ -67,6 +57,6 @@ bool TfrmTableSMU1::updateRecord()
 {
     if (lblKodeKab->text().isEmpty())
         return false;
-    exec(QStringLiteral("update k_smu set f_nama = :nama where f_kode = :kode "), false);
-    return true;
+    return updated(execOdbc(QStringLiteral("update k_smu set f_nama = :nama where f_kode = :kode "),
+                            {{QStringLiteral("kode"), lblKode->text()}, {QStringLiteral("nama"), lblNama->text()}}));
 }

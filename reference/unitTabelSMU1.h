@@ -4,12 +4,12 @@
 #include "platform/recorddialog.h"
 
 class QLineEdit;
-class TfrmTabelSMU;
 
 class TfrmTableSMU1 : public TRecordDialog {
     Q_OBJECT
 public:
-    explicit TfrmTableSMU1(TfrmTabelSMU *list);
+    // A new school belongs to the list's regency.
+    TfrmTableSMU1(const RecordKey &key, const QString &regencyCode, QWidget *parent = nullptr);
 
     QLineEdit *lblKode;
     QLineEdit *lblNama;
@@ -19,7 +19,4 @@ protected:
     void loadRecord() override;
     bool insertRecord() override;
     bool updateRecord() override;
-
-private:
-    void exec(const QString &sql, bool withRegency);
 };

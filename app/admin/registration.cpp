@@ -7,7 +7,5 @@
 
 void registerAdminWindows()
 {
-    registerWindow(QStringLiteral("TfrmOtoritas"), [](QWidget *parent) -> QWidget * { return new TfrmOtoritas(parent); });
-    registerWindow(QStringLiteral("TfrmSetupUser"), [](QWidget *parent) -> QWidget * { return new TfrmSetupUser(parent); });
-    registerWindow(QStringLiteral("TfrmUser1"), [](QWidget *parent) -> QWidget * { return new TfrmUser1(nullptr, parent); });
+    registerWindows<TfrmOtoritas, TfrmSetupUser, TfrmUser1>();
 }

@@ -1,9 +1,10 @@
 #include "app/admin/unitOtoritas.h"
 
-#include "database/datamodule.h"
+#include "database/statements.h"
+#include "platform/handlers.h"
 #include "database/dialogs.h"
 #include "database/errors.h"
-#include "database/library/unitLibrary.h"
+#include "selectors/unitLibrary.h"
 #include "database/loginstate.h"
 #include "database/messages.h"
 #include "platform/batchwalk.h"
@@ -95,24 +96,24 @@ TfrmOtoritas::TfrmOtoritas(QWidget *parent) : QWidget(parent)
     buttons->addWidget(Button1);
     layout->addLayout(buttons);
 
-    connect(cmbGrup, &TColumnComboBox::chosen, this, [this] { BrowseMenuRights(); });
-    connect(btnBrowse, &QPushButton::clicked, this, [this] { BrowseMenuRights(); });
-    connect(btnSimpan, &QPushButton::clicked, this, [this] { SaveAll(); });
-    connect(btnReload, &QPushButton::clicked, this, [this] { ReloadMenu(); });
-    connect(btnPrint, &QPushButton::clicked, this, [this] { Print(); });
-    connect(btnTambah, &QPushButton::clicked, this, [this] { EditMenuRow(0); });
-    connect(SpeedButton1, &QToolButton::clicked, this, [this] { AddGroup(); });
-    connect(SpeedButton2, &QToolButton::clicked, this, [this] { DeleteGroup(); });
+    onSignal(cmbGrup, &TColumnComboBox::chosen, this, [this] { BrowseMenuRights(); });
+    onSignal(btnBrowse, &QPushButton::clicked, this, [this] { BrowseMenuRights(); });
+    onSignal(btnSimpan, &QPushButton::clicked, this, [this] { SaveAll(); });
+    onSignal(btnReload, &QPushButton::clicked, this, [this] { ReloadMenu(); });
+    onSignal(btnPrint, &QPushButton::clicked, this, [this] { Print(); });
+    onSignal(btnTambah, &QPushButton::clicked, this, [this] { EditMenuRow(0); });
+    onSignal(SpeedButton1, &QToolButton::clicked, this, [this] { AddGroup(); });
+    onSignal(SpeedButton2, &QToolButton::clicked, this, [this] { DeleteGroup(); });
     connect(Button1, &QPushButton::clicked, this, &QWidget::close);
     // Only the grid: nothing is stored until "&Simpan".
-    connect(cekAll, &QCheckBox::clicked, this, [this](bool on) { Grid->SetAllCheckBoxes(3, on); });
-    connect(Grid, &TStringGrid::checkBoxClicked, this, [this](int col, int row, bool) {
+    onSignal(cekAll, &QCheckBox::clicked, this, [this](bool on) { Grid->SetAllCheckBoxes(3, on); });
+    onSignal(Grid, &TStringGrid::checkBoxClicked, this, [this](int col, int row, bool) {
         if (col == 3)
             StoreRight(row);
     });
-    connect(Grid, &TStringGrid::enterKey, this, [this] { EditMenuRow(1); });
-    connect(Grid, &TStringGrid::dblClickRow, this, [this] { EditMenuRow(1); });
-    connect(Grid, &TStringGrid::deleteConfirmed, this, [this](int row) { DeleteMenuRow(row); });
+    onSignal(Grid, &TStringGrid::enterKey, this, [this] { EditMenuRow(1); });
+    onSignal(Grid, &TStringGrid::dblClickRow, this, [this] { EditMenuRow(1); });
+    onSignal(Grid, &TStringGrid::deleteConfirmed, this, [this](int row) { DeleteMenuRow(row); });
 
     FillGroups();
 }
@@ -132,29 +133,17 @@ void TfrmOtoritas::BrowseMenuRights()
     const QStringList headers = {QStringLiteral("No"), QStringLiteral("Kode Menu"), QStringLiteral("Keterangan"),
                                  QStringLiteral("Grant"), QStringLiteral("Main Menu"), QStringLiteral("Sub Menu")};
     Grid->ResetGrid(headers);
-    DM->ZQueryRs->Close();
-    DM->ZRs->Close();
-    DM->ZQueryRs->setSQL(QStringLiteral(
-        "select *, fn_menu(cint(:otoritas), f_kodemenu) from t_menu order by cint(f_mainmenu) , "
-        "cint(f_submenu), substr(f_kodemenu,3,10) asc"));
-    DM->ZQueryRs->ParamByName(QStringLiteral("otoritas")).setAsString(groupId());
-    try {
-        DM->ZRs->Open();
-        DM->ZRs->SaveToFile(PathCds + CdsFile);
-        GridFill fill;
-        fill.idField = QStringLiteral("f_kodemenu");
-        fill.fields = {{QStringLiteral("f_namamenu"), 2}, {QStringLiteral("f_mainmenu"), 4},
-                       {QStringLiteral("f_submenu"), 5}};
-        fill.checkColumn = 3;
-        fill.checkField = QStringLiteral("fn_menu");
-        Grid->Fill(headers, *DM->ZRs, fill);
-    } catch (...) {
-        DM->ZRs->Close();
-        DM->ZQueryRs->Close();
-        throw;
-    }
-    DM->ZRs->Close();
-    DM->ZQueryRs->Close();
+    const Dataset rows = nativeRows(QStringLiteral("select *, fn_menu(cint(:otoritas), f_kodemenu) from t_menu order by "
+                                                   "cint(f_mainmenu) , cint(f_submenu), substr(f_kodemenu,3,10) asc"),
+                                    {{QStringLiteral("otoritas"), groupId()}});
+    // The list's snapshot, which "&Print" reads.
+    rows.SaveToFile(PathCds + CdsFile);
+    GridFill fill;
+    fill.idField = QStringLiteral("f_kodemenu");
+    fill.fields = {{QStringLiteral("f_namamenu"), 2}, {QStringLiteral("f_mainmenu"), 4}, {QStringLiteral("f_submenu"), 5}};
+    fill.checkColumn = 3;
+    fill.checkField = QStringLiteral("fn_menu");
+    Grid->Fill(headers, rows, fill);
     indentNames();
 }
 
@@ -207,10 +196,7 @@ void TfrmOtoritas::ReloadMenu()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        DM->ZQueryRs->Close();
-        DM->ZQueryRs->setSQL(QStringLiteral("update t_menu set f_used = 0"));
-        DM->ZQueryRs->ExecSQL();
-        DM->ZQueryRs->Close();
+        execNative(QStringLiteral("update t_menu set f_used = 0"));
         QMenuBar *bar = nullptr;
         if (QWidget *main = mainShell() ? mainShell()->mainWidget() : nullptr) {
             if (auto *mw = qobject_cast<QMainWindow *>(main))
@@ -244,12 +230,31 @@ void TfrmOtoritas::ReloadMenu()
 
 void TfrmOtoritas::EditMenuRow(quint8 mode)
 {
+    const int r = Grid->Row();
+    MenuRow row;
+    if (mode == 1) {
+        if (r < 1 || Grid->Cells(1, r).isEmpty())
+            return;
+        row = {Grid->Cells(1, r), Grid->Cells(2, r).trimmed(), Grid->Cells(4, r).toInt(), Grid->Cells(5, r).toInt()};
+    }
     EditMode = mode;
-    auto *dlg = new TfrmOtoritas1(Grid, this);
+    auto *dlg = new TfrmOtoritas1({mode, row.code}, row, this);
     dlg->setWindowFlag(Qt::Window);
-    dlg->reloadOpener = [this] { BrowseMenuRights(); };
-    centreOnScreen(dlg);
-    showModalAndFree(dlg);
+    if (mode == 0) {
+        // A new command gets its own row when the list is read again, rather than
+        // overwriting the row that happened to be current.
+        openRecordDialog(dlg, [this] { BrowseMenuRights(); });
+        return;
+    }
+    // An edited row is rewritten in place, with the code as stored (without the "MN" the
+    // database drops), so that its check box and Delete still find it.
+    openRecordDialog(dlg, [this, dlg, r] {
+        const MenuRow &m = dlg->stored();
+        Grid->setCell(1, r, m.code);
+        Grid->setCell(2, r, m.name);
+        Grid->setCell(4, r, QString::number(m.mainMenu));
+        Grid->setCell(5, r, QString::number(m.subMenu));
+    });
 }
 
 void TfrmOtoritas::DeleteMenuRow(int row)
@@ -264,9 +269,7 @@ void TfrmOtoritas::AddGroup()
     EditMode = 0;
     auto *dlg = new TfrmGroupOtoritas(this);
     dlg->setWindowFlag(Qt::Window);
-    dlg->added = [this] { FillGroups(); };
-    centreOnScreen(dlg);
-    showModalAndFree(dlg);
+    openRecordDialog(dlg, [this] { FillGroups(); });
 }
 
 void TfrmOtoritas::DeleteGroup()
@@ -298,12 +301,11 @@ void TfrmOtoritas::Print(SnapshotPrintJob::Output output, const QString &exportP
 
 // --- Edit Menu ---------------------------------------------------------------------------
 
-TfrmOtoritas1::TfrmOtoritas1(TStringGrid *rights, QWidget *parent)
-    : QDialog(parent), rights_(rights), mode_(EditMode)
+TfrmOtoritas1::TfrmOtoritas1(const RecordKey &key, const MenuRow &row, QWidget *parent) : TRecordDialog(key, parent)
 {
     setObjectName(QStringLiteral("frmOtoritas1"));
     setWindowTitle(QStringLiteral("Edit Menu"));
-    auto *form = new QFormLayout(this);
+    QFormLayout *form = this->form();
     edtKodeMenu = new QLineEdit(QStringLiteral("MN"), this);
     edtKodeMenu->setObjectName(QStringLiteral("edtKodeMenu"));
     edtKodeMenu->setMaxLength(10);
@@ -318,97 +320,69 @@ TfrmOtoritas1::TfrmOtoritas1(TStringGrid *rights, QWidget *parent)
     form->addRow(QStringLiteral("Nama Menu "), edtNamaMenu);
     form->addRow(QStringLiteral("Main Menu"), edtMainMenu);
     form->addRow(QStringLiteral("Sub Menu"), edtSubMenu);
-    btnTambah = makeButton(this, "btnTambah", QStringLiteral("&Simpan"));
-    btnTutup = makeButton(this, "btnTutup", QStringLiteral("Tutu&p"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(btnTambah);
-    buttons->addWidget(btnTutup);
-    form->addRow(buttons);
-    connect(btnTambah, &QPushButton::clicked, this, &TfrmOtoritas1::save);
-    connect(btnTutup, &QPushButton::clicked, this, &QDialog::reject);
-
-    if (mode_ == 1 && rights_ && rights_->Row() >= 1) {
-        const int r = rights_->Row();
-        edtKodeMenu->setText(rights_->Cells(1, r));
-        edtKodeMenu->setToolTip(rights_->Cells(1, r)); // the row's old key
-        edtNamaMenu->setText(rights_->Cells(2, r).trimmed());
-        edtMainMenu->setValue(rights_->Cells(4, r).toInt());
-        edtSubMenu->setValue(rights_->Cells(5, r).toInt());
+    btnTambah = btnSimpan();
+    btnTambah->setObjectName(QStringLiteral("btnTambah"));
+    btnTutup()->setText(QStringLiteral("Tutu&p"));
+    requireFilled(edtKodeMenu, QStringLiteral("Kode Menu Masih Kosong , Format MNxxx"));
+    requireFilled(edtNamaMenu, QStringLiteral("Nama Menu Masih Kosong "));
+    if (!isNew()) {
+        edtKodeMenu->setText(row.code);
+        edtNamaMenu->setText(row.name);
+        edtMainMenu->setValue(row.mainMenu);
+        edtSubMenu->setValue(row.subMenu);
     }
 }
 
-void TfrmOtoritas1::save()
+StatementParams TfrmOtoritas1::params() const
 {
-    if (edtKodeMenu->text().trimmed().isEmpty()) {
-        ShowMsg(QStringLiteral("Kode Menu Masih Kosong , Format MNxxx"), 0);
-        edtKodeMenu->setFocus();
-        return;
-    }
-    if (edtNamaMenu->text().trimmed().isEmpty()) {
-        ShowMsg(QStringLiteral("Nama Menu Masih Kosong "), 0);
-        edtNamaMenu->setFocus();
-        return;
-    }
-    QList<std::pair<QString, QVariant>> params = {
-        {QStringLiteral("kodemenu"), edtKodeMenu->text()},
-        {QStringLiteral("namamenu"), edtNamaMenu->text()},
-        {QStringLiteral("mainmenu"), edtMainMenu->value()},
-        {QStringLiteral("submenu"), edtSubMenu->value()},
-    };
-    if (mode_ == 0) {
-        execOdbc(QStringLiteral("insert into t_menu (   f_kodemenu,   f_namamenu,   f_mainmenu,   f_submenu ) VALUES (  "
-                                ":kodemenu , :namamenu , cint(:mainmenu) , cint(:submenu)   )"),
-                 params);
-        // A new command gets its own row when the list is read again, rather than
-        // overwriting the row that happened to be current.
-        if (reloadOpener)
-            reloadOpener();
-    } else {
-        params.append({QStringLiteral("kode"), edtKodeMenu->toolTip()});
-        execOdbc(QStringLiteral("update t_menu set   f_kodemenu=:kodemenu,  f_namamenu=:namamenu,  f_mainmenu=:mainmenu,  "
-                                "f_submenu=:submenu where f_kodemenu = :kode"),
-                 params);
-        if (rights_ && rights_->Row() >= 1) {
-            // The row shows the code as stored, without the "MN" the database drops, so
-            // that its check box and Delete still find it.
-            const QString stored = nativeValue(QStringLiteral("select fn_kodemenu(:kode)"),
-                                            {{QStringLiteral("kode"), edtKodeMenu->text()}});
-            const int r = rights_->Row();
-            rights_->setCell(1, r, stored);
-            rights_->setCell(2, r, edtNamaMenu->text());
-            rights_->setCell(4, r, QString::number(edtMainMenu->value()));
-            rights_->setCell(5, r, QString::number(edtSubMenu->value()));
-        }
-    }
-    accept();
+    return {{QStringLiteral("kodemenu"), edtKodeMenu->text()},
+            {QStringLiteral("namamenu"), edtNamaMenu->text()},
+            {QStringLiteral("mainmenu"), edtMainMenu->value()},
+            {QStringLiteral("submenu"), edtSubMenu->value()}};
+}
+
+bool TfrmOtoritas1::insertRecord()
+{
+    execOdbc(QStringLiteral("insert into t_menu (   f_kodemenu,   f_namamenu,   f_mainmenu,   f_submenu ) VALUES (  "
+                            ":kodemenu , :namamenu , cint(:mainmenu) , cint(:submenu)   )"),
+             params());
+    return true;
+}
+
+bool TfrmOtoritas1::updateRecord()
+{
+    StatementParams p = params();
+    p.append({QStringLiteral("kode"), recordId()});
+    if (!updated(execOdbc(QStringLiteral("update t_menu set   f_kodemenu=:kodemenu,  f_namamenu=:namamenu,  "
+                                         "f_mainmenu=:mainmenu,  f_submenu=:submenu where f_kodemenu = :kode"),
+                          p)))
+        return false;
+    stored_ = {nativeValue(QStringLiteral("select fn_kodemenu(:kode)"), {{QStringLiteral("kode"), edtKodeMenu->text()}}),
+               edtNamaMenu->text(), edtMainMenu->value(), edtSubMenu->value()};
+    return true;
 }
 
 // --- Tambah Group ------------------------------------------------------------------------
 
-TfrmGroupOtoritas::TfrmGroupOtoritas(QWidget *parent) : QDialog(parent)
+TfrmGroupOtoritas::TfrmGroupOtoritas(QWidget *parent) : TRecordDialog(RecordKey{}, parent)
 {
     setObjectName(QStringLiteral("frmGroupOtoritas"));
     setWindowTitle(QStringLiteral("Tambah Group"));
-    auto *form = new QFormLayout(this);
-    edtGroup = makeEdit(this, "edtGroup");
-    form->addRow(QStringLiteral("Nama  Group"), edtGroup);
-    btnOK = makeButton(this, "btnOK", QStringLiteral("OK"));
-    btnBatal = makeButton(this, "btnBatal", QStringLiteral("Batal"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnBatal);
-    form->addRow(buttons);
-    connect(btnOK, &QPushButton::clicked, this, &TfrmGroupOtoritas::ok);
-    connect(btnBatal, &QPushButton::clicked, this, &QDialog::reject);
+    edtGroup = addEdit(form(), this, "edtGroup", QStringLiteral("Nama  Group"));
+    btnOK = btnSimpan();
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setText(QStringLiteral("OK"));
+    btnBatal = btnTutup();
+    btnBatal->setObjectName(QStringLiteral("btnBatal"));
+    btnBatal->setText(QStringLiteral("Batal"));
 }
 
-void TfrmGroupOtoritas::ok()
+bool TfrmGroupOtoritas::insertRecord()
 {
+    // An empty name stores nothing and keeps the dialog open.
     if (edtGroup->text().trimmed().isEmpty())
-        return;
+        return false;
     execOdbc(QStringLiteral("insert into t_otoritas (f_otoritas, f_default) values (:otoritas, 0)"),
              {{QStringLiteral("otoritas"), edtGroup->text()}});
-    if (added)
-        added();
-    accept();
+    return true;
 }

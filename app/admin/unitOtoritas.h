@@ -4,6 +4,7 @@
 // "&Simpan" stores every row, including those that cekAll changed only in the grid.
 
 #include "database/dataset.h"
+#include "platform/recorddialog.h"
 #include "platform/report/frpreview.h" // frreport.h keeps a QPointer to it
 #include "platform/report/frreport.h"
 #include "platform/report/snapshotprint.h"
@@ -63,37 +64,47 @@ private:
     void indentNames();
 };
 
-// "Edit Menu": one t_menu row, new (EditMode 0) or the rights grid's current row.
-class TfrmOtoritas1 : public QDialog {
+// One t_menu row as the rights grid shows it.
+struct MenuRow {
+    QString code;
+    QString name;
+    int mainMenu = 0;
+    int subMenu = 0;
+};
+
+// "Edit Menu": one t_menu row, new (mode 0) or the row given (its code is the key).
+class TfrmOtoritas1 : public TRecordDialog {
     Q_OBJECT
 public:
-    TfrmOtoritas1(TStringGrid *rights, QWidget *parent = nullptr);
-    void save();
+    TfrmOtoritas1(const RecordKey &key, const MenuRow &row, QWidget *parent = nullptr);
+    // The row as stored by the last save, its code as the database keeps it.
+    const MenuRow &stored() const { return stored_; }
 
     QLineEdit *edtKodeMenu;
     QLineEdit *edtNamaMenu;
     QSpinBox *edtMainMenu;
     QSpinBox *edtSubMenu;
     QPushButton *btnTambah;
-    QPushButton *btnTutup;
 
-    // After a save of a new row: the list is read again.
-    std::function<void()> reloadOpener;
+protected:
+    bool insertRecord() override;
+    bool updateRecord() override;
 
 private:
-    TStringGrid *rights_;
-    quint8 mode_;
+    StatementParams params() const;
+    MenuRow stored_;
 };
 
 // "Tambah Group".
-class TfrmGroupOtoritas : public QDialog {
+class TfrmGroupOtoritas : public TRecordDialog {
     Q_OBJECT
 public:
     explicit TfrmGroupOtoritas(QWidget *parent = nullptr);
-    void ok();
 
     QLineEdit *edtGroup;
     QPushButton *btnOK;
     QPushButton *btnBatal;
-    std::function<void()> added;
+
+protected:
+    bool insertRecord() override;
 };

@@ -1,7 +1,7 @@
 #include "app/admin/unitUser1.h"
 
-#include "app/admin/unitSetupUser.h"
-#include "database/datamodule.h"
+#include "database/statements.h"
+#include "platform/handlers.h"
 #include "database/dialogs.h"
 #include "database/errors.h"
 #include "database/loginstate.h"
@@ -30,10 +30,12 @@ const QStringList DepartmentHeaders = {QStringLiteral("PILIH"),        QStringLi
 
 } // namespace
 
-TfrmUser1::TfrmUser1(TfrmSetupUser *list, QWidget *parent) : QDialog(parent), list_(list)
+TfrmUser1::TfrmUser1(const RecordKey &key, const QString &groupId, QWidget *parent)
+    : TRecordDialog(key, parent), groupId_(groupId)
 {
-    auto *layout = beginWorkingWindow(this, "frmUser1", QStringLiteral("Edit User"));
-    auto *form = new QFormLayout;
+    setObjectName(QStringLiteral("frmUser1"));
+    setWindowTitle(QStringLiteral("Edit User"));
+    QFormLayout *form = this->form();
     edtNIP = makeEdit(this, "edtNIP", 15);
     btnSearch = new QToolButton(this);
     btnSearch->setObjectName(QStringLiteral("btnSearch"));
@@ -52,7 +54,6 @@ TfrmUser1::TfrmUser1(TfrmSetupUser *list, QWidget *parent) : QDialog(parent), li
     cekAktif->setObjectName(QStringLiteral("cekAktif"));
     cekAktif->setEnabled(false);
     form->addRow(QString(), cekAktif);
-    layout->addLayout(form);
 
     auto *box = new QGroupBox(QStringLiteral(" Otoritas Kerja Jurusan "), this);
     auto *boxLayout = new QVBoxLayout(box);
@@ -64,35 +65,36 @@ TfrmUser1::TfrmUser1(TfrmSetupUser *list, QWidget *parent) : QDialog(parent), li
     btnUpdateKerja->setEnabled(false);
     boxLayout->addWidget(Grid);
     boxLayout->addWidget(btnUpdateKerja);
-    layout->addWidget(box, 1);
+    form->addRow(box);
 
-    auto *buttons = new QHBoxLayout;
-    btnUpdateUser = makeButton(this, "btnUpdateUser", QStringLiteral("&UPDATE ACCOUNT"));
+    // The save button is "&UPDATE ACCOUNT", the close button "&T U T U P".
+    btnUpdateUser = btnSimpan();
+    btnUpdateUser->setObjectName(QStringLiteral("btnUpdateUser"));
+    btnUpdateUser->setText(QStringLiteral("&UPDATE ACCOUNT"));
+    BitBtn1 = btnTutup();
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setText(QStringLiteral("&T U T U P"));
     btnLupaPassword = makeButton(this, "btnLupaPassword", QStringLiteral("? &LUPA PASSWORD"));
-    BitBtn1 = makeButton(this, "BitBtn1", QStringLiteral("&T U T U P"));
+    form->addRow(QString(), btnLupaPassword);
     btnUpdateUser->setEnabled(false);
     btnLupaPassword->setEnabled(false);
-    buttons->addWidget(btnUpdateUser);
-    buttons->addWidget(btnLupaPassword);
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    layout->addLayout(buttons);
+    resize(720, 560);
 
-    connect(edtNIP, &QLineEdit::textChanged, this, &TfrmUser1::nipChanged);
-    connect(edtNIP, &QLineEdit::returnPressed, this, &TfrmUser1::LookupStaff);
-    connect(btnSearch, &QToolButton::clicked, this, [] { OpenLookupDialog(LookupDialog::Pegawai, 8); });
-    connect(btnUpdateUser, &QPushButton::clicked, this, &TfrmUser1::UpdateAccount);
-    connect(btnLupaPassword, &QPushButton::clicked, this, &TfrmUser1::ResetPassword);
-    connect(btnUpdateKerja, &QPushButton::clicked, this, [this] { StoreWorkDepartments(); });
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
+    onSignal(edtNIP, &QLineEdit::textChanged, this, [this] { nipChanged(); });
+    onSignal(edtNIP, &QLineEdit::returnPressed, this, [this] { LookupStaff(); });
+    onSignal(btnSearch, &QToolButton::clicked, this, [] { OpenLookupDialog(LookupDialog::Pegawai, 8); });
+    onSignal(btnLupaPassword, &QPushButton::clicked, this, [this] { ResetPassword(); });
+    onSignal(btnUpdateKerja, &QPushButton::clicked, this, [this] { StoreWorkDepartments(); });
 
     fillDepartments(QStringLiteral("select *,fn_lokasikampus (f_lokasikampus_id), fn_namajenjang(f_jenjangstudi), "
                                    "fn_waktukuliah(f_waktukuliah_id) from t_jurusan order by f_kodejurusan"),
                     QString());
-    if (EditMode == 1 && list_ && list_->Grid->Row() >= 1) {
-        edtNIP->setText(list_->Grid->Cells(2, list_->Grid->Row()));
-        LookupStaff();
-    }
+}
+
+void TfrmUser1::loadRecord()
+{
+    edtNIP->setText(recordId());
+    LookupStaff();
 }
 
 QString TfrmUser1::staffId() const { return lblNama->toolTip(); }
@@ -115,27 +117,18 @@ void TfrmUser1::nipChanged()
 
 void TfrmUser1::fillDepartments(const QString &sql, const QString &staff)
 {
-    TZQuery *q = DM->ZQueryRs;
-    q->Close();
-    q->setSQL(sql);
-    if (!staff.isEmpty())
-        q->ParamByName(QStringLiteral("pegawai_id")).setAsString(staff);
-    try {
-        q->Open();
-        GridFill fill;
-        fill.idField = QStringLiteral("f_jurusan_id");
-        fill.fields = {{QStringLiteral("f_kodejurusan"), 2}, {QStringLiteral("f_namajurusan"), 3},
-                       {QStringLiteral("fn_namajenjang"), 4}, {QStringLiteral("fn_waktukuliah"), 5},
-                       {QStringLiteral("fn_lokasikampus"), 6}};
-        fill.checkColumn = 0;
-        if (!staff.isEmpty())
-            fill.checkField = QStringLiteral("fn_lokasikerja");
-        Grid->Fill(DepartmentHeaders, q->rows(), fill);
-    } catch (...) {
-        q->Close();
-        throw;
+    GridFill fill;
+    fill.idField = QStringLiteral("f_jurusan_id");
+    fill.fields = {{QStringLiteral("f_kodejurusan"), 2}, {QStringLiteral("f_namajurusan"), 3},
+                   {QStringLiteral("fn_namajenjang"), 4}, {QStringLiteral("fn_waktukuliah"), 5},
+                   {QStringLiteral("fn_lokasikampus"), 6}};
+    fill.checkColumn = 0;
+    StatementParams params;
+    if (!staff.isEmpty()) {
+        fill.checkField = QStringLiteral("fn_lokasikerja");
+        params = {{QStringLiteral("pegawai_id"), staff}};
     }
-    q->Close();
+    fillNative(Grid, DepartmentHeaders, sql, params, fill);
     // Column 0 holds the boxes, not row numbers.
     for (int r = 1; r < Grid->RowCount(); ++r)
         Grid->setCell(0, r, QString());
@@ -144,20 +137,14 @@ void TfrmUser1::fillDepartments(const QString &sql, const QString &staff)
 void TfrmUser1::LookupStaff()
 {
     QApplication::processEvents();
-    TZQuery *q = DM->ZQueryRs;
-    q->Close();
-    q->setSQL(QStringLiteral(
-        "select f_pegawai_id, f_namapegawai, fn_namajurusan(f_jurusan_id) from t_pegawai where f_nip = :nip"));
-    q->ParamByName(QStringLiteral("nip")).setAsString(edtNIP->text());
-    q->Open();
-    if (q->Eof()) {
-        q->Close();
+    const Dataset row = readNativeRow(
+        QStringLiteral("select f_pegawai_id, f_namapegawai, fn_namajurusan(f_jurusan_id) from t_pegawai where f_nip = :nip"),
+        {{QStringLiteral("nip"), edtNIP->text()}});
+    if (row.IsEmpty())
         return;
-    }
-    const QString id = q->FieldByName(QStringLiteral("f_pegawai_id")).asString();
-    const QString name = q->FieldByName(QStringLiteral("f_namapegawai")).asString();
-    const QString home = q->FieldByName(QStringLiteral("fn_namajurusan")).asString();
-    q->Close();
+    const QString id = row.FieldByName(QStringLiteral("f_pegawai_id")).asString();
+    const QString name = row.FieldByName(QStringLiteral("f_namapegawai")).asString();
+    const QString home = row.FieldByName(QStringLiteral("fn_namajurusan")).asString();
     lblNama->setText(name);
     lblNama->setToolTip(id);
     lblJurusan->setText(home);
@@ -177,17 +164,13 @@ void TfrmUser1::BrowseWorkDepartments()
 void TfrmUser1::LoadAccount()
 {
     cekAktif->setEnabled(true);
-    TZQuery *q = DM->ZQueryRs;
-    q->Close();
-    q->setSQL(QStringLiteral("select * from t_password where f_username = :username"));
-    q->ParamByName(QStringLiteral("username")).setAsString(edtNIP->text());
-    q->Open();
-    if (!q->Eof()) {
-        cekAktif->setChecked(q->FieldByName(QStringLiteral("f_statusaktif")).asString() == QLatin1String("1"));
+    const Dataset row = readNativeRow(QStringLiteral("select * from t_password where f_username = :username"),
+                                      {{QStringLiteral("username"), edtNIP->text()}});
+    if (!row.IsEmpty()) {
+        cekAktif->setChecked(row.FieldByName(QStringLiteral("f_statusaktif")).asString() == QLatin1String("1"));
         btnLupaPassword->setEnabled(true);
         btnUpdateUser->setEnabled(true);
     }
-    q->Close();
 }
 
 QStringList TfrmUser1::StoreWorkDepartments()
@@ -196,22 +179,22 @@ QStringList TfrmUser1::StoreWorkDepartments()
     if (Grid->IsEmptyList())
         return refused;
     for (int r = 1; r < Grid->RowCount(); ++r) {
-        DM->dtsRs->setCommandText(QStringLiteral("select fn_updatelokasikerjapegawai(:pegawai_id, :jurusan_id, :bit)"));
-        DM->dtsRs->ParamByName(QStringLiteral("pegawai_id"), staffId().toInt());
-        DM->dtsRs->ParamByName(QStringLiteral("jurusan_id"), Grid->Cells(1, r).toInt());
-        DM->dtsRs->ParamByName(QStringLiteral("bit"), Grid->GetCheckBoxState(0, r) ? 1 : 0);
-        OpenClientData(*DM->Rs);
+        const Dataset answer =
+            odbcRows(QStringLiteral("select fn_updatelokasikerjapegawai(:pegawai_id, :jurusan_id, :bit)"),
+                     {{QStringLiteral("pegawai_id"), staffId().toInt()},
+                      {QStringLiteral("jurusan_id"), Grid->Cells(1, r).toInt()},
+                      {QStringLiteral("bit"), Grid->GetCheckBoxState(0, r) ? 1 : 0}});
         // A fetch error has been shown already and leaves the dataset closed.
-        if (!DM->Rs->Active())
+        if (!answer.Active())
             refused << Grid->Cells(2, r) + QStringLiteral(": GAGAL");
-        else if (!DM->Rs->Eof() && !DM->Rs->Fields(0).asString().isEmpty())
-            refused << Grid->Cells(2, r) + QStringLiteral(": ") + DM->Rs->Fields(0).asString();
+        else if (!answer.Eof() && !answer.Fields(0).asString().isEmpty())
+            refused << Grid->Cells(2, r) + QStringLiteral(": ") + answer.Fields(0).asString();
         QApplication::processEvents();
     }
     return refused;
 }
 
-void TfrmUser1::UpdateAccount()
+bool TfrmUser1::UpdateAccount()
 {
     // Every step runs; the success notice comes only when all of them went through,
     // otherwise the failed steps are named.
@@ -229,32 +212,25 @@ void TfrmUser1::UpdateAccount()
             if (changed < 1)
                 failed << QStringLiteral("STATUS AKTIF (ACCOUNT TIDAK DITEMUKAN)");
         }
-        TZQuery *q = DM->ZQueryRs;
-        q->Close();
-        q->setSQL(QStringLiteral("select fn_prosesotoritas(f_password_id, :otoritas, cint2(0)) from t_password where "
-                                 "f_username = :username"));
-        q->ParamByName(QStringLiteral("otoritas")).setAsString(list_ ? list_->groupId() : QString());
-        q->ParamByName(QStringLiteral("username")).setAsString(edtNIP->text());
-        q->Open();
-        const QString refusal = q->Eof() ? QStringLiteral("ACCOUNT TIDAK DITEMUKAN") : q->Fields(0).asString();
-        q->Close();
+        const Dataset answer = readNativeRow(
+            QStringLiteral("select fn_prosesotoritas(f_password_id, :otoritas, cint2(0)) from t_password where "
+                           "f_username = :username"),
+            {{QStringLiteral("otoritas"), groupId_}, {QStringLiteral("username"), edtNIP->text()}});
+        const QString refusal = answer.IsEmpty() ? QStringLiteral("ACCOUNT TIDAK DITEMUKAN") : answer.Fields(0).asString();
         if (!refusal.isEmpty())
             failed << QStringLiteral("GROUP OTORITAS (") + refusal + QStringLiteral(")");
     } catch (const TarveloError &e) {
-        CloseAdoConnection();
-        DM->ZQueryRs->Close();
         failed << e.message();
     }
     if (!failed.isEmpty()) {
         ShowMsg(QStringLiteral("Account Gagal Di Update : ") + failed.join(QStringLiteral("; ")), 0);
-        if (list_)
-            list_->BrowseUsers();
-        return;
+        // What went through is listed all the same; the dialog stays open.
+        if (reloadOpener)
+            reloadOpener();
+        return false;
     }
     ShowMsg(QStringLiteral("Account Telah Di Update"), 1);
-    if (list_)
-        list_->BrowseUsers();
-    accept();
+    return true;
 }
 
 void TfrmUser1::ResetPassword()
@@ -263,7 +239,7 @@ void TfrmUser1::ResetPassword()
     if (!Confirm(QStringLiteral("ANDA YAKIN INGIN MERUBAH PASSWORD UNTUK USER ") + nip + QLatin1Char('\n') +
                  QStringLiteral("BILA ANDA YAKIN SILAHKAN KLIK OK ")))
         return;
-    const QString proposal = GetSQLValue(QStringLiteral("select fn_random()*992457 as password"));
+    const QString proposal = nativeValue(QStringLiteral("select fn_random()*992457 as password"));
     // Cancel keeps the password as it was.
     const std::optional<QString> chosen =
         dialogs().input(QStringLiteral("Password Generation"),

@@ -8,8 +8,5 @@
 
 void registerLoginWindows()
 {
-    registerWindow(QStringLiteral("TfrmUbahPassword"), [](QWidget *parent) { return new TfrmUbahPassword(parent); });
-    registerWindow(QStringLiteral("TfrmPeriodeAktifGlobal"),
-                   [](QWidget *parent) { return new TfrmPeriodeAktifGlobal(parent); });
-    registerWindow(QStringLiteral("TPasswordDlg"), [](QWidget *parent) { return new TPasswordDlg(parent); });
+    registerWindows<TfrmUbahPassword, TfrmPeriodeAktifGlobal, TPasswordDlg>();
 }

@@ -1,7 +1,7 @@
 #include "app/login/unitPeriodeAktifGlobal.h"
 
 #include "database/datamodule.h"
-#include "database/library/unitLibrary.h"
+#include "selectors/unitLibrary.h"
 #include "database/messages.h"
 #include "platform/columncombo.h"
 

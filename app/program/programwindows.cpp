@@ -1,20 +1,18 @@
 #include "app/program/programwindows.h"
 
 #include "app/admin/registration.h"
-#include "app/appwindows.h"
 #include "app/login/registration.h"
+#include "app/registration.h"
 #include "reference/registration.h"
-#include "reference/registration_courses.h"
-#include "reference/registration_staff.h"
-#include "reference/registration_structure.h"
+#include "students/registration.h"
 
-void RegisterProgramWindows()
+// One call per window library; a new library adds its call here and its target to the
+// link line in CMakeLists.txt.
+void registerProgramWindows()
 {
-    RegisterAllWindows();
+    registerShellWindows();
     registerLoginWindows();
     registerAdminWindows();
     registerReferenceWindows();
-    registerStructureWindows();
-    registerStaffWindows();
-    registerCourseWindows();
+    registerStudentWindows();
 }

@@ -1,4 +1,4 @@
 #pragma once
-// Registers the windows of the shell and of every subsystem library with the command
+// Registers the windows of the shell and of every window library with the command
 // dispatch, so each menu command opens its real window; the program calls it at start-up.
-void RegisterProgramWindows();
+void registerProgramWindows();

@@ -1,75 +1,119 @@
-// Fetch of 100,000 rows of a 12-column select through ZRs, and the save and reload of its
-// snapshot, each beside the time psql needs to \copy the same select to /dev/null.
-// Goals: the fetch within 1.5x of psql; snapshot save plus load faster than the fetch.
-// Connection from TARVELO_BENCH_PGHOST / _PGPORT / _PGUSER / _DB (scripts/bench sets them).
+// Fetch of a 12-column select through ZRs (100,000 rows unless the first argument gives
+// another count), and the save and reload of its snapshot, each beside the time psql needs
+// to \copy the same select to /dev/null. Prints the fetch's peak memory beside the size of
+// the result's text. Goals: the fetch within 1.5x of psql; snapshot save plus load faster
+// than the fetch. Connection from TARVELO_BENCH_PGHOST / _PGPORT / _PGUSER / _DB
+// (scripts/bench sets them).
 #include "bench/benchutil.h"
 #include "database/datamodule.h"
 #include "database/errors.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
-const char *kSelect =
-    "select f_mahasiswa_id, f_nim, f_nama, f_tempatlahir, f_tanggallahir, f_alamat, f_kota, "
-    "f_semester, f_ipk, f_jumlah, f_aktif, f_tanggalupdate from bench_mahasiswa order by f_mahasiswa_id";
+// A line of /proc/self/status in kB ("VmRSS", "VmHWM"); -1 where the system has none.
+qint64 statusKb(const char *key)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray prefix = QByteArray(key) + ':';
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+// Starts a new peak: the kernel's high-water mark of resident memory drops to the current.
+void resetPeak()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
 
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    const int rowsWanted = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 100000;
+    const int runs = rowsWanted > 200000 ? 3 : 5;
     const BenchConnection c;
     const QString &host = c.host, &port = c.port, &user = c.user, &db = c.db;
+    const QString table = QStringLiteral("bench_mahasiswa_%1").arg(rowsWanted);
+    const QString select = QStringLiteral(
+        "select f_mahasiswa_id, f_nim, f_nama, f_tempatlahir, f_tanggallahir, f_alamat, f_kota, "
+        "f_semester, f_ipk, f_jumlah, f_aktif, f_tanggalupdate from %1 order by f_mahasiswa_id").arg(table);
     c.connectDataModule();
     try {
         TZQuery *q = DM->ZQueryRs;
         q->setSQL(QStringLiteral(
-            "create table if not exists bench_mahasiswa as "
+            "create table if not exists %1 as "
             "select g as f_mahasiswa_id, lpad(g::text, 10, '0') as f_nim, 'MAHASISWA NOMOR ' || g as f_nama, "
             " 'SEMARANG' as f_tempatlahir, date '2000-01-01' + (g % 3000) as f_tanggallahir, "
             " 'JL. PAHLAWAN NO. ' || (g % 200) || ' RT 0' || (g % 9) as f_alamat, 'KOTA SEMARANG' as f_kota, "
             " (g % 8 + 1)::smallint as f_semester, round((2 + (g % 200) / 100.0)::numeric, 2) as f_ipk, "
             " (1500000 + g % 1000 * 1000)::numeric(14,2) as f_jumlah, g % 5 <> 0 as f_aktif, "
             " timestamp '2025-08-17 10:00' + g * interval '1 minute' as f_tanggalupdate "
-            "from generate_series(1, 100000) g"));
+            "from generate_series(1, %2) g").arg(table).arg(rowsWanted));
         q->ExecSQL();
-        q->setSQL(QStringLiteral("analyze bench_mahasiswa"));
+        q->setSQL(QStringLiteral("analyze %1").arg(table));
         q->ExecSQL();
 
-        int rows = 0;
-        const double fetch = bestOf(5, [&] {
-            DM->ZRs->Close();
-            DM->ZQueryRs->setSQL(QString::fromLatin1(kSelect));
-            DM->ZRs->Open();
-            rows = DM->ZRs->RecordCount();
-        });
-
-        const QString psql = QStringLiteral("\\copy (%1) to '/dev/null'").arg(QString::fromLatin1(kSelect));
-        const double copy = bestOf(5, [&] {
+        auto psql = [&](const QString &command) {
             QProcess p;
             p.start(QStringLiteral("psql"), {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-h"), host,
                                               QStringLiteral("-p"), port, QStringLiteral("-U"), user,
-                                              QStringLiteral("-d"), db, QStringLiteral("-c"), psql});
+                                              QStringLiteral("-d"), db, QStringLiteral("-c"), command});
             p.waitForFinished(-1);
             if (p.exitCode() != 0)
                 throw TarveloError(QString::fromUtf8(p.readAllStandardError()));
-        });
-
+        };
         QTemporaryDir dir;
+        const QString textFile = dir.path() + QStringLiteral("/result.txt");
+        psql(QStringLiteral("\\copy (%1) to '%2'").arg(select, textFile));
+        const qint64 textBytes = QFileInfo(textFile).size();
+        QFile::remove(textFile);
+
+        // The peak of one fetch from an empty ZRs, above what the process held before it.
+        DM->ZRs->Close();
+        const qint64 before = statusKb("VmRSS");
+        resetPeak();
+        DM->ZQueryRs->setSQL(select);
+        DM->ZRs->Open();
+        const qint64 peak = statusKb("VmHWM") - before;
+        const qint64 held = statusKb("VmRSS") - before;
+
+        int rows = 0;
+        const double fetch = bestOf(runs, [&] {
+            DM->ZRs->Close();
+            DM->ZQueryRs->setSQL(select);
+            DM->ZRs->Open();
+            rows = DM->ZRs->RecordCount();
+        });
+        const double copy = bestOf(runs, [&] { psql(QStringLiteral("\\copy (%1) to '/dev/null'").arg(select)); });
+
         const QString file = dir.path() + QStringLiteral("/bench.cds");
-        const double save = bestOf(5, [&] { DM->ZRs->SaveToFile(file); });
+        const double save = bestOf(runs, [&] { DM->ZRs->SaveToFile(file); });
         Dataset loaded;
-        const double load = bestOf(5, [&] { loaded.LoadFromFile(file); });
+        const double load = bestOf(runs, [&] { loaded.LoadFromFile(file); });
         if (loaded.RecordCount() != rows)
             throw TarveloError(QStringLiteral("snapshot reload lost rows"));
 
         std::printf("fetch: %d rows x 12 columns through ZRs %.1f ms; psql \\copy %.1f ms; ratio %.2f (goal <= 1.5)\n",
                     rows, fetch, copy, fetch / copy);
+        if (peak >= 0)
+            std::printf("memory: result text %.1f MB; fetch peak %.1f MB, held after it %.1f MB (%.2fx the text)\n",
+                        textBytes / 1048576.0, peak / 1024.0, held / 1024.0, peak * 1024.0 / double(std::max<qint64>(textBytes, 1)));
         std::printf("snapshot: save %.1f ms + load %.1f ms = %.1f ms; ratio to fetch %.2f (goal < 1)\n",
                     save, load, save + load, (save + load) / fetch);
     } catch (const TarveloError &e) {

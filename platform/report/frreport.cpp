@@ -2,6 +2,7 @@
 
 #include "platform/report/frpreview.h"
 #include "platform/report/reporterror.h"
+#include "platform/report/reportprint.h"
 
 #include <QDir>
 #include <QPrintDialog>
@@ -60,7 +61,7 @@ bool TfrReport::PrintPreparedReport(int copies, bool showDialog, QWidget *parent
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QDir(g_printFolder).filePath(QStringLiteral("print-%1.pdf").arg(g_printJobs)));
-        printTo(printer, copies);
+        report::printReport(*this, printer, copies);
         return true;
     }
     if (QPrinterInfo::availablePrinters().isEmpty())
@@ -81,11 +82,11 @@ bool TfrReport::PrintPreparedReport(int copies, bool showDialog, QWidget *parent
             auto &pages = part.prepared().pages;
             const int from = printer.fromPage() - 1, to = std::min(printer.toPage(), int(pages.size()));
             pages = pages.mid(from, std::max(0, to - from));
-            part.printTo(printer, copies);
+            report::printReport(part, printer, copies);
             return true;
         }
     }
-    printTo(printer, copies);
+    report::printReport(*this, printer, copies);
     return true;
 }
 

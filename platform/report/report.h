@@ -18,7 +18,6 @@
 #include <QMap>
 #include <QString>
 
-class QPrinter;
 
 namespace report {
 
@@ -67,9 +66,12 @@ public:
     void Clear();
 
     // Output of the prepared pages (PrepareReport first). Throws ReportError when a file
-    // cannot be written, PrintError when the printer refuses.
+    // cannot be written. Printing on a QPrinter lives in the UI library (reportprint.h).
     void saveToPdf(const QString &path) const;
-    void printTo(QPrinter &printer, int copies = 1) const;
+    // The print job's name (the title, else the template's file name) and the size in mm
+    // of the first prepared page.
+    QString documentName() const;
+    QSizeF firstPageSize() const;
     void exportTo(ExportFormat format, const QString &path) const;
 
     const QList<std::pair<QString, const Dataset *>> &datasets() const { return datasets_; }

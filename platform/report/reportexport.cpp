@@ -4,6 +4,8 @@
 #include "platform/report/report.h"
 #include "platform/report/reporterror.h"
 
+#include "database/csvtext.h"
+
 #include <QFile>
 #include <QRegularExpression>
 
@@ -50,15 +52,6 @@ QList<ExportRow> exportRows(const PreparedReport &rep)
 }
 
 namespace {
-
-QString csvField(const QString &s)
-{
-    if (!s.contains(u';') && !s.contains(u'"') && !s.contains(u'\n') && !s.contains(u'\r'))
-        return s;
-    QString q = s;
-    q.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + q + u'"';
-}
 
 // Columns of a workbook: the distinct left edges of all cells, 2 mm apart at least.
 QList<double> columnEdges(const QList<ExportRow> &rows)
@@ -115,7 +108,7 @@ QByteArray toCsv(const PreparedReport &rep)
     for (const ExportRow &row : exportRows(rep)) {
         QStringList f;
         for (const QString &c : row.cells)
-            f << csvField(c);
+            f << csvField(c, u';');
         out += f.join(u';') + QStringLiteral("\r\n");
     }
     return out.toUtf8();

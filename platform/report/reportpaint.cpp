@@ -9,7 +9,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 
 namespace report {
 
@@ -173,10 +172,7 @@ QImage renderPage(const Page &page, double dpi)
     return img;
 }
 
-namespace {
-
-template <class Device>
-void paintAll(Device &dev, QPainter &p, const PreparedReport &rep, double dpi, int copies)
+void paintPages(QPagedPaintDevice &dev, QPainter &p, const PreparedReport &rep, double dpi, int copies)
 {
     bool first = true;
     for (int c = 0; c < copies; ++c) {
@@ -191,7 +187,6 @@ void paintAll(Device &dev, QPainter &p, const PreparedReport &rep, double dpi, i
     }
 }
 
-} // namespace
 
 void Report::saveToPdf(const QString &path) const
 {
@@ -210,24 +205,18 @@ void Report::saveToPdf(const QString &path) const
     QPainter p;
     if (!p.begin(&w))
         throw ReportError(QStringLiteral("File tidak dapat ditulis: %1").arg(path));
-    paintAll(w, p, pages_, w.resolution(), 1);
+    paintPages(w, p, pages_, w.resolution(), 1);
     p.end();
 }
 
-void Report::printTo(QPrinter &printer, int copies) const
+QString Report::documentName() const
 {
-    printer.setFullPage(true);
-    printer.setDocName(spec_.title.isEmpty() ? QFileInfo(path_).completeBaseName() : spec_.title);
-    const QSizeF first = pages_.isEmpty() ? spec_.pageSize() : pages_.pages.first().size;
-    printer.setPageSize(QPageSize(first, QPageSize::Millimeter));
-    printer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    // Copies are painted by us: not every driver honours a copy count.
-    printer.setCopyCount(1);
-    QPainter p;
-    if (!p.begin(&printer))
-        throw PrintError(QStringLiteral("Printer \"%1\" menolak pekerjaan cetak").arg(printer.printerName()));
-    paintAll(printer, p, pages_, printer.resolution(), std::max(1, copies));
-    p.end();
+    return spec_.title.isEmpty() ? QFileInfo(path_).completeBaseName() : spec_.title;
+}
+
+QSizeF Report::firstPageSize() const
+{
+    return pages_.isEmpty() ? spec_.pageSize() : pages_.pages.first().size;
 }
 
 } // namespace report

@@ -5,6 +5,7 @@
 
 #include <QFont>
 
+class QPagedPaintDevice;
 class QPainter;
 
 namespace report {
@@ -19,5 +20,8 @@ double textWidth(const QString &text, const FontSpec &font);
 void paintPage(QPainter &p, const Page &page, double dpi);
 // The page as an image (preview), at `dpi`.
 QImage renderPage(const Page &page, double dpi);
+// Every page, `copies` times over, on a paged device (PDF writer, printer) that the
+// painter has begun; each page after the first starts a new device page of its size.
+void paintPages(QPagedPaintDevice &dev, QPainter &p, const PreparedReport &rep, double dpi, int copies);
 
 } // namespace report

@@ -109,7 +109,7 @@ TEST_F(Users, TheDialogLoadsStaffDepartmentsAndAccount)
     TfrmSetupUser list;
     openList(list);
     EditMode = 1;
-    TfrmUser1 dlg(&list);
+    TfrmUser1 &dlg = *list.NewUserDialog(EditMode);
     EXPECT_EQ(dlg.edtNIP->text(), Nip);
     EXPECT_EQ(dlg.lblNama->text(), QStringLiteral("RUDI HARTONO"));
     EXPECT_EQ(dlg.staffId(), QStringLiteral("8101"));
@@ -138,7 +138,7 @@ TEST_F(Users, TheDialogLoadsStaffDepartmentsAndAccount)
 TEST_F(Users, TheStaffLookupOnlyFillsTheNip)
 {
     TfrmSetupUser list;
-    TfrmUser1 dlg(&list);
+    TfrmUser1 &dlg = *list.NewUserDialog(EditMode);
     dlg.show();
     setModalRunner([](QWidget *w) {
         auto *s = qobject_cast<TfrmSearchPegawai *>(w);
@@ -163,7 +163,7 @@ TEST_F(Users, UpdateAccountStoresEverythingAndSaysSoOnlyWhenAllSucceeded)
     list.cmbGrup->selectByKey(QStringLiteral("7"));
     list.BrowseUsers();
     EditMode = 0;
-    TfrmUser1 dlg(&list);
+    TfrmUser1 &dlg = *list.NewUserDialog(EditMode);
     dlg.edtNIP->setText(Nip);
     dlg.LookupStaff();
     dlg.Grid->SetCheckBoxState(0, departmentRow(dlg.Grid, "911"), false);
@@ -185,7 +185,7 @@ TEST_F(Users, UpdateAccountStoresEverythingAndSaysSoOnlyWhenAllSucceeded)
     testdb::exec(QStringLiteral("insert into t_otoritas (f_otoritas_id, f_otoritas) values (40, 'SEMENTARA')"));
     TfrmSetupUser list2;
     list2.cmbGrup->selectByKey(QStringLiteral("40"));
-    TfrmUser1 again(&list2);
+    TfrmUser1 &again = *list2.NewUserDialog(EditMode);
     again.edtNIP->setText(Nip);
     again.LookupStaff();
     testdb::exec(QStringLiteral("delete from t_otoritas where f_otoritas_id = 40"));
@@ -202,7 +202,7 @@ TEST_F(Users, PasswordResetKeepsThePasswordOnCancelAndShowsItAsStored)
     TfrmSetupUser list;
     openList(list);
     EditMode = 1;
-    TfrmUser1 dlg(&list);
+    TfrmUser1 &dlg = *list.NewUserDialog(EditMode);
     const QString before = testdb::value(QStringLiteral("select f_password from t_password where f_password_id = 8101"));
 
     // Declined confirmation, then a cancelled proposal: nothing changes.

@@ -1,5 +1,5 @@
 // Every command of the main window opens its window by the opening rules.
-#include "app/appwindows.h"
+#include "app/registration.h"
 #include "app/commands.h"
 #include "app/unitAbout.h"
 #include "app/unitUtama.h"
@@ -38,7 +38,7 @@ class CommandsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        RegisterShellWindows();
+        registerShellWindows();
         main = makeMainWindow();
         setModalRunner([this](QWidget *w) {
             modals.append({w->objectName(), w->property(PlaceholderProperty).toString(), w->windowTitle(),

@@ -102,9 +102,9 @@ TEST(AboutBox, ShowsProductVersionAndEdition)
 TEST(UncaughtErrors, ReachTheDefaultErrorBoxAndTheProgramGoesOn)
 {
     testDialogs().reset();
-    EXPECT_FALSE(DeliverGuarded([]() -> bool { throw DatabaseError("relation \"t_x\" does not exist", "42P01"); }));
-    EXPECT_FALSE(DeliverGuarded([]() -> bool { throw std::runtime_error("plain failure"); }));
-    EXPECT_TRUE(DeliverGuarded([] { return true; }));
+    EXPECT_FALSE(runGuarded([]() -> bool { throw DatabaseError("relation \"t_x\" does not exist", "42P01"); }));
+    EXPECT_FALSE(runGuarded([]() -> bool { throw std::runtime_error("plain failure"); }));
+    EXPECT_TRUE(runGuarded([] { return true; }));
     ASSERT_EQ(testDialogs().shown.size(), 2);
     EXPECT_EQ(testDialogs().shown[0].kind, "error");
     EXPECT_EQ(testDialogs().shown[0].text, "relation \"t_x\" does not exist");

@@ -2,9 +2,18 @@
 #include "database/errors.h"
 #include "tests/support/testdb.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <zlib.h>
 
 namespace {
 
@@ -162,6 +171,154 @@ TEST(Snapshot, DamagedTruncatedForeignOrMissingFilesAreRefused)
     }
     Dataset ds;
     EXPECT_THROW(ds.LoadFromFile(testdb::tempDir() + QStringLiteral("missing.cds")), SnapshotError);
+}
+
+// A snapshot put together byte by byte: header, fields, declared row count and data size,
+// the bytes that follow, and a correct checksum, so only the declared sizes are wrong.
+QByteArray craftedSnapshot(std::uint32_t fields, std::uint32_t rows, quint64 dataSize, const QByteArray &rest)
+{
+    QByteArray b("TVCDS\r\n\x1a", 8);
+    auto put = [&b](quint64 v, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            b.append(char((v >> (8 * i)) & 0xFF));
+    };
+    put(1, 4); // version
+    put(fields, 4);
+    for (std::uint32_t i = 0; i < fields; ++i) {
+        put(std::uint8_t(FieldType::String), 1);
+        put(1, 4);
+        b.append(char('a' + i % 26));
+    }
+    put(rows, 4);
+    put(dataSize, 8);
+    b.append(rest);
+    put(crc32_z(0, reinterpret_cast<const Bytef *>(b.constData()), size_t(b.size())), 4);
+    return b;
+}
+
+// Sizes the bytes cannot hold are refused before anything is allocated for them.
+TEST(Snapshot, DeclaredSizesTheBytesCannotHoldAreRefused)
+{
+    struct Case {
+        const char *why;
+        QByteArray bytes;
+    } cases[] = {
+        {"no fields and two billion rows", craftedSnapshot(0, 2000000000u, 0, {})},
+        {"two billion rows of one field in a few bytes", craftedSnapshot(1, 2000000000u, 0, QByteArray(8, '\0'))},
+        {"cells beyond the file", craftedSnapshot(3, 1000, 0, QByteArray(40, '\0'))},
+        {"data size beyond the file", craftedSnapshot(1, 1, 0xFFFFFFF0ull, QByteArray(4, '\0'))},
+        {"data size that wraps around", craftedSnapshot(1, 1, ~quint64(0) - 2, QByteArray(4, '\0'))},
+    };
+    EXPECT_EQ(cases[0].bytes.size(), 32);
+    for (const Case &c : cases) {
+        Dataset ds({{"keep", FieldType::String}});
+        ds.setValue(ds.appendRow(), 0, QStringLiteral("old"));
+        EXPECT_THROW(ds.fromSnapshot(c.bytes, QStringLiteral("x.cds")), SnapshotError) << c.why;
+        EXPECT_EQ(ds.RecordCount(), 1) << c.why;
+    }
+    // The crafting itself is sound: with honest sizes the same layout loads.
+    Dataset ok;
+    ok.fromSnapshot(craftedSnapshot(1, 2, 3, QByteArray("\x01\x00\x00\x00\x02\x00\x00\x00xyz", 11)));
+    ASSERT_EQ(ok.RecordCount(), 2);
+    EXPECT_EQ(ok.cell(1, 0).asString(), QStringLiteral("yz"));
+}
+
+// Runs a load in a child process whose address space may grow by little more than
+// 64 MB, so a load that tries to hold a large file fails to allocate at once. The exit
+// code says what the load did: 0 refused with a message containing `expect`, 1 loaded,
+// 2 a raw std::bad_alloc, 3 another refusal, 4 anything else.
+int loadWithLittleMemory(const QString &path, const QString &expect)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        rlimit lim{};
+        getrlimit(RLIMIT_AS, &lim);
+        QFile status(QStringLiteral("/proc/self/status"));
+        qint64 vmKb = 0;
+        if (status.open(QIODevice::ReadOnly))
+            for (const QByteArray &line : status.readAll().split('\n'))
+                if (line.startsWith("VmSize:"))
+                    vmKb = line.mid(7).trimmed().split(' ').value(0).toLongLong();
+        lim.rlim_cur = rlim_t(vmKb + 64 * 1024) * 1024;
+        setrlimit(RLIMIT_AS, &lim);
+        int code = 4;
+        try {
+            Dataset ds;
+            ds.LoadFromFile(path);
+            code = 1;
+        } catch (const SnapshotError &e) {
+            code = e.message().contains(expect) ? 0 : 3;
+        } catch (const std::bad_alloc &) {
+            code = 2;
+        } catch (...) {
+        }
+        _exit(code);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(Snapshot, LargeFilesAreRefusedWithTheSnapshotsOwnError)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address-space limit this test sets cannot hold a sanitizer's shadow memory";
+#endif
+    // Sparse files: no disk space is used for their zeros.
+    struct Case {
+        const char *why;
+        qint64 size;
+        const char *expect;
+    } cases[] = {
+        {"beyond what the format addresses, refused before it is read", (qint64(1) << 32) + 16, "larger than a snapshot can be"},
+        {"addressable but more than the memory allows", qint64(1) << 30, "not enough memory"},
+    };
+    for (const Case &c : cases) {
+        const QString path = testdb::tempDir() + QStringLiteral("large.cds");
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_TRUE(f.resize(c.size)) << c.why;
+        f.close();
+        EXPECT_EQ(loadWithLittleMemory(path, QString::fromLatin1(c.expect)), 0) << c.why;
+        QFile::remove(path);
+    }
+}
+
+// The new file is written elsewhere and renamed into place: a reader holding the old
+// file (here a second link to it) never sees it change, and no temporary file is left.
+TEST(Snapshot, SaveReplacesTheFileWholeAndOwnerOnly)
+{
+    const QString dirPath = testdb::tempDir() + QStringLiteral("snapsave/");
+    QDir(dirPath).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(dirPath));
+    const QString path = dirPath + QStringLiteral("list.cds");
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old snapshot");
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0644), 0);
+    const QString reader = dirPath + QStringLiteral("reader.link");
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(reader).constData()), 0);
+
+    const Dataset ds = sample();
+    ds.SaveToFile(path);
+
+    QFile held(reader);
+    ASSERT_TRUE(held.open(QIODevice::ReadOnly));
+    EXPECT_EQ(held.readAll(), QByteArray("old snapshot"));
+    Dataset back;
+    back.LoadFromFile(path);
+    EXPECT_TRUE(back.sameContent(ds));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(QDir(dirPath).entryList(QDir::Files | QDir::Hidden).size(), 2) << QDir(dirPath).entryList(QDir::Files | QDir::Hidden).join(u' ').toStdString();
+
+    const QString fresh = dirPath + QStringLiteral("fresh.cds");
+    ds.SaveToFile(fresh);
+    ASSERT_EQ(::stat(QFile::encodeName(fresh).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
 TEST(Dataset, LocateMovesToTheFirstMatchingRow)

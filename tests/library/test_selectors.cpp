@@ -1,6 +1,6 @@
 #include "database/datamodule.h"
 #include "database/errors.h"
-#include "database/library/unitLibrary.h"
+#include "selectors/unitLibrary.h"
 #include "database/loginstate.h"
 #include "platform/columncombo.h"
 #include "tests/support/testdb.h"
@@ -135,6 +135,10 @@ TEST_F(Selectors, DepartmentsAreThoseOfTheOperatorAndAllButCode00ForAdmin)
     FillJurusanCombo(&c);
     EXPECT_EQ(c.ItemCount(), 0);
 
+    LoginUserId = QString(); // an account without a staff link
+    EXPECT_NO_THROW(FillJurusanCombo(&c));
+    EXPECT_EQ(c.ItemCount(), 0);
+
     LoginUserName = QStringLiteral("admin");
     FillJurusanCombo(&c);
     QStringList codes;
@@ -158,6 +162,23 @@ TEST_F(Selectors, ColumnCombosSelectByKeyAndMarkAnEmptyChoice)
     SelectColumnComboByKey(&c, QStringLiteral("999"));
     EXPECT_EQ(c.ItemIndex(), -1);
     EXPECT_TRUE(c.isMarkedRed());
+}
+
+TEST_F(Selectors, FillersBindTheirParameters)
+{
+    const StatementParams campus = {{QStringLiteral("kampus"), 1}};
+    const QString sql = QStringLiteral("select f_jurusan_id, f_kodejurusan, f_namajurusan from t_jurusan "
+                                       "where f_jurusan_id > 900 and f_lokasikampus_id = :kampus order by 1");
+    TColumnComboBox c;
+    FillColumnCombo3(&c, sql, campus);
+    EXPECT_EQ(c.ItemCount(), 3);
+    QComboBox plain;
+    FillComboFromSQL(&plain, QStringLiteral("select f_kodejurusan from t_jurusan where f_namajurusan = :nama"),
+                     {{QStringLiteral("nama"), QStringLiteral("O'BRIEN' or ''='")}});
+    EXPECT_EQ(plain.count(), 0);
+    FillComboFromSQL(&plain, QStringLiteral("select f_kodejurusan from t_jurusan where f_namajurusan = :nama"),
+                     {{QStringLiteral("nama"), QStringLiteral("TEKNIK SIPIL")}});
+    EXPECT_EQ(items(plain), QStringList{QStringLiteral("TS")});
 }
 
 TEST_F(Selectors, AFailingQueryRaisesAndKeepsWhatTheComboHad)

@@ -2,8 +2,11 @@
 
 #include "database/errors.h"
 #include "database/loginstate.h"
+#include "database/statements.h"
+#include "platform/columncombo.h"
 #include "platform/recorddialog.h"
 #include "tests/support/scripteddialogs.h"
+#include "tests/support/testdb.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
@@ -128,6 +131,94 @@ TEST_F(RecordDialogTest, ADatabaseErrorIsShownAndTheDialogStaysOpen)
     EXPECT_EQ(testDialogs().shown[0].text, "duplicate key value violates unique constraint");
     EXPECT_EQ(reloads, 0);
     EXPECT_TRUE(dlg.isVisible());
+}
+
+// A dialog on a table of its own, saved through the doorways, with a code combo.
+class TfrmKode1 : public TRecordDialog {
+public:
+    TfrmKode1(const RecordKey &key) : TRecordDialog(key)
+    {
+        edtNama = new QLineEdit(this);
+        cmbJenis = new TColumnComboBox(this, "cmbJenis");
+        cmbJenis->addColumn(20);
+        cmbJenis->addColumn(100);
+        cmbJenis->addRow({"A", "SATU"});
+        cmbJenis->addRow({"B", "DUA"});
+        form()->addRow("Nama", edtNama);
+        form()->addRow("Jenis", cmbJenis);
+    }
+    QLineEdit *edtNama;
+    TColumnComboBox *cmbJenis;
+
+protected:
+    void loadRecord() override
+    {
+        const Dataset row = readNativeRow("select * from t_contoh_kode where f_id = :id", {{"id", recordId().toInt()}});
+        edtNama->setText(row.FieldByName("f_nama").asString());
+        cmbJenis->selectByKey(row.FieldByName("f_jenis").asString());
+    }
+    StatementParams params() const
+    {
+        return {{"nama", edtNama->text()}, {"jenis", cmbJenis->chosenText(0)}, {"id", recordId().toInt()}};
+    }
+    bool updateRecord() override
+    {
+        return updated(execNative("update t_contoh_kode set f_nama = :nama, f_jenis = :jenis where f_id = :id", params()));
+    }
+};
+
+class RecordDialogDbTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        testdb::connectDataModule();
+        testdb::exec("create table t_contoh_kode (f_id int primary key, f_nama text, f_jenis text)");
+    }
+    void SetUp() override
+    {
+        testDialogs().reset();
+        testdb::exec("delete from t_contoh_kode; insert into t_contoh_kode values (7, 'TUJUH', 'B'), (8, 'DELAPAN', 'X')");
+    }
+    static void save(TRecordDialog &dlg) { dlg.btnSimpan()->click(); }
+};
+
+TEST_F(RecordDialogDbTest, AnUpdateOfARowDeletedMeanwhileSaysSoAndKeepsTheDialogOpen)
+{
+    TfrmKode1 dlg({1, "7"});
+    int reloads = 0;
+    dlg.reloadOpener = [&] { ++reloads; };
+    dlg.ensureLoaded();
+    dlg.show();
+    EXPECT_EQ(dlg.edtNama->text(), "TUJUH");
+    dlg.edtNama->setText("BARU");
+    testdb::exec("delete from t_contoh_kode where f_id = 7"); // another user, another connection
+    save(dlg);
+    EXPECT_EQ(testDialogs().texts(), QStringList{TRecordDialog::RecordGone.toUpper()});
+    EXPECT_EQ(reloads, 0);
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_EQ(dlg.edtNama->text(), "BARU");
+}
+
+TEST_F(RecordDialogDbTest, AStoredCodeNotAmongTheRowsOpensUnchosenAndRefusesTheSaveBeforeSending)
+{
+    TfrmKode1 dlg({1, "8"});
+    int reloads = 0;
+    dlg.reloadOpener = [&] { ++reloads; };
+    dlg.ensureLoaded();
+    dlg.show();
+    EXPECT_EQ(dlg.cmbJenis->ItemIndex(), -1);
+    dlg.edtNama->setText("BARU");
+    save(dlg);
+    ASSERT_EQ(testDialogs().shown.size(), 1);
+    EXPECT_EQ(testDialogs().shown[0].kind, "error");
+    EXPECT_TRUE(testDialogs().shown[0].text.contains("cmbJenis"));
+    EXPECT_EQ(testdb::value("select f_nama || f_jenis from t_contoh_kode where f_id = 8"), "DELAPANX");
+    EXPECT_TRUE(dlg.isVisible());
+
+    dlg.cmbJenis->setItemIndex(0); // the operator picks a value: now it is stored
+    save(dlg);
+    EXPECT_EQ(testdb::value("select f_nama || f_jenis from t_contoh_kode where f_id = 8"), "BARUA");
+    EXPECT_EQ(reloads, 1);
 }
 
 } // namespace

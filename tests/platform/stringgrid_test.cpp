@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 class GridTest : public ::testing::Test {
@@ -155,6 +157,60 @@ TEST_F(GridTest, FillFromDatasetWritesIdFieldsChecksAndNumbers)
     grid.Fill({"NO", "ID", "KODE"}, none, plain);
     EXPECT_TRUE(grid.IsEmptyList());
     EXPECT_EQ(grid.RowHeights(1), 0);
+}
+
+// A plain fill shows the dataset's rows without copying their texts: what the grid shows
+// must not follow later changes of the dataset filled from, and every grid operation
+// must work on such rows as on rows written cell by cell.
+TEST_F(GridTest, RowsShownFromADatasetStayAsFilledAndTakeEveryChange)
+{
+    auto dataset = [](const QList<QVariantList> &values) {
+        Dataset ds({{"f_id", FieldType::Integer}, {"f_nama", FieldType::String}, {"f_tgl", FieldType::Date}});
+        for (const QVariantList &v : values) {
+            const int r = ds.appendRow();
+            for (int c = 0; c < v.size(); ++c)
+                ds.setValue(r, c, v[c]);
+        }
+        return ds;
+    };
+    GridFill fill;
+    fill.idField = "f_id";
+    fill.fields = {{"f_nama", 2}, {"f_tgl", 3}};
+    fill.flagColumn = 4;
+    auto ds = std::make_unique<Dataset>(dataset({{7, "BUDI", QDate(2009, 2, 1)}, {3, QVariant(), QDate(2008, 12, 31)}}));
+    grid.Fill({"NO", "ID", "NAMA", "TANGGAL", "FLAG"}, *ds, fill);
+    ds->setValue(0, 1, QStringLiteral("GANTI"));
+    ds.reset();
+    EXPECT_EQ(grid.Rows(1), QStringList({"1", "7", "BUDI", "01/02/2009", "0"}));
+    EXPECT_EQ(grid.Rows(2), QStringList({"2", "3", "", "31/12/2008", "0"}));
+    EXPECT_FALSE(grid.IsEmptyList());
+
+    grid.AppendRows(dataset({{5, "ANI", QDate(2010, 1, 5)}}), fill);
+    EXPECT_EQ(column(1), QStringList({"7", "3", "5"}));
+    EXPECT_EQ(column(0), QStringList({"1", "2", "3"}));
+
+    grid.setCell(2, 2, QStringLiteral("CICI"));
+    grid.setRowColor(3, Qt::red);
+    grid.AddCheckBox(4, 1, true);
+    EXPECT_EQ(grid.Rows(2), QStringList({"2", "3", "CICI", "31/12/2008", "0"}));
+    EXPECT_EQ(grid.Rows(3), QStringList({"3", "5", "ANI", "05/01/2010", "0"}));
+    EXPECT_EQ(grid.CellColor(2, 3), QColor(Qt::red));
+    EXPECT_TRUE(grid.GetCheckBoxState(4, 1));
+
+    grid.SortByColumn(2, true);
+    EXPECT_EQ(column(2), QStringList({"ANI", "BUDI", "CICI"}));
+    EXPECT_EQ(column(0), QStringList({"1", "2", "3"}));
+    EXPECT_EQ(column(1), QStringList({"5", "7", "3"}));
+    EXPECT_EQ(grid.CellColor(2, 1), QColor(Qt::red));
+    EXPECT_TRUE(grid.GetCheckBoxState(4, 2));
+    grid.setCurrentCell(2, 1);
+    EXPECT_TRUE(grid.FindNext(QStringLiteral("cici"), GridFindOptions()));
+    EXPECT_EQ(grid.Row(), 3);
+
+    grid.RemoveRows(1, 1);
+    EXPECT_EQ(column(1), QStringList({"7", "3"}));
+    grid.RemoveRows(1, 2);
+    EXPECT_TRUE(grid.IsEmptyList());
 }
 
 TEST_F(GridTest, HeaderClickSortsByValueAndKeepsColumn0NumberedFromTheTop)
@@ -309,6 +365,29 @@ TEST_F(GridTest, CsvRoundTripKeepsDelimitersQuotesAndLineBreaks)
     other.LoadFromCSV(path);
     EXPECT_TRUE(other.IsEmptyList());
     EXPECT_THROW(other.LoadFromCSV(path + ".missing"), TarveloError);
+}
+
+// A stored name must not become a spreadsheet formula in the saved file; numbers stay
+// numbers, and loading the file gives back the texts as the grid held them.
+TEST_F(GridTest, CsvWritesFormulaTextAfterAnApostropheAndReadsItBack)
+{
+    fillRows(grid, {"NO", "ID", "NAMA", "SALDO"},
+             {{"1", "=HYPERLINK(\"http://x\";\"klik\")", "-1.500,00"}, {"2", "@BUDI", "-5"}, {"3", "+62 812", "-"}});
+    QTemporaryDir dir;
+    const QString path = dir.filePath("grid.csv");
+    grid.SaveToCSV(path);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("\r\n1;1;\"'=HYPERLINK(\"\"http://x\"\";\"\"klik\"\")\";-1.500,00\r\n")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\r\n2;2;'@BUDI;-5\r\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\r\n3;3;'+62 812;'-\r\n"))) << text.toStdString();
+
+    TStringGrid other;
+    other.LoadFromCSV(path);
+    for (int r = 0; r < grid.RowCount(); ++r)
+        EXPECT_EQ(other.Rows(r), grid.Rows(r)) << r;
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// The whole program's commands with every subsystem's windows registered, on the real
+// The whole program's commands with every window library's windows registered, on the real
 // database: each command opens its window (or its placeholder) without an error.
 #include "app/commands.h"
 #include "app/program/programwindows.h"
@@ -20,7 +20,7 @@ class ProgramCommands : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        RegisterProgramWindows();
+        registerProgramWindows();
         main = makeMainWindow();
         testdb::connectDataModule();
         LoginUserName = QStringLiteral("admin");
@@ -75,8 +75,8 @@ TEST_F(ProgramCommands, ListsTheCommandsStillOpeningAPlaceholder)
                 (long long)commandTable().size());
     for (const QString &h : pending)
         std::printf("  %s -> %s\n", qPrintable(h), qPrintable(findCommand(h)->windowClass));
-    // The shell's own windows and the reference data are built.
-    for (const char *h : {"MN9_1Click", "MN9_7_1Click", "MN9_7_2Click", "MN9_4Click"})
+    // The shell's own windows, the reference data and the student register are built.
+    for (const char *h : {"MN9_1Click", "MN9_7_1Click", "MN9_7_2Click", "MN9_4Click", "MN2_1_1Click", "MN2_1_2Click"})
         EXPECT_FALSE(pending.contains(QLatin1String(h))) << h;
 }
 

@@ -6,7 +6,7 @@
 #include "platform/columncombo.h"
 #include "platform/mdi.h"
 #include "platform/stringgrid.h"
-#include "reference/registration_courses.h"
+#include "reference/registration.h"
 #include "reference/searchdialog.h"
 #include "reference/unitEditKelompokMK.h"
 #include "reference/unitEditKelompokMK1.h"
@@ -277,7 +277,7 @@ TEST_F(Courses, CopyRefusesItselfReportsRefusalsAndIsAllOrNothing)
 
 TEST_F(Courses, CommandsOpenTheRealWindows)
 {
-    registerCourseWindows();
+    registerReferenceWindows();
     for (const char *cls : {"TfrmMatakuliah", "TfrmEditKelompokMK", "TfrmMatakuliahCetak", "TfrmSalinMatakuliah",
                             "TfrmRuang", "TfrmRuangJurusan", "TfrmJamKuliah"}) {
         SCOPED_TRACE(cls);

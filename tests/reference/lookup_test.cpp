@@ -1,5 +1,6 @@
 // The search rules and keys of the six lookup dialogs.
 
+#include "database/datamodule.h"
 #include "database/loginstate.h"
 #include "platform/columncombo.h"
 #include "platform/stringgrid.h"
@@ -169,6 +170,9 @@ TEST_F(Lookups, SchoolsByNameOrByTheChosenRegency)
     Q_EMIT dlg.cmbPropinsi->chosen(jateng);
     EXPECT_EQ(dlg.cmbKodya->selectedText(0), QStringLiteral("3322"));
     EXPECT_EQ(dlg.cmbKodya->ItemCount(), 2);
+    // The province code travels as a parameter, never inside the statement's text.
+    EXPECT_FALSE(DM->ZQueryRx->SQL().contains(QStringLiteral("33")));
+    EXPECT_TRUE(DM->ZQueryRx->SQL().contains(QStringLiteral(":kode")));
 }
 
 TEST_F(Lookups, UniversitiesMatchTheStoredNameAndSearchButtonNeedsText)

@@ -89,7 +89,7 @@ TEST_F(Regions, RegencyCodeIsUpperCasedAsTyped)
 {
     TfrmTabelKabupaten w;
     EditMode = 0;
-    TfrmTabelKabupaten1 d(&w);
+    TfrmTabelKabupaten1 d({0, QString()}, w.cmbPropinsi->selectedText(0), &w);
     d.show();
     d.lblKode->setFocus();
     for (const QChar c : QStringLiteral("ab1"))

@@ -5,7 +5,7 @@
 #include "platform/columncombo.h"
 #include "platform/mdi.h"
 #include "platform/stringgrid.h"
-#include "reference/registration_staff.h"
+#include "reference/registration.h"
 #include "reference/searchdialog.h"
 #include "reference/unitPegawai.h"
 #include "reference/unitPegawai1.h"
@@ -41,6 +41,10 @@ protected:
             " (8101, '1970001', 'BAMBANG SUTRISNO', 801, 'A', '0011', 'L', '1970-01-01'),"
             " (8102, '1980002', 'ANI WIDYA', 801, 'C', '', 'P', null),"
             " (8103, '1990003', 'CAHYO NUGROHO', 802, 'A', '0033', 'L', null);"
+            // Complete records: every code is one its combo lists, so a save goes through.
+            "update t_pegawai set f_pendidikantertinggi = 'C', f_jabatanakademik = 'A', f_statusikatankerja = 'A', "
+            "  f_statusaktamengajar = 'Y', f_statussuratijinajarasal = 'T', f_jenispegawai = 'D' "
+            "  where f_pegawai_id between 8101 and 8103;"
             "insert into t_gelar (f_gelar_id, f_kodegelar, f_urutangelar, f_posisi) values "
             " (1, 'Dr.', 2, 0), (2, 'M.T.', 3, 1), (3, 'S.Kom.', 4, 1);"
             "select fn_syncidentity('t_gelar', 'f_gelar_id');"));
@@ -146,6 +150,45 @@ TEST_F(Staff, EditShowsNoBirthDateAsBlankAndKeepsThePlaceholder)
     EXPECT_EQ(testdb::value(QStringLiteral(
                   "select f_namapegawai || '|' || f_tgllahir from t_pegawai where f_pegawai_id = 8102")),
               QStringLiteral("ANI WIDYASARI|1899-12-30"));
+}
+
+// A code the code table no longer lists (or an empty one) opens unchosen; the save then
+// fails in the error box before anything is sent, instead of storing "".
+TEST_F(Staff, AnUnlistedCodeOpensUnchosenAndRefusesTheSave)
+{
+    const struct {
+        const char *column;
+        const char *combo;
+    } cases[] = {{"f_jeniskelamin", "cmbKelamin"}, {"f_jabatanakademik", "cmbJabatanVevuzova"},
+                 {"f_statusaktamengajar", "edtStatusAktaAjar"}, {"f_jurusan_id", "cmbProgdi"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.combo);
+        testDialogs().reset();
+        testdb::exec(QStringLiteral("delete from t_pegawai where f_pegawai_id = 8150"));
+        testdb::exec(QStringLiteral("insert into t_pegawai (f_pegawai_id, f_nip, f_namapegawai, f_jurusan_id, "
+                                    "f_statusaktivitas, f_jeniskelamin, f_pendidikantertinggi, f_jabatanakademik, "
+                                    "f_statusikatankerja, f_statusaktamengajar, f_statussuratijinajarasal, f_jenispegawai) "
+                                    "values (8150, '7777777', 'KODE LAMA', 801, 'A', 'L', 'C', 'A', 'A', 'Y', 'T', 'D')"));
+        testdb::exec(QStringLiteral("update t_pegawai set %1 = %2 where f_pegawai_id = 8150")
+                         .arg(QLatin1String(c.column),
+                              QLatin1String(c.column) == QLatin1String("f_jurusan_id") ? QStringLiteral("null")
+                                                                                       : QStringLiteral("'Q'")));
+        const QString before = testdb::rows(QStringLiteral("select * from t_pegawai where f_pegawai_id = 8150")).join(u';');
+        TfrmPegawai w;
+        w.edtSearch->setText(QStringLiteral("7777777"));
+        w.btnBrowse->click();
+        ModalScripts modal;
+        modal.on<TfrmPegawai1>(QStringLiteral("TfrmPegawai1"), [&](TfrmPegawai1 &d) {
+            EXPECT_EQ(d.findChild<TColumnComboBox *>(QLatin1String(c.combo))->ItemIndex(), -1);
+            d.edtNama->setText(QStringLiteral("TIDAK TERSIMPAN"));
+            d.btnSimpan()->click();
+            EXPECT_NE(d.result(), QDialog::Accepted);
+        });
+        enterOnRow(w.Grid, 1);
+        ASSERT_EQ(testDialogs().shown.size(), 1);
+        EXPECT_EQ(testDialogs().shown[0].kind, QStringLiteral("error"));
+        EXPECT_EQ(testdb::rows(QStringLiteral("select * from t_pegawai where f_pegawai_id = 8150")).join(u';'), before);
+    }
 }
 
 TEST_F(Staff, UniversityPickerWritesCodeAndName)
@@ -267,7 +310,7 @@ TEST_F(Staff, TitleDeleteAsksAndEscapeNeverDeletes)
 
 TEST_F(Staff, CommandsOpenTheRealWindows)
 {
-    registerStaffWindows();
+    registerReferenceWindows();
     for (const char *cls : {"TfrmPegawai", "TfrmGelarPegawai", "TfrmTabelKabupaten", "TfrmTabelSMU",
                             "TfrmJenisKeuangan", "TfrmKalenderKegiatan"}) {
         SCOPED_TRACE(cls);

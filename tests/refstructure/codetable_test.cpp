@@ -171,6 +171,23 @@ TEST_F(CodeTableTest, EditChangesOnlyTheDescriptionKeyedByTheCode)
     EXPECT_EQ(w->Grid->Cells(0, 1), QStringLiteral("1"));
 }
 
+TEST_F(CodeTableTest, TheDialogShowsItsCaptionAndALongDescriptionWhole)
+{
+    const QString longest = QStringLiteral("PENDIDIKAN PROFESI DAN SPESIALIS ORANG TUA WALI");
+    testdb::exec(QStringLiteral("insert into k_pendidikanortu (f_kode, f_nama) values ('Q', '%1')").arg(longest));
+    auto w = open(QStringLiteral("k_pendidikanortu"), QStringLiteral("PENDIDIKAN ORANG TUA MAHASISWA"));
+    w->Grid->setCurrentCell(2, findRow(w->Grid, 1, QStringLiteral("Q")));
+    onModal([&](QWidget *dlg) {
+        dlg->show();
+        auto *nama = child<QLineEdit>(dlg, "lblNama");
+        EXPECT_EQ(nama->text(), longest);
+        EXPECT_GE(nama->width(), nama->fontMetrics().horizontalAdvance(longest));
+        EXPECT_GE(dlg->width(), dlg->fontMetrics().horizontalAdvance(dlg->windowTitle()));
+        return 0;
+    });
+    pressKey(w->Grid, Qt::Key_Return);
+}
+
 TEST_F(CodeTableTest, DeleteAsksFirstAndCancelKeepsTheRow)
 {
     auto w = open(QStringLiteral("k_jeniskelamin"), QStringLiteral("JENIS KELAMIN"));

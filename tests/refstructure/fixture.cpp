@@ -5,7 +5,6 @@
 #include "platform/mdi.h"
 #include "platform/stringgrid.h"
 #include "reference/registration.h"
-#include "reference/registration_structure.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/testdb.h"
 
@@ -19,7 +18,6 @@ void StructureTest::SetUp()
     testdb::connectDataModule();
     testDialogs().reset();
     registerReferenceWindows();
-    registerStructureWindows();
     LoginUserName = QStringLiteral("admin");
     LoginComputer = QStringLiteral("TEST-PC");
     EditMode = 0;

@@ -267,6 +267,72 @@ TEST_F(DepartmentTest, ARefusedGroupChangeLeavesTheDepartmentUnchanged)
     EXPECT_EQ(gridRows(again.Grid, 2, 2), (QStringList{"01", "02"}));
 }
 
+// A code the combo does not list stands unchosen; the save then stops in the error box
+// before anything is sent, instead of storing NULL over the stored code.
+TEST_F(DepartmentTest, AnUnchosenCodeRefusesTheSaveBeforeAnythingIsSent)
+{
+    for (const char *combo : {"cmbFakultas", "cmbJenjangstudi", "cmbWaktuKuliah", "cmbLokasiKampus"}) {
+        SCOPED_TRACE(combo);
+        testDialogs().reset();
+        TfrmJurusan w;
+        w.Grid->setCurrentCell(2, rowOf(w, "1"));
+        onModal([&](QWidget *dlg) {
+            child<QLineEdit>(dlg, "edtNama")->setText(QStringLiteral("TIDAK TERSIMPAN"));
+            child<TColumnComboBox>(dlg, combo)->setItemIndex(-1);
+            clickButton(dlg, "btnSimpan");
+            EXPECT_NE(asDialog(dlg)->result(), QDialog::Accepted);
+            return 0;
+        });
+        pressKey(w.Grid, Qt::Key_Return);
+        ASSERT_EQ(testDialogs().shown.size(), 1);
+        EXPECT_EQ(testDialogs().shown[0].kind, QStringLiteral("error"));
+        EXPECT_TRUE(testDialogs().shown[0].text.contains(QLatin1String(combo)));
+        EXPECT_EQ(testdb::rows(QStringLiteral("select f_namajurusan, f_fakultas_id, f_jenjangstudi, f_waktukuliah_id, "
+                                              "f_lokasikampus_id from t_jurusan where f_jurusan_id = 1")),
+                  QStringList{QStringLiteral("TEKNIK SIPIL|1|E|1|1")});
+    }
+}
+
+TEST_F(DepartmentTest, AnEmptyFoundingDateStaysEmptyOnALaterEdit)
+{
+    TfrmJurusan w;
+    w.Grid->setCurrentCell(2, rowOf(w, "2"));
+    onModal([&](QWidget *dlg) {
+        EXPECT_EQ(child<QDateEdit>(dlg, "edtTglAwal")->text().trimmed(), QString());
+        child<QLineEdit>(dlg, "edtNama")->setText(QStringLiteral("TEKNIK MESIN BARU"));
+        clickButton(dlg, "btnSimpan");
+        return asDialog(dlg)->result();
+    });
+    pressKey(w.Grid, Qt::Key_Return);
+    EXPECT_EQ(testdb::rows(QStringLiteral(
+                  "select f_namajurusan, coalesce(f_tglawalberdiri::text, 'NULL') from t_jurusan where f_jurusan_id = 2")),
+              QStringList{QStringLiteral("TEKNIK MESIN BARU|NULL")});
+}
+
+// Leaving the department checked and separating its only partner dissolves the group,
+// whichever of the two rows the grid lists first.
+TEST_F(DepartmentTest, DiplomaGroupsComeOutTheSameWhateverTheGridsOrder)
+{
+    for (const char *partnerName : {"TEKNIK MESIN", "ZZ TEKNIK MESIN"}) {
+        SCOPED_TRACE(partnerName);
+        testdb::exec(QStringLiteral("delete from t_kelompokijazah; "
+                                    "insert into t_kelompokijazah (f_jurusan_id, f_kelompok) values (1, 1), (2, 1)"));
+        testdb::exec(QStringLiteral("update t_jurusan set f_namajurusan = '%1' where f_jurusan_id = 2")
+                         .arg(QLatin1String(partnerName)));
+        TfrmJurusan w;
+        w.Grid->setCurrentCell(2, rowOf(w, "1"));
+        onModal([&](QWidget *dlg) {
+            auto *g = child<TStringGrid>(dlg, "GridIjazah");
+            EXPECT_TRUE(g->GetCheckBoxState(2, findRow(g, 1, QStringLiteral("1"))));
+            g->SetCheckBoxState(2, findRow(g, 1, QStringLiteral("2")), false);
+            clickButton(dlg, "btnSimpan");
+            return asDialog(dlg)->result();
+        });
+        pressKey(w.Grid, Qt::Key_Return);
+        EXPECT_EQ(testdb::rows(QStringLiteral("select f_jurusan_id from t_kelompokijazah")), QStringList());
+    }
+}
+
 TEST_F(DepartmentTest, TheNationalCodeLookupWritesCodeAndName)
 {
     TfrmJurusan w;

@@ -12,6 +12,7 @@
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/testdb.h"
 
+#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QDialog>
 #include <QLineEdit>
@@ -235,6 +236,21 @@ TEST_F(SetupTest, TheLegalBodyIsCreatedWhenMissingAndUpdatedAfterwards)
               QStringList{QStringLiteral("SEMARANG|1899-12-20")});
     TfrmBadanHukum w;
     EXPECT_EQ(w.edtTglAkta->text(), QString());
+}
+
+TEST_F(SetupTest, TheLegalBodyPickersStartAtTheStoredDateAndTakeTheDateTheyShow)
+{
+    testdb::exec(QStringLiteral("insert into t_badanhukum (f_kodebadanhukum, f_tglaktask, f_tglpengesahan) "
+                                "values ('0050123', '1982-08-14', '1899-12-20')"));
+    TfrmBadanHukum w;
+    EXPECT_EQ(w.timeAkta->date(), QDate(1982, 8, 14));
+    // The operator picks the date the empty field's picker shows: it is taken.
+    const QDate shown = w.timePengesahan->date();
+    Q_EMIT w.timePengesahan->calendarWidget()->clicked(shown);
+    EXPECT_EQ(w.edtTglSah->text(), shown.toString(QStringLiteral("dd/MM/yyyy")));
+    clickButton(&w, "btnSimpan");
+    EXPECT_EQ(testdb::rows(QStringLiteral("select f_tglaktask, f_tglpengesahan from t_badanhukum")),
+              QStringList{QStringLiteral("1982-08-14|") + shown.toString(QStringLiteral("yyyy-MM-dd"))});
 }
 
 TEST_F(SetupTest, CancellingTheLegalBodyStoresNothing)

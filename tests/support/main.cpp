@@ -1,5 +1,7 @@
 // The main() of every test suite: a QApplication on the offscreen platform and the
-// scripted dialogs installed, so windows under test never block.
+// scripted dialogs installed, so windows under test never block. Event delivery catches
+// an escaping error with the program's own policy (runGuarded), so a refusal behaves
+// the same in a test as in the program.
 #include "tests/support/scripteddialogs.h"
 
 #include <QApplication>
@@ -7,11 +9,22 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+class GuardedApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        return runGuarded([&] { return QApplication::notify(receiver, event); });
+    }
+};
+} // namespace
+
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                      : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QFileInfo(QString::fromLocal8Bit(argv[0])).fileName());
     setDialogs(&testDialogs());
     ::testing::InitGoogleTest(&argc, argv);

@@ -5,6 +5,7 @@
 // to the database server's year, never the workstation's.
 
 #include "database/messages.h"
+#include "database/statements.h"
 
 #include <QString>
 
@@ -27,14 +28,16 @@ void FillThakadComboByProgramme(QComboBox *cmb, const QString &programmeType);
 void FillNumberCombo(QComboBox *cmb);
 void FillDayCombo(QComboBox *cmb);
 void FillPerkuliahanCombo(QComboBox *cmb);
-void FillComboFromSQL(QComboBox *cmb, const QString &sql);
+// Every filler from SQL takes the values of its ":name" parameters; none is pasted into the text.
+void FillComboFromSQL(QComboBox *cmb, const QString &sql, const StatementParams &params = {});
 void FillKurikulumCombo(QComboBox *cmb);
 
-void FillColumnCombo(TColumnComboBox *cmb, const QString &sql);
-void FillColumnComboWidths(TColumnComboBox *cmb, const QString &sql, int width0, int width1);
-void FillColumnCombo3(TColumnComboBox *cmb, const QString &sql);
-void FillColumnCombo4(TColumnComboBox *cmb, const QString &sql);
-void FillColumnCombo5(TColumnComboBox *cmb, const QString &sql);
+void FillColumnCombo(TColumnComboBox *cmb, const QString &sql, const StatementParams &params = {});
+void FillColumnComboWidths(TColumnComboBox *cmb, const QString &sql, int width0, int width1,
+                           const StatementParams &params = {});
+void FillColumnCombo3(TColumnComboBox *cmb, const QString &sql, const StatementParams &params = {});
+void FillColumnCombo4(TColumnComboBox *cmb, const QString &sql, const StatementParams &params = {});
+void FillColumnCombo5(TColumnComboBox *cmb, const QString &sql, const StatementParams &params = {});
 // The departments the logged-in employee may work on; every department for "admin".
 // Columns: 0 id (hidden), 1 code, 2 name, 3 teaching time, 4 campus, 5 programme type (hidden).
 void FillJurusanCombo(TColumnComboBox *cmb);

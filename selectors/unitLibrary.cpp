@@ -1,4 +1,4 @@
-#include "database/library/unitLibrary.h"
+#include "selectors/unitLibrary.h"
 
 #include "database/datamodule.h"
 #include "database/loginstate.h"
@@ -22,16 +22,14 @@ void selectIndex(QComboBox *cmb, int index)
 
 // Runs the SQL on ZQueryRx and hands every row to add; the query is closed afterwards,
 // also when a row fails, and what was added before a failure stays.
-using Bind = std::function<void(TZQuery *)>;
-
 template <typename Add>
-void eachRow(const QString &sql, Add add, const Bind &bind = {})
+void eachRow(const QString &sql, Add add, const StatementParams &params = {})
 {
     TZQuery *q = DM->ZQueryRx;
     q->Close();
     q->setSQL(sql);
-    if (bind)
-        bind(q);
+    for (const auto &[name, value] : params)
+        q->ParamByName(name).setValue(value);
     q->Open();
     struct Closer {
         TZQuery *q;
@@ -43,7 +41,7 @@ void eachRow(const QString &sql, Add add, const Bind &bind = {})
 }
 
 void fillColumns(TColumnComboBox *cmb, const QString &sql, const QList<ComboColumn> &columns, int dropDownWidth,
-                 const Bind &bind = {})
+                 const StatementParams &params = {})
 {
     cmb->clearColumns();
     for (const ComboColumn &c : columns)
@@ -55,7 +53,7 @@ void fillColumns(TColumnComboBox *cmb, const QString &sql, const QList<ComboColu
         for (int c = 0; c < n; ++c)
             texts << (c < rows.fieldCount() ? rows.cell(r, c).asString() : QString());
         cmb->addRow(texts);
-    }, bind);
+    }, params);
     cmb->setItemIndex(0);
 }
 
@@ -192,12 +190,12 @@ void FillPerkuliahanCombo(QComboBox *cmb)
     selectIndex(cmb, 0);
 }
 
-void FillComboFromSQL(QComboBox *cmb, const QString &sql)
+void FillComboFromSQL(QComboBox *cmb, const QString &sql, const StatementParams &params)
 {
     cmb->clear();
     if (cmb->isEditable())
         cmb->setEditText(QString());
-    eachRow(sql, [&](const Dataset &rows, int r) { cmb->addItem(rows.cell(r, 0).asString()); });
+    eachRow(sql, [&](const Dataset &rows, int r) { cmb->addItem(rows.cell(r, 0).asString()); }, params);
     selectIndex(cmb, 0);
 }
 
@@ -215,30 +213,31 @@ void FillKurikulumCombo(QComboBox *cmb)
     selectIndex(cmb, chosen);
 }
 
-void FillColumnCombo(TColumnComboBox *cmb, const QString &sql)
+void FillColumnCombo(TColumnComboBox *cmb, const QString &sql, const StatementParams &params)
 {
-    fillColumns(cmb, sql, {{50, Left}, {150, Left}}, 250);
+    fillColumns(cmb, sql, {{50, Left}, {150, Left}}, 250, params);
 }
 
-void FillColumnComboWidths(TColumnComboBox *cmb, const QString &sql, int width0, int width1)
+void FillColumnComboWidths(TColumnComboBox *cmb, const QString &sql, int width0, int width1,
+                           const StatementParams &params)
 {
-    fillColumns(cmb, sql, {{width0, Left}, {width1, Left}}, 250);
+    fillColumns(cmb, sql, {{width0, Left}, {width1, Left}}, 250, params);
 }
 
-void FillColumnCombo3(TColumnComboBox *cmb, const QString &sql)
+void FillColumnCombo3(TColumnComboBox *cmb, const QString &sql, const StatementParams &params)
 {
-    fillColumns(cmb, sql, {{0, Left}, {50, Centre}, {150, Left}}, 250);
+    fillColumns(cmb, sql, {{0, Left}, {50, Centre}, {150, Left}}, 250, params);
 }
 
-void FillColumnCombo4(TColumnComboBox *cmb, const QString &sql)
+void FillColumnCombo4(TColumnComboBox *cmb, const QString &sql, const StatementParams &params)
 {
-    fillColumns(cmb, sql, {{0, Left}, {50, Centre}, {100, Left}, {100, Right}}, 300);
+    fillColumns(cmb, sql, {{0, Left}, {50, Centre}, {100, Left}, {100, Right}}, 300, params);
     cmb->fitColumnToLongest(2, 7);
 }
 
-void FillColumnCombo5(TColumnComboBox *cmb, const QString &sql)
+void FillColumnCombo5(TColumnComboBox *cmb, const QString &sql, const StatementParams &params)
 {
-    fillColumns(cmb, sql, {{0, Left}, {50, Centre}, {150, Left}, {100, Left}, {100, Left}}, 400);
+    fillColumns(cmb, sql, {{0, Left}, {50, Centre}, {150, Left}, {100, Left}, {100, Left}}, 400, params);
     cmb->fitColumnToLongest(2, 7);
 }
 
@@ -254,10 +253,11 @@ void FillJurusanCombo(TColumnComboBox *cmb)
                          "f_kodejurusan <> '00' and  exists (select * from t_pegawailokasikerja where "
                          "f_jurusan_id = t_jurusan.f_jurusan_id  and f_pegawai_id = :pegawai_id) order by "
                          "f_lokasikampus_id, f_kodejurusan");
-    Bind bind;
+    StatementParams params;
     if (!admin)
-        bind = [](TZQuery *q) { q->ParamByName(QStringLiteral("pegawai_id")).setAsString(LoginUserId); };
-    fillColumns(cmb, sql, {{0, Left}, {30, Centre}, {60, Left}, {80, Left}, {100, Left}, {0, Left}}, 400, bind);
+        // An account without a staff link binds NULL: no department, not a refused empty number.
+        params = {{QStringLiteral("pegawai_id"), LoginUserId.isEmpty() ? QVariant() : QVariant(LoginUserId.str())}};
+    fillColumns(cmb, sql, {{0, Left}, {30, Centre}, {60, Left}, {80, Left}, {100, Left}, {0, Left}}, 400, params);
     cmb->fitColumnToLongest(2, 5);
     cmb->fitColumnToLongest(3, 7);
 }

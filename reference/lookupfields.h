@@ -1,9 +1,6 @@
 #pragma once
-// Makes the institution-structure windows known by class name (platform/mdi.h): the
-// code-table editor, faculties, departments, study programmes, curricula, graduate
-// predicates and the legal body. Also the lookup fields these windows share.
-
-#include "platform/widgets.h"
+// The lookup fields the reference windows share: a read-only field with its ".." button
+// that opens a lookup dialog, which writes the chosen row back into the field.
 
 #include <QString>
 
@@ -12,12 +9,6 @@ class QLabel;
 class QLineEdit;
 class QToolButton;
 class QWidget;
-
-void registerStructureWindows();
-
-namespace structure {
-
-using Params = StatementParams;
 
 // A read-only staff name with its ".." button, which opens the staff lookup with the
 // caller code; the lookup writes the staff id into the field's hint and the name into it.
@@ -32,5 +23,3 @@ struct DiktiField {
     QLabel *txtKodeDikti = nullptr;
 };
 DiktiField addDiktiField(QFormLayout *form, QWidget *owner, quint8 callerCode);
-
-} // namespace structure

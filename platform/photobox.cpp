@@ -1,0 +1,89 @@
+#include "platform/photobox.h"
+
+#include "database/dialogs.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMouseEvent>
+
+TPhotoBox::TPhotoBox(QWidget *parent, const QString &name) : QLabel(parent)
+{
+    setObjectName(name);
+    setAlignment(Qt::AlignCenter);
+    setFrameShape(QFrame::Panel);
+    setFrameShadow(QFrame::Sunken);
+    setMinimumSize(90, 120);
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+}
+
+void TPhotoBox::setBytes(const QByteArray &bytes)
+{
+    bytes_ = bytes;
+    picture_ = QPixmap();
+    if (!bytes.isEmpty())
+        picture_.loadFromData(bytes);
+    showScaled();
+}
+
+void TPhotoBox::showScaled()
+{
+    if (picture_.isNull())
+        clear();
+    else
+        setPixmap(picture_.scaled(contentsRect().size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+void TPhotoBox::resizeEvent(QResizeEvent *e)
+{
+    QLabel::resizeEvent(e);
+    if (!picture_.isNull())
+        showScaled();
+}
+
+void TPhotoBox::setCopyMenu(bool on)
+{
+    if (on && !menu_) {
+        menu_ = new QMenu(this);
+        menu_->setObjectName(QStringLiteral("PopupMenu1"));
+        menu_->addAction(QStringLiteral("Copy to Clipboard"), this, &TPhotoBox::copyToClipboard);
+        menu_->addAction(QStringLiteral("Copy to File"), this, &TPhotoBox::copyToFile);
+        setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(this, &QWidget::customContextMenuRequested, this,
+                [this](const QPoint &at) { menu_->popup(mapToGlobal(at)); });
+    } else if (!on && menu_) {
+        setContextMenuPolicy(Qt::DefaultContextMenu);
+        disconnect(this, &QWidget::customContextMenuRequested, this, nullptr);
+        delete menu_;
+        menu_ = nullptr;
+    }
+}
+
+void TPhotoBox::copyToClipboard()
+{
+    if (!picture_.isNull())
+        QGuiApplication::clipboard()->setPixmap(picture_);
+}
+
+void TPhotoBox::copyToFile()
+{
+    if (bytes_.isEmpty())
+        return;
+    QString path = dialogs().saveFile(QString(), QString(), QStringLiteral("JPEG IMAGE (*.JPG *.jpg)"));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".jpg");
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes_) != bytes_.size())
+        dialogs().errorBox(QStringLiteral("Cannot create file \"%1\". %2").arg(path, f.errorString()));
+}
+
+void TPhotoBox::mouseDoubleClickEvent(QMouseEvent *e)
+{
+    QLabel::mouseDoubleClickEvent(e);
+    Q_EMIT doubleClicked();
+}

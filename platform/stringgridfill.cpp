@@ -1,0 +1,208 @@
+#include "platform/stringgrid.h"
+
+#include "database/dataset.h"
+#include "database/errors.h"
+
+#include <QFontMetrics>
+#include <QHeaderView>
+
+#include <algorithm>
+
+void TStringGrid::ResetGrid(const QStringList &headers)
+{
+    model_->beginBulk();
+    model_->setDataRowCount(0);
+    setColCount(int(headers.size()));
+    std::fill(colWidths_.begin(), colWidths_.end(), -1);
+    for (int c = 0; c < int(headers.size()); ++c)
+        model_->setHeader(c, headers[c]);
+    model_->setDataRowCount(1);
+    model_->setRowHeight(0, 0);
+    headerHeight_ = 30;
+    sortCol_ = -1;
+    model_->endBulk();
+    horizontalHeader()->setVisible(true);
+    horizontalHeader()->setSortIndicatorShown(false);
+    AutoSizeColumns(10);
+    if (idHidden_ && ColCount() > 1)
+        setColWidth(1, 0);
+}
+
+void TStringGrid::AppendRows(const Dataset &ds, const GridFill &fill)
+{
+    auto fieldIndex = [&ds](const QString &name) {
+        const int i = ds.fieldIndex(name);
+        if (i < 0)
+            throw DatasetError(QStringLiteral("Field '%1' not found").arg(name));
+        return i;
+    };
+    auto checkColumn = [this](int col) {
+        if (col < 0 || col >= ColCount())
+            throw TarveloError(QStringLiteral("Grid column %1 out of range").arg(col));
+    };
+    const int idIndex = fill.idField.isEmpty() ? -1 : fieldIndex(fill.idField);
+    if (idIndex >= 0)
+        checkColumn(1);
+    std::vector<std::pair<int, int>> map; // field index, grid column
+    for (const FieldColumn &fc : fill.fields) {
+        checkColumn(fc.column);
+        map.emplace_back(fieldIndex(fc.field), fc.column);
+    }
+    const int checkedIndex = fill.checkField.isEmpty() ? -1 : fieldIndex(fill.checkField);
+    if (fill.checkColumn >= 0)
+        checkColumn(fill.checkColumn);
+    if (fill.flagColumn >= 0)
+        checkColumn(fill.flagColumn);
+
+    const int n = ds.RecordCount();
+    const int cols = ColCount();
+
+    // What each grid column is written from: a field (the id included), the flag, or nothing.
+    constexpr int kNothing = -1, kFlag = -2;
+    std::vector<int> source(size_t(cols), kNothing);
+    if (idIndex >= 0)
+        source[1] = idIndex;
+    for (const auto &[f, column] : map)
+        source[size_t(column)] = f;
+    if (fill.flagColumn >= 0)
+        source[size_t(fill.flagColumn)] = kFlag;
+
+    // Appends the display text of one cell (or what the format hook makes of it).
+    QString scratch;
+    auto append = [&](QString &out, int r, int f, int column) {
+        if (fill.format) {
+            const QString s = fill.format(column, ds.cell(r, f));
+            if (!s.isNull()) {
+                out.append(s);
+                return;
+            }
+        }
+        StringGridModel::datasetText(ds, r, f, scratch);
+        out.append(scratch);
+    };
+
+    if (n > 0) {
+        model_->beginBulk();
+        if (IsEmptyList())
+            model_->setDataRowCount(0);
+        if (!fill.format && fill.checkColumn < 0) {
+            // A plain fill shows the dataset's rows as they are stored: no text is copied.
+            auto src = std::make_shared<StringGridModel::Source>();
+            src->rows = ds;
+            src->fieldOf.assign(source.begin(), source.end());
+            for (int &f : src->fieldOf)
+                if (f == kFlag)
+                    f = StringGridModel::Source::kFlag;
+                else if (f < 0)
+                    f = StringGridModel::Source::kNothing;
+            src->flag = fill.flagValue;
+            model_->appendSourceRows(std::move(src));
+        } else {
+            for (int r = 0; r < n; ++r) {
+                StringGridModel::Row row;
+                row.ends.resize(cols);
+                for (int c = 0; c < cols; ++c) {
+                    const int f = source[size_t(c)];
+                    if (f >= 0)
+                        append(row.text, r, f, c);
+                    else if (f == kFlag)
+                        row.text.append(fill.flagValue);
+                    row.ends[c] = quint32(row.text.size());
+                }
+                if (fill.checkColumn >= 0) {
+                    row.checks.resize(cols);
+                    std::fill(row.checks.begin(), row.checks.end(), quint8(0));
+                    bool on = false;
+                    if (checkedIndex >= 0) {
+                        QString v;
+                        append(v, r, checkedIndex, fill.checkColumn);
+                        v = v.trimmed();
+                        on = !v.isEmpty() && v != u"0";
+                    }
+                    row.checks[fill.checkColumn] = on ? 2 : 1;
+                }
+                model_->appendRow(std::move(row));
+            }
+        }
+        model_->endBulk();
+    }
+    if (fill.flagColumn >= 0)
+        setColWidth(fill.flagColumn, 0);
+    AutoSizeColumns(fill.margin);
+    if (idHidden_ && cols > 1)
+        setColWidth(1, 0);
+    Renumber();
+}
+
+void TStringGrid::Fill(const QStringList &headers, const Dataset &ds, const GridFill &fill)
+{
+    // Check the field names before the grid is touched, so a wrong name leaves the old list.
+    for (const FieldColumn &fc : fill.fields)
+        if (ds.fieldIndex(fc.field) < 0)
+            throw DatasetError(QStringLiteral("Field '%1' not found").arg(fc.field));
+    ResetGrid(headers);
+    AppendRows(ds, fill);
+}
+
+void TStringGrid::prepareWidths(const QFontMetrics &fm) const
+{
+    // Per-character advances from a table: measuring every cell of a large list with the
+    // shaper would cost more than the fill itself. Kerning is covered by the margin.
+    const QString key = font().key();
+    if (!latinWidths_.empty() && widthsFontKey_ == key)
+        return;
+    latinWidths_.assign(256, 0);
+    maxAdvance_ = 1;
+    for (int c = 32; c < 256; ++c) {
+        latinWidths_[size_t(c)] = quint16(fm.horizontalAdvance(QChar(c)));
+        maxAdvance_ = std::max(maxAdvance_, int(latinWidths_[size_t(c)]));
+    }
+    widthsFontKey_ = key;
+}
+
+int TStringGrid::textWidth(QStringView s, const QFontMetrics &fm) const
+{
+    int w = 0;
+    for (const QChar ch : s) {
+        const char16_t u = ch.unicode();
+        w += u < 256 ? latinWidths_[u] : fm.horizontalAdvance(ch);
+    }
+    return w;
+}
+
+void TStringGrid::AutoSizeColumns(int margin)
+{
+    const QFontMetrics fm(font());
+    const QFontMetrics hfm(horizontalHeader()->font());
+    prepareWidths(fm);
+    const int rows = model_->rowCount();
+    const bool empty = IsEmptyList();
+    QString scratch;
+    for (int c = 0; c < ColCount(); ++c) {
+        if (colWidths_[size_t(c)] == 0)
+            continue;
+        int w = hfm.horizontalAdvance(model_->header(c));
+        if (!empty)
+            for (int r = 0; r < rows; ++r) {
+                const QStringView s = model_->cellView(c, r, scratch);
+                // A text that cannot be wider than the widest so far is not measured.
+                if (s.size() * maxAdvance_ > w)
+                    w = std::max(w, textWidth(s, fm));
+            }
+        setColWidth(c, w + margin);
+    }
+}
+
+void TStringGrid::Renumber()
+{
+    const int rows = model_->rowCount();
+    if (ColCount() == 0 || rows == 0)
+        return;
+    if (IsEmptyList()) {
+        model_->row(0).setCell(0, QStringView());
+    } else {
+        for (int i = 0; i < rows; ++i)
+            model_->setNumber(i, i + 1);
+    }
+    model_->cellsChanged(0, rows - 1, 0, 0);
+}

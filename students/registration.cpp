@@ -1,0 +1,10 @@
+#include "students/registration.h"
+
+#include "platform/mdi.h"
+#include "students/unitBrowseMahasiswa.h"
+#include "students/unitMahasiswa.h"
+
+void registerStudentWindows()
+{
+    registerWindows<TfrmMahasiswa, TfrmBrowseMahasiswa>();
+}

@@ -1,0 +1,140 @@
+// The photo service: photo files named after the NIM, and the photo read and stored on a
+// connection of its own.
+
+#include "database/datamodule.h"
+#include "database/errors.h"
+#include "database/loginstate.h"
+#include "database/photos.h"
+#include "platform/photobox.h"
+#include "tests/support/scripteddialogs.h"
+#include "tests/support/testdb.h"
+
+#include <QDir>
+#include <QAction>
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+class Photos : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        root_ = testdb::tempDir() + u'/' +
+                QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        QDir(root_).mkpath(QStringLiteral("foto"));
+        PathFoto = root_ + QStringLiteral("/foto/");
+    }
+    QString root_;
+};
+
+TEST_F(Photos, AFileHoldsExactlyThePhotoBytesAndIsEmptyWithoutOne)
+{
+    const QByteArray jpeg("\xff\xd8\xff\xe0\x00\x10JFIF\x00\x01", 12);
+    writePhotoFile(QStringLiteral("3.11.25.0.01"), jpeg);
+    EXPECT_EQ(fileBytes(PathFoto + QStringLiteral("3.11.25.0.01.jpg")), jpeg);
+    QByteArray read;
+    EXPECT_EQ(readPhotoFile(QStringLiteral("3.11.25.0.01"), &read), PhotoFileState::Picture);
+    EXPECT_EQ(read, jpeg);
+
+    // A student who lost his photo gets an empty file over the old one.
+    writePhotoFile(QStringLiteral("3.11.25.0.01"), QByteArray());
+    EXPECT_EQ(fileBytes(PathFoto + QStringLiteral("3.11.25.0.01.jpg")), QByteArray());
+    EXPECT_EQ(readPhotoFile(QStringLiteral("3.11.25.0.01"), &read), PhotoFileState::Empty);
+    EXPECT_EQ(readPhotoFile(QStringLiteral("BELUM"), &read), PhotoFileState::Missing);
+}
+
+TEST_F(Photos, ANimThatWouldLeaveThePhotoFolderNamesNoFile)
+{
+    QDir(root_).mkpath(QStringLiteral("foto/sub"));
+    QFile outside(root_ + QStringLiteral("/x.jpg"));
+    ASSERT_TRUE(outside.open(QIODevice::WriteOnly));
+    outside.write("keep");
+    outside.close();
+    const char *nims[] = {"../x", "sub/y", "..\\x", ".", "..", ""};
+    for (const char *nim : nims) {
+        const QString n = QString::fromLatin1(nim);
+        EXPECT_EQ(photoFilePath(n), QString()) << nim;
+        EXPECT_NO_THROW(writePhotoFile(n, QByteArray("new")));
+        EXPECT_EQ(readPhotoFile(n, nullptr), PhotoFileState::Missing) << nim;
+    }
+    EXPECT_EQ(fileBytes(root_ + QStringLiteral("/x.jpg")), QByteArray("keep"));
+    EXPECT_EQ(QDir(root_ + QStringLiteral("/foto")).entryList(QDir::Files), QStringList());
+    EXPECT_EQ(QDir(root_ + QStringLiteral("/foto/sub")).entryList(QDir::Files), QStringList());
+    EXPECT_EQ(QDir(root_).entryList(QDir::Files), QStringList{"x.jpg"});
+}
+
+TEST_F(Photos, AMissingFolderStopsTheWriteAndIsNotCreated)
+{
+    PathFoto = root_ + QStringLiteral("/tidakada/");
+    EXPECT_THROW(writePhotoFile(QStringLiteral("A1"), QByteArray("x")), TarveloError);
+    EXPECT_FALSE(QDir(root_ + QStringLiteral("/tidakada")).exists());
+}
+
+TEST_F(Photos, AStoredPhotoReadsBackOnANewConnectionAndReplacesTheOldObject)
+{
+    DbHost = testdb::host();
+    DbPort = QString::number(testdb::port());
+    DbName = testdb::database();
+    DbUser = testdb::user();
+    DbPassword = QString();
+    testdb::exec(QStringLiteral("insert into t_mahasiswa (f_mahasiswa_id, f_nim, f_nama, f_foto) "
+                                "values (8101, 'P8101', 'FOTO', lo_from_bytea(0, '\\x0102'))"));
+    const QString old = testdb::value(QStringLiteral("select f_foto from t_mahasiswa where f_mahasiswa_id = 8101"));
+
+    StudentPhoto photo;
+    ASSERT_TRUE(photo.open(QStringLiteral("P8101")));
+    EXPECT_EQ(photo.studentId(), QStringLiteral("8101"));
+    EXPECT_EQ(photo.bytes(), QByteArray("\x01\x02", 2));
+    const QByteArray picked("\xff\xd8\x00\x27'\\x", 7); // bytes that text would mangle
+    photo.store(picked);
+    photo.close();
+    EXPECT_FALSE(photo.connection().Connected());
+
+    EXPECT_EQ(testdb::value(QStringLiteral("select count(*) from pg_largeobject_metadata where oid = %1").arg(old)),
+              QStringLiteral("0"));
+    StudentPhoto again;
+    ASSERT_TRUE(again.open(QStringLiteral("P8101")));
+    EXPECT_EQ(again.bytes(), picked);
+    EXPECT_FALSE(again.open(QStringLiteral("TIDAK ADA")));
+    EXPECT_TRUE(again.bytes().isEmpty());
+}
+
+TEST_F(Photos, ThePhotoBoxCopiesTheStoredBytesToAFile)
+{
+    QImage img(8, 8, QImage::Format_RGB32);
+    img.fill(Qt::green);
+    QByteArray jpeg;
+    QBuffer buf(&jpeg);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "JPG");
+
+    TPhotoBox box;
+    box.setCopyMenu(true);
+    ASSERT_EQ(box.copyMenu()->actions().size(), 2);
+    EXPECT_EQ(box.copyMenu()->actions()[1]->text(), QStringLiteral("Copy to File"));
+    testDialogs().reset();
+    box.copyMenu()->actions()[1]->trigger(); // no photo: nothing is asked
+    EXPECT_TRUE(testDialogs().shown.isEmpty());
+
+    box.setBytes(jpeg);
+    EXPECT_TRUE(box.hasPicture());
+    testDialogs().fileAnswers.push_back(root_ + QStringLiteral("/salinan"));
+    box.copyMenu()->actions()[1]->trigger();
+    EXPECT_EQ(fileBytes(root_ + QStringLiteral("/salinan.jpg")), jpeg); // the default extension added
+
+    box.setBytes(QByteArray("not a picture"));
+    EXPECT_FALSE(box.hasPicture());
+}
+
+} // namespace
