@@ -194,10 +194,9 @@ void TfrmLoginOtorisasi::applyMenu(quint8 groupId)
         }
         q->Close();
     }
-    // The id comes from the database, not from the operator, and goes into the text.
     q->Close();
-    q->setSQL(QStringLiteral("SELECT *, fn_menu(") + QString::number(groupId)
-              + QStringLiteral(",f_kodemenu) as mnn FROM t_menu ORDER BY f_mainmenu, f_submenu"));
+    q->setSQL(QStringLiteral("SELECT *, fn_menu(cint(:otoritas),f_kodemenu) as mnn FROM t_menu ORDER BY f_mainmenu, f_submenu"));
+    q->ParamByName(QStringLiteral("otoritas")).setAsInteger(groupId);
     q->Open();
     for (q->First(); !q->Eof(); q->Next()) {
         if (q->FieldByName(QStringLiteral("mnn")).asInteger() != 0 || !bar)

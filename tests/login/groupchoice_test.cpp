@@ -6,6 +6,7 @@
 #include "app/login/unitLogin.h"
 #include "app/login/unitLoginOtorisasi.h"
 #include "app/unitUtama.h"
+#include "database/datamodule.h"
 #include "database/loginstate.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/testdb.h"
@@ -74,6 +75,9 @@ TEST_F(GroupChoice, ARightWithdrawnInTheDatabaseDisablesTheItem)
     loginAs("cabut", "benar123");
     EXPECT_TRUE(main->menuItem("MN9_1")->isEnabled());
     EXPECT_FALSE(main->menuItem("MN9_4")->isEnabled());
+    // The group travels as a parameter, never inside the statement's text.
+    EXPECT_TRUE(DM->ZQueryRs->SQL().contains(QStringLiteral(":otoritas")));
+    EXPECT_FALSE(DM->ZQueryRs->SQL().contains(QStringLiteral("fn_menu(%1").arg(g)));
 }
 
 TEST_F(GroupChoice, MenuUpdateKeepsPlainCaptionsWhileRightsApply)

@@ -216,21 +216,18 @@ TEST_F(Staff, UniversityPickerWritesCodeAndName)
               QStringLiteral("777001"));
 }
 
-TEST_F(Staff, DeleteAsksFirst)
+// That the list asks first is the list base's own test; here the staff row goes.
+TEST_F(Staff, DeleteRemovesTheStaffRow)
 {
     testdb::exec(QStringLiteral("insert into t_pegawai (f_pegawai_id, f_nip, f_namapegawai, f_jurusan_id) values "
                                 "(8199, '9999999', 'HAPUS SAJA', 802)"));
     TfrmPegawai w;
     w.edtSearch->setText(QStringLiteral("9999999"));
     w.btnBrowse->click();
-    for (bool ok : {false, true}) {
-        testDialogs().confirmAnswers = {ok};
-        w.Grid->setCurrentCell(2, 1);
-        pressKey(w.Grid, Qt::Key_Delete);
-        EXPECT_EQ(testDialogs().texts().last(), DeleteConfirmation);
-        EXPECT_EQ(testdb::value(QStringLiteral("select count(*) from t_pegawai where f_pegawai_id = 8199")),
-                  ok ? QStringLiteral("0") : QStringLiteral("1"));
-    }
+    testDialogs().confirmAnswers = {true};
+    w.Grid->setCurrentCell(2, 1);
+    pressKey(w.Grid, Qt::Key_Delete);
+    EXPECT_EQ(testdb::value(QStringLiteral("select count(*) from t_pegawai where f_pegawai_id = 8199")), QStringLiteral("0"));
     EXPECT_TRUE(w.Grid->IsEmptyList());
 }
 
