@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "database/dialogs.h"
 #include "database/loginstate.h"
 #include "platform/base64.h"
 #include "platform/inifile.h"
@@ -30,31 +31,61 @@ void SetProgramPaths(const QString &programFolder)
 
 QString StartupDefault(const QString &section, const QString &key)
 {
-    // The default password is a setting, not part of the program's code: it is read from
-    // the defaults file, which an installation may replace beside the program.
+    // The defaults file ships beside the program (library/defaults.ini), so the default
+    // database password is no part of the program's code. Without the file the values
+    // the program cannot do without come from here; the password stays empty.
     const QString local = PathLibrary + QStringLiteral("defaults.ini");
     if (QFileInfo::exists(local)) {
         const IniFile beside(local);
         if (beside.ValueExists(section, key))
             return beside.ReadString(section, key, QString());
     }
-    // Read each time: the built-in file is there only once the resources are initialised.
-    return IniFile(QStringLiteral(":/tarvelo/defaults.ini")).ReadString(section, key, QString());
+    static const struct { const char *section, *key, *value; } builtIn[] = {
+        {"setting", "profile", "lumbra"},       {"connection", "server", "192.168.1.1"},
+        {"connection", "user", "nobody"},       {"connection", "database", "lumbra"},
+        {"connection", "port", "5432"},         {"omr", "daftar", "daftar.txt"},
+        {"omr", "daftarulang", "daftarulang.txt"}, {"omr", "jawaban", "jawaban.txt"},
+    };
+    for (const auto &d : builtIn)
+        if (section.compare(QLatin1String(d.section), Qt::CaseInsensitive) == 0
+            && key.compare(QLatin1String(d.key), Qt::CaseInsensitive) == 0)
+            return QLatin1String(d.value);
+    return QString();
+}
+
+IniFile ReadSettingsFile(const QString &path, bool *readable)
+{
+    IniFile ini(path);
+    if (readable)
+        *readable = ini.problem().isEmpty();
+    if (!ini.problem().isEmpty())
+        dialogs().errorBox(QStringLiteral("Settings file %1 cannot be read: %2").arg(path, ini.problem()));
+    return ini;
+}
+
+QString ReadBase64Setting(const IniFile &ini, const QString &section, const QString &key, const QString &def)
+{
+    if (!ini.ValueExists(section, key))
+        return def;
+    const std::optional<QString> plain = DecodeBase64Strict(ini.ReadString(section, key, QString()));
+    if (plain)
+        return *plain;
+    dialogs().errorBox(QStringLiteral("Settings file %1: the value of key %2 in [%3] is not Base64")
+                           .arg(ini.fileName(), key, section));
+    return QString();
 }
 
 void ReadConnectionProfile()
 {
-    const IniFile environment(PathLibrary + QStringLiteral("environment.ini"));
+    const IniFile environment = ReadSettingsFile(PathLibrary + QStringLiteral("environment.ini"));
     ConnectionProfile = environment.ReadString(QStringLiteral("setting"), QStringLiteral("profile"),
                                                StartupDefault(QStringLiteral("setting"), QStringLiteral("profile")));
 
-    const IniFile settings(PathLibrary + QStringLiteral("setting.ini"));
+    const IniFile settings = ReadSettingsFile(PathLibrary + QStringLiteral("setting.ini"));
     // Values in the file are Base64; a default is plain text.
     auto read = [&](const char *key, const char *defaultKey) {
-        const QString k = QLatin1String(key);
-        if (settings.ValueExists(ConnectionProfile, k))
-            return DecodeBase64(settings.ReadString(ConnectionProfile, k, QString()));
-        return StartupDefault(QStringLiteral("connection"), QLatin1String(defaultKey));
+        return ReadBase64Setting(settings, ConnectionProfile, QLatin1String(key),
+                                 StartupDefault(QStringLiteral("connection"), QLatin1String(defaultKey)));
     };
     DbHost = read("1", "server");
     DbUser = read("2", "user");

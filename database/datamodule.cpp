@@ -246,6 +246,8 @@ void TZConnection::Connect()
 {
     if (conn_)
         return;
+    if (transactionLost_)
+        throw lostDuringTransaction();
     if (!Properties.contains(QStringLiteral("oidasblob=yes")))
         Properties.append(QStringLiteral("oidasblob=yes"));
     const QByteArray host = HostName.toUtf8(), port = QByteArray::number(Port),
@@ -288,8 +290,21 @@ void TZConnection::Disconnect()
         return;
     PQfinish(conn_);
     conn_ = nullptr;
+    transactionLost_ = inTransaction_;
     if (AfterDisconnect)
         AfterDisconnect();
+}
+
+void TZConnection::setInTransaction(bool open)
+{
+    inTransaction_ = open;
+    transactionLost_ = false;
+}
+
+DatabaseError TZConnection::lostDuringTransaction()
+{
+    return DatabaseError(QStringLiteral("The connection to the database was lost during the transaction"),
+                         QStringLiteral("08006"), QString(), QStringLiteral("ZDBConn"));
 }
 
 // TZQuery ------------------------------------------------------------------------------
@@ -354,9 +369,14 @@ void TZQuery::run(bool wantRows)
     auto fail = [&](const PGresult *res) {
         QString state;
         const QString msg = resultError(res, pg, &state);
-        // A connection the server dropped is given up, so the next statement reconnects.
-        if (PQstatus(pg) != CONNECTION_OK)
+        // A connection the server dropped is given up, so the next statement reconnects
+        // (or, inside a transaction, refuses: see setInTransaction).
+        if (PQstatus(pg) != CONNECTION_OK) {
             conn_->Disconnect();
+            if (conn_->transactionLost())
+                throw DatabaseError(TZConnection::lostDuringTransaction().message() + u'\n' + msg,
+                                    QStringLiteral("08006"), sql_, name_);
+        }
         throw DatabaseError(msg, state, sql_, name_);
     };
     if (!wantRows) {

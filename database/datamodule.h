@@ -12,6 +12,7 @@
 // is connected only between the start of a fetch or statement and CloseAdoConnection.
 
 #include "database/dataset.h"
+#include "database/errors.h"
 #include "database/sqlparams.h"
 
 #include <QDateTime>
@@ -50,11 +51,20 @@ public:
     pg_conn *handle() const { return conn_; }
     int connectCount() const { return connects_; } // connects since start, for tests
 
+    // Set by NativeTransaction while it is open. A connection lost meanwhile stays lost
+    // until the transaction ends: every Connect refuses with the loss, so no statement
+    // reconnects and commits on its own outside the transaction.
+    void setInTransaction(bool open);
+    bool transactionLost() const { return transactionLost_; }
+    static DatabaseError lostDuringTransaction();
+
     std::function<void()> AfterDisconnect;
 
 private:
     pg_conn *conn_ = nullptr;
     int connects_ = 0;
+    bool inTransaction_ = false;
+    bool transactionLost_ = false;
 };
 
 // A query on the native connection. After Open its rows are readable through rows()

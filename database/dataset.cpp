@@ -47,12 +47,26 @@ QDateTime parseTimestamp(QByteArrayView text)
         time = time.addMSecs(int(std::lround(timePart.mid(8).toDouble() * 1000.0)));
     if (zoneAt < 0)
         return QDateTime(date, time);
-    const QString zone = s.mid(zoneAt + 1);
-    const QStringList hm = zone.split(u':');
-    int offset = hm.value(0).toInt() * 3600 + hm.value(1).toInt() * 60 + hm.value(2).toInt();
+    // The server writes the offset as hh, hh:mm or hh:mm:ss; anything else (a run of
+    // digits that would overflow, minutes past 59) is no timestamp.
+    const QStringList hms = s.mid(zoneAt + 1).split(u':');
+    if (hms.size() > 3)
+        return {};
+    int offset = 0;
+    for (int k = 0; k < hms.size(); ++k) {
+        const QString &part = hms[k];
+        bool ok = part.size() == 2;
+        const int n = ok ? part.toInt(&ok) : 0;
+        if (!ok || n < 0 || n > (k == 0 ? 15 : 59))
+            return {};
+        offset += n * (k == 0 ? 3600 : k == 1 ? 60 : 1);
+    }
     if (s[zoneAt] == u'-')
         offset = -offset;
-    return QDateTime(date, time, QTimeZone(offset)).toLocalTime();
+    const QTimeZone zone(offset);
+    if (!zone.isValid())
+        return {};
+    return QDateTime(date, time, zone).toLocalTime();
 }
 
 QTime parseTime(QByteArrayView text)

@@ -19,6 +19,7 @@ NativeTransaction::NativeTransaction()
     }
     connection_ = DM->ZDBConn->connectCount();
     open_ = true;
+    DM->ZDBConn->setInTransaction(true);
 }
 
 NativeTransaction::~NativeTransaction()
@@ -37,11 +38,12 @@ void NativeTransaction::commit()
 {
     if (!sameConnection()) {
         open_ = false;
-        throw DatabaseError(QStringLiteral("The connection to the database was lost during the transaction"),
-                            QStringLiteral("08006"), QString(), QStringLiteral("ZDBConn"));
+        DM->ZDBConn->setInTransaction(false);
+        throw TZConnection::lostDuringTransaction();
     }
     run(QStringLiteral("commit"));
     open_ = false;
+    DM->ZDBConn->setInTransaction(false);
 }
 
 void NativeTransaction::run(const QString &sql)
@@ -57,6 +59,7 @@ bool NativeTransaction::sameConnection() const
 
 void NativeTransaction::release()
 {
+    DM->ZDBConn->setInTransaction(false);
     DM->ZQueryRs->AfterClose = afterClose_;
     if (closedMeanwhile_ && afterClose_)
         afterClose_();

@@ -1,6 +1,7 @@
 #include "platform/base64.h"
 
 #include <QByteArray>
+#include <QStringDecoder>
 
 QString EncodeBase64(const QString &plain, bool lineBreaks)
 {
@@ -21,4 +22,21 @@ QString DecodeBase64(const QString &encoded)
     // fromBase64 without AbortOnBase64DecodingErrors ignores foreign characters,
     // line breaks included.
     return QString::fromUtf8(QByteArray::fromBase64(encoded.toLatin1()));
+}
+
+std::optional<QString> DecodeBase64Strict(const QString &encoded)
+{
+    QString compact = encoded;
+    compact.remove(u'\r').remove(u'\n');
+    for (QChar c : compact)
+        if (c.unicode() > 0x7f)
+            return std::nullopt;
+    const auto decoded = QByteArray::fromBase64Encoding(compact.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        return std::nullopt;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    const QString text = utf8.decode(*decoded);
+    if (utf8.hasError())
+        return std::nullopt;
+    return text;
 }

@@ -1,6 +1,7 @@
 #include "platform/inifile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 IniFile::IniFile(const QString &path)
@@ -12,14 +13,32 @@ bool IniFile::load(const QString &path)
 {
     path_ = path;
     existed_ = false;
+    problem_.clear();
     preamble_.clear();
     sections_.clear();
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    const QFileInfo info(path);
+    if (!info.exists())
         return false;
     existed_ = true;
-    // Settings files are small; a huge "settings file" is damage, not settings.
-    const QByteArray bytes = f.read(4 * 1024 * 1024);
+    if (info.isDir()) {
+        problem_ = QStringLiteral("is a folder, not a file");
+        return false;
+    }
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        problem_ = f.errorString();
+        return false;
+    }
+    const QByteArray bytes = f.read(maxSize + 1);
+    if (f.error() != QFileDevice::NoError) {
+        problem_ = f.errorString();
+        return false;
+    }
+    if (bytes.size() > maxSize) {
+        // Read in part it would lose whatever lies beyond the cut.
+        problem_ = QStringLiteral("is larger than %1 bytes").arg(maxSize);
+        return false;
+    }
     loadFromText(QString::fromUtf8(bytes));
     return true;
 }
@@ -31,7 +50,10 @@ void IniFile::loadFromText(const QString &text)
     QString t = text;
     if (t.startsWith(QChar(0xFEFF)))
         t.remove(0, 1);
-    const QStringList lines = t.split(QLatin1Char('\n'));
+    QStringList lines = t.split(QLatin1Char('\n'));
+    // A final line break ends the last line; it does not start another one.
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
     Section *current = nullptr;
     bool discarding = false; // inside a block whose header is damaged
     for (QString raw : lines) {
@@ -40,8 +62,10 @@ void IniFile::loadFromText(const QString &text)
         if (raw.contains(QChar(0)))
             continue; // binary garbage
         const QString s = raw.trimmed();
-        if (s.startsWith(QLatin1Char('[')) && s.endsWith(QLatin1Char(']')) && s.size() > 2) {
-            const QString name = s.mid(1, s.size() - 2).trimmed();
+        const QString headerName = s.startsWith(QLatin1Char('[')) && s.endsWith(QLatin1Char(']'))
+            ? s.mid(1, s.size() - 2).trimmed() : QString();
+        if (!headerName.isEmpty()) {
+            const QString &name = headerName;
             current = find(name);
             if (!current) {
                 sections_.append(Section{name, {}});
@@ -95,13 +119,24 @@ QString IniFile::toText() const
     return out;
 }
 
-bool IniFile::UpdateFile(const QString &path) const
+bool IniFile::UpdateFile(const QString &path, QString *error) const
 {
     QSaveFile f(path.isEmpty() ? path_ : path);
-    if (!f.open(QIODevice::WriteOnly))
+    const QByteArray bytes = toText().toUtf8();
+    // Unbuffered, so that a short write (a full disk) shows here and the file is not
+    // replaced by its first part.
+    if (f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        if (f.write(bytes) == bytes.size() && f.commit())
+            return true;
+        if (error)
+            *error = f.error() == QFileDevice::NoError ? QStringLiteral("not all of it could be written (disk full?)")
+                                                       : f.errorString();
+        f.cancelWriting();
         return false;
-    f.write(toText().toUtf8());
-    return f.commit();
+    }
+    if (error)
+        *error = f.errorString();
+    return false;
 }
 
 IniFile::Section *IniFile::find(const QString &name)

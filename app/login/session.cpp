@@ -6,6 +6,7 @@
 #include "platform/sysinfo.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 
@@ -35,14 +36,12 @@ void setTerminateHandler(TerminateHandler handler)
 
 QString DatabaseMd5(const QString &text)
 {
-    TZQuery *q = DM->ZQueryRe;
-    q->Close();
-    q->setSQL(QStringLiteral("select md5(:password) as digest"));
-    q->ParamByName(QStringLiteral("password")).setAsString(text);
-    q->Open();
-    const QString digest = q->FieldByName(QStringLiteral("digest")).asString();
-    q->Close();
-    return digest;
+    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex());
+}
+
+QString StoredPasswordForm(const QString &text)
+{
+    return DatabaseMd5(text).toUpper();
 }
 
 QString SettingsFolder()
@@ -65,12 +64,19 @@ bool SaveSettingsFile(const IniFile &ini, const QString &path)
 {
     // Create a missing file owner-only before anything is written into it, so the
     // password is never readable by others, not even for a moment.
-    if (!QFileInfo::exists(path)) {
+    const bool created = !QFileInfo::exists(path);
+    if (created) {
         const int fd = ::open(QFile::encodeName(path).constData(), O_CREAT | O_WRONLY, 0600);
         if (fd >= 0)
             ::close(fd);
     }
-    const bool ok = ini.UpdateFile(path);
+    QString error;
+    if (!ini.UpdateFile(path, &error)) {
+        if (created)
+            QFile::remove(path);
+        dialogs().errorBox(QStringLiteral("Settings file %1 cannot be written: %2").arg(path, error));
+        return false;
+    }
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return ok;
+    return true;
 }

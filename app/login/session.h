@@ -20,9 +20,12 @@ using TerminateHandler = std::function<void()>;
 // Replaces what TerminateApplication does; an empty handler restores the real exit.
 void setTerminateHandler(TerminateHandler handler);
 
-// The MD5 of the text as the database's md5 function gives it (32 lower-case hex
-// digits). The text reaches the database as a parameter.
+// The MD5 of the text's UTF-8 bytes as the database's md5 function gives it (32
+// lower-case hex digits), computed here: a typed password never travels to the server,
+// where a log of statements would keep it in clear.
 QString DatabaseMd5(const QString &text);
+// The form t_password.f_password stores and other workstations compare: upper(md5(text)).
+QString StoredPasswordForm(const QString &text);
 
 // The settings folder as the login and the connection manager name it.
 QString SettingsFolder();
@@ -30,5 +33,6 @@ QString SettingsFolder();
 // exists.
 bool CheckSettingsFile(const QString &name);
 // Writes a settings file readable and writable by its owner only: setting.ini holds the
-// database password.
+// database password. A write that fails (read-only folder, full disk) is shown with the
+// file's path in the default error box and gives false; the file is then as it was.
 bool SaveSettingsFile(const IniFile &ini, const QString &path);

@@ -1,6 +1,7 @@
 #include "app/login/unitConnection.h"
 
 #include "app/login/session.h"
+#include "app/startup.h"
 #include "database/dialogs.h"
 #include "platform/base64.h"
 #include "platform/inifile.h"
@@ -112,7 +113,7 @@ TfrmConnection::TfrmConnection(QWidget *parent) : QDialog(parent)
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
 
     CheckSettingsFile(QStringLiteral("environment.ini"));
-    const IniFile environment(environmentFile());
+    const IniFile environment = ReadSettingsFile(environmentFile());
     txtProfile->setText(environment.ReadString(QStringLiteral("setting"), QStringLiteral("profile"),
                                                QStringLiteral("default")));
     CheckSettingsFile(QStringLiteral("setting.ini"));
@@ -131,7 +132,7 @@ bool TfrmConnection::eventFilter(QObject *watched, QEvent *event)
 
 void TfrmConnection::fillProfiles()
 {
-    const IniFile settings(settingFile());
+    const IniFile settings = ReadSettingsFile(settingFile());
     cmbProfile->clear();
     cmbProfile->addItems(settings.ReadSections());
     // The default profile is chosen; a name the list lacks leaves nothing chosen.
@@ -144,31 +145,31 @@ void TfrmConnection::LoadProfile()
     if (name.isEmpty())
         return;
     CheckSettingsFile(QStringLiteral("setting.ini"));
-    const IniFile settings(settingFile());
+    const IniFile settings = ReadSettingsFile(settingFile());
     QLineEdit *edits[] = {edtIPServer, edtUsername, edtPassword, edtDatabase, edtFTP, edtPort};
-    for (int i = 0; i < 6; ++i) {
-        const QString key = QLatin1String(Keys[i]);
-        edits[i]->setText(settings.ValueExists(name, key)
-                              ? DecodeBase64(settings.ReadString(name, key, QString()))
-                              : QLatin1String(MissingDefaults[i]));
-    }
+    for (int i = 0; i < 6; ++i)
+        edits[i]->setText(ReadBase64Setting(settings, name, QLatin1String(Keys[i]), QLatin1String(MissingDefaults[i])));
 }
 
 void TfrmConnection::btnNewClick()
 {
     const auto name = dialogs().input(QStringLiteral("Nama Profile"), QStringLiteral("Ketik Nama Profile"),
                                       QString());
-    if (!name || name->isEmpty())
+    // A name of blanks only would be a section the file cannot name.
+    const QString profile = name ? name->trimmed() : QString();
+    if (profile.isEmpty())
         return;
-    IniFile settings(settingFile());
-    if (settings.SectionExists(*name))
+    bool readable = false;
+    IniFile settings = ReadSettingsFile(settingFile(), &readable);
+    if (!readable || settings.SectionExists(profile))
         return;
     const QStringList values = NewProfilePlaceholders();
     for (int i = 0; i < 6; ++i)
-        settings.WriteString(*name, QLatin1String(Keys[i]), EncodeBase64(values[i]));
-    SaveSettingsFile(settings, settingFile());
+        settings.WriteString(profile, QLatin1String(Keys[i]), EncodeBase64(values[i]));
+    if (!SaveSettingsFile(settings, settingFile()))
+        return;
     fillProfiles();
-    cmbProfile->setCurrentIndex(cmbProfile->findText(*name));
+    cmbProfile->setCurrentIndex(cmbProfile->findText(profile));
     LoadProfile();
 }
 
@@ -177,13 +178,15 @@ void TfrmConnection::btnSaveClick()
     const QString name = cmbProfile->currentText();
     if (name.isEmpty())
         return;
-    IniFile settings(settingFile());
-    if (!settings.SectionExists(name))
+    bool readable = false;
+    IniFile settings = ReadSettingsFile(settingFile(), &readable);
+    if (!readable || !settings.SectionExists(name))
         return;
     const QLineEdit *edits[] = {edtIPServer, edtUsername, edtPassword, edtDatabase, edtFTP, edtPort};
     for (int i = 0; i < 6; ++i)
         settings.WriteString(name, QLatin1String(Keys[i]), EncodeBase64(edits[i]->text()));
-    SaveSettingsFile(settings, settingFile());
+    if (!SaveSettingsFile(settings, settingFile()))
+        return;
     plainMessage(QStringLiteral("Data berhasil diupdate"));
 }
 
@@ -193,10 +196,13 @@ void TfrmConnection::Button1Click()
     if (name.isEmpty())
         return;
     CheckSettingsFile(QStringLiteral("environment.ini"));
-    IniFile environment(environmentFile());
+    bool readable = false;
+    IniFile environment = ReadSettingsFile(environmentFile(), &readable);
+    if (!readable)
+        return;
     environment.WriteString(QStringLiteral("setting"), QStringLiteral("profile"), name);
-    txtProfile->setText(name);
-    SaveSettingsFile(environment, environmentFile());
+    if (SaveSettingsFile(environment, environmentFile()))
+        txtProfile->setText(name);
 }
 
 void TfrmConnection::btnDeleteClick()
@@ -208,11 +214,13 @@ void TfrmConnection::btnDeleteClick()
     }
     if (name.isEmpty())
         return;
-    IniFile settings(settingFile());
-    if (!settings.SectionExists(name))
+    bool readable = false;
+    IniFile settings = ReadSettingsFile(settingFile(), &readable);
+    if (!readable || !settings.SectionExists(name))
         return;
     settings.EraseSection(name);
-    SaveSettingsFile(settings, settingFile());
+    if (!SaveSettingsFile(settings, settingFile()))
+        return;
     plainMessage(QStringLiteral("Profile berhasil dihapus"));
     fillProfiles();
     LoadProfile();

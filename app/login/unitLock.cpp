@@ -98,14 +98,8 @@ void TPasswordDlg::OKBtnClick()
 {
     if (Password->text().trimmed().isEmpty())
         return;
-    QString digest;
-    try {
-        digest = DatabaseMd5(Password->text()); // as typed: blanks count
-    } catch (const TarveloError &e) {
-        dialogs().errorBox(e.message());
-        return;
-    }
-    if (digest != LoginPasswordDigest.str()) {
+    // As typed: blanks count. Computed here, so the lock sends nothing to the server.
+    if (DatabaseMd5(Password->text()) != LoginPasswordDigest.str()) {
         ShowMsg(QStringLiteral("Password Salah, Coba Lagi !"), 0);
         return;
     }

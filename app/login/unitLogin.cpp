@@ -4,6 +4,7 @@
 #include "app/login/settingspassword.h"
 #include "app/login/unitConnection.h"
 #include "app/login/unitLoginOtorisasi.h"
+#include "app/startup.h"
 #include "app/unitUtama.h"
 #include "database/datamodule.h"
 #include "database/dialogs.h"
@@ -34,7 +35,7 @@ QPointer<TfrmLogin> g_login;
 
 const QString LoginSql = QStringLiteral(
     "select * ,fn_canlogin(f_password_id) , fn_version(1, :version) from t_password "
-    "where f_username = :username and f_password = upper(md5(:password))");
+    "where f_username = :username and f_password = :password");
 const QString ServerClockSql = QStringLiteral(
     "select to_char(now(),'YYYY') as Thn, to_char(now(),'MM') as Bln, to_char(now(),'DD') as tgl,  "
     "to_char(now(),'HH24') as hour, to_char(now(),'MI') as mnt,  to_char(now(),'SS') as dtk");
@@ -150,11 +151,11 @@ TfrmLogin::TfrmLogin(TfrmUtama *main, QWidget *parent) : QWidget(parent, Qt::Win
     connect(btnSetting, &QToolButton::clicked, this, [this] { btnSettingClick(); });
 
     CheckSettingsFile(QStringLiteral("environment.ini"));
-    const IniFile environment(SettingsFolder() + QStringLiteral("environment.ini"));
+    const IniFile environment = ReadSettingsFile(SettingsFolder() + QStringLiteral("environment.ini"));
     const QString profile = environment.ReadString(QStringLiteral("setting"), QStringLiteral("profile"),
                                                    QStringLiteral("default"));
     CheckSettingsFile(QStringLiteral("setting.ini"));
-    const IniFile settings(SettingsFolder() + QStringLiteral("setting.ini"));
+    const IniFile settings = ReadSettingsFile(SettingsFolder() + QStringLiteral("setting.ini"));
     cmbProfile->addItems(settings.ReadSections());
     cmbProfile->setCurrentIndex(cmbProfile->findText(profile));
 
@@ -257,7 +258,7 @@ bool TfrmLogin::tryLogin()
     q->setSQL(LoginSql);
     q->ParamByName(QStringLiteral("version")).setAsString(AppVersion);
     q->ParamByName(QStringLiteral("username")).setAsString(edtUsername->text());
-    q->ParamByName(QStringLiteral("password")).setAsString(edtPassword->text());
+    q->ParamByName(QStringLiteral("password")).setAsString(StoredPasswordForm(edtPassword->text()));
     DM->ui().setCursor(DataModuleUi::Cursor::HourGlass);
     q->Open();
     DM->ui().setCursor(DataModuleUi::Cursor::Default);
@@ -359,9 +360,14 @@ void TfrmLogin::Button1Click()
         return;
     CheckSettingsFile(QStringLiteral("environment.ini"));
     const QString path = SettingsFolder() + QStringLiteral("environment.ini");
-    IniFile environment(path);
+    bool readable = false;
+    IniFile environment = ReadSettingsFile(path, &readable);
+    if (!readable)
+        return;
     environment.WriteString(QStringLiteral("setting"), QStringLiteral("profile"), name);
-    SaveSettingsFile(environment, path);
+    // A profile that could not be written is not in force: the program goes on.
+    if (!SaveSettingsFile(environment, path))
+        return;
     ShowMsg(QStringLiteral("Profile Koneksi Telah diupdate, silahkan ulangi membuka aplikasi"), 1);
     TerminateApplication();
 }

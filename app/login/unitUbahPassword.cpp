@@ -106,8 +106,8 @@ void TfrmUbahPassword::btnUbahPasswordClick()
         }
         // Taken before the update, so a stored change always renews the held digest.
         const QString newDigest = DatabaseMd5(newPassword);
-        execOdbc(QStringLiteral("update t_password set f_password = upper(md5(:password)) where f_password_id = :id"),
-                 {{QStringLiteral("password"), newPassword}, {QStringLiteral("id"), LoginPasswordId}});
+        execOdbc(QStringLiteral("update t_password set f_password = :password where f_password_id = :id"),
+                 {{QStringLiteral("password"), StoredPasswordForm(newPassword)}, {QStringLiteral("id"), LoginPasswordId}});
         LoginPasswordDigest = newDigest;
     } catch (const TarveloError &e) {
         // The held digest stays the old one: the stored password did not change.

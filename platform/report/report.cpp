@@ -298,9 +298,13 @@ private:
                     var.expr = std::make_shared<Expr>(parseExpression(v));
                 } catch (const ReportError &e) {
                     // A caller that pasted a name with an apostrophe between quotes
-                    // ("'" + "JUM'AT" + "'") gets the text as typed, not a broken print.
+                    // ("'" + "JUM'AT" + "'") gets the text as typed, not a broken print;
+                    // a bare text that merely begins with a bracket ("[DRAFT] catatan")
+                    // is no expression and prints as it stands.
                     if (v.startsWith(u'\'') && v.endsWith(u'\'') && v.size() >= 2)
                         var.plain = Value::string(v.mid(1, v.size() - 2));
+                    else if (v.startsWith(u'['))
+                        var.plain = Value::string(it.value());
                     else
                         throw ReportError(QStringLiteral("%1: variable %2 = %3: %4").arg(t_.file, it.key(), v, e.message()));
                 }

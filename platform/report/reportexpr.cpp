@@ -3,6 +3,7 @@
 #include "platform/report/reporterror.h"
 #include "platform/report/reportformat.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace report {
@@ -63,6 +64,26 @@ public:
 
 private:
     [[noreturn]] void fail(const QString &what) { throw ReportError(what); }
+    // Counts the parser's own recursion; a tree's height is checked where a node is made.
+    struct Nest {
+        Parser &p;
+        explicit Nest(Parser &parser) : p(parser)
+        {
+            if (++p.nesting_ > maxExprDepth)
+                p.tooDeep();
+        }
+        ~Nest() { --p.nesting_; }
+    };
+    [[noreturn]] void tooDeep() { fail(QStringLiteral("nested deeper than %1 levels").arg(maxExprDepth)); }
+    Expr node(Expr e)
+    {
+        for (const Expr &a : e.args)
+            e.height = std::max(e.height, a.height + 1);
+        if (e.height > maxExprDepth)
+            tooDeep();
+        return e;
+    }
+    int nesting_ = 0;
     void skip() { while (pos_ < s_.size() && s_[pos_].isSpace()) ++pos_; }
     bool eat(const QString &tok)
     {
@@ -73,17 +94,18 @@ private:
         }
         return false;
     }
-    static Expr binary(const QString &op, Expr a, Expr b)
+    Expr binary(const QString &op, Expr a, Expr b)
     {
         Expr e;
         e.op = Expr::Binary;
         e.name = op;
         e.args.push_back(std::move(a));
         e.args.push_back(std::move(b));
-        return e;
+        return node(std::move(e));
     }
     Expr comparison()
     {
+        Nest nest(*this);
         Expr left = additive();
         for (const char *op : {"<>", "<=", ">=", "=", "<", ">"}) {
             if (eat(QString::fromLatin1(op)))
@@ -118,10 +140,11 @@ private:
     Expr unary()
     {
         if (eat(QStringLiteral("-"))) {
+            Nest nest(*this);
             Expr e;
             e.op = Expr::Negate;
             e.args.push_back(unary());
-            return e;
+            return node(std::move(e));
         }
         return primary();
     }
@@ -215,7 +238,7 @@ private:
                     if (!eat(QStringLiteral(")")))
                         fail(QStringLiteral("missing \")\" after the arguments of %1").arg(name));
                 }
-                return e;
+                return node(std::move(e));
             }
             Expr e;
             e.op = Expr::Name;
@@ -292,7 +315,9 @@ TextTemplate parseTextTemplate(const QString &text, const QString &origin)
             auto e = std::make_shared<Expr>(parseExpression(inner));
             t.parts.push_back({QString(), e});
         } catch (const ReportError &err) {
-            throw ReportError(QStringLiteral("%1: in [%2]: %3").arg(origin, inner, err.message()));
+            // A hostile or runaway bracket is named by its start, not pasted whole.
+            const QString shown = inner.size() > 60 ? inner.left(60) + QStringLiteral("…") : inner;
+            throw ReportError(QStringLiteral("%1: in [%2]: %3").arg(origin, shown, err.message()));
         }
         if (inner.contains(QStringLiteral("TOTALPAGES"), Qt::CaseInsensitive))
             t.usesTotalPages = true;
@@ -358,9 +383,15 @@ Value evaluate(const Expr &e, EvalContext &ctx)
             return Value::string(formatNumber(arg(0).toString(), arg(1).toNumber()));
         if (f == u"FORMATDATETIME")
             return Value::string(formatDate(arg(0).toString(), arg(1).date));
-        if (f == u"COPY") { // Pascal's Copy(text, from 1, count)
+        if (f == u"COPY") { // Copy(text, from 1, count)
             const QString s = arg(0).toString();
-            return Value::string(s.mid(int(arg(1).toNumber()) - 1, int(arg(2).toNumber())));
+            // A number far beyond any text is clamped before it becomes an index: the
+            // conversion would overflow otherwise.
+            const auto index = [](double v) {
+                constexpr double limit = 1 << 30;
+                return std::isnan(v) ? qsizetype(0) : qsizetype(std::clamp(v, -limit, limit));
+            };
+            return Value::string(s.mid(index(arg(1).toNumber()) - 1, index(arg(2).toNumber())));
         }
         throw ReportError(QStringLiteral("unknown function %1").arg(f));
     }

@@ -31,7 +31,12 @@ struct Expr {
     Value literal;
     QString name;                 // Name, Call (upper-cased function name), Binary operator
     std::vector<Expr> args;
+    int height = 1;               // levels of this tree: the parser caps it (see maxExprDepth)
 };
+
+// Evaluation and clean-up walk an expression recursively, so the parser refuses trees
+// (and bracket nesting) deeper than this instead of letting a hostile template exhaust the stack.
+constexpr int maxExprDepth = 100;
 
 // Parses one expression; throws ReportError with the offset of the fault in `where`.
 Expr parseExpression(const QString &text, int *errorOffset = nullptr);

@@ -3,6 +3,7 @@
 #include "app/unitUtama.h"
 #include "database/datamodule.h"
 #include "platform/sysinfo.h"
+#include "tests/support/shipped.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,6 +26,8 @@ TempProgramFolder::TempProgramFolder(const QStringList &subfolders)
     initAppResources();
     for (const QString &s : subfolders)
         QDir(dir_.path()).mkpath(s);
+    if (subfolders.contains(QStringLiteral("library")))
+        layOutShippedFiles(dir_.path());
     setProgramFolder(dir_.path());
 }
 

@@ -9,9 +9,15 @@
 #include "platform/inifile.h"
 #include "platform/sysinfo.h"
 #include "tests/app/fixture.h"
+#include "tests/support/scripteddialogs.h"
+#include "tests/support/shipped.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -153,6 +159,81 @@ TEST(ConnectionProfile, MissingFilesGiveTheStartupDefaults)
     ReadConnectionProfile();
     EXPECT_EQ(DbPassword.str(), "lokal");
     EXPECT_EQ(DbUser.str(), "nobody");
+    EXPECT_TRUE(testDialogs().shown.isEmpty());
+}
+
+// The default database password ships in library/defaults.ini beside the program and
+// nowhere in the program itself; without that file the password is empty.
+TEST(ConnectionProfile, TheDefaultPasswordShipsBesideTheProgramOnly)
+{
+    const QString password = IniFile(shippedFile("library/defaults.ini")).ReadString("connection", "password", "");
+    ASSERT_FALSE(password.isEmpty());
+    QDirIterator resources(":/", QDirIterator::Subdirectories);
+    while (resources.hasNext()) {
+        QFile f(resources.next());
+        if (f.open(QIODevice::ReadOnly)) {
+            EXPECT_FALSE(f.readAll().contains(password.toUtf8())) << f.fileName().toStdString();
+        }
+    }
+    QFile program(QStringLiteral(TARVELO_PROGRAM));
+    ASSERT_TRUE(program.open(QIODevice::ReadOnly)) << TARVELO_PROGRAM;
+    EXPECT_FALSE(program.readAll().contains(password.toUtf8()));
+
+    TempProgramFolder folder;
+    SetProgramPaths(folder.path());
+    ReadConnectionProfile();
+    EXPECT_EQ(DbPassword.str(), password);
+    ASSERT_TRUE(QFile::remove(folder.path("library/defaults.ini")));
+    ReadConnectionProfile();
+    EXPECT_EQ(DbPassword.str(), "");
+    EXPECT_EQ(DbUser.str(), "nobody");
+    EXPECT_EQ(DbName.str(), "lumbra");
+    EXPECT_EQ(DbPort.str(), "5432");
+}
+
+// A setting.ini that exists but cannot be read whole, or holds a value that is not
+// Base64, is reported with its path (and key) instead of giving way to the defaults.
+TEST(ConnectionProfile, DamagedSettingsAreReportedWithPathAndKey)
+{
+    struct Case {
+        const char *name;
+        std::function<void(const TempProgramFolder &)> make;
+        const char *report; // after "Settings file <path>"; empty: nothing reported
+        const char *user;
+    };
+    const Case cases[] = {
+        {"missing", [](const TempProgramFolder &) {}, "", "nobody"},
+        {"value not Base64", [](const TempProgramFolder &f) {
+             f.write("library/setting.ini", "[lumbra]\n2=YWt1\n3=cmFo!YXNpYQ==\n");
+         }, ": the value of key 3 in [lumbra] is not Base64", "aku"},
+        {"a folder", [](const TempProgramFolder &f) { QDir(f.path("library")).mkdir("setting.ini"); },
+         " cannot be read: is a folder, not a file", "nobody"},
+        {"cut at the size limit", [](const TempProgramFolder &f) {
+             QByteArray big = "[lumbra]\n3=" + EncodeBase64("rahasia").toUtf8() + "\n;";
+             big += QByteArray(IniFile::maxSize - big.size(), 'x') + "\n[lumbra]\n3=" + EncodeBase64("lain").toUtf8() + "\n";
+             f.write("library/setting.ini", big);
+         }, " cannot be read: is larger than 4194304 bytes", "nobody"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TempProgramFolder folder;
+        SetProgramPaths(folder.path());
+        c.make(folder);
+        testDialogs().reset();
+        ReadConnectionProfile();
+        const QString report = QString::fromUtf8(c.report);
+        if (report.isEmpty()) {
+            EXPECT_TRUE(testDialogs().shown.isEmpty());
+        } else {
+            ASSERT_EQ(testDialogs().shown.size(), 1);
+            EXPECT_EQ(testDialogs().shown[0].kind, "error");
+            EXPECT_EQ(testDialogs().shown[0].text, "Settings file " + folder.path("library/setting.ini") + report);
+        }
+        EXPECT_EQ(DbUser.str(), c.user);
+        if (report.contains("Base64")) {
+            EXPECT_EQ(DbPassword.str(), ""); // the damaged value, not the default
+        }
+    }
 }
 
 TEST(WorkstationClock, KeepsTheServerOffsetWithoutTouchingTheSystemClock)

@@ -94,6 +94,36 @@ TEST(DatasetCursor, ConversionErrorsForTextThatIsNoNumber)
     EXPECT_THROW(ds.Fields(0).asDateTime(), ConversionError);
 }
 
+// Zone offsets as the server writes them convert; any other offset is no timestamp.
+TEST(DatasetCursor, TimestampZoneOffsetsAreReadStrictly)
+{
+    struct Case { const char *raw; int utcHour, utcMinute; }; // utcHour < 0: refused
+    const Case cases[] = {
+        {"2025-08-17 10:05:00+07", 3, 5},
+        {"2025-08-17 10:05:00-03", 13, 5},
+        {"2025-08-17 10:05:00+05:30", 4, 35},
+        {"2025-08-17 10:05:00.5+00:00:00", 10, 5},
+        {"2025-08-17 10:05:00+654307", -1, 0},       // a run of digits that overflows
+        {"2025-08-17 10:05:00+07:99", -1, 0},        // minutes past 59
+        {"2025-08-17 10:05:00+7", -1, 0},
+        {"2025-08-17 10:05:00+07:00:00:00", -1, 0},
+        {"2025-08-17 10:05:00+", -1, 0},
+    };
+    for (const Case &c : cases) {
+        Dataset ds({{"t", FieldType::DateTime}});
+        ds.setRaw(ds.appendRow(), 0, QByteArray(c.raw));
+        ds.First();
+        if (c.utcHour < 0) {
+            EXPECT_THROW(ds.Fields(0).asDateTime(), ConversionError) << c.raw;
+            EXPECT_EQ(displayText(FieldType::DateTime, c.raw, int(strlen(c.raw))), QString::fromLatin1(c.raw));
+            continue;
+        }
+        const QDateTime utc = ds.Fields(0).asDateTime().toUTC();
+        EXPECT_EQ(utc.time().hour(), c.utcHour) << c.raw;
+        EXPECT_EQ(utc.time().minute(), c.utcMinute) << c.raw;
+    }
+}
+
 TEST(Snapshot, RoundTripKeepsTypesNullsAndBytes)
 {
     const QString path = testdb::tempDir() + QStringLiteral("roundtrip.cds");

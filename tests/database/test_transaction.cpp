@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 class Transaction : public ::testing::Test {
@@ -84,17 +86,49 @@ TEST_F(Transaction, ARefusalHalfWayRollsBackWhatCameBefore)
     EXPECT_EQ(written(), QStringList{QStringLiteral("after")});
 }
 
-TEST_F(Transaction, ACommitAfterTheConnectionWasLostIsRefused)
+// Once the transaction's connection is gone, whether the program closed it or the server
+// ended it, every statement up to the end of the transaction fails with the loss: none
+// reconnects and commits on its own, and the commit is refused.
+TEST_F(Transaction, AfterTheConnectionIsLostEveryStatementAndTheCommitFail)
 {
-    NativeTransaction tx;
-    insert(QStringLiteral("a"));
-    DM->ZDBConn->Disconnect();
-    insert(QStringLiteral("b")); // runs on a new connection, outside the transaction
-    try {
-        tx.commit();
-        FAIL() << "the commit did not notice the lost transaction";
-    } catch (const DatabaseError &e) {
-        EXPECT_EQ(e.sqlState(), QStringLiteral("08006"));
+    struct Case { const char *name; std::function<void()> lose; };
+    const Case cases[] = {
+        {"closed by the program", [] { DM->ZDBConn->Disconnect(); }},
+        {"ended by the server", [] {
+             // Asked inside the transaction, so a pooler names the server connection it lent.
+             const int pid = GetSQLValue(QStringLiteral("select pg_backend_pid()")).toInt();
+             testdb::exec(QStringLiteral("select pg_terminate_backend(%1, 10000)").arg(pid));
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        testdb::exec(QStringLiteral("truncate tx_test"));
+        {
+            NativeTransaction tx;
+            insert(QStringLiteral("a"));
+            c.lose();
+            for (const char *name : {"b", "c"}) {
+                try {
+                    insert(QString::fromLatin1(name));
+                    ADD_FAILURE() << "statement " << name << " ran after the loss";
+                } catch (const DatabaseError &e) {
+                    EXPECT_EQ(e.sqlState(), QStringLiteral("08006")) << e.message().toStdString();
+                }
+            }
+            EXPECT_THROW(GetSQLValue(QStringLiteral("select 1")), DatabaseError);
+            try {
+                tx.commit();
+                ADD_FAILURE() << "the commit did not notice the lost transaction";
+            } catch (const DatabaseError &e) {
+                EXPECT_EQ(e.sqlState(), QStringLiteral("08006"));
+            }
+        }
+        EXPECT_EQ(written(), QStringList());
+        // The transaction is over: statements connect again as usual.
+        insert(QStringLiteral("after"));
+        EXPECT_EQ(written(), QStringList{QStringLiteral("after")});
+        DM->ZQueryRs->Close();
+        DM->ZDBConn->Disconnect();
     }
 }
 

@@ -10,11 +10,16 @@
 #include "tests/support/scripteddialogs.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
 
 namespace {
 
@@ -32,6 +37,29 @@ QByteArray profile(const char *name, const QString &server, const QString &passw
          + "\n3=" + EncodeBase64(password).toUtf8() + "\n4=" + EncodeBase64("db1").toUtf8() + "\n6="
          + EncodeBase64("5433").toUtf8() + "\n";
 }
+
+// Every file write beyond a few bytes fails as on a full disk, even for root (whom a
+// read-only folder does not stop).
+class FullDisk {
+public:
+    FullDisk()
+    {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit small = saved_;
+        small.rlim_cur = 16;
+        previous_ = std::signal(SIGXFSZ, SIG_IGN); // a failed write, not a killed process
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previous_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*previous_)(int) = nullptr;
+};
 
 } // namespace
 
@@ -167,4 +195,101 @@ TEST_F(ConnectionManager, AnInstallationMayReplaceTheSettingsPassword)
     EXPECT_FALSE(CheckSettingsPassword("Wiyata@Lab1"));
     QFile::remove(path("library/defaults.ini"));
     EXPECT_TRUE(CheckSettingsPassword("Wiyata@Lab1"));
+}
+
+// A settings file that cannot be written is reported in the default error box; the file
+// stays as it was, no success is announced and the program does not end.
+TEST_F(ConnectionManager, AFailedWriteIsReportedAndChangesNothing)
+{
+    struct Case {
+        const char *name;
+        const char *file;
+        std::function<void(TfrmConnection &)> act;
+    };
+    const Case cases[] = {
+        {"Save", "setting.ini", [](TfrmConnection &w) {
+             w.LoadProfile();
+             w.edtIPServer->setText("10.9.9.9");
+             w.btnSave->click();
+         }},
+        {"New", "setting.ini", [](TfrmConnection &w) {
+             testDialogs().inputAnswers.push_back(QString("gedung"));
+             w.btnNew->click();
+         }},
+        {"Delete", "setting.ini", [](TfrmConnection &w) {
+             w.cmbProfile->setCurrentIndex(w.cmbProfile->findText("cadangan"));
+             w.btnDelete->click();
+         }},
+        {"set default", "environment.ini", [](TfrmConnection &w) {
+             w.cmbProfile->setCurrentIndex(w.cmbProfile->findText("cadangan"));
+             w.Button1->click();
+             EXPECT_EQ(w.txtProfile->text(), "kampus");
+         }},
+        {"the login's profile switch", "environment.ini", [this](TfrmConnection &) {
+             TfrmLogin *login = openLogin();
+             login->cmbProfile->setCurrentIndex(login->cmbProfile->findText("cadangan"));
+             login->Button1->click();
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = path(QStringLiteral("library/") + c.file);
+        const QByteArray before = readFile(QStringLiteral("library/") + c.file).toUtf8();
+        TfrmConnection w;
+        testDialogs().reset();
+        {
+            FullDisk full;
+            c.act(w);
+        }
+        QList<ShownMessage> boxes = testDialogs().shown;
+        boxes.removeIf([](const ShownMessage &m) { return m.kind == "input"; });
+        ASSERT_EQ(boxes.size(), 1) << shownTexts().join(" / ").toStdString();
+        EXPECT_EQ(boxes[0].kind, "error");
+        EXPECT_TRUE(boxes[0].text.startsWith("Settings file " + file + " cannot be written: ")) << boxes[0].text.toStdString();
+        EXPECT_EQ(readFile(QStringLiteral("library/") + c.file).toUtf8(), before);
+        EXPECT_EQ(QDir(path("library")).entryList(QDir::Files).size(), 3); // no temporary left behind
+        EXPECT_EQ(terminated, 0);
+    }
+}
+
+// A settings folder that is a file cannot be written either: the login's profile switch
+// reports it and leaves the program running on its profile.
+TEST_F(ConnectionManager, TheProfileSwitchIntoAFolderThatIsAFileEndsNothing)
+{
+    TfrmLogin *login = openLogin();
+    login->cmbProfile->setCurrentIndex(login->cmbProfile->findText("cadangan"));
+    ASSERT_TRUE(QDir(path("")).rename("library", "library.saved"));
+    writeFile("library", "not a folder");
+    testDialogs().reset();
+    login->Button1->click();
+    ASSERT_FALSE(testDialogs().shown.isEmpty());
+    EXPECT_EQ(testDialogs().shown.last().kind, "error");
+    EXPECT_TRUE(testDialogs().shown.last().text.startsWith("Settings file " + path("library/environment.ini")));
+    EXPECT_EQ(terminated, 0);
+    QFile::remove(path("library"));
+    QDir(path("")).rename("library.saved", "library");
+}
+
+// A profile name of blanks only is refused like an empty one; blanks around a name are
+// not part of it. A settings file that could not be read is never written over.
+TEST_F(ConnectionManager, NewRefusesBlankNamesAndUnreadableFiles)
+{
+    TfrmConnection w;
+    testDialogs().inputAnswers.push_back(QString("   "));
+    w.btnNew->click();
+    EXPECT_EQ(settings().ReadSections(), QStringList({"kampus", "cadangan", "omr"}));
+    testDialogs().inputAnswers.push_back(QString(" gedung "));
+    w.btnNew->click();
+    EXPECT_EQ(settings().ReadSections(), QStringList({"kampus", "cadangan", "omr", "gedung"}));
+    EXPECT_EQ(w.cmbProfile->currentText(), "gedung");
+
+    const QByteArray big = "[kampus]\n;" + QByteArray(IniFile::maxSize, 'x') + "\n";
+    writeFile("library/setting.ini", big);
+    testDialogs().reset();
+    testDialogs().inputAnswers.push_back(QString("baru"));
+    w.btnNew->click();
+    ASSERT_FALSE(testDialogs().shown.isEmpty());
+    EXPECT_EQ(testDialogs().shown.last().text,
+              "Settings file " + path("library/setting.ini") + " cannot be read: is larger than 4194304 bytes");
+    EXPECT_EQ(QFileInfo(path("library/setting.ini")).size(), big.size());
 }

@@ -10,6 +10,7 @@
 #include "platform/mdi.h"
 #include "platform/sysinfo.h"
 #include "tests/support/scripteddialogs.h"
+#include "tests/support/shipped.h"
 #include "tests/support/testdb.h"
 
 #include <QDialog>
@@ -31,6 +32,7 @@ void LoginTest::SetUp()
     dir_ = std::make_unique<QTemporaryDir>();
     QDir(dir_->path()).mkpath(QStringLiteral("library"));
     QDir(dir_->path()).mkpath(QStringLiteral("bitmap"));
+    layOutShippedFiles(dir_->path());
     setProgramFolder(dir_->path());
     writeFile("library/environment.ini", "[setting]\nprofile=lumbra\n");
     writeFile("library/setting.ini", "[lumbra]\n1=MTI3LjAuMC4x\n6=NTQzMg==\n");

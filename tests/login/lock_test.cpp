@@ -7,10 +7,12 @@
 #include "app/login/unitLogin.h"
 #include "app/login/unitUbahPassword.h"
 #include "app/unitUtama.h"
+#include "database/datamodule.h"
 #include "database/loginstate.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/testdb.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <deque>
@@ -207,4 +209,42 @@ TEST_F(Lock, AChangedPasswordUnlocksChangesAgainAndLogsIn)
     EXPECT_EQ(modalShown, QStringList({"TfrmLoginOtorisasi"}));
     EXPECT_EQ(LoginFailureCount, 0);
     EXPECT_EQ(terminated, 0);
+}
+
+// Typed passwords never reach the server in clear: the login, the lock and the password
+// change send only the stored form, so a server that logs every statement with its
+// parameters never records a password.
+TEST_F(Lock, PasswordsReachTheServerOnlyAsTheirStoredForm)
+{
+    const QString first = QStringLiteral("Sandi-Awal-91f3"), second = QStringLiteral("Sandi-Baru-4c7e");
+    addAccount("tersimpan", first, {2});
+    const QString logAll = QStringLiteral("alter database \"%1\" %2").arg(testdb::database());
+    testdb::exec(logAll.arg("set log_statement = 'all'"));
+    DM->ZDBConn->Disconnect(); // the setting holds for sessions that start later
+    CloseAdoConnection();
+
+    loginAs("tersimpan", first);
+    EXPECT_EQ(modalShown, QStringList({"TfrmLoginOtorisasi"}));
+    modal.push_back([&](QWidget *w) {
+        auto *dlg = static_cast<TPasswordDlg *>(w);
+        dlg->Password->setText(first);
+        dlg->OKBtn->click();
+        return dlg->result();
+    });
+    LockApplication();
+    modal.push_back(changeStep({first, second, second}));
+    main->dispatcher().run("MN9_1Click");
+    testdb::exec(logAll.arg("reset log_statement"));
+    EXPECT_EQ(testdb::value("select f_password from t_password where f_username = 'tersimpan'"),
+              StoredPasswordForm(second));
+
+    QFile log(qEnvironmentVariable("TARVELO_TEST_TMP") + QStringLiteral("/pg/server.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << log.fileName().toStdString();
+    const QByteArray text = log.readAll();
+    // The statements were logged, with the stored forms as their parameters ...
+    EXPECT_TRUE(text.contains(StoredPasswordForm(first).toLatin1()));
+    EXPECT_TRUE(text.contains(StoredPasswordForm(second).toLatin1()));
+    // ... and no password in clear.
+    EXPECT_FALSE(text.contains(first.toLatin1()));
+    EXPECT_FALSE(text.contains(second.toLatin1()));
 }

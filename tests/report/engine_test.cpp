@@ -263,6 +263,9 @@ TEST(ReportVariables, ValuesPrintAsTheCallerMeantThem)
         {"2024/2025", "2024/2025"},
         {"['A' + 'B']", "AB"},                // an expression
         {"'[f_nim]'", "[f_nim]"},             // brackets inside a literal stay text
+        {"[DRAFT] catatan", "[DRAFT] catatan"}, // a bare text that begins with a bracket
+        {"[", "["},
+        {"[1/2", "[1/2"},
         {"", ""},
     };
     for (const Case &c : cases) {
@@ -296,6 +299,39 @@ TEST(ReportTemplate, ErrorsNameFileLineAndColumn)
             EXPECT_EQ(e.message(), QString::fromUtf8(c.message));
         }
     }
+}
+
+// Expressions nested beyond the engine's depth are a template error at their place,
+// however they nest; a sane depth still loads.
+TEST(ReportTemplate, NestingBeyondTheDepthIsRefusedWithItsPlace)
+{
+    const auto repeat = [](const char *piece, int n) { return QString::fromLatin1(piece).repeated(n); };
+    const int deep = 5000;
+    struct Case { const char *name; QString expression; };
+    const Case cases[] = {
+        {"parentheses", repeat("(", deep) + "1" + repeat(")", deep)},
+        {"brackets", repeat("[", deep) + "1" + repeat("]", deep)},
+        {"signs", repeat("-", deep) + "1"},
+        {"a long chain", "1" + repeat("+1", deep)},
+        {"calls", repeat("UPPER(", deep) + "'a'" + repeat(")", deep)},
+    };
+    for (const Case &c : cases) {
+        const QString xml = "<report><band type=\"title\">\n<text>[" + c.expression + "]</text></band></report>";
+        Report r;
+        try {
+            r.loadFromXml(xml.toUtf8(), QStringLiteral("deep.frf"));
+            ADD_FAILURE() << "no error for " << c.name;
+        } catch (const ReportError &e) {
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("deep.frf:2:6: in ["))) << c.name << ": " << e.message().toStdString();
+            EXPECT_TRUE(e.message().endsWith(QStringLiteral("nested deeper than 100 levels"))) << c.name << ": " << e.message().toStdString();
+        }
+    }
+    Report sane;
+    sane.loadFromXml(("<report><band type=\"title\"><text>[" + repeat("(", 40) + "2" + repeat("*1)", 40)
+                      + " + " + repeat("-", 20) + "1]</text></band></report>").toUtf8(),
+                     QStringLiteral("sane.frf"));
+    sane.PrepareReport();
+    EXPECT_EQ(sane.prepared().pageText(0), QStringLiteral("3"));
 }
 
 TEST(ReportTemplate, UnknownNamesFailAtPrepareWithTheirPlace)

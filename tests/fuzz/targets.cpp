@@ -1,0 +1,185 @@
+#include "tests/fuzz/targets.h"
+
+#include "database/dataset.h"
+#include "database/errors.h"
+#include "database/formatting.h"
+#include "database/textroutines.h"
+#include "platform/base64.h"
+#include "platform/inifile.h"
+#include "platform/report/reporterror.h"
+#include "platform/report/reportexpr.h"
+
+#include <QList>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace fuzz {
+
+namespace {
+
+std::function<void(const char *)> &failureHandler()
+{
+    static std::function<void(const char *)> h = [](const char *what) {
+        fprintf(stderr, "property broken: %s\n", what);
+        abort();
+    };
+    return h;
+}
+
+void check(bool ok, const char *what)
+{
+    if (!ok)
+        failureHandler()(what);
+}
+
+QString text(QByteArrayView data) { return QString::fromUtf8(data); }
+
+// Names read as their own text, numbers where the name is one; aggregates evaluate their
+// argument once, as over a range of one row.
+class EchoContext : public report::EvalContext {
+public:
+    report::Value name(const QString &n) override
+    {
+        bool ok = false;
+        const double v = n.toDouble(&ok);
+        return ok ? report::Value::number(v) : report::Value::string(n);
+    }
+    report::Value aggregate(const QString &, const report::Expr *argument) override
+    {
+        return argument ? report::evaluate(*argument, *this) : report::Value::number(1);
+    }
+};
+
+void reportExpression(QByteArrayView data)
+{
+    try {
+        const report::TextTemplate t = report::parseTextTemplate(text(data), QStringLiteral("fuzz.frf:1:1"));
+        EchoContext ctx;
+        report::evaluateText(t, ctx);
+        report::evaluateText(t, ctx, QStringLiteral("#,##0.00"));
+    } catch (const ReportError &) {
+    }
+}
+
+void snapshot(QByteArrayView data)
+{
+    Dataset ds;
+    try {
+        ds.fromSnapshot(data.toByteArray(), QStringLiteral("fuzz.cds"));
+    } catch (const SnapshotError &) {
+        check(ds.RecordCount() == 0 && ds.fieldCount() == 0, "a refused snapshot left something loaded");
+        return;
+    }
+    // A snapshot that loads is whole: every cell reads, and saving gives it back.
+    const int rows = qMin(ds.RecordCount(), 1000);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < ds.fieldCount(); ++c) {
+            int len = 0;
+            const char *p = ds.rawData(r, c, &len);
+            displayText(ds.fields()[c].type, p, len);
+        }
+    if (ds.RecordCount() <= 1000) {
+        Dataset back;
+        back.fromSnapshot(ds.toSnapshot());
+        check(back.sameContent(ds), "a loaded snapshot does not save back to itself");
+    }
+}
+
+// The first byte chooses the routine; a "|" splits the rest into a pattern and a value.
+void textRoutines(QByteArrayView data)
+{
+    if (data.isEmpty())
+        return;
+    const unsigned char which = static_cast<unsigned char>(data[0]);
+    const QByteArrayView rest = data.sliced(1);
+    const QString s = text(rest);
+    const qsizetype bar = s.indexOf(u'|');
+    const QString a = bar < 0 ? s : s.left(bar), b = bar < 0 ? QString() : s.mid(bar + 1);
+    try {
+        switch (which % 10) {
+        case 0: FormatAmount(s); break;
+        case 1: TextToInt(s); break;
+        case 2: Terbilang(s); break;
+        case 3: FormatFloat(a, b); break;
+        case 4: FormatFloat(a, b.toDouble()); break;
+        case 5: FormatDateTime(a, QDateTime(QDate(2026, 12, 14), QTime(9, 5, 7, 120))); break;
+        case 6: StrToDate(s); break;
+        case 7: CopyTrim(a, b.left(4).toInt(), b.mid(4).toInt()); break;
+        case 8: TextToIntDef0(s); break;
+        case 9: {
+            // Every column type reads the stored text as the server would have sent it.
+            const QByteArray raw = rest.toByteArray();
+            for (int t = int(FieldType::String); t <= int(FieldType::Blob); ++t) {
+                displayText(FieldType(t), raw.constData(), int(raw.size()));
+                Dataset ds({{QStringLiteral("x"), FieldType(t)}});
+                ds.setRaw(ds.appendRow(), 0, raw);
+                ds.First();
+                try {
+                    ds.Fields(0).asDateTime();
+                } catch (const ConversionError &) {
+                }
+            }
+            break;
+        }
+        }
+    } catch (const ConversionError &) {
+    }
+}
+
+void ini(QByteArrayView data)
+{
+    IniFile first;
+    first.loadFromText(text(data));
+    // What the reader keeps writes out and reads back unchanged.
+    const QString written = first.toText();
+    IniFile second;
+    second.loadFromText(written);
+    check(second.toText() == written, "an INI text does not read back as written");
+    check(second.ReadSections() == first.ReadSections(), "INI sections change on a round trip");
+}
+
+void base64(QByteArrayView data)
+{
+    const QString plain = text(data);
+    for (bool lineBreaks : {false, true}) {
+        const QString encoded = EncodeBase64(plain, lineBreaks);
+        check(DecodeBase64(encoded) == plain, "Base64 does not decode what it encoded");
+    }
+    const std::optional<QString> strict = DecodeBase64Strict(EncodeBase64(plain));
+    check(strict && *strict == plain, "strict Base64 refuses what it encoded");
+    DecodeBase64(QString::fromLatin1(data));
+    DecodeBase64Strict(QString::fromLatin1(data));
+}
+
+const Target all[] = {
+    {"reportexpr", reportExpression},
+    {"snapshot", snapshot},
+    {"textroutines", textRoutines},
+    {"ini", ini},
+    {"base64", base64},
+};
+
+} // namespace
+
+const Target *targets(int *count)
+{
+    *count = int(std::size(all));
+    return all;
+}
+
+const Target *target(const char *name)
+{
+    for (const Target &t : all)
+        if (std::strcmp(t.name, name) == 0)
+            return &t;
+    return nullptr;
+}
+
+void setFailureHandler(std::function<void(const char *)> handler)
+{
+    failureHandler() = std::move(handler);
+}
+
+} // namespace fuzz
