@@ -6,6 +6,7 @@
 #include "database/errors.h"
 #include "database/loginstate.h"
 #include "database/messages.h"
+#include "database/passwords.h"
 #include "platform/mdi.h"
 #include "platform/stringgrid.h"
 #include "platform/widgets.h"
@@ -248,8 +249,8 @@ void TfrmUser1::ResetPassword()
     if (!chosen || chosen->trimmed().isEmpty())
         return;
     const int changed = execOdbc(
-        QStringLiteral("update t_password set f_password = upper(md5(:passwd)) where f_username = :username"),
-        {{QStringLiteral("passwd"), *chosen}, {QStringLiteral("username"), nip}});
+        QStringLiteral("update t_password set f_password = :passwd where f_username = :username"),
+        {{QStringLiteral("passwd"), StoredPasswordForm(*chosen)}, {QStringLiteral("username"), nip}});
     QApplication::processEvents();
     if (changed < 1) {
         ShowMsg(QStringLiteral("PASSWORD PEGAWAI DENGAN NIP = ") + nip + QStringLiteral(" GAGAL DIUBAH"), 0);

@@ -6,7 +6,6 @@
 #include "platform/sysinfo.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 
@@ -34,15 +33,6 @@ void setTerminateHandler(TerminateHandler handler)
     terminateHandler() = std::move(handler);
 }
 
-QString DatabaseMd5(const QString &text)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex());
-}
-
-QString StoredPasswordForm(const QString &text)
-{
-    return DatabaseMd5(text).toUpper();
-}
 
 QString SettingsFolder()
 {

@@ -3,6 +3,8 @@
 // failure count of the run, the one way the program ends from these windows, the
 // database's md5 of a typed password, and the settings files beside the program.
 
+#include "database/passwords.h"
+
 #include <QString>
 #include <functional>
 
@@ -20,12 +22,6 @@ using TerminateHandler = std::function<void()>;
 // Replaces what TerminateApplication does; an empty handler restores the real exit.
 void setTerminateHandler(TerminateHandler handler);
 
-// The MD5 of the text's UTF-8 bytes as the database's md5 function gives it (32
-// lower-case hex digits), computed here: a typed password never travels to the server,
-// where a log of statements would keep it in clear.
-QString DatabaseMd5(const QString &text);
-// The form t_password.f_password stores and other workstations compare: upper(md5(text)).
-QString StoredPasswordForm(const QString &text);
 
 // The settings folder as the login and the connection manager name it.
 QString SettingsFolder();
