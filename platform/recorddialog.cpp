@@ -5,9 +5,7 @@
 #include "database/dataset.h"
 #include "database/dialogs.h"
 #include "database/errors.h"
-#include "database/loginstate.h"
 #include "database/messages.h"
-#include "platform/stringgrid.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -16,22 +14,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-namespace {
-RecordKey keyOfGrid(TStringGrid *grid)
-{
-    RecordKey key{EditMode, QString()};
-    if (key.mode != 0 && grid)
-        key.id = grid->Cells(1, grid->Row());
-    return key;
-}
-} // namespace
-
 const QString TRecordDialog::RecordGone =
     QStringLiteral("Data tidak ditemukan, mungkin sudah dihapus oleh pengguna lain");
-
-TRecordDialog::TRecordDialog(TStringGrid *openerGrid, QWidget *parent) : TRecordDialog(keyOfGrid(openerGrid), parent)
-{
-}
 
 TRecordDialog::TRecordDialog(const RecordKey &key, QWidget *parent)
     : QDialog(parent), mode_(key.mode), id_(key.id)

@@ -27,7 +27,6 @@ class Dataset;
 class QFormLayout;
 class QLineEdit;
 class QPushButton;
-class TStringGrid;
 
 // What a record dialog opens on: the mode (0 a new record, 1 the row with this key; a
 // window may give 2 a meaning of its own) and the row's key.
@@ -40,9 +39,6 @@ class TRecordDialog : public QDialog {
     Q_OBJECT
 public:
     explicit TRecordDialog(const RecordKey &key, QWidget *parent = nullptr);
-    // Reads EditMode now; in edit mode the key is column 1 of the grid's current row.
-    // For dialogs still opened from a grid rather than given their key.
-    explicit TRecordDialog(TStringGrid *openerGrid, QWidget *parent = nullptr);
 
     quint8 mode() const { return mode_; }
     bool isNew() const { return mode_ == 0; }

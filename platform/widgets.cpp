@@ -117,15 +117,6 @@ ListButtons addListButtons(QWidget *window, QVBoxLayout *layout, const QString &
     return b;
 }
 
-void connectRecordList(QWidget *window, TStringGrid *grid, QPushButton *btnTambah,
-                       std::function<void(quint8 mode)> open, std::function<void(int row)> remove)
-{
-    QObject::connect(btnTambah, &QPushButton::clicked, window, [open] { open(0); });
-    QObject::connect(grid, &TStringGrid::enterKey, window, [open] { open(1); });
-    QObject::connect(grid, &TStringGrid::dblClickRow, window, [open] { open(1); });
-    QObject::connect(grid, &TStringGrid::deleteConfirmed, window, [remove](int row) { remove(row); });
-}
-
 QLabel *addHeading(QWidget *window, QVBoxLayout *layout, const QString &text)
 {
     auto *heading = new QLabel(text, window);

@@ -70,11 +70,6 @@ struct ListButtons {
     QPushButton *btnTutup = nullptr;
 };
 ListButtons addListButtons(QWidget *window, QVBoxLayout *layout, const QString &hint = ListHint);
-// A list whose rows open a record dialog: "&Tambah" opens it for a new record (mode 0),
-// Enter and a double-click on a row open it for that row (mode 1), and Delete, once
-// confirmed, runs `remove` on the row.
-void connectRecordList(QWidget *window, TStringGrid *grid, QPushButton *btnTambah,
-                       std::function<void(quint8 mode)> open, std::function<void(int row)> remove);
 // The bold heading over a list ("lblKeterangan").
 QLabel *addHeading(QWidget *window, QVBoxLayout *layout, const QString &text);
 // Adds the frame to layout; "&Tutup" closes window. An empty hint text shows no hint.

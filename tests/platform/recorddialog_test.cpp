@@ -1,4 +1,4 @@
-#include "gridtestutil.h"
+#include "tests/support/gui.h"
 
 #include "database/errors.h"
 #include "database/loginstate.h"
@@ -19,7 +19,7 @@ namespace {
 // A record dialog as a screen writes one: two fields, two checks, a save.
 class TfrmContoh1 : public TRecordDialog {
 public:
-    explicit TfrmContoh1(TStringGrid *grid) : TRecordDialog(grid)
+    explicit TfrmContoh1(const RecordKey &key) : TRecordDialog(key)
     {
         edtKode = new QLineEdit(this);
         edtKode->setObjectName("edtKode");
@@ -53,20 +53,13 @@ protected:
 
 class RecordDialogTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        testDialogs().reset();
-        fillRows(grid, {"NO", "ID", "KODE"}, {{"41", "A"}, {"42", "B"}});
-        grid.setCurrentCell(2, 2);
-    }
+    void SetUp() override { testDialogs().reset(); }
     void save(TfrmContoh1 &dlg) { dlg.findChild<QPushButton *>("btnSimpan")->click(); }
-    TStringGrid grid;
 };
 
 TEST_F(RecordDialogTest, ChecksRunInOrderAndTheFirstFailureStopsTheSave)
 {
-    EditMode = 0;
-    TfrmContoh1 dlg(&grid);
+    TfrmContoh1 dlg(RecordKey{0, {}});
     int reloads = 0;
     dlg.reloadOpener = [&] { ++reloads; };
     dlg.show();
@@ -98,10 +91,9 @@ TEST_F(RecordDialogTest, ChecksRunInOrderAndTheFirstFailureStopsTheSave)
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
 }
 
-TEST_F(RecordDialogTest, EditModeReadsTheIdOfTheOpenersCurrentRow)
+TEST_F(RecordDialogTest, AnEditLoadsAndUpdatesTheRecordOfItsKey)
 {
-    EditMode = 1;
-    TfrmContoh1 dlg(&grid);
+    TfrmContoh1 dlg(RecordKey{1, "42"});
     EXPECT_EQ(dlg.mode(), 1);
     EXPECT_EQ(dlg.recordId(), "42");
     EXPECT_EQ(dlg.findChild<QPushButton *>("btnSimpan")->text(), "&Simpan");
@@ -112,13 +104,11 @@ TEST_F(RecordDialogTest, EditModeReadsTheIdOfTheOpenersCurrentRow)
     dlg.edtNama->setText("N");
     save(dlg);
     EXPECT_EQ(dlg.calls, QStringList({"load 42", "update 42"}));
-    EditMode = 0;
 }
 
 TEST_F(RecordDialogTest, ADatabaseErrorIsShownAndTheDialogStaysOpen)
 {
-    EditMode = 0;
-    TfrmContoh1 dlg(&grid);
+    TfrmContoh1 dlg(RecordKey{0, {}});
     int reloads = 0;
     dlg.reloadOpener = [&] { ++reloads; };
     dlg.show();
