@@ -1,4 +1,4 @@
-#include "gridtestutil.h"
+#include "tests/support/gui.h"
 
 #include "database/errors.h"
 #include "platform/batchwalk.h"

@@ -1,4 +1,4 @@
-#include "gridtestutil.h"
+#include "tests/support/gui.h"
 
 #include "database/dataset.h"
 #include "database/errors.h"

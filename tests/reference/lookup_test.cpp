@@ -24,16 +24,6 @@
 
 namespace {
 
-QStringList column(const TStringGrid *g, int col)
-{
-    QStringList out;
-    if (g->IsEmptyList())
-        return out;
-    for (int r = 1; r < g->RowCount(); ++r)
-        out << g->Cells(col, r);
-    return out;
-}
-
 class Lookups : public ::testing::Test {
 protected:
     static void SetUpTestSuite()

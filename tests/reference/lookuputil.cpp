@@ -4,28 +4,7 @@
 #include "tests/support/testdb.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QMouseEvent>
-
-void pressKey(QWidget *w, int key, const QString &text)
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(w, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(w, &release);
-}
-
-void typeText(QWidget *w, const QString &text)
-{
-    for (const QChar c : text)
-        pressKey(w, c.toUpper().unicode(), QString(c));
-}
-
-void enterOnRow(TStringGrid *grid, int row)
-{
-    grid->setCurrentCell(2, row);
-    pressKey(grid, Qt::Key_Return, QStringLiteral("\r"));
-}
 
 void doubleClickRow(TStringGrid *grid, int row, int col)
 {

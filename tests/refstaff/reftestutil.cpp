@@ -4,24 +4,9 @@
 #include "platform/stringgrid.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <gtest/gtest.h>
-
-void pressKey(QWidget *w, int key, const QString &text)
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(w, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(w, &release);
-}
-
-void enterOnRow(TStringGrid *grid, int row)
-{
-    grid->setCurrentCell(2, row);
-    pressKey(grid, Qt::Key_Return, QStringLiteral("\r"));
-}
 
 void doubleClickCell(TStringGrid *grid, int row, int col)
 {
@@ -30,26 +15,6 @@ void doubleClickCell(TStringGrid *grid, int row, int col)
     QMouseEvent dbl(QEvent::MouseButtonDblClick, at, grid->viewport()->mapToGlobal(at), Qt::LeftButton,
                     Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(grid->viewport(), &dbl);
-}
-
-QStringList column(const TStringGrid *grid, int col)
-{
-    QStringList out;
-    if (grid->IsEmptyList())
-        return out;
-    for (int r = 1; r < grid->RowCount(); ++r)
-        out << grid->Cells(col, r);
-    return out;
-}
-
-int findRow(const TStringGrid *grid, int col, const QString &text)
-{
-    if (grid->IsEmptyList())
-        return -1;
-    for (int r = 1; r < grid->RowCount(); ++r)
-        if (grid->Cells(col, r) == text)
-            return r;
-    return -1;
 }
 
 ModalScripts::ModalScripts()

@@ -2,21 +2,15 @@
 // What the reference-window tests share: keys and double-clicks on real widgets, the
 // modal runner that scripts the dialogs a window opens, and grid columns as lists.
 
+#include "tests/support/gui.h"
+
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
 #include <functional>
 
-class TStringGrid;
-
-void pressKey(QWidget *w, int key, const QString &text = QString());
-void enterOnRow(TStringGrid *grid, int row);
 void doubleClickCell(TStringGrid *grid, int row, int col);
-// The texts of one column from the first data row down; empty for an empty list.
-QStringList column(const TStringGrid *grid, int col);
-// The grid row whose column holds the text; -1 when none.
-int findRow(const TStringGrid *grid, int col, const QString &text);
 
 // Every modal window opened from now on is handed to the script of its class name
 // ("TfrmPegawai1") instead of being shown; a window without a script fails the test.

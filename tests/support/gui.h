@@ -1,5 +1,6 @@
 #pragma once
-// Input sent to real widgets the way the window system would deliver it.
+// Input sent to real widgets the way the window system would deliver it, and grids read
+// back as lists.
 
 #include "platform/stringgrid.h"
 
@@ -8,10 +9,53 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+// A key pressed and released; text is what the key types ("\r" for Enter in an edit).
+inline void pressKey(QWidget *w, int key, const QString &text = QString())
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &release);
+}
+
 inline void pressKey(QWidget &w, int key)
 {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(&w, &press);
+    pressKey(&w, key);
+}
+
+inline void typeText(QWidget *w, const QString &text)
+{
+    for (const QChar c : text)
+        pressKey(w, c.toUpper().unicode(), QString(c));
+}
+
+// Makes the row current and presses Enter on the grid.
+inline void enterOnRow(TStringGrid *grid, int row)
+{
+    grid->setCurrentCell(2, row);
+    pressKey(grid, Qt::Key_Return, QStringLiteral("\r"));
+}
+
+// The texts of one column from the first data row down; empty for an empty list.
+inline QStringList column(const TStringGrid *grid, int col)
+{
+    QStringList out;
+    if (grid->IsEmptyList())
+        return out;
+    for (int r = 1; r < grid->RowCount(); ++r)
+        out << grid->Cells(col, r);
+    return out;
+}
+
+// The grid row whose column holds the text; -1 when none.
+inline int findRow(const TStringGrid *grid, int col, const QString &text)
+{
+    if (grid->IsEmptyList())
+        return -1;
+    for (int r = 1; r < grid->RowCount(); ++r)
+        if (grid->Cells(col, r) == text)
+            return r;
+    return -1;
 }
 
 inline void mouseAt(QWidget *target, QEvent::Type type, QPoint pos)
