@@ -15,7 +15,8 @@
 #include "reference/unitMatakuliahCetak.h"
 #include "reference/unitSalinMatakuliah.h"
 #include "selectors/filterbar.h"
-#include "tests/refstaff/reftestutil.h"
+#include "tests/support/gui.h"
+#include "tests/support/scripteddialogs.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/testdb.h"
 
@@ -144,7 +145,7 @@ TEST_F(Courses, EditPicksTheLecturerAndRefreshesItsRowOnly)
         d.edtNamamk->setText(QStringLiteral("MEKANIKA TEKNIK"));
         d.btnSimpan()->click();
     });
-    doubleClickCell(w.Grid, row, 4);
+    doubleClickRow(w.Grid, row, 4);
     EXPECT_EQ(w.Grid->Cells(4, row), QStringLiteral("MEKANIKA TEKNIK"));
     EXPECT_EQ(w.Grid->Cells(13, row), QStringLiteral("DOSEN PENGAMPU SATU"));
     EXPECT_TRUE(w.Grid->GetCheckBoxState(TfrmMatakuliah::ColCheck, row)); // the row keeps its box
@@ -202,7 +203,7 @@ TEST_F(Courses, GroupDialogWritesOnlyTheTwoGroups)
         d.cmbIKW->selectByKey(QStringLiteral("4"));
         d.btnSimpan()->click();
     });
-    doubleClickCell(w.Grid, high, 3);
+    doubleClickRow(w.Grid, high, 3);
     EXPECT_EQ(testdb::value(QStringLiteral("select f_kelompokmk || '|' || f_kelompokmatakuliah_ikw || '|' || f_semester "
                                            "|| '|' || f_namamk from t_matakuliah where f_matakuliah_id = 7204")),
               QStringLiteral("E|4|11|SEMESTER TINGGI"));

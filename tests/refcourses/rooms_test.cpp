@@ -6,7 +6,8 @@
 #include "platform/stringgrid.h"
 #include "reference/unitJamKuliah.h"
 #include "reference/unitRuang.h"
-#include "tests/refstaff/reftestutil.h"
+#include "tests/support/gui.h"
+#include "tests/support/scripteddialogs.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/testdb.h"
 

@@ -1,24 +1,6 @@
 #include "tests/reference/lookuputil.h"
 
-#include "platform/stringgrid.h"
 #include "tests/support/testdb.h"
-
-#include <QApplication>
-#include <QMouseEvent>
-
-void doubleClickRow(TStringGrid *grid, int row, int col)
-{
-    const QPoint at = grid->visualRect(grid->model()->index(row - 1, col)).center();
-    QMouseEvent press(QEvent::MouseButtonPress, at, grid->viewport()->mapToGlobal(at), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(grid->viewport(), &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, grid->viewport()->mapToGlobal(at), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(grid->viewport(), &release);
-    QMouseEvent dbl(QEvent::MouseButtonDblClick, at, grid->viewport()->mapToGlobal(at), Qt::LeftButton,
-                    Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(grid->viewport(), &dbl);
-}
 
 void insertLookupFixtures()
 {

@@ -8,7 +8,8 @@
 #include "reference/unitJenisKeuangan1.h"
 #include "reference/unitKalender.h"
 #include "reference/unitKalender1.h"
-#include "tests/refstaff/reftestutil.h"
+#include "tests/support/gui.h"
+#include "tests/support/scripteddialogs.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/testdb.h"
 
@@ -114,7 +115,7 @@ TEST_F(Fees, CalendarNewSpansTenDaysEditAndDelete)
         d.edtTglAkhir->setDate(QDate(2025, 2, 1)); // before the start: stored as given
         d.btnSimpan()->click();
     });
-    doubleClickCell(w.Grid, 1, 4);
+    doubleClickRow(w.Grid, 1, 4);
     EXPECT_EQ(testdb::rows(QStringLiteral("select f_tglakhir || '|' || f_nama || '|' || f_lokasi || '|' || "
                                           "length(f_keterangan) from web_calendar")),
               QStringList{"2025-02-01|UJIAN|AULA|500"});

@@ -8,7 +8,8 @@
 #include "reference/unitTabelKabupaten1.h"
 #include "reference/unitTabelSMU.h"
 #include "reference/unitTabelSMU1.h"
-#include "tests/refstaff/reftestutil.h"
+#include "tests/support/gui.h"
+#include "tests/support/scripteddialogs.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/testdb.h"
 
@@ -139,7 +140,7 @@ TEST_F(Regions, SchoolListFollowsTheRegencyAndSavesThroughOdbc)
         d.lblNama->setText(QStringLiteral("SMK BARU 2"));
         d.btnSimpan()->click();
     });
-    doubleClickCell(w.Grid, 2, 2);
+    doubleClickRow(w.Grid, 2, 2);
     EXPECT_EQ(testdb::value(QStringLiteral("select f_nama || '|' || f_kodekabupaten from k_smu where f_kode = '9201002'")),
               QStringLiteral("SMK BARU 2|9201"));
 

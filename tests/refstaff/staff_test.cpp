@@ -10,7 +10,8 @@
 #include "reference/unitPegawai.h"
 #include "reference/unitPegawai1.h"
 #include "reference/unitSetupGelarPegawai.h"
-#include "tests/refstaff/reftestutil.h"
+#include "tests/support/gui.h"
+#include "tests/support/scripteddialogs.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/testdb.h"
 
@@ -211,7 +212,7 @@ TEST_F(Staff, UniversityPickerWritesCodeAndName)
         EXPECT_EQ(d.txtInstitusiInduk->text(), QStringLiteral("POLITEKNIK UJI"));
         d.btnSimpan()->click();
     });
-    doubleClickCell(w.Grid, 1, 3);
+    doubleClickRow(w.Grid, 1, 3);
     EXPECT_EQ(testdb::value(QStringLiteral("select f_kodeptiinduk from t_pegawai where f_pegawai_id = 8101")),
               QStringLiteral("777001"));
 }
@@ -252,7 +253,7 @@ TEST_F(Staff, TitlesAddEditReorderAndSave)
 
     // A double-click on the name edits it.
     testDialogs().inputAnswers = {QStringLiteral("Prof.")};
-    doubleClickCell(d.Grid, 1, G::ColNama);
+    doubleClickRow(d.Grid, 1, G::ColNama);
     EXPECT_EQ(testDialogs().shown.last().caption, QStringLiteral("Edit Gelar"));
     EXPECT_EQ(column(d.Grid, G::ColNama).first(), QStringLiteral("Prof."));
 

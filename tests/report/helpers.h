@@ -3,6 +3,7 @@
 // golden-file comparison.
 
 #include "database/dataset.h"
+#include "tests/support/pdftext.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,9 +13,8 @@ namespace rt {
 QString fixture(const QString &name);
 QString tempPath(const QString &name);    // in the suite's temporary folder
 
-// pdftotext -layout of a PDF, blanks collapsed, empty lines dropped.
-QString pdfText(const QString &pdfPath);
-int pdfPages(const QString &pdfPath);
+using ::pdfPages;
+using ::pdfText;
 // Runs a program; returns its standard output (fails the test on a non-zero exit).
 QString run(const QString &program, const QStringList &args);
 

@@ -16,8 +16,9 @@
 #include "students/unitEditMahasiswa.h"
 #include "students/unitEditMahasiswaRead.h"
 #include "students/unitMahasiswa.h"
-#include "tests/refstaff/reftestutil.h"
-#include "tests/report/helpers.h"
+#include "tests/support/gui.h"
+#include "tests/support/scripteddialogs.h"
+#include "tests/support/pdftext.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/testdb.h"
 
@@ -531,7 +532,7 @@ TEST_F(Register, ThePrintsRenderAsPdf)
     EXPECT_TRUE(w.btnCetak->isEnabled());
     const QString list = testdb::tempDir() + QStringLiteral("/daftar.pdf");
     w.PrintDaftarMahasiswa(SnapshotPrintJob::Output::Export, list);
-    const QString listText = rt::pdfText(list);
+    const QString listText = pdfText(list);
     EXPECT_TRUE(listText.contains(QStringLiteral("DAFTAR MAHASISWA"))) << listText.toStdString();
     EXPECT_TRUE(listText.contains(QStringLiteral("U1-SIPIL UJI"))) << listText.toStdString();
     EXPECT_TRUE(listText.contains(QStringLiteral("KA-GEDUNG UJI")));
@@ -540,7 +541,7 @@ TEST_F(Register, ThePrintsRenderAsPdf)
     // The bank list covers every department of the intake and track.
     const QString bank = testdb::tempDir() + QStringLiteral("/bank.pdf");
     w.PrintBankList(SnapshotPrintJob::Output::Export, bank);
-    const QString bankText = rt::pdfText(bank);
+    const QString bankText = pdfText(bank);
     EXPECT_TRUE(bankText.contains(QStringLiteral("VOVU (UJIAN TULIS)"))) << bankText.toStdString();
     EXPECT_TRUE(bankText.contains(QStringLiteral("EKA WIJAYA")));
     EXPECT_TRUE(bankText.contains(QStringLiteral("3374000000000009")));
@@ -555,7 +556,7 @@ TEST_F(Register, ThePrintsRenderAsPdf)
         d.btnBatal->click();
     });
     Q_EMIT w.Grid->dblClickRow(1);
-    const QString bioText = rt::pdfText(bio);
+    const QString bioText = pdfText(bio);
     EXPECT_TRUE(bioText.contains(QStringLiteral("BIODATA MAHASISWA"))) << bioText.toStdString();
     EXPECT_TRUE(bioText.contains(QStringLiteral("ANDI WIJAYA")));
     EXPECT_TRUE(bioText.contains(QStringLiteral("BAPAK ANDI")));

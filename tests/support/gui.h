@@ -78,6 +78,12 @@ inline void doubleClickCell(TStringGrid &g, int col, int row)
     doubleClickAt(g, g.visualRect(g.gridModel()->index(row - 1, col)).center());
 }
 
+// A double-click on a cell of a data row (1 the first), as the mouse sends it.
+inline void doubleClickRow(TStringGrid *grid, int row, int col = 2)
+{
+    doubleClickCell(*grid, col, row);
+}
+
 inline void clickHeader(TStringGrid &g, int col)
 {
     QHeaderView *h = g.horizontalHeader();

@@ -5,8 +5,10 @@
 #include "database/dialogs.h"
 
 #include <QList>
+#include <QWidget>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <optional>
 
 struct ShownMessage {
@@ -39,3 +41,23 @@ public:
 
 // The instance that tests_support's main() installs.
 ScriptedDialogs &testDialogs();
+
+// Every modal window opened from now on is handed to the script of its class name
+// ("TfrmPegawai1") instead of being shown; a window without a script fails the test.
+// The runner is removed when the object goes.
+class ModalScripts {
+public:
+    ModalScripts();
+    ~ModalScripts();
+    void on(const QString &className, std::function<void(QWidget *)> script);
+    QStringList opened; // class names, in order
+
+    template <class T>
+    void on(const QString &className, std::function<void(T &)> script)
+    {
+        on(className, [script](QWidget *w) { script(*qobject_cast<T *>(w)); });
+    }
+
+private:
+    QList<std::pair<QString, std::function<void(QWidget *)>>> scripts_;
+};

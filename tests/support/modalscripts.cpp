@@ -1,21 +1,10 @@
-#include "tests/refstaff/reftestutil.h"
+// Kept apart from the dialogs so that only suites that script modal windows link the
+// window layer.
+#include "tests/support/scripteddialogs.h"
 
 #include "platform/mdi.h"
-#include "platform/stringgrid.h"
-
-#include <QApplication>
-#include <QMouseEvent>
 
 #include <gtest/gtest.h>
-
-void doubleClickCell(TStringGrid *grid, int row, int col)
-{
-    grid->setCurrentCell(col, row);
-    const QPoint at = grid->visualRect(grid->model()->index(row - 1, col)).center();
-    QMouseEvent dbl(QEvent::MouseButtonDblClick, at, grid->viewport()->mapToGlobal(at), Qt::LeftButton,
-                    Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(grid->viewport(), &dbl);
-}
 
 ModalScripts::ModalScripts()
 {
