@@ -60,16 +60,6 @@ void LoginTest::SetUp()
 
     terminated = 0;
     setTerminateHandler([this] { ++terminated; });
-    modal.clear();
-    modalShown.clear();
-    setModalRunner([this](QWidget *w) {
-        modalShown << QString::fromLatin1(w->metaObject()->className());
-        if (modal.empty())
-            return 0;
-        auto step = modal.front();
-        modal.pop_front();
-        return step(w);
-    });
     // Never the system clock: a fake local time the server's time replaces.
     workstationClock().setSystemClockWritable(false);
     const QDateTime fakeLocal(QDate(2001, 2, 3), QTime(4, 5, 6));
@@ -84,7 +74,6 @@ void LoginTest::TearDown()
     CloseAdoConnection();
     main.reset();
     frmUtama = nullptr;
-    setModalRunner({});
     setTerminateHandler({});
     workstationClock().setSource(nullptr);
     setProgramFolder(QString());

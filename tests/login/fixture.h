@@ -16,6 +16,7 @@
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 #include "app/unitUtama.h"
+#include "tests/support/scripteddialogs.h"
 class TfrmLogin;
 
 class LoginTest : public ::testing::Test {
@@ -35,8 +36,9 @@ protected:
     void loginAs(const QString &user, const QString &password, int group = 0);
 
     // Modal windows: each is handed to the next scripted step (none left: result 0).
-    std::deque<std::function<int(QWidget *)>> modal;
-    QStringList modalShown; // class names, in order
+    ModalScripts modals_{ModalScripts::Unscripted::Close};
+    std::deque<std::function<int(QWidget *)>> &modal = modals_.steps;
+    QStringList &modalShown = modals_.opened; // class names, in order
     int terminated = 0;
 
     std::unique_ptr<TfrmUtama> main;

@@ -23,16 +23,6 @@ void StructureTest::SetUp()
     EditMode = 0;
     CodeTableName = QString();
     CodeTableTitle = QString();
-    modal_.clear();
-    modalShown.clear();
-    setModalRunner([this](QWidget *w) {
-        modalShown << QString::fromLatin1(w->metaObject()->className());
-        if (modal_.empty())
-            return 0;
-        auto step = std::move(modal_.front());
-        modal_.pop_front();
-        return step(w);
-    });
     // Each case starts from the bare institution: no faculties, departments or programmes.
     testdb::exec(QStringLiteral(
         "delete from t_kelompokijazah; delete from t_progdi; delete from t_pegawailokasikerja; "
@@ -43,8 +33,7 @@ void StructureTest::SetUp()
 
 void StructureTest::TearDown()
 {
-    EXPECT_TRUE(modal_.empty()) << "a queued modal step was never used";
-    setModalRunner({});
+    EXPECT_TRUE(modals_.steps.empty()) << "a queued modal step was never used";
     DM->ZQueryRs->Close();
     DM->ZQueryRe->Close();
     DM->ZDBConn->Disconnect();

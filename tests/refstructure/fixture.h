@@ -3,6 +3,8 @@
 // windows registered, modal dialogs run by queued steps instead of an event loop, and
 // the message boxes answered by the scripted dialogs.
 
+#include "tests/support/scripteddialogs.h"
+
 #include <QString>
 #include <QDialog>
 #include <QWidget>
@@ -28,9 +30,10 @@ protected:
 
     // The next modal window shown is handed to this step; its result is the dialog's.
     // A modal window with no step queued is closed at once with 0.
-    void onModal(std::function<int(QWidget *)> step) { modal_.push_back(std::move(step)); }
+    void onModal(std::function<int(QWidget *)> step) { modals_.steps.push_back(std::move(step)); }
+    ModalScripts modals_{ModalScripts::Unscripted::Close};
     // Class names of the modal windows shown, in order.
-    QStringList modalShown;
+    QStringList &modalShown = modals_.opened;
 
     // Every message box text shown since SetUp, in order.
     QStringList messages() const;
@@ -42,7 +45,6 @@ protected:
     static void clickButton(QWidget *window, const char *name);
 
 private:
-    std::deque<std::function<int(QWidget *)>> modal_;
 };
 
 inline QDialog *asDialog(QWidget *w)

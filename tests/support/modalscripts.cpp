@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-ModalScripts::ModalScripts()
+ModalScripts::ModalScripts(Unscripted unscripted)
 {
-    setModalRunner([this](QWidget *w) {
+    setModalRunner([this, unscripted](QWidget *w) {
         const QString cls = QString::fromLatin1(w->metaObject()->className());
         opened << cls;
         for (const auto &[name, script] : scripts_)
@@ -16,7 +16,13 @@ ModalScripts::ModalScripts()
                 script(w);
                 return 0;
             }
-        ADD_FAILURE() << "unexpected modal window " << cls.toStdString();
+        if (!steps.empty()) {
+            auto step = std::move(steps.front());
+            steps.pop_front();
+            return step(w);
+        }
+        if (unscripted == Unscripted::Fail)
+            ADD_FAILURE() << "unexpected modal window " << cls.toStdString();
         return 0;
     });
 }

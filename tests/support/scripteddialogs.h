@@ -42,21 +42,27 @@ public:
 // The instance that tests_support's main() installs.
 ScriptedDialogs &testDialogs();
 
-// Every modal window opened from now on is handed to the script of its class name
-// ("TfrmPegawai1") instead of being shown; a window without a script fails the test.
-// The runner is removed when the object goes.
+// Every modal window opened from now on runs a script instead of being shown: the script
+// of its class name ("TfrmPegawai1") when one is set, else the next queued step, whose
+// result is the dialog's. A window with neither fails the test, or, made with
+// Unscripted::Close, is closed at once with 0. The runner is removed when the object goes.
 class ModalScripts {
 public:
-    ModalScripts();
+    enum class Unscripted { Fail, Close };
+    explicit ModalScripts(Unscripted unscripted = Unscripted::Fail);
     ~ModalScripts();
-    void on(const QString &className, std::function<void(QWidget *)> script);
-    QStringList opened; // class names, in order
+    ModalScripts(const ModalScripts &) = delete;
+    ModalScripts &operator=(const ModalScripts &) = delete;
 
+    void on(const QString &className, std::function<void(QWidget *)> script);
     template <class T>
     void on(const QString &className, std::function<void(T &)> script)
     {
         on(className, [script](QWidget *w) { script(*qobject_cast<T *>(w)); });
     }
+
+    std::deque<std::function<int(QWidget *)>> steps;
+    QStringList opened; // class names, in order
 
 private:
     QList<std::pair<QString, std::function<void(QWidget *)>>> scripts_;
