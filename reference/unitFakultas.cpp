@@ -78,9 +78,7 @@ void TfrmFakultas1::loadRecord()
                                    {{QStringLiteral("kode"), TextToInt(recordId())}});
     if (rs.IsEmpty())
         return;
-    edtKode->setText(rs.FieldByName(QStringLiteral("f_kodefakultas")).asString());
-    edtNama->setText(rs.FieldByName(QStringLiteral("f_namafakultas")).asString());
-    edtNama_eng->setText(rs.FieldByName(QStringLiteral("f_namafakultas_eng")).asString());
+    showFields(rs, {{edtKode, "f_kodefakultas"}, {edtNama, "f_namafakultas"}, {edtNama_eng, "f_namafakultas_eng"}});
     edtUrutan->setValue(int(rs.FieldByName(QStringLiteral("f_urutanfakultas")).asInteger()));
     // The names come from the database after the row is read, so read the ids first.
     const QString ids[5] = {rs.FieldByName(QStringLiteral("f_direktur")).asString(),

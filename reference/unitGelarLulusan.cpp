@@ -100,8 +100,7 @@ void TfrmGelarLulusan1::loadRecord()
         return;
     edtBatasBawahIPK->setText(boundText(rs.FieldByName(QStringLiteral("f_batasipkbawah"))));
     edtBatasAtasIPK->setText(boundText(rs.FieldByName(QStringLiteral("f_batasipkatas"))));
-    edtPredikat->setText(rs.FieldByName(QStringLiteral("f_predikat")).asString());
-    edtPredikat_Eng->setText(rs.FieldByName(QStringLiteral("f_predikat_eng")).asString());
+    showFields(rs, {{edtPredikat, "f_predikat"}, {edtPredikat_Eng, "f_predikat_eng"}});
 }
 
 StatementParams TfrmGelarLulusan1::params() const

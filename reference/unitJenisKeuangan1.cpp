@@ -39,9 +39,9 @@ void TfrmJenisKeuangan1::loadRecord()
                                       {{QStringLiteral("id"), TextToInt(recordId())}});
     if (row.IsEmpty())
         return;
-    edtJenisTransaksi->setText(row.FieldByName(QStringLiteral("f_namajeniskeuangan")).asString());
-    edtKeterangan->setText(row.FieldByName(QStringLiteral("f_keterangan")).asString());
-    edtNomorRekening->setText(row.FieldByName(QStringLiteral("f_nomorrekening")).asString());
+    showFields(row, {{edtJenisTransaksi, "f_namajeniskeuangan"},
+                     {edtKeterangan, "f_keterangan"},
+                     {edtNomorRekening, "f_nomorrekening"}});
     cekWajibLunas->setChecked(row.FieldByName(QStringLiteral("f_wajiblunas")).asString() == QLatin1String("1"));
 }
 

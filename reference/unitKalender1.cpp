@@ -65,8 +65,7 @@ void TfrmKalender1::loadRecord()
         edtTglMulai->setDate(from);
     if (to.isValid())
         edtTglAkhir->setDate(to);
-    edtNama->setText(row.FieldByName(QStringLiteral("f_nama")).asString());
-    edtLokasi->setText(row.FieldByName(QStringLiteral("f_lokasi")).asString());
+    showFields(row, {{edtNama, "f_nama"}, {edtLokasi, "f_lokasi"}});
     edtKeterangan->setPlainText(row.FieldByName(QStringLiteral("f_keterangan")).asString());
 }
 

@@ -36,9 +36,7 @@ void TfrmTabelKabupaten1::loadRecord()
                                       {{QStringLiteral("kode"), recordId()}});
     if (row.IsEmpty())
         return;
-    lblNama->setText(row.FieldByName(QStringLiteral("f_nama")).asString());
-    lblKode->setText(row.FieldByName(QStringLiteral("f_kode")).asString());
-    lblKodePropinsi->setText(row.FieldByName(QStringLiteral("f_kodepropinsi")).asString());
+    showFields(row, {{lblNama, "f_nama"}, {lblKode, "f_kode"}, {lblKodePropinsi, "f_kodepropinsi"}});
 }
 
 bool TfrmTabelKabupaten1::insertRecord()

@@ -36,9 +36,7 @@ void TfrmTableSMU1::loadRecord()
                                     {{QStringLiteral("kode"), recordId()}});
     if (row.IsEmpty())
         return;
-    lblNama->setText(row.FieldByName(QStringLiteral("f_nama")).asString());
-    lblKode->setText(row.FieldByName(QStringLiteral("f_kode")).asString());
-    lblKodeKab->setText(row.FieldByName(QStringLiteral("f_kodekabupaten")).asString());
+    showFields(row, {{lblNama, "f_nama"}, {lblKode, "f_kode"}, {lblKodeKab, "f_kodekabupaten"}});
 }
 
 bool TfrmTableSMU1::insertRecord()
