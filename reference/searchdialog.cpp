@@ -72,6 +72,15 @@ void TSearchDialog::resetGrid()
     Grid->ResetGrid(headers_);
 }
 
+void TSearchDialog::showCodeList(QStringList headers)
+{
+    headers_ = std::move(headers);
+    Grid->setIdColumnHidden(false);
+    resetGrid();
+    for (int col = 2; col < headers_.size(); ++col)
+        Grid->setColAlignment(col, Qt::AlignLeft | Qt::AlignVCenter);
+}
+
 void TSearchDialog::fillGrid(const Dataset &rows, const QString &keyField, const QStringList &fields)
 {
     GridFill fill;

@@ -42,6 +42,8 @@ public:
 protected:
     // The grid back to its headers and the empty first row.
     void resetGrid();
+    // A list of codes: the code shows in column 1 and the text columns align left.
+    void showCodeList(QStringList headers);
     // Grid fill of the fetched rows: key in column 1, the other fields from column 2 on.
     void fillGrid(const class Dataset &rows, const QString &keyField, const QStringList &fields);
     // The same through the ODBC path: a fetch error is shown there and leaves the grid empty.

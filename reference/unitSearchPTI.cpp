@@ -9,11 +9,7 @@ TfrmSearchPTI::TfrmSearchPTI(QWidget *parent)
                     QStringLiteral("NAMA PERGURUAN TINGGI"), QStringLiteral("edtSearch"), parent)
 {
     edtSearch = searchEdit();
-    headers_ = {QStringLiteral("No"), QStringLiteral("KODE"), QStringLiteral("N A M A "), QStringLiteral("K O T A")};
-    Grid->setIdColumnHidden(false);
-    resetGrid();
-    Grid->setColAlignment(2, Qt::AlignLeft | Qt::AlignVCenter);
-    Grid->setColAlignment(3, Qt::AlignLeft | Qt::AlignVCenter);
+    showCodeList({QStringLiteral("No"), QStringLiteral("KODE"), QStringLiteral("N A M A "), QStringLiteral("K O T A")});
 }
 
 void TfrmSearchPTI::runSearch()

@@ -10,10 +10,7 @@ TfrmSearchProgdiDikti::TfrmSearchProgdiDikti(QWidget *parent)
                     QStringLiteral("edtSearch"), parent)
 {
     edtSearch = searchEdit();
-    headers_ = {QStringLiteral("No"), QStringLiteral("KODE"), QStringLiteral("NAMA WILAYAH")};
-    Grid->setIdColumnHidden(false);
-    resetGrid();
-    Grid->setColAlignment(2, Qt::AlignLeft | Qt::AlignVCenter);
+    showCodeList({QStringLiteral("No"), QStringLiteral("KODE"), QStringLiteral("NAMA WILAYAH")});
 }
 
 void TfrmSearchProgdiDikti::runSearch()

@@ -17,10 +17,7 @@ TfrmSearchSMU::TfrmSearchSMU(QWidget *parent)
     addTopRow(QStringLiteral("PROPINSI"), cmbPropinsi);
     addTopRow(QStringLiteral("KAB/KODYA"), cmbKodya);
 
-    headers_ = {QStringLiteral("No"), QStringLiteral("KODE"), QStringLiteral("NAMA SMU")};
-    Grid->setIdColumnHidden(false);
-    resetGrid();
-    Grid->setColAlignment(2, Qt::AlignLeft | Qt::AlignVCenter);
+    showCodeList({QStringLiteral("No"), QStringLiteral("KODE"), QStringLiteral("NAMA SMU")});
 
     FillColumnCombo(cmbPropinsi, QStringLiteral("select f_kode, f_nama from k_propinsi order by f_kode"));
     loadKodya();
