@@ -1,5 +1,6 @@
 #include "platform/batchwalk.h"
 
+#include "database/errors.h"
 #include "platform/progress.h"
 #include "platform/stringgrid.h"
 
@@ -73,4 +74,20 @@ int walkRows(TStringGrid &grid, const BatchWalk &walk, const std::function<void(
         QApplication::processEvents();
     }
     return done;
+}
+
+QStringList deleteCheckedRows(TStringGrid &grid, int checkColumn, const std::function<void(int row)> &deleteRow,
+                              const std::function<QString(int row)> &describe)
+{
+    QStringList refused;
+    BatchWalk walk;
+    walk.checkColumn = checkColumn;
+    walkRows(grid, walk, [&](int row) {
+        try {
+            deleteRow(row);
+        } catch (const DatabaseError &e) {
+            refused << describe(row) + QStringLiteral(" : ") + e.message();
+        }
+    });
+    return refused;
 }

@@ -9,6 +9,7 @@
 // for the default error box.
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class ProgressSink;
@@ -26,3 +27,9 @@ struct BatchWalk {
 int walkRows(TStringGrid &grid, const BatchWalk &walk, const std::function<void(int row)> &perRow);
 int walkRows(TStringGrid &grid, const BatchWalk &walk, const std::function<void(int row)> &perRow,
              ProgressSink &progress);
+
+// Deletes the checked rows one by one: a row the database refuses (still in use, say)
+// stays and the walk goes on. Returns, per refused row, its description and the
+// database's message ("<describe> : <message>").
+QStringList deleteCheckedRows(TStringGrid &grid, int checkColumn, const std::function<void(int row)> &deleteRow,
+                              const std::function<QString(int row)> &describe);

@@ -107,18 +107,13 @@ void TfrmMatakuliah::DeleteChecked()
                                             " - PASTIKAN ANDA TELITI SAAT MEMILIH RECORD MATAKULIAH YANG AKAN DIHAPUS ");
     if (!Confirm(question))
         return;
-    QStringList refused;
-    BatchWalk walk;
-    walk.checkColumn = ColCheck;
-    walkRows(*Grid, walk, [this, &refused](int row) {
-        try {
+    const QStringList refused = deleteCheckedRows(
+        *Grid, ColCheck,
+        [this](int row) {
             execNative(QStringLiteral("delete from t_matakuliah where f_matakuliah_id = :id"),
                        {{QStringLiteral("id"), TextToInt(Grid->Cells(1, row))}});
-        } catch (const DatabaseError &e) {
-            refused << Grid->Cells(3, row) + QStringLiteral(" - ") + Grid->Cells(4, row) + QStringLiteral(" : ") +
-                           e.message();
-        }
-    });
+        },
+        [this](int row) -> QString { return Grid->Cells(3, row) + QStringLiteral(" - ") + Grid->Cells(4, row); });
     LoadList();
     if (!refused.isEmpty())
         ShowMsg(QStringLiteral("MATAKULIAH BERIKUT TIDAK DAPAT DIHAPUS :\r\n") + refused.join(QStringLiteral("\r\n")), 0);

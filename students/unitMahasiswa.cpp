@@ -127,18 +127,15 @@ void TfrmMahasiswa::DeleteChecked()
                                  .join(QStringLiteral("\r\n"));
     if (!Confirm(question))
         return;
-    QStringList refused;
-    BatchWalk walk;
-    walk.checkColumn = ColCheck;
-    walkRows(*Grid, walk, [this, &refused](int row) {
-        try {
+    const QStringList refused = deleteCheckedRows(
+        *Grid, ColCheck,
+        [this](int row) {
             execOdbc(QStringLiteral("delete from t_mahasiswa where f_mahasiswa_id = :id"),
                      {{QStringLiteral("id"), Grid->Cells(ColId, row).toLongLong()}});
-        } catch (const DatabaseError &e) {
-            refused << Grid->Cells(ColNim, row) + QStringLiteral(" - ") + Grid->Cells(ColNama, row) +
-                           QStringLiteral(" : ") + e.message();
-        }
-    });
+        },
+        [this](int row) -> QString {
+            return Grid->Cells(ColNim, row) + QStringLiteral(" - ") + Grid->Cells(ColNama, row);
+        });
     QApplication::processEvents();
     LoadDaftarMahasiswa();
     if (!refused.isEmpty())
