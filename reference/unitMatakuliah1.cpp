@@ -1,5 +1,6 @@
 #include "reference/unitMatakuliah1.h"
 
+#include "database/errors.h"
 #include "database/textroutines.h"
 #include "platform/columncombo.h"
 #include "platform/handlers.h"
@@ -147,7 +148,9 @@ void TfrmMatakuliah1::loadRecord()
         return;
     auto text = [&rs](const char *field) { return rs.FieldByName(QString::fromLatin1(field)).asString(); };
     showFields(rs, {{edtKodeMK, "f_kodemk"}, {edtNamamk, "f_namamk"}, {edtSubjectName, "f_namamk_eng"}});
-    cmbKurikulum->setCurrentText(text("f_kurikulum"));
+    // A stored curriculum that is not among the programme's curricula leaves the combo
+    // unchosen, like the code combos, instead of keeping the list's curriculum.
+    cmbKurikulum->setCurrentIndex(cmbKurikulum->findText(text("f_kurikulum")));
     edtSKS->setValue(TextToIntDef0(text("f_sks")));
     edtSKSPraktikum->setValue(TextToIntDef0(text("f_skspraktikum")));
     edtSksPraktek->setValue(TextToIntDef0(text("f_skspraktek")));
@@ -175,6 +178,8 @@ void TfrmMatakuliah1::loadRecord()
 StatementParams TfrmMatakuliah1::params() const
 {
     const QString dosen = controlHint(edtDosen);
+    if (cmbKurikulum->currentIndex() < 0)
+        throw TarveloError(QStringLiteral("Belum ada pilihan pada %1").arg(cmbKurikulum->objectName()));
     // Every code is taken from a chosen item: a combo left unchosen refuses the save
     // before anything is sent, so a stored code is never overwritten with an empty one.
     StatementParams p = {

@@ -262,6 +262,27 @@ TEST_F(Courses, AnUnlistedCodeOpensUnchosenAndRefusesTheSave)
     }
 }
 
+// The curriculum follows the same rule: one missing from the programme's curricula opens
+// unchosen and refuses the save, so the stored curriculum is never emptied.
+TEST_F(Courses, AnUnlistedCurriculumOpensUnchosenAndRefusesTheSave)
+{
+    testdb::exec(QStringLiteral("update t_matakuliah set f_namamk = 'FISIKA', f_kelompokmk = 'B', f_jeniskurikulum = 'A', "
+                                "f_jenismatakuliah = 'A', f_kelompokmatakuliah_ikw = '1', f_statusaktif = 'A', "
+                                "f_kurikulum = '1999' where f_matakuliah_id = 7208"));
+    TfrmMatakuliah1 d(RecordKey{1, QStringLiteral("7208")}, QStringLiteral("701"), QStringLiteral("714"),
+                      QStringLiteral("2013"));
+    d.ensureLoaded();
+    d.show();
+    EXPECT_EQ(d.cmbKurikulum->currentIndex(), -1);
+    d.findChild<QLineEdit *>(QStringLiteral("edtNamamk"))->setText(QStringLiteral("FISIKA DASAR"));
+    d.btnSimpan()->click();
+    ASSERT_EQ(testDialogs().shown.size(), 1);
+    EXPECT_EQ(testDialogs().shown[0].kind, QStringLiteral("error"));
+    EXPECT_TRUE(testDialogs().shown[0].text.contains(QStringLiteral("cmbKurikulum")));
+    EXPECT_EQ(testdb::value(QStringLiteral("select f_namamk || '|' || f_kurikulum from t_matakuliah where f_matakuliah_id = 7208")),
+              QStringLiteral("FISIKA|1999"));
+}
+
 TEST_F(Courses, PrintoutRendersTheCourseListWithItsVariables)
 {
     const QString dir = testdb::tempDir();
