@@ -106,3 +106,19 @@ begin
   end if;
 end
 $$;
+
+-- Code tables share one shape, a code and its description; every file that needs some
+-- creates them through here, so loading the files in any order gives the same tables.
+create or replace procedure create_code_tables(variadic names text[])
+language plpgsql as $$
+declare
+  t text;
+begin
+  foreach t in array names
+  loop
+    execute format('create table if not exists %I (
+                      f_kode varchar(10) primary key,
+                      f_nama varchar(100) not null default '''')', t);
+  end loop;
+end
+$$;

@@ -7,26 +7,14 @@
 -- editor reads them by position). The staff and course files make some of them too, with
 -- the same rows; whichever loads first creates them. Codes are typed one character long (two for the
 -- school streams), but longer codes stored by other means stay usable.
-do $$
-declare
-  t text;
-begin
-  foreach t in array array[
-    'k_jenismatakuliah', 'k_kelompokmatakuliah', 'k_kelompokmatakuliah_ikw', 'k_jeniskurikulum',
+call create_code_tables('k_jenismatakuliah', 'k_kelompokmatakuliah', 'k_kelompokmatakuliah_ikw', 'k_jeniskurikulum',
     'k_statusaktifdosen', 'k_pendidikantertinggi', 'k_ikatankerja', 'k_jabatanakademik',
     'k_jurusansmu', 'k_jeniskelamin', 'k_agama', 'k_statusaktifmhs', 'k_data',
     'k_pekerjaanortu', 'k_penghasilan', 'k_pendidikanortu', 'k_akreditasi',
     'k_pelaksanaupdatekurikulum', 'k_periodeupdatekurikulum', 'k_metodeperkuliahan',
     'k_metodeperkuliahansp',
     -- read by other screens, edited by none
-    'k_jalurmasuk', 'k_statuskehadiranmhs']
-  loop
-    execute format('create table if not exists %I (
-                      f_kode varchar(10) primary key,
-                      f_nama varchar(100) not null default '''')', t);
-  end loop;
-end
-$$;
+    'k_jalurmasuk', 'k_statuskehadiranmhs');
 
 insert into k_jenismatakuliah (f_kode, f_nama) values
   ('A', 'WAJIB'), ('B', 'PILIHAN'), ('C', 'WAJIB PEMINATAN'), ('D', 'PILIHAN PEMINATAN'),

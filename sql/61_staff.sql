@@ -6,19 +6,8 @@
 -- here only when missing and its rows added only when their code is missing, so the
 -- two files can be loaded in any order.
 
-do $$
-declare
-  t text;
-begin
-  foreach t in array array['k_jeniskelamin', 'k_pendidikantertinggi', 'k_jabatanakademik',
-                           'k_ikatankerja', 'k_statusaktifdosen', 'k_data', 'k_jenispegawai']
-  loop
-    execute format('create table if not exists %I (
-                      f_kode varchar(10) primary key,
-                      f_nama varchar(100) not null default '''')', t);
-  end loop;
-end
-$$;
+call create_code_tables('k_jeniskelamin', 'k_pendidikantertinggi', 'k_jabatanakademik',
+                         'k_ikatankerja', 'k_statusaktifdosen', 'k_data', 'k_jenispegawai');
 
 insert into k_jeniskelamin (f_kode, f_nama)
 select v.kode, v.nama from (values ('L', 'LAKI-LAKI'), ('P', 'PEREMPUAN')) as v (kode, nama)

@@ -2,19 +2,8 @@
 -- into another programme, lecture rooms with their buildings and kinds, the weekdays
 -- and each department's lecture hours per weekday.
 
-do $$
-declare
-  t text;
-begin
-  foreach t in array array['k_kelompokmatakuliah', 'k_kelompokmatakuliah_ikw', 'k_jeniskurikulum',
-                           'k_jenismatakuliah', 'k_statusaktifmatakuliah']
-  loop
-    execute format('create table if not exists %I (
-                      f_kode varchar(10) primary key,
-                      f_nama varchar(100) not null default '''')', t);
-  end loop;
-end
-$$;
+call create_code_tables('k_kelompokmatakuliah', 'k_kelompokmatakuliah_ikw', 'k_jeniskurikulum',
+                         'k_jenismatakuliah', 'k_statusaktifmatakuliah');
 
 insert into k_kelompokmatakuliah (f_kode, f_nama)
 select v.kode, v.nama

@@ -3,18 +3,7 @@
 -- student view, and the rules that keep photos and dependent rows in step with students.
 
 -- Code tables of the biodata editor, in the editor's shape (code, description).
-do $$
-declare
-  t text;
-begin
-  foreach t in array array['k_statusortu', 'k_jabatanortu', 'k_golongandarah', 'k_lokasipendaftaran']
-  loop
-    execute format('create table if not exists %I (
-                      f_kode varchar(10) primary key,
-                      f_nama varchar(100) not null default '''')', t);
-  end loop;
-end
-$$;
+call create_code_tables('k_statusortu', 'k_jabatanortu', 'k_golongandarah', 'k_lokasipendaftaran');
 
 insert into k_statusortu (f_kode, f_nama) values
   ('1', 'AYAH KANDUNG'), ('2', 'IBU KANDUNG'), ('3', 'AYAH TIRI'), ('4', 'IBU TIRI'), ('5', 'WALI')
