@@ -1,13 +1,15 @@
 // Every command of the main window opens its window by the opening rules.
-#include "app/registration.h"
 #include "app/commands.h"
+#include "app/registration.h"
 #include "app/unitAbout.h"
 #include "app/unitUtama.h"
 #include "database/errors.h"
 #include "database/loginstate.h"
 #include "platform/mdi.h"
-#include "tests/app/fixture.h"
+#include "tests/support/mainwindow.h"
+#include "tests/support/programfolder.h"
 #include "tests/support/scripteddialogs.h"
+#include "tests/support/session.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,6 +23,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -43,7 +47,8 @@ protected:
     {
         registerShellWindows();
         main = makeMainWindow();
-        setModalRunner([this](QWidget *w) {
+        scripts.emplace(ModalScripts::Unscripted::Close);
+        scripts->onEvery([this](QWidget *w) {
             modals.append({w->objectName(), w->property(PlaceholderProperty).toString(), w->windowTitle(),
                            bool(w->windowFlags() & Qt::FramelessWindowHint),
                            bool(w->windowState() & Qt::WindowMaximized), w->property("CodeMaxLength"),
@@ -52,14 +57,13 @@ protected:
                                    .manhattanLength() <= 2});
             return 0;
         });
-        testDialogs().reset();
-        LoginGroupId = 3;
+        resetSession({.group = 3});
     }
     void TearDown() override
     {
-        setModalRunner({});
+        scripts.reset();
         closeAll();
-        LoginGroupId = 0;
+        resetSession();
     }
     void closeAll()
     {
@@ -79,6 +83,8 @@ protected:
     TempProgramFolder folder;
     std::unique_ptr<TfrmUtama> main;
     QList<ShownModal> modals;
+    // Modal windows are recorded and closed; none while a case lets them run for real.
+    std::optional<ModalScripts> scripts;
 };
 
 // A stand-in for the re-registration desk: its two selectors and change handler.
@@ -294,7 +300,7 @@ TEST_F(CommandsTest, MenuItemsOpenWindowsAndTheWindowMenuListsThem)
 
 TEST_F(CommandsTest, DialogsRunModallyCentredAndAreFreedWhenClosed)
 {
-    setModalRunner({});
+    scripts.reset();
     registerWindow("TfrmOMR", [](QWidget *parent) { return new QWidget(parent); }); // not a QDialog
     for (const char *handler : {"MN9_2_5Click", "MN9_3_4Click"}) {
         SCOPED_TRACE(handler);
@@ -387,7 +393,7 @@ TEST_F(CommandsTest, APlaceholderSaysItsWindowIsNotBuiltYet)
     ASSERT_NE(mdiCmd, nullptr);
     ASSERT_NE(dialogCmd, nullptr);
     QStringList notices;
-    setModalRunner([&](QWidget *w) {
+    scripts->onEvery([&](QWidget *w) {
         if (auto *l = w->findChild<QLabel *>("lblBelumDibuat"))
             notices << l->text();
         return 0;

@@ -2,11 +2,11 @@
 #include "app/application.h"
 #include "app/startup.h"
 #include "app/unitAbout.h"
-#include "platform/unitMessage.h"
 #include "database/errors.h"
 #include "database/loginstate.h"
 #include "platform/clock.h"
-#include "tests/app/fixture.h"
+#include "platform/unitMessage.h"
+#include "tests/support/programfolder.h"
 #include "tests/support/scripteddialogs.h"
 
 #include <QDir>

@@ -10,7 +10,7 @@
 #include "reference/unitKalender1.h"
 #include "tests/support/gui.h"
 #include "tests/support/scripteddialogs.h"
-#include "tests/support/scripteddialogs.h"
+#include "tests/support/session.h"
 #include "tests/support/testdb.h"
 
 #include <QCheckBox>
@@ -28,8 +28,7 @@ protected:
     static void SetUpTestSuite() { testdb::connectDataModule(); }
     void SetUp() override
     {
-        testDialogs().reset();
-        EditMode = 0;
+        resetSession();
     }
 };
 

@@ -6,6 +6,7 @@
 #include "platform/report/reporterror.h"
 #include "platform/report/reportformat.h"
 #include "platform/report/reportpaint.h"
+#include "tests/support/files.h"
 
 #include <QDir>
 #include <QImage>
@@ -81,7 +82,7 @@ TEST(ReportEngine, PhotoFromBinaryFieldAndFixedPicture)
     int i = ds.appendRow();
     ds.setValue(i, 0, QStringLiteral("0012001"));
     ds.setValue(i, 1, QStringLiteral("ANDI"));
-    ds.setRaw(i, 2, rt::pngBytes(30, 40, Qt::red));
+    ds.setRaw(i, 2, imageBytes(QSize(30, 40), Qt::red, "PNG"));
     i = ds.appendRow(); // no photo: the place stays empty
     ds.setValue(i, 0, QStringLiteral("0012002"));
     ds.setValue(i, 1, QStringLiteral("BUDI"));

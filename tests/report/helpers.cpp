@@ -2,11 +2,9 @@
 
 #include "tests/support/pdftext.h"
 
-#include <QBuffer>
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -89,17 +87,6 @@ Dataset marksheetDetail()
     }
     ds.setActive(true);
     return ds;
-}
-
-QByteArray pngBytes(int w, int h, Qt::GlobalColor colour)
-{
-    QImage img(w, h, QImage::Format_RGB32);
-    img.fill(colour);
-    QByteArray bytes;
-    QBuffer buf(&bytes);
-    buf.open(QIODevice::WriteOnly);
-    img.save(&buf, "PNG");
-    return bytes;
 }
 
 } // namespace rt

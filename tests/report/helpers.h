@@ -4,6 +4,7 @@
 
 #include "database/dataset.h"
 #include "tests/support/pdftext.h"
+#include "tests/support/printto.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,11 +28,5 @@ Dataset students();
 // Three students and their courses, for master-detail.
 Dataset marksheetMaster();
 Dataset marksheetDetail();
-// A small PNG image of the given colour and size.
-QByteArray pngBytes(int w, int h, Qt::GlobalColor colour);
 
 } // namespace rt
-
-#include <ostream>
-// Readable QString values in test failures.
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
