@@ -9,8 +9,6 @@
 #include "tests/support/session.h"
 #include "tests/support/testdb.h"
 
-#include <QTest>
-
 void StructureTest::SetUp()
 {
     if (!DM)
@@ -38,9 +36,4 @@ void StructureTest::TearDown()
 QStringList StructureTest::messages() const
 {
     return testDialogs().texts();
-}
-
-void StructureTest::pressKey(QWidget *w, int key)
-{
-    QTest::keyClick(w, Qt::Key(key));
 }

@@ -30,9 +30,6 @@ protected:
 
     // Every message box text shown since SetUp, in order.
     QStringList messages() const;
-
-    // A key clicked as the keyboard types it, text included.
-    static void pressKey(QWidget *w, int key);
 };
 
 inline QDialog *asDialog(QWidget *w)

@@ -46,14 +46,7 @@ TEST(ReportEngine, ListWithGroupsSumsVariablesAndFormats)
 
 TEST(ReportEngine, LongListBreaksPagesAndRepeatsThePageHeader)
 {
-    Dataset ds = rt::students();
-    Dataset big(ds.fields());
-    for (int k = 0; k < 40; ++k)
-        for (int r = 0; r < ds.RecordCount(); ++r) {
-            const int i = big.appendRow();
-            for (int c = 0; c < ds.fieldCount(); ++c)
-                big.setRaw(i, c, ds.raw(r, c));
-        }
+    Dataset big = rt::repeated(rt::students(), 40);
     Report rep;
     rep.LoadFromFile(rt::fixture(QStringLiteral("rptDaftarNilai.frf")));
     rep.setDataset(QStringLiteral("cdsClient"), &big);

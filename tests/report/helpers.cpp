@@ -28,6 +28,18 @@ void expectGolden(const QString &name, const QString &actual)
     expectGoldenFile(QStringLiteral(REPORT_EXPECTED "/") + name, actual);
 }
 
+Dataset repeated(const Dataset &ds, int times)
+{
+    Dataset out(ds.fields());
+    for (int k = 0; k < times; ++k)
+        for (int r = 0; r < ds.RecordCount(); ++r) {
+            const int i = out.appendRow();
+            for (int c = 0; c < ds.fieldCount(); ++c)
+                out.setRaw(i, c, ds.raw(r, c));
+        }
+    return out;
+}
+
 Dataset students()
 {
     Dataset ds({{QStringLiteral("f_nim"), FieldType::String}, {QStringLiteral("f_nama"), FieldType::String},

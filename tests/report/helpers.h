@@ -25,6 +25,8 @@ void expectGolden(const QString &name, const QString &actual);
 
 // Eight students over two semesters (with an apostrophe in one name).
 Dataset students();
+// The rows of a dataset again and again, times over, in one new dataset.
+Dataset repeated(const Dataset &ds, int times);
 // Three students and their courses, for master-detail.
 Dataset marksheetMaster();
 Dataset marksheetDetail();
