@@ -6,6 +6,7 @@
 #include "database/errors.h"
 #include "database/loginstate.h"
 #include "platform/mdi.h"
+#include "tests/support/gui.h"
 #include "tests/support/mainwindow.h"
 #include "tests/support/programfolder.h"
 #include "tests/support/scripteddialogs.h"
@@ -407,7 +408,7 @@ TEST_F(CommandsTest, APlaceholderSaysItsWindowIsNotBuiltYet)
     EXPECT_TRUE(notices[0].startsWith(PlaceholderNotice));
     EXPECT_TRUE(notices[1].contains(mdiCmd->windowClass));
     // Its own button closes it.
-    w->findChild<QPushButton *>("btnTutup")->click();
+    clickButton(w, "btnTutup");
     QApplication::processEvents(); // the frame follows its window's close
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(IsMDIChildOpen(main.get(), mdiCmd->instance));

@@ -94,7 +94,7 @@ void LoginTest::loginAs(const QString &user, const QString &password, int group)
         auto *radio = w->findChild<QAbstractButton *>(QStringLiteral("rbOtoritas_%1").arg(group));
         if (radio)
             radio->click();
-        w->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
+        clickButton(w, "btnOK");
         return choice->result();
     });
     attempt(login, user, password);

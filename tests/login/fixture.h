@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "app/unitUtama.h"
+#include "tests/support/gui.h"
 #include "tests/support/printto.h"
 #include "tests/support/programfolder.h"
 #include "tests/support/scripteddialogs.h"

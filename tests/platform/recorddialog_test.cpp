@@ -55,7 +55,7 @@ protected:
 class RecordDialogTest : public ::testing::Test {
 protected:
     void SetUp() override { resetSession(); }
-    void save(TfrmContoh1 &dlg) { dlg.findChild<QPushButton *>("btnSimpan")->click(); }
+    void save(TfrmContoh1 &dlg) { clickButton(&dlg, "btnSimpan"); }
 };
 
 TEST_F(RecordDialogTest, ChecksRunInOrderAndTheFirstFailureStopsTheSave)

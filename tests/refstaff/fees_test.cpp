@@ -19,6 +19,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -96,12 +98,14 @@ TEST_F(Fees, CalendarNewSpansTenDaysEditAndDelete)
 {
     testdb::exec(QStringLiteral("delete from web_calendar"));
     const QDate today(2025, 3, 1);
-    workstationClock().setSource([] { return QDateTime(QDate(2025, 3, 1), QTime(9, 0)); });
+    auto clock = std::make_unique<FixedClock>(QDateTime(QDate(2025, 3, 1), QTime(9, 0)));
     TfrmKalenderKegiatan w;
-    ModalScripts modal;
-    modal.on<TfrmKalender1>(QStringLiteral("TfrmKalender1"), [](TfrmKalender1 &d) { d.btnSimpan()->click(); });
-    w.btnTambah->click();
-    workstationClock().setSource(nullptr);
+    {
+        ModalScripts modal;
+        modal.on<TfrmKalender1>(QStringLiteral("TfrmKalender1"), [](TfrmKalender1 &d) { d.btnSimpan()->click(); });
+        w.btnTambah->click();
+    }
+    clock.reset();
     EXPECT_EQ(testdb::rows(QStringLiteral("select f_tglmulai || '|' || f_tglakhir || '|' || f_nama from web_calendar")),
               QStringList{"2025-03-01|2025-03-11|"});
 

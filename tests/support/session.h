@@ -4,6 +4,9 @@
 // fills for itself emptied. Fixtures call resetSession from SetUp instead of setting those
 // values one by one, so no case sees what an earlier one left.
 
+#include "platform/clock.h"
+
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -20,3 +23,12 @@ struct SessionStart {
 };
 
 void resetSession(const SessionStart &start = {});
+
+// The workstation clock stands still at a known moment while the object lives.
+class FixedClock {
+public:
+    explicit FixedClock(const QDateTime &t) { workstationClock().setSource([t] { return t; }); }
+    ~FixedClock() { workstationClock().setSource({}); }
+    FixedClock(const FixedClock &) = delete;
+    FixedClock &operator=(const FixedClock &) = delete;
+};
