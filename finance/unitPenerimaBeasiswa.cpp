@@ -243,7 +243,7 @@ void TfrmPenerimaBeasiswa1::studentNumberChanged(const QString &text)
     txtNama->setText(rs.FieldByName(QStringLiteral("f_nama")).asString());
     txtJurusan->setText(rs.FieldByName(QStringLiteral("fn_namajurusan")).asString());
     txtProgramStudi->setText(rs.FieldByName(QStringLiteral("fn_namaprogdi")).asString());
-    txtIPK->setText(rs.FieldByName(QStringLiteral("f_ipk")).asString());
+    txtIPK->setText(FormatFloat(QStringLiteral("0.00"), rs.FieldByName(QStringLiteral("f_ipk")).asString()));
 }
 
 bool TfrmPenerimaBeasiswa1::insertRecord()

@@ -11,6 +11,7 @@
 
 #include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <memory>
 
@@ -76,10 +77,11 @@ TEST_F(DonorTest, ANewDonorNeedsANameThatIsNotEmpty)
             << c.name.toStdString();
         EXPECT_EQ(testDialogs().texts(), c.saved ? QStringList()
                                                  : QStringList{QStringLiteral("NAMA DONOR BEASISWA HARUS DIMASUKKAN")});
-        if (c.saved)
+        if (c.saved) {
             EXPECT_EQ(testdb::value(QStringLiteral("select f_username || '@' || f_komputer from t_donorbeasiswa "
                                                    "where f_namadonor = '   '")),
                       QStringLiteral("admin@TEST-PC"));
+        }
     }
 }
 

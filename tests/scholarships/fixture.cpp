@@ -66,6 +66,7 @@ void ScholarshipTest::award(int id, int mahasiswa, int beasiswa, const QString &
                      .arg(thakad)
                      .arg(semester)
                      .arg(date));
+    testdb::exec(QStringLiteral("select fn_syncidentity('t_beasiswamhs', 'f_beasiswamhs_id')"));
 }
 
 QStringList ScholarshipTest::gridRows(const TStringGrid *grid, int from, int to)

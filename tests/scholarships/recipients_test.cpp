@@ -137,6 +137,7 @@ TEST_F(RecipientTest, ThePickerWritesTheNumberWhichIsLookedUpAndTheAwardGoesToTh
         return 1;
     });
     click(&w, "btnTambah");
+    EXPECT_EQ(testDialogs().texts(), QStringList());
     EXPECT_EQ(testdb::rows(QStringLiteral("select f_mahasiswa_id, f_beasiswa_id, f_jumlahbeasiswa, f_thakad, f_semester, "
                                           "f_tanggalbeasiswa, f_username, f_komputer from t_beasiswamhs "
                                           "where f_beasiswamhs_id > 5")),

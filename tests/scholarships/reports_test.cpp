@@ -8,12 +8,14 @@
 #include "platform/columncombo.h"
 #include "platform/report/frreport.h"
 #include "selectors/filterbar.h"
+#include "selectors/unitLibrary.h"
 #include "tests/scholarships/fixture.h"
 #include "tests/support/pdftext.h"
 #include "tests/support/testdb.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <memory>
@@ -94,6 +96,12 @@ TEST_F(ReportTest, EachReportPrintsItsTemplateOverItsSnapshot)
         chooseScholarship(*w, "111");
         expectGoldenFile(golden(c.golden), previewAndPrint(*w, folder));
         EXPECT_TRUE(QFile::exists(PathCds + QString::fromLatin1(c.snapshot)));
+        // A scholarship without awards prints its heading over no rows.
+        chooseScholarship(*w, "112");
+        const QString empty = previewAndPrint(*w, folder);
+        EXPECT_TRUE(empty.contains(QStringLiteral("INSTITUT VODAR WIYATA")));
+        EXPECT_FALSE(empty.contains(QStringLiteral("311125000")));
+        EXPECT_EQ(testDialogs().texts(), QStringList());
     }
 }
 
