@@ -42,7 +42,7 @@ TEST_F(DonorTest, AnEditStampsTheOperatorAndTheWorkstation)
         EXPECT_EQ(controlHint(name), QStringLiteral("102"));
         name->setText(QStringLiteral("YAYASAN CENDEKIA BANGSA"));
         child<QLineEdit>(dlg, "edtTelepon")->setText(QStringLiteral("024-7471100"));
-        click(dlg, "btnSimpan");
+        clickButton(dlg, "btnSimpan");
         return qobject_cast<QDialog *>(dlg)->result();
     });
     w.show();
@@ -69,10 +69,10 @@ TEST_F(DonorTest, ANewDonorNeedsANameThatIsNotEmpty)
         TfrmBeasiswa w;
         onModal([&](QWidget *dlg) {
             child<QLineEdit>(dlg, "edtNamaDonor")->setText(c.name);
-            click(dlg, "btnSimpan");
+            clickButton(dlg, "btnSimpan");
             return qobject_cast<QDialog *>(dlg)->result();
         });
-        click(&w, "btnTambah");
+        clickButton(&w, "btnTambah");
         EXPECT_EQ(testdb::value(QStringLiteral("select count(*) from t_donorbeasiswa")), c.saved ? "4" : "3")
             << c.name.toStdString();
         EXPECT_EQ(testDialogs().texts(), c.saved ? QStringList()
@@ -160,10 +160,10 @@ TEST_F(DonorTest, ANewScholarshipIsStoredUnderTheDonorChosenInTheDialog)
         EXPECT_EQ(code->text(), QStringLiteral("YCP"));
         child<QLineEdit>(dlg, "edtNamaBeasiswa")->setText(QStringLiteral("BEASISWA PENELITIAN"));
         donor->setItemIndex(donor->selectByKey(QStringLiteral("102")));
-        click(dlg, "btnSimpan");
+        clickButton(dlg, "btnSimpan");
         return qobject_cast<QDialog *>(dlg)->result();
     });
-    click(&w, "btnTambah");
+    clickButton(&w, "btnTambah");
     EXPECT_EQ(testdb::rows(QStringLiteral("select f_namabeasiswa, f_donorbeasiswa_id from t_beasiswa "
                                           "where f_kodebeasiswa = 'YCP'")),
               QStringList{QStringLiteral("BEASISWA PENELITIAN|102")});
@@ -178,11 +178,11 @@ TEST_F(DonorTest, AnEditedScholarshipKeepsItsIdAndAnEmptyCodeIsRefused)
         EXPECT_EQ(code->text(), QStringLiteral("BNP"));
         EXPECT_EQ(controlHint(code), QStringLiteral("111"));
         code->clear();
-        click(dlg, "btnSimpan");
+        clickButton(dlg, "btnSimpan");
         code->setText(QStringLiteral("BNX"));
         child<TColumnComboBox>(dlg, "cmbDonor")->setItemIndex(
             child<TColumnComboBox>(dlg, "cmbDonor")->selectByKey(QStringLiteral("102")));
-        click(dlg, "btnSimpan");
+        clickButton(dlg, "btnSimpan");
         return qobject_cast<QDialog *>(dlg)->result();
     });
     w.show();

@@ -3,11 +3,10 @@
 #include "database/datamodule.h"
 #include "database/loginstate.h"
 #include "finance/registration.h"
-#include "platform/stringgrid.h"
 #include "reference/registration.h"
+#include "tests/support/session.h"
 #include "tests/support/testdb.h"
 
-#include <QAbstractButton>
 #include <QDir>
 
 void ScholarshipTest::SetUp()
@@ -15,19 +14,17 @@ void ScholarshipTest::SetUp()
     if (!DM)
         DM = new TDM;
     testdb::connectDataModule();
-    testDialogs().reset();
+    resetSession({.user = "admin",
+                  .computer = "TEST-PC",
+                  .yearA = "2025/2026",
+                  .semesterA = 1,
+                  .emptied = {"t_beasiswamhs", "t_beasiswa", "t_donorbeasiswa"}});
     registerReferenceWindows();
     registerFinanceWindows();
-    LoginUserName = QStringLiteral("admin");
-    LoginComputer = QStringLiteral("TEST-PC");
-    ActiveThakadA = QStringLiteral("2025/2026");
-    ActiveSemesterA = 1;
-    EditMode = 0;
-    PathCds = testdb::tempDir() + QStringLiteral("/cds/");
+    PathCds = testdb::tempDir() + QStringLiteral("cds/");
     QDir().mkpath(PathCds);
     PathFastReport = QStringLiteral(TARVELO_SOURCE_DIR "/report/fastreport/");
     testdb::exec(QStringLiteral(
-        "delete from t_beasiswamhs; delete from t_beasiswa; delete from t_donorbeasiswa;"
         "insert into t_jurusan (f_jurusan_id, f_kodejurusan, f_namajurusan, f_waktukuliah_id, f_lokasikampus_id) "
         "values (901, '11', 'TEKNIK SIPIL', 1, 1), (902, '21', 'AKUNTANSI', 2, 1) on conflict do nothing;"
         "insert into t_progdi (f_progdi_id, f_kodeprogdi, f_namaprogdi, f_jurusan_id) values "
@@ -67,25 +64,4 @@ void ScholarshipTest::award(int id, int mahasiswa, int beasiswa, const QString &
                      .arg(semester)
                      .arg(date));
     testdb::exec(QStringLiteral("select fn_syncidentity('t_beasiswamhs', 'f_beasiswamhs_id')"));
-}
-
-QStringList ScholarshipTest::gridRows(const TStringGrid *grid, int from, int to)
-{
-    QStringList out;
-    if (grid->IsEmptyList())
-        return out;
-    for (int r = 1; r < grid->RowCount(); ++r) {
-        QStringList cells;
-        for (int c = from; c <= to; ++c)
-            cells << grid->Cells(c, r);
-        out << cells.join(QLatin1Char('|'));
-    }
-    return out;
-}
-
-void ScholarshipTest::click(QWidget *window, const char *name)
-{
-    auto *b = window->findChild<QAbstractButton *>(QString::fromLatin1(name));
-    ASSERT_NE(b, nullptr) << name;
-    b->click();
 }

@@ -4,6 +4,8 @@
 // module pointed at the database, modal dialogs run by queued steps and message boxes
 // answered by the scripted dialogs.
 
+#include "tests/support/gui.h"
+#include "tests/support/printto.h"
 #include "tests/support/scripteddialogs.h"
 
 #include <QString>
@@ -11,14 +13,6 @@
 #include <functional>
 
 #include <gtest/gtest.h>
-#include <ostream>
-
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
-class TStringGrid;
 
 class ScholarshipTest : public ::testing::Test {
 protected:
@@ -32,16 +26,4 @@ protected:
     // An award of `beasiswa` to the student in the period.
     static void award(int id, int mahasiswa, int beasiswa, const QString &thakad, int semester, qint64 amount,
                       const QString &date = QStringLiteral("2025-10-01"));
-    // The data rows of a grid, columns from..to joined with "|".
-    static QStringList gridRows(const TStringGrid *grid, int from, int to);
-    static void click(QWidget *window, const char *name);
 };
-
-// Typed control lookup that fails the test when the control is missing.
-template <class T>
-T *child(QWidget *w, const char *name)
-{
-    T *c = w->findChild<T *>(QString::fromLatin1(name));
-    EXPECT_NE(c, nullptr) << name;
-    return c;
-}

@@ -61,7 +61,7 @@ TEST_F(RecipientTest, ListShowsTheAwardsOfThePeriodAndScholarshipByProgrammeAndN
     Q_EMIT w.cmbSemester->activated(1);
     EXPECT_TRUE(w.Grid->IsEmptyList());
     w.cmbBeasiswa->setItemIndex(w.cmbBeasiswa->selectByKey(QStringLiteral("111")));
-    click(&w, "btnBrowse");
+    clickButton(&w, "btnBrowse");
     EXPECT_EQ(column(w.Grid, 1), QStringList{QStringLiteral("4")});
 }
 
@@ -113,7 +113,7 @@ TEST_F(RecipientTest, ThePickerWritesTheNumberWhichIsLookedUpAndTheAwardGoesToTh
     onModal([&](QWidget *dlg) {
         EXPECT_EQ(dlg->objectName(), QStringLiteral("frmPenerimaBeasiswa1"));
         auto *award = qobject_cast<TfrmPenerimaBeasiswa1 *>(dlg);
-        click(dlg, "SpeedButton1");
+        clickButton(dlg, "SpeedButton1");
         EXPECT_EQ(award->edtNIM->text(), QStringLiteral("3111250002"));
         EXPECT_EQ(award->txtNama->text(), QStringLiteral("BUDI SANTOSO"));
         EXPECT_EQ(award->txtProgramStudi->text(), QStringLiteral("JALAN DAN JEMBATAN"));
@@ -123,7 +123,7 @@ TEST_F(RecipientTest, ThePickerWritesTheNumberWhichIsLookedUpAndTheAwardGoesToTh
         QTest::keyClicks(award->edtBesarBeasiswa, QStringLiteral("98x7.654,321"));
         EXPECT_EQ(award->edtBesarBeasiswa->text(), QStringLiteral("987654321"));
         award->edtTgl->setDate(QDate(2026, 3, 2));
-        click(dlg, "btnSimpan");
+        clickButton(dlg, "btnSimpan");
         return award->result();
     });
     onModal([](QWidget *picker) {
@@ -136,7 +136,7 @@ TEST_F(RecipientTest, ThePickerWritesTheNumberWhichIsLookedUpAndTheAwardGoesToTh
         search->choose(1);
         return 1;
     });
-    click(&w, "btnTambah");
+    clickButton(&w, "btnTambah");
     EXPECT_EQ(testDialogs().texts(), QStringList());
     EXPECT_EQ(testdb::rows(QStringLiteral("select f_mahasiswa_id, f_beasiswa_id, f_jumlahbeasiswa, f_thakad, f_semester, "
                                           "f_tanggalbeasiswa, f_username, f_komputer from t_beasiswamhs "
@@ -150,7 +150,7 @@ TEST_F(RecipientTest, TickedAwardsAreRemovedAfterTheWarning)
 {
     TfrmPenerimaBeasiswa w;
     w.cmbBeasiswa->setItemIndex(w.cmbBeasiswa->selectByKey(QStringLiteral("111")));
-    click(&w, "btnBrowse");
+    clickButton(&w, "btnBrowse");
     // Ticking all and clearing all again.
     w.cekAll->click();
     EXPECT_EQ(w.Grid->CheckedRows(2), (QList<int>{1, 2, 3}));
@@ -160,10 +160,10 @@ TEST_F(RecipientTest, TickedAwardsAreRemovedAfterTheWarning)
     w.Grid->SetCheckBoxState(2, findRow(w.Grid, 1, QStringLiteral("2")), true);
     w.Grid->SetCheckBoxState(2, findRow(w.Grid, 1, QStringLiteral("3")), true);
     testDialogs().confirmAnswers = {false};
-    click(&w, "btnHapus");
+    clickButton(&w, "btnHapus");
     EXPECT_EQ(awardIds(), (QStringList{"1", "2", "3", "4", "5"}));
     testDialogs().confirmAnswers = {true};
-    click(&w, "btnHapus");
+    clickButton(&w, "btnHapus");
     EXPECT_EQ(testDialogs().texts().last(),
               QStringLiteral("   PERHATIAN !!! \r\n - PASTIKAN ANDA TELITI SAAT MEMILIH RECORD PENERIMA BEASISWA YANG "
                              "AKAN DIHAPUS "));
@@ -175,7 +175,7 @@ TEST_F(RecipientTest, TheDeleteKeyRemovesOneAward)
 {
     TfrmPenerimaBeasiswa w;
     w.cmbBeasiswa->setItemIndex(w.cmbBeasiswa->selectByKey(QStringLiteral("111")));
-    click(&w, "btnBrowse");
+    clickButton(&w, "btnBrowse");
     w.show();
     w.Grid->setCurrentCell(4, findRow(w.Grid, 1, QStringLiteral("3")));
     testDialogs().confirmAnswers = {true};
