@@ -11,6 +11,7 @@
 #include "selectors/unitLibrary.h"
 #include "tests/scholarships/fixture.h"
 #include "tests/support/pdftext.h"
+#include "tests/support/printfolder.h"
 #include "tests/support/testdb.h"
 
 #include <QComboBox>
@@ -21,15 +22,6 @@
 #include <memory>
 
 namespace {
-
-// Print jobs go to PDF files in a folder of the test's own.
-class PrintFolder {
-public:
-    PrintFolder() { TfrReport::setPrintToFolder(dir.path()); }
-    ~PrintFolder() { TfrReport::setPrintToFolder(QString()); }
-    QString job(int n) const { return QDir(dir.path()).filePath(QStringLiteral("print-%1.pdf").arg(n)); }
-    QTemporaryDir dir;
-};
 
 class ReportTest : public ScholarshipTest {
 protected:
