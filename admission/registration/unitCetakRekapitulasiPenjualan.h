@@ -4,6 +4,7 @@
 
 #include "database/dataset.h"
 #include "platform/report/frpreview.h" // frreport.h keeps a QPointer to it
+#include "platform/report/frreport.h"
 
 #include <QWidget>
 

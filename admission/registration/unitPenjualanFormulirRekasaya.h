@@ -5,6 +5,7 @@
 
 #include "database/money.h"
 #include "platform/report/frpreview.h" // frreport.h keeps a QPointer to it
+#include "platform/report/frreport.h"
 
 #include <QDate>
 #include <QDialog>
