@@ -5,6 +5,7 @@
 
 #include "database/datamodule.h"
 #include "database/loginstate.h"
+#include "platform/report/frpreview.h" // frreport.h keeps a QPointer to it
 #include "platform/report/frreport.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/testdb.h"
