@@ -78,10 +78,11 @@ TfrmPenjualanFormulirRekayasa::TfrmPenjualanFormulirRekayasa(QWidget *parent) : 
     layout->addLayout(buttons);
 
     txtAngkatan->setText(AdmissionYear());
-    const char *tariffs[] = {"f_tarifsatupilihan", "f_tarifduapilihan", "f_tariftigapilihan"};
+    // Without a settings row every tariff reads as zero.
+    const Dataset tariffs = readNativeRow(
+        QStringLiteral("select f_tarifsatupilihan, f_tarifduapilihan, f_tariftigapilihan from t_utility limit 1"));
     for (int k = 0; k < 3; ++k) {
-        tarif_[k] = Money::fromNumeric(
-            GetSQLValue(QStringLiteral("select %1 from t_utility limit 1").arg(QLatin1String(tariffs[k]))));
+        tarif_[k] = tariffs.IsEmpty() ? Money() : Money::fromField(tariffs.cell(0, k));
         rbJumlahPilihan->setItemText(k, QString::number(k + 1) + QStringLiteral(" Rp. ") + FormatAmount(tarif_[k].rupiah()));
     }
     setFixedSize(sizeHint());

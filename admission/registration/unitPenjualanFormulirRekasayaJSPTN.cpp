@@ -53,7 +53,8 @@ TfrmPenjualanFormulirRekayasaJSPTN::TfrmPenjualanFormulirRekayasaJSPTN(QWidget *
     layout->addLayout(buttons);
 
     txtAngkatan->setText(AdmissionYear());
-    tarif_ = Money::fromNumeric(GetSQLValue(QStringLiteral("select f_tarifsatupilihan from t_utility limit 1")));
+    const Dataset tariff = readNativeRow(QStringLiteral("select f_tarifsatupilihan from t_utility limit 1"));
+    tarif_ = tariff.IsEmpty() ? Money() : Money::fromField(tariff.cell(0, 0));
     edtTarif->setText(FormatAmount(tarif_.rupiah()));
     edtTerbilang->setText(tarif_.words());
     setFixedSize(sizeHint());

@@ -151,6 +151,17 @@ TEST_F(Admission, CancelledSaleRecordsAndPrintsNothing)
     EXPECT_EQ(w.lblNorformulir->text(), QStringLiteral("100001"));
 }
 
+// Without a settings row the desks open with zero tariffs instead of failing.
+TEST_F(Admission, DesksOpenWithoutASettingsRow)
+{
+    testdb::exec(QStringLiteral("delete from t_utility"));
+    TfrmPenjualanFormulirRekayasa sale;
+    EXPECT_EQ(sale.rbJumlahPilihan->button(0)->text(), QStringLiteral("1 Rp. 0"));
+    TfrmPenjualanFormulirRekayasaJSPTN receipt;
+    EXPECT_EQ(receipt.edtTarif->text(), QStringLiteral("0"));
+    EXPECT_TRUE(testDialogs().texts().isEmpty()) << testDialogs().texts().join(u';').toStdString();
+}
+
 // Mended: the sale is recorded before the receipt prints, so a number another desk sold
 // while the question was open is refused by the database and nothing is printed.
 TEST_F(Admission, ANumberAnotherDeskSoldIsRefusedAndNothingPrints)
