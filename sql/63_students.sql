@@ -83,7 +83,8 @@ alter table t_mahasiswa
   add column if not exists f_penghasilanortu varchar(10) not null default '',
   add column if not exists f_pendidikanayah varchar(10) not null default '',
   add column if not exists f_pendidikanibu varchar(10) not null default '',
-  add column if not exists f_foto oid;
+  add column if not exists f_foto oid,
+  add column if not exists f_ipk numeric(4, 2) not null default 0;
 
 create index if not exists t_mahasiswa_list on t_mahasiswa (f_jurusan_id, f_progdi_id, f_angkatan, f_jalurmasuk);
 create index if not exists t_mahasiswa_intake on t_mahasiswa (f_angkatan, f_jalurmasuk);
@@ -231,7 +232,8 @@ create or replace view v_mahasiswa as
          fn_kodetempatortu(m.f_kodetempatortu) as fn_kodetempatortu,
          fn_lokasikampus(j.f_lokasikampus_id) as fn_lokasikampus,
          fn_waktukuliah(j.f_waktukuliah_id) as fn_waktukuliah,
-         coalesce(p.f_bebansks, 0) as f_bebansks
+         coalesce(p.f_bebansks, 0) as f_bebansks,
+         m.f_ipk
     from t_mahasiswa m
     left join t_jurusan j on j.f_jurusan_id = m.f_jurusan_id
     left join t_progdi p on p.f_progdi_id = m.f_progdi_id;
