@@ -3,6 +3,7 @@
 #include "app/admin/registration.h"
 #include "app/login/registration.h"
 #include "app/registration.h"
+#include "finance/registration.h"
 #include "reference/registration.h"
 #include "students/registration.h"
 
@@ -15,4 +16,5 @@ void registerProgramWindows()
     registerAdminWindows();
     registerReferenceWindows();
     registerStudentWindows();
+    registerFinanceWindows();
 }
