@@ -61,6 +61,12 @@ const QStringList TLedgerWindow::BillDetailHeaders = withNo(
      QStringLiteral("label_jenis_biaya"), QStringLiteral("label_jenis_biaya_panjang"), QStringLiteral("nilai_tagihan"),
      QStringLiteral("f_keuangan_id")});
 
+const QString TLedgerWindow::BillSelectList = QStringLiteral(
+    " SELECT id_record_tagihan, nomor_pembayaran, nama, kode_fakultas, nama_fakultas,    kode_prodi, nama_prodi, "
+    "kode_periode, nama_periode, is_tagihan_aktif,            waktu_berlaku, waktu_berakhir, strata, angkatan, "
+    "urutan_antrian,                 total_nilai_tagihan, nomor_induk, pembayaran_atau_voucher, voucher_nama,         "
+    "voucher_nama_fakultas, voucher_nama_prodi, voucher_nama_periode                from tagihan where  ");
+
 TLedgerWindow::TLedgerWindow(QWidget *parent, const char *instance, const QString &caption,
                              const QStringList &infoLabels, int infoRows)
     : QWidget(parent), infoLabels_(infoLabels), infoRows_(infoRows)
@@ -71,6 +77,7 @@ TLedgerWindow::TLedgerWindow(QWidget *parent, const char *instance, const QStrin
 
     edtNIM = makeEdit(this, "edtNIM", 10, true);
     edtNIM->setToolTip(QStringLiteral("Ketik NIM , Tekan Enter Untuk Proses..."));
+    highlightWhileFocused(edtNIM);
     btnCariMhs = makeButton(this, "btnCariMhs", QStringLiteral(".."));
     btnCariMhs->setToolTip(QStringLiteral("Fungsi Pencarian NIM Berdasarkan Nama / NIM"));
     txtNama = makeEdit(this, "txtNama");

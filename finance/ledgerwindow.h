@@ -87,6 +87,8 @@ protected:
     virtual void paymentChosen(int row) {}
 
     static const QStringList BillDetailHeaders;
+    // The host-to-host bill select up to its condition.
+    static const QString BillSelectList;
 
 private:
     void clearStudent();

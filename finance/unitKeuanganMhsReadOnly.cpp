@@ -37,12 +37,7 @@ QString TfrmKeuanganMhsReadOnly::ledgerSelect() const
 
 QString TfrmKeuanganMhsReadOnly::billSelect() const
 {
-    return QStringLiteral(" SELECT id_record_tagihan, nomor_pembayaran, nama, kode_fakultas, nama_fakultas,    "
-                          "kode_prodi, nama_prodi, kode_periode, nama_periode, is_tagihan_aktif,            "
-                          "waktu_berlaku, waktu_berakhir, strata, angkatan, urutan_antrian,                 "
-                          "total_nilai_tagihan, nomor_induk, pembayaran_atau_voucher, voucher_nama,         "
-                          "voucher_nama_fakultas, voucher_nama_prodi, voucher_nama_periode                from "
-                          "tagihan where  nomor_pembayaran = :nim ");
+    return BillSelectList + QStringLiteral("nomor_pembayaran = :nim ");
 }
 
 QString TfrmKeuanganMhsReadOnly::billDetailSelect() const

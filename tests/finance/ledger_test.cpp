@@ -5,6 +5,7 @@
 
 #include "database/loginstate.h"
 #include "finance/ledgergrid.h"
+#include "finance/studentlookup.h"
 #include "finance/unitKeuanganGabungan.h"
 #include "finance/unitKeuanganMhs.h"
 #include "finance/unitKeuanganMhs1.h"
@@ -17,12 +18,14 @@
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/testdb.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
@@ -185,6 +188,12 @@ TEST_F(Ledger, LookupShowsThePhotoOrThePlaceholderAndAnUnknownNumberHoldsNoStude
     EXPECT_TRUE(w.Grid->IsEmptyList());
     EXPECT_FALSE(w.btnHapus->isEnabled());
     EXPECT_FALSE(w.fotoMhs->hasPicture());
+
+    for (auto [type, colour] : {std::pair{QEvent::FocusIn, Qt::yellow}, std::pair{QEvent::FocusOut, Qt::white}}) {
+        QFocusEvent focus(type);
+        QApplication::sendEvent(w.edtNIM, &focus);
+        EXPECT_EQ(w.edtNIM->palette().color(QPalette::Base), QColor(colour));
+    }
 }
 
 TEST_F(Ledger, ANewLineStaysUnpaidWhateverTheDialogShows)
@@ -471,4 +480,18 @@ TEST_F(Ledger, ThePickerWritesIntoTheWindowOfItsCode)
     EXPECT_EQ(browse.edtNIM->text(), QStringLiteral("F.02"));
     EXPECT_EQ(ledger.edtNIM->text(), QString());
     EXPECT_EQ(browse.studentId(), QString()); // the operator still presses Enter
+}
+
+// Every window with a student lookup is the one the picker's code writes into.
+TEST(StudentLookupMembers, EachMembersPickerCodeWritesIntoThatWindow)
+{
+    for (const StudentLookupMember &m : studentLookupMembers()) {
+        SCOPED_TRACE(m.windowClass);
+        const LookupTarget *target = findLookupTarget(LookupDialog::Mahasiswa, m.callerCode);
+        ASSERT_NE(target, nullptr);
+        EXPECT_EQ(u'T' + target->instance, QString::fromLatin1(m.windowClass));
+        EXPECT_TRUE(m.select.contains(QStringLiteral("where f_nim = :nim")));
+        for (const QString &p : m.periodParams)
+            EXPECT_TRUE(m.select.contains(u':' + p)) << p.toStdString();
+    }
 }
