@@ -14,12 +14,13 @@
 #include "platform/photobox.h"
 #include "platform/stringgrid.h"
 #include "reference/lookupwriteback.h"
+#include "tests/support/files.h"
 #include "tests/support/gui.h"
 #include "tests/support/scripteddialogs.h"
+#include "tests/support/session.h"
 #include "tests/support/testdb.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -27,7 +28,6 @@
 #include <QFile>
 #include <QFocusEvent>
 #include <QGroupBox>
-#include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -38,23 +38,11 @@ namespace {
 
 using namespace ledger;
 
-QByteArray jpeg()
+// Made on first use: the image plugins need the application object.
+const QByteArray &photo()
 {
-    QImage img(24, 32, QImage::Format_RGB32);
-    img.fill(Qt::darkGreen);
-    QByteArray bytes;
-    QBuffer buf(&bytes);
-    buf.open(QIODevice::WriteOnly);
-    img.save(&buf, "JPG");
+    static const QByteArray bytes = imageBytes(QSize(24, 32), Qt::darkGreen, "JPG");
     return bytes;
-}
-
-const QByteArray Photo = jpeg();
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
 QString value(const QString &sql) { return testdb::value(sql); }
@@ -102,8 +90,6 @@ protected:
     static void SetUpTestSuite()
     {
         testdb::connectDataModule();
-        LoginUserName = "kasir";
-        LoginComputer = "UJI";
         PathFoto = testdb::tempDir() + QStringLiteral("/foto/");
         QDir().mkpath(PathFoto);
         testdb::exec(QStringLiteral(
@@ -127,14 +113,14 @@ protected:
                                         " for each statement execute function test_log_write()")
                              .arg(QString::fromLatin1(t)));
         testdb::exec(QStringLiteral("update t_mahasiswa set f_foto = lo_from_bytea(0, '\\x%1') where f_mahasiswa_id = 9101")
-                         .arg(QString::fromLatin1(Photo.toHex())));
+                         .arg(QString::fromLatin1(photo().toHex())));
     }
     void SetUp() override
     {
-        testDialogs().reset();
-        testdb::exec(QStringLiteral("delete from detil_pembayaran; delete from pembayaran; delete from detil_tagihan;"
-                                    "delete from tagihan; delete from t_keuangan; delete from t_mahasiswahistori;"
-                                    "truncate test_writes"));
+        resetSession({.user = QStringLiteral("kasir"),
+                      .computer = QStringLiteral("UJI"),
+                      .emptied = {"detil_pembayaran", "pembayaran", "detil_tagihan", "tagihan", "t_keuangan",
+                                  "t_mahasiswahistori", "test_writes"}});
     }
 };
 
@@ -157,7 +143,7 @@ TEST_F(Ledger, LookupShowsThePhotoOrThePlaceholderAndAnUnknownNumberHoldsNoStude
         QStringList messages;
     } cases[] = {
         // The file is rewritten from the database at every lookup.
-        {"F.01", "9101", Photo, true, {}},
+        {"F.01", "9101", photo(), true, {}},
         {"F.02", "9102", QByteArray(), false, {}},
         {"F.99", "", QByteArray("<missing>"), false, {"TIDAK DIKETEMUKAN RECORD MAHASISWA DENGAN NIM F.99"}},
     };
