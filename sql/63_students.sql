@@ -33,6 +33,7 @@ select fn_syncidentity('t_kelompokpembayaranmhs', 'f_kelompokpembayaranmhs_id');
 -- one back as it was shown, so the text columns hold empty text rather than NULL; the
 -- small numbers (birth order, school-leaving mark, year) are kept as typed. Dates stay
 -- NULL when unknown. f_foto is the large object holding the photo's JPEG bytes.
+-- f_ipk is the stored grade point average that the finance windows show.
 alter table t_mahasiswa
   add column if not exists f_jalurmasuk varchar(10) not null default 'A',
   add column if not exists f_lokasipendaftaran varchar(10) not null default '1',
