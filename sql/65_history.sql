@@ -48,6 +48,7 @@ create or replace function fn_proseshistorimahasiswa(mahasiswa_id integer, thaka
 language plpgsql as $$
 declare
   jenis text;
+  semesters integer;
 begin
   select fn_programpendidikan_mhs(m.f_mahasiswa_id) into jenis
     from t_mahasiswa m where m.f_mahasiswa_id = fn_proseshistorimahasiswa.mahasiswa_id;
@@ -58,7 +59,8 @@ begin
      or split_part(thakad, '/', 2)::integer <> split_part(thakad, '/', 1)::integer + 1 then
     raise exception 'TAHUN AKADEMIK % TIDAK SAH', coalesce(thakad, '') using errcode = '22023';
   end if;
-  if semester is null or semester < 1 or semester > case when jenis = 'A' then 2 else 3 end then
+  semesters := case when jenis = 'A' then 2 else 3 end;
+  if semester is null or semester < 1 or semester > semesters then
     raise exception 'SEMESTER % TIDAK SAH', coalesce(semester::text, '') using errcode = '22023';
   end if;
   if not exists (select 1 from k_statusaktifmhs where f_kode = statusaktif) then

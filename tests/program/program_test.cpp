@@ -78,6 +78,10 @@ TEST_F(ProgramCommands, ListsTheCommandsStillOpeningAPlaceholder)
     // The shell's own windows, the reference data and the student register are built.
     for (const char *h : {"MN9_1Click", "MN9_7_1Click", "MN9_7_2Click", "MN9_4Click", "MN2_1_1Click", "MN2_1_2Click"})
         EXPECT_FALSE(pending.contains(QLatin1String(h))) << h;
+    // Status history, advisors, passwords, announcements and the intake's groups.
+    for (const char *h : {"MN2_1_3Click", "MN2_3_1Click", "MN2_3_3Click", "MN2_4_1Click", "MN2_4_2Click",
+                          "MN2_4_3Click", "MN2_7Click", "MN9_10Click"})
+        EXPECT_FALSE(pending.contains(QLatin1String(h))) << h;
 }
 
 } // namespace
