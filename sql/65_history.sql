@@ -16,14 +16,8 @@ create table if not exists t_mahasiswahistori (
   constraint t_mahasiswahistori_periode unique (f_mahasiswa_id, f_thakad, f_semester)
 );
 
--- The advisor is a member of staff; a member of staff who leaves leaves no dangling id.
--- The group of the introductory activity is 1 to 100, NULL until one is given. The
--- student's own password is kept encrypted (see encr and decr below).
-alter table t_mahasiswa
-  add column if not exists f_dosenpa integer references t_pegawai (f_pegawai_id) on delete set null,
-  add column if not exists f_gugus smallint check (f_gugus between 1 and 100),
-  add column if not exists f_password bytea;
-
+-- t_mahasiswa's f_dosenpa (the advisor), f_gugus (the group) and f_password (encrypted,
+-- see encr and decr below) are made with the register's columns, which its view lists.
 create index if not exists t_mahasiswa_dosenpa on t_mahasiswa (f_dosenpa);
 
 create table if not exists t_pengumumanmhs (
