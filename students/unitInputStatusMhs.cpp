@@ -7,8 +7,8 @@
 #include "platform/handlers.h"
 #include "platform/stringgrid.h"
 #include "platform/widgets.h"
+#include "reference/lookupfields.h"
 #include "reference/lookupwriteback.h"
-#include "reference/registration.h"
 #include "selectors/filterbar.h"
 #include "selectors/unitLibrary.h"
 
@@ -52,9 +52,7 @@ TfrmStatusVevuzova::TfrmStatusVevuzova(QWidget *parent) : QWidget(parent)
     // The NIM column is wider than the register's 11-character NIMs of old: a NIM is
     // never cut short here, or it would find nobody.
     edtNIM = makeEdit(this, "edtNIM", 20, true);
-    btnCariMhs = new QToolButton(this);
-    btnCariMhs->setObjectName(QStringLiteral("btnCariMhs"));
-    btnCariMhs->setText(QStringLiteral(".."));
+    btnCariMhs = makeLookupButton(this, "btnCariMhs", LookupDialog::Mahasiswa, 12);
     btnBrowse = makeButton(this, "btnBrowse", QStringLiteral("&Browse"));
     btnTambah = makeButton(this, "btnTambah", QStringLiteral("&Tambah"));
     btnKeluar = makeButton(this, "btnKeluar", QStringLiteral("&Keluar"));
@@ -92,7 +90,6 @@ TfrmStatusVevuzova::TfrmStatusVevuzova(QWidget *parent) : QWidget(parent)
         clearStudent();
     });
     connect(edtNIM, &QLineEdit::returnPressed, btnBrowse, &QPushButton::click);
-    onSignal(btnCariMhs, &QToolButton::clicked, this, [] { OpenLookupDialog(LookupDialog::Mahasiswa, 12); });
     onSignal(btnBrowse, &QPushButton::clicked, this, [this] { FindStatusStudent(); });
     onSignal(btnTambah, &QPushButton::clicked, this, [this] { openRecord(0); });
     onSignal(Grid, &TStringGrid::dblClickRow, this, [this] { openRecord(1); });

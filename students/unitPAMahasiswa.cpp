@@ -4,8 +4,8 @@
 #include "platform/handlers.h"
 #include "platform/stringgrid.h"
 #include "platform/widgets.h"
+#include "reference/lookupfields.h"
 #include "reference/lookupwriteback.h"
-#include "reference/registration.h"
 #include "selectors/filterbar.h"
 #include "students/checkedstudents.h"
 
@@ -27,9 +27,7 @@ TfrmPAMahasiswa::TfrmPAMahasiswa(QWidget *parent)
 {
     edtNIP = makeEdit(this, "edtNIP", NipLength, true);
     edtNIP->setToolTip(QStringLiteral("Tekan Enter Untuk Verifikasi NIP Dosen"));
-    SpeedButton1 = new QToolButton(this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setText(QStringLiteral(".."));
+    SpeedButton1 = makeLookupButton(this, "SpeedButton1", LookupDialog::Pegawai, 11);
     txtNamaDosen = new QLabel(this);
     txtNamaDosen->setObjectName(QStringLiteral("txtNamaDosen"));
     txtNamaDosen->setFrameShape(QFrame::Panel);
@@ -51,7 +49,6 @@ TfrmPAMahasiswa::TfrmPAMahasiswa(QWidget *parent)
         if (edtNIP->text().trimmed().size() == NipLength)
             VerifyDosenPA();
     });
-    onSignal(SpeedButton1, &QToolButton::clicked, this, [] { OpenLookupDialog(LookupDialog::Pegawai, 11); });
     connect(cekAll, &QCheckBox::toggled, this, [this](bool on) { Grid->SetAllCheckBoxes(ColCheck, on); });
     onSignal(btnUbah, &QPushButton::clicked, this, [this] {
         const QString lecturer = verifiedLecturer();

@@ -8,8 +8,8 @@
 #include "platform/handlers.h"
 #include "platform/report/reportformat.h"
 #include "platform/widgets.h"
+#include "reference/lookupfields.h"
 #include "reference/lookupwriteback.h"
-#include "reference/registration.h"
 #include "selectors/filterbar.h"
 #include "students/checkedstudents.h"
 
@@ -29,9 +29,7 @@ TfrmPAMahasiswaCetak::TfrmPAMahasiswaCetak(QWidget *parent) : QWidget(parent)
     cmbProgdi = filterBar->cmbProgdi;
     edtNIP = makeEdit(this, "edtNIP", 20, true);
     edtNIP->setToolTip(QStringLiteral("Ketik NIP & Tekan Enter"));
-    btnSearch = new QToolButton(this);
-    btnSearch->setObjectName(QStringLiteral("btnSearch"));
-    btnSearch->setText(QStringLiteral(".."));
+    btnSearch = makeLookupButton(this, "btnSearch", LookupDialog::Pegawai, 12);
     edtNama = new QLabel(this);
     edtNama->setObjectName(QStringLiteral("edtNama"));
     edtNama->setFrameShape(QFrame::Panel);
@@ -53,7 +51,6 @@ TfrmPAMahasiswaCetak::TfrmPAMahasiswaCetak(QWidget *parent) : QWidget(parent)
     frReport1.setPreview(frPreview1);
 
     connect(edtNIP, &QLineEdit::textChanged, this, [this] { clearLecturer(); });
-    onSignal(btnSearch, &QToolButton::clicked, this, [] { OpenLookupDialog(LookupDialog::Pegawai, 12); });
     onSignal(btnBrowse, &QPushButton::clicked, this, [this] { PrintAdvisees(); });
     connect(btnKeluar, &QPushButton::clicked, this, &QWidget::close);
 }

@@ -4,7 +4,7 @@
 #include "database/statements.h"
 #include "platform/handlers.h"
 #include "platform/widgets.h"
-#include "reference/registration.h"
+#include "reference/lookupfields.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -21,9 +21,7 @@ TfrmPasswordMhs::TfrmPasswordMhs(QWidget *parent) : QDialog(parent)
     auto *layout = new QVBoxLayout(this);
     auto *form = new QFormLayout;
     edtNIM = makeEdit(this, "edtNIM");
-    SpeedButton1 = new QToolButton(this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setText(QStringLiteral(".."));
+    SpeedButton1 = makeLookupButton(this, "SpeedButton1", LookupDialog::Mahasiswa, 16);
     btnOK = makeButton(this, "btnOK", QStringLiteral("OK"));
     auto *nimRow = new QHBoxLayout;
     nimRow->addWidget(edtNIM, 1);
@@ -45,7 +43,6 @@ TfrmPasswordMhs::TfrmPasswordMhs(QWidget *parent) : QDialog(parent)
         for (QLineEdit *e : {edtNama, edtProgdi, edtPassword})
             e->clear();
     });
-    onSignal(SpeedButton1, &QToolButton::clicked, this, [] { OpenLookupDialog(LookupDialog::Mahasiswa, 16); });
     onSignal(btnOK, &QPushButton::clicked, this, [this] { FindPassword(); });
     connect(btnTutup, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -253,6 +253,8 @@ TEST_F(History, TheAdvisorPrintListsTheLecturersAdviseesAndAnUnknownNipPrintsNot
         for (const QString &s : c.absent)
             EXPECT_FALSE(text.contains(s)) << c.nip << ": " << s.toStdString();
     }
+    // "&Browse" shows the print in the window's own preview.
+    w.btnBrowse->click();
     EXPECT_EQ(testDialogs().texts(), QStringList());
 
     QFile::remove(PathCds + QStringLiteral("daftarpa.cds"));
