@@ -1,6 +1,7 @@
 // Status history, advisors, the password lookup, announcements and the intake's groups on
 // the real database: the windows' saves and refusals, the lookups into them and the prints.
 
+#include "database/errors.h"
 #include "database/loginstate.h"
 #include "platform/clock.h"
 #include "platform/columncombo.h"
@@ -138,6 +139,38 @@ TEST_F(History, APeriodSavedTwiceKeepsOneRowAndGraduationIsRefused)
     EXPECT_EQ(value(QStringLiteral("select count(*) from t_mahasiswahistori where f_mahasiswa_id = 9101")),
               QStringLiteral("0"));
     EXPECT_TRUE(w.Grid->IsEmptyList());
+}
+
+// The history function refuses what no period can be, with the reason and its SQLSTATE;
+// the passwords need the server's key.
+TEST_F(History, RefusalsCarryTheirReason)
+{
+    struct Case {
+        const char *sql, *state, *reason;
+    } cases[] = {
+        {"select fn_proseshistorimahasiswa(-1, '2025/2026', 1::smallint, 'A')", "P0002", "MAHASISWA TIDAK DITEMUKAN"},
+        {"select fn_proseshistorimahasiswa(9104, '2025/2027', 1::smallint, 'A')", "22023", "TAHUN AKADEMIK"},
+        {"select fn_proseshistorimahasiswa(9104, '2025/2026', 3::smallint, 'A')", "22023", "SEMESTER 3"},
+        {"select fn_proseshistorimahasiswa(9104, '2025/2026', 1::smallint, 'Q')", "22023", "STATUS Q"},
+        {"set tarvelo.kunci_password_mhs = ''; select encr('x')", "55000", "KUNCI PASSWORD"},
+    };
+    for (const Case &c : cases) {
+        try {
+            testdb::exec(QString::fromLatin1(c.sql));
+            ADD_FAILURE() << c.sql << " was accepted";
+        } catch (const DatabaseError &e) {
+            EXPECT_EQ(e.sqlState(), QString::fromLatin1(c.state)) << c.sql;
+            EXPECT_TRUE(e.message().contains(QString::fromLatin1(c.reason))) << c.sql << ": " << e.message().toStdString();
+        }
+    }
+    testdb::exec(QStringLiteral("reset tarvelo.kunci_password_mhs"));
+    // A term-based student has a third term.
+    testdb::exec(QStringLiteral("select fn_proseshistorimahasiswa(9105, '2024/2025', 3::smallint, 'A')"));
+    EXPECT_EQ(value(QStringLiteral("select count(*) from t_mahasiswahistori where f_mahasiswa_id = 9104")),
+              QStringLiteral("0"));
+    EXPECT_EQ(value(QStringLiteral("delete from t_mahasiswahistori where (f_mahasiswa_id, f_thakad, f_semester) = "
+                                   "(9105, '2024/2025', 3) returning f_statusaktif")),
+              QStringLiteral("A"));
 }
 
 TEST_F(History, ANimOfAnotherProgrammeIsNotFoundAndATypedChangeClearsTheStudent)
