@@ -24,7 +24,8 @@ on conflict do nothing;
 select fn_syncidentity('t_pegawai', 'f_pegawai_id');
 
 update t_mahasiswa set f_dosenpa = a.dosen
-  from (values (1, 21), (2, 21), (4, 21), (7, 1), (11, 23), (12, 23), (17, 22)) as a (mhs, dosen)
+  from (values (1, 21), (2, 21), (4, 21), (5, 21), (7, 1), (11, 23), (12, 23), (13, 23), (17, 22))
+       as a (mhs, dosen)
  where f_mahasiswa_id = a.mhs and f_dosenpa is null;
 
 -- Groups of the 2026 intake.
