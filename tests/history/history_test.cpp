@@ -21,6 +21,7 @@
 #include "tests/support/gui.h"
 #include "tests/support/pdftext.h"
 #include "tests/support/scripteddialogs.h"
+#include "tests/support/session.h"
 #include "tests/support/testdb.h"
 
 #include <QCheckBox>
@@ -40,10 +41,6 @@ protected:
     static void SetUpTestSuite()
     {
         testdb::connectDataModule();
-        LoginUserName = "admin";
-        LoginComputer = "UJI";
-        ActiveThakadA = QStringLiteral("2025/2026");
-        ActiveSemesterA = 1;
         const QString root = testdb::tempDir();
         QDir(root).mkpath(QStringLiteral("cds"));
         PathCds = root + QStringLiteral("/cds/");
@@ -65,7 +62,10 @@ protected:
             "  (9201, '197001001', 'DOSEN SATU', 951, 'D'), (9202, '197001002', 'PEGAWAI DUA', 951, 'K'),"
             "  (9203, '197001003', 'DOSEN TIGA', 951, 'D');"));
     }
-    void SetUp() override { testDialogs().reset(); }
+    void SetUp() override
+    {
+        resetSession({.user = "admin", .computer = "UJI", .yearA = "2025/2026", .semesterA = 1});
+    }
 
     template <class W>
     static void choose(W &w, const char *jurusan, const char *progdi)
@@ -359,7 +359,7 @@ TEST_F(History, ThePasswordLookupShowsThePasswordThatIsNotStoredInClear)
 TEST_F(History, AnAnnouncementStartsTodayForAWeekAndItsChecksHoldInOrder)
 {
     const QDate today(2026, 3, 10);
-    workstationClock().setSource([today] { return QDateTime(today, QTime(9, 0)); });
+    const FixedClock clock(QDateTime(today, QTime(9, 0)));
     testdb::exec(QStringLiteral("delete from t_pengumumanmhs"));
     struct Case {
         const char *name, *text;
@@ -395,7 +395,6 @@ TEST_F(History, AnAnnouncementStartsTodayForAWeekAndItsChecksHoldInOrder)
                                           "t_pengumumanmhs order by f_tglpublikasi")),
               QStringList({"2026-03-10 2026-03-17 [  Wisuda  ]", "2026-03-13 2026-03-13 [Ujian susulan]"}));
     EXPECT_EQ(column(w.Grid, 2), QStringList({"10/03/2026", "13/03/2026"}));
-    workstationClock().setSource(nullptr);
 }
 
 // --- groups ---------------------------------------------------------------------------------
