@@ -8,6 +8,7 @@
 #include "platform/widgets.h"
 #include "selectors/filterbar.h"
 #include "students/checkedstudents.h"
+#include "students/studentlist.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -19,10 +20,7 @@ TAdvisorList::TAdvisorList(QWidget *parent, const char *instance, const QString 
     : QWidget(parent), checkColumn_(checkColumn)
 {
     auto *layout = beginWorkingWindow(this, instance, caption, &Image1);
-    filterBar = new TAcademicFilterBar(TAcademicFilterBar::Jurusan | TAcademicFilterBar::Progdi |
-                                           TAcademicFilterBar::Angkatan,
-                                       this);
-    filterBar->setCaption(TAcademicFilterBar::Progdi, QStringLiteral("PROGRAM STUDI / KONSENTRASI"));
+    filterBar = makeStudentFilterBar(this);
     cmbJurusan = filterBar->cmbJurusan;
     cmbProgdi = filterBar->cmbProgdi;
     cmbAngkatan = filterBar->cmbAngkatan;

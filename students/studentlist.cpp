@@ -24,15 +24,10 @@ TStudentList::TStudentList(QWidget *parent, const char *instance, const QString 
 {
     setObjectName(QString::fromLatin1(instance));
     setWindowTitle(caption);
-    filterBar = new TAcademicFilterBar(TAcademicFilterBar::Jurusan | TAcademicFilterBar::Progdi |
-                                           TAcademicFilterBar::Angkatan,
-                                       this);
+    filterBar = makeStudentFilterBar(this);
     cmbJurusan = filterBar->cmbJurusan;
     cmbProgdi = filterBar->cmbProgdi;
     cmbAngkatan = filterBar->cmbAngkatan;
-    for (QLabel *label : filterBar->findChildren<QLabel *>())
-        if (label->text().startsWith(QStringLiteral("PROGRAM STUDI")))
-            label->setText(QStringLiteral("PROGRAM STUDI / KONSENTRASI"));
     edtNIM = makeEdit(this, "edtNIM");
     fotoMhs = new TPhotoBox(this);
     btnBrowse = makeButton(this, "btnBrowse", QStringLiteral("&Browse"));
@@ -176,4 +171,13 @@ std::pair<QString, StatementParams> studentListQuery(const QString &select, cons
                << std::pair{QStringLiteral("angkatan"), QVariant(choice.angkatan)};
     }
     return {sql, params};
+}
+
+TAcademicFilterBar *makeStudentFilterBar(QWidget *parent)
+{
+    auto *bar = new TAcademicFilterBar(TAcademicFilterBar::Jurusan | TAcademicFilterBar::Progdi |
+                                           TAcademicFilterBar::Angkatan,
+                                       parent);
+    bar->setCaption(TAcademicFilterBar::Progdi, QStringLiteral("PROGRAM STUDI / KONSENTRASI"));
+    return bar;
 }

@@ -83,3 +83,7 @@ struct StudentListChoice {
 std::pair<QString, StatementParams> studentListQuery(const QString &select, const QString &condition,
                                                      const StatementParams &conditionParams,
                                                      const StudentListChoice &choice);
+
+// The selectors of the student lists: department, programme (captioned "PROGRAM STUDI /
+// KONSENTRASI") and intake.
+TAcademicFilterBar *makeStudentFilterBar(QWidget *parent);

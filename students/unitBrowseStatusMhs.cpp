@@ -34,9 +34,7 @@ TfrmBrowseStatusMhs::TfrmBrowseStatusMhs(QWidget *parent) : QWidget(parent)
 {
     auto *layout = beginWorkingWindow(this, "frmBrowseStatusMhs", QStringLiteral("Browse Status Vevuzova Mahasiswa"),
                                       &Image1);
-    filterBar = new TAcademicFilterBar(TAcademicFilterBar::Jurusan | TAcademicFilterBar::Progdi |
-                                           TAcademicFilterBar::Angkatan,
-                                       this);
+    filterBar = makeStudentFilterBar(this);
     cmbJurusan = filterBar->cmbJurusan;
     cmbProgdi = filterBar->cmbProgdi;
     cmbAngkatan = filterBar->cmbAngkatan;
