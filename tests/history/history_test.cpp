@@ -216,6 +216,20 @@ TEST_F(History, TheBrowseListsAStatusAndItsHistoryNamesSemestersAsSemesters)
     });
     doubleClickRow(w.Grid, 1);
     EXPECT_EQ(history.mid(1), QStringList({"2025/2026", "", "AKTIF"}));
+
+    // The status window names it as the student's own term, and offers terms.
+    TfrmStatusVevuzova status;
+    choose(status, "952", "971");
+    status.edtNIM->setText(QStringLiteral("H.971.25.01"));
+    status.btnBrowse->click();
+    EXPECT_EQ(column(status.Grid, 3), QStringList({"Cawu III"}));
+    int terms = 0;
+    modal.on<TfrmInputStatusMhs1>(QStringLiteral("TfrmInputStatusMhs1"), [&terms](TfrmInputStatusMhs1 &d) {
+        terms = d.cmbSemester->count();
+        d.btnTutup()->click();
+    });
+    status.btnTambah->click();
+    EXPECT_EQ(terms, 3);
 }
 
 // --- advisors -------------------------------------------------------------------------------
