@@ -33,6 +33,7 @@ select fn_syncidentity('t_kelompokpembayaranmhs', 'f_kelompokpembayaranmhs_id');
 -- one back as it was shown, so the text columns hold empty text rather than NULL; the
 -- small numbers (birth order, school-leaving mark, year) are kept as typed. Dates stay
 -- NULL when unknown. f_foto is the large object holding the photo's JPEG bytes.
+-- f_ipk is the stored grade point average that the finance windows show.
 alter table t_mahasiswa
   add column if not exists f_jalurmasuk varchar(10) not null default 'A',
   add column if not exists f_lokasipendaftaran varchar(10) not null default '1',
@@ -84,6 +85,7 @@ alter table t_mahasiswa
   add column if not exists f_pendidikanayah varchar(10) not null default '',
   add column if not exists f_pendidikanibu varchar(10) not null default '',
   add column if not exists f_foto oid,
+  add column if not exists f_ipk numeric(4, 2) not null default 0,
   -- The academic advisor (a lecturer), the group of the intake's introductory activity
   -- (1 to 100, NULL until given) and the student's own password, encrypted (encr, decr).
   add column if not exists f_dosenpa integer references t_pegawai (f_pegawai_id) on delete set null,
@@ -237,7 +239,7 @@ create or replace view v_mahasiswa as
          fn_lokasikampus(j.f_lokasikampus_id) as fn_lokasikampus,
          fn_waktukuliah(j.f_waktukuliah_id) as fn_waktukuliah,
          coalesce(p.f_bebansks, 0) as f_bebansks,
-         m.f_dosenpa, m.f_gugus, m.f_password
+         m.f_ipk, m.f_dosenpa, m.f_gugus, m.f_password
     from t_mahasiswa m
     left join t_jurusan j on j.f_jurusan_id = m.f_jurusan_id
     left join t_progdi p on p.f_progdi_id = m.f_progdi_id;
