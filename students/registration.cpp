@@ -7,4 +7,5 @@
 void registerStudentWindows()
 {
     registerWindows<TfrmMahasiswa, TfrmBrowseMahasiswa>();
+    registerTimetableWindows();
 }
