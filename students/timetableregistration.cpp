@@ -2,9 +2,12 @@
 
 #include "platform/mdi.h"
 #include "students/registration.h"
+#include "students/unitAbsensiMhs.h"
+#include "students/unitAbsensiMhsBrowse.h"
+#include "students/unitAbsensiMhsCetak.h"
 #include "students/unitJadwal.h"
 
 void registerTimetableWindows()
 {
-    registerWindows<TfrmJadwal>();
+    registerWindows<TfrmJadwal, TfrmAbsensiMhs, TfrmAbsensiMhsBrowse, TfrmAbsensiMhsCetak>();
 }

@@ -55,13 +55,13 @@ const QList<FieldColumn> Fields = {{QStringLiteral("f_kodemk"), 3},
                                    {QStringLiteral("f_komputer"), 14},
                                    {QStringLiteral("f_tanggalupdate"), 15}};
 
-QString kelasOf(const Dataset &rs, int row)
-{
-    return kelasText(rs.cell(row, rs.fieldIndex(QStringLiteral("f_paket"))).asString(),
-                     rs.cell(row, rs.fieldIndex(QStringLiteral("f_kelas"))).asString());
-}
-
 } // namespace
+
+QString kelasOf(const Dataset &rows, int row)
+{
+    return rows.cell(row, rows.fieldIndex(QStringLiteral("f_paket"))).asString() +
+           rows.cell(row, rows.fieldIndex(QStringLiteral("f_kelas"))).asString();
+}
 
 TfrmJadwal::TfrmJadwal(QWidget *parent) : QWidget(parent)
 {

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class Dataset;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -55,8 +56,6 @@ private:
     void programmeChanged();
 };
 
-// The class as the lists show it: package first, then the letter ("1A").
-inline QString kelasText(const QString &paket, const QString &kelas)
-{
-    return paket + kelas;
-}
+// The class of a schedule row as the lists show it, package first, then the letter
+// ("1A"), from the fields f_paket and f_kelas.
+QString kelasOf(const Dataset &rows, int row);
