@@ -140,24 +140,24 @@ $$;
 
 -- The texts of a row's meetings, one line per meeting in day and time order, so that
 -- the day, time and room columns line up; the lecturers one line each in team order.
-create or replace function fn_jadwalpertemuan_hari(jadwal_id integer) returns text
+create or replace function fn_jadwalpertemuan_baris(jadwal_id integer, kolom text) returns text
 language sql stable as $$
-  select coalesce(string_agg(p.fn_hari, E'\n' order by p.f_hari_id, p.f_jammulai, p.f_jadwalpertemuan_id), '')
-    from v_jadwalpertemuan p where p.f_jadwal_id = fn_jadwalpertemuan_hari.jadwal_id
+  select coalesce(string_agg(case kolom when 'hari' then p.fn_hari
+                                        when 'jam' then to_char(p.f_jammulai, 'HH24:MI') || ' - '
+                                                        || to_char(p.f_jamselesai, 'HH24:MI')
+                                        else p.f_koderuang end,
+                             E'\n' order by p.f_hari_id, p.f_jammulai, p.f_jadwalpertemuan_id), '')
+    from v_jadwalpertemuan p where p.f_jadwal_id = fn_jadwalpertemuan_baris.jadwal_id
 $$;
+
+create or replace function fn_jadwalpertemuan_hari(jadwal_id integer) returns text
+language sql stable as $$ select fn_jadwalpertemuan_baris(jadwal_id, 'hari') $$;
 
 create or replace function fn_jadwalpertemuan_jam(jadwal_id integer) returns text
-language sql stable as $$
-  select coalesce(string_agg(to_char(p.f_jammulai, 'HH24:MI') || ' - ' || to_char(p.f_jamselesai, 'HH24:MI'),
-                             E'\n' order by p.f_hari_id, p.f_jammulai, p.f_jadwalpertemuan_id), '')
-    from v_jadwalpertemuan p where p.f_jadwal_id = fn_jadwalpertemuan_jam.jadwal_id
-$$;
+language sql stable as $$ select fn_jadwalpertemuan_baris(jadwal_id, 'jam') $$;
 
 create or replace function fn_jadwalpertemuan_ruang(jadwal_id integer) returns text
-language sql stable as $$
-  select coalesce(string_agg(p.f_koderuang, E'\n' order by p.f_hari_id, p.f_jammulai, p.f_jadwalpertemuan_id), '')
-    from v_jadwalpertemuan p where p.f_jadwal_id = fn_jadwalpertemuan_ruang.jadwal_id
-$$;
+language sql stable as $$ select fn_jadwalpertemuan_baris(jadwal_id, 'ruang') $$;
 
 create or replace function fn_jadwalpertemuan_dosen(jadwal_id integer) returns text
 language sql stable as $$
