@@ -129,7 +129,7 @@ TEST_F(Absensi, BothPrintsRenderTheLastListAsPdf)
     EXPECT_EQ(w.Grid->ColCount(), 52);
 
     for (int weeks : {19, 38}) {
-        const QString pdf = testdb::tempDir() + QStringLiteral("/absen%1.pdf").arg(weeks);
+        const QString pdf = testdb::tempDir() + QStringLiteral("absen%1.pdf").arg(weeks);
         w.Cetak(weeks, SnapshotPrintJob::Output::Export, pdf);
         const QString text = pdfText(pdf);
         EXPECT_TRUE(text.contains(QStringLiteral("(%1 MINGGU)").arg(weeks))) << text.toStdString();

@@ -14,6 +14,7 @@
 #include "platform/columncombo.h"
 #include "selectors/classchain.h"
 #include "tests/support/scripteddialogs.h"
+#include "tests/support/session.h"
 #include "tests/support/testdb.h"
 
 #include <QComboBox>
@@ -35,13 +36,9 @@ protected:
         DbPort = QString::number(testdb::port());
         DbName = testdb::database();
         DbUser = testdb::user();
-        LoginUserName = "admin";
-        LoginComputer = "UJI";
-        ActiveThakadA = "2025/2026";
-        ActiveSemesterA = 1;
         const QString root = testdb::tempDir();
         QDir(root).mkpath(QStringLiteral("cds"));
-        PathCds = root + QStringLiteral("/cds/");
+        PathCds = root + QStringLiteral("cds/");
         PathFastReport = QStringLiteral(TARVELO_SOURCE_DIR "/report/fastreport/");
         testdb::exec(QStringLiteral(
             "insert into t_jurusan (f_jurusan_id, f_kodejurusan, f_namajurusan, f_jenjangstudi, f_lokasikampus_id,"
@@ -61,9 +58,13 @@ protected:
 
     void SetUp() override
     {
-        testDialogs().reset();
+        resetSession({.user = QStringLiteral("admin"),
+                      .computer = QStringLiteral("UJI"),
+                      .yearA = QStringLiteral("2025/2026"),
+                      .semesterA = 1,
+                      .emptied = {QStringLiteral("t_absensidosen"), QStringLiteral("t_jadwaldosen"),
+                                  QStringLiteral("t_jadwalpertemuan"), QStringLiteral("t_jadwal")}});
         testdb::exec(QStringLiteral(
-            "delete from t_absensidosen; delete from t_jadwaldosen; delete from t_jadwalpertemuan; delete from t_jadwal;"
             "insert into t_jadwal (f_jadwal_id, f_jurusan_id, f_progdi_id, f_kurikulum, f_thakad, f_semester,"
             "  f_perkuliahan, f_matakuliah_id, f_paket, f_kelas) values"
             "  (9301, 901, 911, '2012', '2025/2026', 1, 1, 9102, 2, 'A'),"
