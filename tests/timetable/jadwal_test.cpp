@@ -87,6 +87,28 @@ TEST_F(Jadwal, AnEmptyTimetableOpensTheNewRowsDialogAndSavingTwiceAddsEachRowOnc
     EXPECT_FALSE(w.Grid->isEnabled());
 }
 
+// The list stays on the period of its last load, while the dialog offers the courses in
+// the period the selectors show now.
+TEST_F(Jadwal, NewRowsGoIntoTheYearChosenEvenBeforeBrowse)
+{
+    TfrmJadwal w;
+    w.show();
+    choose(*w.Chain, "901", "911");
+    w.Chain->cmbThakad->setCurrentText("2024/2025");
+    Q_EMIT w.Chain->cmbThakad->activated(w.Chain->cmbThakad->currentIndex());
+    ModalScripts modal;
+    modal.on<TfrmJadwal1>("TfrmJadwal1", [&](TfrmJadwal1 &d) {
+        EXPECT_EQ(courses(w), QStringList({"ALJABAR 1A", "CITRA 1A", "ALJABAR 1B", "BAHASA 2A", " "}));
+        d.Grid->SetCheckBoxState(2, 2, true); // CITRA
+        d.btnOK->click();
+    });
+    doubleClickCell(*w.Grid, 3, 5);
+    EXPECT_EQ(testdb::rows("select f_thakad, f_paket || f_kelas from t_jadwal where f_matakuliah_id = 9103 "
+                           "order by f_thakad"),
+              QStringList({"2024/2025|1A", "2025/2026|1A"}));
+    EXPECT_EQ(courses(w), QStringList({"ALJABAR 1A", "CITRA 1A", " "})); // reloaded on the new year
+}
+
 TEST_F(Jadwal, DoubleClicksOpenSlotsFromDayTimeAndRoomAndTheTeamFromTheLecturers)
 {
     TfrmJadwal w;
@@ -154,6 +176,8 @@ INSTANTIATE_TEST_SUITE_P(
         // database reads the start as 08:00.
         SlotCase{"a blank first digit is compared as text and refused by the database", "_8:00", "07:30", true,
                  "JAM SELESAI HARUS SETELAH JAM MULAI", ""},
+        SlotCase{"a time of day that does not exist, refused by the database", "25:00", "26:00", true,
+                 "JAM MULAI TIDAK SAH", ""},
         SlotCase{"a room taken at that day and time", "08:30", "10:00", true,
                  "RUANG R1 SUDAH DIPAKAI U101 KELAS 1A JAM 07:30 - 09:00", ""},
         SlotCase{"a free room at that time", "09:30", "11:00", true, "", ""}),
@@ -188,15 +212,18 @@ TEST_F(Jadwal, AClashingLecturerGetsTheClashTextAndIsNotAddedAnotherJoinsLast)
     choose(*w.Chain, "901", "911");
     ModalScripts modal;
     modal.on<TfrmJadwalDosen>("TfrmJadwalDosen", [&](TfrmJadwalDosen &d) {
-        d.btnTambah->click(); // nobody chosen: said, and the staff lookup opens
-        for (const char *id : {"901", "903"}) {
-            setControlHint(d.edtNIP, QString::fromLatin1(id));
-            d.edtNIP->setText(QStringLiteral("DOSEN"));
-            d.btnTambah->click();
-        }
+        d.btnTambah->click(); // nobody chosen: said, and the staff lookup opens and picks
+        EXPECT_EQ(d.edtNIP->text(), "DOSEN SATU");
+        d.btnTambah->click();
+        PickByCallerCode(LookupDialog::Pegawai, 10, {"", "903", "P903", "DOSEN TIGA"});
+        d.btnTambah->click();
         EXPECT_EQ(column(d.Grid, 3), QStringList{"DOSEN TIGA"});
     });
-    modal.on("TfrmSearchPegawai", [](QWidget *) {});
+    // The lookup writes the chosen member of staff back through the dialog's name.
+    modal.on("TfrmSearchPegawai", [](QWidget *) {
+        EXPECT_EQ(CallerCode, 10);
+        PickByCallerCode(LookupDialog::Pegawai, CallerCode, {"", "901", "P901", "DOSEN SATU"});
+    });
     doubleClickCell(*w.Grid, TfrmJadwal::ColDosen, 2);
     EXPECT_EQ(modal.opened, QStringList({"TfrmJadwalDosen", "TfrmSearchPegawai"}));
     EXPECT_EQ(testDialogs().texts(),
