@@ -65,6 +65,7 @@ protected:
                       .emptied = {QStringLiteral("t_absensidosen"), QStringLiteral("t_jadwaldosen"),
                                   QStringLiteral("t_jadwalpertemuan"), QStringLiteral("t_jadwal")}});
         testdb::exec(QStringLiteral(
+            "delete from t_matakuliah where f_matakuliah_id > 9104;" // a course a test added
             "insert into t_jadwal (f_jadwal_id, f_jurusan_id, f_progdi_id, f_kurikulum, f_thakad, f_semester,"
             "  f_perkuliahan, f_matakuliah_id, f_paket, f_kelas) values"
             "  (9301, 901, 911, '2012', '2025/2026', 1, 1, 9102, 2, 'A'),"
