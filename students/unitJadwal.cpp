@@ -1,5 +1,6 @@
 #include "students/unitJadwal.h"
 
+#include "database/errors.h"
 #include "database/messages.h"
 #include "database/statements.h"
 #include "platform/batchwalk.h"
@@ -7,6 +8,7 @@
 #include "platform/mdi.h"
 #include "platform/stringgrid.h"
 #include "platform/widgets.h"
+#include "reference/lookupwriteback.h"
 #include "selectors/classchain.h"
 #include "students/unitJadwal1.h"
 #include "students/unitJadwalDosen.h"
@@ -209,4 +211,12 @@ void TfrmJadwal::HapusJadwal()
     LoadJadwal();
     if (!refused.isEmpty())
         ShowMsg(QStringLiteral("JADWAL BERIKUT TIDAK DAPAT DIHAPUS :\r\n") + refused.join(QStringLiteral("\r\n")), 0);
+}
+
+TfrmJadwal &jadwalOpener()
+{
+    auto *w = qobject_cast<TfrmJadwal *>(findOpener(QStringLiteral("frmJadwal")));
+    if (!w)
+        throw TarveloError(QStringLiteral("Jendela Jadwal Perkuliahan tidak terbuka"));
+    return *w;
 }

@@ -59,3 +59,6 @@ private:
 // The class of a schedule row as the lists show it, package first, then the letter
 // ("1A"), from the fields f_paket and f_kelas.
 QString kelasOf(const Dataset &rows, int row);
+
+// The open timetable window, found by its name; a dialog without it has nothing to do.
+TfrmJadwal &jadwalOpener();

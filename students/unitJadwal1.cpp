@@ -1,6 +1,5 @@
 #include "students/unitJadwal1.h"
 
-#include "database/errors.h"
 #include "database/loginstate.h"
 #include "database/messages.h"
 #include "database/statements.h"
@@ -8,7 +7,6 @@
 #include "platform/handlers.h"
 #include "platform/stringgrid.h"
 #include "platform/widgets.h"
-#include "reference/lookupwriteback.h"
 #include "selectors/classchain.h"
 #include "selectors/unitLibrary.h"
 #include "students/unitJadwal.h"
@@ -26,14 +24,6 @@ const QStringList Headers = {QStringLiteral("NO"),         QStringLiteral("ID"),
                              QStringLiteral("SKS "),       QStringLiteral("KURIKULUM ")};
 
 } // namespace
-
-TfrmJadwal &jadwalOpener()
-{
-    auto *w = qobject_cast<TfrmJadwal *>(findOpener(QStringLiteral("frmJadwal")));
-    if (!w)
-        throw TarveloError(QStringLiteral("Jendela Jadwal Perkuliahan tidak terbuka"));
-    return *w;
-}
 
 TfrmJadwal1::TfrmJadwal1(QWidget *parent) : QDialog(parent)
 {

@@ -10,7 +10,6 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class TStringGrid;
-class TfrmJadwal;
 
 class TfrmJadwal1 : public QDialog {
     Q_OBJECT
@@ -27,6 +26,3 @@ public:
     QPushButton *btnOK;
     QPushButton *BitBtn2;
 };
-
-// The open timetable window, found by its name; a dialog without it has nothing to do.
-TfrmJadwal &jadwalOpener();

@@ -7,7 +7,6 @@
 #include "platform/widgets.h"
 #include "reference/registration.h"
 #include "students/unitJadwal.h"
-#include "students/unitJadwal1.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -9,7 +9,6 @@
 #include "selectors/classchain.h"
 #include "selectors/unitLibrary.h"
 #include "students/unitJadwal.h"
-#include "students/unitJadwal1.h"
 
 #include <QCheckBox>
 #include <QComboBox>
