@@ -14,7 +14,6 @@
 #include "students/unitJadwalDosen.h"
 #include "students/unitJadwalPertemuan.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -189,28 +188,22 @@ void TfrmJadwal::onDoubleClick(int col, int row)
 // still deleted; the list is reloaded in every case, so it never shows a row that is gone.
 void TfrmJadwal::HapusJadwal()
 {
-    const QString question =
-        QStringList{QStringLiteral("   PERHATIAN !!! "),
+    CheckedDelete del;
+    del.question = {QStringLiteral("   PERHATIAN !!! "),
                     QStringLiteral(" - BILA JADWAL INI TELAH DIPAKAI OLEH SYSTEM MAKA RECORD TIDAK DAPAT DIHAPUS "),
                     QStringLiteral(" - DATA TIDAK DAPAT DI RESTORE KEMBALI SAAT RECORD TELAH DI HAPUS "),
-                    QStringLiteral(" - PASTIKAN ANDA TELITI SAAT MEMILIH RECORD JADWAL YANG AKAN DIHAPUS ")}
-            .join(QStringLiteral("\r\n"));
-    if (!Confirm(question))
-        return;
-    const QStringList refused = deleteCheckedRows(
-        *Grid, ColCheck,
-        [this](int row) {
-            execOdbc(QStringLiteral("delete from t_jadwal where f_jadwal_id = :id"),
-                     {{QStringLiteral("id"), Grid->Cells(ColId, row).toInt()}});
-        },
-        [this](int row) -> QString {
-            return Grid->Cells(ColKodeMK, row) + QStringLiteral(" - ") + Grid->Cells(ColNamaMK, row) +
-                   QStringLiteral(" KELAS ") + Grid->Cells(ColKelas, row);
-        });
-    QApplication::processEvents();
-    LoadJadwal();
-    if (!refused.isEmpty())
-        ShowMsg(QStringLiteral("JADWAL BERIKUT TIDAK DAPAT DIHAPUS :\r\n") + refused.join(QStringLiteral("\r\n")), 0);
+                    QStringLiteral(" - PASTIKAN ANDA TELITI SAAT MEMILIH RECORD JADWAL YANG AKAN DIHAPUS ")};
+    del.what = QStringLiteral("JADWAL");
+    del.deleteRow = [this](int row) {
+        execOdbc(QStringLiteral("delete from t_jadwal where f_jadwal_id = :id"),
+                 {{QStringLiteral("id"), Grid->Cells(ColId, row).toInt()}});
+    };
+    del.describe = [this](int row) -> QString {
+        return Grid->Cells(ColKodeMK, row) + QStringLiteral(" - ") + Grid->Cells(ColNamaMK, row) +
+               QStringLiteral(" KELAS ") + Grid->Cells(ColKelas, row);
+    };
+    del.reload = [this] { LoadJadwal(); };
+    deleteCheckedAndReload(*Grid, ColCheck, del);
 }
 
 TfrmJadwal &jadwalOpener()

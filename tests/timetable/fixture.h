@@ -32,10 +32,6 @@ protected:
             return;
         done = true;
         testdb::connectDataModule();
-        DbHost = testdb::host();
-        DbPort = QString::number(testdb::port());
-        DbName = testdb::database();
-        DbUser = testdb::user();
         const QString root = testdb::tempDir();
         QDir(root).mkpath(QStringLiteral("cds"));
         PathCds = root + QStringLiteral("cds/");
