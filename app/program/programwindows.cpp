@@ -1,8 +1,10 @@
 #include "app/program/programwindows.h"
 
+#include "admission/registration/registration.h"
 #include "app/admin/registration.h"
 #include "app/login/registration.h"
 #include "app/registration.h"
+#include "finance/registration.h"
 #include "reference/registration.h"
 #include "students/registration.h"
 
@@ -15,4 +17,6 @@ void registerProgramWindows()
     registerAdminWindows();
     registerReferenceWindows();
     registerStudentWindows();
+    registerFinanceWindows();
+    registerAdmissionRegistrationWindows();
 }

@@ -1,0 +1,17 @@
+#include "admission/registration/registration.h"
+
+#include "admission/registration/UnitVariablePMB.h"
+#include "admission/registration/unitBrowseCamaru1.h"
+#include "admission/registration/unitBrowseCamaruRead.h"
+#include "admission/registration/unitCetakRekapitulasiPenjualan.h"
+#include "admission/registration/unitPenjualanFormulirRekasaya.h"
+#include "admission/registration/unitPenjualanFormulirRekasayaJSPTN.h"
+#include "platform/mdi.h"
+
+void registerAdmissionRegistrationWindows()
+{
+    // Settings, the sale desk and its receipts.
+    registerWindows<TfrmVariablePMB, TfrmPenjualanFormulirRekayasa, TfrmPenjualanFormulirRekayasaJSPTN>();
+    // Lists of the sold forms.
+    registerWindows<TfrmEditPenjualanFormulirBrowse, TfrmEditPenjualanFormulir1, TfrmCetakRekapitulasiPenjualan>();
+}
