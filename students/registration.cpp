@@ -17,4 +17,5 @@ void registerStudentWindows()
     // Status history, advisors, passwords, announcements and the intake's groups.
     registerWindows<TfrmStatusVevuzova, TfrmBrowseStatusMhs, TfrmPAMahasiswa, TfrmPAMahasiswaRead,
                     TfrmPAMahasiswaCetak, TfrmPasswordMhs, TfrmPengumuman, TfrmKPSPP>();
+    registerTimetableWindows();
 }
