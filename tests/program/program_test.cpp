@@ -76,6 +76,10 @@ TEST_F(ProgramCommands, ListsTheCommandsStillOpeningAPlaceholder)
                           "MN3_1_1Click", "MN3_1_2Click", "MN3_4_1Click", "MN3_4_2Click", "MN3_4_3Click",
                           "MN3_4_4Click", "MN3_4_5Click", "MN3_4_6Click"})
         EXPECT_FALSE(pending.contains(QLatin1String(h))) << h;
+    // Status history, advisors, passwords, announcements and the intake's groups.
+    for (const char *h : {"MN2_1_3Click", "MN2_3_1Click", "MN2_3_3Click", "MN2_4_1Click", "MN2_4_2Click",
+                          "MN2_4_3Click", "MN2_7Click", "MN9_10Click"})
+        EXPECT_FALSE(pending.contains(QLatin1String(h))) << h;
 }
 
 } // namespace
