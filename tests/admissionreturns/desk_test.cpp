@@ -5,7 +5,9 @@
 #include "admission/registration/applicantpanel.h"
 #include "admission/registration/unitPengembalianFormulir.h"
 #include "admission/registration/unitPengembalianFormulirJSPRekayasa.h"
+#include "database/loginstate.h"
 #include "platform/columncombo.h"
+#include "reference/lookupwriteback.h"
 #include "tests/admissionreturns/fixture.h"
 #include "tests/support/gui.h"
 #include "tests/support/pdftext.h"
@@ -236,4 +238,57 @@ TEST_F(Returns, JspDeskFindsOnlyRegisteredApplicantsAndOnlyUpdates)
     w.Entry->btnSimpan->click();
     EXPECT_EQ(testdb::value(QStringLiteral("select string_agg(f_nama || '|' || f_username, ',') from t_camaru")),
               "JSP DUA|kasir");
+}
+
+// Each picker opens with its desk's caller code, and the chosen row lands in that desk's
+// code field and the name beside it.
+TEST_F(Returns, PickersWriteIntoTheDesks)
+{
+    sell(QStringLiteral("100066"), 2);
+    applicant(QStringLiteral("100066"));
+    TfrmPengembalianFormulir desk;
+    desk.cmbKelompokStudi->setItemIndex(0);
+    desk.edtNomorChange();
+    lookUp(desk, QStringLiteral("100066"));
+    desk.btnEntri->click();
+    TfrmPengembalianFormulirJSPRekayasa jsp;
+    jsp.cmbKelompokStudi->setItemIndex(0);
+    jsp.edtNomorChange();
+    jsp.edtNomor->setText(QStringLiteral("100066"));
+    jsp.btnCari->click();
+    jsp.btnEntri->click();
+
+    struct Case {
+        TApplicantPanel *panel;
+        QPushButton *TApplicantPanel::*button;
+        const char *dialog;
+        QLineEdit *TApplicantPanel::*code;
+        QLabel *TApplicantPanel::*name;
+    };
+    const Case cases[] = {
+        {desk.Entry, &TApplicantPanel::btnKodeTempat, "TfrmSearchWilayah", &TApplicantPanel::lblKodeTempat,
+         &TApplicantPanel::txtKodeTempat},
+        {desk.Entry, &TApplicantPanel::btnTempatTinggal, "TfrmSearchWilayah", &TApplicantPanel::lbltempatTinggal,
+         &TApplicantPanel::txtTempatTinggal},
+        {desk.Entry, &TApplicantPanel::btnAsalSMU, "TfrmSearchSMU", &TApplicantPanel::lblAsalSMU,
+         &TApplicantPanel::txtAsalSMU},
+        {jsp.Entry, &TApplicantPanel::btnKodeTempat, "TfrmSearchWilayah", &TApplicantPanel::lblKodeTempat,
+         &TApplicantPanel::txtKodeTempat},
+        {jsp.Entry, &TApplicantPanel::btnTempatTinggal, "TfrmSearchWilayah", &TApplicantPanel::lbltempatTinggal,
+         &TApplicantPanel::txtTempatTinggal},
+        {jsp.Entry, &TApplicantPanel::btnAsalSMU, "TfrmSearchSMU", &TApplicantPanel::lblAsalSMU,
+         &TApplicantPanel::txtAsalSMU},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        const QString code = QStringLiteral("K%1").arg(++n);
+        ModalScripts modals;
+        modals.on(QString::fromLatin1(c.dialog), [&](QWidget *) {
+            const LookupDialog d = QByteArray(c.dialog) == "TfrmSearchSMU" ? LookupDialog::SMU : LookupDialog::Wilayah;
+            PickByCallerCode(d, CallerCode, {QString(), code, QStringLiteral("NAMA %1").arg(n)});
+        });
+        (c.panel->*c.button)->click();
+        EXPECT_EQ((c.panel->*c.code)->text(), code) << n;
+        EXPECT_EQ((c.panel->*c.name)->text(), QStringLiteral("NAMA %1").arg(n)) << n;
+    }
 }
