@@ -43,27 +43,25 @@ TApplicantPanel::TApplicantPanel(QWidget *parent, QWidget *desk, Kind kind)
     scroll->setWidget(body);
     outer->addWidget(scroll, 1);
 
-    auto edit = [this, body](const char *name, const QString &label, int limit, bool upper = true) {
+    // A marked text field; a code field also gets its picker button and the name beside it.
+    auto edit = [this, body](const char *name, const QString &label, int limit, bool upper = true,
+                             QPushButton **picker = nullptr, const char *button = nullptr, QLabel **nameOut = nullptr,
+                             const char *nameLabel = nullptr) {
         QLineEdit *e = makeEdit(body, name, limit, upper);
-        form_->addRow(label, e);
         marked_.append(e);
-        return e;
-    };
-    auto withName = [this, body](QLineEdit *code, const char *nameLabel, const char *button, QPushButton **btn) {
-        auto *name = new QLabel(body);
-        name->setObjectName(QString::fromLatin1(nameLabel));
-        *btn = makeButton(body, button, QStringLiteral(".."));
+        if (!picker) {
+            form_->addRow(label, e);
+            return e;
+        }
+        *nameOut = new QLabel(body);
+        (*nameOut)->setObjectName(QString::fromLatin1(nameLabel));
+        *picker = makeButton(body, button, QStringLiteral(".."));
         auto *row = new QHBoxLayout;
-        row->addWidget(code);
-        row->addWidget(*btn);
-        row->addWidget(name, 1);
-        const int at = form_->rowCount() - 1;
-        QWidget *label = form_->itemAt(at, QFormLayout::LabelRole)->widget();
-        form_->removeRow(at); // the edit goes into the row with its button and name
-        code->setParent(body);
-        (*btn)->setParent(body);
-        form_->addRow(label ? qobject_cast<QLabel *>(label)->text() : QString(), row);
-        return name;
+        row->addWidget(e);
+        row->addWidget(*picker);
+        row->addWidget(*nameOut, 1);
+        form_->addRow(label, row);
+        return e;
     };
 
     lblNama = edit("lblNama", QStringLiteral("Nama "), 20);
@@ -71,8 +69,8 @@ TApplicantPanel::TApplicantPanel(QWidget *parent, QWidget *desk, Kind kind)
     lblAlamatNo = edit("lblAlamatNo", QStringLiteral("No "), 4);
     lblAlamatRT = edit("lblAlamatRT", QStringLiteral("RT"), 2);
     lblAlamatRW = edit("lblAlamatRW", QStringLiteral("RW "), 2);
-    lblKodeTempat = edit("lblKodeTempat", QStringLiteral("Kode Tempat "), 5);
-    txtKodeTempat = withName(lblKodeTempat, "txtKodeTempat", "btnKodeTempat", &btnKodeTempat);
+    lblKodeTempat = edit("lblKodeTempat", QStringLiteral("Kode Tempat "), 5, true, &btnKodeTempat, "btnKodeTempat",
+                         &txtKodeTempat, "txtKodeTempat");
     lblKodepos = edit("lblKodepos", QStringLiteral("Kodepos "), 5);
     lblNoTelepon1 = edit("lblNoTelepon1", QStringLiteral("Telepon "), 4);
     lblNoTelepon2 = edit("lblNoTelepon2", QStringLiteral("- "), 15);
@@ -97,14 +95,14 @@ TApplicantPanel::TApplicantPanel(QWidget *parent, QWidget *desk, Kind kind)
         priority->addWidget(rbTN);
         form_->addRow(QStringLiteral("Prioritas"), priority);
     }
-    lblAsalSMU = edit("lblAsalSMU", QStringLiteral("Asal SMU"), 8, false);
-    txtAsalSMU = withName(lblAsalSMU, "txtAsalSMU", "btnAsalSMU", &btnAsalSMU);
+    lblAsalSMU = edit("lblAsalSMU", QStringLiteral("Asal SMU"), 8, false, &btnAsalSMU, "btnAsalSMU", &txtAsalSMU,
+                      "txtAsalSMU");
     addCodeCombo("cmbJurusanSMU", QStringLiteral("Jurusan SMU"), "k_jurusansmu", "f_jurusansmu");
     lblNilaiSTTB = edit("lblNilaiSTTB", QStringLiteral("Nilai STTB"), 4);
     lblJumSTTB = edit("lblJumSTTB", QStringLiteral("Jum. MP"), 2);
     lblTahunSTTB = edit("lblTahunSTTB", QStringLiteral("Tahun"), 2);
-    lbltempatTinggal = edit("lbltempatTinggal", QStringLiteral("Tempat Lahir"), 5);
-    txtTempatTinggal = withName(lbltempatTinggal, "txtTempatTinggal", "btnTempatTinggal", &btnTempatTinggal);
+    lbltempatTinggal = edit("lbltempatTinggal", QStringLiteral("Tempat Lahir"), 5, true, &btnTempatTinggal,
+                            "btnTempatTinggal", &txtTempatTinggal, "txtTempatTinggal");
     lblTglLahir = makeOptionalDateEdit(body, "lblTglLahir");
     lblTglLahir->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     form_->addRow(QStringLiteral("Tgl Lahir"), lblTglLahir);

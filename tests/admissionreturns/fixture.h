@@ -75,6 +75,16 @@ protected:
         return path;
     }
 
+    // The texts of the message boxes shown, without the file dialogs.
+    static QStringList messages()
+    {
+        QStringList out;
+        for (const ShownMessage &m : testDialogs().shown)
+            if (m.kind == QStringLiteral("message"))
+                out << m.text;
+        return out;
+    }
+
     static QString nameOf(const QString &nomor)
     {
         return testdb::value(QStringLiteral("select string_agg(f_nama, ',') from t_camaru where f_nomorkwitansi = '%1'")

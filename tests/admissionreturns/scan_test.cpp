@@ -148,14 +148,14 @@ TEST_F(Returns, BatchStopsAtItsFirstBadLine)
     file += validLine(QStringLiteral("lama"), QStringLiteral("100104"), QStringLiteral("SESUDAH")).toLatin1() + "\r\n";
     testDialogs().fileAnswers = {writeFile(QStringLiteral("lama.txt"), file)};
     BatchImportRegistrationScan(Engineering);
-    EXPECT_EQ(testDialogs().texts(), QStringList{QStringLiteral("FORMAT FILE TIDAK MEMENUHI SYARAT  < 132 BIT/LINE >")});
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("FORMAT FILE TIDAK MEMENUHI SYARAT  < 132 BIT/LINE >")});
     EXPECT_EQ(testdb::rows(QStringLiteral("select f_nomorkwitansi || ' ' || f_nama from t_camaru order by 1")),
               (QStringList{"100101 BATCH", "100102 BATCH"}));
 
     testDialogs().reset();
     testDialogs().fileAnswers = {QString()};
     BatchImportRegistrationScan(Engineering);
-    EXPECT_EQ(testDialogs().texts(), QStringList{QStringLiteral("FILE SUMBER :  TIDAK ADA\r\nSILAHKAN SETUP ULANG")});
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("FILE SUMBER :  TIDAK ADA\r\nSILAHKAN SETUP ULANG")});
 }
 
 // The scanner file names live in section omr as plain text; the connection's Base64
