@@ -1,6 +1,11 @@
 #include "admission/registration/returndesk.h"
 
+#include "database/datamodule.h"
+#include "database/formatting.h"
 #include "database/loginstate.h"
+#include "platform/admissionheader.h"
+#include "platform/columncombo.h"
+#include "selectors/unitLibrary.h"
 
 #include <QColor>
 #include <QLabel>
@@ -22,4 +27,13 @@ void setTextColour(QLabel *label, const QColor &colour)
 void showScannerFile(QLabel *line)
 {
     line->setText(QStringLiteral("FILE DATA : ") + OmrFileDaftar);
+}
+
+void startReturnDesk(TColumnComboBox *groups, QLabel *serverDate, QLabel *year, QLabel *fileLine)
+{
+    showScannerFile(fileLine);
+    FillColumnCombo(groups, QStringLiteral("select f_kode, f_nama from t_kelompokstudi order by f_kode"));
+    serverDate->setText(FormatDateTime(ServerDateFormat, GetServerTime()));
+    setTextColour(serverDate, Qt::blue);
+    year->setText(AdmissionYear());
 }

@@ -140,12 +140,7 @@ TfrmPengembalianFormulir::TfrmPengembalianFormulir(QWidget *parent) : QWidget(pa
     lblFilename->setObjectName(QStringLiteral("lblFilename"));
     layout->addWidget(lblFilename);
 
-    // FormCreate
-    refreshFileLine();
-    FillColumnCombo(cmbKelompokStudi, QStringLiteral("select f_kode, f_nama from t_kelompokstudi order by f_kode"));
-    txtJamServer->setText(FormatDateTime(ServerDateFormat, GetServerTime()));
-    setTextColour(txtJamServer, Qt::blue);
-    txtAngkatan->setText(AdmissionYear());
+    startReturnDesk(cmbKelompokStudi, txtJamServer, txtAngkatan, lblFilename);
     Notebook1->setCurrentIndex(0);
     btnEntri->setVisible(false);
 

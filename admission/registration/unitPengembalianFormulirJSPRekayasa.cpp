@@ -80,11 +80,7 @@ TfrmPengembalianFormulirJSPRekayasa::TfrmPengembalianFormulirJSPRekayasa(QWidget
     lblFilename->setObjectName(QStringLiteral("lblFilename"));
     layout->addWidget(lblFilename);
 
-    refreshFileLine();
-    FillColumnCombo(cmbKelompokStudi, QStringLiteral("select f_kode, f_nama from t_kelompokstudi order by f_kode"));
-    txtJamServer->setText(FormatDateTime(ServerDateFormat, GetServerTime()));
-    setTextColour(txtJamServer, Qt::blue);
-    txtAngkatan->setText(AdmissionYear());
+    startReturnDesk(cmbKelompokStudi, txtJamServer, txtAngkatan, lblFilename);
     Notebook1->setCurrentIndex(0);
     btnEntri->setVisible(false);
 

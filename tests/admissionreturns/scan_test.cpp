@@ -95,10 +95,8 @@ TEST_F(Returns, LastLineEndsAsTheFileEnds)
         OmrFileDaftar = writeFile(QStringLiteral("daftar.txt"), c.bytes);
         EXPECT_EQ(ImportRegistrationScan(Engineering).has_value(), c.converted) << c.ending;
         EXPECT_EQ(nameOf(QStringLiteral("300002")).isEmpty(), !c.converted) << c.ending;
-        if (!c.converted)
-            EXPECT_EQ(testDialogs().texts(),
-                      QStringList{QStringLiteral("FORMAT FILE TIDAK MEMENUHI SYARAT  < 161 BIT/LINE >")})
-                << c.ending;
+        const QStringList refusal{QStringLiteral("FORMAT FILE TIDAK MEMENUHI SYARAT  < 161 BIT/LINE >")};
+        EXPECT_EQ(testDialogs().texts(), c.converted ? QStringList() : refusal) << c.ending;
     }
     // The file is neither emptied nor moved.
     EXPECT_EQ(QFileInfo(OmrFileDaftar).size(), 0);
