@@ -64,6 +64,22 @@ void selectItem(QObject *combo, int item)
 
 } // namespace
 
+QWidget *makeStandInWindow(const QString &className, QWidget *parent)
+{
+    Command shape;
+    shape.windowClass = className;
+    shape.kind = OpenKind::Modal;
+    for (const Command &c : commandTable())
+        if (c.windowClass == className) {
+            shape = c;
+            break;
+        }
+    QWidget *w = makePlaceholder(shape, parent);
+    w->setObjectName(windowNameOf(className));
+    w->setWindowTitle(className);
+    return w;
+}
+
 bool CommandDispatcher::isBuilt(const Command &cmd)
 {
     return cmd.kind == OpenKind::Action || isWindowRegistered(cmd.windowClass);

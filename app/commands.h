@@ -108,3 +108,7 @@ inline const QString PlaceholderNotice = QStringLiteral("Jendela ini belum dibua
 
 // The property a placeholder window carries, with its class name as value.
 inline constexpr const char *PlaceholderProperty = "tarveloPlaceholderClass";
+
+// The placeholder of a class handed over to by name (not through a command): shaped as
+// the command that opens that class, else as a modal dialog.
+QWidget *makeStandInWindow(const QString &className, QWidget *parent);

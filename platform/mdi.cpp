@@ -99,6 +99,26 @@ QWidget *createRegisteredWindow(const QString &className, QWidget *parent)
     return it == factories().constEnd() ? nullptr : (*it)(parent);
 }
 
+namespace {
+StandInFactory &standInFactory()
+{
+    static StandInFactory factory;
+    return factory;
+}
+} // namespace
+
+void setStandInFactory(StandInFactory factory)
+{
+    standInFactory() = std::move(factory);
+}
+
+QWidget *createWindowOrStandIn(const QString &className, QWidget *parent)
+{
+    if (QWidget *w = createRegisteredWindow(className, parent))
+        return w;
+    return standInFactory() ? standInFactory()(className, parent) : nullptr;
+}
+
 QStringList registeredWindows()
 {
     QStringList names = factories().keys();

@@ -62,6 +62,13 @@ void unregisterWindow(const QString &className);
 // A new window of that class, or nullptr when no factory is registered.
 QWidget *createRegisteredWindow(const QString &className, QWidget *parent = nullptr);
 QStringList registeredWindows();
+// What opens for a class nobody registered yet, when a window library hands over to a
+// window of another library by name: the shell installs its placeholder here. Without a
+// stand-in the call gives nullptr.
+using StandInFactory = std::function<QWidget *(const QString &className, QWidget *parent)>;
+void setStandInFactory(StandInFactory factory);
+// The registered window of that class, else the stand-in (or nullptr without one).
+QWidget *createWindowOrStandIn(const QString &className, QWidget *parent = nullptr);
 
 // Registers each class under its own class name. Every class carries Q_OBJECT (its
 // meta-object names it) and is made from its parent widget alone.

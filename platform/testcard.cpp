@@ -6,7 +6,7 @@
 
 void OpenTestCard(const QString &nomor, int studyGroupPosition)
 {
-    QWidget *w = createRegisteredWindow(QStringLiteral("TfrmCetakKPUPMB"), nullptr);
+    QWidget *w = createWindowOrStandIn(QStringLiteral("TfrmCetakKPUPMB"), nullptr);
     if (!w)
         return;
     w->setWindowFlag(Qt::Window);

@@ -2,7 +2,7 @@
 // The hand-over to the test-card window: a desk that has just saved an applicant opens
 // the test card for the receipt and the study group position, and the card looks it up
 // at once. The test-card window implements TestCardTarget; until a real one is
-// registered, the registry's stand-in opens without the hand-over.
+// registered, the shell's stand-in (its placeholder) opens without the hand-over.
 
 #include <QString>
 

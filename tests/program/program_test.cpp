@@ -5,6 +5,7 @@
 #include "app/unitUtama.h"
 #include "database/loginstate.h"
 #include "platform/mdi.h"
+#include "platform/testcard.h"
 #include "tests/support/mainwindow.h"
 #include "tests/support/programfolder.h"
 #include "tests/support/scripteddialogs.h"
@@ -80,6 +81,21 @@ TEST_F(ProgramCommands, ListsTheCommandsStillOpeningAPlaceholder)
     for (const char *h : {"MN2_1_3Click", "MN2_3_1Click", "MN2_3_3Click", "MN2_4_1Click", "MN2_4_2Click",
                           "MN2_4_3Click", "MN2_7Click", "MN9_10Click"})
         EXPECT_FALSE(pending.contains(QLatin1String(h))) << h;
+}
+
+TEST_F(ProgramCommands, AHandOverByNameOpensThePlaceholderOfAWindowNotBuiltYet)
+{
+    std::unique_ptr<QWidget> standIn(createWindowOrStandIn(QStringLiteral("TfrmBelumAda"), main.get()));
+    ASSERT_TRUE(standIn);
+    EXPECT_EQ(standIn->property(PlaceholderProperty).toString(), QStringLiteral("TfrmBelumAda"));
+    std::unique_ptr<QWidget> built(createWindowOrStandIn(QStringLiteral("TAboutBox"), main.get()));
+    ASSERT_TRUE(built);
+    EXPECT_FALSE(built->property(PlaceholderProperty).isValid());
+
+    // A desk handing a receipt to the test card opens a window either way.
+    modals.opened.clear();
+    OpenTestCard(QStringLiteral("100001"), 0);
+    EXPECT_EQ(modals.opened.size(), 1);
 }
 
 } // namespace
