@@ -7,14 +7,16 @@
 #include "platform/columncombo.h"
 #include "platform/mdi.h"
 #include "platform/stringgrid.h"
+#include "tests/support/gui.h"
 #include "tests/support/scripteddialogs.h"
+#include "tests/support/session.h"
 #include "tests/support/testdb.h"
+#include "tests/support/testshell.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -28,21 +30,6 @@
 
 namespace {
 
-int rowOf(const TStringGrid *g, const QString &code)
-{
-    for (int r = 1; r < g->RowCount(); ++r)
-        if (g->Cells(1, r) == code)
-            return r;
-    return -1;
-}
-
-void clickCheck(TStringGrid *g, int row)
-{
-    const QModelIndex i = g->model()->index(row - 1, 3);
-    const bool on = g->GetCheckBoxState(3, row);
-    g->model()->setData(i, on ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
-}
-
 class Otoritas : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -51,8 +38,8 @@ protected:
         PathCds = testdb::tempDir() + QLatin1Char('/');
         testdb::exec(QStringLiteral("insert into t_otoritas (f_otoritas_id, f_otoritas, f_default) values (20, 'AAA UJI', 0)"));
     }
-    void SetUp() override { testDialogs().reset(); }
-    void TearDown() override { setModalRunner({}); }
+    void SetUp() override { resetSession(); }
+    ModalScripts modals;
     static QString right(const QString &code)
     {
         return testdb::value(QStringLiteral("select fn_menu(20, '%1')").arg(code));
@@ -76,7 +63,7 @@ TEST_F(Otoritas, ListsTheGroupsRightsWithIndentedLevels)
         {"9", 0, false}, {"9_7", 9, false}, {"9_7_1", 18, true}, {"9_7_2", 18, false}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.code);
-        const int r = rowOf(w.Grid, QString::fromLatin1(c.code));
+        const int r = findRow(w.Grid, 1, QString::fromLatin1(c.code));
         ASSERT_GT(r, 0);
         const QString name = w.Grid->Cells(2, r);
         EXPECT_EQ(name.size() - name.trimmed().size(), c.blanks);
@@ -89,10 +76,10 @@ TEST_F(Otoritas, ListsTheGroupsRightsWithIndentedLevels)
 TEST_F(Otoritas, AClickStoresOneRightWhileCheckAllWaitsForSimpan)
 {
     TfrmOtoritas w;
-    const int r = rowOf(w.Grid, QStringLiteral("9_7_2"));
-    clickCheck(w.Grid, r);
+    const int r = findRow(w.Grid, 1, QStringLiteral("9_7_2"));
+    clickCheckBox(w.Grid, 3, r);
     EXPECT_EQ(right(QStringLiteral("9_7_2")), QStringLiteral("1"));
-    clickCheck(w.Grid, r);
+    clickCheckBox(w.Grid, 3, r);
     EXPECT_EQ(right(QStringLiteral("9_7_2")), QStringLiteral("0"));
 
     w.cekAll->click();
@@ -110,17 +97,7 @@ TEST_F(Otoritas, AClickStoresOneRightWhileCheckAllWaitsForSimpan)
 
 TEST_F(Otoritas, ReloadRegistersTheLiveMenuToThreeLevels)
 {
-    class Shell : public MainShell {
-    public:
-        QMainWindow main;
-        QWidget *mainWidget() override { return &main; }
-        QMdiArea *mdiArea() override { return nullptr; }
-        QPixmap logo() const override { return {}; }
-        QPixmap banner() const override { return {}; }
-        QPixmap placeholderPhoto() const override { return {}; }
-        void setTimer1Enabled(bool) override {}
-        bool timer1Enabled() const override { return false; }
-    } shell;
+    TestShell shell(TestShell::Area::None);
     auto add = [](QMenu *parent, const char *name, const char *caption) {
         QMenu *m = parent->addMenu(QString::fromUtf8(caption));
         m->menuAction()->setObjectName(QString::fromLatin1(name));
@@ -132,30 +109,26 @@ TEST_F(Otoritas, ReloadRegistersTheLiveMenuToThreeLevels)
     add(sub, "MN90_1_1", "Tingkat Tiga")->addAction(QStringLiteral("Empat"))->setObjectName(QStringLiteral("MN90_1_1_1"));
     QMenu *plain = add(top, "XX", "Tanpa Kode");
     plain->addAction(QStringLiteral("Di Bawahnya"))->setObjectName(QStringLiteral("MN90_2_1"));
-    setMainShell(&shell);
 
     TfrmOtoritas w;
     w.btnReload->click();
-    setMainShell(nullptr);
     EXPECT_EQ(testdb::rows(QStringLiteral("select f_kodemenu || '|' || f_namamenu || '|' || f_used from t_menu "
                                           "where f_kodemenu like '90%' order by f_kodemenu collate \"C\"")),
               QStringList({"90|Uji|1", "90_1|Sub & Satu|1", "90_1_1|Tingkat Tiga|1", "90_2_1|Di Bawahnya|1"}));
     // Items of the program that this menu lacks stay registered, marked unused.
     EXPECT_EQ(testdb::value(QStringLiteral("select f_used from t_menu where f_kodemenu = '9_7_1'")), QStringLiteral("0"));
-    EXPECT_GT(rowOf(w.Grid, QStringLiteral("90_1_1")), 0);
+    EXPECT_GT(findRow(w.Grid, 1, QStringLiteral("90_1_1")), 0);
 }
 
 TEST_F(Otoritas, EditingARowFindsItByItsOldCode)
 {
     testdb::exec(QStringLiteral("insert into t_menu (f_kodemenu, f_namamenu, f_mainmenu, f_submenu) values ('77_1', 'Lama', 7, 1)"));
     TfrmOtoritas w;
-    const int r = rowOf(w.Grid, QStringLiteral("77_1"));
+    const int r = findRow(w.Grid, 1, QStringLiteral("77_1"));
     ASSERT_GT(r, 0);
     w.Grid->setCurrentCell(2, r);
-    int shown = 0;
-    setModalRunner([&](QWidget *dlg) {
+    modals.steps.push_back([](QWidget *dlg) {
         auto *d = qobject_cast<TfrmOtoritas1 *>(dlg);
-        ++shown;
         EXPECT_EQ(d->edtKodeMenu->text(), QStringLiteral("77_1"));
         EXPECT_EQ(d->edtNamaMenu->text(), QStringLiteral("Lama"));
         EXPECT_EQ(d->edtSubMenu->value(), 1);
@@ -167,9 +140,8 @@ TEST_F(Otoritas, EditingARowFindsItByItsOldCode)
         d->btnTambah->click();
         return d->result();
     });
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    QApplication::sendEvent(w.Grid, &enter);
-    EXPECT_EQ(shown, 1);
+    pressEnter(w.Grid);
+    EXPECT_EQ(modals.opened, QStringList{"TfrmOtoritas1"});
     EXPECT_EQ(testDialogs().texts(), QStringList{"NAMA MENU MASIH KOSONG "});
     EXPECT_EQ(testdb::rows(QStringLiteral("select f_kodemenu || '|' || f_namamenu || '|' || f_submenu from t_menu where f_kodemenu like '77%'")),
               QStringList{"77_5|Baru|5"});
@@ -178,17 +150,16 @@ TEST_F(Otoritas, EditingARowFindsItByItsOldCode)
     // Delete removes the row from the table and the grid, without reading the list again.
     const int before = w.Grid->RowCount();
     testDialogs().confirmAnswers.push_back(true);
-    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
-    QApplication::sendEvent(w.Grid, &del);
+    pressKey(w.Grid, Qt::Key_Delete);
     EXPECT_EQ(w.Grid->RowCount(), before - 1);
-    EXPECT_EQ(rowOf(w.Grid, QStringLiteral("77_5")), -1);
+    EXPECT_EQ(findRow(w.Grid, 1, QStringLiteral("77_5")), -1);
     EXPECT_EQ(testdb::value(QStringLiteral("select count(*) from t_menu where f_kodemenu = '77_5'")), QStringLiteral("0"));
 }
 
 TEST_F(Otoritas, GroupsAreAddedAndDeleted)
 {
     TfrmOtoritas w;
-    setModalRunner([](QWidget *dlg) {
+    modals.steps.push_back([](QWidget *dlg) {
         auto *d = qobject_cast<TfrmGroupOtoritas *>(dlg);
         d->btnOK->click(); // empty: stays open, nothing stored
         EXPECT_EQ(d->result(), 0);
@@ -197,6 +168,7 @@ TEST_F(Otoritas, GroupsAreAddedAndDeleted)
         return d->result();
     });
     w.SpeedButton1->click();
+    EXPECT_EQ(modals.opened, QStringList{"TfrmGroupOtoritas"});
     EXPECT_EQ(testdb::value(QStringLiteral("select count(*) from t_otoritas where f_otoritas = 'AAB BARU' and f_default = 0")),
               QStringLiteral("1"));
     const int idx = w.cmbGrup->selectByColumn(1, QStringLiteral("AAB BARU"));

@@ -7,12 +7,13 @@
 #include "platform/mdi.h"
 #include "platform/stringgrid.h"
 #include "reference/unitSearchPegawai.h"
+#include "tests/support/gui.h"
 #include "tests/support/scripteddialogs.h"
+#include "tests/support/session.h"
 #include "tests/support/testdb.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -38,29 +39,19 @@ protected:
             "insert into t_otoritasuser (f_password_id, f_otoritas_id) values (8101, 2), (8101, 5);"
             "insert into t_pegawailokasikerja (f_pegawai_id, f_jurusan_id) values (8101, 911)"));
     }
-    void SetUp() override
-    {
-        testDialogs().reset();
-        EditMode = 0;
-    }
-    void TearDown() override { setModalRunner({}); }
+    void SetUp() override { resetSession(); }
+    ModalScripts modals;
 
     // The list on group 2 (AKADEMIK), browsed, standing on the account's row.
     static void openList(TfrmSetupUser &list)
     {
         list.cmbGrup->selectByKey(QStringLiteral("2"));
         list.BrowseUsers();
-        for (int r = 1; r < list.Grid->RowCount(); ++r)
-            if (list.Grid->Cells(2, r) == Nip)
-                list.Grid->setCurrentCell(2, r);
+        const int r = findRow(list.Grid, 2, Nip);
+        if (r > 0)
+            list.Grid->setCurrentCell(2, r);
     }
-    static int departmentRow(const TStringGrid *g, const QString &id)
-    {
-        for (int r = 1; r < g->RowCount(); ++r)
-            if (g->Cells(1, r) == id)
-                return r;
-        return -1;
-    }
+    static int departmentRow(const TStringGrid *g, const QString &id) { return findRow(g, 1, id); }
 };
 
 } // namespace
@@ -96,8 +87,7 @@ TEST_F(Users, RemovingFromTheGroupKeepsTheAccountAndItsOtherGroups)
     ASSERT_EQ(list.Grid->Cells(2, 1), Nip);
     list.Grid->setCurrentCell(2, 1);
     testDialogs().confirmAnswers.push_back(true);
-    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
-    QApplication::sendEvent(list.Grid, &del);
+    pressKey(list.Grid, Qt::Key_Delete);
     EXPECT_EQ(testDialogs().texts(), QStringList{"ANDA YAKIN PEGAWAI INI AKAN DIHAPUS DARI GROUP TERPILIH ? "});
     EXPECT_TRUE(list.Grid->IsEmptyList());
     EXPECT_EQ(testdb::rows(QStringLiteral("select f_otoritas_id from t_otoritasuser where f_password_id = 8101 order by 1")),
@@ -127,8 +117,7 @@ TEST_F(Users, TheDialogLoadsStaffDepartmentsAndAccount)
     EXPECT_FALSE(dlg.btnUpdateUser->isEnabled());
     EXPECT_TRUE(dlg.Grid->IsEmptyList());
     // A member of staff without an account: departments shown, account buttons off.
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    QApplication::sendEvent(dlg.edtNIP, &enter);
+    pressEnter(dlg.edtNIP);
     EXPECT_EQ(dlg.lblNama->text(), QStringLiteral("TANPA AKUN"));
     EXPECT_GT(departmentRow(dlg.Grid, "912"), 0);
     EXPECT_FALSE(dlg.btnUpdateUser->isEnabled());
@@ -140,17 +129,16 @@ TEST_F(Users, TheStaffLookupOnlyFillsTheNip)
     TfrmSetupUser list;
     TfrmUser1 &dlg = *list.NewUserDialog(EditMode);
     dlg.show();
-    setModalRunner([](QWidget *w) {
+    modals.steps.push_back([](QWidget *w) {
         auto *s = qobject_cast<TfrmSearchPegawai *>(w);
         s->edtSearch->setText(QStringLiteral("HARTONO"));
         s->runSearch();
         s->show();
-        s->Grid->setCurrentCell(2, 1);
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-        QApplication::sendEvent(s->Grid, &enter);
+        enterOnRow(s->Grid, 1);
         return s->result();
     });
     dlg.btnSearch->click();
+    EXPECT_EQ(modals.opened, QStringList{"TfrmSearchPegawai"});
     EXPECT_EQ(CallerCode, 8);
     EXPECT_EQ(dlg.edtNIP->text(), Nip);
     EXPECT_TRUE(dlg.lblNama->text().isEmpty());

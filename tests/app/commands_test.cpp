@@ -1,13 +1,16 @@
 // Every command of the main window opens its window by the opening rules.
-#include "app/registration.h"
 #include "app/commands.h"
+#include "app/registration.h"
 #include "app/unitAbout.h"
 #include "app/unitUtama.h"
 #include "database/errors.h"
 #include "database/loginstate.h"
 #include "platform/mdi.h"
-#include "tests/app/fixture.h"
+#include "tests/support/gui.h"
+#include "tests/support/mainwindow.h"
+#include "tests/support/programfolder.h"
 #include "tests/support/scripteddialogs.h"
+#include "tests/support/session.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,6 +24,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -43,7 +48,8 @@ protected:
     {
         registerShellWindows();
         main = makeMainWindow();
-        setModalRunner([this](QWidget *w) {
+        scripts.emplace(ModalScripts::Unscripted::Close);
+        scripts->onEvery([this](QWidget *w) {
             modals.append({w->objectName(), w->property(PlaceholderProperty).toString(), w->windowTitle(),
                            bool(w->windowFlags() & Qt::FramelessWindowHint),
                            bool(w->windowState() & Qt::WindowMaximized), w->property("CodeMaxLength"),
@@ -52,14 +58,13 @@ protected:
                                    .manhattanLength() <= 2});
             return 0;
         });
-        testDialogs().reset();
-        LoginGroupId = 3;
+        resetSession({.group = 3});
     }
     void TearDown() override
     {
-        setModalRunner({});
+        scripts.reset();
         closeAll();
-        LoginGroupId = 0;
+        resetSession();
     }
     void closeAll()
     {
@@ -79,6 +84,8 @@ protected:
     TempProgramFolder folder;
     std::unique_ptr<TfrmUtama> main;
     QList<ShownModal> modals;
+    // Modal windows are recorded and closed; none while a case lets them run for real.
+    std::optional<ModalScripts> scripts;
 };
 
 // A stand-in for the re-registration desk: its two selectors and change handler.
@@ -294,7 +301,7 @@ TEST_F(CommandsTest, MenuItemsOpenWindowsAndTheWindowMenuListsThem)
 
 TEST_F(CommandsTest, DialogsRunModallyCentredAndAreFreedWhenClosed)
 {
-    setModalRunner({});
+    scripts.reset();
     registerWindow("TfrmOMR", [](QWidget *parent) { return new QWidget(parent); }); // not a QDialog
     for (const char *handler : {"MN9_2_5Click", "MN9_3_4Click"}) {
         SCOPED_TRACE(handler);
@@ -387,7 +394,7 @@ TEST_F(CommandsTest, APlaceholderSaysItsWindowIsNotBuiltYet)
     ASSERT_NE(mdiCmd, nullptr);
     ASSERT_NE(dialogCmd, nullptr);
     QStringList notices;
-    setModalRunner([&](QWidget *w) {
+    scripts->onEvery([&](QWidget *w) {
         if (auto *l = w->findChild<QLabel *>("lblBelumDibuat"))
             notices << l->text();
         return 0;
@@ -401,7 +408,7 @@ TEST_F(CommandsTest, APlaceholderSaysItsWindowIsNotBuiltYet)
     EXPECT_TRUE(notices[0].startsWith(PlaceholderNotice));
     EXPECT_TRUE(notices[1].contains(mdiCmd->windowClass));
     // Its own button closes it.
-    w->findChild<QPushButton *>("btnTutup")->click();
+    clickButton(w, "btnTutup");
     QApplication::processEvents(); // the frame follows its window's close
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(IsMDIChildOpen(main.get(), mdiCmd->instance));

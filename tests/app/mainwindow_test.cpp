@@ -6,7 +6,8 @@
 #include "platform/base64.h"
 #include "platform/inifile.h"
 #include "platform/mdi.h"
-#include "tests/app/fixture.h"
+#include "tests/support/mainwindow.h"
+#include "tests/support/programfolder.h"
 #include "tests/support/testdb.h"
 
 #include <QApplication>

@@ -2,12 +2,13 @@
 #include "app/application.h"
 #include "app/startup.h"
 #include "app/unitAbout.h"
-#include "platform/unitMessage.h"
 #include "database/errors.h"
 #include "database/loginstate.h"
 #include "platform/clock.h"
-#include "tests/app/fixture.h"
+#include "platform/unitMessage.h"
+#include "tests/support/programfolder.h"
 #include "tests/support/scripteddialogs.h"
+#include "tests/support/session.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,16 +18,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-// The program-wide clock stands still at a known moment for the test.
-class FixedClock {
-public:
-    explicit FixedClock(const QDateTime &t) { workstationClock().setSource([t] { return t; }); }
-    ~FixedClock() { workstationClock().setSource({}); }
-};
-
-} // namespace
 
 TEST(MessageMemo, FileNameUsesDayMonthYearAndHoursMinutesSeconds)
 {

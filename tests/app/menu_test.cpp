@@ -2,7 +2,8 @@
 #include "app/commands.h"
 #include "app/menutree.h"
 #include "app/unitUtama.h"
-#include "tests/app/fixture.h"
+#include "tests/support/mainwindow.h"
+#include "tests/support/programfolder.h"
 
 #include <QAction>
 #include <QMenu>

@@ -8,9 +8,8 @@
 #include "platform/idleinput.h"
 #include "platform/inifile.h"
 #include "platform/sysinfo.h"
-#include "tests/app/fixture.h"
+#include "tests/support/programfolder.h"
 #include "tests/support/scripteddialogs.h"
-#include "tests/support/shipped.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,17 +19,6 @@
 #include <functional>
 
 #include <gtest/gtest.h>
-
-namespace {
-
-QString readAll(const QString &path)
-{
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return QString::fromUtf8(f.readAll());
-}
-
-} // namespace
 
 TEST(IniFile, WritesBackInFileOrderWithCommentsAndNewKeysLast)
 {
@@ -55,7 +43,7 @@ TEST(IniFile, WritesBackInFileOrderWithCommentsAndNewKeysLast)
     EXPECT_EQ(back.ReadSection("alpha"), QStringList({"2", "1", "6"}));
     EXPECT_EQ(back.ReadString("zeta", "1", ""), "changed");
     EXPECT_EQ(back.ReadString("zeta", "6", ""), "NTQzMg=="); // "=" inside a value survives
-    const QString text = readAll(folder.path("library/setting.ini"));
+    const QString text = folder.read("library/setting.ini");
     EXPECT_TRUE(text.startsWith("; profiles of this workstation\r\n[zeta]\r\n")) << text.toStdString();
     EXPECT_TRUE(text.contains("[alpha]\r\n; the test server\r\n2=")) << text.toStdString();
 }

@@ -3,6 +3,7 @@
 // lends each transaction any of its server connections).
 #include "database/datamodule.h"
 #include "tests/support/scripteddialogs.h"
+#include "tests/support/session.h"
 #include "tests/support/testdb.h"
 
 #include <QDate>
@@ -28,7 +29,7 @@ protected:
         DM->ZQueryRs->Close();
         DM->ZRs->Close();
         CloseAdoConnection();
-        testDialogs().reset();
+        resetSession();
     }
     void TearDown() override
     {

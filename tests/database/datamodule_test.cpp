@@ -1,6 +1,7 @@
 #include "database/datamodule.h"
 #include "database/errors.h"
 #include "tests/support/scripteddialogs.h"
+#include "tests/support/session.h"
 #include "tests/support/testdb.h"
 
 #include <gtest/gtest.h>
@@ -19,12 +20,11 @@ protected:
     }
     void SetUp() override
     {
-        testdb::exec(QStringLiteral("truncate dm_test restart identity"));
+        resetSession({.emptied = {"dm_test"}});
         DM->ZQueryRs->Close();
         DM->ZRs->Close();
         DM->ZRs->FileName.clear();
         CloseAdoConnection();
-        testDialogs().reset();
     }
 };
 
@@ -67,7 +67,7 @@ TEST_F(DataModule, ParametersKeepTheirValueWhenTheTextIsReplacedAndUnsetOnesAreN
 TEST_F(DataModule, AnEmptyTextIsSentAsEmptyTextNotNull)
 {
     for (const QString &empty : {QString(), QStringLiteral("")}) {
-        testdb::exec(QStringLiteral("truncate dm_test"));
+        testdb::emptyTables({"dm_test"});
         TZQuery *q = DM->ZQueryRs;
         q->setSQL(QStringLiteral("insert into dm_test (f_nama) values (:nama)"));
         q->ParamByName(QStringLiteral("nama")).setAsString(empty);

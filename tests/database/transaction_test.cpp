@@ -1,6 +1,7 @@
 #include "database/datamodule.h"
 #include "database/errors.h"
 #include "database/transaction.h"
+#include "tests/support/session.h"
 #include "tests/support/testdb.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ protected:
     }
     void SetUp() override
     {
-        testdb::exec(QStringLiteral("truncate tx_test"));
+        resetSession({.emptied = {"tx_test"}});
         DM->ZQueryRs->Close();
     }
 
@@ -102,7 +103,7 @@ TEST_F(Transaction, AfterTheConnectionIsLostEveryStatementAndTheCommitFail)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        testdb::exec(QStringLiteral("truncate tx_test"));
+        testdb::emptyTables({"tx_test"});
         {
             NativeTransaction tx;
             insert(QStringLiteral("a"));

@@ -2,6 +2,7 @@
 #include "database/loginstate.h"
 #include "platform/columncombo.h"
 #include "selectors/filterbar.h"
+#include "tests/support/session.h"
 #include "tests/support/testdb.h"
 
 #include <QComboBox>
@@ -31,11 +32,7 @@ protected:
             "insert into t_progdi (f_kodeprogdi, f_namaprogdi, f_jurusan_id) values "
             " ('A2', 'KEDUA', 951), ('A1', 'PERTAMA', 951), ('B1', 'LAIN', 952)"));
     }
-    void SetUp() override
-    {
-        LoginUserName = QStringLiteral("filter");
-        LoginUserId = QStringLiteral("95");
-    }
+    void SetUp() override { resetSession({.user = "filter", .userId = "95"}); }
 };
 
 TEST_F(FilterBar, ADepartmentChoiceRefillsItsProgrammesAndSignalsOnce)

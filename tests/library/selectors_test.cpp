@@ -1,8 +1,9 @@
 #include "database/datamodule.h"
 #include "database/errors.h"
-#include "selectors/unitLibrary.h"
 #include "database/loginstate.h"
 #include "platform/columncombo.h"
+#include "selectors/unitLibrary.h"
+#include "tests/support/session.h"
 #include "tests/support/testdb.h"
 
 #include <QComboBox>
@@ -34,10 +35,7 @@ protected:
     }
     void SetUp() override
     {
-        ActiveThakadA = QStringLiteral("2008/2009");
-        ActiveSemesterA = 2;
-        ActiveThakadB = QStringLiteral("2009/2010");
-        ActiveSemesterB = 3;
+        resetSession({.yearA = "2008/2009", .semesterA = 2, .yearB = "2009/2010", .semesterB = 3});
     }
     int year() const { return GetServerTime().date().year(); }
 };

@@ -6,6 +6,7 @@
 #include "platform/gridedits.h"
 #include "platform/stringgrid.h"
 #include "tests/support/scripteddialogs.h"
+#include "tests/support/session.h"
 #include "tests/support/testdb.h"
 
 #include <QLineEdit>
@@ -28,8 +29,8 @@ protected:
     }
     void SetUp() override
     {
-        testdb::exec(QStringLiteral("truncate edit_test; insert into edit_test values "
-                                    "(1, 100000, 50), (2, 200000, 60), (3, 300000, 70)"));
+        resetSession({.emptied = {"edit_test"}});
+        testdb::exec(QStringLiteral("insert into edit_test values (1, 100000, 50), (2, 200000, 60), (3, 300000, 70)"));
         grid.ResetGrid({"NO", "ID", "NAMA", "JUMLAH", "NILAI", "FLAG"});
         grid.setRowCount(4);
         const QStringList rows[] = {{"1", "ANDI", "100,000", "50", "0"},
@@ -40,7 +41,6 @@ protected:
                 grid.setCell(c + 1, r + 1, rows[r][c]);
         useAmountEditor(grid, kAmount);
         useMarkEditor(grid, kMark);
-        testDialogs().reset();
     }
 
     // What the operator's editor commits into a cell.

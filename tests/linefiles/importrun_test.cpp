@@ -5,6 +5,7 @@
 #include "platform/progress.h"
 #include "platform/stringgrid.h"
 #include "platform/unitMessage.h"
+#include "tests/support/session.h"
 #include "tests/support/testdb.h"
 
 #include <QApplication>
@@ -29,7 +30,7 @@ protected:
                                     " f_nim varchar(10) primary key,"
                                     " f_jumlah numeric(14,2) not null check (f_jumlah >= 0))"));
     }
-    void SetUp() override { testdb::exec(QStringLiteral("truncate imp_test")); }
+    void SetUp() override { resetSession({.emptied = {"imp_test"}}); }
 
     // Line 3 is refused by the server (a negative amount), line 5 by its own content,
     // line 6 by the server again (a student number already sent on line 1).

@@ -9,50 +9,28 @@
 #include "platform/clock.h"
 #include "platform/mdi.h"
 #include "platform/sysinfo.h"
+#include "tests/support/mainwindow.h"
+#include "tests/support/programfolder.h"
 #include "tests/support/scripteddialogs.h"
-#include "tests/support/shipped.h"
+#include "tests/support/session.h"
 #include "tests/support/testdb.h"
 
 #include <QDialog>
-#include <QDir>
 #include <QTimer>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 
-static void initResourcesOutsideNamespace()
-{
-    Q_INIT_RESOURCE(resources);
-}
-
 void LoginTest::SetUp()
 {
-    static bool resources = (initResourcesOutsideNamespace(), true);
-    (void)resources;
-    dir_ = std::make_unique<QTemporaryDir>();
-    QDir(dir_->path()).mkpath(QStringLiteral("library"));
-    QDir(dir_->path()).mkpath(QStringLiteral("bitmap"));
-    layOutShippedFiles(dir_->path());
-    setProgramFolder(dir_->path());
+    folder_ = std::make_unique<TempProgramFolder>(QStringList{"library", "bitmap"});
     writeFile("library/environment.ini", "[setting]\nprofile=lumbra\n");
     writeFile("library/setting.ini", "[lumbra]\n1=MTI3LjAuMC4x\n6=NTQzMg==\n");
 
-    testDialogs().reset();
+    resetSession();
     LoginFailureCount = 0;
     LoginDone = false;
-    LoginUserName = QString();
-    LoginPasswordDigest = QString();
-    LoginPasswordId = 0;
-    LoginGroupId = 0;
-    ActiveThakadA = QString();
-    ActiveSemesterA = 0;
-    ActiveThakadB = QString();
-    ActiveSemesterB = 0;
 
-    if (!DM)
-        DM = new TDM;
-    TfrmUtama::showLogin = nullptr;
-    main = std::make_unique<TfrmUtama>();
+    main = makeMainWindow();
     frmUtama = main.get();
     main->Timer1->stop(); // ticks are driven by the tests
     testdb::connectDataModule();
@@ -76,28 +54,22 @@ void LoginTest::TearDown()
     frmUtama = nullptr;
     setTerminateHandler({});
     workstationClock().setSource(nullptr);
-    setProgramFolder(QString());
-    dir_.reset();
+    folder_.reset();
 }
 
 QString LoginTest::path(const QString &relative) const
 {
-    return dir_->path() + QLatin1Char('/') + relative;
+    return folder_->path(relative);
 }
 
 void LoginTest::writeFile(const QString &relative, const QByteArray &bytes) const
 {
-    QFile f(path(relative));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
+    folder_->write(relative, bytes);
 }
 
 QString LoginTest::readFile(const QString &relative) const
 {
-    QFile f(path(relative));
-    if (!f.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(f.readAll());
+    return folder_->read(relative);
 }
 
 TfrmLogin *LoginTest::openLogin()
@@ -122,7 +94,7 @@ void LoginTest::loginAs(const QString &user, const QString &password, int group)
         auto *radio = w->findChild<QAbstractButton *>(QStringLiteral("rbOtoritas_%1").arg(group));
         if (radio)
             radio->click();
-        w->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
+        clickButton(w, "btnOK");
         return choice->result();
     });
     attempt(login, user, password);

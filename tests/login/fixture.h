@@ -4,18 +4,16 @@
 
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <deque>
 #include <functional>
 #include <memory>
 
 #include <gtest/gtest.h>
-#include <ostream>
-
-// Readable failures for texts.
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 #include "app/unitUtama.h"
+#include "tests/support/gui.h"
+#include "tests/support/printto.h"
+#include "tests/support/programfolder.h"
 #include "tests/support/scripteddialogs.h"
 class TfrmLogin;
 
@@ -44,7 +42,7 @@ protected:
     std::unique_ptr<TfrmUtama> main;
 
 private:
-    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<TempProgramFolder> folder_;
 };
 
 // A new account; returns its f_password_id. groups: ids of t_otoritas.

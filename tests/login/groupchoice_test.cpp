@@ -32,8 +32,8 @@ TEST_F(GroupChoice, OffersTheAccountsGroupsAndAppliesTheChosenOnesRights)
     modal.push_back([&](QWidget *w) {
         for (auto *b : w->findChild<QGroupBox *>("rbOtoritas")->findChildren<QRadioButton *>())
             offered << b->text();
-        w->findChild<QRadioButton *>("rbOtoritas_1")->click();
-        w->findChild<QPushButton *>("btnOK")->click();
+        clickButton(w, "rbOtoritas_1");
+        clickButton(w, "btnOK");
         return 1;
     });
     attempt(openLogin(), "pilih", "benar123");
@@ -120,7 +120,7 @@ TEST_F(GroupChoice, MenuUpdateKeepsPlainCaptionsWhileRightsApply)
         auto *cek = w->findChild<QCheckBox *>("cekMenu");
         EXPECT_TRUE(cek->isHidden());
         cek->setChecked(true);
-        w->findChild<QPushButton *>("btnOK")->click();
+        clickButton(w, "btnOK");
         return 1;
     });
     attempt(openLogin(), "polos", "benar123");
@@ -144,7 +144,7 @@ TEST_F(GroupChoice, CancelEndsTheProgram)
 {
     addAccount("batal", "benar123", {2});
     modal.push_back([](QWidget *w) {
-        w->findChild<QPushButton *>("btnCancel")->click();
+        clickButton(w, "btnCancel");
         return 0;
     });
     attempt(openLogin(), "batal", "benar123");

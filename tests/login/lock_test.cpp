@@ -116,7 +116,7 @@ TEST_F(Lock, ForgottenPasswordEndsTheProgram)
 {
     LoginPasswordDigest = testdb::value("select md5('x')");
     modal.push_back([](QWidget *w) {
-        w->findChild<QPushButton *>("Button1")->click();
+        clickButton(w, "Button1");
         return 0;
     });
     LockApplication();

@@ -5,6 +5,7 @@
 #include "platform/listwindow.h"
 #include "platform/mdi.h"
 #include "tests/support/scripteddialogs.h"
+#include "tests/support/session.h"
 
 #include <QPushButton>
 
@@ -39,7 +40,7 @@ class ListWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        testDialogs().reset();
+        resetSession();
         w.LoadList();
         w.calls.clear();
         w.show();

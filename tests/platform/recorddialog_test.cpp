@@ -6,6 +6,7 @@
 #include "platform/columncombo.h"
 #include "platform/recorddialog.h"
 #include "tests/support/scripteddialogs.h"
+#include "tests/support/session.h"
 #include "tests/support/testdb.h"
 
 #include <QFormLayout>
@@ -53,8 +54,8 @@ protected:
 
 class RecordDialogTest : public ::testing::Test {
 protected:
-    void SetUp() override { testDialogs().reset(); }
-    void save(TfrmContoh1 &dlg) { dlg.findChild<QPushButton *>("btnSimpan")->click(); }
+    void SetUp() override { resetSession(); }
+    void save(TfrmContoh1 &dlg) { clickButton(&dlg, "btnSimpan"); }
 };
 
 TEST_F(RecordDialogTest, ChecksRunInOrderAndTheFirstFailureStopsTheSave)
@@ -166,8 +167,8 @@ protected:
     }
     void SetUp() override
     {
-        testDialogs().reset();
-        testdb::exec("delete from t_contoh_kode; insert into t_contoh_kode values (7, 'TUJUH', 'B'), (8, 'DELAPAN', 'X')");
+        resetSession({.emptied = {"t_contoh_kode"}});
+        testdb::exec("insert into t_contoh_kode values (7, 'TUJUH', 'B'), (8, 'DELAPAN', 'X')");
     }
     static void save(TRecordDialog &dlg) { dlg.btnSimpan()->click(); }
 };
@@ -217,7 +218,6 @@ TEST_F(RecordDialogDbTest, AStoredCodeNotAmongTheRowsOpensUnchosenAndRefusesTheS
 
 #include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -237,8 +237,7 @@ TEST(EnterMovesFocus, EnterGoesToTheNextFieldInTheWindowsOrder)
     first->setFocus();
     QApplication::processEvents();
     for (QWidget *expected : {static_cast<QWidget *>(combo), static_cast<QWidget *>(last)}) {
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(QApplication::focusWidget(), &enter);
+        pressKey(QApplication::focusWidget(), Qt::Key_Return);
         QApplication::processEvents();
         EXPECT_EQ(QApplication::focusWidget(), expected);
     }

@@ -3,6 +3,7 @@
 #include "database/dataset.h"
 #include "database/errors.h"
 #include "tests/support/scripteddialogs.h"
+#include "tests/support/session.h"
 
 #include <QDate>
 #include <QDialog>
@@ -19,7 +20,7 @@ class GridTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        testDialogs().reset();
+        resetSession();
         grid.resize(600, 400);
         grid.show();
     }

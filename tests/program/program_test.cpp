@@ -5,8 +5,10 @@
 #include "app/unitUtama.h"
 #include "database/loginstate.h"
 #include "platform/mdi.h"
-#include "tests/app/fixture.h"
+#include "tests/support/mainwindow.h"
+#include "tests/support/programfolder.h"
 #include "tests/support/scripteddialogs.h"
+#include "tests/support/session.h"
 #include "tests/support/testdb.h"
 
 #include <QApplication>
@@ -23,27 +25,20 @@ protected:
         registerProgramWindows();
         main = makeMainWindow();
         testdb::connectDataModule();
-        LoginUserName = QStringLiteral("admin");
-        LoginComputer = QStringLiteral("test");
         // The lecturers' group, so the lecturer-only commands open too.
-        LoginGroupId = 3;
-        ActiveThakadA = QStringLiteral("2024/2025");
-        ActiveSemesterA = 1;
-        ActiveThakadB = QStringLiteral("2024/2025");
-        ActiveSemesterB = 1;
-        // Dialogs are created and freed without being shown.
-        setModalRunner([](QWidget *) { return 0; });
-        testDialogs().reset();
+        resetSession({.user = "admin", .computer = "test", .group = 3, .yearA = "2024/2025", .semesterA = 1,
+                      .yearB = "2024/2025", .semesterB = 1});
     }
     void TearDown() override
     {
-        setModalRunner({});
         if (QMdiArea *area = mdiAreaOf(main.get()))
             area->closeAllSubWindows();
         QApplication::processEvents();
     }
     TempProgramFolder folder{{"library", "bitmap", "data", "cds", "foto", "export"}};
     std::unique_ptr<TfrmUtama> main;
+    // Dialogs are created and freed without being shown.
+    ModalScripts modals{ModalScripts::Unscripted::Close};
 };
 
 TEST_F(ProgramCommands, EveryCommandOpensItsWindowWithoutAnError)

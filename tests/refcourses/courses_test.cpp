@@ -17,7 +17,7 @@
 #include "selectors/filterbar.h"
 #include "tests/support/gui.h"
 #include "tests/support/scripteddialogs.h"
-#include "tests/support/scripteddialogs.h"
+#include "tests/support/session.h"
 #include "tests/support/testdb.h"
 
 #include <QCheckBox>
@@ -65,12 +65,7 @@ protected:
             // A table that refers to courses, so that the database refuses some deletes.
             "create table t_uji_pakai (f_matakuliah_id integer references t_matakuliah (f_matakuliah_id));"));
     }
-    void SetUp() override
-    {
-        testDialogs().reset();
-        EditMode = 0;
-        LoginUserName = "admin";
-    }
+    void SetUp() override { resetSession({.user = "admin"}); }
     static void choose(TAcademicFilterBar *bar, const char *progdiId)
     {
         bar->choose(QStringLiteral("701"), QString::fromLatin1(progdiId), QStringLiteral("2008"));

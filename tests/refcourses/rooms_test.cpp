@@ -8,7 +8,7 @@
 #include "reference/unitRuang.h"
 #include "tests/support/gui.h"
 #include "tests/support/scripteddialogs.h"
-#include "tests/support/scripteddialogs.h"
+#include "tests/support/session.h"
 #include "tests/support/testdb.h"
 
 #include <QCheckBox>
@@ -31,12 +31,7 @@ protected:
             "  f_kapasitaskuliah, f_statusaktif) values (6101, 601, 1, 1, 'E101', 40, 1), (6102, 602, 2, 1, 'N101', 30, 1);"
             "select fn_syncidentity('t_ruang', 'f_ruang_id');"));
     }
-    void SetUp() override
-    {
-        testDialogs().reset();
-        EditMode = 0;
-        LoginUserName = "admin";
-    }
+    void SetUp() override { resetSession({.user = "admin"}); }
 };
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "reference/unitSearchWilayah.h"
 #include "tests/reference/lookuputil.h"
 #include "tests/support/scripteddialogs.h"
+#include "tests/support/session.h"
 #include "tests/support/testdb.h"
 
 #include <QLabel>
@@ -31,11 +32,7 @@ protected:
         testdb::connectDataModule();
         insertLookupFixtures();
     }
-    void SetUp() override
-    {
-        testDialogs().reset();
-        CallerCode = 0;
-    }
+    void SetUp() override { resetSession(); }
 };
 
 } // namespace

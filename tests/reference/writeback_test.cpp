@@ -12,7 +12,9 @@
 #include "reference/unitSearchSMU.h"
 #include "reference/unitSearchWilayah.h"
 #include "tests/reference/lookuputil.h"
+#include "tests/support/scripteddialogs.h"
 #include "tests/support/testdb.h"
+#include "tests/support/testshell.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -257,20 +259,7 @@ TEST_F(WriteBack, CodesWithoutARowAndClosedOpenersWriteNothing)
 // same name (a closed dialog not yet freed).
 TEST_F(WriteBack, FindsTheOpenerAmongTheMainWindowsChildren)
 {
-    class Shell : public MainShell {
-    public:
-        QMainWindow main;
-        QMdiArea *area = new QMdiArea(&main);
-        Shell() { main.setCentralWidget(area); }
-        QWidget *mainWidget() override { return &main; }
-        QMdiArea *mdiArea() override { return area; }
-        QPixmap logo() const override { return {}; }
-        QPixmap banner() const override { return {}; }
-        QPixmap placeholderPhoto() const override { return {}; }
-        void setTimer1Enabled(bool) override {}
-        bool timer1Enabled() const override { return false; }
-    } shell;
-    setMainShell(&shell);
+    TestShell shell;
     QWidget hidden;
     hidden.setObjectName(QStringLiteral("frmKeuanganMhs"));
     auto *hiddenNim = new QLineEdit(&hidden);
@@ -284,7 +273,6 @@ TEST_F(WriteBack, FindsTheOpenerAmongTheMainWindowsChildren)
     EXPECT_EQ(PickByCallerCode(LookupDialog::Mahasiswa, 1, {"", "7001", "33108001"}), 1);
     EXPECT_EQ(childNim->text(), QStringLiteral("33108001"));
     EXPECT_TRUE(hiddenNim->text().isEmpty());
-    setMainShell(nullptr);
 }
 
 // The opening routine sets CallerCode, shows the dialog modally and frees it; the value
@@ -299,22 +287,22 @@ TEST_F(WriteBack, OpeningALookupLeavesTheChoiceInTheOpener)
     int changes = 0;
     QObject::connect(nip, &QLineEdit::textChanged, [&] { ++changes; });
 
-    QString shownClass;
-    setModalRunner([&](QWidget *w) {
-        shownClass = QString::fromLatin1(w->metaObject()->className());
-        auto *dlg = qobject_cast<TfrmSearchPegawai *>(w);
-        if (!dlg)
-            return 0;
-        dlg->edtSearch->setText(QStringLiteral("SITI"));
-        dlg->btnSearch->click();
-        dlg->show();
-        enterOnRow(dlg->Grid, 1);
-        return dlg->result();
-    });
-    CallerCode = 1;
-    OpenLookupDialog(LookupDialog::Pegawai, 8);
-    setModalRunner({});
-    EXPECT_EQ(shownClass, QStringLiteral("TfrmSearchPegawai"));
+    {
+        ModalScripts modals;
+        modals.steps.push_back([](QWidget *w) {
+            auto *dlg = qobject_cast<TfrmSearchPegawai *>(w);
+            if (!dlg)
+                return 0;
+            dlg->edtSearch->setText(QStringLiteral("SITI"));
+            dlg->btnSearch->click();
+            dlg->show();
+            enterOnRow(dlg->Grid, 1);
+            return dlg->result();
+        });
+        CallerCode = 1;
+        OpenLookupDialog(LookupDialog::Pegawai, 8);
+        EXPECT_EQ(modals.opened, QStringList{"TfrmSearchPegawai"});
+    }
     EXPECT_EQ(CallerCode, 8);
     EXPECT_EQ(nip->text(), QStringLiteral("198002022000"));
     EXPECT_EQ(controlHint(nip), QStringLiteral("8002"));

@@ -10,7 +10,7 @@
 #include "reference/unitKalender1.h"
 #include "tests/support/gui.h"
 #include "tests/support/scripteddialogs.h"
-#include "tests/support/scripteddialogs.h"
+#include "tests/support/session.h"
 #include "tests/support/testdb.h"
 
 #include <QCheckBox>
@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -28,8 +30,7 @@ protected:
     static void SetUpTestSuite() { testdb::connectDataModule(); }
     void SetUp() override
     {
-        testDialogs().reset();
-        EditMode = 0;
+        resetSession();
     }
 };
 
@@ -97,12 +98,14 @@ TEST_F(Fees, CalendarNewSpansTenDaysEditAndDelete)
 {
     testdb::exec(QStringLiteral("delete from web_calendar"));
     const QDate today(2025, 3, 1);
-    workstationClock().setSource([] { return QDateTime(QDate(2025, 3, 1), QTime(9, 0)); });
+    auto clock = std::make_unique<FixedClock>(QDateTime(QDate(2025, 3, 1), QTime(9, 0)));
     TfrmKalenderKegiatan w;
-    ModalScripts modal;
-    modal.on<TfrmKalender1>(QStringLiteral("TfrmKalender1"), [](TfrmKalender1 &d) { d.btnSimpan()->click(); });
-    w.btnTambah->click();
-    workstationClock().setSource(nullptr);
+    {
+        ModalScripts modal;
+        modal.on<TfrmKalender1>(QStringLiteral("TfrmKalender1"), [](TfrmKalender1 &d) { d.btnSimpan()->click(); });
+        w.btnTambah->click();
+    }
+    clock.reset();
     EXPECT_EQ(testdb::rows(QStringLiteral("select f_tglmulai || '|' || f_tglakhir || '|' || f_nama from web_calendar")),
               QStringList{"2025-03-01|2025-03-11|"});
 

@@ -10,7 +10,7 @@
 #include "reference/unitTabelSMU1.h"
 #include "tests/support/gui.h"
 #include "tests/support/scripteddialogs.h"
-#include "tests/support/scripteddialogs.h"
+#include "tests/support/session.h"
 #include "tests/support/testdb.h"
 
 #include <QLineEdit>
@@ -34,8 +34,7 @@ protected:
     }
     void SetUp() override
     {
-        testDialogs().reset();
-        EditMode = 0;
+        resetSession();
     }
 };
 

@@ -12,7 +12,7 @@
 #include "reference/unitSetupGelarPegawai.h"
 #include "tests/support/gui.h"
 #include "tests/support/scripteddialogs.h"
-#include "tests/support/scripteddialogs.h"
+#include "tests/support/session.h"
 #include "tests/support/testdb.h"
 
 #include <QComboBox>
@@ -50,11 +50,7 @@ protected:
             " (1, 'Dr.', 2, 0), (2, 'M.T.', 3, 1), (3, 'S.Kom.', 4, 1);"
             "select fn_syncidentity('t_gelar', 'f_gelar_id');"));
     }
-    void SetUp() override
-    {
-        testDialogs().reset();
-        EditMode = 0;
-    }
+    void SetUp() override { resetSession(); }
 };
 
 } // namespace

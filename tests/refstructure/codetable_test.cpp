@@ -159,7 +159,7 @@ TEST_F(CodeTableTest, EditChangesOnlyTheDescriptionKeyedByTheCode)
         clickButton(dlg, "btnSimpan");
         return asDialog(dlg)->result();
     });
-    pressKey(w->Grid, Qt::Key_Return);
+    pressEnter(w->Grid);
     EXPECT_EQ(testdb::rows(QStringLiteral("select f_kode || '=' || f_nama from k_agama where f_kode in ('ABC', 'Z')")),
               QStringList{QStringLiteral("ABC=BARU")});
     EXPECT_EQ(w->Grid->Cells(2, findRow(w->Grid, 1, QStringLiteral("ABC"))), QStringLiteral("BARU"));
@@ -185,7 +185,7 @@ TEST_F(CodeTableTest, TheDialogShowsItsCaptionAndALongDescriptionWhole)
         EXPECT_GE(dlg->width(), dlg->fontMetrics().horizontalAdvance(dlg->windowTitle()));
         return 0;
     });
-    pressKey(w->Grid, Qt::Key_Return);
+    pressEnter(w->Grid);
 }
 
 TEST_F(CodeTableTest, DeleteAsksFirstAndCancelKeepsTheRow)

@@ -3,6 +3,8 @@
 // windows registered, modal dialogs run by queued steps instead of an event loop, and
 // the message boxes answered by the scripted dialogs.
 
+#include "tests/support/gui.h"
+#include "tests/support/printto.h"
 #include "tests/support/scripteddialogs.h"
 
 #include <QString>
@@ -13,15 +15,6 @@
 #include <functional>
 
 #include <gtest/gtest.h>
-#include <ostream>
-
-// Readable failures: texts as text, not as their UTF-16 units.
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
-class TStringGrid;
 
 class StructureTest : public ::testing::Test {
 protected:
@@ -37,26 +30,9 @@ protected:
 
     // Every message box text shown since SetUp, in order.
     QStringList messages() const;
-
-    // The data rows of a grid, columns from..to joined with "|".
-    static QStringList gridRows(const TStringGrid *grid, int from, int to);
-    static int findRow(const TStringGrid *grid, int col, const QString &text);
-    static void pressKey(QWidget *w, int key);
-    static void clickButton(QWidget *window, const char *name);
-
-private:
 };
 
 inline QDialog *asDialog(QWidget *w)
 {
     return qobject_cast<QDialog *>(w);
-}
-
-// Typed control lookup that fails the test when the control is missing.
-template <class T>
-T *child(QWidget *w, const char *name)
-{
-    T *c = w->findChild<T *>(QString::fromLatin1(name));
-    EXPECT_NE(c, nullptr) << name;
-    return c;
 }

@@ -114,7 +114,7 @@ TEST_F(InstitutionTest, EditingAFacultyKeepsItsIdAndChangesOnlyTheChosenOfficial
         return asDialog(dlg)->result();
     });
     onModal(pickStaff(QStringLiteral("PRASETYO")));
-    pressKey(w.Grid, Qt::Key_Return);
+    pressEnter(w.Grid);
     EXPECT_EQ(testdb::rows(QStringLiteral(
                   "select f_fakultas_id, f_kodefakultas, f_direktur, f_pembantu1, f_urutanfakultas from t_fakultas")),
               QStringList{QStringLiteral("21|FY|1|3|7")});
@@ -212,7 +212,7 @@ TEST_F(DepartmentTest, EditShowsTheRowAndItsDiplomaGroup)
         EXPECT_EQ(g->Cells(3, 1), QStringLiteral("03 - AKUNTANSI - KAMPUS INDUK - PAGI"));
         return 0;
     });
-    pressKey(w.Grid, Qt::Key_Return);
+    pressEnter(w.Grid);
 }
 
 TEST_F(DepartmentTest, SavingAnEditStoresTheDepartmentAndItsGroupTogether)
@@ -230,7 +230,7 @@ TEST_F(DepartmentTest, SavingAnEditStoresTheDepartmentAndItsGroupTogether)
         return asDialog(dlg)->result();
     });
     onModal(pickStaff(QStringLiteral("WAHYUNI")));
-    pressKey(w.Grid, Qt::Key_Return);
+    pressEnter(w.Grid);
     EXPECT_TRUE(messages().isEmpty()) << messages().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(testdb::rows(QStringLiteral(
                   "select f_fakultas_id, f_namajurusan, f_kajur, f_sekjur from t_jurusan where f_jurusan_id = 1")),
@@ -254,7 +254,7 @@ TEST_F(DepartmentTest, ARefusedGroupChangeLeavesTheDepartmentUnchanged)
         EXPECT_NE(asDialog(dlg)->result(), QDialog::Accepted);
         return 0;
     });
-    pressKey(w.Grid, Qt::Key_Return);
+    pressEnter(w.Grid);
     ASSERT_EQ(testDialogs().shown.size(), 1);
     EXPECT_EQ(testDialogs().shown[0].kind, QStringLiteral("error"));
     EXPECT_EQ(testDialogs().shown[0].text, QStringLiteral("JURUSAN TIDAK DITEMUKAN"));
@@ -282,7 +282,7 @@ TEST_F(DepartmentTest, AnUnchosenCodeRefusesTheSaveBeforeAnythingIsSent)
             EXPECT_NE(asDialog(dlg)->result(), QDialog::Accepted);
             return 0;
         });
-        pressKey(w.Grid, Qt::Key_Return);
+        pressEnter(w.Grid);
         ASSERT_EQ(testDialogs().shown.size(), 1);
         EXPECT_EQ(testDialogs().shown[0].kind, QStringLiteral("error"));
         EXPECT_TRUE(testDialogs().shown[0].text.contains(QLatin1String(combo)));
@@ -302,7 +302,7 @@ TEST_F(DepartmentTest, AnEmptyFoundingDateStaysEmptyOnALaterEdit)
         clickButton(dlg, "btnSimpan");
         return asDialog(dlg)->result();
     });
-    pressKey(w.Grid, Qt::Key_Return);
+    pressEnter(w.Grid);
     EXPECT_EQ(testdb::rows(QStringLiteral(
                   "select f_namajurusan, coalesce(f_tglawalberdiri::text, 'NULL') from t_jurusan where f_jurusan_id = 2")),
               QStringList{QStringLiteral("TEKNIK MESIN BARU|NULL")});
@@ -327,7 +327,7 @@ TEST_F(DepartmentTest, DiplomaGroupsComeOutTheSameWhateverTheGridsOrder)
             clickButton(dlg, "btnSimpan");
             return asDialog(dlg)->result();
         });
-        pressKey(w.Grid, Qt::Key_Return);
+        pressEnter(w.Grid);
         EXPECT_EQ(testdb::rows(QStringLiteral("select f_jurusan_id from t_kelompokijazah")), QStringList());
     }
 }
@@ -352,7 +352,7 @@ TEST_F(DepartmentTest, TheNationalCodeLookupWritesCodeAndName)
         search->choose(1);
         return 1;
     });
-    pressKey(w.Grid, Qt::Key_Return);
+    pressEnter(w.Grid);
 }
 
 TEST_F(DepartmentTest, DeletingADepartmentInUseIsRefusedAndTheListStays)
@@ -469,7 +469,7 @@ TEST_F(ProgrammeTest, AProgrammeWhoseCurriculumIsGoneOpensWithoutOneAndSavesItEm
         clickButton(dlg, "btnSimpan");
         return asDialog(dlg)->result();
     });
-    pressKey(w.Grid, Qt::Key_Return);
+    pressEnter(w.Grid);
     EXPECT_EQ(testdb::rows(QStringLiteral(
                   "select f_namaprogdi, '[' || f_kurikulum || ']', f_jurusan_id from t_progdi where f_progdi_id = 2")),
               QStringList{QStringLiteral("GEDUNG|[]|1")});

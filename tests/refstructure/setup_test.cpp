@@ -84,7 +84,7 @@ TEST_F(SetupTest, CurriculaAreAddedAndDeletedButNotEdited)
 
     // Enter and double-click open nothing.
     w.Grid->setCurrentCell(1, 1);
-    pressKey(w.Grid, Qt::Key_Return);
+    pressEnter(w.Grid);
     EXPECT_TRUE(modalShown.isEmpty());
 
     // An empty name saves nothing and says nothing; a long one cannot be typed.
@@ -190,7 +190,7 @@ TEST_F(SetupTest, PredicatesAreAddedEditedListedByLowerBoundAndDeleted)
         clickButton(dlg, "btnSimpan");
         return asDialog(dlg)->result();
     });
-    pressKey(w.Grid, Qt::Key_Return);
+    pressEnter(w.Grid);
     EXPECT_EQ(testdb::value(QStringLiteral("select f_batasipkbawah from t_predikatlulusan where f_predikat_id = 1")),
               QStringLiteral("3.60"));
     EXPECT_EQ(testdb::value(QStringLiteral("select fn_predikatlulusan_ind(3.55)")), QString());

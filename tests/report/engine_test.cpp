@@ -6,6 +6,7 @@
 #include "platform/report/reporterror.h"
 #include "platform/report/reportformat.h"
 #include "platform/report/reportpaint.h"
+#include "tests/support/files.h"
 
 #include <QDir>
 #include <QImage>
@@ -45,14 +46,7 @@ TEST(ReportEngine, ListWithGroupsSumsVariablesAndFormats)
 
 TEST(ReportEngine, LongListBreaksPagesAndRepeatsThePageHeader)
 {
-    Dataset ds = rt::students();
-    Dataset big(ds.fields());
-    for (int k = 0; k < 40; ++k)
-        for (int r = 0; r < ds.RecordCount(); ++r) {
-            const int i = big.appendRow();
-            for (int c = 0; c < ds.fieldCount(); ++c)
-                big.setRaw(i, c, ds.raw(r, c));
-        }
+    Dataset big = rt::repeated(rt::students(), 40);
     Report rep;
     rep.LoadFromFile(rt::fixture(QStringLiteral("rptDaftarNilai.frf")));
     rep.setDataset(QStringLiteral("cdsClient"), &big);
@@ -81,7 +75,7 @@ TEST(ReportEngine, PhotoFromBinaryFieldAndFixedPicture)
     int i = ds.appendRow();
     ds.setValue(i, 0, QStringLiteral("0012001"));
     ds.setValue(i, 1, QStringLiteral("ANDI"));
-    ds.setRaw(i, 2, rt::pngBytes(30, 40, Qt::red));
+    ds.setRaw(i, 2, imageBytes(QSize(30, 40), Qt::red, "PNG"));
     i = ds.appendRow(); // no photo: the place stays empty
     ds.setValue(i, 0, QStringLiteral("0012002"));
     ds.setValue(i, 1, QStringLiteral("BUDI"));

@@ -71,13 +71,7 @@ TEST_F(ReportExport, XlsIsARealBiffWorkbook)
 
 TEST_F(ReportExport, LargeXlsSpansManySectors)
 {
-    Dataset big(ds.fields());
-    for (int k = 0; k < 300; ++k)
-        for (int row = 0; row < ds.RecordCount(); ++row) {
-            const int i = big.appendRow();
-            for (int c = 0; c < ds.fieldCount(); ++c)
-                big.setRaw(i, c, ds.raw(row, c));
-        }
+    Dataset big = rt::repeated(ds, 300);
     r.setDataset(QStringLiteral("cdsClient"), &big);
     r.PrepareReport();
     const QString path = rt::tempPath(QStringLiteral("big.xls"));

@@ -2,11 +2,9 @@
 
 #include "tests/support/pdftext.h"
 
-#include <QBuffer>
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -28,6 +26,18 @@ QString run(const QString &program, const QStringList &args) { return runProgram
 void expectGolden(const QString &name, const QString &actual)
 {
     expectGoldenFile(QStringLiteral(REPORT_EXPECTED "/") + name, actual);
+}
+
+Dataset repeated(const Dataset &ds, int times)
+{
+    Dataset out(ds.fields());
+    for (int k = 0; k < times; ++k)
+        for (int r = 0; r < ds.RecordCount(); ++r) {
+            const int i = out.appendRow();
+            for (int c = 0; c < ds.fieldCount(); ++c)
+                out.setRaw(i, c, ds.raw(r, c));
+        }
+    return out;
 }
 
 Dataset students()
@@ -89,17 +99,6 @@ Dataset marksheetDetail()
     }
     ds.setActive(true);
     return ds;
-}
-
-QByteArray pngBytes(int w, int h, Qt::GlobalColor colour)
-{
-    QImage img(w, h, QImage::Format_RGB32);
-    img.fill(colour);
-    QByteArray bytes;
-    QBuffer buf(&bytes);
-    buf.open(QIODevice::WriteOnly);
-    img.save(&buf, "PNG");
-    return bytes;
 }
 
 } // namespace rt

@@ -4,6 +4,7 @@
 
 #include "database/dataset.h"
 #include "tests/support/pdftext.h"
+#include "tests/support/printto.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,14 +25,10 @@ void expectGolden(const QString &name, const QString &actual);
 
 // Eight students over two semesters (with an apostrophe in one name).
 Dataset students();
+// The rows of a dataset again and again, times over, in one new dataset.
+Dataset repeated(const Dataset &ds, int times);
 // Three students and their courses, for master-detail.
 Dataset marksheetMaster();
 Dataset marksheetDetail();
-// A small PNG image of the given colour and size.
-QByteArray pngBytes(int w, int h, Qt::GlobalColor colour);
 
 } // namespace rt
-
-#include <ostream>
-// Readable QString values in test failures.
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }

@@ -87,14 +87,7 @@ TEST(DirectPrint, OneJobPerRecordInALoop)
 
 TEST(Preview, NavigatesZoomsAndFinds)
 {
-    Dataset ds = rt::students();
-    Dataset big(ds.fields());
-    for (int k = 0; k < 20; ++k)
-        for (int row = 0; row < ds.RecordCount(); ++row) {
-            const int i = big.appendRow();
-            for (int c = 0; c < ds.fieldCount(); ++c)
-                big.setRaw(i, c, ds.raw(row, c));
-        }
+    Dataset big = rt::repeated(rt::students(), 20);
     TfrReport r;
     loadList(r, big);
     r.PrepareReport();

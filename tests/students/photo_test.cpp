@@ -6,25 +6,18 @@
 #include "database/loginstate.h"
 #include "database/photos.h"
 #include "platform/photobox.h"
+#include "tests/support/files.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/testdb.h"
 
 #include <QDir>
 #include <QAction>
-#include <QBuffer>
 #include <QFile>
-#include <QImage>
 #include <QMenu>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 class Photos : public ::testing::Test {
 protected:
@@ -112,12 +105,7 @@ TEST_F(Photos, AStoredPhotoReadsBackOnANewConnectionAndReplacesTheOldObject)
 
 TEST_F(Photos, ThePhotoBoxCopiesTheStoredBytesToAFile)
 {
-    QImage img(8, 8, QImage::Format_RGB32);
-    img.fill(Qt::green);
-    QByteArray jpeg;
-    QBuffer buf(&jpeg);
-    buf.open(QIODevice::WriteOnly);
-    img.save(&buf, "JPG");
+    const QByteArray jpeg = imageBytes(QSize(8, 8), Qt::green, "JPG");
 
     TPhotoBox box;
     box.setCopyMenu(true);

@@ -16,18 +16,17 @@
 #include "students/unitEditMahasiswa.h"
 #include "students/unitEditMahasiswaRead.h"
 #include "students/unitMahasiswa.h"
+#include "tests/support/files.h"
 #include "tests/support/gui.h"
-#include "tests/support/scripteddialogs.h"
 #include "tests/support/pdftext.h"
 #include "tests/support/scripteddialogs.h"
+#include "tests/support/session.h"
 #include "tests/support/testdb.h"
 
-#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,19 +49,7 @@ QStringList boxes()
 
 QByteArray jpeg(Qt::GlobalColor colour)
 {
-    QImage img(24, 32, QImage::Format_RGB32);
-    img.fill(colour);
-    QByteArray bytes;
-    QBuffer buf(&bytes);
-    buf.open(QIODevice::WriteOnly);
-    img.save(&buf, "JPG");
-    return bytes;
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    return imageBytes(QSize(24, 32), colour, "JPG");
 }
 
 // A student's row as text without the audit columns.
@@ -82,8 +69,6 @@ protected:
         DbPort = QString::number(testdb::port());
         DbName = testdb::database();
         DbUser = testdb::user();
-        LoginUserName = "admin";
-        LoginComputer = "UJI";
         const QString root = testdb::tempDir();
         for (const char *d : {"cds", "foto", "pick"})
             QDir(root).mkpath(QString::fromLatin1(d));
@@ -128,11 +113,7 @@ protected:
         testdb::exec(QStringLiteral("update t_mahasiswa set f_foto = lo_from_bytea(0, '\\x%1') where f_mahasiswa_id = 9001")
                          .arg(QString::fromLatin1(photo.toHex())));
     }
-    void SetUp() override
-    {
-        testDialogs().reset();
-        EditMode = 0;
-    }
+    void SetUp() override { resetSession({.user = "admin", .computer = "UJI"}); }
     // The list on a department, programme, intake (and, in the register, the track).
     template <class W>
     static void choose(W &w, const char *jurusan, const char *progdi, const char *angkatan)

@@ -4,10 +4,13 @@
 
 #include "platform/stringgrid.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+
+#include <gtest/gtest.h>
 
 // A key pressed and released; text is what the key types ("\r" for Enter in an edit).
 inline void pressKey(QWidget *w, int key, const QString &text = QString())
@@ -23,6 +26,12 @@ inline void pressKey(QWidget &w, int key)
     pressKey(&w, key);
 }
 
+// Enter as the keyboard sends it, in a grid or an edit.
+inline void pressEnter(QWidget *w)
+{
+    pressKey(w, Qt::Key_Return, QStringLiteral("\r"));
+}
+
 inline void typeText(QWidget *w, const QString &text)
 {
     for (const QChar c : text)
@@ -33,7 +42,32 @@ inline void typeText(QWidget *w, const QString &text)
 inline void enterOnRow(TStringGrid *grid, int row)
 {
     grid->setCurrentCell(2, row);
-    pressKey(grid, Qt::Key_Return, QStringLiteral("\r"));
+    pressEnter(grid);
+}
+
+// Typed control lookup that fails the test when the control is missing.
+template <class T>
+T *child(QWidget *w, const char *name)
+{
+    T *c = w->findChild<T *>(QString::fromLatin1(name));
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+}
+
+// Clicks the window's button of that name; a missing button fails the test.
+inline void clickButton(QWidget *window, const char *name)
+{
+    auto *b = window->findChild<QAbstractButton *>(QString::fromLatin1(name));
+    ASSERT_NE(b, nullptr) << name;
+    b->click();
+}
+
+// Flips a grid check box as a click on it does: through the grid's model.
+inline void clickCheckBox(TStringGrid *grid, int col, int row)
+{
+    const QModelIndex i = grid->model()->index(row - 1, col);
+    grid->model()->setData(i, grid->GetCheckBoxState(col, row) ? Qt::Unchecked : Qt::Checked,
+                           Qt::CheckStateRole);
 }
 
 // The texts of one column from the first data row down; empty for an empty list.
@@ -44,6 +78,21 @@ inline QStringList column(const TStringGrid *grid, int col)
         return out;
     for (int r = 1; r < grid->RowCount(); ++r)
         out << grid->Cells(col, r);
+    return out;
+}
+
+// The data rows, columns from..to joined with "|"; empty for an empty list.
+inline QStringList gridRows(const TStringGrid *grid, int from, int to)
+{
+    QStringList out;
+    if (grid->IsEmptyList())
+        return out;
+    for (int r = 1; r < grid->RowCount(); ++r) {
+        QStringList cells;
+        for (int c = from; c <= to; ++c)
+            cells << grid->Cells(c, r);
+        out << cells.join(QLatin1Char('|'));
+    }
     return out;
 }
 

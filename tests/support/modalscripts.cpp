@@ -21,6 +21,8 @@ ModalScripts::ModalScripts(Unscripted unscripted)
             steps.pop_front();
             return step(w);
         }
+        if (every_)
+            return every_(w);
         if (unscripted == Unscripted::Fail)
             ADD_FAILURE() << "unexpected modal window " << cls.toStdString();
         return 0;

@@ -7,11 +7,11 @@ void ScriptedDialogs::message(const QString &text, const QString &caption, Messa
     shown.append({QStringLiteral("message"), text, caption});
 }
 
-bool ScriptedDialogs::confirm(const QString &text, const QString &caption)
+bool ScriptedDialogs::answer(const QString &kind, const QString &text, const QString &caption)
 {
-    shown.append({QStringLiteral("confirm"), text, caption});
+    shown.append({kind, text, caption});
     if (confirmAnswers.empty()) {
-        ADD_FAILURE() << "unexpected confirmation: " << text.toStdString();
+        ADD_FAILURE() << "unexpected " << kind.toStdString() << ": " << text.toStdString();
         return false;
     }
     const bool a = confirmAnswers.front();
@@ -19,16 +19,14 @@ bool ScriptedDialogs::confirm(const QString &text, const QString &caption)
     return a;
 }
 
+bool ScriptedDialogs::confirm(const QString &text, const QString &caption)
+{
+    return answer(QStringLiteral("confirm"), text, caption);
+}
+
 bool ScriptedDialogs::question(const QString &text, const QString &caption)
 {
-    shown.append({QStringLiteral("question"), text, caption});
-    if (confirmAnswers.empty()) {
-        ADD_FAILURE() << "unexpected question: " << text.toStdString();
-        return false;
-    }
-    const bool a = confirmAnswers.front();
-    confirmAnswers.pop_front();
-    return a;
+    return answer(QStringLiteral("question"), text, caption);
 }
 
 std::optional<QString> ScriptedDialogs::input(const QString &caption, const QString &prompt,
@@ -47,9 +45,9 @@ std::optional<QString> ScriptedDialogs::input(const QString &caption, const QStr
     return text;
 }
 
-QString ScriptedDialogs::openFile(const QString &caption, const QString &dir, const QString &)
+QString ScriptedDialogs::fileAnswer(const QString &kind, const QString &caption, const QString &dir)
 {
-    shown.append({QStringLiteral("open"), QString(), caption});
+    shown.append({kind, QString(), caption});
     fileFolders.append(dir);
     if (fileAnswers.empty())
         return QString();
@@ -58,15 +56,14 @@ QString ScriptedDialogs::openFile(const QString &caption, const QString &dir, co
     return a;
 }
 
+QString ScriptedDialogs::openFile(const QString &caption, const QString &dir, const QString &)
+{
+    return fileAnswer(QStringLiteral("open"), caption, dir);
+}
+
 QString ScriptedDialogs::saveFile(const QString &caption, const QString &dir, const QString &)
 {
-    shown.append({QStringLiteral("save"), QString(), caption});
-    fileFolders.append(dir);
-    if (fileAnswers.empty())
-        return QString();
-    const QString a = fileAnswers.front();
-    fileAnswers.pop_front();
-    return a;
+    return fileAnswer(QStringLiteral("save"), caption, dir);
 }
 
 void ScriptedDialogs::errorBox(const QString &text)

@@ -37,15 +37,20 @@ public:
     QStringList fileFolders;           // the folder each file dialog starts in, in order
     QStringList texts() const;         // the text of every box shown, in order
     void reset();
+
+private:
+    bool answer(const QString &kind, const QString &text, const QString &caption);
+    QString fileAnswer(const QString &kind, const QString &caption, const QString &dir);
 };
 
 // The instance that tests_support's main() installs.
 ScriptedDialogs &testDialogs();
 
 // Every modal window opened from now on runs a script instead of being shown: the script
-// of its class name ("TfrmPegawai1") when one is set, else the next queued step, whose
-// result is the dialog's. A window with neither fails the test, or, made with
-// Unscripted::Close, is closed at once with 0. The runner is removed when the object goes.
+// of its class name ("TfrmPegawai1") when one is set, else the next queued step, else the
+// script for every window; the result of a step or of that script is the dialog's. A window
+// with none fails the test, or, made with Unscripted::Close, is closed at once with 0. The
+// runner is removed when the object goes, and modal windows are shown for real again.
 class ModalScripts {
 public:
     enum class Unscripted { Fail, Close };
@@ -61,9 +66,13 @@ public:
         on(className, [script](QWidget *w) { script(*qobject_cast<T *>(w)); });
     }
 
+    // Replaces the script that runs for any window no class script or step takes.
+    void onEvery(std::function<int(QWidget *)> script) { every_ = std::move(script); }
+
     std::deque<std::function<int(QWidget *)>> steps;
     QStringList opened; // class names, in order
 
 private:
     QList<std::pair<QString, std::function<void(QWidget *)>>> scripts_;
+    std::function<int(QWidget *)> every_;
 };

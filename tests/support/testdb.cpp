@@ -154,6 +154,11 @@ QStringList rows(const QString &sql)
     return out;
 }
 
+void emptyTables(const QStringList &tables)
+{
+    exec(QStringLiteral("truncate %1 restart identity").arg(tables.join(QStringLiteral(", "))));
+}
+
 QString tempDir()
 {
     SuiteDatabase &s = suite();

@@ -29,6 +29,8 @@ void exec(const QString &sql);
 QString value(const QString &sql);
 // All rows, each row's columns joined by "|".
 QStringList rows(const QString &sql);
+// Empties the tables in one statement, their identity sequences starting again at 1.
+void emptyTables(const QStringList &tables);
 
 // A fresh empty folder for files a test writes (removed at exit).
 QString tempDir();
