@@ -33,6 +33,7 @@ select fn_syncidentity('t_kelompokpembayaranmhs', 'f_kelompokpembayaranmhs_id');
 -- one back as it was shown, so the text columns hold empty text rather than NULL; the
 -- small numbers (birth order, school-leaving mark, year) are kept as typed. Dates stay
 -- NULL when unknown. f_foto is the large object holding the photo's JPEG bytes.
+-- f_ipk is the stored grade point average that the finance windows show.
 alter table t_mahasiswa
   add column if not exists f_jalurmasuk varchar(10) not null default 'A',
   add column if not exists f_lokasipendaftaran varchar(10) not null default '1',
@@ -83,7 +84,8 @@ alter table t_mahasiswa
   add column if not exists f_penghasilanortu varchar(10) not null default '',
   add column if not exists f_pendidikanayah varchar(10) not null default '',
   add column if not exists f_pendidikanibu varchar(10) not null default '',
-  add column if not exists f_foto oid;
+  add column if not exists f_foto oid,
+  add column if not exists f_ipk numeric(4, 2) not null default 0;
 
 create index if not exists t_mahasiswa_list on t_mahasiswa (f_jurusan_id, f_progdi_id, f_angkatan, f_jalurmasuk);
 create index if not exists t_mahasiswa_intake on t_mahasiswa (f_angkatan, f_jalurmasuk);
@@ -231,7 +233,8 @@ create or replace view v_mahasiswa as
          fn_kodetempatortu(m.f_kodetempatortu) as fn_kodetempatortu,
          fn_lokasikampus(j.f_lokasikampus_id) as fn_lokasikampus,
          fn_waktukuliah(j.f_waktukuliah_id) as fn_waktukuliah,
-         coalesce(p.f_bebansks, 0) as f_bebansks
+         coalesce(p.f_bebansks, 0) as f_bebansks,
+         m.f_ipk
     from t_mahasiswa m
     left join t_jurusan j on j.f_jurusan_id = m.f_jurusan_id
     left join t_progdi p on p.f_progdi_id = m.f_progdi_id;

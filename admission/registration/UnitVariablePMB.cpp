@@ -143,6 +143,7 @@ void TfrmVariablePMB::LoadSchedule()
 // refusal ends the save in the error box before the notice.
 void TfrmVariablePMB::Save()
 {
+    const QString kelompok = cmbBidangStudi->chosenText(0); // nothing is written without a study group
     const StatementParams settings = {{QStringLiteral("dendapmb"), amountParam(edtDenda)},
                                       {QStringLiteral("angkatanpmb"), edtAngkatan->text()},
                                       {QStringLiteral("pesanpmb"), txtMessage->text()},
@@ -162,7 +163,7 @@ void TfrmVariablePMB::Save()
     nativeValue(QStringLiteral("select fn_pembukaanpmb(cstr(:angkatan))"),
                 {{QStringLiteral("angkatan"), edtAngkatan->value()}});
     execOdbc(QStringLiteral("select fn_updatejadwalujiancamaru(:kelompok, :angkatan, :lokasi, :tglujian, :jamujian)"),
-             {{QStringLiteral("kelompok"), cmbBidangStudi->chosenText(0)},
+             {{QStringLiteral("kelompok"), kelompok},
               {QStringLiteral("angkatan"), edtAngkatan->text()},
               {QStringLiteral("lokasi"), txtLokasiUjian->text()},
               {QStringLiteral("tglujian"), txtTglUjian->date().toString(QStringLiteral("dd/MM/yyyy"))},

@@ -5,6 +5,7 @@
 #include "app/admin/registration.h"
 #include "app/login/registration.h"
 #include "app/registration.h"
+#include "finance/registration.h"
 #include "reference/registration.h"
 #include "students/registration.h"
 
@@ -17,6 +18,7 @@ void registerProgramWindows()
     registerAdminWindows();
     registerReferenceWindows();
     registerStudentWindows();
+    registerFinanceWindows();
     registerAdmissionRegistrationWindows();
     registerAdmissionSelectionWindows();
 }

@@ -7,7 +7,9 @@
 #include "database/loginstate.h"
 #include "platform/report/frpreview.h" // frreport.h keeps a QPointer to it
 #include "platform/report/frreport.h"
+#include "tests/support/printto.h"
 #include "tests/support/scripteddialogs.h"
+#include "tests/support/session.h"
 #include "tests/support/testdb.h"
 
 #include <QDir>
@@ -19,8 +21,6 @@ protected:
     static void SetUpTestSuite()
     {
         testdb::connectDataModule();
-        LoginUserName = "kasir";
-        LoginComputer = "LOKET-UJI";
         root = testdb::tempDir();
         QDir(root).mkpath(QStringLiteral("cds"));
         QDir(root).mkpath(QStringLiteral("print"));
@@ -30,10 +30,12 @@ protected:
 
     void SetUp() override
     {
-        testDialogs().reset();
+        resetSession({.user = QStringLiteral("kasir"),
+                      .computer = QStringLiteral("LOKET-UJI"),
+                      .emptied = {QStringLiteral("t_penjualanformulir"), QStringLiteral("t_camaru"),
+                                  QStringLiteral("t_camaru_jadwalujian"), QStringLiteral("t_pembukaanpmb"),
+                                  QStringLiteral("t_utility")}});
         testdb::exec(QStringLiteral(
-            "delete from t_penjualanformulir; delete from t_camaru; delete from t_camaru_jadwalujian;"
-            "delete from t_pembukaanpmb; delete from t_utility;"
             "insert into t_utility (f_angkatanpmb, f_tarifsatupilihan, f_tarifduapilihan, f_tariftigapilihan,"
             "  f_dendapmb, f_pesanpmb) values (2031, 150000, 225000, 1250000, 50000, 'PESAN');"));
         QDir(printFolder()).removeRecursively();

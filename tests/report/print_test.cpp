@@ -11,6 +11,7 @@
 #include "database/datamodule.h"
 #include "database/loginstate.h"
 #include "platform/sysinfo.h"
+#include "tests/support/printfolder.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/testdb.h"
 
@@ -31,15 +32,6 @@
 using namespace report;
 
 namespace {
-
-// Print jobs go to a folder of PDFs for the test's length.
-class PrintFolder {
-public:
-    PrintFolder() { TfrReport::setPrintToFolder(dir.path()); }
-    ~PrintFolder() { TfrReport::setPrintToFolder(QString()); }
-    QString job(int n) const { return QDir(dir.path()).filePath(QStringLiteral("print-%1.pdf").arg(n)); }
-    QTemporaryDir dir;
-};
 
 void loadList(TfrReport &r, Dataset &ds)
 {

@@ -1,0 +1,16 @@
+#include "finance/registration.h"
+
+#include "finance/unitBeasiswa.h"
+#include "finance/unitBeasiswaMhs.h"
+#include "finance/unitLaporanDonorBeasiswa.h"
+#include "finance/unitLaporanKeuanganBeasiswaMhs.h"
+#include "finance/unitPenerimaBeasiswa.h"
+#include "finance/unitRekapKeuanganBeasiswa.h"
+#include "platform/mdi.h"
+
+void registerFinanceWindows()
+{
+    // Scholarships: donors, scholarships, recipients and their reports.
+    registerWindows<TfrmBeasiswa, TfrmBeasiswaMhs, TfrmPenerimaBeasiswa, TfrmLaporanDonorBeasiswa,
+                    TfrmLaporanKeuanganBeasiswaMhs, TfrmRekapKeuanganBeasiswa>();
+}
