@@ -2,10 +2,12 @@
 
 #include "platform/admissionheader.h"
 #include "platform/columncombo.h"
+#include "platform/widgets.h"
 #include "selectors/unitLibrary.h"
 
 #include <QBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 
 TSelectionBar::TSelectionBar(QWidget *window, QBoxLayout *layout, Parts parts, const char *groupName)
     : QWidget(window), row_(new QHBoxLayout(this))
@@ -31,6 +33,13 @@ void TSelectionBar::addLabelled(const QString &caption, QWidget *w)
     box->addWidget(new QLabel(caption, this));
     box->addWidget(w);
     row_->addLayout(box);
+}
+
+QPushButton *TSelectionBar::addButton(const char *name, const QString &caption)
+{
+    QPushButton *b = makeButton(parentWidget(), name, caption);
+    row_->addWidget(b, 0, Qt::AlignBottom);
+    return b;
 }
 
 QString TSelectionBar::angkatan() const

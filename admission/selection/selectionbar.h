@@ -9,6 +9,7 @@
 
 class QBoxLayout;
 class QHBoxLayout;
+class QPushButton;
 class TAdmissionHeader;
 class TColumnComboBox;
 
@@ -23,6 +24,8 @@ public:
     QHBoxLayout *row() const { return row_; }
     // A labelled control in the bar.
     void addLabelled(const QString &caption, QWidget *w);
+    // A named button of the window, at the bar's end.
+    QPushButton *addButton(const char *name, const QString &caption);
 
     QString angkatan() const;
     QString kelompok() const;

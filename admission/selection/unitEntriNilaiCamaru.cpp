@@ -24,11 +24,9 @@ TfrmEntriNilaiCamaru::TfrmEntriNilaiCamaru(QWidget *parent) : QWidget(parent)
 {
     auto *layout = beginWorkingWindow(this, "frmEntriNilaiCamaru", QStringLiteral("Rekapitulasi Nilai VOVU"));
     Bar = new TSelectionBar(this, layout, TSelectionBar::GroupAndLocation);
-    btnBrowse = makeButton(this, "btnBrowse", QStringLiteral("&Browse"));
-    btnHitung = makeButton(this, "btnHitung", QStringLiteral("&Hitung Nilai Akhir"));
-    btnBatal = makeButton(this, "btnBatal", QStringLiteral("&Tutup"));
-    for (QPushButton *b : {btnBrowse, btnHitung, btnBatal})
-        Bar->row()->addWidget(b, 0, Qt::AlignBottom);
+    btnBrowse = Bar->addButton("btnBrowse", QStringLiteral("&Browse"));
+    btnHitung = Bar->addButton("btnHitung", QStringLiteral("&Hitung Nilai Akhir"));
+    btnBatal = Bar->addButton("btnBatal", QStringLiteral("&Tutup"));
     Bar->row()->addStretch();
     Grid = new TStringGrid(this);
     layout->addWidget(Grid, 1);

@@ -31,17 +31,14 @@ TfrmEvaluasiNilaiCamaru::TfrmEvaluasiNilaiCamaru(QWidget *parent) : QWidget(pare
 {
     auto *layout = beginWorkingWindow(this, "frmEvaluasiNilaiCamaru", QStringLiteral("Ranking Camaru"));
     Bar = new TSelectionBar(this, layout, TSelectionBar::GroupAndLocation);
-    btnBrowse = makeButton(this, "btnBrowse", QStringLiteral("&Browse"));
-    btnHitung = makeButton(this, "btnHitung", QStringLiteral("&Proses Rangking ..."));
-    btnCari = makeButton(this, "btnCari", QStringLiteral("Cari"));
-    btnExport = makeButton(this, "btnExport", QStringLiteral("&Export"));
-    btnBatal = makeButton(this, "btnBatal", QStringLiteral("&Tutup"));
+    btnBrowse = Bar->addButton("btnBrowse", QStringLiteral("&Browse"));
+    btnHitung = Bar->addButton("btnHitung", QStringLiteral("&Proses Rangking ..."));
+    btnCari = Bar->addButton("btnCari", QStringLiteral("Cari"));
+    btnExport = Bar->addButton("btnExport", QStringLiteral("&Export"));
     cekOpen = new QCheckBox(QStringLiteral("&Open Excel After Export"), this);
     cekOpen->setObjectName(QStringLiteral("cekOpen"));
-    for (QPushButton *b : {btnBrowse, btnHitung, btnCari, btnExport})
-        Bar->row()->addWidget(b, 0, Qt::AlignBottom);
     Bar->row()->addWidget(cekOpen, 0, Qt::AlignBottom);
-    Bar->row()->addWidget(btnBatal, 0, Qt::AlignBottom);
+    btnBatal = Bar->addButton("btnBatal", QStringLiteral("&Tutup"));
     Bar->row()->addStretch();
     Grid = new TStringGrid(this);
     layout->addWidget(Grid, 1);

@@ -47,11 +47,9 @@ TfrmInputNilaiNonTulis::TfrmInputNilaiNonTulis(QWidget *parent) : QWidget(parent
     }
     Bar->addLabelled(QStringLiteral("UJIAN TULIS"), edtBobotUjianTulis);
     Bar->addLabelled(QStringLiteral("UJIAN NON TULIS"), edtBobotUjianNonTulis);
-    btnBrowse = makeButton(this, "btnBrowse", QStringLiteral("&Browse"));
-    btnSimpan = makeButton(this, "btnSimpan", QStringLiteral("&Ubah Bobot Nilai"));
-    BitBtn1 = makeButton(this, "BitBtn1", QStringLiteral("&Tutup"));
-    for (QPushButton *b : {btnBrowse, btnSimpan, BitBtn1})
-        Bar->row()->addWidget(b, 0, Qt::AlignBottom);
+    btnBrowse = Bar->addButton("btnBrowse", QStringLiteral("&Browse"));
+    btnSimpan = Bar->addButton("btnSimpan", QStringLiteral("&Ubah Bobot Nilai"));
+    BitBtn1 = Bar->addButton("BitBtn1", QStringLiteral("&Tutup"));
     Bar->row()->addStretch();
     Grid = new TStringGrid(this);
     layout->addWidget(Grid, 1);

@@ -32,11 +32,9 @@ TfrmJawabanMateriVOVU::TfrmJawabanMateriVOVU(QWidget *parent) : QWidget(parent)
     Bar = new TSelectionBar(this, layout, TSelectionBar::Group);
     cmbKodeSoal = new TColumnComboBox(this, QStringLiteral("cmbKodeSoal"));
     Bar->addLabelled(QStringLiteral("KODE SOAL"), cmbKodeSoal);
-    btnBrowse = makeButton(this, "btnBrowse", QStringLiteral("&Browse"));
-    btnSimpan = makeButton(this, "btnSimpan", QStringLiteral("&Simpan"));
-    btnBatal = makeButton(this, "btnBatal", QStringLiteral("&Batal"));
-    for (QPushButton *b : {btnBrowse, btnSimpan, btnBatal})
-        Bar->row()->addWidget(b, 0, Qt::AlignBottom);
+    btnBrowse = Bar->addButton("btnBrowse", QStringLiteral("&Browse"));
+    btnSimpan = Bar->addButton("btnSimpan", QStringLiteral("&Simpan"));
+    btnBatal = Bar->addButton("btnBatal", QStringLiteral("&Batal"));
     Bar->row()->addStretch();
     Grid = new TStringGrid(this);
     layout->addWidget(Grid, 1);

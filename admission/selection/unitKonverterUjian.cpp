@@ -36,12 +36,10 @@ TfrmKonverterUjian::TfrmKonverterUjian(QWidget *parent) : QWidget(parent)
 {
     auto *layout = beginWorkingWindow(this, "frmKonverterUjian", QStringLiteral("Daftar Nilai Hasil Ujian Camaru "));
     Bar = new TSelectionBar(this, layout, TSelectionBar::GroupAndLocation);
-    btnBrowse = makeButton(this, "btnBrowse", QStringLiteral("&Browse"));
-    btnSimpan = makeButton(this, "btnSimpan", QStringLiteral("&Import"));
-    Button2 = makeButton(this, "Button2", QStringLiteral("Cari Data"));
-    btnBatal = makeButton(this, "btnBatal", QStringLiteral("&Tutup"));
-    for (QPushButton *b : {btnBrowse, btnSimpan, Button2, btnBatal})
-        Bar->row()->addWidget(b, 0, Qt::AlignBottom);
+    btnBrowse = Bar->addButton("btnBrowse", QStringLiteral("&Browse"));
+    btnSimpan = Bar->addButton("btnSimpan", QStringLiteral("&Import"));
+    Button2 = Bar->addButton("Button2", QStringLiteral("Cari Data"));
+    btnBatal = Bar->addButton("btnBatal", QStringLiteral("&Tutup"));
     Bar->row()->addStretch();
     Grid = new TStringGrid(this);
     layout->addWidget(Grid, 1);
