@@ -117,7 +117,7 @@ ImportReport ImportRun::run(const LineFile &file, const LineStep &step) const
 
 ImportReport ImportRun::run(const LineFile &file, const LineStep &step, ProgressSink &progress) const
 {
-    RunGuard guard(progress, int(file.lines.size()));
+    RunGuard guard(progress, progressMax >= 0 ? progressMax : int(file.lines.size()));
     Session session(mode, file.file);
     for (qsizetype i = 0; i < file.lines.size(); ++i) {
         progress.step(waitText);

@@ -51,6 +51,7 @@ struct ImportRun {
     Mode mode = OneTransaction;
     QString waitText;            // shown per line in the progress sink
     bool skipEmptyLines = true;  // empty (or blank) lines are not handed to the step
+    int progressMax = -1;        // the progress maximum; -1: the number of lines
 
     // line is 1-based; text is the line as read.
     using LineStep = std::function<void(int line, const QString &text)>;

@@ -1,6 +1,7 @@
 #include "app/program/programwindows.h"
 
 #include "admission/registration/registration.h"
+#include "admission/selection/registration.h"
 #include "app/admin/registration.h"
 #include "app/login/registration.h"
 #include "app/registration.h"
@@ -19,4 +20,5 @@ void registerProgramWindows()
     registerStudentWindows();
     registerFinanceWindows();
     registerAdmissionRegistrationWindows();
+    registerAdmissionSelectionWindows();
 }

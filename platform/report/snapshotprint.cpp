@@ -83,6 +83,30 @@ bool SnapshotPrint(TfrReport &report, const SnapshotPrintJob &job)
     }
 }
 
+namespace {
+WorkbookOpener &workbookOpener()
+{
+    static WorkbookOpener opener;
+    return opener;
+}
+} // namespace
+
+QString SafeFileStem(const QString &stem)
+{
+    QString out = stem;
+    for (QChar &c : out)
+        if (c.unicode() < 0x20 || QStringView(u"/\\:*?\"<>|").contains(c))
+            c = u'_';
+    if (!out.isEmpty() && out.count(u'.') == out.size())
+        out.fill(u'_');
+    return out;
+}
+
+void setWorkbookOpener(WorkbookOpener opener)
+{
+    workbookOpener() = std::move(opener);
+}
+
 bool ExportReportToExcel(TfrReport &report, Dataset &cdsClient, const QString &stem,
                          const QString &cdsFile, const QString &reportFile,
                          const QList<std::pair<QString, QString>> &variables, bool openAfter)
@@ -94,7 +118,7 @@ bool ExportReportToExcel(TfrReport &report, Dataset &cdsClient, const QString &s
     job.variables = variables;
     job.output = SnapshotPrintJob::Output::Export;
     job.exportFormat = report::ExportFormat::Xls;
-    job.exportPath = PathData + stem + QStringLiteral(".xls");
+    job.exportPath = PathData + SafeFileStem(stem) + QStringLiteral(".xls");
     {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const bool ok = [&] {
@@ -111,7 +135,11 @@ bool ExportReportToExcel(TfrReport &report, Dataset &cdsClient, const QString &s
             return false;
     }
     ShowMsg(QStringLiteral("Data Telah Disimpan Dalam File ") + job.exportPath, 1);
-    if (openAfter)
-        QDesktopServices::openUrl(QUrl::fromLocalFile(job.exportPath));
+    if (openAfter) {
+        if (workbookOpener())
+            workbookOpener()(job.exportPath);
+        else
+            QDesktopServices::openUrl(QUrl::fromLocalFile(job.exportPath));
+    }
     return true;
 }

@@ -52,7 +52,19 @@ bool SnapshotPrint(TfrReport &report, const SnapshotPrintJob &job);
 // The Excel export of the admission-selection windows: loads `cdsFile` into `cdsClient`,
 // prepares `reportFile` with the variables, writes PathData + stem + ".xls" (a real
 // Excel 97 workbook), shows "Data Telah Disimpan Dalam File " + that path, and opens the
-// workbook with the desktop's handler when `openAfter` is set. False after an error box.
+// workbook through the workbook opener when `openAfter` is set. False after an error box.
+// The stem comes from selection texts of the database, so it is made a plain file name
+// first (SafeFileStem): the workbook never lands outside PathData.
 bool ExportReportToExcel(TfrReport &report, Dataset &cdsClient, const QString &stem,
                          const QString &cdsFile, const QString &reportFile,
                          const QList<std::pair<QString, QString>> &variables, bool openAfter = false);
+
+// A file name from any text: "/", "\", the characters Windows and Linux file names cannot
+// hold (: * ? " < > |) and control characters become "_"; a name of dots alone becomes
+// underscores too.
+QString SafeFileStem(const QString &stem);
+
+// How a written workbook is opened; the default hands it to the desktop's handler. Tests
+// replace it so that nothing is launched; an empty opener restores the default.
+using WorkbookOpener = std::function<void(const QString &path)>;
+void setWorkbookOpener(WorkbookOpener opener);

@@ -156,7 +156,7 @@ QStringList rows(const QString &sql)
 
 void emptyTables(const QStringList &tables)
 {
-    exec(QStringLiteral("truncate %1 restart identity").arg(tables.join(QStringLiteral(", "))));
+    exec(QStringLiteral("truncate %1 restart identity cascade").arg(tables.join(QStringLiteral(", "))));
 }
 
 QString tempDir()

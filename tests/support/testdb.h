@@ -29,7 +29,9 @@ void exec(const QString &sql);
 QString value(const QString &sql);
 // All rows, each row's columns joined by "|".
 QStringList rows(const QString &sql);
-// Empties the tables in one statement, their identity sequences starting again at 1.
+// Empties the tables in one statement, their identity sequences starting again at 1. Rows
+// of other tables that refer to them by a foreign key go with them, as such rows cannot
+// outlive what they refer to.
 void emptyTables(const QStringList &tables);
 
 // A fresh empty folder for files a test writes (removed at exit).

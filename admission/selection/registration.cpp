@@ -1,0 +1,19 @@
+#include "admission/selection/registration.h"
+
+#include "admission/selection/unitEntriNilaiCamaru.h"
+#include "admission/selection/unitEvaluasiNilaiCamaru.h"
+#include "admission/selection/unitInputNilaiNonTulis.h"
+#include "admission/selection/unitJawabanVOVU.h"
+#include "admission/selection/unitKodeSoal.h"
+#include "admission/selection/unitKonverterUjian.h"
+#include "admission/selection/unitMateriUjian.h"
+#include "admission/selection/unitSetupKapasitas.h"
+#include "platform/mdi.h"
+
+void registerAdmissionSelectionWindows()
+{
+    // The written test: subjects, test codes, answer keys, answer sheets.
+    registerWindows<TfrmMateriUjian, TfrmKodeSoal, TfrmJawabanMateriVOVU, TfrmKonverterUjian>();
+    // Scores, ranks and capacities.
+    registerWindows<TfrmInputNilaiNonTulis, TfrmEntriNilaiCamaru, TfrmEvaluasiNilaiCamaru, TfrmSetupKapasitasVOVU>();
+}

@@ -1,0 +1,66 @@
+#include "admission/selection/selectionbar.h"
+
+#include "platform/admissionheader.h"
+#include "platform/columncombo.h"
+#include "platform/widgets.h"
+#include "selectors/unitLibrary.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+TSelectionBar::TSelectionBar(QWidget *window, QBoxLayout *layout, Parts parts, const char *groupName)
+    : QWidget(window), row_(new QHBoxLayout(this))
+{
+    Header = new TAdmissionHeader(window);
+    layout->addWidget(Header);
+    layout->addWidget(this);
+    row_->setContentsMargins(0, 0, 0, 0);
+    Header->setYear(AdmissionYear());
+    cmbKelompokStudi = new TColumnComboBox(this, QString::fromLatin1(groupName));
+    addLabelled(QStringLiteral("BIDANG STUDI"), cmbKelompokStudi);
+    FillColumnCombo(cmbKelompokStudi, QStringLiteral("select f_kode, f_nama from t_kelompokstudi order by f_kode"));
+    if (parts == GroupAndLocation) {
+        cmbLokasi = new TColumnComboBox(this, QStringLiteral("cmbLokasi"));
+        addLabelled(QStringLiteral("LOKASI DAFTAR"), cmbLokasi);
+        FillColumnCombo(cmbLokasi, QStringLiteral("select f_kode, f_nama from k_lokasipendaftaran order by f_kode"));
+    }
+}
+
+void TSelectionBar::addLabelled(const QString &caption, QWidget *w)
+{
+    auto *box = new QVBoxLayout;
+    box->addWidget(new QLabel(caption, this));
+    box->addWidget(w);
+    row_->addLayout(box);
+}
+
+QPushButton *TSelectionBar::addButton(const char *name, const QString &caption)
+{
+    QPushButton *b = makeButton(parentWidget(), name, caption);
+    row_->addWidget(b, 0, Qt::AlignBottom);
+    return b;
+}
+
+QString TSelectionBar::angkatan() const
+{
+    return Header->year();
+}
+
+QString TSelectionBar::kelompok() const
+{
+    return cmbKelompokStudi->selectedText(0);
+}
+
+QString TSelectionBar::lokasi() const
+{
+    return cmbLokasi ? cmbLokasi->selectedText(0) : QString();
+}
+
+StatementParams TSelectionBar::params() const
+{
+    StatementParams p{{QStringLiteral("angkatan"), angkatan()}, {QStringLiteral("kelompok"), kelompok()}};
+    if (cmbLokasi)
+        p.append({QStringLiteral("lokasipendaftaran"), lokasi()});
+    return p;
+}

@@ -1,0 +1,113 @@
+#include "admission/selection/unitKonverterUjian.h"
+
+#include "admission/selection/selectionbar.h"
+#include "database/dialogs.h"
+#include "database/errors.h"
+#include "database/loginstate.h"
+#include "database/messages.h"
+#include "database/statements.h"
+#include "platform/columncombo.h"
+#include "platform/handlers.h"
+#include "platform/importrun.h"
+#include "platform/mdi.h"
+#include "platform/stringgrid.h"
+#include "platform/unitMessage.h"
+#include "platform/widgets.h"
+
+#include <QFileInfo>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int Questions = 100;
+constexpr int FirstQuestionCol = 5;
+
+QStringList headers()
+{
+    QStringList h = {QStringLiteral("No"), QStringLiteral("ID CAMARU"), QStringLiteral("NO PESERTA"),
+                     QStringLiteral("N A M A"), QStringLiteral("NO KWITANSI")};
+    for (int q = 1; q <= Questions; ++q)
+        h.append(QString::number(q));
+    return h;
+}
+} // namespace
+
+TfrmKonverterUjian::TfrmKonverterUjian(QWidget *parent) : QWidget(parent)
+{
+    auto *layout = beginWorkingWindow(this, "frmKonverterUjian", QStringLiteral("Daftar Nilai Hasil Ujian Camaru "));
+    Bar = new TSelectionBar(this, layout, TSelectionBar::GroupAndLocation);
+    btnBrowse = Bar->addButton("btnBrowse", QStringLiteral("&Browse"));
+    btnSimpan = Bar->addButton("btnSimpan", QStringLiteral("&Import"));
+    Button2 = Bar->addButton("Button2", QStringLiteral("Cari Data"));
+    btnBatal = Bar->addButton("btnBatal", QStringLiteral("&Tutup"));
+    Bar->row()->addStretch();
+    Grid = new TStringGrid(this);
+    layout->addWidget(Grid, 1);
+    Grid->setBanding(false);
+    Grid->setColAlignment(3, Qt::AlignLeft | Qt::AlignVCenter);
+    Grid->ResetGrid(headers());
+
+    onSignal(btnBrowse, &QPushButton::clicked, this, [this] { LoadTestResults(); });
+    onSignal(Bar->cmbKelompokStudi, &TColumnComboBox::chosen, this, [this] { LoadTestResults(); });
+    onSignal(btnSimpan, &QPushButton::clicked, this, [this] { btnSimpanClick(); });
+    connect(Button2, &QPushButton::clicked, Grid, &TStringGrid::ShowFindDialog);
+    connect(btnBatal, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void TfrmKonverterUjian::LoadTestResults()
+{
+    GridFill fill;
+    fill.idField = QStringLiteral("f_camaru_id");
+    fill.fields = {{QStringLiteral("f_noujian"), 2}, {QStringLiteral("f_nama"), 3}, {QStringLiteral("f_nomorkwitansi"), 4}};
+    for (int q = 1; q <= Questions; ++q)
+        fill.fields.append({QStringLiteral("s%1").arg(q), FirstQuestionCol + q - 1});
+    fillNative(Grid, headers(),
+               QStringLiteral("select * from v_nilaiujiancamaru where (f_angkatan,f_kelompokstudi,f_lokasipendaftaran) = "
+                              "(:angkatan, :kelompok, :lokasipendaftaran) order by f_noujian"),
+               {{QStringLiteral("angkatan"), Bar->angkatan()},
+                {QStringLiteral("kelompok"), Bar->kelompok()},
+                {QStringLiteral("lokasipendaftaran"), Bar->lokasi()}},
+               fill);
+}
+
+QStringList TfrmKonverterUjian::ImportAnswerSheets(const QString &path)
+{
+    const LineFile file = LineFile::read(path);
+    ImportRun run;
+    run.mode = ImportRun::PerLine;
+    run.skipEmptyLines = false; // the database answers for every line, an empty one too
+    run.waitText = QStringLiteral("Sedang Import Jawaban VOVU ...");
+    run.progressMax = int(QFileInfo(path).size() / 128);
+    const StatementParams selection = {{QStringLiteral("angkatan"), Bar->angkatan()},
+                                       {QStringLiteral("kelompok"), Bar->kelompok()},
+                                       {QStringLiteral("lokasidaftar"), Bar->lokasi()}};
+    const ImportReport report = run.run(file, [&](int, const QString &line) {
+        StatementParams p = selection;
+        p.append({QStringLiteral("baris"), line});
+        const QString refusal =
+            nativeValue(QStringLiteral("select fn_konversijawabancamaru(:angkatan, :kelompok, :baris, :lokasidaftar)"), p);
+        if (!refusal.isEmpty())
+            throw TarveloError(refusal);
+    });
+    if (report.refusals.isEmpty())
+        return {};
+    QStringList memo = {QStringLiteral("DAFTAR KESALAHAN SAAT IMPORT JAWABAN"), QString()};
+    memo += report.messageLines();
+    return memo;
+}
+
+void TfrmKonverterUjian::btnSimpanClick()
+{
+    const QString path = dialogs().openFile(QStringLiteral("Open"), PathData,
+                                            QStringLiteral("File Text (*.txt);;File Dat (*.dat)"));
+    if (path.isEmpty())
+        return;
+    const QStringList memo = ImportAnswerSheets(path);
+    if (!memo.isEmpty()) {
+        auto *frmMessage = new TfrmMessage(this);
+        for (const QString &line : memo)
+            frmMessage->addLine(line);
+        showModalAndFree(frmMessage);
+    }
+    ShowMsg(QStringLiteral("Klik Browse Untuk Melihat Data Yang Dimasukkan"), 1);
+}

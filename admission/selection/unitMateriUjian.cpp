@@ -1,0 +1,88 @@
+#include "admission/selection/unitMateriUjian.h"
+
+#include "database/statements.h"
+#include "platform/columncombo.h"
+#include "platform/gridcells.h"
+#include "platform/handlers.h"
+#include "platform/stringgrid.h"
+#include "platform/widgets.h"
+#include "selectors/unitLibrary.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+const QStringList Headers = {QStringLiteral("No"),          QStringLiteral("Kode Bidang Studi"),
+                             QStringLiteral("Kode Materi"), QStringLiteral("Nama Materi"),
+                             QStringLiteral("Jumlah Soal "), QStringLiteral("No Soal Pertama"),
+                             QStringLiteral("Aktif")};
+enum Col { Kelompok = 1, Kode = 2, Nama = 3, JumlahSoal = 4, NoSoalAwal = 5, Aktif = 6 };
+} // namespace
+
+TfrmMateriUjian::TfrmMateriUjian(QWidget *parent) : QDialog(parent)
+{
+    auto *layout = beginWorkingWindow(this, "frmMateriUjian", QStringLiteral("Materi VOVU"));
+    auto *top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("BIDANG STUDI"), this));
+    cmbBidangStudi = new TColumnComboBox(this, QStringLiteral("cmbBidangStudi"));
+    top->addWidget(cmbBidangStudi);
+    top->addStretch();
+    layout->addLayout(top);
+    Grid = new TStringGrid(this);
+    layout->addWidget(Grid, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    btnTambah = makeButton(this, "btnTambah", QStringLiteral("&Simpan"));
+    btnTutup = makeButton(this, "btnTutup", QStringLiteral("&Tutup"));
+    buttons->addWidget(btnTambah);
+    buttons->addWidget(btnTutup);
+    layout->addLayout(buttons);
+    resize(760, 480);
+
+    Grid->setColEditable(Nama, true);
+    // The question numbers are never empty: an emptied cell keeps its number.
+    const CellValidate filled = [](int, int, const QString &value) { return !value.isEmpty(); };
+    useWholeNumberEditor(*Grid, JumlahSoal, 3, filled);
+    useWholeNumberEditor(*Grid, NoSoalAwal, 3, filled);
+
+    FillColumnCombo(cmbBidangStudi, QStringLiteral("select f_kode, f_nama from t_kelompokstudi order by f_kode"));
+    onSignal(cmbBidangStudi, &TColumnComboBox::chosen, this, [this] { LoadSubjectList(); });
+    onSignal(btnTambah, &QPushButton::clicked, this, [this] { btnTambahClick(); });
+    connect(btnTutup, &QPushButton::clicked, this, &QDialog::reject);
+    LoadSubjectList();
+}
+
+void TfrmMateriUjian::LoadSubjectList()
+{
+    GridFill fill;
+    fill.idField = QStringLiteral("f_kelompokstudi");
+    fill.fields = {{QStringLiteral("f_kode"), Kode},
+                   {QStringLiteral("f_nama"), Nama},
+                   {QStringLiteral("f_jumlahsoal"), JumlahSoal},
+                   {QStringLiteral("f_nosoalawal"), NoSoalAwal}};
+    fill.checkColumn = Aktif;
+    fill.checkField = QStringLiteral("aktif");
+    fillNative(Grid, Headers,
+               QStringLiteral("select *, (btrim(f_statusaktif) = 'Y')::int as aktif from t_materiujian "
+                              "where f_kelompokstudi = :kelompok order by f_statusaktif desc , f_nosoalawal"),
+               {{QStringLiteral("kelompok"), cmbBidangStudi->selectedText(0)}}, fill);
+    Grid->setColWidth(Kode, 0);
+}
+
+void TfrmMateriUjian::btnTambahClick()
+{
+    for (int row = 1; row < Grid->RowCount(); ++row) {
+        if (Grid->Cells(Kelompok, row).isEmpty())
+            continue; // the blank row of an empty list
+        execNative(QStringLiteral("update t_materiujian set f_nama = :nama, f_nosoalawal = :nosoal,  f_jumlahsoal = "
+                                  ":soal, f_statusaktif = :status where f_kelompokstudi = :kelompok and f_kode = :kode "),
+                   {{QStringLiteral("nama"), Grid->Cells(Nama, row)},
+                    {QStringLiteral("nosoal"), Grid->Cells(NoSoalAwal, row).toInt()},
+                    {QStringLiteral("soal"), Grid->Cells(JumlahSoal, row).toInt()},
+                    {QStringLiteral("status"), Grid->GetCheckBoxState(Aktif, row) ? QStringLiteral("Y") : QStringLiteral("T")},
+                    {QStringLiteral("kelompok"), Grid->Cells(Kelompok, row)},
+                    {QStringLiteral("kode"), Grid->Cells(Kode, row)}});
+    }
+}

@@ -1,0 +1,120 @@
+#include "platform/gridcells.h"
+
+#include "database/dialogs.h"
+#include "platform/stringgrid.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegularExpressionValidator>
+
+RadioGroupCells::RadioGroupCells(TStringGrid &grid, int column, QStringList options, int valueColumn,
+                                 QStringList values)
+    : QStyledItemDelegate(&grid), grid_(grid), column_(column), options_(std::move(options)),
+      valueColumn_(valueColumn), values_(std::move(values))
+{
+}
+
+int RadioGroupCells::selected(int row) const
+{
+    const QString text = grid_.Cells(valueColumn_, row);
+    if (text.isEmpty())
+        return -1;
+    return int(values_.indexOf(text.left(1)));
+}
+
+void RadioGroupCells::choose(int row, int option)
+{
+    if (option < 0 || option >= values_.size() || row < 1 || row >= grid_.RowCount())
+        return;
+    grid_.setCell(valueColumn_, row, values_[option]);
+    grid_.gridModel()->cellsChanged(row, row, column_, column_);
+    Q_EMIT chosen(row, option);
+}
+
+QRect RadioGroupCells::optionRect(const QRect &cell, int option) const
+{
+    const int n = std::max<int>(1, int(options_.size()));
+    const int w = cell.width() / n;
+    return QRect(cell.left() + option * w, cell.top(), w, cell.height());
+}
+
+void RadioGroupCells::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QStyleOptionViewItem background = option;
+    initStyleOption(&background, index);
+    background.text.clear();
+    QStyle *style = option.widget ? option.widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &background, painter, option.widget);
+    const int chosenOption = selected(index.row() + 1);
+    for (int i = 0; i < options_.size(); ++i) {
+        QStyleOptionButton button;
+        button.rect = optionRect(option.rect, i).adjusted(2, 0, 0, 0);
+        button.text = options_[i];
+        button.state = QStyle::State_Enabled | (i == chosenOption ? QStyle::State_On : QStyle::State_Off);
+        style->drawControl(QStyle::CE_RadioButton, &button, painter, option.widget);
+    }
+}
+
+bool RadioGroupCells::editorEvent(QEvent *event, QAbstractItemModel *, const QStyleOptionViewItem &option,
+                                  const QModelIndex &index)
+{
+    if (event->type() != QEvent::MouseButtonRelease)
+        return false;
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    if (mouse->button() != Qt::LeftButton)
+        return false;
+    for (int i = 0; i < options_.size(); ++i)
+        if (optionRect(option.rect, i).contains(mouse->position().toPoint())) {
+            choose(index.row() + 1, i);
+            return true;
+        }
+    return false;
+}
+
+QSize RadioGroupCells::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QSize s = QStyledItemDelegate::sizeHint(option, index);
+    s.setWidth(int(options_.size()) * (option.fontMetrics.horizontalAdvance(QStringLiteral("M-")) + 28));
+    return s;
+}
+
+WholeNumberEditor::WholeNumberEditor(QObject *parent, int maxDigits, CellValidate validate)
+    : QStyledItemDelegate(parent), maxDigits_(maxDigits), validate_(std::move(validate))
+{
+}
+
+QWidget *WholeNumberEditor::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const
+{
+    auto *edit = new QLineEdit(parent);
+    const QRegularExpression digits(QStringLiteral("[0-9]{0,%1}").arg(maxDigits_));
+    edit->setValidator(new QRegularExpressionValidator(digits, edit));
+    return edit;
+}
+
+void WholeNumberEditor::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
+{
+    const QString text = static_cast<QLineEdit *>(editor)->text().trimmed();
+    if (model->data(index, Qt::EditRole).toString() == text)
+        return;
+    if (validate_) {
+        if (!runGuarded([&] { return validate_(index.column(), index.row() + 1, text); }))
+            return;
+    }
+    model->setData(index, text, Qt::EditRole);
+}
+
+RadioGroupCells *useRadioGroupCells(TStringGrid &grid, int column, const QStringList &options, int valueColumn,
+                                    const QStringList &values)
+{
+    auto *cells = new RadioGroupCells(grid, column, options, valueColumn, values);
+    grid.setItemDelegateForColumn(column, cells);
+    return cells;
+}
+
+void useWholeNumberEditor(TStringGrid &grid, int column, int maxDigits, CellValidate validate)
+{
+    grid.setItemDelegateForColumn(column, new WholeNumberEditor(&grid, maxDigits, std::move(validate)));
+    grid.setColEditable(column, true);
+}
