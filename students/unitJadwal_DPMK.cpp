@@ -125,6 +125,12 @@ void TfrmJadwal_DPMK::LoadDPMK()
     p.append({QStringLiteral("paket"), Chain->paket()});
     if (byReligion)
         p.append({QStringLiteral("agama"), cmbAgama->selectedText(0)});
+    printVariables_ = {{QStringLiteral("semester"), QuotedStr(Chain->cmbSemester->currentText().toUpper())},
+                       {QStringLiteral("thakad"), QuotedStr(Chain->thakad())},
+                       {QStringLiteral("program"), QuotedStr(Chain->cmbJurusan->selectedText(3).toUpper())},
+                       {QStringLiteral("kelas"), QuotedStr(Chain->paket() + Chain->kelas())},
+                       {QStringLiteral("jurusan"), QuotedStr(Chain->cmbJurusan->selectedText(2).toUpper())},
+                       {QStringLiteral("progdi"), QuotedStr(Chain->cmbProgdi->selectedText(2).toUpper())}};
     const Dataset rs = nativeRows(sql, p);
     rs.SaveToFile(PathCds + CdsName);
     GridFill fill;
@@ -144,12 +150,7 @@ bool TfrmJadwal_DPMK::PrintDPMK(SnapshotPrintJob::Output output, const QString &
     job.reportFile = ReportFile = QStringLiteral("rptDPMK.frf");
     job.cdsFile = CdsFile = CdsName;
     job.datasets = {{QStringLiteral("cdsClient"), &cdsClient, QString()}};
-    job.variables = {{QStringLiteral("semester"), QuotedStr(Chain->cmbSemester->currentText().toUpper())},
-                     {QStringLiteral("thakad"), QuotedStr(Chain->thakad())},
-                     {QStringLiteral("program"), QuotedStr(Chain->cmbJurusan->selectedText(3).toUpper())},
-                     {QStringLiteral("kelas"), QuotedStr(Chain->paket() + Chain->kelas())},
-                     {QStringLiteral("jurusan"), QuotedStr(Chain->cmbJurusan->selectedText(2).toUpper())},
-                     {QStringLiteral("progdi"), QuotedStr(Chain->cmbProgdi->selectedText(2).toUpper())}};
+    job.variables = printVariables_;
     job.output = output;
     job.exportPath = exportPath;
     job.parent = this;

@@ -2,9 +2,10 @@
 // The attendance list of one class (package and letter) in a period: the active students
 // of that class who registered courses of that class, optionally of one religion, and its
 // print (rptDPMK.frf). Every load writes the snapshot DPMK.cds, and "&Cetak" prints the
-// snapshot of the last load.
+// snapshot of the last load under that load's heading (class and period).
 
 #include "database/dataset.h"
+#include "platform/report/frpreview.h"
 #include "platform/report/frreport.h"
 #include "platform/report/snapshotprint.h"
 
@@ -40,4 +41,6 @@ public:
 
 private:
     void programmeChanged();
+    // The heading of the list last loaded, which the print shows with its rows.
+    QList<std::pair<QString, QString>> printVariables_;
 };

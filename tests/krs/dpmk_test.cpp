@@ -17,7 +17,7 @@ using Dpmk = Krs;
 
 void browse(TfrmJadwal_DPMK &w)
 {
-    choose(*w.Chain, "901", "911");
+    Dpmk::choose(*w.Chain, "901", "911");
     w.Chain->cmbThakad->setCurrentText(QStringLiteral("2025/2026"));
     w.Chain->cmbSemester->setCurrentIndex(0);
     w.btnBrowse->click();
@@ -55,7 +55,9 @@ TEST_F(Dpmk, ThePrintShowsTheLastLoadWithTheClassAndPeriod)
     registerOn(9503, 9303);
     TfrmJadwal_DPMK w;
     browse(w);
-    w.Chain->cmbKelas->setCurrentText(QStringLiteral("B")); // without "&Browse"
+    // Another class and period chosen without "&Browse": the sheet is still the loaded one.
+    w.Chain->cmbKelas->setCurrentText(QStringLiteral("B"));
+    w.Chain->cmbThakad->setCurrentIndex(0);
     const QString pdf = testdb::tempDir() + QStringLiteral("/dpmk.pdf");
     ASSERT_TRUE(w.PrintDPMK(SnapshotPrintJob::Output::Export, pdf));
     const QString text = pdfText(pdf);

@@ -35,6 +35,9 @@ protected:
             "  (9503, '2025/2026', 1, 'A', 'A'), (9504, '2025/2026', 1, 'A', 'B')"));
     }
 
+public:
+    using Timetable::choose;
+
     // The chain on programme 911 in 2025/2026 semester 1, teaching mode 1, class 1A.
     static void choosePeriod(TClassChain &chain)
     {

@@ -129,7 +129,7 @@ TEST_F(KrsPaket, ADoubleClickedStudentShowsHisRegistrationsOfThePeriod)
     QStringList seen;
     ModalScripts scripts;
     scripts.on<TfrmKRSMhs>("TfrmKRSMhs", [&](TfrmKRSMhs &d) {
-        seen = gridRows(d.Grid, 1, d.Grid->RowCount() - 1);
+        seen = gridRows(d.Grid, 2, 11);
     });
     doubleClickCell(*w.GridMhs, 3, findRow(w.GridMhs, 3, "N01"));
     ASSERT_EQ(seen.size(), 1);
