@@ -18,4 +18,5 @@ void registerStudentWindows()
     registerWindows<TfrmStatusVevuzova, TfrmBrowseStatusMhs, TfrmPAMahasiswa, TfrmPAMahasiswaRead,
                     TfrmPAMahasiswaCetak, TfrmPasswordMhs, TfrmPengumuman, TfrmKPSPP>();
     registerTimetableWindows();
+    registerKrsWindows();
 }

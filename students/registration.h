@@ -3,3 +3,4 @@
 
 void registerStudentWindows();
 void registerTimetableWindows();
+void registerKrsWindows();
