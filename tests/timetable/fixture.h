@@ -58,7 +58,7 @@ protected:
                       .computer = QStringLiteral("UJI"),
                       .yearA = QStringLiteral("2025/2026"),
                       .semesterA = 1,
-                      .emptied = {QStringLiteral("t_absensidosen"), QStringLiteral("t_jadwaldosen"),
+                      .emptied = {QStringLiteral("t_jadwalujian"), QStringLiteral("t_absensidosen"), QStringLiteral("t_jadwaldosen"),
                                   QStringLiteral("t_jadwalpertemuan"), QStringLiteral("t_jadwal")}});
         testdb::exec(QStringLiteral(
             "delete from t_matakuliah where f_matakuliah_id > 9104;" // a course a test added
