@@ -14,7 +14,7 @@ TfrmJadwalUjian_Cetak::TfrmJadwalUjian_Cetak(QWidget *parent)
 {
     // "Zoom to 100%" has no action in this window.
     if (auto *a = frPreview1->toolbar()->findChild<QAction *>(QStringLiteral("actZoom100")))
-        disconnect(a, &QAction::triggered, nullptr, nullptr);
+        QObject::disconnect(a, SIGNAL(triggered(bool)), nullptr, nullptr);
     onSignal(btnBrowse, &QPushButton::clicked, this, [this] { PrintJadwalUjian(); });
 }
 

@@ -15,10 +15,14 @@
 
 namespace {
 
-const QString ListSql = timetableSelect() +
+// Built on first use: the timetable's columns are another unit's constant.
+QString listSql()
+{
+    return timetableSelect() +
     QStringLiteral("where (f_jurusan_id, f_progdi_id, f_kurikulum, f_thakad, f_semester, f_perkuliahan) =   "
                    "(:jurusan_id, :progdi_id, :kurikulum, :thakad, :semester, :perkuliahan) order by f_semestermk, "
                    "f_namamk, f_kelas ");
+}
 
 } // namespace
 
@@ -68,6 +72,7 @@ void TfrmJadwal_Browse::resetGrid()
 
 void TfrmJadwal_Browse::LoadJadwal()
 {
-    fillTimetableGrid(Grid, nativeRows(ListSql, Chain->params(ListSql)));
+    const QString sql = listSql();
+    fillTimetableGrid(Grid, nativeRows(sql, Chain->params(sql)));
     Grid->setColWidth(TfrmJadwal::ColCheck, 0);
 }

@@ -5,6 +5,8 @@
 #include "students/unitJadwal.h"
 
 #include <QAction>
+#include <algorithm>
+#include <iterator>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -45,7 +47,7 @@ TfrmJadwal_Cetak::TfrmJadwal_Cetak(QWidget *parent)
     buttons_->insertWidget(1, cmbSort);
     // "Zoom to 100%" shows the whole page, as "Zoom to fit" does.
     if (auto *a = frPreview1->toolbar()->findChild<QAction *>(QStringLiteral("actZoom100"))) {
-        disconnect(a, &QAction::triggered, nullptr, nullptr);
+        QObject::disconnect(a, SIGNAL(triggered(bool)), nullptr, nullptr);
         connect(a, &QAction::triggered, frPreview1, &TfrPreview::zoomWholePage);
     }
     onSignal(btnBrowse, &QPushButton::clicked, this, [this] { PrintJadwal(); });
