@@ -60,26 +60,16 @@ declare
   j t_jadwal%rowtype;
   mulai time := fn_jamteks(jam1);
   selesai time := fn_jamteks(jam2);
+  tolak text;
   bentrok record;
 begin
   select * into j from t_jadwal t where t.f_jadwal_id = fn_inputjadwalujian.jadwal_id;
   if not found then
     return 'JADWAL TIDAK DITEMUKAN';
   end if;
-  if not exists (select 1 from t_hari h where h.f_hari_id = hari) then
-    return 'HARI TIDAK SAH';
-  end if;
-  if mulai is null then
-    return 'JAM MULAI TIDAK SAH';
-  end if;
-  if selesai is null then
-    return 'JAM SELESAI TIDAK SAH';
-  end if;
-  if selesai <= mulai then
-    return 'JAM SELESAI HARUS SETELAH JAM MULAI';
-  end if;
-  if not exists (select 1 from t_ruang r where r.f_ruang_id = ruang and r.f_statusaktif = 1) then
-    return 'RUANG TIDAK DITEMUKAN';
+  tolak := fn_cekslotjadwal(hari, mulai, selesai, ruang);
+  if tolak <> '' then
+    return tolak;
   end if;
   -- Two bookings of one room are serialised, so both cannot pass the check at once.
   perform pg_advisory_xact_lock(68, ruang);
