@@ -226,6 +226,20 @@ begin
 end
 $$;
 
+-- The day, times and room of a slot of a schedule row (a meeting or an exam); empty text
+-- when they are sound, otherwise why not.
+create or replace function fn_cekslotjadwal(hari integer, mulai time, selesai time, ruang integer) returns text
+language sql stable as $$
+  select case
+    when not exists (select 1 from t_hari h where h.f_hari_id = hari) then 'HARI TIDAK SAH'
+    when mulai is null then 'JAM MULAI TIDAK SAH'
+    when selesai is null then 'JAM SELESAI TIDAK SAH'
+    when selesai <= mulai then 'JAM SELESAI HARUS SETELAH JAM MULAI'
+    when not exists (select 1 from t_ruang r where r.f_ruang_id = ruang and r.f_statusaktif = 1)
+      then 'RUANG TIDAK DITEMUKAN'
+    else '' end
+$$;
+
 -- Adds a weekly meeting; empty text when added, otherwise why not. A room holds one
 -- meeting at a time in a period, whichever programme books it.
 create or replace function fn_inputjadwalpertemuan(jadwal_id integer, hari integer, jam1 text, jam2 text,
@@ -236,26 +250,16 @@ declare
   j t_jadwal%rowtype;
   mulai time := fn_jamteks(jam1);
   selesai time := fn_jamteks(jam2);
+  tolak text;
   bentrok record;
 begin
   select * into j from t_jadwal t where t.f_jadwal_id = fn_inputjadwalpertemuan.jadwal_id;
   if not found then
     return 'JADWAL TIDAK DITEMUKAN';
   end if;
-  if not exists (select 1 from t_hari h where h.f_hari_id = hari) then
-    return 'HARI TIDAK SAH';
-  end if;
-  if mulai is null then
-    return 'JAM MULAI TIDAK SAH';
-  end if;
-  if selesai is null then
-    return 'JAM SELESAI TIDAK SAH';
-  end if;
-  if selesai <= mulai then
-    return 'JAM SELESAI HARUS SETELAH JAM MULAI';
-  end if;
-  if not exists (select 1 from t_ruang r where r.f_ruang_id = ruang and r.f_statusaktif = 1) then
-    return 'RUANG TIDAK DITEMUKAN';
+  tolak := fn_cekslotjadwal(hari, mulai, selesai, ruang);
+  if tolak <> '' then
+    return tolak;
   end if;
   -- Two bookings of one room are serialised, so both cannot pass the check at once.
   perform pg_advisory_xact_lock(66, ruang);

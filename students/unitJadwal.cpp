@@ -125,18 +125,32 @@ void TfrmJadwal::programmeChanged()
     LoadJadwal();
 }
 
+const QStringList &timetableHeaders()
+{
+    return Headers;
+}
+
+QString timetableSelect()
+{
+    return QStringLiteral("select f_jadwal_id        ,") + Columns;
+}
+
 void TfrmJadwal::LoadJadwal()
 {
     resetGrid();
-    const Dataset rs = nativeRows(ListSql, Chain->params(ListSql));
+    fillTimetableGrid(Grid, nativeRows(ListSql, Chain->params(ListSql)));
+}
+
+void fillTimetableGrid(TStringGrid *Grid, const Dataset &rs)
+{
     GridFill fill;
     fill.idField = QStringLiteral("f_jadwal_id");
     fill.fields = Fields;
-    fill.checkColumn = ColCheck;
+    fill.checkColumn = TfrmJadwal::ColCheck;
     Grid->Fill(Headers, rs, fill);
     Grid->BeginUpdate();
     for (int r = 0; r < rs.RecordCount(); ++r)
-        Grid->setCell(ColKelas, r + 1, kelasOf(rs, r));
+        Grid->setCell(TfrmJadwal::ColKelas, r + 1, kelasOf(rs, r));
     Grid->EndUpdate();
     Grid->AutoSizeColumns(30);
     Grid->AutoSizeRows(10);

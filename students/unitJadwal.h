@@ -60,5 +60,13 @@ private:
 // ("1A"), from the fields f_paket and f_kelas.
 QString kelasOf(const Dataset &rows, int row);
 
+// The timetable's columns over v_jadwal ("select f_jadwal_id ... FROM v_jadwal "), for
+// the caller's where and order.
+QString timetableSelect();
+const QStringList &timetableHeaders();
+// The timetable's list from rows of timetableSelect(): columns, ids, check boxes, classes,
+// sizes and numbers.
+void fillTimetableGrid(TStringGrid *grid, const Dataset &rows);
+
 // The open timetable window, found by its name; a dialog without it has nothing to do.
 TfrmJadwal &jadwalOpener();

@@ -48,14 +48,33 @@ QString timeText(const QLineEdit *edit)
     return text;
 }
 
-TfrmJadwalPertemuan::TfrmJadwalPertemuan(QWidget *parent) : QDialog(parent)
-{
-    TfrmJadwal &opener = jadwalOpener();
-    jadwalId_ = opener.currentJadwalId();
-    jurusanId_ = opener.Chain->jurusanId();
+namespace {
 
-    setObjectName(QStringLiteral("frmJadwalPertemuan"));
-    setWindowTitle(QStringLiteral("Edit Jadwal Pertemuan"));
+const SlotKind Meetings{
+    "frmJadwalPertemuan",
+    QStringLiteral("Edit Jadwal Pertemuan"),
+    QStringLiteral("Pertemuan"),
+    QStringLiteral("Tampilkan semua Ruang IKW"),
+    QStringLiteral("Tekan DEL pada baris jadwal pertemuan  yang ingin dihapus"),
+    QString(),
+    QStringLiteral("select *  FROM v_jadwalpertemuan where f_jadwal_id = :id order by f_koderuang"),
+    QStringLiteral("f_jadwalpertemuan_id"),
+    QStringLiteral("select fn_inputjadwalpertemuan(:jadwal_id,  :hari, :jam1 , :jam2 , :ruang)"),
+    QStringLiteral("delete from t_jadwalpertemuan where f_jadwalpertemuan_id = :kode")};
+
+} // namespace
+
+TfrmJadwalPertemuan::TfrmJadwalPertemuan(QWidget *parent)
+    : TfrmJadwalPertemuan(Meetings, jadwalOpener().currentJadwalId(), jadwalOpener().Chain->jurusanId(), parent)
+{
+}
+
+TfrmJadwalPertemuan::TfrmJadwalPertemuan(const SlotKind &kind, const QString &jadwalId, const QString &jurusanId,
+                                         QWidget *parent)
+    : QDialog(parent), kind_(kind), jadwalId_(jadwalId), jurusanId_(jurusanId)
+{
+    setObjectName(QString::fromLatin1(kind_.name));
+    setWindowTitle(kind_.caption);
     setModal(true);
     auto *layout = new QVBoxLayout(this);
     auto *form = new QFormLayout;
@@ -66,7 +85,7 @@ TfrmJadwalPertemuan::TfrmJadwalPertemuan(QWidget *parent) : QDialog(parent)
     edtJam2 = timeEdit(this, "edtJam2", QStringLiteral("99:99;_"));
     cmbJamKuliah = new TColumnComboBox(this, QStringLiteral("cmbJamKuliah"));
     cmbRuang = new TColumnComboBox(this, QStringLiteral("cmbRuang"));
-    cekRuang = new QCheckBox(QStringLiteral("Tampilkan semua Ruang IKW"), this);
+    cekRuang = new QCheckBox(kind_.allRooms, this);
     cekRuang->setObjectName(QStringLiteral("cekRuang"));
     form->addRow(QStringLiteral("Hari :"), cmbHari);
     auto *jam = new QHBoxLayout;
@@ -87,7 +106,7 @@ TfrmJadwalPertemuan::TfrmJadwalPertemuan(QWidget *parent) : QDialog(parent)
     Grid->setSortOnClick(false);
     layout->addWidget(Grid, 1);
     auto *buttons = new QHBoxLayout;
-    Label4 = new QLabel(QStringLiteral("Tekan DEL pada baris jadwal pertemuan  yang ingin dihapus"), this);
+    Label4 = new QLabel(kind_.deleteHint, this);
     Label4->setObjectName(QStringLiteral("Label4"));
     Button1 = makeButton(this, "Button1", QStringLiteral("&Tambah"));
     Button2 = makeButton(this, "Button2", QStringLiteral("&Tutup"));
@@ -96,6 +115,8 @@ TfrmJadwalPertemuan::TfrmJadwalPertemuan(QWidget *parent) : QDialog(parent)
     buttons->addWidget(Button1);
     buttons->addWidget(Button2);
     layout->addLayout(buttons);
+    if (!kind_.note.isEmpty())
+        layout->addWidget(new QLabel(kind_.note, this));
     resize(640, 420);
 
     FillDayCombo(cmbHari);
@@ -110,8 +131,7 @@ TfrmJadwalPertemuan::TfrmJadwalPertemuan(QWidget *parent) : QDialog(parent)
     onSignal(Button1, &QPushButton::clicked, this, [this] { Tambah(); });
     connect(Button2, &QPushButton::clicked, this, &QDialog::accept);
     onSignal(Grid, &TStringGrid::deleteConfirmed, this, [this](int row) {
-        execOdbc(QStringLiteral("delete from t_jadwalpertemuan where f_jadwalpertemuan_id = :kode"),
-                 {{QStringLiteral("kode"), Grid->Cells(1, row).toInt()}});
+        execOdbc(kind_.deleteSql, {{QStringLiteral("kode"), Grid->Cells(1, row).toInt()}});
         LoadPertemuan();
     });
     LoadPertemuan();
@@ -135,11 +155,9 @@ void TfrmJadwalPertemuan::FillRuang()
 void TfrmJadwalPertemuan::LoadPertemuan()
 {
     GridFill fill;
-    fill.idField = QStringLiteral("f_jadwalpertemuan_id");
+    fill.idField = kind_.idField;
     fill.fields = {{QStringLiteral("fn_hari"), 2}, {QStringLiteral("f_koderuang"), 4}};
-    const Dataset rs = nativeRows(QStringLiteral("select *  FROM v_jadwalpertemuan where f_jadwal_id = :id order by "
-                                                 "f_koderuang"),
-                                  {{QStringLiteral("id"), jadwalId_.toInt()}});
+    const Dataset rs = nativeRows(kind_.listSql, {{QStringLiteral("id"), jadwalId_.toInt()}});
     Grid->Fill(Headers, rs, fill);
     Grid->setRowHeight(0, 20);
     const int start = rs.fieldIndex(QStringLiteral("f_jammulai"));
@@ -155,25 +173,26 @@ void TfrmJadwalPertemuan::Tambah()
 {
     const QString jam1 = timeText(edtJam1);
     const QString jam2 = timeText(edtJam2);
+    const QString &w = kind_.word;
     const struct {
         bool failed;
-        const char *message;
+        QString message;
         QWidget *field;
     } checks[] = {
-        {jam1.trimmed() == u"00:00", "Jam Mulai Pertemuan Kosong", edtJam1},
-        {jam2.trimmed() == u"00:00", "Jam Selesai Pertemuan Kosong", edtJam2},
-        {QString::compare(jam2, jam1) < 0, "Jam Selesai Pertemuan Salah", edtJam2},
-        {jam1 == jam2, "Jam Pertemuan Salah", edtJam1},
-        {cmbRuang->selectedText(0).trimmed().isEmpty(), "Ruang Pertemuan Kosong", cmbRuang},
+        {jam1.trimmed() == u"00:00", QStringLiteral("Jam Mulai ") + w + QStringLiteral(" Kosong"), edtJam1},
+        {jam2.trimmed() == u"00:00", QStringLiteral("Jam Selesai ") + w + QStringLiteral(" Kosong"), edtJam2},
+        {QString::compare(jam2, jam1) < 0, QStringLiteral("Jam Selesai ") + w + QStringLiteral(" Salah"), edtJam2},
+        {jam1 == jam2, QStringLiteral("Jam ") + w + QStringLiteral(" Salah"), edtJam1},
+        {cmbRuang->selectedText(0).trimmed().isEmpty(), QStringLiteral("Ruang ") + w + QStringLiteral(" Kosong"),
+         cmbRuang},
     };
     for (const auto &c : checks)
         if (c.failed) {
-            ShowMsg(QString::fromLatin1(c.message), 0);
+            ShowMsg(c.message, 0);
             c.field->setFocus();
             return;
         }
-    const Dataset rs = readOdbcRow(QStringLiteral("select fn_inputjadwalpertemuan(:jadwal_id,  :hari, :jam1 , :jam2 , "
-                                                  ":ruang)"),
+    const Dataset rs = readOdbcRow(kind_.inputSql,
                                    {{QStringLiteral("jadwal_id"), jadwalId_.toInt()},
                                     {QStringLiteral("hari"), cmbHari->currentIndex() + 1},
                                     {QStringLiteral("jam1"), jam1},

@@ -58,9 +58,9 @@ protected:
                       .computer = QStringLiteral("UJI"),
                       .yearA = QStringLiteral("2025/2026"),
                       .semesterA = 1,
-                      .emptied = {QStringLiteral("t_absensidosen"), QStringLiteral("t_jadwaldosen"),
-                                  QStringLiteral("t_jadwalpertemuan"), QStringLiteral("t_krs"),
-                                  QStringLiteral("t_jadwal")}});
+                      .emptied = {QStringLiteral("t_jadwalujian"), QStringLiteral("t_absensidosen"),
+                                  QStringLiteral("t_jadwaldosen"), QStringLiteral("t_jadwalpertemuan"),
+                                  QStringLiteral("t_krs"), QStringLiteral("t_jadwal")}});
         testdb::exec(QStringLiteral(
             "delete from t_matakuliah where f_matakuliah_id > 9104;" // a course a test added
             "insert into t_jadwal (f_jadwal_id, f_jurusan_id, f_progdi_id, f_kurikulum, f_thakad, f_semester,"
