@@ -1,0 +1,31 @@
+#pragma once
+// The students registered "AKTIF" in a period, for one department, programme and intake,
+// with the male and female counts of the last load.
+
+#include "finance/statuslist.h"
+
+class QAction;
+class QMenu;
+
+class TfrmBrowseRegistrasi : public TStatusList {
+    Q_OBJECT
+public:
+    explicit TfrmBrowseRegistrasi(QWidget *parent = nullptr);
+    void LaporanUntukJurusan1Click();
+    void LaporanStatusKeuangan1Click();
+
+    QMenu *PopupMenu1;
+    QAction *LaporanUntukJurusan1;
+    QAction *LaporanStatusKeuangan1;
+    int laki = 0;
+    int wanita = 0;
+
+protected:
+    QString select() const override;
+    QStringList paramNames() const override;
+    void loadStarted() override;
+    void counted(const Dataset &row) override;
+
+private:
+    QList<std::pair<QString, QString>> cohortVariables() const;
+};

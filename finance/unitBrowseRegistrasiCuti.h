@@ -1,0 +1,21 @@
+#pragma once
+// The students on leave ("CUTI") in a period, for one department.
+
+#include "finance/statuslist.h"
+
+class QAction;
+class QMenu;
+
+class TfrmBrowseRegistrasiCuti : public TStatusList {
+    Q_OBJECT
+public:
+    explicit TfrmBrowseRegistrasiCuti(QWidget *parent = nullptr);
+
+    QMenu *PopupMenu1;
+    QAction *LaporanUntukJurusan1;
+    QAction *LaporanStatusKeuangan1;
+
+protected:
+    QString select() const override;
+    QStringList paramNames() const override;
+};
