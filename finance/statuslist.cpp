@@ -57,9 +57,14 @@ TStatusList::TStatusList(QWidget *parent, const char *instance, const QString &c
     connect(btnKeluar, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void TStatusList::btnBrowseClick()
+void TStatusList::resetList()
 {
     Grid->ResetGrid(Headers);
+}
+
+void TStatusList::btnBrowseClick()
+{
+    resetList();
     loadStarted();
     QApplication::processEvents();
     Dataset rows = nativeRows(select(), header->params(paramNames()));

@@ -5,6 +5,7 @@
 
 #include "database/dataset.h"
 #include "database/statements.h"
+#include "platform/report/frpreview.h"
 #include "platform/report/frreport.h"
 #include "platform/report/snapshotprint.h"
 
@@ -43,6 +44,8 @@ protected:
     // Each row of a load, before it is shown.
     virtual void counted(const Dataset &) {}
     virtual void loadStarted() {}
+    // The empty list with its headers.
+    void resetList();
 
 private:
     QString cdsFile_;

@@ -26,11 +26,11 @@ TfrmBrowseRegistrasi::TfrmBrowseRegistrasi(QWidget *parent)
     connect(btnProses, &QPushButton::clicked, this, [this] { PopupMenu1->popup(QCursor::pos()); });
     header->fill();
     // Choosing a department only refills its lists; choosing a programme loads.
-    onSignal(header, &TPeriodHeader::departmentChanged, this, [this] { Grid->ResetGrid({}); });
+    onSignal(header, &TPeriodHeader::departmentChanged, this, [this] { resetList(); });
     onSignal(header, &TPeriodHeader::programmeChanged, this, [this] { btnBrowseClick(); });
 }
 
-QString TfrmBrowseRegistrasi::select() const
+QString TfrmBrowseRegistrasi::listSql()
 {
     return QStringLiteral(
         "select f_mahasiswa_id, f_nim, f_jeniskelamin, f_nama, f_angkatan, fn_statuscicilanmhs(f_mahasiswa_id,:thakad, "

@@ -20,8 +20,11 @@ public:
     int laki = 0;
     int wanita = 0;
 
+    // The list's select, for the load and for the benchmark.
+    static QString listSql();
+
 protected:
-    QString select() const override;
+    QString select() const override { return listSql(); }
     QStringList paramNames() const override;
     void loadStarted() override;
     void counted(const Dataset &row) override;

@@ -27,7 +27,7 @@ TfrmBrowseRegistrasiCuti::TfrmBrowseRegistrasiCuti(QWidget *parent)
     guarded([this] { btnBrowseClick(); });
 }
 
-QString TfrmBrowseRegistrasiCuti::select() const
+QString TfrmBrowseRegistrasiCuti::listSql()
 {
     return QStringLiteral(
         "select f_mahasiswa_id, f_nim, f_nama, fn_namaprogdi(f_progdi_id), f_angkatan, "

@@ -15,7 +15,10 @@ public:
     QAction *LaporanUntukJurusan1;
     QAction *LaporanStatusKeuangan1;
 
+    // The list's select, for the load and for the benchmark.
+    static QString listSql();
+
 protected:
-    QString select() const override;
+    QString select() const override { return listSql(); }
     QStringList paramNames() const override;
 };

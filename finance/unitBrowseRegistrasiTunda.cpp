@@ -16,7 +16,7 @@ TfrmBrowseRegistrasiTunda::TfrmBrowseRegistrasiTunda(QWidget *parent)
     guarded([this] { btnBrowseClick(); });
 }
 
-QString TfrmBrowseRegistrasiTunda::select() const
+QString TfrmBrowseRegistrasiTunda::listSql()
 {
     return QStringLiteral(
         "select f_mahasiswa_id, f_nim, f_nama, fn_namaprogdi(f_progdi_id), f_angkatan, "

@@ -9,7 +9,10 @@ class TfrmBrowseRegistrasiTunda : public TStatusList {
 public:
     explicit TfrmBrowseRegistrasiTunda(QWidget *parent = nullptr);
 
+    // The list's select, for the load and for the benchmark.
+    static QString listSql();
+
 protected:
-    QString select() const override;
+    QString select() const override { return listSql(); }
     QStringList paramNames() const override;
 };

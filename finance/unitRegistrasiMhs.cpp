@@ -46,7 +46,7 @@ void TfrmRegistrasiMhs::studentLoaded()
     Money total;
     if (!Grid->IsEmptyList())
         for (int r = 1; r < Grid->RowCount(); ++r)
-            total += Money::parse(StripSeparators(Grid->Cells(3, r)));
+            total += Money::fromNumeric(StripSeparators(Grid->Cells(3, r)));
     const QString digits = QString::number(total.rupiah());
     edtJumlah->setToolTip(digits);
     edtJumlah->setText(digits);

@@ -84,7 +84,7 @@ void TfrmTarifKeuanganMhs::btnBrowseClick()
     FillTariffGrid();
 }
 
-QList<std::pair<QString, QVariant>> TfrmTarifKeuanganMhs::cellKey(int col, int row) const
+StatementParams TfrmTarifKeuanganMhs::cellKey(int col, int row) const
 {
     StatementParams p = {{QStringLiteral("jeniskeuangan"), Grid->Cells(1, row).toInt()}};
     p << header->params({QStringLiteral("progdi_id")});

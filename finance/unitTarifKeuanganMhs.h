@@ -3,6 +3,8 @@
 // period and admission track. A cell is saved when the operator confirms it; a blank cell
 // saves nothing. The tariffs are read and written only through their stored functions.
 
+#include "database/statements.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -30,5 +32,6 @@ public:
     QPushButton *btnKeluar;
 
 private:
-    QList<std::pair<QString, QVariant>> cellKey(int col, int row) const;
+    // The tariff key of the cell: fee type, programme, intake year, period (no track).
+    StatementParams cellKey(int col, int row) const;
 };

@@ -22,6 +22,7 @@
 #include "tests/support/testdb.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -120,7 +121,7 @@ protected:
                       .computer = QStringLiteral("UJI"),
                       .yearA = QStringLiteral("2025/2026"),
                       .semesterA = 1,
-                      .emptied = {"t_keuangancuti", "t_cutimhs", "t_reduksimhs", "t_keuangan", "t_mahasiswahistori",
+                      .emptied = {"t_keuangancuti", "t_cutimhs", "t_reduksimhs", "detil_tagihan", "t_keuangan", "t_mahasiswahistori",
                                   "t_tarifkeuanganmhs"}});
         // SPP 1,500,000 and PANGKAL 2,500,000 for the 2025 intake of track A; PRAKTEK none.
         for (const auto &[fee, amount] : {std::pair{1, 1500000}, std::pair{2, 2500000}})
@@ -135,7 +136,7 @@ TEST_F(Billing, TheBillRunCreatesAStudentsLinesOnceAndTheRemovalKeepsPaidLines)
 {
     TfrmDefaultTarifMhs w;
     pick(w.header);
-    w.btnBrowseClick();
+    w.FillBillingStudents();
     ASSERT_EQ(column(w.Grid, 3), (QStringList{"B.01", "B.02", "B.03"})); // the student who left is not listed
     EXPECT_EQ(column(w.Grid, 6), (QStringList{"0", "0", "0"}));
 
@@ -167,7 +168,7 @@ TEST_F(Billing, ARefusalStopsTheRunWithItsMessageAndEarlierStudentsStayBilled)
     testdb::exec("select fn_prosescutimhs(9202, '2025/2026', 1::smallint, '1', 'x', 'x')");
     TfrmDefaultTarifMhs w;
     pick(w.header);
-    w.btnBrowseClick();
+    w.FillBillingStudents();
     w.cekAll->click();
     testDialogs().confirmAnswers = {true};
     clickButton(&w, "btnProses");
@@ -176,7 +177,7 @@ TEST_F(Billing, ARefusalStopsTheRunWithItsMessageAndEarlierStudentsStayBilled)
     EXPECT_EQ(bill(9203), QStringLiteral("0"));
     ASSERT_FALSE(testDialogs().shown.isEmpty());
     EXPECT_TRUE(testDialogs().shown.last().text.contains(QStringLiteral("MAHASISWA CUTI PADA PERIODE")))
-        << testDialogs().shown.last().text;
+        << testDialogs().shown.last().text.toStdString();
 }
 
 TEST_F(Billing, ATariffCellIsSavedWhenConfirmedAndAClearedCellWritesNothing)
