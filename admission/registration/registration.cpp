@@ -4,6 +4,9 @@
 #include "admission/registration/unitBrowseCamaru1.h"
 #include "admission/registration/unitBrowseCamaruRead.h"
 #include "admission/registration/unitCetakRekapitulasiPenjualan.h"
+#include "admission/registration/unitFileOMR.h"
+#include "admission/registration/unitPengembalianFormulir.h"
+#include "admission/registration/unitPengembalianFormulirJSPRekayasa.h"
 #include "admission/registration/unitPenjualanFormulirRekasaya.h"
 #include "admission/registration/unitPenjualanFormulirRekasayaJSPTN.h"
 #include "platform/mdi.h"
@@ -14,4 +17,6 @@ void registerAdmissionRegistrationWindows()
     registerWindows<TfrmVariablePMB, TfrmPenjualanFormulirRekayasa, TfrmPenjualanFormulirRekayasaJSPTN>();
     // Lists of the sold forms.
     registerWindows<TfrmEditPenjualanFormulirBrowse, TfrmEditPenjualanFormulir1, TfrmCetakRekapitulasiPenjualan>();
+    // Form returns and the scanner files.
+    registerWindows<TfrmPengembalianFormulir, TfrmPengembalianFormulirJSPRekayasa, TfrmOMR>();
 }
