@@ -11,7 +11,10 @@
 #include "platform/stringgrid.h"
 #include "platform/widgets.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCursor>
+#include <QMenu>
 #include <QComboBox>
 #include <QDir>
 #include <QHBoxLayout>
@@ -55,6 +58,31 @@ TStatusList::TStatusList(QWidget *parent, const char *instance, const QString &c
     layout->addWidget(Grid, 1);
     onSignal(btnBrowse, &QPushButton::clicked, this, [this] { btnBrowseClick(); });
     connect(btnKeluar, &QPushButton::clicked, this, &QWidget::close);
+}
+
+QString TStatusList::statusSelect(const QString &identity, const QString &status, const QString &filter)
+{
+    return QStringLiteral("select f_mahasiswa_id, f_nim, ") + identity +
+           QStringLiteral(", f_angkatan, fn_statuscicilanmhs(f_mahasiswa_id,:thakad, cint2(:semester) ), "
+                          "fn_statusaktifmhs(f_mahasiswa_id,:thakad, cint2(:semester)), fn_tagihanmhs(f_mahasiswa_id, "
+                          ":thakad, cint2(:semester), cint2(1)) ,  fn_pembayaranmhs(f_mahasiswa_id, 0, :thakad, "
+                          "cint2(:semester), cint2(1)),   fn_statusreduksimhs(f_mahasiswa_id,  :thakad, cint2(:semester))"
+                          "   from t_mahasiswa where fn_statusaktifmhs(f_mahasiswa_id, :thakad, cint2(:semester))  = '") +
+           status + QStringLiteral("'  and f_jurusan_id = :jurusan_id ") + filter +
+           QStringLiteral("  order by f_angkatan desc,f_progdi_id,  f_nim ");
+}
+
+void TStatusList::addPrintMenu(const std::function<void()> &forDepartment, const std::function<void()> &financeStatus)
+{
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    LaporanUntukJurusan1 = PopupMenu1->addAction(QStringLiteral("Laporan Untuk Jurusan"));
+    LaporanUntukJurusan1->setObjectName(QStringLiteral("LaporanUntukJurusan1"));
+    LaporanStatusKeuangan1 = PopupMenu1->addAction(QStringLiteral("Laporan Status Keuangan"));
+    LaporanStatusKeuangan1->setObjectName(QStringLiteral("LaporanStatusKeuangan1"));
+    onSignal(LaporanUntukJurusan1, &QAction::triggered, this, forDepartment);
+    onSignal(LaporanStatusKeuangan1, &QAction::triggered, this, financeStatus);
+    connect(btnProses, &QPushButton::clicked, this, [this] { PopupMenu1->popup(QCursor::pos()); });
 }
 
 void TStatusList::resetList()

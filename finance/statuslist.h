@@ -11,6 +11,9 @@
 
 #include <QWidget>
 
+#include <functional>
+
+class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -35,10 +38,19 @@ public:
     // Where a print goes; the preview window unless a test asks for another output.
     SnapshotPrintJob::Output printOutput = SnapshotPrintJob::Output::Preview;
     QString printPath;
+    // The "&Cetak" pop-up menu of the lists with two prints (null in the others).
+    QMenu *PopupMenu1 = nullptr;
+    QAction *LaporanUntukJurusan1 = nullptr;
+    QAction *LaporanStatusKeuangan1 = nullptr;
 
 protected:
     TStatusList(QWidget *parent, const char *instance, const QString &caption, int headerParts,
                 const QString &cdsFile);
+    // The lists' one select: the students whose status function gives `status` in the
+    // period, with `identity` after the NIM and `filter` added to the condition.
+    static QString statusSelect(const QString &identity, const QString &status, const QString &filter);
+    // "&Cetak" opens the pop-up menu of the two prints at the mouse cursor.
+    void addPrintMenu(const std::function<void()> &forDepartment, const std::function<void()> &financeStatus);
     virtual QString select() const = 0;
     virtual QStringList paramNames() const = 0;
     // Each row of a load, before it is shown.

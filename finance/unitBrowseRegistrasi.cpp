@@ -7,23 +7,13 @@
 #include "platform/stringgrid.h"
 
 #include <QComboBox>
-#include <QCursor>
-#include <QMenu>
 #include <QPushButton>
 
 TfrmBrowseRegistrasi::TfrmBrowseRegistrasi(QWidget *parent)
     : TStatusList(parent, "frmBrowseRegistrasi", QStringLiteral("Browse Registrasi Mahasiswa Aktif"),
                   TPeriodHeader::Progdi | TPeriodHeader::Angkatan, QStringLiteral("BrowseRegistrasi.cds"))
 {
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    LaporanUntukJurusan1 = PopupMenu1->addAction(QStringLiteral("Laporan Untuk Jurusan"));
-    LaporanUntukJurusan1->setObjectName(QStringLiteral("LaporanUntukJurusan1"));
-    LaporanStatusKeuangan1 = PopupMenu1->addAction(QStringLiteral("Laporan Status Keuangan"));
-    LaporanStatusKeuangan1->setObjectName(QStringLiteral("LaporanStatusKeuangan1"));
-    onSignal(LaporanUntukJurusan1, &QAction::triggered, this, [this] { LaporanUntukJurusan1Click(); });
-    onSignal(LaporanStatusKeuangan1, &QAction::triggered, this, [this] { LaporanStatusKeuangan1Click(); });
-    connect(btnProses, &QPushButton::clicked, this, [this] { PopupMenu1->popup(QCursor::pos()); });
+    addPrintMenu([this] { LaporanUntukJurusan1Click(); }, [this] { LaporanStatusKeuangan1Click(); });
     header->fill();
     // Choosing a department only refills its lists; choosing a programme loads.
     onSignal(header, &TPeriodHeader::departmentChanged, this, [this] { resetList(); });
@@ -32,13 +22,8 @@ TfrmBrowseRegistrasi::TfrmBrowseRegistrasi(QWidget *parent)
 
 QString TfrmBrowseRegistrasi::listSql()
 {
-    return QStringLiteral(
-        "select f_mahasiswa_id, f_nim, f_jeniskelamin, f_nama, f_angkatan, fn_statuscicilanmhs(f_mahasiswa_id,:thakad, "
-        "cint2(:semester) ), fn_statusaktifmhs(f_mahasiswa_id,:thakad, cint2(:semester)), fn_tagihanmhs(f_mahasiswa_id, "
-        ":thakad, cint2(:semester), cint2(1)) ,  fn_pembayaranmhs(f_mahasiswa_id, 0, :thakad, cint2(:semester), "
-        "cint2(1)),   fn_statusreduksimhs(f_mahasiswa_id,  :thakad, cint2(:semester))   from t_mahasiswa where "
-        "fn_statusaktifmhs(f_mahasiswa_id, :thakad, cint2(:semester))  = 'AKTIF'  and f_jurusan_id = :jurusan_id and "
-        "f_progdi_id = :progdi_id  and f_angkatan = :angkatan  order by f_angkatan desc,f_progdi_id,  f_nim ");
+    return statusSelect(QStringLiteral("f_jeniskelamin, f_nama"), QStringLiteral("AKTIF"),
+                        QStringLiteral("and f_progdi_id = :progdi_id  and f_angkatan = :angkatan"));
 }
 
 QStringList TfrmBrowseRegistrasi::paramNames() const

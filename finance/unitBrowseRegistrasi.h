@@ -4,9 +4,6 @@
 
 #include "finance/statuslist.h"
 
-class QAction;
-class QMenu;
-
 class TfrmBrowseRegistrasi : public TStatusList {
     Q_OBJECT
 public:
@@ -14,9 +11,6 @@ public:
     void LaporanUntukJurusan1Click();
     void LaporanStatusKeuangan1Click();
 
-    QMenu *PopupMenu1;
-    QAction *LaporanUntukJurusan1;
-    QAction *LaporanStatusKeuangan1;
     int laki = 0;
     int wanita = 0;
 

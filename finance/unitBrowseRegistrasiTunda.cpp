@@ -16,17 +16,12 @@ TfrmBrowseRegistrasiTunda::TfrmBrowseRegistrasiTunda(QWidget *parent)
     guarded([this] { btnBrowseClick(); });
 }
 
+// Only students still studying and with a bill for the period.
 QString TfrmBrowseRegistrasiTunda::listSql()
 {
-    return QStringLiteral(
-        "select f_mahasiswa_id, f_nim, f_nama, fn_namaprogdi(f_progdi_id), f_angkatan, "
-        "fn_statuscicilanmhs(f_mahasiswa_id,:thakad, cint2(:semester) ), fn_statusaktifmhs(f_mahasiswa_id,:thakad, "
-        "cint2(:semester)), fn_tagihanmhs(f_mahasiswa_id, :thakad, cint2(:semester), cint2(1)) ,  "
-        "fn_pembayaranmhs(f_mahasiswa_id, 0, :thakad, cint2(:semester), cint2(1)),   "
-        "fn_statusreduksimhs(f_mahasiswa_id,  :thakad, cint2(:semester))   from t_mahasiswa where "
-        "fn_statusaktifmhs(f_mahasiswa_id, :thakad, cint2(:semester))  = 'BELUM REGISTRASI'  and f_jurusan_id = "
-        ":jurusan_id  and f_statusaktif not in ('D','K','L','N')  and fn_tagihanmhs(f_mahasiswa_id, :thakad, "
-        "cint2(:semester), cint2(1)) > 0  order by f_angkatan desc,f_progdi_id,  f_nim ");
+    return statusSelect(QStringLiteral("f_nama, fn_namaprogdi(f_progdi_id)"), QStringLiteral("BELUM REGISTRASI"),
+                        QStringLiteral(" and f_statusaktif not in ('D','K','L','N')  and fn_tagihanmhs(f_mahasiswa_id, "
+                                       ":thakad, cint2(:semester), cint2(1)) > 0"));
 }
 
 QStringList TfrmBrowseRegistrasiTunda::paramNames() const
