@@ -1,6 +1,14 @@
 #include "finance/registration.h"
 
+#include "finance/unitBrowseRegistrasi.h"
+#include "finance/unitBrowseRegistrasiCuti.h"
+#include "finance/unitBrowseRegistrasiTunda.h"
+#include "finance/unitCutiMhs.h"
+#include "finance/unitDefaultTarifMhs.h"
 #include "finance/unitKeuanganMhs.h"
+#include "finance/unitReduksiMhs.h"
+#include "finance/unitRegistrasiMhs.h"
+#include "finance/unitTarifKeuanganMhs.h"
 #include "finance/unitKeuanganMhsReadOnly.h"
 #include "finance/unitBeasiswa.h"
 #include "finance/unitBeasiswaMhs.h"
@@ -14,6 +22,9 @@ void registerFinanceWindows()
 {
     // The fee ledger and its read-only twin.
     registerWindows<TfrmKeuanganMhs, TfrmKeuanganMhsReadOnly>();
+    // Tariffs, the semester bill run, registration, reduction and leave, status lists.
+    registerWindows<TfrmTarifKeuanganMhs, TfrmDefaultTarifMhs, TfrmRegistrasiMhs, TfrmReduksiMhs, TfrmCutiMhs,
+                    TfrmBrowseRegistrasi, TfrmBrowseRegistrasiCuti, TfrmBrowseRegistrasiTunda>();
     // Scholarships: donors, scholarships, recipients and their reports.
     registerWindows<TfrmBeasiswa, TfrmBeasiswaMhs, TfrmPenerimaBeasiswa, TfrmLaporanDonorBeasiswa,
                     TfrmLaporanKeuanganBeasiswaMhs, TfrmRekapKeuanganBeasiswa>();

@@ -262,6 +262,11 @@ public:
     // editor takes a whole number from min to max, an empty cell starting at min.
     void setCodeEditor(int col, const QStringList &codes);
     void setSpinEditor(int col, int min, int max);
+    // A whole number of no sign typed as digits (amounts): a confirmed non-blank value is
+    // written into the cell and handed to `validate` (the save of the cell); a blank one
+    // is written and validates nothing. An error `validate` throws reaches the default
+    // error box and the cell keeps the typed value.
+    void setPositiveNumberEditor(int col, std::function<void(int col, int row, const QString &value)> validate);
 
     // Every column as wide as its widest text plus the margin, header and fixed column
     // included; a hidden column stays hidden.

@@ -81,6 +81,11 @@ TEST_F(ProgramCommands, ListsTheCommandsStillOpeningAPlaceholder)
     for (const char *h : {"MN2_1_3Click", "MN2_3_1Click", "MN2_3_3Click", "MN2_4_1Click", "MN2_4_2Click",
                           "MN2_4_3Click", "MN2_7Click", "MN9_10Click"})
         EXPECT_FALSE(pending.contains(QLatin1String(h))) << h;
+    // Tariffs, the semester bill run, registration, reduction and leave (the registration
+    // desk has no menu item), the registration status lists.
+    for (const char *h : {"MN3_7_1Click", "MN3_3Click", "MN3_2_1Click", "MN3_2_3Click", "MN3_2_4Click",
+                          "MN3_2_5Click", "MN3_2_6Click", "MN3_2_7Click"})
+        EXPECT_FALSE(pending.contains(QLatin1String(h))) << h;
 }
 
 TEST_F(ProgramCommands, AHandOverByNameOpensThePlaceholderOfAWindowNotBuiltYet)

@@ -1,0 +1,77 @@
+#include "finance/unitRegistrasiMhs.h"
+
+#include "database/loginstate.h"
+#include "database/money.h"
+#include "database/textroutines.h"
+#include "platform/handlers.h"
+#include "platform/stringgrid.h"
+#include "platform/widgets.h"
+
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+
+TfrmRegistrasiMhs::TfrmRegistrasiMhs(QWidget *parent)
+    : TFeeTypeDesk(parent, "frmRegistrasiMhs", QStringLiteral("Input Registrasi Mahasiswa"), "TfrmRegistrasiMhs",
+                   QStringLiteral("&Proses Registrasi Mahasiswa"))
+{
+    edtReduksi = addEdit(pane(), this, "edtReduksi", QStringLiteral("Reduksi"));
+    edtReduksi->setReadOnly(true);
+    edtJumlah = addEdit(pane(), this, "edtJumlah", QStringLiteral("JUMLAH TAGIHAN"));
+    edtJumlah->setReadOnly(true);
+    edtJumlah->setEnabled(false);
+    edtJumlah->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,]*")), edtJumlah));
+    edtTerbilang = addEdit(pane(), this, "edtTerbilang", QString());
+    edtTerbilang->setReadOnly(true);
+    // The words always come from the unformatted digits kept in the hint.
+    onSignal(edtJumlah, &QLineEdit::textChanged, this, [this] {
+        if (!edtJumlah->toolTip().trimmed().isEmpty())
+            edtTerbilang->setText(Terbilang(edtJumlah->toolTip().trimmed()));
+    });
+    onSignal(btnProses, &QPushButton::clicked, this, [this] { btnProsesClick(); });
+}
+
+void TfrmRegistrasiMhs::studentCleared()
+{
+    edtReduksi->clear();
+    edtJumlah->setToolTip(QString());
+    edtJumlah->clear();
+    edtJumlah->setEnabled(false);
+    edtTerbilang->clear();
+}
+
+void TfrmRegistrasiMhs::studentLoaded()
+{
+    Money total;
+    if (!Grid->IsEmptyList())
+        for (int r = 1; r < Grid->RowCount(); ++r)
+            total += Money::fromNumeric(StripSeparators(Grid->Cells(3, r)));
+    const QString digits = QString::number(total.rupiah());
+    edtJumlah->setToolTip(digits);
+    edtJumlah->setText(digits);
+    edtJumlah->setText(FormatAmount(total.rupiah()));
+}
+
+void TfrmRegistrasiMhs::btnProsesClick()
+{
+    if (studentId().isEmpty())
+        return;
+    // One call per fee type with a bill, the bill as digits; the rows before an error
+    // stay registered.
+    for (int r = 1; r < Grid->RowCount() && !Grid->IsEmptyList(); ++r) {
+        if (Grid->Cells(3, r) == u"0")
+            continue;
+        StatementParams p = studentParams();
+        p << StatementParams{{QStringLiteral("perkuliahan"), 1},
+                             {QStringLiteral("jeniskeuangan"), Grid->Cells(1, r).toInt()},
+                             {QStringLiteral("bayaran"), StripSeparators(Grid->Cells(3, r))},
+                             {QStringLiteral("username"), LoginUserName.str()},
+                             {QStringLiteral("komputer"), LoginComputer.str()}};
+        execNative(QStringLiteral("select fn_registrasimhs(f_mahasiswa_id , :thakad, cint2(:semester),cint2(:perkuliahan),  "
+                                  ":jeniskeuangan , :bayaran, :username, :komputer) from t_mahasiswa where "
+                                  "f_mahasiswa_id = :id"),
+                   p);
+    }
+    LoadStudent();
+}

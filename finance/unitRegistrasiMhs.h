@@ -1,0 +1,21 @@
+#pragma once
+// Registration by full payment: every fee type of the period with a bill is paid through
+// fn_registrasimhs with the bill shown; the database pays only what remains and
+// registers the period once the whole bill is paid.
+
+#include "finance/feetypedesk.h"
+
+class TfrmRegistrasiMhs : public TFeeTypeDesk {
+    Q_OBJECT
+public:
+    explicit TfrmRegistrasiMhs(QWidget *parent = nullptr);
+    void btnProsesClick();
+
+    QLineEdit *edtReduksi;
+    QLineEdit *edtJumlah;
+    QLineEdit *edtTerbilang;
+
+protected:
+    void studentCleared() override;
+    void studentLoaded() override;
+};

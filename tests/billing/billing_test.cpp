@@ -1,0 +1,418 @@
+// Tariffs, the semester bill run, registration by payment, reduction and leave, and the
+// registration status lists with their prints, on the real database.
+
+#include "database/loginstate.h"
+#include "finance/periodheader.h"
+#include "finance/unitBrowseRegistrasi.h"
+#include "finance/unitBrowseRegistrasiCuti.h"
+#include "finance/unitBrowseRegistrasiTunda.h"
+#include "finance/unitCutiMhs.h"
+#include "finance/unitDefaultTarifMhs.h"
+#include "finance/unitReduksiMhs.h"
+#include "finance/unitRegistrasiMhs.h"
+#include "finance/unitTarifKeuanganMhs.h"
+#include "platform/columncombo.h"
+#include "platform/stringgrid.h"
+#include "tests/support/gui.h"
+#include "tests/support/pdftext.h"
+#include "tests/support/printfolder.h"
+#include "tests/support/printto.h"
+#include "tests/support/scripteddialogs.h"
+#include "tests/support/session.h"
+#include "tests/support/testdb.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString value(const QString &sql) { return testdb::value(sql); }
+
+// Department 801 with programme 801; its three students of the 2025 intake, track A.
+// 9204 has left ('K') and 9205 studies in another department.
+void pick(TPeriodHeader *h, const char *semesterLabel = nullptr)
+{
+    h->cmbJurusan->selectByKey(QStringLiteral("801"));
+    h->departmentChosen();
+    if (h->cmbProgdi)
+        h->cmbProgdi->selectByKey(QStringLiteral("801"));
+    if (h->cmbAngkatan)
+        h->cmbAngkatan->setCurrentIndex(h->cmbAngkatan->findText(QStringLiteral("2025")));
+    if (h->cmbJalurMasuk)
+        h->cmbJalurMasuk->selectByKey(QStringLiteral("A"));
+    h->cmbThakad->setCurrentIndex(h->cmbThakad->findText(QStringLiteral("2025/2026")));
+    h->refillSemester();
+    h->cmbSemester->setCurrentIndex(0);
+    (void)semesterLabel;
+}
+
+void setPeriod(TFeeTypeDesk &w)
+{
+    w.cmbThakad->setCurrentIndex(w.cmbThakad->findText(QStringLiteral("2025/2026")));
+    w.cmbSemester->setCurrentIndex(0);
+}
+
+void lookUp(TFeeTypeDesk &w, const QString &nim)
+{
+    setPeriod(w);
+    w.edtNIM->setText(nim);
+    pressKey(w.edtNIM, Qt::Key_Return, QStringLiteral("\r"));
+}
+
+QString status(int id)
+{
+    return value(QStringLiteral("select fn_statusaktifmhs(%1, '2025/2026', 1::smallint)").arg(id));
+}
+
+QString bill(int id)
+{
+    return value(QStringLiteral("select fn_tagihanmhs(%1, '2025/2026', 1::smallint, 1::smallint)").arg(id));
+}
+
+QString paid(int id)
+{
+    return value(QStringLiteral("select fn_pembayaranmhs(%1, 0, '2025/2026', 1::smallint, 1::smallint)").arg(id));
+}
+
+void billRun(int id)
+{
+    testdb::exec(QStringLiteral("select fn_prosestagihanmhs(%1, '2025/2026', 1::smallint, 1::smallint, 'x', 'x')").arg(id));
+}
+
+class Billing : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        testdb::connectDataModule();
+        PathFoto = testdb::tempDir() + QStringLiteral("/foto/");
+        PathCds = testdb::tempDir() + QStringLiteral("/cds/");
+        PathFastReport = QStringLiteral(TARVELO_SOURCE_DIR "/report/fastreport/");
+        QDir().mkpath(PathFoto);
+        QDir().mkpath(PathCds);
+        testdb::exec(QStringLiteral(
+            "insert into t_jeniskeuangan (f_jeniskeuangan_id, f_namajeniskeuangan) values"
+            "  (1, 'SPP'), (2, 'PANGKAL'), (9, 'PRAKTEK');"
+            "insert into t_periodeaktif (f_programpendidikan, f_thakad, f_semester) values ('A', '2025/2026', 1)"
+            "  on conflict (f_programpendidikan) do update set f_thakad = excluded.f_thakad, f_semester = 1;"
+            "insert into t_jurusan (f_jurusan_id, f_kodejurusan, f_namajurusan) values (801, 'BJ', 'BILLING'),"
+            "  (802, 'LJ', 'LAIN');"
+            "insert into t_progdi (f_progdi_id, f_kodeprogdi, f_namaprogdi, f_jurusan_id) values"
+            "  (801, 'BP', 'PROG BILLING', 801), (802, 'LP', 'PROG LAIN', 802);"
+            "insert into t_mahasiswa (f_mahasiswa_id, f_nim, f_nama, f_jurusan_id, f_progdi_id, f_angkatan,"
+            "  f_programpendidikan, f_jalurmasuk, f_jeniskelamin, f_statusaktif) values"
+            "  (9201, 'B.01', 'ANDI', 801, 801, '2025', 'A', 'A', 'L', 'A'),"
+            "  (9202, 'B.02', 'BUNGA', 801, 801, '2025', 'A', 'A', 'P', 'A'),"
+            "  (9203, 'B.03', 'CAKRA', 801, 801, '2025', 'A', 'A', 'L', 'A'),"
+            "  (9204, 'B.04', 'DODI', 801, 801, '2025', 'A', 'A', 'L', 'K'),"
+            "  (9205, 'B.05', 'EKA', 802, 802, '2025', 'A', 'A', 'P', 'A');"
+            "insert into t_jenisreduksi (f_kodereduksi, f_jenisreduksi, f_jeniskeuangan_id, f_persen) values"
+            "  ('1', 'SETENGAH SPP', 1, 50), ('2', 'BEBAS PANGKAL', 2, 100);"
+            "insert into k_alasancuti (f_kode, f_nama) values ('1', 'SAKIT'), ('2', 'BEKERJA');"));
+    }
+    void SetUp() override
+    {
+        resetSession({.user = QStringLiteral("admin"),
+                      .computer = QStringLiteral("UJI"),
+                      .yearA = QStringLiteral("2025/2026"),
+                      .semesterA = 1,
+                      .emptied = {"t_keuangancuti", "t_cutimhs", "t_reduksimhs", "detil_tagihan", "t_keuangan", "t_mahasiswahistori",
+                                  "t_tarifkeuanganmhs"}});
+        // SPP 1,500,000 and PANGKAL 2,500,000 for the 2025 intake of track A; PRAKTEK none.
+        for (const auto &[fee, amount] : {std::pair{1, 1500000}, std::pair{2, 2500000}})
+            testdb::exec(QStringLiteral("select fn_prosestarifkeuanganmhs(%1, 801, '2025', '2025/2026', 1::smallint, %2,"
+                                        " 'A')")
+                             .arg(fee)
+                             .arg(amount));
+    }
+};
+
+TEST_F(Billing, TheBillRunCreatesAStudentsLinesOnceAndTheRemovalKeepsPaidLines)
+{
+    TfrmDefaultTarifMhs w;
+    pick(w.header);
+    w.FillBillingStudents();
+    ASSERT_EQ(column(w.Grid, 3), (QStringList{"B.01", "B.02", "B.03"})); // the student who left is not listed
+    EXPECT_EQ(column(w.Grid, 6), (QStringList{"0", "0", "0"}));
+
+    // Ticked: B.01 and B.03; run twice.
+    for (int run = 0; run < 2; ++run) {
+        w.Grid->SetCheckBoxState(2, 1, true);
+        w.Grid->SetCheckBoxState(2, 3, true);
+        testDialogs().confirmAnswers = {true};
+        w.btnProsesClick();
+    }
+    EXPECT_EQ(column(w.Grid, 6), (QStringList{"4,000,000", "0", "4,000,000"}));
+    EXPECT_EQ(value("select string_agg(f_jeniskeuangan_id || ':' || f_nilaisaldo || ':' || f_statuskirim || ':' ||"
+                    " f_cicilanke, ',' order by f_jeniskeuangan_id) from t_keuangan where f_mahasiswa_id = 9201"),
+              QStringLiteral("1:1500000:1:1,2:2500000:1:1"));
+
+    // B.01's SPP is paid; the removal takes its unpaid PANGKAL only.
+    testdb::exec("update t_keuangan set f_statuslunas = 1, f_tanggal = current_date, f_lokasibayar = '1',"
+                 " f_nomorbukti = 'P1' where f_mahasiswa_id = 9201 and f_jeniskeuangan_id = 1");
+    w.Grid->SetCheckBoxState(2, 1, true);
+    testDialogs().confirmAnswers = {true};
+    w.btnHapusClick();
+    EXPECT_EQ(value("select string_agg(f_jeniskeuangan_id::text, ',') from t_keuangan where f_mahasiswa_id = 9201"),
+              QStringLiteral("1"));
+    EXPECT_EQ(bill(9203), QStringLiteral("4000000"));
+}
+
+TEST_F(Billing, ARefusalStopsTheRunWithItsMessageAndEarlierStudentsStayBilled)
+{
+    testdb::exec("select fn_prosescutimhs(9202, '2025/2026', 1::smallint, '1', 'x', 'x')");
+    TfrmDefaultTarifMhs w;
+    pick(w.header);
+    w.FillBillingStudents();
+    w.cekAll->click();
+    testDialogs().confirmAnswers = {true};
+    clickButton(&w, "btnProses");
+    EXPECT_EQ(bill(9201), QStringLiteral("4000000"));
+    EXPECT_EQ(bill(9202), QStringLiteral("0"));
+    EXPECT_EQ(bill(9203), QStringLiteral("0"));
+    ASSERT_FALSE(testDialogs().shown.isEmpty());
+    EXPECT_TRUE(testDialogs().shown.last().text.contains(QStringLiteral("MAHASISWA CUTI PADA PERIODE")))
+        << testDialogs().shown.last().text.toStdString();
+}
+
+TEST_F(Billing, ATariffCellIsSavedWhenConfirmedAndAClearedCellWritesNothing)
+{
+    TfrmTarifKeuanganMhs w;
+    pick(w.header);
+    w.btnBrowseClick();
+    int col = -1;
+    for (int c = 3; c <= 10; ++c)
+        if (w.Grid->gridModel()->header(c) == u"2025")
+            col = c;
+    ASSERT_GT(col, 0);
+    const int spp = findRow(w.Grid, 1, QStringLiteral("1"));
+    ASSERT_GT(spp, 0);
+    EXPECT_EQ(w.Grid->Cells(col, spp), QStringLiteral("1500000"));
+
+    auto commit = [&](const QString &typed) {
+        const QModelIndex index = w.Grid->model()->index(spp - 1, col);
+        QAbstractItemDelegate *d = w.Grid->itemDelegateForColumn(col);
+        std::unique_ptr<QWidget> editor(d->createEditor(w.Grid, {}, index));
+        qobject_cast<QLineEdit *>(editor.get())->setText(typed);
+        d->setModelData(editor.get(), w.Grid->model(), index);
+    };
+    const QString stored = QStringLiteral("select fn_tarifkeuanganmhs(1, 801, '2025', '2025/2026', 1::smallint, 'A')");
+    commit(QStringLiteral("1750000"));
+    EXPECT_EQ(value(stored), QStringLiteral("1750000"));
+    commit(QString());
+    EXPECT_EQ(value(stored), QStringLiteral("1750000"));
+    w.btnBrowseClick();
+    EXPECT_EQ(w.Grid->Cells(col, spp), QStringLiteral("1750000"));
+}
+
+TEST_F(Billing, RegistrationSendsTheBillAsDigitsPaysTheRestOnceAndGivesAktif)
+{
+    billRun(9201);
+    TfrmRegistrasiMhs w;
+    lookUp(w, QStringLiteral("B.01"));
+    ASSERT_EQ(w.studentId(), QStringLiteral("9201"));
+    EXPECT_EQ(w.edtStatus->text(), QStringLiteral("BELUM REGISTRASI"));
+    EXPECT_EQ(w.Grid->Cells(3, findRow(w.Grid, 1, QStringLiteral("1"))), QStringLiteral("1,500,000"));
+    EXPECT_EQ(w.edtJumlah->toolTip(), QStringLiteral("4000000"));
+    EXPECT_EQ(w.edtJumlah->text(), QStringLiteral("4,000,000"));
+    EXPECT_FALSE(w.edtTerbilang->text().isEmpty());
+
+    testdb::exec("create table test_calls (args text); create function test_note() returns trigger language plpgsql"
+                 " as $$ begin insert into test_calls values (new.f_jeniskeuangan_id || ':' || new.f_nilaisaldo);"
+                 " return new; end $$; create trigger test_note before update on t_keuangan for each row"
+                 " execute function test_note()");
+    clickButton(&w, "btnProses");
+    clickButton(&w, "btnProses"); // pays nothing more
+    EXPECT_EQ(value("select count(*) from test_calls"), QStringLiteral("2"));
+    testdb::exec("drop table test_calls; drop trigger test_note on t_keuangan; drop function test_note()");
+    EXPECT_EQ(paid(9201), QStringLiteral("4000000"));
+    EXPECT_EQ(w.edtStatus->text(), QStringLiteral("AKTIF"));
+    EXPECT_EQ(value("select count(*) from t_keuangan where f_mahasiswa_id = 9201 and (f_tanggal is null"
+                    " or f_lokasibayar = '9' or f_nomorbukti is null or f_userupdate <> 'admin')"),
+              QStringLiteral("0"));
+
+    // Paying less than what remains is refused, and the box says so.
+    billRun(9202);
+    testdb::exec("select fn_registrasimhs(9202, '2025/2026', 1::smallint, 1::smallint, 1, 1500000, 'x', 'x')");
+    EXPECT_EQ(status(9202), QStringLiteral("BELUM REGISTRASI")); // PANGKAL still open
+    EXPECT_ANY_THROW(testdb::exec("select fn_registrasimhs(9202, '2025/2026', 1::smallint, 1::smallint, 2, 100,"
+                                  " 'x', 'x')"));
+}
+
+TEST_F(Billing, ProcessingWithoutAStudentOrWithoutABillSendsNothing)
+{
+    TfrmRegistrasiMhs w;
+    clickButton(&w, "btnProses");
+    lookUp(w, QStringLiteral("B.03"));
+    clickButton(&w, "btnProses");
+    EXPECT_EQ(status(9203), QStringLiteral("BELUM REGISTRASI"));
+    TfrmCutiMhs c;
+    lookUp(c, QStringLiteral("B.03"));
+    testDialogs().confirmAnswers = {true};
+    clickButton(&c, "btnProses");
+    EXPECT_EQ(status(9203), QStringLiteral("BELUM REGISTRASI"));
+}
+
+TEST_F(Billing, OneReductionPerPressAndASecondIsRefused)
+{
+    billRun(9201);
+    TfrmReduksiMhs w;
+    lookUp(w, QStringLiteral("B.01"));
+    ASSERT_EQ(w.cmbReduksi->selectedText(0), QStringLiteral("1")); // the first kind, untouched
+    testDialogs().confirmAnswers = {true};
+    clickButton(&w, "btnProses");
+    EXPECT_EQ(bill(9201), QStringLiteral("3250000"));
+    EXPECT_EQ(w.edtReduksi->text(), QStringLiteral("SETENGAH SPP"));
+    EXPECT_EQ(w.Grid->Cells(3, findRow(w.Grid, 1, QStringLiteral("1"))), QStringLiteral("750,000"));
+
+    testDialogs().confirmAnswers = {true};
+    clickButton(&w, "btnProses");
+    EXPECT_EQ(bill(9201), QStringLiteral("3250000"));
+    EXPECT_EQ(value("select count(*) from t_reduksimhs"), QStringLiteral("1"));
+    ASSERT_FALSE(testDialogs().shown.isEmpty());
+    EXPECT_TRUE(testDialogs().texts().join(u'|').contains(QStringLiteral("SUDAH MENDAPAT REDUKSI")));
+
+    // Registration then pays what remains, the credit included.
+    TfrmRegistrasiMhs r;
+    lookUp(r, QStringLiteral("B.01"));
+    clickButton(&r, "btnProses");
+    EXPECT_EQ(paid(9201), QStringLiteral("3250000"));
+    EXPECT_EQ(status(9201), QStringLiteral("AKTIF"));
+}
+
+TEST_F(Billing, LeaveSetsTheUnpaidLinesAsideAndEscCancelsIt)
+{
+    billRun(9201);
+    testdb::exec("update t_keuangan set f_statuslunas = 1, f_tanggal = current_date, f_lokasibayar = '1',"
+                 " f_nomorbukti = 'P1' where f_mahasiswa_id = 9201 and f_jeniskeuangan_id = 1");
+    const QString lines = QStringLiteral("select string_agg(f_keuangan_id || ':' || f_statuslunas, ',' order by"
+                                         " f_keuangan_id) from t_keuangan where f_mahasiswa_id = 9201");
+    const QString before = value(lines);
+    TfrmCutiMhs w;
+    lookUp(w, QStringLiteral("B.01"));
+    EXPECT_EQ(w.edtTagihan->text(), QStringLiteral("4,000,000"));
+    w.cmbCuti->selectByKey(QStringLiteral("2"));
+    testDialogs().confirmAnswers = {true};
+    clickButton(&w, "btnProses");
+    EXPECT_EQ(w.edtStatus->text(), QStringLiteral("CUTI"));
+    EXPECT_EQ(bill(9201), QStringLiteral("1500000")); // the paid SPP stays
+    EXPECT_EQ(value("select f_alasancuti from t_cutimhs where f_mahasiswa_id = 9201"), QStringLiteral("2"));
+
+    pressKey(&w, Qt::Key_Escape);
+    EXPECT_EQ(w.edtStatus->text(), QStringLiteral("BELUM REGISTRASI"));
+    EXPECT_EQ(value(lines), before);
+    EXPECT_EQ(value("select count(*) from t_mahasiswahistori where f_mahasiswa_id = 9201"), QStringLiteral("0"));
+}
+
+TEST_F(Billing, EachStudentIsInExactlyOneListAndTheCountersMatchTheRows)
+{
+    for (int id : {9201, 9202, 9203, 9204, 9205})
+        billRun(id);
+    testdb::exec("select fn_registrasimhs(9201, '2025/2026', 1::smallint, 1::smallint, f, 99999999, 'x', 'x')"
+                 " from unnest(array[1, 2]) f;"
+                 "select fn_registrasimhs(9202, '2025/2026', 1::smallint, 1::smallint, f, 99999999, 'x', 'x')"
+                 " from unnest(array[1, 2]) f;"
+                 "select fn_prosescutimhs(9203, '2025/2026', 1::smallint, '1', 'x', 'x');"
+                 // a status that is none of the three lists' texts
+                 "insert into t_mahasiswahistori (f_mahasiswa_id, f_thakad, f_semester, f_statusaktif)"
+                 "  values (9205, '2025/2026', 1, 'N')");
+
+    TfrmBrowseRegistrasi aktif;
+    pick(aktif.header);
+    aktif.btnBrowseClick();
+    TfrmBrowseRegistrasiCuti cuti;
+    pick(cuti.header);
+    cuti.btnBrowseClick();
+    TfrmBrowseRegistrasiTunda tunda;
+    pick(tunda.header);
+    tunda.btnBrowseClick();
+
+    EXPECT_EQ(column(aktif.Grid, 2), (QStringList{"B.01", "B.02"}));
+    EXPECT_EQ(aktif.laki, 1);
+    EXPECT_EQ(aktif.wanita, 1);
+    EXPECT_EQ(column(aktif.Grid, 7), (QStringList{"4,000,000", "4,000,000"}));
+    EXPECT_EQ(column(cuti.Grid, 2), (QStringList{"B.03"}));
+    EXPECT_TRUE(tunda.Grid->IsEmptyList()); // B.04 left, B.05 is elsewhere
+
+    // Not yet registered: a student with a bill; one without a bill stays out.
+    testdb::exec("delete from t_mahasiswahistori where f_mahasiswa_id = 9202;"
+                 "update t_keuangan set f_statuslunas = 0 where f_mahasiswa_id = 9202;"
+                 "insert into t_mahasiswa (f_mahasiswa_id, f_nim, f_nama, f_jurusan_id, f_progdi_id, f_angkatan,"
+                 "  f_jalurmasuk) values (9206, 'B.06', 'FAJAR', 801, 801, '2025', 'A') on conflict do nothing");
+    tunda.btnBrowseClick();
+    EXPECT_EQ(column(tunda.Grid, 2), (QStringList{"B.02"}));
+}
+
+TEST_F(Billing, EachTemplatePrintsTheLastLoad)
+{
+    billRun(9201);
+    billRun(9202);
+    testdb::exec("select fn_registrasimhs(9201, '2025/2026', 1::smallint, 1::smallint, f, 99999999, 'x', 'x')"
+                 " from unnest(array[1, 2]) f;"
+                 "select fn_prosescutimhs(9202, '2025/2026', 1::smallint, '1', 'x', 'x');");
+    billRun(9203);
+
+    TfrmBrowseRegistrasi aktif;
+    pick(aktif.header);
+    aktif.btnBrowseClick();
+    TfrmBrowseRegistrasiCuti cuti;
+    pick(cuti.header);
+    cuti.btnBrowseClick();
+    TfrmBrowseRegistrasiTunda tunda;
+    pick(tunda.header);
+    tunda.btnBrowseClick();
+
+    struct Print {
+        TStatusList *window;
+        std::function<void()> press;
+        const char *title;
+        const char *student;
+        const char *more;
+    };
+    const Print prints[] = {
+        {&aktif, [&] { aktif.LaporanStatusKeuangan1->trigger(); }, "LAPORAN STATUS KEUANGAN MAHASISWA AKTIF", "ANDI",
+         "4,000,000"},
+        {&aktif, [&] { aktif.LaporanUntukJurusan1->trigger(); }, "DAFTAR MAHASISWA REGISTRASI AKTIF", "ANDI",
+         "LAKI-LAKI : 1 PEREMPUAN : 0"},
+        {&cuti, [&] { cuti.LaporanUntukJurusan1->trigger(); }, "DAFTAR MAHASISWA CUTI", "BUNGA", "PROG BILLING"},
+        {&cuti, [&] { cuti.LaporanStatusKeuangan1->trigger(); }, "LAPORAN STATUS KEUANGAN MAHASISWA CUTI", "BUNGA",
+         "BJ-BILLING"},
+        {&tunda, [&] { clickButton(&tunda, "btnProses"); }, "DAFTAR MAHASISWA BELUM REGISTRASI", "CAKRA",
+         "2025/2026"},
+    };
+    int n = 0;
+    for (const Print &p : prints) {
+        const QString pdf = testdb::tempDir() + QStringLiteral("/print-%1.pdf").arg(++n);
+        p.window->printOutput = SnapshotPrintJob::Output::Export;
+        p.window->printPath = pdf;
+        p.press();
+        const QString text = pdfText(pdf);
+        EXPECT_TRUE(text.contains(QString::fromLatin1(p.title))) << p.title << "\n" << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromLatin1(p.student))) << p.title;
+        EXPECT_TRUE(text.contains(QString::fromLatin1(p.more))) << p.title << "\n" << text.toStdString();
+    }
+    EXPECT_TRUE(testDialogs().shown.isEmpty()) << testDialogs().texts().join(u'|').toStdString();
+
+    // The active list does not load at opening: its print shows the last load's rows and
+    // counters of zero.
+    TfrmBrowseRegistrasi later;
+    pick(later.header);
+    testdb::exec("select fn_prosescutimhsbatal(9202, '2025/2026', 1::smallint, 1::smallint);"
+                 "select fn_registrasimhs(9202, '2025/2026', 1::smallint, 1::smallint, f, 99999999, 'x', 'x')"
+                 " from unnest(array[1, 2]) f");
+    const QString pdf = testdb::tempDir() + QStringLiteral("/print-later.pdf");
+    later.printOutput = SnapshotPrintJob::Output::Export;
+    later.printPath = pdf;
+    later.LaporanUntukJurusan1->trigger();
+    const QString text = pdfText(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("ANDI")));
+    EXPECT_FALSE(text.contains(QStringLiteral("BUNGA")));
+    EXPECT_TRUE(text.contains(QStringLiteral("LAKI-LAKI : 0 PEREMPUAN : 0"))) << text.toStdString();
+}
+
+} // namespace

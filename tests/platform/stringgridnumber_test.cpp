@@ -1,0 +1,79 @@
+// The positive-number cell editor: digits only, a blank value validates nothing, and an
+// error of the validate hook reaches the error box while the cell keeps the typed value.
+
+#include "tests/support/gui.h"
+
+#include "database/errors.h"
+#include "tests/support/scripteddialogs.h"
+
+#include <QLineEdit>
+#include <QValidator>
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Commit {
+    const char *typed;
+    QString cell;              // the cell afterwards
+    QStringList validated;     // the values handed to the hook
+};
+
+TEST(PositiveNumberEditor, ConfirmedValuesReachTheHookAndBlankOnesDoNot)
+{
+    const Commit cases[] = {
+        {"1500000", QStringLiteral("1500000"), {QStringLiteral("2:1:1500000")}},
+        {"  ", QString(), {}},
+    };
+    for (const Commit &c : cases) {
+        testDialogs().reset();
+        TStringGrid grid;
+        grid.ResetGrid({QStringLiteral("NO"), QStringLiteral("ID"), QStringLiteral("2026")});
+        grid.setCell(1, 1, QStringLiteral("7"));
+        grid.setCell(2, 1, QStringLiteral("900"));
+        QStringList seen;
+        grid.setPositiveNumberEditor(2, [&](int col, int row, const QString &v) {
+            seen << QStringLiteral("%1:%2:%3").arg(col).arg(row).arg(v);
+        });
+        const QModelIndex index = grid.model()->index(0, 2);
+        QAbstractItemDelegate *d = grid.itemDelegateForColumn(2);
+        std::unique_ptr<QWidget> editor(d->createEditor(&grid, {}, index));
+        auto *edit = qobject_cast<QLineEdit *>(editor.get());
+        ASSERT_NE(edit, nullptr);
+        // Signs, separators and letters are not accepted.
+        for (const QString &bad : {QStringLiteral("-5"), QStringLiteral("1,000"), QStringLiteral("1a")}) {
+            int pos = 0;
+            QString text = bad;
+            EXPECT_NE(edit->validator()->validate(text, pos), QValidator::Acceptable) << bad.toStdString();
+        }
+        d->setEditorData(edit, index);
+        EXPECT_EQ(edit->text(), QStringLiteral("900"));
+        edit->clear();
+        edit->insert(QString::fromLatin1(c.typed));
+        d->setModelData(edit, grid.model(), index);
+        EXPECT_EQ(grid.Cells(2, 1), c.cell) << c.typed;
+        EXPECT_EQ(seen, c.validated) << c.typed;
+    }
+}
+
+TEST(PositiveNumberEditor, AnErrorOfTheHookIsShownAndTheCellKeepsTheTypedValue)
+{
+    testDialogs().reset();
+    TStringGrid grid;
+    grid.ResetGrid({QStringLiteral("NO"), QStringLiteral("ID"), QStringLiteral("2026")});
+    grid.setCell(1, 1, QStringLiteral("7"));
+    grid.setPositiveNumberEditor(2, [](int, int, const QString &) { throw TarveloError(QStringLiteral("DITOLAK")); });
+    const QModelIndex index = grid.model()->index(0, 2);
+    QAbstractItemDelegate *d = grid.itemDelegateForColumn(2);
+    std::unique_ptr<QWidget> editor(d->createEditor(&grid, {}, index));
+    auto *edit = qobject_cast<QLineEdit *>(editor.get());
+    edit->setText(QStringLiteral("5"));
+    d->setModelData(edit, grid.model(), index);
+    EXPECT_EQ(grid.Cells(2, 1), QStringLiteral("5"));
+    ASSERT_EQ(testDialogs().shown.size(), 1);
+    EXPECT_TRUE(testDialogs().shown[0].text.contains(QStringLiteral("DITOLAK")));
+}
+
+} // namespace
