@@ -6,6 +6,9 @@
 #include "admission/registration/unitCetakRekapitulasiPenjualan.h"
 #include "admission/registration/unitPenjualanFormulirRekasaya.h"
 #include "admission/registration/unitPenjualanFormulirRekasayaJSPTN.h"
+#include "admission/registration/unitPemantauDaftarUlang.h"
+#include "admission/registration/unitPemantauPMB.h"
+#include "admission/registration/unitProgdiWeb.h"
 #include "platform/mdi.h"
 
 void registerAdmissionRegistrationWindows()
@@ -14,4 +17,6 @@ void registerAdmissionRegistrationWindows()
     registerWindows<TfrmVariablePMB, TfrmPenjualanFormulirRekayasa, TfrmPenjualanFormulirRekayasaJSPTN>();
     // Lists of the sold forms.
     registerWindows<TfrmEditPenjualanFormulirBrowse, TfrmEditPenjualanFormulir1, TfrmCetakRekapitulasiPenjualan>();
+    // Programmes offered online, web registrations and the live screens.
+    registerWindows<TfrmProgdiWeb, TfrmPemantauVOVU, TfrmPemantauUMPNJSP, TfrmPemantauDaftarUlang>();
 }
