@@ -121,12 +121,13 @@ select w.id, w.f_nama, w.f_angkatan, w.f_jalurmasuk, w.f_kodettl, w.f_namakotala
 
 -- Imports the approved uploaded photos. The file name comes from the web front end, so
 -- only a bare name ([A-Za-z0-9._-], no "..") inside the upload folder is read; any other
--- name, and a file that is not there, is skipped. It runs with its owner's right to read
+-- name, and a file that is not there (or a folder), is skipped. It runs with its owner's right to read
 -- server files, so the client's role needs none. Returns the number of photos imported.
 create or replace function fn_importfotoregistrasi() returns integer
 language plpgsql security definer set search_path = pg_catalog, public as $$
 declare
   r record;
+  berkas record;
   isi bytea;
   n integer := 0;
 begin
@@ -134,8 +135,9 @@ begin
             where btrim(f_fotopath) <> '' and f_fotoapproved = 'Y' order by id
   loop
     continue when r.nama !~ '^[A-Za-z0-9._-]+$' or strpos(r.nama, '..') > 0;
-    isi := pg_read_binary_file('/tmp/upload/' || r.nama, true);
-    continue when isi is null;
+    select size, isdir into berkas from pg_stat_file('/tmp/upload/' || r.nama, true);
+    continue when berkas.size is null or berkas.isdir;
+    isi := pg_read_binary_file('/tmp/upload/' || r.nama);
     update web_registrasi set f_foto = lo_from_bytea(0, isi) where id = r.id;
     n := n + 1;
   end loop;

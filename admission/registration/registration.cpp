@@ -3,6 +3,7 @@
 #include "admission/registration/UnitVariablePMB.h"
 #include "admission/registration/unitBrowseCamaru1.h"
 #include "admission/registration/unitBrowseCamaruRead.h"
+#include "admission/registration/unitCamaruWeb.h"
 #include "admission/registration/unitCetakRekapitulasiPenjualan.h"
 #include "admission/registration/unitPenjualanFormulirRekasaya.h"
 #include "admission/registration/unitPenjualanFormulirRekasayaJSPTN.h"
@@ -18,5 +19,6 @@ void registerAdmissionRegistrationWindows()
     // Lists of the sold forms.
     registerWindows<TfrmEditPenjualanFormulirBrowse, TfrmEditPenjualanFormulir1, TfrmCetakRekapitulasiPenjualan>();
     // Programmes offered online, web registrations and the live screens.
-    registerWindows<TfrmProgdiWeb, TfrmPemantauVOVU, TfrmPemantauUMPNJSP, TfrmPemantauDaftarUlang>();
+    registerWindows<TfrmProgdiWeb, TfrmCamaruWeb, TfrmMigrasiDataPendaftaran, TfrmPemantauVOVU, TfrmPemantauUMPNJSP,
+                    TfrmPemantauDaftarUlang>();
 }
