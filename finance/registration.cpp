@@ -1,5 +1,7 @@
 #include "finance/registration.h"
 
+#include "finance/unitKeuanganMhs.h"
+#include "finance/unitKeuanganMhsReadOnly.h"
 #include "finance/unitBeasiswa.h"
 #include "finance/unitBeasiswaMhs.h"
 #include "finance/unitLaporanDonorBeasiswa.h"
@@ -10,6 +12,8 @@
 
 void registerFinanceWindows()
 {
+    // The fee ledger and its read-only twin.
+    registerWindows<TfrmKeuanganMhs, TfrmKeuanganMhsReadOnly>();
     // Scholarships: donors, scholarships, recipients and their reports.
     registerWindows<TfrmBeasiswa, TfrmBeasiswaMhs, TfrmPenerimaBeasiswa, TfrmLaporanDonorBeasiswa,
                     TfrmLaporanKeuanganBeasiswaMhs, TfrmRekapKeuanganBeasiswa>();

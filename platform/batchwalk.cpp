@@ -1,6 +1,7 @@
 #include "platform/batchwalk.h"
 
 #include "database/errors.h"
+#include "database/messages.h"
 #include "platform/progress.h"
 #include "platform/stringgrid.h"
 
@@ -90,4 +91,16 @@ QStringList deleteCheckedRows(TStringGrid &grid, int checkColumn, const std::fun
         }
     });
     return refused;
+}
+
+bool deleteCheckedAndReload(TStringGrid &grid, int checkColumn, const CheckedDelete &del)
+{
+    if (!Confirm(del.question.join(QStringLiteral("\r\n"))))
+        return false;
+    const QStringList refused = deleteCheckedRows(grid, checkColumn, del.deleteRow, del.describe);
+    QApplication::processEvents();
+    del.reload();
+    if (!refused.isEmpty())
+        ShowMsg(del.what + QStringLiteral(" BERIKUT TIDAK DAPAT DIHAPUS :\r\n") + refused.join(QStringLiteral("\r\n")), 0);
+    return true;
 }

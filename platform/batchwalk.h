@@ -33,3 +33,16 @@ int walkRows(TStringGrid &grid, const BatchWalk &walk, const std::function<void(
 // database's message ("<describe> : <message>").
 QStringList deleteCheckedRows(TStringGrid &grid, int checkColumn, const std::function<void(int row)> &deleteRow,
                               const std::function<QString(int row)> &describe);
+
+// The delete of a list's checked rows as the working windows do it: the question (its
+// lines joined by CR LF) and, once confirmed, deleteCheckedRows; the list is reloaded in
+// every case, so it never shows a row that is gone, and the refused rows are shown under
+// "<what> BERIKUT TIDAK DAPAT DIHAPUS :". False when the operator does not confirm.
+struct CheckedDelete {
+    QStringList question;
+    QString what; // "MAHASISWA", "JADWAL"
+    std::function<void(int row)> deleteRow;
+    std::function<QString(int row)> describe;
+    std::function<void()> reload;
+};
+bool deleteCheckedAndReload(TStringGrid &grid, int checkColumn, const CheckedDelete &del);

@@ -418,7 +418,7 @@ void TStringGrid::RemoveRows(int row, int count)
         model_->beginBulk();
         model_->setDataRowCount(0);
         model_->setDataRowCount(1);
-        model_->setRowHeight(0, 0);
+        model_->setRowHeight(0, emptyLastRow_ ? -1 : 0);
         model_->endBulk();
         return;
     }
@@ -427,14 +427,35 @@ void TStringGrid::RemoveRows(int row, int count)
 
 bool TStringGrid::IsEmptyList() const
 {
-    if (RowCount() != 2)
-        return false;
-    // Column 0 holds no record data (the row number), every other cell must be empty.
+    return RowCount() == 2 && dataRowBlank(0);
+}
+
+// Column 0 holds no record data (the row number), every other cell must be empty.
+bool TStringGrid::dataRowBlank(int dataRow) const
+{
     QString scratch;
     for (int c = 1; c < ColCount(); ++c)
-        if (!model_->cellView(c, 0, scratch).isEmpty())
+        if (!model_->cellView(c, dataRow, scratch).isEmpty())
             return false;
     return true;
+}
+
+int TStringGrid::recordRows() const
+{
+    const int rows = model_->rowCount();
+    return emptyLastRow_ && rows > 0 && dataRowBlank(rows - 1) ? rows - 1 : rows;
+}
+
+bool TStringGrid::IsEntryRow(int row) const
+{
+    return emptyLastRow_ && row >= 1 && row == RowCount() - 1 && dataRowBlank(row - 1);
+}
+
+void TStringGrid::setEmptyLastRow(bool on)
+{
+    emptyLastRow_ = on;
+    if (IsEmptyList())
+        setRowHeight(1, on ? defaultRowHeight_ : 0);
 }
 
 void TStringGrid::BeginUpdate()
@@ -484,6 +505,12 @@ void TStringGrid::mouseDoubleClickEvent(QMouseEvent *e)
 {
     const QModelIndex i = indexAt(e->position().toPoint());
     QTableView::mouseDoubleClickEvent(e);
-    if (i.isValid() && !isRowHidden(i.row()) && rowHasId(i.row() + 1))
+    if (!i.isValid() || isRowHidden(i.row()))
+        return;
+    // The row is current before any receiver reads it.
+    if (currentIndex() != i)
+        setCurrentIndex(i);
+    Q_EMIT dblClickCell(i.column(), i.row() + 1);
+    if (rowHasId(i.row() + 1))
         Q_EMIT dblClickRow(i.row() + 1);
 }

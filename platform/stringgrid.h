@@ -245,6 +245,24 @@ public:
     // Whether column 1 holds an internal id and stays hidden (default true).
     void setIdColumnHidden(bool hidden) { idHidden_ = hidden; }
 
+    // A list whose records are entered from its last row keeps one empty row below them:
+    // the reset grid shows it (at the default row height), every fill adds it again after
+    // the records, sorting leaves it last and numbering skips it.
+    void setEmptyLastRow(bool on);
+    bool emptyLastRow() const { return emptyLastRow_; }
+    // Whether the row is the empty entry row of such a list.
+    bool IsEntryRow(int row) const;
+
+    // Multi-line cells (lines split by "\n"): each shown data row grows to its tallest
+    // cell, its lines times the line height plus the margin; no row shrinks.
+    void AutoSizeRows(int margin);
+
+    // Cell editors of one column, which becomes editable. The code editor is a drop-down
+    // of the codes followed by an empty entry (choosing it empties the cell); the spin
+    // editor takes a whole number from min to max, an empty cell starting at min.
+    void setCodeEditor(int col, const QStringList &codes);
+    void setSpinEditor(int col, int min, int max);
+
     // Every column as wide as its widest text plus the margin, header and fixed column
     // included; a hidden column stays hidden.
     void AutoSizeColumns(int margin);
@@ -276,6 +294,8 @@ Q_SIGNALS:
     // Each with the grid row of a record: column 1 of that row is filled.
     void enterKey(int row);
     void dblClickRow(int row);
+    // Any double-click on a shown data cell, with or without a record in the row.
+    void dblClickCell(int col, int row);
     // Delete was pressed and the confirmation answered OK.
     void deleteConfirmed(int row);
     void checkBoxClicked(int col, int row, bool state);
@@ -292,6 +312,9 @@ private:
     void prepareWidths(const QFontMetrics &fm) const;
     int textWidth(QStringView s, const QFontMetrics &fm) const;
     bool rowHasId(int row) const;
+    bool dataRowBlank(int dataRow) const;
+    // Data rows that hold records: every row but a trailing entry row.
+    int recordRows() const;
 
     StringGridModel *model_;
     std::vector<int> colWidths_; // -1 default, 0 hidden
@@ -303,6 +326,7 @@ private:
     bool sortOnClick_ = true;
     bool renumberOnSort_ = true;
     bool idHidden_ = true;
+    bool emptyLastRow_ = false;
     QString deleteText_;
     QPointer<QDialog> findDialog_;
     mutable std::vector<quint16> latinWidths_;

@@ -17,7 +17,9 @@ void TStringGrid::ResetGrid(const QStringList &headers)
     for (int c = 0; c < int(headers.size()); ++c)
         model_->setHeader(c, headers[c]);
     model_->setDataRowCount(1);
-    model_->setRowHeight(0, 0);
+    // The entry row of a list entered from its last row is shown; any other empty list
+    // shows no data row.
+    model_->setRowHeight(0, emptyLastRow_ ? -1 : 0);
     headerHeight_ = 30;
     sortCol_ = -1;
     model_->endBulk();
@@ -85,6 +87,8 @@ void TStringGrid::AppendRows(const Dataset &ds, const GridFill &fill)
         model_->beginBulk();
         if (IsEmptyList())
             model_->setDataRowCount(0);
+        else if (recordRows() < model_->rowCount())
+            model_->setDataRowCount(recordRows()); // the entry row follows the new rows
         if (!fill.format && fill.checkColumn < 0) {
             // A plain fill shows the dataset's rows as they are stored: no text is copied.
             auto src = std::make_shared<StringGridModel::Source>();
@@ -124,6 +128,8 @@ void TStringGrid::AppendRows(const Dataset &ds, const GridFill &fill)
                 model_->appendRow(std::move(row));
             }
         }
+        if (emptyLastRow_)
+            model_->setDataRowCount(model_->rowCount() + 1);
         model_->endBulk();
     }
     if (fill.flagColumn >= 0)
@@ -160,14 +166,21 @@ void TStringGrid::prepareWidths(const QFontMetrics &fm) const
     widthsFontKey_ = key;
 }
 
+// The widest line of the text.
 int TStringGrid::textWidth(QStringView s, const QFontMetrics &fm) const
 {
+    int widest = 0;
     int w = 0;
     for (const QChar ch : s) {
         const char16_t u = ch.unicode();
+        if (u == u'\n') {
+            widest = std::max(widest, w);
+            w = 0;
+            continue;
+        }
         w += u < 256 ? latinWidths_[u] : fm.horizontalAdvance(ch);
     }
-    return w;
+    return std::max(widest, w);
 }
 
 void TStringGrid::AutoSizeColumns(int margin)
@@ -201,8 +214,11 @@ void TStringGrid::Renumber()
     if (IsEmptyList()) {
         model_->row(0).setCell(0, QStringView());
     } else {
-        for (int i = 0; i < rows; ++i)
+        const int records = recordRows();
+        for (int i = 0; i < records; ++i)
             model_->setNumber(i, i + 1);
+        if (records < rows)
+            model_->row(rows - 1).setCell(0, QStringView());
     }
     model_->cellsChanged(0, rows - 1, 0, 0);
 }

@@ -163,15 +163,16 @@ void TStringGrid::SortByColumn(int col, bool ascending)
     sortAscending_ = ascending;
     horizontalHeader()->setSortIndicatorShown(true);
     horizontalHeader()->setSortIndicator(col, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
-    if (!IsEmptyList() && RowCount() > 2) {
-        const size_t n = size_t(model_->rowCount());
+    if (!IsEmptyList() && recordRows() > 1) {
+        // An entry row stays last: only the records are sorted.
+        const size_t n = size_t(recordRows());
         std::vector<SortKey> keys(n);
         QString scratch;
         for (size_t i = 0; i < n; ++i)
             keys[i] = sortKey(model_->cellView(col, int(i), scratch));
-        std::vector<int> order(n);
+        std::vector<int> order(size_t(model_->rowCount()));
         std::iota(order.begin(), order.end(), 0);
-        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        std::stable_sort(order.begin(), order.begin() + std::ptrdiff_t(n), [&](int a, int b) {
             const int r = compareKeys(keys[size_t(a)], keys[size_t(b)]);
             return ascending ? r < 0 : r > 0;
         });

@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -90,6 +91,28 @@ public:
     }
 };
 } // namespace
+
+namespace {
+class FocusHighlight : public QObject {
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+            auto *w = static_cast<QWidget *>(watched);
+            QPalette p = w->palette();
+            p.setColor(QPalette::Base, event->type() == QEvent::FocusIn ? QColor(Qt::yellow) : QColor(Qt::white));
+            w->setPalette(p);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+} // namespace
+
+void highlightWhileFocused(QWidget *field)
+{
+    static FocusHighlight filter;
+    field->installEventFilter(&filter);
+}
 
 void enterMovesFocus(std::initializer_list<QWidget *> fields)
 {

@@ -36,6 +36,8 @@ void makeUpperCase(QLineEdit *edit);
 // Enter (or the keypad's Enter) in any of these fields moves the focus to the next
 // control instead of reaching the dialog's buttons.
 void enterMovesFocus(std::initializer_list<QWidget *> fields);
+// The field turns yellow while it has the focus and white when it loses it.
+void highlightWhileFocused(QWidget *field);
 // A named edit; maxLength 0 means no limit.
 QLineEdit *makeEdit(QWidget *parent, const char *name, int maxLength = 0, bool upperCase = false);
 // The same edit added as a labelled row of the form.

@@ -2,6 +2,8 @@
 // The lookup fields the reference windows share: a read-only field with its ".." button
 // that opens a lookup dialog, which writes the chosen row back into the field.
 
+#include "reference/lookupwriteback.h"
+
 #include <QString>
 
 class QFormLayout;
@@ -9,6 +11,9 @@ class QLabel;
 class QLineEdit;
 class QToolButton;
 class QWidget;
+
+// The ".." button that opens a lookup dialog with the caller code.
+QToolButton *makeLookupButton(QWidget *owner, const char *name, LookupDialog dialog, quint8 callerCode);
 
 // A read-only staff name with its ".." button, which opens the staff lookup with the
 // caller code; the lookup writes the staff id into the field's hint and the name into it.

@@ -101,22 +101,19 @@ void TfrmMatakuliah::RefreshRow(int row)
 void TfrmMatakuliah::DeleteChecked()
 {
     const auto clear = qScopeGuard([this] { cekAll->setChecked(false); });
-    const QString question = QStringLiteral("   PERHATIAN !!! \r\n"
-                                            " - BILA MATAKULIAH INI TELAH DIPAKAI OLEH SYSTEM MAKA RECORD TIDAK DAPAT DIHAPUS \r\n"
-                                            " - DATA TIDAK DAPAT DI RESTORE KEMBALI SAAT RECORD TELAH DI HAPUS \r\n"
-                                            " - PASTIKAN ANDA TELITI SAAT MEMILIH RECORD MATAKULIAH YANG AKAN DIHAPUS ");
-    if (!Confirm(question))
-        return;
-    const QStringList refused = deleteCheckedRows(
-        *Grid, ColCheck,
-        [this](int row) {
-            execNative(QStringLiteral("delete from t_matakuliah where f_matakuliah_id = :id"),
-                       {{QStringLiteral("id"), TextToInt(Grid->Cells(1, row))}});
-        },
-        [this](int row) -> QString { return Grid->Cells(3, row) + QStringLiteral(" - ") + Grid->Cells(4, row); });
-    LoadList();
-    if (!refused.isEmpty())
-        ShowMsg(QStringLiteral("MATAKULIAH BERIKUT TIDAK DAPAT DIHAPUS :\r\n") + refused.join(QStringLiteral("\r\n")), 0);
+    CheckedDelete del;
+    del.question = {QStringLiteral("   PERHATIAN !!! "),
+                    QStringLiteral(" - BILA MATAKULIAH INI TELAH DIPAKAI OLEH SYSTEM MAKA RECORD TIDAK DAPAT DIHAPUS "),
+                    QStringLiteral(" - DATA TIDAK DAPAT DI RESTORE KEMBALI SAAT RECORD TELAH DI HAPUS "),
+                    QStringLiteral(" - PASTIKAN ANDA TELITI SAAT MEMILIH RECORD MATAKULIAH YANG AKAN DIHAPUS ")};
+    del.what = QStringLiteral("MATAKULIAH");
+    del.deleteRow = [this](int row) {
+        execNative(QStringLiteral("delete from t_matakuliah where f_matakuliah_id = :id"),
+                   {{QStringLiteral("id"), TextToInt(Grid->Cells(1, row))}});
+    };
+    del.describe = [this](int row) -> QString { return Grid->Cells(3, row) + QStringLiteral(" - ") + Grid->Cells(4, row); };
+    del.reload = [this] { LoadList(); };
+    deleteCheckedAndReload(*Grid, ColCheck, del);
 }
 
 void TfrmMatakuliah::OpenRecord(const RecordKey &key)

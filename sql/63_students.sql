@@ -85,7 +85,12 @@ alter table t_mahasiswa
   add column if not exists f_pendidikanayah varchar(10) not null default '',
   add column if not exists f_pendidikanibu varchar(10) not null default '',
   add column if not exists f_foto oid,
-  add column if not exists f_ipk numeric(4, 2) not null default 0;
+  add column if not exists f_ipk numeric(4, 2) not null default 0,
+  -- The academic advisor (a lecturer), the group of the intake's introductory activity
+  -- (1 to 100, NULL until given) and the student's own password, encrypted (encr, decr).
+  add column if not exists f_dosenpa integer references t_pegawai (f_pegawai_id) on delete set null,
+  add column if not exists f_gugus smallint check (f_gugus between 1 and 100),
+  add column if not exists f_password bytea;
 
 create index if not exists t_mahasiswa_list on t_mahasiswa (f_jurusan_id, f_progdi_id, f_angkatan, f_jalurmasuk);
 create index if not exists t_mahasiswa_intake on t_mahasiswa (f_angkatan, f_jalurmasuk);
@@ -234,7 +239,7 @@ create or replace view v_mahasiswa as
          fn_lokasikampus(j.f_lokasikampus_id) as fn_lokasikampus,
          fn_waktukuliah(j.f_waktukuliah_id) as fn_waktukuliah,
          coalesce(p.f_bebansks, 0) as f_bebansks,
-         m.f_ipk
+         m.f_ipk, m.f_dosenpa, m.f_gugus, m.f_password
     from t_mahasiswa m
     left join t_jurusan j on j.f_jurusan_id = m.f_jurusan_id
     left join t_progdi p on p.f_progdi_id = m.f_progdi_id;

@@ -2,3 +2,4 @@
 // Makes the windows of the student register known by class name (platform/mdi.h).
 
 void registerStudentWindows();
+void registerTimetableWindows();

@@ -24,15 +24,10 @@ TStudentList::TStudentList(QWidget *parent, const char *instance, const QString 
 {
     setObjectName(QString::fromLatin1(instance));
     setWindowTitle(caption);
-    filterBar = new TAcademicFilterBar(TAcademicFilterBar::Jurusan | TAcademicFilterBar::Progdi |
-                                           TAcademicFilterBar::Angkatan,
-                                       this);
+    filterBar = makeStudentFilterBar(this);
     cmbJurusan = filterBar->cmbJurusan;
     cmbProgdi = filterBar->cmbProgdi;
     cmbAngkatan = filterBar->cmbAngkatan;
-    for (QLabel *label : filterBar->findChildren<QLabel *>())
-        if (label->text().startsWith(QStringLiteral("PROGRAM STUDI")))
-            label->setText(QStringLiteral("PROGRAM STUDI / KONSENTRASI"));
     edtNIM = makeEdit(this, "edtNIM");
     fotoMhs = new TPhotoBox(this);
     btnBrowse = makeButton(this, "btnBrowse", QStringLiteral("&Browse"));
@@ -100,21 +95,9 @@ void TStudentList::SetupGridMahasiswa()
 void TStudentList::LoadDaftarMahasiswa()
 {
     SetupGridMahasiswa();
-    const QString text = edtNIM->text().trimmed();
-    StatementParams params = {{QStringLiteral("jurusan_id"), cmbJurusan->selectedText(0)}};
-    params += extraParams();
-    QString sql = selectList(!text.isEmpty()) + QStringLiteral(" from t_mahasiswa where f_jurusan_id = :jurusan_id ") +
-                  extraCondition();
-    if (!text.isEmpty()) {
-        // A NIM begins with the text as typed; a name contains it in any case.
-        sql += QStringLiteral(" and (f_nim LIKE :nim OR upper(f_nama) LIKE :nama)  order by f_angkatan, f_nim");
-        params << std::pair{QStringLiteral("nim"), QVariant(edtNIM->text() + u'%')}
-               << std::pair{QStringLiteral("nama"), QVariant(u'%' + edtNIM->text().toUpper() + u'%')};
-    } else {
-        sql += QStringLiteral(" and f_progdi_id = :progdi_id and f_angkatan = :angkatan order by f_angkatan, f_nim");
-        params << std::pair{QStringLiteral("progdi_id"), QVariant(cmbProgdi->selectedText(0))}
-               << std::pair{QStringLiteral("angkatan"), QVariant(cmbAngkatan->currentText())};
-    }
+    const auto [sql, params] = studentListQuery(selectList(searching()), extraCondition(), extraParams(),
+                                                {cmbJurusan->selectedText(0), cmbProgdi->selectedText(0),
+                                                 cmbAngkatan->currentText(), edtNIM->text()});
     const Dataset rows = nativeRows(sql, params);
     rows.SaveToFile(PathCds + QStringLiteral("daftarmahasiswa.cds"));
 
@@ -168,4 +151,33 @@ void TStudentList::ShowPhotoOfRow(int row)
         fotoMhs->setBytes(bytes);
     else
         fotoMhs->clearPicture();
+}
+
+std::pair<QString, StatementParams> studentListQuery(const QString &select, const QString &condition,
+                                                     const StatementParams &conditionParams,
+                                                     const StudentListChoice &choice)
+{
+    StatementParams params = {{QStringLiteral("jurusan_id"), choice.jurusanId}};
+    params += conditionParams;
+    QString sql = select + QStringLiteral(" from t_mahasiswa where f_jurusan_id = :jurusan_id ") + condition;
+    if (!choice.search.trimmed().isEmpty()) {
+        // A NIM begins with the text as typed; a name contains it in any case.
+        sql += QStringLiteral(" and (f_nim LIKE :nim OR upper(f_nama) LIKE :nama)  order by f_angkatan, f_nim");
+        params << std::pair{QStringLiteral("nim"), QVariant(choice.search + u'%')}
+               << std::pair{QStringLiteral("nama"), QVariant(u'%' + choice.search.toUpper() + u'%')};
+    } else {
+        sql += QStringLiteral(" and f_progdi_id = :progdi_id and f_angkatan = :angkatan order by f_angkatan, f_nim");
+        params << std::pair{QStringLiteral("progdi_id"), QVariant(choice.progdiId)}
+               << std::pair{QStringLiteral("angkatan"), QVariant(choice.angkatan)};
+    }
+    return {sql, params};
+}
+
+TAcademicFilterBar *makeStudentFilterBar(QWidget *parent)
+{
+    auto *bar = new TAcademicFilterBar(TAcademicFilterBar::Jurusan | TAcademicFilterBar::Progdi |
+                                           TAcademicFilterBar::Angkatan,
+                                       parent);
+    bar->setCaption(TAcademicFilterBar::Progdi, QStringLiteral("PROGRAM STUDI / KONSENTRASI"));
+    return bar;
 }

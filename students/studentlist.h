@@ -68,3 +68,22 @@ protected:
     // dialog, modal at the screen centre.
     void openBiodata(quint8 mode);
 };
+
+// What the register's list query is filtered by: the department always; with a search
+// text (not blank) the NIM or name, otherwise the programme and the intake.
+struct StudentListChoice {
+    QString jurusanId;
+    QString progdiId;
+    QString angkatan;
+    QString search;
+};
+// The list query: the select list up to "from t_mahasiswa", the department, a window's own
+// condition with its parameters, then the search or the programme and intake, ordered by
+// intake and NIM.
+std::pair<QString, StatementParams> studentListQuery(const QString &select, const QString &condition,
+                                                     const StatementParams &conditionParams,
+                                                     const StudentListChoice &choice);
+
+// The selectors of the student lists: department, programme (captioned "PROGRAM STUDI /
+// KONSENTRASI") and intake.
+TAcademicFilterBar *makeStudentFilterBar(QWidget *parent);

@@ -118,28 +118,23 @@ QDialog *TfrmMahasiswa::makeBiodata()
 // the list is refilled in every case, so it never shows a student who is gone.
 void TfrmMahasiswa::DeleteChecked()
 {
-    const QString question = QStringList{
+    CheckedDelete del;
+    del.question = {
         QStringLiteral("   PERHATIAN !!! "),
         QStringLiteral(" - SEMUA DATA KRS, NILAI TRANSKRIP, KEUANGAN, BIODATA MAHASISWA AKAN IKUT TERHAPUS SAAT RECORD "
                        "TERPILIH DI HAPUS "),
         QStringLiteral(" - DATA TIDAK DAPAT DI RESTORE KEMBALI SAAT RECORD INI TELAH DI HAPUS "),
-        QStringLiteral(" - PASTIKAN ANDA TELITI SAAT MEMILIH RECORD MAHASISWA YANG AKAN DIHAPUS ")}
-                                 .join(QStringLiteral("\r\n"));
-    if (!Confirm(question))
-        return;
-    const QStringList refused = deleteCheckedRows(
-        *Grid, ColCheck,
-        [this](int row) {
-            execOdbc(QStringLiteral("delete from t_mahasiswa where f_mahasiswa_id = :id"),
-                     {{QStringLiteral("id"), Grid->Cells(ColId, row).toLongLong()}});
-        },
-        [this](int row) -> QString {
-            return Grid->Cells(ColNim, row) + QStringLiteral(" - ") + Grid->Cells(ColNama, row);
-        });
-    QApplication::processEvents();
-    LoadDaftarMahasiswa();
-    if (!refused.isEmpty())
-        ShowMsg(QStringLiteral("MAHASISWA BERIKUT TIDAK DAPAT DIHAPUS :\r\n") + refused.join(QStringLiteral("\r\n")), 0);
+        QStringLiteral(" - PASTIKAN ANDA TELITI SAAT MEMILIH RECORD MAHASISWA YANG AKAN DIHAPUS ")};
+    del.what = QStringLiteral("MAHASISWA");
+    del.deleteRow = [this](int row) {
+        execOdbc(QStringLiteral("delete from t_mahasiswa where f_mahasiswa_id = :id"),
+                 {{QStringLiteral("id"), Grid->Cells(ColId, row).toLongLong()}});
+    };
+    del.describe = [this](int row) -> QString {
+        return Grid->Cells(ColNim, row) + QStringLiteral(" - ") + Grid->Cells(ColNama, row);
+    };
+    del.reload = [this] { LoadDaftarMahasiswa(); };
+    deleteCheckedAndReload(*Grid, ColCheck, del);
 }
 
 void TfrmMahasiswa::PrintDaftarMahasiswa(SnapshotPrintJob::Output output, const QString &exportPath)

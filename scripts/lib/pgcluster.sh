@@ -86,3 +86,16 @@ Port = $port
 Database = $db
 INI
 }
+
+# pg_set_student_key DIR PORT KEY ROLE...: the key of the students' passwords as the server
+# setting tarvelo.kunci_password_mhs of each role (the SQL functions encr and decr read it).
+# The key goes to psql on its input, never on a command line.
+pg_set_student_key() {
+  local dir=$1 port=$2 key=$3 role
+  shift 3
+  for role in "$@"; do
+    printf '\\set k %s\n\\set r %s\nselect format(%s, :%s, :%s) \\gexec\n' \
+      "'$key'" "'$role'" "'alter role %I set tarvelo.kunci_password_mhs = %L'" "'r'" "'k'" \
+      | as_pg "$PG_BIN/psql" -X -q -v ON_ERROR_STOP=1 -h "$dir" -p "$port" -U postgres -d postgres >/dev/null
+  done
+}

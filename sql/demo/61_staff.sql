@@ -22,12 +22,20 @@ insert into t_gelar (f_gelar_id, f_kodegelar, f_urutangelar, f_posisi) values
 on conflict do nothing;
 select fn_syncidentity('t_gelar', 'f_gelar_id');
 
+-- The ids are those the finance reports name: 1 spp to 12 wisuda, and there is no 8.
 insert into t_jeniskeuangan (f_jeniskeuangan_id, f_namajeniskeuangan, f_keterangan,
                              f_nomorrekening, f_wajiblunas) values
   (1, 'SPP', 'Sumbangan Pembinaan Pendidikan', '1360012345678', 1),
-  (2, 'SPI', 'Sumbangan Pengembangan Institusi', '1360012345679', 0),
-  (3, 'PRAKTIKUM', 'Biaya praktikum per semester', '1360012345680', 1),
-  (4, 'WISUDA', 'Biaya wisuda', '1360012345681', 1)
+  (2, 'PANGKAL', 'Uang pangkal (sumbangan pengembangan institusi)', '1360012345679', 0),
+  (3, 'BKKFM', 'Biaya kegiatan kemahasiswaan', '1360012345680', 1),
+  (4, 'EMAIL', 'Biaya akun email kampus', '1360012345681', 1),
+  (5, 'PAKAIAN', 'Jas almamater dan pakaian praktek', '1360012345682', 1),
+  (6, 'KTM', 'Kartu tanda mahasiswa', '1360012345683', 1),
+  (7, 'KOPMA', 'Simpanan koperasi mahasiswa', '1360012345684', 0),
+  (9, 'PRAKTEK', 'Biaya praktikum per semester', '1360012345685', 1),
+  (10, 'BPKP', 'Biaya pengembangan kompetensi profesi', '1360012345686', 0),
+  (11, 'DENDA', 'Denda keterlambatan pembayaran', '1360012345687', 1),
+  (12, 'WISUDA', 'Biaya wisuda', '1360012345688', 1)
 on conflict do nothing;
 select fn_syncidentity('t_jeniskeuangan', 'f_jeniskeuangan_id');
 

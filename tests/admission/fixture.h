@@ -1,12 +1,13 @@
 #pragma once
-// The admission suite's fixture: a data module on the suite's database, folders for the
-// snapshots and the printed receipts, the admission year 2031 with its form prices, and
-// no sales or applicants at the start of each case.
+// The admission suite's fixture: a data module on the suite's database, a folder for the
+// snapshots and one per case for the printed receipts, the admission year 2031 with its
+// form prices, and no sales or applicants at the start of each case.
 
 #include "database/datamodule.h"
 #include "database/loginstate.h"
 #include "platform/report/frpreview.h" // frreport.h keeps a QPointer to it
 #include "platform/report/frreport.h"
+#include "tests/support/printfolder.h"
 #include "tests/support/printto.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/session.h"
@@ -23,7 +24,6 @@ protected:
         testdb::connectDataModule();
         root = testdb::tempDir();
         QDir(root).mkpath(QStringLiteral("cds"));
-        QDir(root).mkpath(QStringLiteral("print"));
         PathCds = root + QStringLiteral("/cds/");
         PathFastReport = QStringLiteral(TARVELO_SOURCE_DIR "/report/fastreport/");
     }
@@ -38,16 +38,12 @@ protected:
         testdb::exec(QStringLiteral(
             "insert into t_utility (f_angkatanpmb, f_tarifsatupilihan, f_tarifduapilihan, f_tariftigapilihan,"
             "  f_dendapmb, f_pesanpmb) values (2031, 150000, 225000, 1250000, 50000, 'PESAN');"));
-        QDir(printFolder()).removeRecursively();
-        QDir().mkpath(printFolder());
-        TfrReport::setPrintToFolder(printFolder());
     }
 
-    void TearDown() override { TfrReport::setPrintToFolder(QString()); }
-
-    static QString printFolder() { return root + QStringLiteral("/print"); }
     // The n-th receipt printed in this case (1 the first).
-    static QString printed(int n) { return printFolder() + QStringLiteral("/print-%1.pdf").arg(n); }
+    QString printed(int n) const { return prints.job(n); }
+
+    PrintFolder prints;
 
     static inline QString root;
 };

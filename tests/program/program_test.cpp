@@ -70,10 +70,15 @@ TEST_F(ProgramCommands, ListsTheCommandsStillOpeningAPlaceholder)
                 (long long)commandTable().size());
     for (const QString &h : pending)
         std::printf("  %s -> %s\n", qPrintable(h), qPrintable(findCommand(h)->windowClass));
-    // The shell's own windows, the reference data, the student register and the scholarships are built.
+    // The shell's own windows, the reference data, the student register, the fee ledger and
+    // the scholarships are built.
     for (const char *h : {"MN9_1Click", "MN9_7_1Click", "MN9_7_2Click", "MN9_4Click", "MN2_1_1Click", "MN2_1_2Click",
-                          "MN3_4_1Click", "MN3_4_2Click", "MN3_4_3Click", "MN3_4_4Click", "MN3_4_5Click",
-                          "MN3_4_6Click"})
+                          "MN3_1_1Click", "MN3_1_2Click", "MN3_4_1Click", "MN3_4_2Click", "MN3_4_3Click",
+                          "MN3_4_4Click", "MN3_4_5Click", "MN3_4_6Click"})
+        EXPECT_FALSE(pending.contains(QLatin1String(h))) << h;
+    // Status history, advisors, passwords, announcements and the intake's groups.
+    for (const char *h : {"MN2_1_3Click", "MN2_3_1Click", "MN2_3_3Click", "MN2_4_1Click", "MN2_4_2Click",
+                          "MN2_4_3Click", "MN2_7Click", "MN9_10Click"})
         EXPECT_FALSE(pending.contains(QLatin1String(h))) << h;
 }
 

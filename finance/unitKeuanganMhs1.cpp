@@ -1,0 +1,239 @@
+#include "finance/unitKeuanganMhs1.h"
+
+#include "database/datamodule.h"
+#include "finance/billlines.h"
+#include "database/money.h"
+#include "database/textroutines.h"
+#include "platform/clock.h"
+#include "platform/columncombo.h"
+#include "platform/widgets.h"
+#include "selectors/unitLibrary.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+
+namespace {
+
+QGroupBox *radioGroup(QWidget *parent, const char *name, const QString &caption, const QStringList &items,
+                      QButtonGroup **buttons)
+{
+    auto *box = new QGroupBox(caption, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    auto *row = new QHBoxLayout(box);
+    *buttons = new QButtonGroup(box);
+    for (int i = 0; i < items.size(); ++i) {
+        auto *b = new QRadioButton(items[i], box);
+        (*buttons)->addButton(b, i);
+        row->addWidget(b);
+    }
+    (*buttons)->button(0)->setChecked(true);
+    return box;
+}
+
+const int kMaxKeterangan = 200;
+
+} // namespace
+
+TfrmKeuanganMhs1::TfrmKeuanganMhs1(const RecordKey &key, const BillLineStudent &student, QWidget *parent)
+    : TRecordDialog(key, parent), student_(student)
+{
+    setObjectName(QStringLiteral("frmKeuanganMhs1"));
+    setWindowTitle(QStringLiteral("Edit Keuangan Mhs"));
+    setFixedWidth(500);
+    btnOK = btnSimpan();
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setText(QStringLiteral("OK"));
+    btnCancel = btnTutup();
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnCancel->setText(QStringLiteral("Cancel"));
+
+    auto *info = new QGroupBox(QStringLiteral("INFORMASI MAHASISWA"), this);
+    auto *infoForm = new QFormLayout(info);
+    textNIM = new QLabel(student.nim, info);
+    textNIM->setObjectName(QStringLiteral("textNIM"));
+    textNama = new QLabel(student.nama, info);
+    textNama->setObjectName(QStringLiteral("textNama"));
+    infoForm->addRow(QStringLiteral("NIM"), textNIM);
+    infoForm->addRow(QStringLiteral("NAMA"), textNama);
+
+    GroupThakad = new QGroupBox(QStringLiteral("TAHUN VEVUZOVA"), this);
+    GroupThakad->setObjectName(QStringLiteral("GroupThakad"));
+    auto *periode = new QHBoxLayout(GroupThakad);
+    cmbThakad = new QComboBox(GroupThakad);
+    cmbThakad->setObjectName(QStringLiteral("cmbThakad"));
+    cmbSemester = new QComboBox(GroupThakad);
+    cmbSemester->setObjectName(QStringLiteral("cmbSemester"));
+    cmbPerkuliahan = new QComboBox(GroupThakad);
+    cmbPerkuliahan->setObjectName(QStringLiteral("cmbPerkuliahan"));
+    for (QComboBox *c : {cmbThakad, cmbSemester, cmbPerkuliahan})
+        periode->addWidget(c);
+
+    cmbJenisTransaksi = new TColumnComboBox(this, QStringLiteral("cmbJenisTransaksi"));
+    edtTanggal = new QDateEdit(this);
+    edtTanggal->setObjectName(QStringLiteral("edtTanggal"));
+    edtTanggal->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    edtTanggal->setCalendarPopup(true);
+    edtJumlah = makeEdit(this, "edtJumlah", 12, true);
+    edtJumlah->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edtJumlah));
+    edtTerbilang = new QPlainTextEdit(this);
+    edtTerbilang->setObjectName(QStringLiteral("edtTerbilang"));
+    edtTerbilang->setReadOnly(true);
+    edtTerbilang->setFixedHeight(48);
+    edtKeterangan = new QPlainTextEdit(this);
+    edtKeterangan->setObjectName(QStringLiteral("edtKeterangan"));
+    edtKeterangan->setFixedHeight(60);
+    rbCicilanKe = radioGroup(this, "rbCicilanKe", QStringLiteral(" Cicilan Ke "),
+                             {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}, &cicilan_);
+    rbH2H = radioGroup(this, "rbH2H", QStringLiteral("H2H AKTIF"), {QStringLiteral("TIDAK"), QStringLiteral("YA")},
+                       &h2h_);
+    edtNoBukti = makeEdit(this, "edtNoBukti", 50);
+    cmbLokasibayar = new TColumnComboBox(this, QStringLiteral("cmbLokasibayar"));
+    cekLunas = new QCheckBox(QStringLiteral("LUNAS"), this);
+    cekLunas->setObjectName(QStringLiteral("cekLunas"));
+    StaticText1 = new QLabel(QStringLiteral("!!! PERIKSA TRANSAKSI SEBELUM DI POSTING "), this);
+    StaticText1->setObjectName(QStringLiteral("StaticText1"));
+
+    form()->addRow(info);
+    form()->addRow(GroupThakad);
+    form()->addRow(QStringLiteral("TRANSAKSI"), cmbJenisTransaksi);
+    form()->addRow(QStringLiteral("TGL BAYAR"), edtTanggal);
+    form()->addRow(QStringLiteral("JUMLAH"), edtJumlah);
+    form()->addRow(QStringLiteral("TERBILANG"), edtTerbilang);
+    form()->addRow(QStringLiteral("KETERANGAN TAMBAHAN (*JIKA ADA)"), edtKeterangan);
+    form()->addRow(rbCicilanKe);
+    form()->addRow(rbH2H);
+    form()->addRow(QStringLiteral("NO BUKTI"), edtNoBukti);
+    form()->addRow(QStringLiteral("LOKASI BAYAR"), cmbLokasibayar);
+    form()->addRow(cekLunas);
+    form()->addRow(StaticText1);
+
+    requireFilled(edtJumlah, QStringLiteral("Jumlah Nominal Transaksi Wajib DiMasukkan"));
+    connect(edtJumlah, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (!text.trimmed().isEmpty())
+            edtTerbilang->setPlainText(Terbilang(text));
+    });
+    connect(edtKeterangan, &QPlainTextEdit::textChanged, this, [this] {
+        const QString text = edtKeterangan->toPlainText();
+        if (text.size() > kMaxKeterangan)
+            edtKeterangan->setPlainText(text.left(kMaxKeterangan));
+    });
+    connect(cekLunas, &QCheckBox::toggled, this, [this] { cekLunasClick(); });
+
+    edtTanggal->setDate(GetServerTime().date());
+    FillThakadCombo(cmbThakad);
+    FillSemesterCombo(cmbSemester);
+    FillPerkuliahanCombo(cmbPerkuliahan);
+    FillFeeTypeCombo();
+    FillColumnComboWidths(cmbLokasibayar, QStringLiteral("select f_kode, f_nama from k_lokasibayar order by f_kode"), 0,
+                          400);
+    cekLunasClick();
+    if (isNew())
+        cekLunas->hide();
+}
+
+void TfrmKeuanganMhs1::FillFeeTypeCombo()
+{
+    cmbJenisTransaksi->clearColumns();
+    cmbJenisTransaksi->addColumn(0);
+    cmbJenisTransaksi->addColumn(0);
+    cmbJenisTransaksi->addColumn(250, Qt::AlignLeft);
+    cmbJenisTransaksi->setDropDownWidth(250);
+    Dataset rows = nativeRows(QStringLiteral("select f_jeniskeuangan_id, f_wajiblunas, f_namajeniskeuangan from "
+                                             "t_jeniskeuangan order by   f_namajeniskeuangan "));
+    for (rows.First(); !rows.Eof(); rows.Next())
+        cmbJenisTransaksi->addRow({rows.Fields(0).asString(), rows.Fields(1).asString(),
+                                   QStringLiteral("Tagihan ") + rows.Fields(2).asString()});
+    cmbJenisTransaksi->setItemIndex(cmbJenisTransaksi->ItemCount() > 0 ? 0 : -1);
+}
+
+void TfrmKeuanganMhs1::cekLunasClick()
+{
+    const bool paid = cekLunas->isChecked();
+    edtTanggal->setEnabled(paid);
+    edtNoBukti->setEnabled(paid);
+    cmbLokasibayar->setEnabled(paid);
+    rbH2H->setVisible(!paid);
+}
+
+int TfrmKeuanganMhs1::cicilanIndex() const { return cicilan_->checkedId(); }
+void TfrmKeuanganMhs1::setCicilanIndex(int index)
+{
+    if (QAbstractButton *b = cicilan_->button(index))
+        b->setChecked(true);
+}
+int TfrmKeuanganMhs1::h2hIndex() const { return h2h_->checkedId(); }
+void TfrmKeuanganMhs1::setH2HIndex(int index)
+{
+    if (QAbstractButton *b = h2h_->button(index))
+        b->setChecked(true);
+}
+
+void TfrmKeuanganMhs1::loadRecord()
+{
+    const Dataset row = readNativeRow(
+        QStringLiteral(" select f_nim, f_nama, f_progdi_id, f_jurusan_id, f_tanggal, f_nomorbukti,    f_transaksi, "
+                       "f_namajeniskeuangan,          f_nilaisaldo, f_thakad, f_semester, f_perkuliahan,               "
+                       "f_keterangan, f_userupdate, f_komputer, f_tanggalupdate, f_keuangan_id,        f_mahasiswa_id, "
+                       "f_jeniskeuangan_id, f_statuskirim, lokasibayar, f_statuslunas,                  f_cicilanke from "
+                       "v_keuanganmhs where f_keuangan_id = :id"),
+        {{QStringLiteral("id"), recordId()}});
+    if (row.IsEmpty())
+        return;
+    auto field = [&row](const char *name) { return row.FieldByName(QString::fromLatin1(name)); };
+    if (field("f_statuslunas").asString() == u"1") {
+        edtTanggal->setDate(field("f_tanggal").asDate());
+        cekLunas->setChecked(true);
+        cekLunasClick();
+    } else {
+        edtTanggal->setDate(Now().date());
+    }
+    cmbJenisTransaksi->selectByColumn(0, field("f_jeniskeuangan_id").asString());
+    cmbLokasibayar->selectByColumn(0, field("lokasibayar").asString());
+    edtJumlah->setText(Money::fromField(field("f_nilaisaldo")).digits());
+    edtNoBukti->setText(field("f_nomorbukti").asString());
+    edtKeterangan->setPlainText(field("f_keterangan").asString());
+    setCicilanIndex(int(field("f_cicilanke").asInteger()) - 1);
+    setH2HIndex(int(field("f_statuskirim").asInteger()));
+    cmbJenisTransaksi->setEnabled(false);
+    GroupThakad->setEnabled(false);
+}
+
+bool TfrmKeuanganMhs1::insertRecord()
+{
+    execNative(QStringLiteral("insert into t_keuangan (   f_mahasiswa_id,        f_jeniskeuangan_id,        f_nilaisaldo,"
+                              "        f_thakad,        f_semester,        f_perkuliahan,        f_cicilanke,        "
+                              "f_keterangan,        f_statuskirim,        f_statuslunas  ) values (   :mahasiswa_id,     "
+                              "   :jeniskeuangan_id,        :nilaisaldo,        :thakad,        :semester,        "
+                              ":perkuliahan,        :cicilanke,        :keterangan,        :statuskirim,        0  ) "),
+               {{QStringLiteral("mahasiswa_id"), student_.id},
+                {QStringLiteral("jeniskeuangan_id"), cmbJenisTransaksi->chosenText(0)},
+                {QStringLiteral("nilaisaldo"), Money::parse(edtJumlah->text()).toParam()},
+                {QStringLiteral("thakad"), cmbThakad->currentText()},
+                {QStringLiteral("semester"), cmbSemester->currentIndex() + 1},
+                {QStringLiteral("perkuliahan"), cmbPerkuliahan->currentIndex() + 1},
+                {QStringLiteral("cicilanke"), cicilanIndex() + 1},
+                {QStringLiteral("keterangan"), edtKeterangan->toPlainText()},
+                {QStringLiteral("statuskirim"), h2hIndex()}});
+    return true;
+}
+
+bool TfrmKeuanganMhs1::updateRecord()
+{
+    const int cicilanke = cicilanIndex() + 1;
+    const QString keterangan = edtKeterangan->toPlainText();
+    if (cekLunas->isChecked())
+        return updated(billline::markPaid(recordId(), cicilanke, keterangan,
+                                          {edtTanggal->date(), cmbLokasibayar->chosenText(0), edtNoBukti->text()}));
+    return updated(billline::markUnpaid(recordId(), cicilanke, keterangan, h2hIndex()));
+}

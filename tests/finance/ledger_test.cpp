@@ -1,0 +1,483 @@
+// The student fee ledger on the real database: the lookup by NIM with its photo, the
+// bill-line dialog's three writes, the delete of ticked lines after a sort, the
+// host-to-host tabs and the move of payments, the combined payment and the read-only
+// ledger.
+
+#include "database/loginstate.h"
+#include "finance/ledgergrid.h"
+#include "finance/studentlookup.h"
+#include "finance/unitKeuanganGabungan.h"
+#include "finance/unitKeuanganMhs.h"
+#include "finance/unitKeuanganMhs1.h"
+#include "finance/unitKeuanganMhsReadOnly.h"
+#include "platform/columncombo.h"
+#include "platform/photobox.h"
+#include "platform/stringgrid.h"
+#include "reference/lookupwriteback.h"
+#include "tests/support/files.h"
+#include "tests/support/gui.h"
+#include "tests/support/scripteddialogs.h"
+#include "tests/support/session.h"
+#include "tests/support/testdb.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace ledger;
+
+// Made on first use: the image plugins need the application object.
+const QByteArray &photo()
+{
+    static const QByteArray bytes = imageBytes(QSize(24, 32), Qt::darkGreen, "JPG");
+    return bytes;
+}
+
+QString value(const QString &sql) { return testdb::value(sql); }
+
+// A line of the test student 9101 (or another), unpaid unless a date is given.
+void line(int id, int student, int fee, qint64 amount, int semester, int cicilan, int statuskirim,
+          const char *keterangan = "", const char *paidOn = nullptr)
+{
+    testdb::exec(QStringLiteral("insert into t_keuangan (f_keuangan_id, f_mahasiswa_id, f_jeniskeuangan_id, f_nilaisaldo,"
+                                " f_thakad, f_semester, f_cicilanke, f_keterangan, f_statuskirim, f_statuslunas, f_tanggal,"
+                                " f_lokasibayar, f_nomorbukti) values (%1, %2, %3, %4, '2025/2026', %5, %6, '%7', %8, %9,"
+                                " %10, %11, %12)")
+                     .arg(id).arg(student).arg(fee).arg(amount).arg(semester).arg(cicilan)
+                     .arg(QString::fromUtf8(keterangan)).arg(statuskirim).arg(paidOn ? 1 : 0)
+                     .arg(paidOn ? QStringLiteral("'%1'").arg(QString::fromLatin1(paidOn)) : QStringLiteral("null"))
+                     .arg(paidOn ? QStringLiteral("'1'") : QStringLiteral("'9'"))
+                     .arg(paidOn ? QStringLiteral("'LK-%1'").arg(id) : QStringLiteral("null")));
+}
+
+// The paid state of a line: status, date, place, proof, host-to-host flag, stamp.
+QString state(int id)
+{
+    return value(QStringLiteral("select concat_ws('|', f_statuslunas, coalesce(f_tanggal::text, '-'), f_lokasibayar,"
+                                " coalesce(f_nomorbukti, '-'), f_statuskirim, coalesce(f_userupdate, '-'),"
+                                " coalesce(f_komputer, '-'), (f_tanggalupdate is not null)::int) from t_keuangan"
+                                " where f_keuangan_id = %1")
+                     .arg(id));
+}
+
+// Every statement the windows sent to the finance and register tables since SetUp.
+QStringList writes()
+{
+    return testdb::rows(QStringLiteral("select tbl || ' ' || op from test_writes order by n"));
+}
+
+template <class W>
+void lookUp(W &w, const QString &nim)
+{
+    w.edtNIM->setText(nim);
+    pressKey(w.edtNIM, Qt::Key_Return, QStringLiteral("\r"));
+}
+
+class Ledger : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        testdb::connectDataModule();
+        PathFoto = testdb::tempDir() + QStringLiteral("/foto/");
+        QDir().mkpath(PathFoto);
+        testdb::exec(QStringLiteral(
+            "insert into t_jeniskeuangan (f_jeniskeuangan_id, f_namajeniskeuangan) values"
+            "  (1, 'SPP'), (2, 'PANGKAL'), (3, 'BKKFM'), (9, 'PRAKTEK');"
+            "insert into t_periodeaktif (f_programpendidikan, f_thakad, f_semester) values ('A', '2025/2026', 2)"
+            "  on conflict (f_programpendidikan) do update set f_thakad = excluded.f_thakad, f_semester = 2;"
+            "insert into t_mahasiswa (f_mahasiswa_id, f_nim, f_nama, f_angkatan, f_programpendidikan, f_jalurmasuk,"
+            "  f_ipk) values (9101, 'F.01', 'ADA FOTO', '2025', 'A', 'A', 3.25), (9102, 'F.02', 'TANPA FOTO', '2025',"
+            "  'A', 'A', 0), (9103, 'F.03', 'LAIN', '2025', 'A', 'A', 0);"
+            "create table test_writes (n serial, tbl text, op text);"
+            "create function test_log_write() returns trigger language plpgsql as $$"
+            "  begin insert into test_writes (tbl, op) values (tg_table_name, tg_op); return null; end $$;"
+            // Paying a line noted 'TOLAK' is refused: the refusal of one line of a batch.
+            "create function test_refuse() returns trigger language plpgsql as $$"
+            "  begin if new.f_keterangan = 'TOLAK' and new.f_statuslunas = 1 then"
+            "    raise exception 'DITOLAK'; end if; return new; end $$;"
+            "create trigger test_refuse before update on t_keuangan for each row execute function test_refuse();"));
+        for (const char *t : {"t_keuangan", "tagihan", "detil_tagihan", "pembayaran", "detil_pembayaran", "t_mahasiswa"})
+            testdb::exec(QStringLiteral("create trigger test_log after insert or update or delete on %1"
+                                        " for each statement execute function test_log_write()")
+                             .arg(QString::fromLatin1(t)));
+        testdb::exec(QStringLiteral("update t_mahasiswa set f_foto = lo_from_bytea(0, '\\x%1') where f_mahasiswa_id = 9101")
+                         .arg(QString::fromLatin1(photo().toHex())));
+    }
+    void SetUp() override
+    {
+        resetSession({.user = QStringLiteral("kasir"),
+                      .computer = QStringLiteral("UJI"),
+                      .emptied = {"detil_pembayaran", "pembayaran", "detil_tagihan", "tagihan", "t_keuangan",
+                                  "t_mahasiswahistori", "test_writes"}});
+    }
+};
+
+} // namespace
+
+TEST_F(Ledger, LookupShowsThePhotoOrThePlaceholderAndAnUnknownNumberHoldsNoStudent)
+{
+    line(1, 9101, 1, 1250000, 2, 1, 0);
+    line(2, 9101, 9, 400000, 2, 1, 0, "", "2026-02-10");
+    QFile stale(PathFoto + QStringLiteral("F.01.jpg"));
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.write("stale copy");
+    stale.close();
+
+    struct Case {
+        const char *nim;
+        const char *id;          // held in txtNama's hint; empty: no student
+        QByteArray file;         // the photo file afterwards
+        bool picture;
+        QStringList messages;
+    } cases[] = {
+        // The file is rewritten from the database at every lookup.
+        {"F.01", "9101", photo(), true, {}},
+        {"F.02", "9102", QByteArray(), false, {}},
+        {"F.99", "", QByteArray("<missing>"), false, {"TIDAK DIKETEMUKAN RECORD MAHASISWA DENGAN NIM F.99"}},
+    };
+    TfrmKeuanganMhs w;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.nim);
+        testDialogs().reset();
+        lookUp(w, QString::fromLatin1(c.nim));
+        EXPECT_EQ(w.studentId(), QString::fromLatin1(c.id));
+        EXPECT_EQ(fileBytes(PathFoto + QString::fromLatin1(c.nim) + QStringLiteral(".jpg")), c.file);
+        EXPECT_EQ(w.fotoMhs->hasPicture(), c.picture);
+        EXPECT_EQ(testDialogs().texts(), c.messages);
+        EXPECT_EQ(w.btnTambah->isEnabled(), *c.id != 0);
+    }
+
+    lookUp(w, QStringLiteral("F.01"));
+    EXPECT_EQ(w.txtNama->text(), QStringLiteral("ADA FOTO"));
+    EXPECT_EQ(column(w.GridInformasi, 1).mid(0, 9),
+              (QStringList{"ANGKATAN", "JURUSAN", "BATAS STUDI", "KAMPUS", "KURIKULUM", "IPK", "SALDO KEUANGAN",
+                           "STATUS VEVUZOVA", "JALURMASUK"}));
+    EXPECT_EQ(w.GridInformasi->Cells(2, 6), QStringLiteral("3.25"));
+    EXPECT_EQ(w.GridInformasi->Cells(2, 7), QStringLiteral("-1,250,000")); // still owed: negative
+    EXPECT_EQ(column(w.Grid, ColIdShown), (QStringList{"1", "2"}));
+
+    // The first keystroke drops the student: no id, no lines, no actions.
+    typeText(w.edtNIM, QStringLiteral("X"));
+    EXPECT_EQ(w.studentId(), QString());
+    EXPECT_TRUE(w.Grid->IsEmptyList());
+    EXPECT_FALSE(w.btnHapus->isEnabled());
+    EXPECT_FALSE(w.fotoMhs->hasPicture());
+
+    for (auto [type, colour] : {std::pair{QEvent::FocusIn, Qt::yellow}, std::pair{QEvent::FocusOut, Qt::white}}) {
+        QFocusEvent focus(type);
+        QApplication::sendEvent(w.edtNIM, &focus);
+        EXPECT_EQ(w.edtNIM->palette().color(QPalette::Base), QColor(colour));
+    }
+}
+
+TEST_F(Ledger, ANewLineStaysUnpaidWhateverTheDialogShows)
+{
+    TfrmKeuanganMhs w;
+    lookUp(w, QStringLiteral("F.02"));
+    ModalScripts modal;
+    modal.on<TfrmKeuanganMhs1>(QStringLiteral("TfrmKeuanganMhs1"), [](TfrmKeuanganMhs1 &d) {
+        EXPECT_EQ(d.textNIM->text(), QStringLiteral("F.02"));
+        EXPECT_TRUE(d.cekLunas->isHidden());
+        EXPECT_FALSE(d.edtNoBukti->isEnabled());
+        d.btnOK->click();
+        EXPECT_EQ(testDialogs().texts(), QStringList{"JUMLAH NOMINAL TRANSAKSI WAJIB DIMASUKKAN"});
+        d.cmbJenisTransaksi->selectByKey(QStringLiteral("9"));
+        d.cmbThakad->setCurrentIndex(d.cmbThakad->findText(QStringLiteral("2025/2026")));
+        d.cmbSemester->setCurrentIndex(1);
+        typeText(d.edtJumlah, QStringLiteral("15x00000"));
+        EXPECT_EQ(d.edtJumlah->text(), QStringLiteral("1500000")); // only digits reach the edit
+        EXPECT_EQ(d.edtTerbilang->toPlainText(), QStringLiteral("satu juta lima ratus ribu rupiah "));
+        d.edtKeterangan->setPlainText(QStringLiteral("praktek susulan"));
+        d.setCicilanIndex(1);
+        d.setH2HIndex(1);
+        d.btnOK->click();
+    });
+    w.btnTambah->click();
+
+    const QString id = value(QStringLiteral("select f_keuangan_id from t_keuangan where f_mahasiswa_id = 9102"));
+    EXPECT_EQ(state(id.toInt()), QStringLiteral("0|-|9|-|1|-|-|0"));
+    EXPECT_EQ(value(QStringLiteral("select concat_ws('|', f_jeniskeuangan_id, f_nilaisaldo, f_thakad, f_semester,"
+                                   " f_perkuliahan, f_cicilanke, f_keterangan) from t_keuangan")),
+              QStringLiteral("9|1500000|2025/2026|2|1|2|praktek susulan"));
+    // The ledger shows the database's state again: the new line, unpaid, in red.
+    const int row = findRow(w.Grid, ColIdShown, id);
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(w.Grid->Cells(ColStatus, row), QStringLiteral("-"));
+    EXPECT_EQ(w.Grid->Cells(ColJumlah, row), QStringLiteral("1,500,000"));
+    EXPECT_EQ(w.Grid->Cells(ColPeriode, row), QStringLiteral("2025/2026 Genap"));
+    EXPECT_EQ(w.Grid->gridModel()->index(row - 1, ColUraian).data(Qt::ForegroundRole).value<QColor>(),
+              QColor(Qt::red));
+}
+
+TEST_F(Ledger, MarkingPaidAndBackToUnpaidKeepsTheLineConsistent)
+{
+    line(11, 9101, 1, 1250000, 2, 1, 1, "cicilan");
+    TfrmKeuanganMhs w;
+    w.resize(1200, 700);
+    w.show();
+    lookUp(w, QStringLiteral("F.01"));
+
+    ModalScripts pay;
+    pay.on<TfrmKeuanganMhs1>(QStringLiteral("TfrmKeuanganMhs1"), [](TfrmKeuanganMhs1 &d) {
+        EXPECT_EQ(d.h2hIndex(), 1);
+        EXPECT_FALSE(d.cmbJenisTransaksi->isEnabled()); // an existing line keeps its fee type and period
+        EXPECT_FALSE(d.GroupThakad->isEnabled());
+        d.cekLunas->setChecked(true);
+        EXPECT_TRUE(d.rbH2H->isHidden());
+        d.edtTanggal->setDate(QDate(2026, 3, 5));
+        d.cmbLokasibayar->selectByKey(QStringLiteral("2"));
+        d.edtNoBukti->setText(QStringLiteral("BK-1"));
+        d.setCicilanIndex(1);
+        d.btnOK->click();
+    });
+    doubleClickRow(w.Grid, findRow(w.Grid, ColIdShown, QStringLiteral("11")));
+    // Paying always takes the line off the bank channel.
+    EXPECT_EQ(state(11), QStringLiteral("1|2026-03-05|2|BK-1|0|kasir|UJI|1"));
+    EXPECT_EQ(value(QStringLiteral("select f_cicilanke from t_keuangan where f_keuangan_id = 11")), QStringLiteral("2"));
+    EXPECT_EQ(w.Grid->Cells(ColStatus, 1), QStringLiteral("LUNAS"));
+
+    testdb::exec(QStringLiteral("update t_keuangan set f_userupdate = 'lama', f_komputer = 'LAMA'"));
+    ModalScripts unpay;
+    unpay.on<TfrmKeuanganMhs1>(QStringLiteral("TfrmKeuanganMhs1"), [](TfrmKeuanganMhs1 &d) {
+        EXPECT_TRUE(d.cekLunas->isChecked());
+        EXPECT_EQ(d.edtTanggal->date(), QDate(2026, 3, 5));
+        d.cekLunas->setChecked(false);
+        d.setH2HIndex(1);
+        d.btnOK->click();
+    });
+    doubleClickRow(w.Grid, 1);
+    EXPECT_EQ(state(11), QStringLiteral("0|-|9|-|1|kasir|UJI|1"));
+}
+
+TEST_F(Ledger, DoubleClickAndDeleteAfterAHeaderSortAddressTheLineOfTheRow)
+{
+    line(21, 9101, 1, 300000, 1, 1, 0);
+    line(22, 9101, 2, 100000, 1, 1, 0, "", "2025-08-20");
+    line(23, 9101, 9, 200000, 2, 1, 0);
+    TfrmKeuanganMhs w;
+    w.resize(1200, 700);
+    w.show();
+    lookUp(w, QStringLiteral("F.01"));
+    ASSERT_EQ(column(w.Grid, ColIdShown), (QStringList{"21", "22", "23"}));
+    clickHeader(*w.Grid, ColJumlah);
+    ASSERT_EQ(column(w.Grid, ColIdShown), (QStringList{"22", "23", "21"}));
+    EXPECT_EQ(column(w.Grid, ColNo), (QStringList{"1", "2", "3"}));
+
+    ModalScripts modal;
+    QString opened;
+    modal.on<TfrmKeuanganMhs1>(QStringLiteral("TfrmKeuanganMhs1"), [&opened](TfrmKeuanganMhs1 &d) {
+        opened = d.recordId();
+        d.btnCancel->click();
+    });
+    doubleClickRow(w.Grid, 3);
+    EXPECT_EQ(opened, QStringLiteral("21"));
+
+    // Cancelled: nothing goes. Confirmed: the ticked lines go, paid or not.
+    w.Grid->SetCheckBoxState(ColCheck, 1, true);
+    w.Grid->SetCheckBoxState(ColCheck, 3, true);
+    testDialogs().confirmAnswers = {false};
+    w.btnHapus->click();
+    EXPECT_EQ(value(QStringLiteral("select count(*) from t_keuangan")), QStringLiteral("3"));
+    testDialogs().confirmAnswers = {true};
+    w.btnHapus->click();
+    EXPECT_EQ(testdb::rows(QStringLiteral("select f_keuangan_id from t_keuangan")), QStringList{"23"});
+    EXPECT_EQ(column(w.Grid, ColIdShown), QStringList{"23"});
+}
+
+TEST_F(Ledger, HostToHostTabsFollowTheStudentNumberAndRelinkOnlyThePaymentChosenForThisStudent)
+{
+    line(31, 9101, 1, 1250000, 2, 1, 1);
+    testdb::exec(QStringLiteral(
+        "insert into tagihan (id_record_tagihan, nomor_pembayaran, nomor_induk, total_nilai_tagihan, waktu_berlaku) values"
+        "  ('A', 'F.01', '', 1250000, '2026-02-01 08:00'), ('B', '88001', 'F.01', 400000, null),"
+        "  ('C', 'F.03', 'F.03', 1, null);"
+        "insert into detil_tagihan (id_record_tagihan, kode_jenis_biaya, label_jenis_biaya, nilai_tagihan, f_keuangan_id)"
+        "  values ('A', '1', 'SPP', 1250000, 31), ('B', '9', 'PRAKTEK', 400000, null);"
+        "insert into pembayaran (id_record_pembayaran, id_record_tagihan, nomor_pembayaran, key_val_2, status_pembayaran)"
+        "  values (41, 'B', '88001', 'F.01', 'LUNAS'), (42, 'C', 'F.03', '', 'LUNAS');"
+        "insert into detil_pembayaran (id_record_pembayaran, deskripsi, nominal) values (41, 'BAYAR', 400000)"));
+    TfrmKeuanganMhs w;
+    w.resize(1200, 700);
+    w.show();
+    lookUp(w, QStringLiteral("F.01"));
+    EXPECT_EQ(column(w.GridParentTagihan, 1), (QStringList{"A", "B"}));
+    EXPECT_EQ(w.GridParentTagihan->Cells(11, 1), QStringLiteral("01/02/2026"));
+    EXPECT_EQ(w.GridParentTagihan->Cells(16, 1), QStringLiteral("1,250,000"));
+    EXPECT_EQ(column(w.GridParentBayar, 1), QStringList{"41"});
+
+    w.PageControl1->setCurrentIndex(1);
+    doubleClickRow(w.GridParentTagihan, 1);
+    EXPECT_EQ(column(w.GridChildTagihan, 7), QStringList{"31"});
+
+    // A payment shows the items of the bill it pays, and is only touched, not changed.
+    w.PageControl1->setCurrentIndex(2);
+    testdb::exec(QStringLiteral("truncate test_writes"));
+    doubleClickRow(w.GridParentBayar, 1);
+    EXPECT_EQ(column(w.GridChildBayar, 4), QStringList{"PRAKTEK"});
+    EXPECT_EQ(writes(), QStringList{"pembayaran UPDATE"});
+    EXPECT_EQ(w.edtIDTagihan->text(), QStringLiteral("B"));
+    EXPECT_EQ(controlHint(w.edtIDTagihan), QStringLiteral("B"));
+
+    w.edtIDTagihan->setText(QStringLiteral("A"));
+    testDialogs().confirmAnswers = {true};
+    w.Button1->click();
+    EXPECT_EQ(value(QStringLiteral("select id_record_tagihan from pembayaran where id_record_pembayaran = 41")),
+              QStringLiteral("A"));
+
+    // A bill id the table does not know is refused; the payment stays where it was.
+    doubleClickRow(w.GridParentBayar, 1);
+    w.edtIDTagihan->setText(QStringLiteral("TIDAKADA"));
+    testDialogs().confirmAnswers = {true};
+    w.Button1->click();
+    ASSERT_FALSE(testDialogs().shown.isEmpty());
+    EXPECT_EQ(testDialogs().shown.last().kind, QStringLiteral("error"));
+    EXPECT_EQ(value(QStringLiteral("select id_record_tagihan from pembayaran where id_record_pembayaran = 41")),
+              QStringLiteral("A"));
+
+    // Another student is typed: the payment chosen before is forgotten, so a relink
+    // writes nothing.
+    w.edtNIM->setText(QStringLiteral("F.03"));
+    EXPECT_EQ(controlHint(w.edtIDTagihan), QString());
+    w.edtIDTagihan->setText(QStringLiteral("C"));
+    testdb::exec(QStringLiteral("truncate test_writes"));
+    testDialogs().confirmAnswers = {true};
+    w.Button1->click();
+    EXPECT_EQ(writes(), QStringList());
+    EXPECT_EQ(testdb::rows(QStringLiteral("select id_record_tagihan from pembayaran order by 1")),
+              (QStringList{"A", "C"}));
+}
+
+TEST_F(Ledger, ChosenLinesArePaidTogetherOrNotAtAll)
+{
+    struct Case {
+        const char *name;
+        QList<int> chosen;        // ledger ids ticked in the window
+        bool lunas;
+        bool answer;              // the question "Yakin Ingin Melanjutkan ?"
+        bool cancel;              // the window's Cancel instead of "PROSES PEMBAYARAN"
+        const char *refused;      // keterangan of line 52 ('TOLAK' makes its payment fail)
+        QStringList paid;         // ids paid afterwards
+    } cases[] = {
+        {"both chosen lines", {51, 52}, true, true, false, "", {"51", "52"}},
+        {"cancelled window", {51, 52}, true, true, true, "", {}},
+        {"question answered no", {51, 52}, true, false, false, "", {}},
+        {"LUNAS not ticked", {51, 52}, false, true, false, "", {}},
+        {"nothing chosen", {}, true, true, false, "", {}},
+        {"one line refused", {51, 52}, true, true, false, "TOLAK", {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        line(51, 9101, 1, 1250000, 2, 1, 1, "satu");
+        line(52, 9101, 9, 400000, 2, 2, 0, c.refused);
+        line(53, 9101, 2, 5000000, 1, 1, 0);
+        line(54, 9101, 3, 50000, 1, 1, 0, "", "2025-08-20");
+        TfrmKeuanganMhs w;
+        lookUp(w, QStringLiteral("F.01"));
+        testDialogs().confirmAnswers = {c.answer};
+        ModalScripts modal;
+        modal.on<TfrmKeuanganGabungan>(QStringLiteral("TfrmKeuanganGabungan"), [&c](TfrmKeuanganGabungan &d) {
+            // Only unpaid lines, and only the places of a bank.
+            EXPECT_EQ(column(d.Grid, ColId), (QStringList{"53", "51", "52"}));
+            EXPECT_EQ(d.cmbLokasibayar->ItemCount(), 3);
+            for (int id : c.chosen)
+                d.Grid->SetCheckBoxState(ColCheck, findRow(d.Grid, ColId, QString::number(id)), true);
+            d.cekLunas->setChecked(c.lunas);
+            d.edtTanggal->setDate(QDate(2026, 3, 9));
+            d.cmbLokasibayar->selectByKey(QStringLiteral("3"));
+            d.edtNoBukti->setText(QStringLiteral("GAB-1"));
+            (c.cancel ? d.btnCancel : d.btnOK)->click();
+        });
+        w.btnPembayarangabungan->click();
+        EXPECT_EQ(testdb::rows(QStringLiteral("select f_keuangan_id from t_keuangan where f_statuslunas = 1 and"
+                                              " f_keuangan_id <> 54 order by 1")),
+                  c.paid);
+        if (!c.paid.isEmpty()) {
+            // Each line keeps its own instalment and note; the payment is the window's.
+            EXPECT_EQ(testdb::rows(QStringLiteral("select concat_ws('|', f_keuangan_id, f_cicilanke, f_keterangan,"
+                                                  " f_tanggal, f_lokasibayar, f_nomorbukti, f_statuskirim, f_userupdate)"
+                                                  " from t_keuangan where f_keuangan_id in (51, 52) order by 1")),
+                      (QStringList{"51|1|satu|2026-03-09|3|GAB-1|0|kasir", "52|2||2026-03-09|3|GAB-1|0|kasir"}));
+            EXPECT_EQ(w.Grid->Cells(ColStatus, findRow(w.Grid, ColIdShown, QStringLiteral("51"))),
+                      QStringLiteral("LUNAS"));
+        }
+        EXPECT_EQ(testDialogs().confirmAnswers.size(), c.cancel ? 1u : 0u);
+    }
+}
+
+TEST_F(Ledger, ReadOnlyLedgerWritesNothingAndShowsTheStatusOfTheActivePeriod)
+{
+    line(61, 9101, 1, 1250000, 2, 1, 1);
+    testdb::exec(QStringLiteral(
+        "insert into t_mahasiswahistori (f_mahasiswa_id, f_thakad, f_semester, f_statusaktif) values"
+        "  (9101, '2025/2026', 1, 'C'), (9101, '2025/2026', 2, 'A');"
+        "insert into tagihan (id_record_tagihan, nomor_pembayaran, nomor_induk) values ('A', 'F.01', ''),"
+        "  ('B', '88001', 'F.01');"
+        "insert into detil_tagihan (id_record_tagihan, kode_jenis_biaya, label_jenis_biaya, f_keuangan_id) values"
+        "  ('A', '1', 'SPP', 61);"
+        "insert into pembayaran (id_record_tagihan, nomor_pembayaran, key_val_2) values ('A', 'F.01', 'F.01');"
+        "truncate test_writes"));
+    TfrmKeuanganMhsReadOnly w;
+    w.resize(1200, 700);
+    w.show();
+    lookUp(w, QStringLiteral("F.01"));
+    EXPECT_EQ(w.GridInformasi->Cells(1, 7), QStringLiteral("STATUS REGISTRASI"));
+    EXPECT_EQ(w.GridInformasi->Cells(2, 7), QStringLiteral("AKTIF"));
+    EXPECT_EQ(w.Grid->ColCount(), 15);
+    EXPECT_EQ(column(w.Grid, ColId), QStringList{"61"});
+    // Bills only under the payment number; no payment rows at all.
+    EXPECT_EQ(column(w.GridParentTagihan, 1), QStringList{"A"});
+    EXPECT_EQ(w.GridParentBayar->ColCount(), 17);
+    EXPECT_TRUE(w.GridParentBayar->IsEmptyList());
+    w.PageControl1->setCurrentIndex(1);
+    doubleClickRow(w.GridParentTagihan, 1);
+    EXPECT_EQ(column(w.GridChildTagihan, 4), QStringList{"SPP"});
+    EXPECT_EQ(w.GridChildTagihan->Cells(7, 0), QStringLiteral("f_keuanganmhs_id"));
+    EXPECT_EQ(column(w.GridChildTagihan, 7), QStringList{""});
+    doubleClickRow(w.Grid, 1);
+    EXPECT_EQ(writes(), QStringList());
+}
+
+TEST_F(Ledger, ThePickerWritesIntoTheWindowOfItsCode)
+{
+    TfrmKeuanganMhs ledger;
+    TfrmKeuanganMhsReadOnly browse;
+    ledger.show();
+    browse.show();
+    ModalScripts modal;
+    modal.on(QStringLiteral("TfrmSearchMahasiswa"), [](QWidget *) {
+        EXPECT_EQ(CallerCode, 3);
+        PickByCallerCode(LookupDialog::Mahasiswa, CallerCode, {QString(), QStringLiteral("9102"), QStringLiteral("F.02")});
+    });
+    pressKey(browse.edtNIM, Qt::Key_Return, QStringLiteral("\r")); // Enter on nothing opens the picker
+    EXPECT_EQ(modal.opened, QStringList{"TfrmSearchMahasiswa"});
+    EXPECT_EQ(browse.edtNIM->text(), QStringLiteral("F.02"));
+    EXPECT_EQ(ledger.edtNIM->text(), QString());
+    EXPECT_EQ(browse.studentId(), QString()); // the operator still presses Enter
+}
+
+// Every window with a student lookup is the one the picker's code writes into.
+TEST(StudentLookupMembers, EachMembersPickerCodeWritesIntoThatWindow)
+{
+    for (const StudentLookupMember &m : studentLookupMembers()) {
+        SCOPED_TRACE(m.windowClass);
+        const LookupTarget *target = findLookupTarget(LookupDialog::Mahasiswa, m.callerCode);
+        ASSERT_NE(target, nullptr);
+        EXPECT_EQ(u'T' + target->instance, QString::fromLatin1(m.windowClass));
+        EXPECT_TRUE(m.select.contains(QStringLiteral("where f_nim = :nim")));
+        for (const QString &p : m.periodParams)
+            EXPECT_TRUE(m.select.contains(u':' + p)) << p.toStdString();
+    }
+}
