@@ -171,6 +171,29 @@ begin
 end
 $$;
 
+-- A photo replaced or a row deleted leaves no large object behind, unless an applicant or a
+-- web registration still names it.
+create or replace function fn_unlinkfotocamaru() returns trigger
+language plpgsql as $$
+begin
+  if old.f_foto is not null
+     and (tg_op = 'DELETE' or new.f_foto is distinct from old.f_foto)
+     and exists (select 1 from pg_largeobject_metadata where oid = old.f_foto)
+     and not exists (select 1 from t_camaru where f_foto = old.f_foto)
+     and not exists (select 1 from web_registrasi where f_foto = old.f_foto) then
+    perform lo_unlink(old.f_foto);
+  end if;
+  return null;
+end
+$$;
+
+drop trigger if exists t_camaru_unlinkfoto on t_camaru;
+create trigger t_camaru_unlinkfoto after update of f_foto or delete on t_camaru
+  for each row execute function fn_unlinkfotocamaru();
+drop trigger if exists web_registrasi_unlinkfoto on web_registrasi;
+create trigger web_registrasi_unlinkfoto after update of f_foto or delete on web_registrasi
+  for each row execute function fn_unlinkfotocamaru();
+
 -- ---- capacities and dashboard counts ----------------------------------------------------
 
 -- The capacities of an admission programme for one cohort, per acceptance class.

@@ -8,13 +8,23 @@
 #include "database/statements.h"
 #include "platform/admissionheader.h"
 #include "platform/clock.h"
+#include "platform/columncombo.h"
 #include "platform/handlers.h"
+#include "platform/mdi.h"
 #include "platform/photobox.h"
 #include "platform/report/reportformat.h"
 #include "platform/stringgrid.h"
 #include "platform/widgets.h"
+#include "selectors/unitLibrary.h"
+#include "database/textroutines.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QImage>
+#include <QTabWidget>
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -113,6 +123,7 @@ TfrmCamaruWeb::TfrmCamaruWeb(QWidget *parent) : QWidget(parent)
     onSignal(btnCari, &QPushButton::clicked, this, [this] { Grid->ShowFindDialog(); });
     onSignal(btnHapus, &QPushButton::clicked, this, [this] { DeleteChecked(); });
     onSignal(btnCetak, &QPushButton::clicked, this, [this] { Print(); });
+    onSignal(Grid, &TStringGrid::dblClickRow, this, [this](int row) { openDetail(row); });
     connect(Grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) {
                 if (current.isValid())
@@ -181,6 +192,12 @@ void TfrmCamaruWeb::showPhotoOf(int row)
         fotoMhs->clearPicture();
 }
 
+void TfrmCamaruWeb::openDetail(int row)
+{
+    EditMode = 1;
+    showModalAndFree(new TfrmCamaruWeb1(Grid->Cells(ColId, row), this));
+}
+
 void TfrmCamaruWeb::DeleteChecked()
 {
     if (!Grid->IsEmptyList())
@@ -244,4 +261,176 @@ void TfrmMigrasiDataPendaftaran::CopyRegistrations()
     nativeValue(QStringLiteral("select fn_konsolidasiregistrasiweb(:angkatan)"),
                {{QStringLiteral("angkatan"), Header->year()}});
     ShowMsg(QStringLiteral("Importing Data Selesai"), 1);
+}
+
+namespace {
+
+// The detail's fields page by page: label, control name, view column. A name starting
+// with "cmb" is a combo of the code table named after the colon.
+struct DetailField {
+    int page;
+    const char *label;
+    const char *name;
+    const char *column;
+};
+const DetailField DetailFields[] = {
+    {0, "Nama", "edtNama", "f_nama"},
+    {0, "Angkatan", "edtAngkatan", "f_angkatan"},
+    {0, "Jalur Masuk", "cmbJalurMasuk:k_jalurmasuk", "f_jalurmasuk"},
+    {0, "Tempat Lahir", "edtTempatLahir", "fn_kodettl"},
+    {0, "Tanggal Lahir", "edtTglLahir", "tgllahir"},
+    {0, "Agama", "cmbAgama:k_agama", "f_agama"},
+    {0, "Jenis Kelamin", "cmbKelamin:k_jeniskelamin", "f_jeniskelamin"},
+    {0, "Golongan Darah", "cmbGolonganDarah:k_golongandarah", "f_golongandarah"},
+    {0, "Alamat", "edtAlamat", "f_alamat"},
+    {0, "No Rumah", "edtNoRumah", "f_norumah"},
+    {0, "RT / RW", "edtRT", "f_kodert"},
+    {0, "Kode Pos", "edtKodePos", "f_kodepos"},
+    {0, "Kota", "edtKota", "fn_kodetempat"},
+    {0, "Telepon", "edtTelepon", "f_telepon"},
+    {0, "HP", "edtHP", "f_hp"},
+    {0, "Email", "edtEmail", "email"},
+    {1, "Sekolah Asal", "edtSekolah", "f_namasekolahasal"},
+    {1, "Jurusan SMU", "cmbJurusanSMU:k_jurusansmu", "f_jurusansmu"},
+    {1, "Nilai STTB", "edtNilaiSTTB", "f_nilaisttb"},
+    {1, "Jumlah STTB", "edtJumlahSTTB", "f_jumlahsttb"},
+    {1, "Tahun STTB", "edtTahunSTTB", "f_thnsttb"},
+    {1, "Nilai UN", "edtNilaiUN", "f_nilaiun"},
+    {1, "Jumlah UN", "edtJumlahUN", "f_jumlahun"},
+    {1, "Alamat KTP", "edtAlamatKTP", "f_alamatktp"},
+    {1, "Kota KTP", "edtKotaKTP", "fn_kodetempatktp"},
+    {2, "Anak Ke", "edtAnakKe", "f_anakke"},
+    {2, "Jumlah Kakak", "edtKakak", "f_jumlahkakak"},
+    {2, "Jumlah Adik", "edtAdik", "f_jumlahadik"},
+    {2, "Nama Orang Tua", "edtNamaOrtu", "f_namaortu"},
+    {2, "Status Orang Tua", "cmbStatusOrtu:k_statusortu", "f_statusortu"},
+    {2, "Alamat Orang Tua", "edtAlamatOrtu", "f_namajalanortu"},
+    {2, "Kota Orang Tua", "edtKotaOrtu", "fn_kodetempatortu"},
+    {2, "Pekerjaan", "cmbPekerjaanOrtu:k_pekerjaanortu", "f_pekerjaanortu"},
+    {2, "Penghasilan", "cmbPenghasilanOrtu:k_penghasilan", "f_penghasilanortu"},
+    {2, "Jabatan", "cmbJabatanOrtu:k_jabatanortu", "f_jabatanortu"},
+    {2, "Pendidikan Ayah", "cmbPendidikanAyah:k_pendidikanortu", "f_pendidikanayah"},
+    {2, "Pendidikan Ibu", "cmbpendidikanIbu:k_pendidikanortu", "f_pendidikanibu"},
+    {2, "Telepon Orang Tua", "edtTeleponOrtu", "f_noteleponortu"},
+};
+
+} // namespace
+
+TfrmCamaruWeb1::TfrmCamaruWeb1(const QString &id, QWidget *parent) : QDialog(parent), id_(id)
+{
+    setObjectName(QStringLiteral("frmCamaruWeb1"));
+    setWindowTitle(QStringLiteral("Edit Data Camaru via Web"));
+    auto *layout = new QVBoxLayout(this);
+    PageControl1 = new QTabWidget(this);
+    layout->addWidget(PageControl1);
+    QFormLayout *pages[3];
+    for (int p = 0; p < 3; ++p) {
+        auto *page = new QWidget(PageControl1);
+        pages[p] = new QFormLayout(page);
+        PageControl1->addTab(page, QStringLiteral("PROFILE %1").arg(QStringLiteral("I,II,III").split(u',')[p]));
+    }
+    for (const DetailField &f : DetailFields) {
+        const QString name = QString::fromLatin1(f.name);
+        QWidget *control;
+        if (name.startsWith(QLatin1String("cmb"))) {
+            auto *cmb = new TColumnComboBox(this, name.section(u':', 0, 0));
+            FillColumnCombo(cmb, QStringLiteral("select f_kode, f_nama from %1 order by f_kode").arg(name.section(u':', 1)));
+            cmb->setEnabled(false);
+            control = cmb;
+        } else {
+            auto *edit = makeEdit(this, f.name);
+            edit->setReadOnly(true);
+            control = edit;
+        }
+        pages[f.page]->addRow(QString::fromLatin1(f.label), control);
+        fields_.append({control, QString::fromLatin1(f.column)});
+    }
+    edtNama = findChild<QLineEdit *>(QStringLiteral("edtNama"));
+
+    auto *page4 = new QWidget(PageControl1);
+    auto *g = new QGridLayout(page4);
+    fotoMhs = new TPhotoBox(page4);
+    fotoMhs->setFixedSize(150, 190);
+    fotocamaru = new TPhotoBox(page4, QStringLiteral("fotocamaru"));
+    fotocamaru->setFixedSize(150, 190);
+    lblUkuran = new QLabel(page4);
+    lblUkuran->setObjectName(QStringLiteral("lblUkuran"));
+    lblTinggi = new QLabel(page4);
+    lblTinggi->setObjectName(QStringLiteral("lblTinggi"));
+    lblLebar = new QLabel(page4);
+    lblLebar->setObjectName(QStringLiteral("lblLebar"));
+    btnGantiFoto = makeButton(page4, "btnGantiFoto", QStringLiteral("Ganti Foto"));
+    g->addWidget(fotoMhs, 0, 0, 4, 1);
+    g->addWidget(new QLabel(QStringLiteral("Ukuran Size"), page4), 0, 1);
+    g->addWidget(lblUkuran, 0, 2);
+    g->addWidget(new QLabel(QStringLiteral("Tinggi"), page4), 1, 1);
+    g->addWidget(lblTinggi, 1, 2);
+    g->addWidget(new QLabel(QStringLiteral("Lebar"), page4), 2, 1);
+    g->addWidget(lblLebar, 2, 2);
+    g->addWidget(fotocamaru, 0, 3, 4, 1);
+    g->addWidget(btnGantiFoto, 4, 3);
+    PageControl1->addTab(page4, QStringLiteral("PROFILE IV"));
+    PageControl1->setCurrentIndex(0);
+
+    btnTutup = makeButton(this, "btnTutup", QStringLiteral("&Tutup"));
+    layout->addWidget(btnTutup, 0, Qt::AlignRight);
+    connect(btnTutup, &QPushButton::clicked, this, &QDialog::reject);
+    onSignal(btnGantiFoto, &QPushButton::clicked, this, [this] { ChangePhoto(); });
+    guarded([this] { LoadWebRegistrationDetail(); });
+}
+
+TfrmCamaruWeb1::~TfrmCamaruWeb1() = default;
+
+void TfrmCamaruWeb1::LoadWebRegistrationDetail()
+{
+    const Dataset rs = readNativeRow(QStringLiteral("select * from v_web_registrasi where id = :id"),
+                                     {{QStringLiteral("id"), TextToIntDef0(id_)}});
+    rs.SaveToFile(PathCds + QStringLiteral("biodatacamaru.cds"));
+    if (rs.IsEmpty())
+        return;
+    for (const auto &[control, column] : fields_) {
+        const Field f = rs.FieldByName(column);
+        if (auto *cmb = qobject_cast<TColumnComboBox *>(control))
+            SelectColumnComboByKey(cmb, f.asString());
+        else if (f.type() == FieldType::Date)
+            static_cast<QLineEdit *>(control)->setText(f.isNull() ? QString()
+                                                                  : f.value().toDate().toString(QStringLiteral("dd/MM/yyyy")));
+        else
+            static_cast<QLineEdit *>(control)->setText(f.asString());
+    }
+    const QString file = PathFoto + id_ + QStringLiteral(".jpg");
+    if (QFileInfo::exists(file)) {
+        const QFileInfo info(file);
+        lblUkuran->setText(QString::number(info.size()));
+        QByteArray bytes;
+        if (info.size() < 1 || readPhotoFile(id_, &bytes) != PhotoFileState::Picture) {
+            fotoMhs->clearPicture();
+        } else {
+            fotoMhs->setBytes(bytes);
+            lblTinggi->setText(QString::number(fotoMhs->picture().height()));
+            lblLebar->setText(QString::number(fotoMhs->picture().width()));
+        }
+    }
+    // The applicant's photo of the same id, on a connection of its own.
+    photo_ = std::make_unique<StudentPhoto>(PhotoOwner::Applicant);
+    if (photo_->open(id_))
+        fotocamaru->setBytes(photo_->bytes());
+}
+
+void TfrmCamaruWeb1::ChangePhoto()
+{
+    const QString path =
+        dialogs().openFile(QStringLiteral("Foto Mahasiswa"), QString(), QStringLiteral("JPEG files (*.jpg)"));
+    if (path.isEmpty() || !photo_ || !photo_->found())
+        return;
+    QFile f(path);
+    const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    // Only a readable JPEG is stored: anything else would show no photo anywhere.
+    QImage image;
+    if (bytes.isEmpty() || !image.loadFromData(bytes, "JPG")) {
+        ShowMsg(QStringLiteral("File ") + path + QStringLiteral(" bukan file JPEG yang dapat dibaca"), 0);
+        return;
+    }
+    photo_->store(bytes);
+    fotocamaru->setBytes(bytes);
 }

@@ -9,6 +9,7 @@
 #include "platform/report/snapshotprint.h"
 
 #include <QDialog>
+#include <memory>
 #include <QWidget>
 
 class QComboBox;
@@ -45,9 +46,38 @@ public:
 private:
     void showFilterField();
     void showPhotoOf(int row);
+    void openDetail(int row);
 
     Dataset cdsClient;
     TfrReport frReport1;
+};
+
+// One registration's biodata on four pages, read only; page "PROFILE IV" shows the web
+// photo file with its size and the applicant's photo of the same id from the database,
+// which "Ganti Foto" replaces.
+class TfrmCamaruWeb1 : public QDialog {
+    Q_OBJECT
+public:
+    TfrmCamaruWeb1(const QString &id, QWidget *parent = nullptr);
+    ~TfrmCamaruWeb1() override;
+
+    void LoadWebRegistrationDetail();
+    void ChangePhoto();
+
+    class QTabWidget *PageControl1;
+    QLineEdit *edtNama;
+    TPhotoBox *fotoMhs;
+    TPhotoBox *fotocamaru;
+    class QLabel *lblUkuran;
+    class QLabel *lblTinggi;
+    class QLabel *lblLebar;
+    QPushButton *btnGantiFoto;
+    QPushButton *btnTutup;
+
+private:
+    QString id_;
+    QList<std::pair<QWidget *, QString>> fields_; // control and its view column
+    std::unique_ptr<class StudentPhoto> photo_;
 };
 
 class TfrmMigrasiDataPendaftaran : public QDialog {

@@ -4,6 +4,7 @@
 
 #include "admission/registration/unitCamaruWeb.h"
 #include "platform/photobox.h"
+#include "platform/photobox.h"
 #include "platform/stringgrid.h"
 #include "tests/admissionweb/fixture.h"
 #include "tests/support/files.h"
@@ -13,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace {
@@ -193,6 +195,49 @@ TEST_F(WebRegistrations, ConsolidationKeepsWebIds)
     EXPECT_EQ(testdb::rows(QStringLiteral("select f_camaru_id || '|' || f_nama || '|' || "
                                           "coalesce(encode(lo_get(f_foto), 'hex'), '') from t_camaru order by 1")),
               (QStringList{QStringLiteral("1|ANDI WIJAYA|") + hex(photo), QStringLiteral("2|Bunga Lestari|")}));
+}
+
+// The detail shows the photo file's size in bytes and pixels and the applicant's photo of
+// the same id; "Ganti Foto" stores a readable JPEG and refuses anything else.
+TEST_F(WebRegistrations, DetailShowsSizesAndChangesTheApplicantPhoto)
+{
+    TfrmCamaruWeb w;
+    browse(w, TfrmCamaruWeb::Seluruhnya);
+    TfrmMigrasiDataPendaftaran m;
+    clickButton(&m, "btnCopyData");
+    // The detail's own connection uses the connection profile.
+    DbHost = testdb::host();
+    DbPort = QString::number(testdb::port());
+    DbName = testdb::database();
+    DbUser = testdb::user();
+    DbPassword = QString();
+    TfrmCamaruWeb1 d(QStringLiteral("1"));
+    EXPECT_EQ(d.edtNama->text(), QStringLiteral("ANDI WIJAYA"));
+    EXPECT_EQ(d.lblUkuran->text(), QString::number(photo.size()));
+    EXPECT_EQ(d.lblTinggi->text() + u'x' + d.lblLebar->text(), QStringLiteral("16x12"));
+    EXPECT_EQ(d.fotocamaru->bytes(), photo);
+
+    const QString folder = testdb::tempDir();
+    const QByteArray jpeg = imageBytes(QSize(30, 40), Qt::yellow, "JPG");
+    const struct {
+        QString file;
+        QByteArray bytes;
+        QByteArray stored;
+        int messages;
+    } cases[] = {{folder + QStringLiteral("/bukan.jpg"), imageBytes(QSize(5, 5), Qt::red, "PNG"), photo, 1},
+                 {folder + QStringLiteral("/baru.jpg"), jpeg, jpeg, 0}};
+    for (const auto &c : cases) {
+        QFile f(c.file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.bytes);
+        f.close();
+        testDialogs().reset();
+        testDialogs().fileAnswers = {c.file};
+        clickButton(&d, "btnGantiFoto");
+        EXPECT_EQ(testdb::value(QStringLiteral("select encode(lo_get(f_foto), 'hex') from t_camaru where f_camaru_id = 1")),
+                  hex(c.stored));
+        EXPECT_EQ(testDialogs().shown.size(), 1 + c.messages) << c.file.toStdString();
+    }
 }
 
 } // namespace
