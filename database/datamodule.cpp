@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include <exception>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -165,21 +166,27 @@ public:
     {
         if (!described_)
             describe(res);
-        const int r = ds_.appendRow();
         const int nfields = ds_.fieldCount();
-        for (int c = 0; c < nfields; ++c)
-            if (!PQgetisnull(res, 0, c))
-                ds_.setRaw(r, c, PQgetvalue(res, 0, c), PQgetlength(res, 0, c));
+        data_.resize(size_t(nfields));
+        lengths_.resize(size_t(nfields));
+        for (int c = 0; c < nfields; ++c) {
+            const bool null = PQgetisnull(res, 0, c);
+            data_[size_t(c)] = null ? nullptr : PQgetvalue(res, 0, c);
+            lengths_[size_t(c)] = null ? -1 : PQgetlength(res, 0, c);
+        }
+        std::vector<std::unique_ptr<unsigned char, void (*)(void *)>> unescaped;
         for (int c : byteaColumns_) {
-            if (PQgetisnull(res, 0, c))
+            if (lengths_[size_t(c)] < 0)
                 continue;
             size_t len = 0;
-            const std::unique_ptr<unsigned char, void (*)(void *)> raw(
-                PQunescapeBytea(reinterpret_cast<const unsigned char *>(PQgetvalue(res, 0, c)), &len), PQfreemem);
-            if (!raw)
+            unescaped.emplace_back(PQunescapeBytea(reinterpret_cast<const unsigned char *>(data_[size_t(c)]), &len),
+                                   PQfreemem);
+            if (!unescaped.back() || len > size_t(std::numeric_limits<int>::max()))
                 throw std::bad_alloc();
-            ds_.setRaw(r, c, reinterpret_cast<const char *>(raw.get()), int(len));
+            data_[size_t(c)] = reinterpret_cast<const char *>(unescaped.back().get());
+            lengths_[size_t(c)] = int(len);
         }
+        ds_.appendRow(data_.data(), lengths_.data());
     }
     // The end of one statement's rows.
     void rowsDone(const PGresult *res)
@@ -230,6 +237,8 @@ private:
     bool oidAsBlob_;
     bool described_ = false;
     QList<int> byteaColumns_, oidColumns_;
+    std::vector<const char *> data_;
+    std::vector<int> lengths_;
 };
 
 } // namespace

@@ -11,6 +11,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -304,11 +305,6 @@ QVariant Field::value() const
 
 // Dataset::Cells -------------------------------------------------------------------------
 
-Dataset::Cells::Block::~Block()
-{
-    std::free(p);
-}
-
 void Dataset::Cells::detach()
 {
     if (!b_) {
@@ -319,37 +315,89 @@ void Dataset::Cells::detach()
         return;
     auto copy = std::make_shared<Block>();
     if (b_->n) {
-        copy->p = static_cast<Cell *>(std::malloc(b_->n * sizeof(Cell)));
-        if (!copy->p)
-            throw std::bad_alloc();
-        std::memcpy(copy->p, b_->p, b_->n * sizeof(Cell));
+        copy->mem.reserve(b_->n * sizeof(Cell), 0);
+        std::memcpy(copy->mem.data(), b_->mem.data(), b_->n * sizeof(Cell));
     }
-    copy->n = copy->cap = b_->n;
+    copy->n = b_->n;
     b_ = std::move(copy);
 }
 
 void Dataset::Cells::reserve(size_t n)
 {
     detach();
-    if (n <= b_->cap)
-        return;
     if (n > std::numeric_limits<size_t>::max() / sizeof(Cell))
         throw std::bad_alloc();
-    auto *grown = static_cast<Cell *>(std::realloc(b_->p, n * sizeof(Cell)));
-    if (!grown)
-        throw std::bad_alloc();
-    b_->p = grown;
-    b_->cap = n;
+    b_->mem.reserve(n * sizeof(Cell), b_->n * sizeof(Cell));
+}
+
+Dataset::Cell *Dataset::Cells::grow(size_t n)
+{
+    const size_t at = size();
+    reserve(at + n);
+    b_->n = at + n;
+    return cells() + at;
 }
 
 void Dataset::Cells::resize(size_t n)
 {
-    detach();
-    if (n > b_->cap)
-        reserve(std::max(n, b_->cap + b_->cap / 2));
-    for (size_t i = b_->n; i < n; ++i)
-        b_->p[i] = Cell{0, kNull};
-    b_->n = n;
+    const size_t at = size();
+    if (n <= at) {
+        detach();
+        b_->n = n;
+        return;
+    }
+    Cell *c = grow(n - at);
+    for (size_t i = 0; i < n - at; ++i)
+        c[i] = Cell{0, kNull};
+}
+
+void Dataset::Arena::detach(size_t more)
+{
+    if (b_ && b_.use_count() == 1 && b_->adopted.isNull()) {
+        b_->mem.reserve(b_->n + more, b_->n);
+        b_->base = b_->mem.data();
+        return;
+    }
+    auto own = std::make_shared<Block>();
+    const size_t n = size();
+    own->mem.reserve(std::max<size_t>(n + more, 1), 0);
+    if (n)
+        std::memcpy(own->mem.data(), data(), n);
+    own->base = own->mem.data();
+    own->n = n;
+    b_ = std::move(own);
+}
+
+char *Dataset::Arena::grow(size_t bytes)
+{
+    detach(bytes);
+    char *at = b_->mem.data() + b_->n;
+    b_->n += bytes;
+    return at;
+}
+
+void Dataset::Arena::reserve(size_t bytes)
+{
+    if (bytes > size())
+        detach(bytes - size());
+}
+
+void Dataset::Arena::adopt(ByteBlock &&bytes, size_t size)
+{
+    auto b = std::make_shared<Block>();
+    b->mem = std::move(bytes);
+    b->base = b->mem.data();
+    b->n = size;
+    b_ = std::move(b);
+}
+
+void Dataset::Arena::adopt(QByteArray bytes)
+{
+    auto b = std::make_shared<Block>();
+    b->adopted = std::move(bytes);
+    b->base = b->adopted.constData();
+    b->n = size_t(b->adopted.size());
+    b_ = std::move(b);
 }
 
 // Dataset --------------------------------------------------------------------------------
@@ -425,7 +473,7 @@ const char *Dataset::rawData(int row, int column, int *length) const
         return nullptr;
     }
     *length = int(c.length);
-    return arena_.constData() + c.offset;
+    return arena_.data() + c.offset;
 }
 
 QByteArray Dataset::raw(int row, int column) const
@@ -441,6 +489,33 @@ int Dataset::appendRow()
     return rows_++;
 }
 
+int Dataset::appendRow(const char *const *data, const int *lengths)
+{
+    const int n = fieldCount();
+    quint64 bytes = 0;
+    for (int c = 0; c < n; ++c)
+        if (lengths[c] > 0)
+            bytes += quint64(lengths[c]);
+    if (quint64(arena_.size()) + bytes >= kNull)
+        throw DatasetError(QStringLiteral("dataset larger than 4 GB"));
+    std::uint32_t offset = std::uint32_t(arena_.size());
+    char *out = arena_.grow(size_t(bytes));
+    Cell *cell = cells_.grow(size_t(n));
+    for (int c = 0; c < n; ++c) {
+        const int len = lengths[c];
+        if (len < 0) {
+            cell[c] = Cell{0, kNull};
+            continue;
+        }
+        cell[c] = Cell{offset, std::uint32_t(len)};
+        if (len > 0)
+            std::memcpy(out, data[c], size_t(len));
+        out += len;
+        offset += std::uint32_t(len);
+    }
+    return rows_++;
+}
+
 void Dataset::setRaw(int row, int column, const char *data, int length)
 {
     if (row < 0 || row >= rows_ || column < 0 || column >= fields_.size())
@@ -452,9 +527,18 @@ void Dataset::setRaw(int row, int column, const char *data, int length)
     }
     if (quint64(arena_.size()) + quint64(length) >= kNull)
         throw DatasetError(QStringLiteral("dataset larger than 4 GB"));
-    c.offset = std::uint32_t(arena_.size());
+    // The bytes may be this dataset's own, which growing the arena can move.
+    const char *base = arena_.data();
+    const bool own = data && base && data >= base && data < base + arena_.size();
+    const size_t from = own ? size_t(data - base) : 0;
+    const auto offset = std::uint32_t(arena_.size());
+    char *out = arena_.grow(size_t(length));
+    if (own)
+        data = arena_.data() + from;
+    if (length > 0)
+        std::memcpy(out, data, size_t(length));
+    c.offset = offset;
     c.length = std::uint32_t(length);
-    arena_.append(data, length);
 }
 
 void Dataset::setValue(int row, int column, const QVariant &value)
@@ -494,12 +578,12 @@ void Dataset::setValue(int row, int column, const QVariant &value)
 void Dataset::reserve(int rows, qsizetype bytes)
 {
     cells_.reserve(size_t(rows) * size_t(fields_.size()));
-    arena_.reserve(bytes);
+    arena_.reserve(size_t(std::max<qsizetype>(bytes, 0)));
 }
 
 void Dataset::clear()
 {
-    arena_.clear();
+    arena_.release();
     cells_.release();
     rows_ = 0;
     cur_ = 0;
@@ -545,7 +629,7 @@ void put(QByteArray &out, T v)
 
 class Reader {
 public:
-    Reader(const QByteArray &b, QString origin) : b_(b), origin_(std::move(origin)) {}
+    Reader(const char *b, qsizetype size, QString origin) : b_(b), size_(size), origin_(std::move(origin)) {}
     template <typename T>
     T get()
     {
@@ -559,13 +643,13 @@ public:
     const char *take(quint64 n)
     {
         need(n);
-        const char *p = b_.constData() + pos_;
+        const char *p = b_ + pos_;
         pos_ += qsizetype(n);
         return p;
     }
     void need(quint64 n) const
     {
-        if (quint64(b_.size() - pos_) < n)
+        if (quint64(size_ - pos_) < n)
             fail(QStringLiteral("the file is truncated"));
     }
     [[noreturn]] void fail(const QString &why) const
@@ -575,7 +659,8 @@ public:
     qsizetype pos() const { return pos_; }
 
 private:
-    const QByteArray &b_;
+    const char *b_;
+    qsizetype size_;
     QString origin_;
     qsizetype pos_ = 0;
 };
@@ -623,7 +708,7 @@ void Dataset::writeSnapshot(const std::function<void(const char *, qsizetype)> &
     }
     piece(lengths, used);
     // Cells that lie back to back in the arena (as a fetch stores them) go out in one piece.
-    const char *arena = arena_.constData();
+    const char *arena = arena_.data();
     quint64 runStart = 0, runEnd = 0;
     for (const Cell &c : cells_) {
         if (c.length == kNull || c.length == 0)
@@ -643,29 +728,38 @@ void Dataset::writeSnapshot(const std::function<void(const char *, qsizetype)> &
 QByteArray Dataset::toSnapshot() const
 {
     QByteArray out;
-    out.reserve(arena_.size() + qsizetype(cells_.size()) * 4 + 256);
+    out.reserve(qsizetype(arena_.size() + cells_.size() * 4 + 256));
     writeSnapshot([&out](const char *data, qsizetype n) { out.append(data, n); });
     return out;
 }
 
 void Dataset::fromSnapshot(const QByteArray &bytes, const QString &origin)
 {
-    Reader r(bytes, origin);
-    if (bytes.size() < qsizetype(sizeof kMagic) || std::memcmp(bytes.constData(), kMagic, sizeof kMagic) != 0)
+    Arena file;
+    file.adopt(bytes);
+    readSnapshot(std::move(file), origin);
+}
+
+void Dataset::readSnapshot(Arena &&file, const QString &origin)
+{
+    const char *bytes = file.data();
+    const auto size = qsizetype(file.size());
+    Reader r(bytes, size, origin);
+    if (size < qsizetype(sizeof kMagic) || std::memcmp(bytes, kMagic, sizeof kMagic) != 0)
         r.fail(QStringLiteral("it is not a dataset snapshot"));
-    if (bytes.size() < qsizetype(sizeof kMagic) + 8)
+    if (size < qsizetype(sizeof kMagic) + 8)
         r.fail(QStringLiteral("the file is truncated"));
     r.take(sizeof kMagic);
     const auto version = r.get<std::uint32_t>();
     if (version != kVersion)
         r.fail(QStringLiteral("unknown format version %1").arg(version));
-    const qsizetype body = bytes.size() - 4;
+    const qsizetype body = size - 4;
     if (body < r.pos())
         r.fail(QStringLiteral("the file is truncated"));
     std::uint32_t stored = 0;
     for (int i = 0; i < 4; ++i)
         stored |= std::uint32_t(std::uint8_t(bytes[body + i])) << (8 * i);
-    if (checksum(bytes.constData(), body) != stored)
+    if (checksum(bytes, body) != stored)
         r.fail(QStringLiteral("the file is damaged or truncated"));
 
     Dataset loaded;
@@ -717,7 +811,7 @@ void Dataset::fromSnapshot(const QByteArray &bytes, const QString &origin)
         if (offset - quint64(dataStart) != total)
             r.fail(QStringLiteral("cell sizes do not add up"));
         r.take(total);
-        loaded.arena_ = bytes;
+        loaded.arena_ = std::move(file);
         loaded.rows_ = int(nrows);
         if (r.pos() != body)
             r.fail(QStringLiteral("unexpected trailing data"));
@@ -755,13 +849,17 @@ void Dataset::LoadFromFile(const QString &path)
     // Cells address the file's bytes with 32-bit offsets: a larger file cannot be one.
     if (f.size() >= qint64(kNull))
         throw SnapshotError(QStringLiteral("Snapshot %1 cannot be read: the file is larger than a snapshot can be").arg(path));
-    QByteArray bytes;
+    // Read into the storage the cells then keep pointing into.
+    ByteBlock bytes;
+    const auto size = size_t(f.size());
     try {
-        bytes = QByteArray(f.size(), Qt::Uninitialized);
+        bytes.reserve(size, 0);
     } catch (const std::bad_alloc &) {
         throw SnapshotError(QStringLiteral("Snapshot %1 cannot be read: there is not enough memory to load it").arg(path));
     }
-    if (f.read(bytes.data(), bytes.size()) != bytes.size())
+    if (f.read(bytes.data(), qint64(size)) != qint64(size))
         throw SnapshotError(QStringLiteral("Cannot read file \"%1\". %2").arg(path, f.errorString()));
-    fromSnapshot(bytes, path);
+    Arena file;
+    file.adopt(std::move(bytes), size);
+    readSnapshot(std::move(file), path);
 }

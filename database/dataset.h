@@ -12,6 +12,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "database/blockmemory.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -106,6 +108,9 @@ public:
     QByteArray raw(int row, int column) const;
     const char *rawData(int row, int column, int *length) const;
     int appendRow();                                  // all cells NULL; returns its index
+    // A row with every column's bytes (length < 0: NULL), none of them this dataset's own;
+    // returns its index.
+    int appendRow(const char *const *data, const int *lengths);
     void setRaw(int row, int column, const char *data, int length); // length < 0: NULL
     void setRaw(int row, int column, const QByteArray &bytes) { setRaw(row, column, bytes.constData(), int(bytes.size())); }
     void setNull(int row, int column) { setRaw(row, column, nullptr, -1); }
@@ -129,39 +134,63 @@ private:
     static constexpr std::uint32_t kNull = 0xFFFFFFFFu;
     struct Cell { std::uint32_t offset; std::uint32_t length; };
 
-    // The cell table grows with realloc, which moves a large block by remapping its pages
-    // instead of copying them: a fetch of a million rows never holds two copies of it.
-    // Copies share the table until one of them writes (a grid keeps the rows it shows
-    // this way without copying them).
+    // Cell table and cell bytes grow in ByteBlocks, which move a large block by remapping
+    // its pages instead of copying them: a fetch of a million rows never holds two copies.
+    // Copies share both until one of them writes (a grid keeps the rows it shows this way
+    // without copying them).
     class Cells {
     public:
         size_t size() const { return b_ ? b_->n : 0; }
-        const Cell &operator[](size_t i) const { return b_->p[i]; }
-        Cell &operator[](size_t i) { detach(); return b_->p[i]; }
-        const Cell *begin() const { return b_ ? b_->p : nullptr; }
-        const Cell *end() const { return b_ ? b_->p + b_->n : nullptr; }
+        const Cell &operator[](size_t i) const { return cells()[i]; }
+        Cell &operator[](size_t i) { detach(); return cells()[i]; }
+        const Cell *begin() const { return b_ ? cells() : nullptr; }
+        const Cell *end() const { return b_ ? cells() + b_->n : nullptr; }
         void reserve(size_t n);
         void resize(size_t n); // new cells are NULL
+        // Appends n cells left for the caller to fill.
+        Cell *grow(size_t n);
         void release() { b_.reset(); }
 
     private:
         struct Block {
-            Cell *p = nullptr;
+            ByteBlock mem;
             size_t n = 0;
-            size_t cap = 0;
-            Block() = default;
-            Block(const Block &) = delete;
-            ~Block();
         };
+        Cell *cells() const { return reinterpret_cast<Cell *>(b_->mem.data()); }
         void detach();
         std::shared_ptr<Block> b_;
     };
 
+    // The cell bytes back to back: owned, or the bytes of a loaded snapshot file.
+    class Arena {
+    public:
+        const char *data() const { return b_ ? b_->base : nullptr; }
+        size_t size() const { return b_ ? b_->n : 0; }
+        // Room for `bytes` more; returns where they go, at offset size().
+        char *grow(size_t bytes);
+        void reserve(size_t bytes);
+        void adopt(QByteArray bytes);
+        void adopt(ByteBlock &&bytes, size_t size);
+        void release() { b_.reset(); }
+
+    private:
+        struct Block {
+            ByteBlock mem;
+            QByteArray adopted;
+            const char *base = nullptr;
+            size_t n = 0;
+        };
+        void detach(size_t more);
+        std::shared_ptr<Block> b_;
+    };
+
+    // Reads a snapshot whose bytes the arena holds; the cells keep pointing into them.
+    void readSnapshot(Arena &&file, const QString &origin);
     // The snapshot in pieces, in file order, its checksum last.
     void writeSnapshot(const std::function<void(const char *, qsizetype)> &write) const;
 
     QList<FieldDef> fields_;
-    QByteArray arena_;
+    Arena arena_;
     Cells cells_;
     int rows_ = 0;
     int cur_ = 0;

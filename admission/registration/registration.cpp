@@ -5,6 +5,9 @@
 #include "admission/registration/unitBrowseCamaruRead.h"
 #include "admission/registration/unitCamaruWeb.h"
 #include "admission/registration/unitCetakRekapitulasiPenjualan.h"
+#include "admission/registration/unitFileOMR.h"
+#include "admission/registration/unitPengembalianFormulir.h"
+#include "admission/registration/unitPengembalianFormulirJSPRekayasa.h"
 #include "admission/registration/unitPenjualanFormulirRekasaya.h"
 #include "admission/registration/unitPenjualanFormulirRekasayaJSPTN.h"
 #include "admission/registration/unitPemantauDaftarUlang.h"
@@ -21,4 +24,6 @@ void registerAdmissionRegistrationWindows()
     // Programmes offered online, web registrations and the live screens.
     registerWindows<TfrmProgdiWeb, TfrmCamaruWeb, TfrmMigrasiDataPendaftaran, TfrmPemantauVOVU, TfrmPemantauUMPNJSP,
                     TfrmPemantauDaftarUlang>();
+    // Form returns and the scanner files.
+    registerWindows<TfrmPengembalianFormulir, TfrmPengembalianFormulirJSPRekayasa, TfrmOMR>();
 }

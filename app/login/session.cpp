@@ -6,11 +6,8 @@
 #include "platform/sysinfo.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 TerminateHandler &terminateHandler()
@@ -48,25 +45,4 @@ bool CheckSettingsFile(const QString &name)
     dialogs().message(QStringLiteral("File ") + path + QStringLiteral(" tidak diketemukan"),
                       QCoreApplication::applicationName(), MessageIcon::None);
     return false;
-}
-
-bool SaveSettingsFile(const IniFile &ini, const QString &path)
-{
-    // Create a missing file owner-only before anything is written into it, so the
-    // password is never readable by others, not even for a moment.
-    const bool created = !QFileInfo::exists(path);
-    if (created) {
-        const int fd = ::open(QFile::encodeName(path).constData(), O_CREAT | O_WRONLY, 0600);
-        if (fd >= 0)
-            ::close(fd);
-    }
-    QString error;
-    if (!ini.UpdateFile(path, &error)) {
-        if (created)
-            QFile::remove(path);
-        dialogs().errorBox(QStringLiteral("Settings file %1 cannot be written: %2").arg(path, error));
-        return false;
-    }
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return true;
 }

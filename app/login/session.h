@@ -4,6 +4,7 @@
 // database's md5 of a typed password, and the settings files beside the program.
 
 #include "database/passwords.h"
+#include "platform/settingsfile.h"
 
 #include <QString>
 #include <functional>
@@ -28,7 +29,3 @@ QString SettingsFolder();
 // Shows "File <folder><name> tidak diketemukan" when the file is missing; true when it
 // exists.
 bool CheckSettingsFile(const QString &name);
-// Writes a settings file readable and writable by its owner only: setting.ini holds the
-// database password. A write that fails (read-only folder, full disk) is shown with the
-// file's path in the default error box and gives false; the file is then as it was.
-bool SaveSettingsFile(const IniFile &ini, const QString &path);

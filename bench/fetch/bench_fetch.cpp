@@ -1,9 +1,9 @@
 // Fetch of a 12-column select through ZRs (100,000 rows unless the first argument gives
-// another count), and the save and reload of its snapshot, each beside the time psql needs
-// to \copy the same select to /dev/null. Prints the fetch's peak memory beside the size of
-// the result's text. Goals: the fetch within 1.5x of psql; snapshot save plus load faster
-// than the fetch. Connection from TARVELO_BENCH_PGHOST / _PGPORT / _PGUSER / _DB
-// (scripts/bench sets them).
+// another count), the first fetch of the process apart, and the save and reload of its
+// snapshot, each beside the time psql needs to \copy the same select to /dev/null. Prints
+// the fetch's peak memory beside the size of the result's text. Goals: the fetch within
+// 1.5x of psql; snapshot save plus load faster than the fetch. Connection from
+// TARVELO_BENCH_PGHOST / _PGPORT / _PGUSER / _DB (scripts/bench sets them).
 #include "bench/benchutil.h"
 #include "database/datamodule.h"
 #include "database/errors.h"
@@ -89,7 +89,10 @@ int main(int argc, char **argv)
         const qint64 before = statusKb("VmRSS");
         resetPeak();
         DM->ZQueryRs->setSQL(select);
+        QElapsedTimer firstTimer;
+        firstTimer.start();
         DM->ZRs->Open();
+        const double first = firstTimer.nsecsElapsed() / 1e6;
         const qint64 peak = statusKb("VmHWM") - before;
         const qint64 held = statusKb("VmRSS") - before;
 
@@ -111,6 +114,9 @@ int main(int argc, char **argv)
 
         std::printf("fetch: %d rows x 12 columns through ZRs %.1f ms; psql \\copy %.1f ms; ratio %.2f (goal <= 1.5)\n",
                     rows, fetch, copy, fetch / copy);
+        // The first fetch of the process maps its memory fresh; later ones reuse what an
+        // earlier dataset freed.
+        std::printf("first fetch of the process %.1f ms; ratio %.2f\n", first, first / copy);
         if (peak >= 0)
             std::printf("memory: result text %.1f MB; fetch peak %.1f MB, held after it %.1f MB (%.2fx the text)\n",
                         textBytes / 1048576.0, peak / 1024.0, held / 1024.0, peak * 1024.0 / double(std::max<qint64>(textBytes, 1)));

@@ -321,6 +321,86 @@ TEST(Snapshot, SaveReplacesTheFileWholeAndOwnerOnly)
     EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
+// Large enough that the cell table and the cell bytes leave the small allocator for blocks
+// of their own, which grow by moving and are reused after a dataset lets them go.
+QByteArray largeCell(int row, int column)
+{
+    if (column == 1 && row % 7 == 0)
+        return QByteArray(); // NULL
+    if (column == 1 && row % 7 == 1)
+        return QByteArray(""); // empty, not NULL
+    return QByteArray::number(row) + (column == 0 ? "|nim" : "|MAHASISWA NOMOR ") + QByteArray::number(row * 31);
+}
+
+Dataset largeDataset(int rows)
+{
+    Dataset ds({{"f_nim", FieldType::String}, {"f_nama", FieldType::String}});
+    for (int r = 0; r < rows; ++r) {
+        const QByteArray a = largeCell(r, 0), b = largeCell(r, 1);
+        if (r % 2) {
+            const char *data[] = {a.constData(), b.isNull() ? nullptr : b.constData()};
+            const int lengths[] = {int(a.size()), b.isNull() ? -1 : int(b.size())};
+            ds.appendRow(data, lengths);
+        } else {
+            const int at = ds.appendRow();
+            ds.setRaw(at, 0, a);
+            if (!b.isNull())
+                ds.setRaw(at, 1, b);
+        }
+    }
+    return ds;
+}
+
+void expectLargeRows(const Dataset &ds, int from, int to)
+{
+    for (int r = from; r < to; ++r)
+        for (int c = 0; c < 2; ++c) {
+            const QByteArray want = largeCell(r, c);
+            ASSERT_EQ(ds.isNull(r, c), want.isNull()) << r << ',' << c;
+            ASSERT_EQ(ds.raw(r, c), want) << r << ',' << c;
+        }
+}
+
+TEST(Dataset, LargeStorageKeepsEveryCellThroughGrowthCopiesAndReuse)
+{
+    constexpr int kRows = 400000;
+    Dataset first = largeDataset(kRows);
+    ASSERT_EQ(first.RecordCount(), kRows);
+    expectLargeRows(first, 0, kRows);
+
+    // A copy shares the storage until one of them writes; neither sees the other's rows.
+    Dataset copy = first;
+    for (int r = 0; r < 1000; ++r)
+        copy.setRaw(copy.appendRow(), 0, QByteArray("extra"));
+    copy.setRaw(0, 0, QByteArray("changed"));
+    EXPECT_EQ(first.RecordCount(), kRows);
+    EXPECT_EQ(first.raw(0, 0), largeCell(0, 0));
+    EXPECT_EQ(copy.RecordCount(), kRows + 1000);
+    EXPECT_EQ(copy.raw(kRows + 999, 0), QByteArray("extra"));
+    expectLargeRows(copy, 1, kRows);
+
+    // A cell set from the dataset's own bytes, while the arena grows under them.
+    int len = 0;
+    const char *own = first.rawData(kRows - 1, 1, &len);
+    first.setRaw(kRows - 2, 1, own, len);
+    EXPECT_EQ(first.raw(kRows - 2, 1), largeCell(kRows - 1, 1));
+
+    // Storage freed by one dataset and taken by the next holds only the new cells.
+    first.clear();
+    copy.clear();
+    const Dataset next = largeDataset(kRows / 2);
+    expectLargeRows(next, 0, kRows / 2);
+
+    // A reloaded snapshot, whose cells lie in the file's bytes, takes new rows as well.
+    Dataset back;
+    back.fromSnapshot(next.toSnapshot());
+    const int at = back.appendRow();
+    back.setRaw(at, 1, QByteArray("last"));
+    EXPECT_TRUE(back.isNull(at, 0));
+    EXPECT_EQ(back.raw(at, 1), QByteArray("last"));
+    expectLargeRows(back, 0, kRows / 2);
+}
+
 TEST(Dataset, LocateMovesToTheFirstMatchingRow)
 {
     Dataset ds = sample();

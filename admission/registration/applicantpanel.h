@@ -1,0 +1,62 @@
+#pragma once
+// The applicant's entry page of the return desks: name, address, school, birth, parents,
+// and at the form-return desk the programme choices, the cooperation choices and the
+// birth city. It loads the applicant of a receipt and saves the page back.
+
+#include <QWidget>
+
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class TColumnComboBox;
+
+class TApplicantPanel : public QWidget {
+    Q_OBJECT
+public:
+    enum Kind {
+        FormReturn, // choices, cooperation and birth city; a save inserts when no row is loaded
+        JspDesk     // none of those; a save only updates
+    };
+    TApplicantPanel(QWidget *parent, QWidget *desk, Kind kind);
+
+    // The receipt number the desk looked up (read-only on the page).
+    void setReceipt(const QString &nomor);
+    // Loads the applicant of the receipt; with a web number the web registration is
+    // first copied into it.
+    void LoadApplicantEntry(const QString &angkatan, const QString &kelompok, const QString &webNumber = QString());
+    void Save();
+    // The database key of the loaded applicant (lblNama's hint); empty when none.
+    QString key() const;
+
+    QLineEdit *lblNama, *lblAlamat, *lblAlamatNo, *lblAlamatRT, *lblAlamatRW, *lblKodeTempat, *lblKodepos,
+        *lblNoTelepon1, *lblNoTelepon2, *lblNoKuitansi, *lblAsalSMU, *lblNilaiSTTB, *lblJumSTTB, *lblTahunSTTB,
+        *lbltempatTinggal, *edtNamaKotaLahir = nullptr;
+    QLabel *txtKodeTempat, *txtAsalSMU, *txtTempatTinggal;
+    QDateEdit *lblTglLahir;
+    TColumnComboBox *cmbPilihanPertama = nullptr, *cmbPilihanKedua = nullptr, *cmbPilihanKetiga = nullptr;
+    QRadioButton *rbTK = nullptr, *rbTN = nullptr;
+    QPushButton *btnKodeTempat, *btnTempatTinggal, *btnAsalSMU, *btnSimpan, *btnKembali, *btnTutup;
+    QPushButton *btnCetak = nullptr;                      // FormReturn
+    QPushButton *btnScan = nullptr, *Button1 = nullptr;   // JspDesk: scan, change the scanner file
+
+private:
+    struct CodeCombo {
+        TColumnComboBox *box;
+        QString table;
+        QString column;
+    };
+    TColumnComboBox *addCodeCombo(const char *name, const QString &label, const char *table, const char *column);
+    void refreshName(QLineEdit *code, QLabel *name, const char *function);
+    int allowedChoices() const;
+    void remark();
+
+    QWidget *desk_;
+    Kind kind_;
+    QString angkatan_;
+    QString kelompok_;
+    QList<CodeCombo> combos_;
+    QList<QLineEdit *> marked_;
+    class QFormLayout *form_;
+};

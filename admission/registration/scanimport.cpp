@@ -1,0 +1,118 @@
+#include "admission/registration/scanimport.h"
+
+#include "database/dialogs.h"
+#include "database/loginstate.h"
+#include "database/messages.h"
+#include "database/statements.h"
+#include "platform/progress.h"
+#include "platform/scanlines.h"
+
+#include <QApplication>
+#include <functional>
+
+namespace {
+
+// One single-line member of the family.
+struct ScanMember {
+    std::function<bool(int length)> lengthOk;
+    std::function<QString(const QString &file)> missing;
+    std::function<QString(int lines, int length)> wrongLength;
+    QString check;   // its verdict is the column "verifikasi"
+    QString convert; // column 1 of its one row is the receipt number
+};
+
+const ScanMember Registration{
+    [](int length) { return length == 161; },
+    [](const QString &file) -> QString { return QStringLiteral("File ") + file + QStringLiteral(" Tidak Diketemukan "); },
+    [](int, int) -> QString { return QStringLiteral("Format File Tidak Memenuhi Syarat  < 161 bit/line >"); },
+    QStringLiteral("select fn_konversipendaftaran_verifikasi(:angkatan, :kelompok, :baris) as verifikasi"),
+    QStringLiteral("select fn_konversipendaftaran(:angkatan, :kelompok, :baris)")};
+
+const ScanMember JspDesk{
+    [](int length) { return length > 157; },
+    [](const QString &file) -> QString {
+        return QStringLiteral("File Sumber : ") + file + QStringLiteral("\r\n") + QStringLiteral(" Tidak Diketemukan... ") +
+               QStringLiteral("\r\n") + QStringLiteral("Silahkan Setup Ulang");
+    },
+    [](int lines, int length) -> QString {
+        return QStringLiteral("Panjang Record Baris") + QString::number(lines) + QStringLiteral(" = ") +
+               QString::number(length) + QStringLiteral("\r\n") +
+               QStringLiteral(" Format File Tidak Memenuhi Syarat  > 158 bit/line >");
+    },
+    QStringLiteral("select fn_konversipendaftaranjsp_verifikasi(:angkatan, :kelompok, :baris) as verifikasi"),
+    QStringLiteral("select fn_konversipendaftaranjsp(:angkatan, :kelompok, :baris)")};
+
+StatementParams lineParams(const ScanContext &ctx, const QString &line)
+{
+    return {{QStringLiteral("angkatan"), ctx.angkatan},
+            {QStringLiteral("kelompok"), ctx.kelompok},
+            {QStringLiteral("baris"), line}};
+}
+
+// The converted line's receipt number; nothing when the import stopped. A non-empty
+// verdict asks before converting.
+std::optional<QString> importLastLine(const ScanMember &m, const ScanContext &ctx)
+{
+    const QString file = OmrFileDaftar;
+    if (!scanFileExists(file)) {
+        ShowMsg(m.missing(file), 0);
+        return std::nullopt;
+    }
+    const ScanLines scan = ScanLines::read(file);
+    const QString line = scan.last();
+    if (!m.lengthOk(int(line.size()))) {
+        ShowMsg(m.wrongLength(scan.count(), int(line.size())), 0);
+        return std::nullopt;
+    }
+    const Dataset verdict = readOdbcRow(m.check, lineParams(ctx, line));
+    if (verdict.IsEmpty())
+        return std::nullopt;
+    const QString text = verdict.FieldByName(QStringLiteral("verifikasi")).asString();
+    if (!text.isEmpty() && !Confirm(text))
+        return std::nullopt;
+    QApplication::processEvents();
+    const Dataset converted = readOdbcRow(m.convert, lineParams(ctx, line));
+    return converted.IsEmpty() ? QString() : converted.cell(0, 0).asString();
+}
+
+} // namespace
+
+std::optional<QString> ImportRegistrationScan(const ScanContext &ctx)
+{
+    return importLastLine(Registration, ctx);
+}
+
+bool ImportJspDeskScan(const ScanContext &ctx)
+{
+    return importLastLine(JspDesk, ctx).has_value();
+}
+
+void BatchImportRegistrationScan(const ScanContext &ctx)
+{
+    const QString file = dialogs().openFile(QString(), QString(), QString());
+    if (!scanFileExists(file)) {
+        ShowMsg(QStringLiteral("File Sumber : ") + file + QStringLiteral(" Tidak Ada") + QStringLiteral("\r\n") +
+                    QStringLiteral("Silahkan Setup Ulang"),
+                0);
+        return;
+    }
+    const ScanLines scan = ScanLines::read(file);
+    ProgressSink &progress = progressSink();
+    progress.start(scan.count());
+    struct Done {
+        ProgressSink &p;
+        ~Done() { p.finish(); }
+    } done{progress};
+    for (const QString &line : scan.lines) {
+        if (line.size() != 132) {
+            ShowMsg(QStringLiteral("Format File Tidak Memenuhi Syarat  < 132 bit/line >"), 0);
+            return;
+        }
+        // A failed conversion has been shown by the fetch; it ends the run.
+        if (readOdbcRow(QStringLiteral("select fn_konversipendaftaran_old(:angkatan, :kelompok, :baris)"),
+                        lineParams(ctx, line))
+                .IsEmpty())
+            return;
+        progress.step(QStringLiteral("Konversi ") + line.left(6));
+    }
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The imports of scanned registration forms. Each reads a scanner file, checks the line
+// length, asks the database's check function for its verdict and converts the line with
+// the conversion function; what a line holds is known only to those functions.
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+struct ScanContext {
+    QString angkatan; // the admission year
+    QString kelompok; // the study group code
+};
+
+// The form-return desk's scan: the last line of OmrFileDaftar, exactly 161 characters.
+// Returns the converted form's receipt number; nothing when the import stopped.
+std::optional<QString> ImportRegistrationScan(const ScanContext &ctx);
+// The JSP desk's scan: the last line of OmrFileDaftar, 158 characters or more. True
+// after a conversion.
+bool ImportJspDeskScan(const ScanContext &ctx);
+// Every line of a chosen file, each exactly 132 characters, converted in order without a
+// check; the run stops at the first line of another length, the earlier ones stay
+// converted.
+void BatchImportRegistrationScan(const ScanContext &ctx);

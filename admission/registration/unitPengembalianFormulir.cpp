@@ -1,0 +1,364 @@
+#include "admission/registration/unitPengembalianFormulir.h"
+
+#include "admission/registration/applicantpanel.h"
+#include "admission/registration/returndesk.h"
+#include "admission/registration/scanimport.h"
+#include "database/datamodule.h"
+#include "database/formatting.h"
+#include "database/loginstate.h"
+#include "database/messages.h"
+#include "database/statements.h"
+#include "database/textroutines.h"
+#include "platform/admissionheader.h"
+#include "platform/columncombo.h"
+#include "platform/handlers.h"
+#include "platform/report/snapshotprint.h"
+#include "platform/widgets.h"
+#include "selectors/unitLibrary.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString ShortDate = QStringLiteral("DD-MM-YYYY");
+const QColor LateColour(Qt::red);
+const QColor OnTimeColour(Qt::green);
+
+void setFieldBase(QWidget *w, const QColor &c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, c);
+    w->setPalette(p);
+}
+
+QLineEdit *readOnlyEdit(QWidget *parent, const char *name)
+{
+    QLineEdit *e = makeEdit(parent, name);
+    e->setReadOnly(true);
+    return e;
+}
+
+} // namespace
+
+TfrmPengembalianFormulir::TfrmPengembalianFormulir(QWidget *parent) : QWidget(parent)
+{
+    auto *layout = beginWorkingWindow(this, "frmPengembalianFormulir", QStringLiteral("Pengembalian Formulir"));
+    setAutoFillBackground(true);
+    Header = new TAdmissionHeader(this);
+    txtAngkatan = Header->txtAngkatan;
+    layout->addWidget(Header);
+
+    Notebook1 = new QStackedWidget(this);
+    Notebook1->setObjectName(QStringLiteral("Notebook1"));
+    layout->addWidget(Notebook1, 1);
+
+    auto *page0 = new QWidget(Notebook1);
+    auto *p0 = new QVBoxLayout(page0);
+    auto *top = new QGridLayout;
+    cmbKelompokStudi = new TColumnComboBox(page0, QStringLiteral("cmbKelompokStudi"));
+    cmbPendaftaran = new QComboBox(page0);
+    cmbPendaftaran->setObjectName(QStringLiteral("cmbPendaftaran"));
+    cmbPendaftaran->addItems({QStringLiteral("NORMAL"), QStringLiteral("INTERNET")});
+    edtNomor = makeEdit(page0, "edtNomor", 6);
+    edtNoWeb = makeEdit(page0, "edtNoWeb", 6);
+    edtNoWeb->setVisible(false);
+    btnCari = makeButton(page0, "btnCari", QStringLiteral("&ENTER "));
+    btnEntri = makeButton(page0, "btnEntri", QStringLiteral("Edit Data Camaru >>>"));
+    top->addWidget(new QLabel(QStringLiteral("BIDANG STUDI"), page0), 0, 0);
+    top->addWidget(cmbKelompokStudi, 0, 1);
+    top->addWidget(new QLabel(QStringLiteral("JALUR PENDAFTARAN"), page0), 1, 0);
+    top->addWidget(cmbPendaftaran, 1, 1);
+    top->addWidget(new QLabel(QStringLiteral("NOMOR KWITANSI"), page0), 2, 0);
+    top->addWidget(edtNomor, 2, 1);
+    top->addWidget(btnCari, 2, 2);
+    top->addWidget(new QLabel(QStringLiteral("NOMOR URUT WEB"), page0), 3, 0);
+    top->addWidget(edtNoWeb, 3, 1);
+    top->addWidget(btnEntri, 3, 2);
+    p0->addLayout(top);
+
+    groupPembelian = new QGroupBox(QStringLiteral("DATA PEMBELIAN FORMULIR"), page0);
+    groupPembelian->setObjectName(QStringLiteral("groupPembelian"));
+    auto *sale = new QGridLayout(groupPembelian);
+    const std::pair<const char *, QString> saleFields[] = {
+        {"edtNomorFormulir", QStringLiteral("Nomor Kwitansi")}, {"edtTglKembali", QStringLiteral("Tgl Pengembalian")},
+        {"edtBidangStudi", QStringLiteral("Bidang Studi")},     {"edtTglPembelian", QStringLiteral("Tgl Pembelian")},
+        {"edtHargaFormulir", QStringLiteral("Harga Formulir")}, {"edtAngkatan", QStringLiteral("Angkatan")},
+        {"edtbayarDenda", QStringLiteral("Denda")}};
+    QLineEdit **saleEdits[] = {&edtNomorFormulir, &edtTglKembali, &edtBidangStudi, &edtTglPembelian,
+                               &edtHargaFormulir, &edtAngkatan,   &edtbayarDenda};
+    for (int i = 0; i < 7; ++i) {
+        *saleEdits[i] = readOnlyEdit(groupPembelian, saleFields[i].first);
+        sale->addWidget(new QLabel(saleFields[i].second, groupPembelian), i / 2, (i % 2) * 2);
+        sale->addWidget(*saleEdits[i], i / 2, (i % 2) * 2 + 1);
+    }
+    edtTglKembali->setAutoFillBackground(true);
+    p0->addWidget(groupPembelian);
+
+    groupDenda = new QGroupBox(QStringLiteral("DENDA KETERLAMBATAN"), page0);
+    groupDenda->setObjectName(QStringLiteral("groupDenda"));
+    groupDenda->setStyleSheet(QStringLiteral("QGroupBox#groupDenda { background: red; }"));
+    auto *fine = new QHBoxLayout(groupDenda);
+    edtDenda = readOnlyEdit(groupDenda, "edtDenda");
+    btnDenda = makeButton(groupDenda, "btnDenda", QStringLiteral("&BAYAR DENDA"));
+    btnHapusDenda = makeButton(groupDenda, "btnHapusDenda", QStringLiteral("&HAPUS DENDA"));
+    fine->addWidget(edtDenda);
+    fine->addWidget(btnDenda);
+    fine->addWidget(btnHapusDenda);
+    groupDenda->setVisible(false);
+    p0->addWidget(groupDenda);
+
+    txtJamServer = new QLabel(page0);
+    txtJamServer->setObjectName(QStringLiteral("txtJamServer"));
+    p0->addWidget(txtJamServer);
+    auto *buttons = new QHBoxLayout;
+    btnScanFile = makeButton(page0, "btnScanFile", QStringLiteral("&SCAN FILE "));
+    Button1 = makeButton(page0, "Button1", QStringLiteral("&Batch Import"));
+    Button1->setVisible(false);
+    btnBatal = makeButton(page0, "btnBatal", QStringLiteral("&BATAL"));
+    buttons->addWidget(btnScanFile);
+    buttons->addWidget(Button1);
+    buttons->addStretch();
+    buttons->addWidget(btnBatal);
+    p0->addLayout(buttons);
+    p0->addStretch();
+    Notebook1->addWidget(page0);
+
+    Entry = new TApplicantPanel(Notebook1, this, TApplicantPanel::FormReturn);
+    Notebook1->addWidget(Entry);
+
+    lblFilename = new QLabel(this);
+    lblFilename->setObjectName(QStringLiteral("lblFilename"));
+    layout->addWidget(lblFilename);
+
+    startReturnDesk(cmbKelompokStudi, txtJamServer, txtAngkatan, lblFilename);
+    Notebook1->setCurrentIndex(0);
+    btnEntri->setVisible(false);
+
+    for (QLineEdit *e : {edtNomor, edtNoWeb}) {
+        onSignal(e, &QLineEdit::textChanged, this, [this] { edtNomorChange(); });
+        onSignal(e, &QLineEdit::returnPressed, this, [this] { btnCari->click(); });
+    }
+    onSignal(cmbKelompokStudi, &TColumnComboBox::chosen, this, [this] { edtNomorChange(); });
+    onSignal(cmbPendaftaran, &QComboBox::activated, this, [this] {
+        edtNoWeb->clear();
+        edtNomorChange();
+        edtNoWeb->setVisible(internet());
+    });
+    onSignal(btnCari, &QPushButton::clicked, this, [this] {
+        ClearFormSaleFields();
+        LookupFormReceipt();
+    });
+    onSignal(btnEntri, &QPushButton::clicked, this, [this] { OpenEntry(); });
+    onSignal(btnDenda, &QPushButton::clicked, this, [this] { PayFine(); });
+    onSignal(btnHapusDenda, &QPushButton::clicked, this, [this] { ClearFine(); });
+    onSignal(btnScanFile, &QPushButton::clicked, this, [this] { ScanFile(); });
+    onSignal(Button1, &QPushButton::clicked, this,
+             [this] { BatchImportRegistrationScan({txtAngkatan->text(), cmbKelompokStudi->selectedText(0)}); });
+    connect(btnBatal, &QPushButton::clicked, this, &QWidget::close);
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+bool TfrmPengembalianFormulir::internet() const
+{
+    return cmbPendaftaran->currentText() == QStringLiteral("INTERNET");
+}
+
+QString TfrmPengembalianFormulir::studyGroupCode() const
+{
+    return edtBidangStudi->toolTip();
+}
+
+void TfrmPengembalianFormulir::refreshFileLine()
+{
+    showScannerFile(lblFilename);
+}
+
+void TfrmPengembalianFormulir::edtNomorChange()
+{
+    refreshFileLine();
+    ClearFormSaleFields();
+    colourByStudyGroup(this, cmbKelompokStudi->ItemIndex());
+    cmbKelompokStudi->setEnabled(false);
+}
+
+void TfrmPengembalianFormulir::ClearFormSaleFields()
+{
+    setTextColour(txtJamServer, Qt::blue);
+    btnEntri->setVisible(false);
+    Notebook1->setCurrentIndex(0);
+    groupDenda->setVisible(false);
+    btnDenda->setVisible(true);
+    for (QLineEdit *e : {edtAngkatan, edtNomorFormulir, edtTglPembelian, edtBidangStudi, edtHargaFormulir, edtDenda,
+                         edtTglKembali, edtbayarDenda})
+        e->clear();
+    Entry->setReceipt(QString());
+    edtBidangStudi->setToolTip(QString());
+    setFieldBase(edtTglKembali, Qt::white);
+}
+
+void TfrmPengembalianFormulir::LookupFormReceipt()
+{
+    txtJamServer->setText(FormatDateTime(ServerDateFormat, GetServerTime()));
+    setFieldBase(edtTglKembali, Qt::white);
+    groupDenda->setVisible(false);
+    btnDenda->setVisible(true);
+    btnHapusDenda->setVisible(false);
+    edtDenda->clear();
+    auto refuse = [](const QString &text, QLineEdit *focus) {
+        ShowMsg(text, 0);
+        focus->setFocus();
+    };
+    if (internet() && edtNoWeb->text().trimmed().isEmpty())
+        return refuse(QStringLiteral("Masukkan No Urut Pendaftaran Web"), edtNoWeb);
+    if (edtNomor->text().trimmed().isEmpty())
+        return refuse(QStringLiteral("Masukkan No Kwitansi Pendaftaran"), edtNomor);
+    if (edtNomor->text().size() <= 5)
+        return refuse(QStringLiteral("Panjang No Kwitansi 6 Karakter"), edtNomor);
+
+    const Dataset row = readOdbcRow(
+        QStringLiteral("select *, fn_statuspengembalianformulir(f_angkatan, f_kelompokstudi, f_nomorkwitansi) , "
+                       "fn_kelompokstudi(f_kelompokstudi), current_date > f_tglpengembalian as status from "
+                       "t_penjualanformulir where f_angkatan = :angkatan  and f_nomorkwitansi = :nomor and "
+                       "f_kelompokstudi = :kelompok "),
+        {{QStringLiteral("angkatan"), AdmissionYear()},
+         {QStringLiteral("nomor"), edtNomor->text()},
+         {QStringLiteral("kelompok"), cmbKelompokStudi->selectedText(0)}});
+    if (row.IsEmpty()) {
+        ShowMsg(QStringLiteral("Nomor Kwitansi Belum Terjual"), 0);
+        return;
+    }
+    btnEntri->setVisible(true);
+    // No deadline (NULL) is never late.
+    const Field status = row.FieldByName(QStringLiteral("status"));
+    const bool late = !status.isNull() && status.asBoolean();
+    const Money paid = Money::fromField(row.FieldByName(QStringLiteral("f_denda")));
+    const bool finePaid = paid.rupiah() > 0;
+    const bool allowed = row.FieldByName(QStringLiteral("fn_statuspengembalianformulir")).asInteger() == 1;
+    if (late && !finePaid) {
+        groupDenda->setVisible(true);
+        setFieldBase(edtTglKembali, LateColour);
+        btnEntri->setVisible(false);
+        btnHapusDenda->setVisible(false);
+        edtDenda->setText(FormatAmount(GetSQLValue(QStringLiteral("select f_dendapmb from t_utility limit 1"))));
+    }
+    if (late && finePaid) {
+        setTextColour(txtJamServer, LateColour);
+        groupDenda->setVisible(true);
+        setFieldBase(edtTglKembali, OnTimeColour);
+        btnEntri->setEnabled(true);
+        edtDenda->setText(FormatAmount(paid.rupiah()));
+        btnDenda->setVisible(false);
+        btnHapusDenda->setVisible(true);
+    }
+    if (allowed) {
+        groupDenda->setVisible(false);
+        setFieldBase(edtTglKembali, OnTimeColour);
+        btnEntri->setEnabled(true);
+        btnEntri->setVisible(true);
+        if (late && !finePaid) {
+            setTextColour(txtJamServer, LateColour);
+            groupDenda->setVisible(true);
+            btnDenda->setVisible(true);
+            btnHapusDenda->setVisible(true);
+        }
+    }
+
+    const QString nomor = row.FieldByName(QStringLiteral("f_nomorkwitansi")).asString();
+    edtNomorFormulir->setText(nomor);
+    Entry->setReceipt(nomor);
+    edtAngkatan->setText(row.FieldByName(QStringLiteral("f_angkatan")).asString());
+    const Field deadline = row.FieldByName(QStringLiteral("f_tglpengembalian"));
+    if (deadline.isNull()) {
+        edtTglKembali->clear();
+        btnEntri->setVisible(true);
+    } else {
+        edtTglKembali->setText(FormatDateTime(ShortDate, deadline.asDate()));
+    }
+    edtTglPembelian->setText(FormatDateTime(ShortDate, row.FieldByName(QStringLiteral("f_tgldaftar")).asDate()));
+    edtBidangStudi->setText(row.FieldByName(QStringLiteral("fn_kelompokstudi")).asString());
+    edtBidangStudi->setToolTip(row.FieldByName(QStringLiteral("f_kelompokstudi")).asString());
+    edtHargaFormulir->setText(FormatAmount(Money::fromField(row.FieldByName(QStringLiteral("f_hargaformulir"))).rupiah()));
+    edtbayarDenda->setText(FormatAmount(paid.rupiah()));
+}
+
+namespace {
+StatementParams saleKey(const TfrmPengembalianFormulir *w)
+{
+    return {{QStringLiteral("angkatan"), w->edtAngkatan->text()},
+            {QStringLiteral("kelompok"), w->studyGroupCode()},
+            {QStringLiteral("nomor"), w->edtNomorFormulir->text()}};
+}
+} // namespace
+
+void TfrmPengembalianFormulir::PayFine()
+{
+    if (edtNomorFormulir->text().isEmpty())
+        return;
+    StatementParams params = saleKey(this);
+    params.append({QStringLiteral("denda"), StripSeparators(edtDenda->text())});
+    execOdbc(QStringLiteral("update t_penjualanformulir set f_denda = cint(:denda) where f_angkatan = :angkatan and "
+                            "f_kelompokstudi = :kelompok and f_nomorkwitansi = :nomor"),
+             params);
+    SnapshotPrintJob job;
+    job.reportFile = QStringLiteral("rptKwitansiDenda.frf");
+    job.globals = {{QStringLiteral("nomor"), edtNomorFormulir->text()},
+                   {QStringLiteral("kelompok"), edtBidangStudi->text()},
+                   {QStringLiteral("uang"), edtDenda->text()},
+                   {QStringLiteral("uang_text"), Terbilang(StripSeparators(edtDenda->text()))},
+                   {QStringLiteral("tanggal"), FormatDateTime(ServerDateFormat, GetServerTime())}};
+    job.output = SnapshotPrintJob::Output::PrintDialog;
+    job.parent = this;
+    SnapshotPrint(frReport1, job);
+    groupDenda->setVisible(false);
+    btnCari->click();
+}
+
+void TfrmPengembalianFormulir::ClearFine()
+{
+    if (edtNomorFormulir->text().isEmpty())
+        return;
+    if (Confirm(QStringLiteral("Pembayaran denda untuk nomor formulir ini akan dihapus  ? ")))
+        execOdbc(QStringLiteral("update t_penjualanformulir set f_denda = 0 where f_angkatan = :angkatan and "
+                                "f_kelompokstudi = :kelompok and f_nomorkwitansi = :nomor"),
+                 saleKey(this));
+    btnCari->click();
+}
+
+void TfrmPengembalianFormulir::OpenEntry()
+{
+    if (internet()) {
+        const Dataset web = readOdbcRow(QStringLiteral(" select * from t_camaru_web where f_angkatan = :angkatan  and "
+                                                       "f_camaru_web_id =:nomor and f_kelompokstudi = :kelompok "),
+                                        {{QStringLiteral("angkatan"), edtAngkatan->text()},
+                                         {QStringLiteral("nomor"), edtNoWeb->text()},
+                                         {QStringLiteral("kelompok"), studyGroupCode()}});
+        if (web.IsEmpty()) {
+            ShowMsg(QStringLiteral("No Urut Web Tidak Diketemukan"), 0);
+            return;
+        }
+    }
+    Entry->LoadApplicantEntry(edtAngkatan->text(), studyGroupCode(), internet() ? edtNoWeb->text() : QString());
+    QApplication::processEvents();
+    Notebook1->setCurrentIndex(1);
+}
+
+void TfrmPengembalianFormulir::ScanFile()
+{
+    refreshFileLine();
+    QApplication::processEvents();
+    const auto nomor = ImportRegistrationScan({txtAngkatan->text(), cmbKelompokStudi->selectedText(0)});
+    if (!nomor)
+        return;
+    edtNomor->setText(*nomor);
+    btnCari->click();
+}

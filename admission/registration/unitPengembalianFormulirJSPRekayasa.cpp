@@ -1,0 +1,176 @@
+#include "admission/registration/unitPengembalianFormulirJSPRekayasa.h"
+
+#include "admission/registration/applicantpanel.h"
+#include "admission/registration/returndesk.h"
+#include "admission/registration/scanimport.h"
+#include "admission/registration/unitFileOMR.h"
+#include "database/datamodule.h"
+#include "database/formatting.h"
+#include "database/messages.h"
+#include "database/statements.h"
+#include "platform/admissionheader.h"
+#include "platform/columncombo.h"
+#include "platform/handlers.h"
+#include "platform/mdi.h"
+#include "platform/widgets.h"
+#include "selectors/unitLibrary.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+TfrmPengembalianFormulirJSPRekayasa::TfrmPengembalianFormulirJSPRekayasa(QWidget *parent) : QWidget(parent)
+{
+    auto *layout = beginWorkingWindow(this, "frmPengembalianFormulirJSPRekayasa",
+                                      QStringLiteral("Pengembalian Formulir JSP"));
+    setAutoFillBackground(true);
+    Header = new TAdmissionHeader(this);
+    txtAngkatan = Header->txtAngkatan;
+    layout->addWidget(Header);
+    Notebook1 = new QStackedWidget(this);
+    Notebook1->setObjectName(QStringLiteral("Notebook1"));
+    layout->addWidget(Notebook1, 1);
+
+    auto *page0 = new QWidget(Notebook1);
+    auto *p0 = new QVBoxLayout(page0);
+    auto *top = new QGridLayout;
+    cmbKelompokStudi = new TColumnComboBox(page0, QStringLiteral("cmbKelompokStudi"));
+    edtNomor = makeEdit(page0, "edtNomor", 6);
+    btnCari = makeButton(page0, "btnCari", QStringLiteral("&ENTER "));
+    btnEntri = makeButton(page0, "btnEntri", QStringLiteral("Edit Data Camaru >>>"));
+    top->addWidget(new QLabel(QStringLiteral("BIDANG STUDI"), page0), 0, 0);
+    top->addWidget(cmbKelompokStudi, 0, 1);
+    top->addWidget(new QLabel(QStringLiteral("NOMOR KWITANSI"), page0), 1, 0);
+    top->addWidget(edtNomor, 1, 1);
+    top->addWidget(btnCari, 1, 2);
+    top->addWidget(btnEntri, 2, 2);
+    p0->addLayout(top);
+    auto *group = new QGroupBox(QStringLiteral("DATA CAMARU"), page0);
+    auto *grid = new QGridLayout(group);
+    const std::pair<const char *, QString> fields[] = {
+        {"edtNomorFormulir", QStringLiteral("Nomor Kwitansi")}, {"edtProgdi", QStringLiteral("Program Studi")},
+        {"edtBidangStudi", QStringLiteral("Bidang Studi")},     {"edtNama", QStringLiteral("Nama")},
+        {"edtAngkatan", QStringLiteral("Angkatan")},            {"edtJalurMasuk", QStringLiteral("Jalur Masuk")}};
+    QLineEdit **edits[] = {&edtNomorFormulir, &edtProgdi, &edtBidangStudi, &edtNama, &edtAngkatan, &edtJalurMasuk};
+    for (int i = 0; i < 6; ++i) {
+        *edits[i] = makeEdit(group, fields[i].first);
+        (*edits[i])->setReadOnly(true);
+        grid->addWidget(new QLabel(fields[i].second, group), i / 2, (i % 2) * 2);
+        grid->addWidget(*edits[i], i / 2, (i % 2) * 2 + 1);
+    }
+    p0->addWidget(group);
+    txtJamServer = new QLabel(page0);
+    txtJamServer->setObjectName(QStringLiteral("txtJamServer"));
+    p0->addWidget(txtJamServer);
+    btnBatal = makeButton(page0, "btnBatal", QStringLiteral("&BATAL"));
+    p0->addWidget(btnBatal, 0, Qt::AlignRight);
+    p0->addStretch();
+    Notebook1->addWidget(page0);
+    Entry = new TApplicantPanel(Notebook1, this, TApplicantPanel::JspDesk);
+    btnScan = Entry->btnScan;
+    Button1 = Entry->Button1;
+    Notebook1->addWidget(Entry);
+    lblFilename = new QLabel(this);
+    lblFilename->setObjectName(QStringLiteral("lblFilename"));
+    layout->addWidget(lblFilename);
+
+    startReturnDesk(cmbKelompokStudi, txtJamServer, txtAngkatan, lblFilename);
+    Notebook1->setCurrentIndex(0);
+    btnEntri->setVisible(false);
+
+    onSignal(edtNomor, &QLineEdit::textChanged, this, [this] { edtNomorChange(); });
+    onSignal(edtNomor, &QLineEdit::returnPressed, this, [this] { btnCari->click(); });
+    onSignal(cmbKelompokStudi, &TColumnComboBox::chosen, this, [this] { edtNomorChange(); });
+    onSignal(btnCari, &QPushButton::clicked, this, [this] {
+        ClearJspApplicantFields();
+        LookupJspApplicant();
+    });
+    onSignal(btnEntri, &QPushButton::clicked, this, [this] {
+        Entry->LoadApplicantEntry(edtAngkatan->text(), edtBidangStudi->toolTip());
+        QApplication::processEvents();
+        Notebook1->setCurrentIndex(1);
+    });
+    onSignal(btnScan, &QPushButton::clicked, this, [this] { ScanFile(); });
+    onSignal(Button1, &QPushButton::clicked, this, [this] { ChangeSource(); });
+    connect(btnBatal, &QPushButton::clicked, this, &QWidget::close);
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void TfrmPengembalianFormulirJSPRekayasa::refreshFileLine()
+{
+    showScannerFile(lblFilename);
+}
+
+void TfrmPengembalianFormulirJSPRekayasa::edtNomorChange()
+{
+    refreshFileLine();
+    ClearJspApplicantFields();
+    colourByStudyGroup(this, cmbKelompokStudi->ItemIndex());
+    cmbKelompokStudi->setEnabled(false);
+}
+
+void TfrmPengembalianFormulirJSPRekayasa::ClearJspApplicantFields()
+{
+    setTextColour(txtJamServer, Qt::blue);
+    btnEntri->setVisible(false);
+    Notebook1->setCurrentIndex(0);
+    for (QLineEdit *e : {edtAngkatan, edtNama, edtProgdi, edtJalurMasuk, edtNomorFormulir, edtBidangStudi})
+        e->clear();
+    Entry->setReceipt(QString());
+    edtBidangStudi->setToolTip(QString());
+}
+
+void TfrmPengembalianFormulirJSPRekayasa::LookupJspApplicant()
+{
+    txtJamServer->setText(FormatDateTime(ServerDateFormat, GetServerTime()));
+    if (edtNomor->text().trimmed().isEmpty() || edtNomor->text().size() <= 5) {
+        ShowMsg(edtNomor->text().trimmed().isEmpty() ? QStringLiteral("Masukkan No Kwitansi Pendaftaran")
+                                                     : QStringLiteral("Panjang No Kwitansi 6 Karakter"),
+                0);
+        edtNomor->setFocus();
+        return;
+    }
+    const Dataset row = readOdbcRow(
+        QStringLiteral("select * ,fn_namaprogdi_camaru(f_camaru_id), fn_kelompokstudi(f_kelompokstudi),"
+                       "fn_jalurmasuk(f_jalurmasuk) from t_camaru where f_angkatan = :angkatan  and f_nomorkwitansi = "
+                       ":nomor and f_kelompokstudi = :kelompok "),
+        {{QStringLiteral("angkatan"), txtAngkatan->text()},
+         {QStringLiteral("nomor"), edtNomor->text()},
+         {QStringLiteral("kelompok"), cmbKelompokStudi->selectedText(0)}});
+    if (row.IsEmpty()) {
+        ShowMsg(QStringLiteral("Nomor Kwitansi Tidak Terdaftar"), 0);
+        return;
+    }
+    auto col = [&row](const char *name) { return row.FieldByName(QString::fromLatin1(name)).asString(); };
+    btnEntri->setVisible(true);
+    edtNomorFormulir->setText(col("f_nomorkwitansi"));
+    Entry->setReceipt(col("f_nomorkwitansi"));
+    edtAngkatan->setText(col("f_angkatan"));
+    edtNama->setText(col("f_nama"));
+    edtProgdi->setText(col("fn_namaprogdi_camaru"));
+    edtJalurMasuk->setText(col("fn_jalurmasuk"));
+    edtBidangStudi->setText(col("fn_kelompokstudi"));
+    edtBidangStudi->setToolTip(col("f_kelompokstudi"));
+}
+
+void TfrmPengembalianFormulirJSPRekayasa::ScanFile()
+{
+    refreshFileLine();
+    QApplication::processEvents();
+    if (ImportJspDeskScan({txtAngkatan->text(), cmbKelompokStudi->selectedText(0)}))
+        Entry->LoadApplicantEntry(edtAngkatan->text(), edtBidangStudi->toolTip());
+}
+
+void TfrmPengembalianFormulirJSPRekayasa::ChangeSource()
+{
+    auto *dlg = new TfrmOMR(nullptr);
+    centreOnScreen(dlg);
+    showModalAndFree(dlg);
+    refreshFileLine();
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The files the optical mark reader writes: one scanned sheet per line. They are read as
+// line files (platform/linefile.h): CR LF or LF, a line break at the very end closes the
+// last line, a blank line at the end is a last line of length 0, the line end is never
+// part of the line. A line is handed on whole, blanks and all.
+
+#include <QString>
+#include <QStringList>
+
+struct ScanLines {
+    QString file;
+    QStringList lines;
+
+    // Throws LineFileError when the file cannot be read; the file is left as it is.
+    static ScanLines read(const QString &path);
+
+    int count() const { return int(lines.size()); }
+    // The last line read; an empty file gives an empty line.
+    QString last() const { return lines.isEmpty() ? QString() : lines.last(); }
+};
+
+// True when a file of that name exists (a folder is no scanner file).
+bool scanFileExists(const QString &path);

@@ -1,0 +1,236 @@
+// The scanned registration forms on the real database with real scanner files: each
+// member's length rule at and around its limit, CR LF files, a trailing blank line, the
+// verdict's question, the batch that stops at its first bad line, and the scanner file
+// names kept in setting.ini.
+
+#include "admission/registration/scanimport.h"
+#include "admission/registration/unitFileOMR.h"
+#include "admission/registration/unitPengembalianFormulir.h"
+#include "admission/registration/unitPengembalianFormulirJSPRekayasa.h"
+#include "admission/registration/applicantpanel.h"
+#include "tests/support/scripteddialogs.h"
+#include "database/loginstate.h"
+#include "platform/columncombo.h"
+#include "platform/inifile.h"
+#include "tests/admissionreturns/fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+const ScanContext Engineering{QStringLiteral("2031"), QStringLiteral("R")};
+} // namespace
+
+TEST_F(Returns, LayoutsCoverTheirLinesWithoutGaps)
+{
+    EXPECT_EQ(testdb::rows(QStringLiteral(
+                  "select f_jenis || ' ' || sum(f_panjang) || ' ' || bool_and(f_posisi = 1 + coalesce((select "
+                  "sum(p.f_panjang) from t_formatscan p where p.f_jenis = f.f_jenis and p.f_posisi < f.f_posisi), 0)) "
+                  "from t_formatscan f group by f_jenis order by f_jenis")),
+              (QStringList{"daftar 161 true", "jsp 158 true", "lama 132 true"}));
+}
+
+// The last line's length against each member's rule; the earlier lines do not count.
+TEST_F(Returns, LengthRuleOfEachMember)
+{
+    struct Case {
+        bool jsp;
+        int cut; // characters taken from (negative) or added to (positive) a valid line
+        bool converted;
+        QString refusal;
+    };
+    const QString desk = QStringLiteral("FORMAT FILE TIDAK MEMENUHI SYARAT  < 161 BIT/LINE >");
+    const Case cases[] = {
+        {false, -1, false, desk},
+        {false, 0, true, ""},
+        {false, 1, false, desk},
+        {true, -1, false, "PANJANG RECORD BARIS2 = 157\r\n FORMAT FILE TIDAK MEMENUHI SYARAT  > 158 BIT/LINE >"},
+        {true, 0, true, ""},
+        {true, 1, true, ""},
+        {true, 5, true, ""},
+    };
+    sell(QStringLiteral("300001"), 2);
+    int n = 0;
+    for (const Case &c : cases) {
+        testDialogs().reset();
+        testdb::exec(QStringLiteral("delete from t_camaru"));
+        if (c.jsp)
+            applicant(QStringLiteral("300001"));
+        QString line = validLine(c.jsp ? QStringLiteral("jsp") : QStringLiteral("daftar"), QStringLiteral("300001"),
+                                 QStringLiteral("SCAN %1").arg(++n));
+        line = c.cut < 0 ? line.left(line.size() + c.cut) : line + QString(c.cut, QLatin1Char('X'));
+        OmrFileDaftar = writeFile(QStringLiteral("daftar.txt"), "earlier line\r\n" + line.toLatin1() + "\r\n");
+        const bool converted = c.jsp ? ImportJspDeskScan(Engineering) : ImportRegistrationScan(Engineering).has_value();
+        EXPECT_EQ(converted, c.converted) << n;
+        EXPECT_EQ(testDialogs().texts(), c.refusal.isEmpty() ? QStringList() : QStringList{c.refusal}) << n;
+        EXPECT_EQ(nameOf(QStringLiteral("300001")), c.converted ? QStringLiteral("SCAN %1").arg(n)
+                                                                : c.jsp ? QStringLiteral("LAMA") : QString())
+            << n;
+    }
+}
+
+TEST_F(Returns, LastLineEndsAsTheFileEnds)
+{
+    sell(QStringLiteral("300002"), 2);
+    const QByteArray line = validLine(QStringLiteral("daftar"), QStringLiteral("300002"), QStringLiteral("AKHIR")).toLatin1();
+    struct Case {
+        const char *ending;
+        QByteArray bytes;
+        bool converted;
+    };
+    const Case cases[] = {
+        {"LF", "x\n" + line + "\n", true},
+        {"CR LF", "x\r\n" + line + "\r\n", true},
+        {"no final line break", "x\r\n" + line, true},
+        {"a trailing blank line", line + "\r\n\r\n", false},
+        {"an empty file", "", false},
+    };
+    for (const Case &c : cases) {
+        testDialogs().reset();
+        testdb::exec(QStringLiteral("delete from t_camaru"));
+        OmrFileDaftar = writeFile(QStringLiteral("daftar.txt"), c.bytes);
+        EXPECT_EQ(ImportRegistrationScan(Engineering).has_value(), c.converted) << c.ending;
+        EXPECT_EQ(nameOf(QStringLiteral("300002")).isEmpty(), !c.converted) << c.ending;
+        const QStringList refusal{QStringLiteral("FORMAT FILE TIDAK MEMENUHI SYARAT  < 161 BIT/LINE >")};
+        EXPECT_EQ(testDialogs().texts(), c.converted ? QStringList() : refusal) << c.ending;
+    }
+    // The file is neither emptied nor moved.
+    EXPECT_EQ(QFileInfo(OmrFileDaftar).size(), 0);
+    OmrFileDaftar = root + QStringLiteral("/nowhere.txt");
+    testDialogs().reset();
+    EXPECT_FALSE(ImportRegistrationScan(Engineering));
+    EXPECT_EQ(testDialogs().texts(), QStringList{(QStringLiteral("File ") + OmrFileDaftar + " Tidak Diketemukan ").toUpper()});
+}
+
+TEST_F(Returns, VerdictAsksAndCancelConvertsNothing)
+{
+    // Not sold: the check's verdict names the fault.
+    const QByteArray line = validLine(QStringLiteral("daftar"), QStringLiteral("399999"), QStringLiteral("TANPA")).toLatin1();
+    OmrFileDaftar = writeFile(QStringLiteral("daftar.txt"), line + "\r\n");
+    testDialogs().confirmAnswers = {false};
+    EXPECT_FALSE(ImportRegistrationScan(Engineering));
+    EXPECT_EQ(testDialogs().texts(), QStringList{QStringLiteral("NOMOR KWITANSI 399999 BELUM TERJUAL")});
+    EXPECT_EQ(nameOf(QStringLiteral("399999")), "");
+    testDialogs().confirmAnswers = {true};
+    EXPECT_EQ(ImportRegistrationScan(Engineering), QStringLiteral("399999"));
+    EXPECT_EQ(nameOf(QStringLiteral("399999")), "TANPA");
+}
+
+TEST_F(Returns, DeskScanShowsTheConvertedForm)
+{
+    sell(QStringLiteral("200003"), 2);
+    OmrFileDaftar = writeFile(QStringLiteral("daftar.txt"),
+                              validLine(QStringLiteral("daftar"), QStringLiteral("200003"), QStringLiteral("DARI SCAN"))
+                                  .toLatin1());
+    TfrmPengembalianFormulir w;
+    w.cmbKelompokStudi->setItemIndex(0);
+    w.edtNomorChange();
+    w.btnScanFile->click();
+    EXPECT_EQ(w.lblFilename->text(), "FILE DATA : " + OmrFileDaftar);
+    EXPECT_EQ(w.edtNomorFormulir->text(), "200003");
+    EXPECT_EQ(testdb::value(QStringLiteral("select concat_ws('|', f_nama, f_pilihan_satu, f_pilihan_dua, "
+                                           "f_pilihan_tiga, f_tgllahir) from t_camaru")),
+              "DARI SCAN|PM|PL||2007-03-14");
+}
+
+TEST_F(Returns, BatchStopsAtItsFirstBadLine)
+{
+    QByteArray file;
+    for (const char *nomor : {"100101", "100102"})
+        file += validLine(QStringLiteral("lama"), QString::fromLatin1(nomor), QStringLiteral("BATCH")).toLatin1() + "\r\n";
+    file += validLine(QStringLiteral("lama"), QStringLiteral("100103"), QStringLiteral("PENDEK")).left(131).toLatin1() + "\r\n";
+    file += validLine(QStringLiteral("lama"), QStringLiteral("100104"), QStringLiteral("SESUDAH")).toLatin1() + "\r\n";
+    testDialogs().fileAnswers = {writeFile(QStringLiteral("lama.txt"), file)};
+    BatchImportRegistrationScan(Engineering);
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("FORMAT FILE TIDAK MEMENUHI SYARAT  < 132 BIT/LINE >")});
+    EXPECT_EQ(testdb::rows(QStringLiteral("select f_nomorkwitansi || ' ' || f_nama from t_camaru order by 1")),
+              (QStringList{"100101 BATCH", "100102 BATCH"}));
+
+    testDialogs().reset();
+    testDialogs().fileAnswers = {QString()};
+    BatchImportRegistrationScan(Engineering);
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("FILE SUMBER :  TIDAK ADA\r\nSILAHKAN SETUP ULANG")});
+}
+
+// The scanner file names live in section omr as plain text; the connection's Base64
+// section, the key order and the owner-only permissions stay as they were.
+TEST_F(Returns, ScannerFileNamesSavedWithTheOtherSectionsIntact)
+{
+    QDir(root).mkpath(QStringLiteral("library"));
+    PathLibrary = root + QStringLiteral("/library/");
+    const QString ini = PathLibrary + QStringLiteral("setting.ini");
+    writeFile(QStringLiteral("library/setting.ini"),
+              "[lumbra]\r\n1=bG9jYWxob3N0\r\n2=cG9zdGdyZXM=\r\n[omr]\r\njawaban=j.txt\r\ndaftar=lama.txt\r\n[akhir]\r\nx=1\r\n");
+    QFile::setPermissions(ini, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    OmrFileDaftar = QStringLiteral("stale");
+    {
+        TfrmOMR dlg;
+        EXPECT_EQ(dlg.lblPendaftaran->text(), "lama.txt");
+        EXPECT_EQ(dlg.lblDaftarUlang->text(), "daftarulang.txt");
+        dlg.lblPendaftaran->setText(QStringLiteral("/scan/baru.txt"));
+        dlg.BitBtn2->click();
+    }
+    EXPECT_EQ(OmrFileDaftar, "lama.txt");
+    EXPECT_EQ(IniFile(ini).ReadString(QStringLiteral("omr"), QStringLiteral("daftar"), QString()), "lama.txt");
+    {
+        TfrmOMR dlg;
+        dlg.lblPendaftaran->setText(QStringLiteral("/scan/baru.txt"));
+        dlg.lblDaftarUlang->setText(QStringLiteral("ulang.dat"));
+        dlg.BitBtn1->click();
+    }
+    EXPECT_EQ(OmrFileDaftar, "/scan/baru.txt");
+    EXPECT_EQ(OmrFileDaftarUlang, "ulang.dat");
+    const IniFile saved(ini);
+    EXPECT_EQ(saved.ReadSections(), (QStringList{"lumbra", "omr", "akhir"}));
+    EXPECT_EQ(saved.ReadSection(QStringLiteral("lumbra")), (QStringList{"1", "2"}));
+    EXPECT_EQ(saved.ReadString(QStringLiteral("lumbra"), QStringLiteral("2"), QString()), "cG9zdGdyZXM=");
+    EXPECT_EQ(saved.ReadSection(QStringLiteral("omr")), (QStringList{"jawaban", "daftar", "daftarulang"}));
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
+                                            QFileDevice::WriteOther;
+    EXPECT_FALSE(QFile::permissions(ini) & others);
+    EXPECT_TRUE(testDialogs().shown.isEmpty());
+
+    // A folder that cannot take the file: a clear message, the names unchanged.
+    PathLibrary = root + QStringLiteral("/missing/");
+    TfrmOMR dlg;
+    dlg.lblPendaftaran->setText(QStringLiteral("lain.txt"));
+    dlg.BitBtn1->click();
+    EXPECT_EQ(OmrFileDaftar, "daftar.txt");
+    ASSERT_EQ(testDialogs().shown.size(), 1);
+    EXPECT_EQ(testDialogs().shown[0].kind, "error");
+    EXPECT_TRUE(testDialogs().shown[0].text.contains(PathLibrary)) << testDialogs().shown[0].text.toStdString();
+}
+
+// "Ubah Sumber Data" names another file: the bottom line shows it and the next scan
+// reads it; the entry page shows the converted data at once.
+TEST_F(Returns, JspDeskScansTheFileChosenInTheSettings)
+{
+    QDir(root).mkpath(QStringLiteral("library"));
+    PathLibrary = root + QStringLiteral("/library/");
+    QFile::remove(PathLibrary + QStringLiteral("setting.ini"));
+    sell(QStringLiteral("100060"), 2);
+    applicant(QStringLiteral("100060"), QStringLiteral("SEBELUM"));
+    const QString other = writeFile(QStringLiteral("lain.txt"),
+                                    validLine(QStringLiteral("jsp"), QStringLiteral("100060"), QStringLiteral("SESUDAH"))
+                                        .toLatin1() + "\n");
+    TfrmPengembalianFormulirJSPRekayasa w;
+    w.cmbKelompokStudi->setItemIndex(0);
+    w.edtNomorChange();
+    w.edtNomor->setText(QStringLiteral("100060"));
+    w.btnCari->click();
+    w.btnEntri->click();
+    ModalScripts modals;
+    modals.on<TfrmOMR>(QStringLiteral("TfrmOMR"), [&](TfrmOMR &dlg) {
+        dlg.lblPendaftaran->setText(other);
+        dlg.BitBtn1->click();
+    });
+    w.Button1->click();
+    EXPECT_EQ(w.lblFilename->text(), "FILE DATA : " + other);
+    w.btnScan->click();
+    EXPECT_EQ(w.Entry->lblNama->text(), "SESUDAH");
+    EXPECT_EQ(nameOf(QStringLiteral("100060")), "SESUDAH");
+}
