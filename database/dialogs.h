@@ -26,6 +26,9 @@ public:
     virtual QString saveFile(const QString &caption, const QString &dir, const QString &filter) = 0;
     // The application's default error box, for an error no handler caught.
     virtual void errorBox(const QString &text) = 0;
+    // A font dialog preset with `initial`; fonts travel as QFont::toString() text.
+    // nullopt when cancelled, which is also the answer where no dialog can be shown.
+    virtual std::optional<QString> chooseFont(const QString &initial) { (void)initial; return std::nullopt; }
 };
 
 // The installed implementation; without one, messages go to standard error and every

@@ -40,8 +40,8 @@ PhotoFileState readPhotoFile(const QString &nim, QByteArray *bytes)
     return PhotoFileState::Picture;
 }
 
-StudentPhoto::StudentPhoto()
-    : conn_(std::make_unique<TZConnection>())
+StudentPhoto::StudentPhoto(PhotoOwner owner)
+    : owner_(owner), conn_(std::make_unique<TZConnection>())
 {
     query_ = std::make_unique<TZQuery>(conn_.get(), QStringLiteral("ZQuery"));
 }
@@ -59,12 +59,22 @@ bool StudentPhoto::open(const QString &nim)
     conn_->Database = DbName;
     conn_->User = DbUser;
     conn_->Password = DbPassword;
-    query_->setSQL(QStringLiteral(" select f_foto, f_nim, f_mahasiswa_id  from t_mahasiswa  where f_nim = :nim "));
-    query_->ParamByName(QStringLiteral("nim")).setAsString(nim);
+    const bool student = owner_ == PhotoOwner::Student;
+    if (student) {
+        query_->setSQL(QStringLiteral(" select f_foto, f_nim, f_mahasiswa_id  from t_mahasiswa  where f_nim = :nim "));
+        query_->ParamByName(QStringLiteral("nim")).setAsString(nim);
+    } else {
+        bool whole = false;
+        const qint64 id = nim.toLongLong(&whole);
+        if (!whole)
+            return false;
+        query_->setSQL(QStringLiteral(" select f_foto, f_camaru_id  from t_camaru  where f_camaru_id = :id "));
+        query_->ParamByName(QStringLiteral("id")).setAsInteger(id);
+    }
     query_->Open();
     found_ = !query_->Eof();
     if (found_) {
-        id_ = query_->FieldByName(QStringLiteral("f_mahasiswa_id")).asString();
+        id_ = query_->FieldByName(student ? QStringLiteral("f_mahasiswa_id") : QStringLiteral("f_camaru_id")).asString();
         bytes_ = query_->FieldByName(QStringLiteral("f_foto")).asBytes();
     }
     return found_;
@@ -75,7 +85,9 @@ void StudentPhoto::store(const QByteArray &bytes)
     if (!found_)
         return;
     TZQuery post(conn_.get(), QStringLiteral("ZQuery"));
-    post.setSQL(QStringLiteral("update t_mahasiswa set f_foto = lo_from_bytea(0, :foto) where f_mahasiswa_id = :id"));
+    post.setSQL(owner_ == PhotoOwner::Student
+                    ? QStringLiteral("update t_mahasiswa set f_foto = lo_from_bytea(0, :foto) where f_mahasiswa_id = :id")
+                    : QStringLiteral("update t_camaru set f_foto = lo_from_bytea(0, :foto) where f_camaru_id = :id"));
     post.ParamByName(QStringLiteral("foto")).setAsBlob(bytes);
     post.ParamByName(QStringLiteral("id")).setAsInteger(id_.toLongLong());
     post.ExecSQL();

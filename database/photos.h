@@ -33,9 +33,13 @@ PhotoFileState readPhotoFile(const QString &nim, QByteArray *bytes);
 // profile (DbHost, DbPort, DbName, DbUser, DbPassword), apart from the data module's
 // connection: a photo stored here is committed at once, whatever the caller's dialog
 // does afterwards.
+// Whose photo: a student's (t_mahasiswa, opened by NIM) or an applicant's (t_camaru,
+// opened by applicant id).
+enum class PhotoOwner { Student, Applicant };
+
 class StudentPhoto {
 public:
-    StudentPhoto();
+    explicit StudentPhoto(PhotoOwner owner = PhotoOwner::Student);
     ~StudentPhoto();
 
     // Reads the photo of the student with this NIM; false when no student has it.
@@ -54,6 +58,7 @@ public:
     TZConnection &connection() { return *conn_; }
 
 private:
+    PhotoOwner owner_;
     std::unique_ptr<TZConnection> conn_;
     std::unique_ptr<TZQuery> query_;
     QString id_;

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFont>
+#include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -87,4 +89,16 @@ void QtDialogs::errorBox(const QString &text)
         ? QApplication::applicationName()
         : QApplication::applicationDisplayName();
     showBox(QMessageBox::Critical, caption, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+std::optional<QString> QtDialogs::chooseFont(const QString &initial)
+{
+    QFont font;
+    if (!initial.isEmpty())
+        font.fromString(initial);
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, font, owner());
+    if (!ok)
+        return std::nullopt;
+    return chosen.toString();
 }

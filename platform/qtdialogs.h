@@ -15,4 +15,5 @@ public:
     QString saveFile(const QString &caption, const QString &dir, const QString &filter) override;
     // Captioned with the application's name, as an uncaught error is.
     void errorBox(const QString &text) override;
+    std::optional<QString> chooseFont(const QString &initial) override;
 };

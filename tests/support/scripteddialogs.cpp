@@ -84,6 +84,7 @@ void ScriptedDialogs::reset()
     confirmAnswers.clear();
     inputAnswers.clear();
     fileAnswers.clear();
+    fontAnswers.clear();
     shown.clear();
     fileFolders.clear();
 }
@@ -92,4 +93,14 @@ ScriptedDialogs &testDialogs()
 {
     static ScriptedDialogs d;
     return d;
+}
+
+std::optional<QString> ScriptedDialogs::chooseFont(const QString &initial)
+{
+    shown.append({QStringLiteral("font"), initial, QString()});
+    if (fontAnswers.empty())
+        return std::nullopt;
+    const std::optional<QString> a = fontAnswers.front();
+    fontAnswers.pop_front();
+    return a;
 }

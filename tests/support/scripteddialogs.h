@@ -27,11 +27,13 @@ public:
     QString openFile(const QString &caption, const QString &dir, const QString &filter) override;
     QString saveFile(const QString &caption, const QString &dir, const QString &filter) override;
     void errorBox(const QString &text) override;
+    std::optional<QString> chooseFont(const QString &initial) override;
 
     // Answers, taken in order. A question with no queued answer fails the running test.
     std::deque<bool> confirmAnswers;   // confirm() and question()
     std::deque<std::optional<QString>> inputAnswers;
     std::deque<QString> fileAnswers;   // openFile() and saveFile()
+    std::deque<std::optional<QString>> fontAnswers; // chooseFont(); none queued cancels
 
     QList<ShownMessage> shown;
     QStringList fileFolders;           // the folder each file dialog starts in, in order

@@ -1,0 +1,243 @@
+// Web registrations on the real database: the browse's photo files, filters, dates and
+// snapshot, the delete that spares locked rows, the photo import from the upload folder,
+// and the consolidation into the applicants under the web ids.
+
+#include "admission/registration/unitCamaruWeb.h"
+#include "platform/photobox.h"
+#include "platform/photobox.h"
+#include "platform/stringgrid.h"
+#include "tests/admissionweb/fixture.h"
+#include "tests/support/files.h"
+#include "tests/support/gui.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+QString hex(const QByteArray &bytes)
+{
+    return QString::fromLatin1(bytes.toHex());
+}
+
+// Web registrations 1 to 4: ANDI WIJAYA (2031, active, with a photo), Bunga Lestari
+// (2031, active, locked), CITRA AYU (2031, not active), DEDI (2030, active).
+class WebRegistrations : public AdmissionWeb {
+protected:
+    void SetUp() override
+    {
+        AdmissionWeb::SetUp();
+        photo = imageBytes(QSize(12, 16), Qt::blue, "JPG");
+        testdb::exec(QStringLiteral(
+            "insert into web_registrasi (id, f_tgldaftarweb, email, passcode, aktif, f_lock, f_angkatan, f_kelompokstudi,"
+            "  f_nama, tgllahir, jurusan, f_foto) values"
+            "  (1, '2031-03-02 09:00', 'andi@contoh.id', 'rahasia-andi', 'Y', '0', '2031', 'R', 'ANDI WIJAYA',"
+            "   '2006-08-02', 'IA', lo_from_bytea(0, decode('%1', 'hex'))),"
+            "  (2, '2031-03-02 10:00', 'bunga@contoh.id', 'rahasia-bunga', 'Y', '1', '2031', 'T', 'Bunga Lestari',"
+            "   '2006-01-15', 'IS', null),"
+            "  (3, '2031-03-03 08:00', 'citra@contoh.id', 'x', 'N', '0', '2031', 'R', 'CITRA AYU', null, '', null),"
+            "  (4, '2031-03-04 08:00', 'dedi@contoh.id', 'x', 'Y', '0', '2030', 'R', 'DEDI', null, '', null)")
+                         .arg(hex(photo)));
+    }
+
+    static void browse(TfrmCamaruWeb &w, int filter, const QString &name = QString(), const QDate &day = {})
+    {
+        w.cmbFilter->setCurrentIndex(filter);
+        w.edtID->setText(name);
+        if (day.isValid())
+            w.edtTanggal->setDate(day);
+        clickButton(&w, "btnBrowse");
+    }
+
+    QByteArray photo;
+};
+
+TEST_F(WebRegistrations, FiltersFindByDayAllOrNameAnywhereAnyCase)
+{
+    TfrmCamaruWeb w;
+    const struct {
+        int filter;
+        QString name;
+        QDate day;
+        QStringList ids;
+    } cases[] = {{TfrmCamaruWeb::PerTanggal, {}, QDate(2031, 3, 2), {"1", "2"}},
+                 {TfrmCamaruWeb::Seluruhnya, {}, {}, {"1", "2", "3", "4"}},
+                 {TfrmCamaruWeb::NamaCamaru, QStringLiteral("lest"), {}, {"2"}},
+                 {TfrmCamaruWeb::NamaCamaru, QStringLiteral("a"), {}, {"1", "2", "3"}}};
+    for (const auto &c : cases) {
+        browse(w, c.filter, c.name, c.day);
+        EXPECT_EQ(column(w.Grid, 1), c.ids) << c.filter << c.name.toStdString();
+    }
+    // Dates with the program's short months; the password shows in the grid.
+    EXPECT_EQ(gridRows(w.Grid, 3, 11).first(),
+              QStringLiteral("02 Mar 2031|andi@contoh.id|02 Agust 2006|IPA|AKTIF|ANDI WIJAYA||rahasia-andi|0"));
+}
+
+// Each browse writes every listed registration's photo as the database holds it now, an
+// empty file without one; selecting a row shows it.
+TEST_F(WebRegistrations, BrowseWritesPhotoFiles)
+{
+    TfrmCamaruWeb w;
+    browse(w, TfrmCamaruWeb::Seluruhnya);
+    EXPECT_EQ(fileBytes(PathFoto + QStringLiteral("1.jpg")), photo);
+    EXPECT_EQ(fileBytes(PathFoto + QStringLiteral("2.jpg")), QByteArray());
+    w.Grid->setCurrentCell(3, 1);
+    EXPECT_TRUE(w.fotoMhs->hasPicture());
+    w.Grid->setCurrentCell(3, 2);
+    EXPECT_FALSE(w.fotoMhs->hasPicture());
+
+    const QByteArray other = imageBytes(QSize(20, 10), Qt::red, "JPG");
+    testdb::exec(QStringLiteral("update web_registrasi set f_foto = lo_from_bytea(0, decode('%1', 'hex')) where id = 1")
+                     .arg(hex(other)));
+    browse(w, TfrmCamaruWeb::Seluruhnya);
+    EXPECT_EQ(fileBytes(PathFoto + QStringLiteral("1.jpg")), other);
+}
+
+// The snapshot the print reads keeps the rows but never the account passwords.
+TEST_F(WebRegistrations, SnapshotLeavesPasswordsOut)
+{
+    TfrmCamaruWeb w;
+    browse(w, TfrmCamaruWeb::Seluruhnya);
+    Dataset saved;
+    saved.LoadFromFile(PathCds + QStringLiteral("daftarcamaruweb.cds"));
+    EXPECT_EQ(saved.RecordCount(), 4);
+    EXPECT_EQ(saved.fieldIndex(QStringLiteral("passcode")), -1);
+    EXPECT_GE(saved.fieldIndex(QStringLiteral("f_nama")), 0);
+    EXPECT_FALSE(fileBytes(PathCds + QStringLiteral("daftarcamaruweb.cds")).contains("rahasia"));
+}
+
+// "&Hapus" asks for each ticked unlocked row; a locked row stays even when ticked.
+TEST_F(WebRegistrations, DeleteSparesLockedRowsAndAsksPerRow)
+{
+    TfrmCamaruWeb w;
+    browse(w, TfrmCamaruWeb::Seluruhnya);
+    for (int row = 1; row <= 4; ++row)
+        w.Grid->SetCheckBoxState(2, row, row != 4);
+    testDialogs().confirmAnswers = {false, true};
+    clickButton(&w, "btnHapus");
+    EXPECT_EQ(testDialogs().texts(), (QStringList{QStringLiteral("Anda Yakin Ingin Hapus Account ini ?"),
+                                                  QStringLiteral("Anda Yakin Ingin Hapus Account ini ?")}));
+    EXPECT_EQ(testdb::value(QStringLiteral("select string_agg(id::text, ',' order by id) from web_registrasi")),
+              QStringLiteral("1,2,4"));
+    EXPECT_EQ(column(w.Grid, 1), (QStringList{"1", "2", "4"}));
+    EXPECT_EQ(w.Grid->CellColor(3, 2), QColor(Qt::red));
+}
+
+// The import reads approved photos by bare file name from the upload folder only.
+TEST_F(WebRegistrations, PhotoImportReadsOnlyTheUploadFolder)
+{
+    const QString stamp = QString::number(QCoreApplication::applicationPid());
+    QDir().mkpath(QStringLiteral("/tmp/upload"));
+    QFile::setPermissions(QStringLiteral("/tmp/upload"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                             QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                             QFileDevice::ExeOther | QFileDevice::ReadGroup |
+                                                             QFileDevice::ExeGroup);
+    const QString name = QStringLiteral("web-%1.jpg").arg(stamp);
+    const QString outside = testdb::tempDir() + QStringLiteral("/outside-%1.jpg").arg(stamp);
+    const QByteArray uploaded = imageBytes(QSize(8, 8), Qt::green, "JPG");
+    for (const QString &path : {QString(QStringLiteral("/tmp/upload/") + name), outside}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(uploaded);
+        f.close();
+        f.setPermissions(f.permissions() | QFileDevice::ReadOther);
+    }
+    const struct {
+        int id;
+        QString path;
+        const char *approved;
+        bool imported;
+    } cases[] = {{2, name, "Y", true},
+                 {3, name, "N", false},
+                 {4, QStringLiteral("../..") + outside, "Y", false},
+                 {1, outside, "Y", false},
+                 {5, QStringLiteral("."), "Y", false}};
+    testdb::exec(QStringLiteral("insert into web_registrasi (id, f_angkatan) values (5, '2031')"));
+    for (const auto &c : cases)
+        testdb::exec(QStringLiteral("update web_registrasi set f_fotopath = '%1', f_fotoapproved = '%2', "
+                                    "f_foto = null where id = %3")
+                         .arg(c.path, QLatin1String(c.approved))
+                         .arg(c.id));
+    TfrmMigrasiDataPendaftaran m;
+    clickButton(&m, "btnUpdateFoto");
+    EXPECT_EQ(testDialogs().texts(), QStringList{QStringLiteral("DATA FOTO SUDAH DIUPDATE, SILAHKAN BROWSE ULANG")});
+    for (const auto &c : cases)
+        EXPECT_EQ(testdb::value(QStringLiteral("select coalesce(encode(lo_get(f_foto), 'hex'), '') from web_registrasi "
+                                               "where id = %1")
+                                    .arg(c.id)),
+                  c.imported ? hex(uploaded) : QString())
+            << c.path.toStdString();
+    // A role that may not read server files imports through it all the same.
+    testdb::exec(QStringLiteral(
+        "do $$ begin if not exists (select 1 from pg_roles where rolname = 'pmb_web_klien') then"
+        "  create role pmb_web_klien nologin; end if; end $$;"
+        "update web_registrasi set f_foto = null;"
+        "set role pmb_web_klien; select fn_importfotoregistrasi(); reset role;"));
+    EXPECT_EQ(testdb::value(QStringLiteral("select encode(lo_get(f_foto), 'hex') from web_registrasi where id = 2")),
+              hex(uploaded));
+    QFile::remove(QStringLiteral("/tmp/upload/") + name);
+    QFile::remove(outside);
+}
+
+// The year's active registrations become applicants under their web ids, with their
+// photos, once.
+TEST_F(WebRegistrations, ConsolidationKeepsWebIds)
+{
+    TfrmMigrasiDataPendaftaran m;
+    for (int run = 0; run < 2; ++run)
+        clickButton(&m, "btnCopyData");
+    EXPECT_EQ(testDialogs().texts(), (QStringList{QStringLiteral("IMPORTING DATA SELESAI"),
+                                                  QStringLiteral("IMPORTING DATA SELESAI")}));
+    EXPECT_EQ(testdb::rows(QStringLiteral("select f_camaru_id || '|' || f_nama || '|' || "
+                                          "coalesce(encode(lo_get(f_foto), 'hex'), '') from t_camaru order by 1")),
+              (QStringList{QStringLiteral("1|ANDI WIJAYA|") + hex(photo), QStringLiteral("2|Bunga Lestari|")}));
+}
+
+// The detail shows the photo file's size in bytes and pixels and the applicant's photo of
+// the same id; "Ganti Foto" stores a readable JPEG and refuses anything else.
+TEST_F(WebRegistrations, DetailShowsSizesAndChangesTheApplicantPhoto)
+{
+    TfrmCamaruWeb w;
+    browse(w, TfrmCamaruWeb::Seluruhnya);
+    TfrmMigrasiDataPendaftaran m;
+    clickButton(&m, "btnCopyData");
+    // The detail's own connection uses the connection profile.
+    DbHost = testdb::host();
+    DbPort = QString::number(testdb::port());
+    DbName = testdb::database();
+    DbUser = testdb::user();
+    DbPassword = QString();
+    TfrmCamaruWeb1 d(QStringLiteral("1"));
+    EXPECT_EQ(d.edtNama->text(), QStringLiteral("ANDI WIJAYA"));
+    EXPECT_EQ(d.lblUkuran->text(), QString::number(photo.size()));
+    EXPECT_EQ(d.lblTinggi->text() + u'x' + d.lblLebar->text(), QStringLiteral("16x12"));
+    EXPECT_EQ(d.fotocamaru->bytes(), photo);
+
+    const QString folder = testdb::tempDir();
+    const QByteArray jpeg = imageBytes(QSize(30, 40), Qt::yellow, "JPG");
+    const struct {
+        QString file;
+        QByteArray bytes;
+        QByteArray stored;
+        int messages;
+    } cases[] = {{folder + QStringLiteral("/bukan.jpg"), imageBytes(QSize(5, 5), Qt::red, "PNG"), photo, 1},
+                 {folder + QStringLiteral("/baru.jpg"), jpeg, jpeg, 0}};
+    for (const auto &c : cases) {
+        QFile f(c.file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.bytes);
+        f.close();
+        testDialogs().reset();
+        testDialogs().fileAnswers = {c.file};
+        clickButton(&d, "btnGantiFoto");
+        EXPECT_EQ(testdb::value(QStringLiteral("select encode(lo_get(f_foto), 'hex') from t_camaru where f_camaru_id = 1")),
+                  hex(c.stored));
+        EXPECT_EQ(testDialogs().shown.size(), 1 + c.messages) << c.file.toStdString();
+    }
+}
+
+} // namespace
