@@ -196,38 +196,8 @@ create trigger web_registrasi_unlinkfoto after update of f_foto or delete on web
 
 -- ---- capacities and dashboard counts ----------------------------------------------------
 
--- The capacities of an admission programme for one cohort, per acceptance class.
-create table if not exists t_kapasitascamaru (
-  f_progdipmb_id integer not null references t_progdipmb on delete cascade,
-  f_angkatan varchar(4) not null,
-  f_pagi integer not null default 0 check (f_pagi >= 0),
-  f_sore integer not null default 0 check (f_sore >= 0),
-  f_cadangan integer not null default 0 check (f_cadangan >= 0),
-  f_nr integer not null default 0 check (f_nr >= 0),
-  f_nrcadangan integer not null default 0 check (f_nrcadangan >= 0),
-  primary key (f_progdipmb_id, f_angkatan)
-);
-
--- The capacity of the programmes with that code in a cohort: kind 1 morning class, 2
--- evening class, 3 reserve, 4 non-regular, 5 non-regular reserve, 0 the total of the five.
--- 0 where none is stored; another kind is refused.
-create or replace function fn_jumlahkapasitascamaru(kodeprogdi text, angkatan text, jenis integer) returns integer
-language plpgsql stable as $$
-declare
-  jumlah bigint;
-begin
-  if jenis not between 0 and 5 then
-    raise exception 'JENIS KAPASITAS % TIDAK DIKENAL', jenis using errcode = '22023';
-  end if;
-  select sum(case jenis when 1 then k.f_pagi when 2 then k.f_sore when 3 then k.f_cadangan
-                        when 4 then k.f_nr when 5 then k.f_nrcadangan
-                        else k.f_pagi + k.f_sore + k.f_cadangan + k.f_nr + k.f_nrcadangan end)
-    into jumlah
-    from t_kapasitascamaru k join t_progdipmb p on p.f_progdipmb_id = k.f_progdipmb_id
-   where p.f_kodeprogdi = kodeprogdi and k.f_angkatan = angkatan;
-  return coalesce(jumlah, 0);
-end
-$$;
+-- The capacities per programme and cohort, and fn_jumlahkapasitascamaru over them, are the
+-- written test's (85_selection.sql); the counts below read them when they run.
 
 -- A programme's colour on the dashboards as a colour number: blue * 65536 + green * 256 + red.
 alter table t_progdipmb add column if not exists f_warna integer not null default 0

@@ -7,6 +7,7 @@
 #include "platform/widgets.h"
 #include "selectors/classchain.h"
 #include "students/unitJadwal.h"
+#include "students/unitPesertaJadwal.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -58,9 +59,10 @@ TfrmJadwal_Browse::TfrmJadwal_Browse(QWidget *parent) : QWidget(parent)
     onSignal(btnBrowse, &QPushButton::clicked, this, [this] { LoadJadwal(); });
     connect(btnKeluar, &QPushButton::clicked, this, &QWidget::close);
     // The participants read the current row of this grid; they are their own window.
-    onSignal(Grid, &TStringGrid::dblClickRow, this, [this](int) {
-        if (QWidget *w = createRegisteredWindow(QStringLiteral("TfrmPesertaJadwal"), this))
-            showModalAndFree(w);
+    onSignal(Grid, &TStringGrid::dblClickRow, this, [this](int row) {
+        const QString jadwalId = Grid->Cells(TfrmJadwal::ColId, row);
+        if (!jadwalId.isEmpty())
+            showModalAndFree(new TfrmPesertaJadwal(jadwalId, this));
     });
     LoadJadwal();
 }

@@ -27,11 +27,7 @@ select now() - v.hari * interval '1 day', v.email, md5(v.email), v.aktif, v.kunc
          as v (nama, email, aktif, kunci, kelompok, lahir, jurusan, kelamin, foto, hari)
  where not exists (select 1 from web_registrasi);
 
-insert into t_kapasitascamaru (f_progdipmb_id, f_angkatan, f_pagi, f_sore, f_cadangan)
-select p.f_progdipmb_id, u.f_angkatanpmb::text, 40 + p.f_progdipmb_id % 3 * 10,
-       case when p.f_kelompokstudi = 'T' then 30 else 0 end, 5
-  from t_progdipmb p, t_utility u
-on conflict do nothing;
+-- The cohort's capacities are the written test's demo rows.
 
 -- Colours as colour numbers (blue * 65536 + green * 256 + red), bright on the black screen.
 update t_progdipmb p set f_warna = v.warna

@@ -8,6 +8,7 @@
 #include "platform/stringgrid.h"
 #include "students/unitJadwal.h"
 #include "students/unitJadwal_Browse.h"
+#include "students/unitPesertaJadwal.h"
 #include "students/unitJadwal_Cetak.h"
 #include "tests/support/gui.h"
 #include "tests/support/pdftext.h"
@@ -51,22 +52,23 @@ TEST_F(TimetableViews, TheBrowseListsBySemesterNameAndLetterWithoutEntryRowAndHi
 
 TEST_F(TimetableViews, ADoubleClickOnARowOpensItsParticipants)
 {
-    struct Participants : QWidget {
-        using QWidget::QWidget;
-    };
-    QString seen;
-    registerWindow("TfrmPesertaJadwal", [&](QWidget *parent) {
-        auto *browse = qobject_cast<TfrmJadwal_Browse *>(parent);
-        seen = browse->Grid->Cells(TfrmJadwal::ColId, browse->Grid->Row());
-        return new Participants(parent);
-    });
+    testdb::exec("delete from t_mahasiswa where f_mahasiswa_id in (9601, 9602);"
+                 "insert into t_mahasiswa (f_mahasiswa_id, f_nim, f_nama, f_progdi_id) values"
+                 " (9601, 'P01', 'PESERTA SATU', 911), (9602, 'P02', 'PESERTA DUA', 911);"
+                 "insert into t_krs (f_mahasiswa_id, f_jadwal_id, f_thakad, f_semester, f_perkuliahan) "
+                 "select m, f_jadwal_id, f_thakad, f_semester, f_perkuliahan from t_jadwal, "
+                 "unnest(array[9601, 9602]) m where f_jadwal_id = 9303");
     TfrmJadwal_Browse w;
     w.show();
     choose(*w.Chain, "901", "911");
-    ModalScripts modal(ModalScripts::Unscripted::Close);
+    ModalScripts modal;
+    int participants = -1;
+    modal.on<TfrmPesertaJadwal>("TfrmPesertaJadwal", [&](TfrmPesertaJadwal &p) {
+        participants = p.Grids->RowCount() - 1;
+    });
     doubleClickCell(*w.Grid, TfrmJadwal::ColNamaMK, 3);
-    unregisterWindow("TfrmPesertaJadwal");
-    EXPECT_EQ(seen, "9303");
+    EXPECT_EQ(modal.opened, QStringList({"TfrmPesertaJadwal"}));
+    EXPECT_EQ(participants, 2);
 }
 
 struct SortCase {
