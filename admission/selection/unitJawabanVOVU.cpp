@@ -12,6 +12,7 @@
 #include "selectors/unitLibrary.h"
 
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -40,6 +41,11 @@ TfrmJawabanMateriVOVU::TfrmJawabanMateriVOVU(QWidget *parent) : QWidget(parent)
     layout->addWidget(Grid, 1);
     Pilihan = useRadioGroupCells(*Grid, Radio, Options, Jawaban, Letters);
     Grid->setSortOnClick(false);
+    // Only the choice column takes the cursor: the letter follows the radio buttons.
+    connect(Grid->selectionModel(), &QItemSelectionModel::currentChanged, Grid, [this](const QModelIndex &cur) {
+        if (cur.isValid() && cur.column() != Radio)
+            Grid->setCurrentIndex(cur.sibling(cur.row(), Radio));
+    });
     Grid->ResetGrid(Headers);
 
     onSignal(Bar->cmbKelompokStudi, &TColumnComboBox::chosen, this, [this] { cmbKelompokStudiClick(); });

@@ -86,6 +86,10 @@ TEST_F(WrittenTest, TheKeyHasOneRowPerQuestionOfTheActiveSubjectsAndSavesTheBlan
     EXPECT_EQ(column(w.Grid, 4).mid(0, 3), (QStringList{"A", " ", "E"}));
     EXPECT_EQ(w.Pilihan->selected(2), 5);
     EXPECT_EQ(w.Pilihan->selected(4), -1); // no letter yet: no option chosen
+    // The cursor stays in the choice column, on the row asked for.
+    w.Grid->setCurrentIndex(w.Grid->gridModel()->index(1, 4));
+    EXPECT_EQ(w.Grid->Col(), 5);
+    EXPECT_EQ(w.Grid->Row(), 2);
 
     clickButton(&w, "btnSimpan");
     EXPECT_EQ(keyLetters(), QStringLiteral("[A][ ][E][][]"));
