@@ -14,8 +14,11 @@
 #include <QVBoxLayout>
 
 namespace {
-const QStringList ValidationHeaders =
-    QStringList{QStringLiteral("No"), QStringLiteral("VALIDASI")} + FormSaleColumns + QStringList{QStringLiteral("ID")};
+// A function, not a constant: the sale columns are a constant of another unit.
+QStringList validationHeaders()
+{
+    return QStringList{QStringLiteral("No"), QStringLiteral("VALIDASI")} + FormSaleColumns + QStringList{QStringLiteral("ID")};
+}
 } // namespace
 
 TfrmEditPenjualanFormulir1::TfrmEditPenjualanFormulir1(QWidget *parent) : QWidget(parent)
@@ -40,7 +43,7 @@ TfrmEditPenjualanFormulir1::TfrmEditPenjualanFormulir1(QWidget *parent) : QWidge
     Grid->setColAlignment(ColNomor, Qt::AlignLeft | Qt::AlignVCenter);
     // A deadline typed into column 4 stays on screen only: the save writes the ticks.
     Grid->setColEditable(ColTglKembali, true);
-    Grid->ResetGrid(ValidationHeaders);
+    Grid->ResetGrid(validationHeaders());
     Grid->setColWidth(ColId, 0);
     layout->addWidget(Grid, 1);
 
@@ -59,7 +62,7 @@ void TfrmEditPenjualanFormulir1::LoadFormSalesForValidation()
     GridFill fill = formSaleFill(ColId, ColNomor);
     fill.checkColumn = ColValidasi;
     const Dataset rows = loadFormSales(
-        Grid, ValidationHeaders,
+        Grid, validationHeaders(),
         QStringLiteral("select * from t_penjualanformulir where f_angkatan = :angkatan and f_jalurmasuk = :jalurmasuk "
                        "and  f_kelompokstudi = :kelompok and ") +
             Filter->condition(QStringLiteral("order by  f_tgldaftar,f_nomorkwitansi asc")),

@@ -7,6 +7,7 @@
 #include "database/formatting.h"
 #include "database/loginstate.h"
 #include "database/messages.h"
+#include "database/money.h"
 #include "database/statements.h"
 #include "database/textroutines.h"
 #include "platform/admissionheader.h"

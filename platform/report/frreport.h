@@ -7,12 +7,12 @@
 //   frReport1.ShowReport();              // prepare and preview
 //   frReport1.PrintPreparedReport(1, false); // direct print, no dialog
 
+#include "platform/report/frpreview.h"
 #include "platform/report/report.h"
 
 #include <QPointer>
 
 class QWidget;
-class TfrPreview;
 
 class TfrReport : public report::Report {
 public:
