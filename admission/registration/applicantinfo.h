@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 struct ApplicantInfoRequest {
@@ -20,3 +22,8 @@ struct ApplicantInfoRequest {
 
 // Shows the dialog modally and on top of the other windows.
 void OpenApplicantInformation(QWidget *parent, const ApplicantInfoRequest &request);
+
+// Tests put a recorder in the dialog's place to see what a list hands over; an empty
+// function puts the dialog back.
+using ApplicantInfoOpener = std::function<void(QWidget *, const ApplicantInfoRequest &)>;
+void setApplicantInfoOpener(ApplicantInfoOpener opener);
