@@ -6,6 +6,7 @@
 #include "app/login/registration.h"
 #include "app/registration.h"
 #include "finance/registration.h"
+#include "grades/registration.h"
 #include "reference/registration.h"
 #include "students/registration.h"
 
@@ -18,6 +19,7 @@ void registerProgramWindows()
     registerAdminWindows();
     registerReferenceWindows();
     registerStudentWindows();
+    registerGradeWindows();
     registerFinanceWindows();
     registerAdmissionRegistrationWindows();
     registerAdmissionSelectionWindows();

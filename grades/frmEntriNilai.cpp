@@ -1,0 +1,209 @@
+#include "grades/frmEntriNilai.h"
+
+#include "platform/columncombo.h"
+#include "platform/handlers.h"
+#include "platform/markentrygrid.h"
+#include "platform/mdi.h"
+#include "platform/stringgrid.h"
+#include "platform/widgets.h"
+#include "platform/clock.h"
+#include "selectors/classchain.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QStringList nilaiHeaders()
+{
+    return {QStringLiteral("NO"),       QStringLiteral("ID"),         QStringLiteral("NIM"),
+            QStringLiteral("NAMA"),     QStringLiteral("TUGAS "),     QStringLiteral("UTS"),
+            QStringLiteral("UAS"),      QStringLiteral("TOTAL"),      QStringLiteral("HURUF MUTU"),
+            QStringLiteral("USERNAME"), QStringLiteral("KOMPUTER"),   QStringLiteral("TANGGAL"),
+            QStringLiteral("FLAG")};
+}
+
+QDateEdit *hiddenableDate(QWidget *parent, const char *name)
+{
+    auto *d = new QDateEdit(parent);
+    d->setObjectName(QString::fromLatin1(name));
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    return d;
+}
+
+} // namespace
+
+TfrmInputNilai::TfrmInputNilai(QWidget *parent) : TMarkEntryWindow("frmInputNilai", QStringLiteral("Input / Edit Nilai"), parent)
+{
+    Chain = addStaffChain();
+    auto *row = new QHBoxLayout;
+    row->addWidget(new QLabel(QStringLiteral("JENIS UJIAN"), this));
+    cmbJenisUjian = new QComboBox(this);
+    cmbJenisUjian->setObjectName(QStringLiteral("cmbJenisUjian"));
+    cmbJenisUjian->addItems({QStringLiteral("UTS"), QStringLiteral("UAS")});
+    row->addWidget(cmbJenisUjian);
+    auto *periode = new QGroupBox(QStringLiteral("PERIODE ENTRI NILAI"), this);
+    periode->setEnabled(false);
+    auto *pl = new QHBoxLayout(periode);
+    edtToday = hiddenableDate(this, "edtToday");
+    edtToday->hide();
+    edtTglBuka = hiddenableDate(periode, "edtTglBuka");
+    edtTglTutup = hiddenableDate(periode, "edtTglTutup");
+    pl->addWidget(new QLabel(QStringLiteral("TANGGAL"), periode));
+    pl->addWidget(edtTglBuka);
+    pl->addWidget(new QLabel(QStringLiteral("s/d"), periode));
+    pl->addWidget(edtTglTutup);
+    row->addWidget(periode);
+    Button1 = makeButton(this, "Button1", QStringLiteral("&Ubah Bobot Nilai"));
+    Button1->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
+    row->addWidget(Button1);
+    edtTotalpertemuan = new QLabel(this);
+    edtTotalpertemuan->setObjectName(QStringLiteral("edtTotalpertemuan"));
+    row->addWidget(edtTotalpertemuan);
+    row->addStretch();
+    top_->addLayout(row);
+    addKolomCheck();
+
+    for (int c : {ColTugas, ColUts, ColUas})
+        Grid->setDigitsEditor(c);
+    Grid->setEnterMove(true, ColTugas, ColUas);
+    Grid->setSavedFlagColumn(ColFlag);
+    Grid->setValidate([this](int col, int row, const QString &, const QString &text) { return validate(col, row, text); });
+
+    // "Today" is the day the window opened, for its whole life.
+    edtToday->setDate(workstationClock().today());
+    edtTglBuka->setDate(edtToday->date().addDays(-10));
+    edtTglTutup->setDate(edtToday->date().addDays(-10));
+
+    onSignal(Chain, &TClassChain::changed, this, [this](TClassChain::Part) {
+        ResetNilaiGrid();
+        LoadJadwalCombo();
+        LoadNilaiGrid();
+    });
+    onSignal(cmbMatakuliah, &TColumnComboBox::chosen, this, [this] {
+        ResetNilaiGrid();
+        LoadNilaiGrid();
+    });
+    onSignal(btnBrowse, &QPushButton::clicked, this, [this] { LoadNilaiGrid(); });
+    onSignal(cmbJenisUjian, &QComboBox::activated, this, [this] { LoadNilaiGrid(); });
+    onSignal(Button1, &QPushButton::clicked, this, [this] {
+        if (!jadwalId().isEmpty())
+            showModalAndFree(new TfrmBobotNilai(*this, this));
+    });
+
+    // The chain has filled the year and teaching mode before this first load, so the
+    // window opens on the active period's schedule rows.
+    ResetNilaiGrid();
+    LoadJadwalCombo();
+    LoadNilaiGrid();
+}
+
+bool TfrmInputNilai::utsMode() const
+{
+    return cmbJenisUjian->currentIndex() == 0;
+}
+
+void TfrmInputNilai::ResetNilaiGrid()
+{
+    Grid->ResetGrid(nilaiHeaders());
+    Grid->setColWidth(ColId, 0);
+    Grid->setColWidth(ColFlag, 0);
+    edtTotalpertemuan->setText(QStringLiteral("Total Tatap Muka : - kali"));
+    LoadBobotHeader();
+}
+
+void TfrmInputNilai::LoadBobotHeader()
+{
+    if (jadwalId().isEmpty())
+        return;
+    const Dataset rs = readNativeRow(QStringLiteral(" select cnull(f_tatapmukarealisasi) as tatapmuka,   f_bobotuts ,  "
+                                                    " f_bobotuas ,   f_bobottugas   from t_jadwal where f_jadwal_id = "
+                                                    ":jadwal_id"),
+                                     {{QStringLiteral("jadwal_id"), jadwalId().toInt()}});
+    if (rs.IsEmpty())
+        return;
+    auto f = [&rs](const char *name) { return rs.FieldByName(QString::fromLatin1(name)).asString(); };
+    edtTotalpertemuan->setText(QStringLiteral("Total Tatap Muka : ") + f("tatapmuka") + QStringLiteral(" kali"));
+    Grid->setCell(ColTugas, 0, QStringLiteral("TUGAS\n") + f("f_bobottugas") + QStringLiteral(" %"));
+    Grid->setCell(ColUts, 0, QStringLiteral("UTS\n") + f("f_bobotuts") + QStringLiteral(" %"));
+    Grid->setCell(ColUas, 0, QStringLiteral("UAS\n") + f("f_bobotuas") + QStringLiteral(" %"));
+    Grid->FitHeaderRow();
+}
+
+void TfrmInputNilai::LoadJadwalCombo()
+{
+    loadStaffJadwal(*Chain);
+}
+
+void TfrmInputNilai::LoadNilaiGrid()
+{
+    if (jadwalId().isEmpty())
+        return;
+    loadGrid(nilaiHeaders(),
+             QStringLiteral("select  f_krs_id,  f_nim, f_nama,  f_tugas, f_uts, f_uas, f_nilaiakhir, f_nilaihuruf, "
+                            "f_username, f_komputer, f_tanggalupdate  from v_krsmhs where f_jadwal_id = :jadwal_id "
+                            "order by f_angkatan desc, f_nama"),
+             {{QStringLiteral("f_nim"), 2},
+              {QStringLiteral("f_nama"), 3},
+              {QStringLiteral("f_tugas"), 4},
+              {QStringLiteral("f_uts"), 5},
+              {QStringLiteral("f_uas"), 6},
+              {QStringLiteral("f_nilaiakhir"), 7},
+              {QStringLiteral("f_nilaihuruf"), 8},
+              {QStringLiteral("f_username"), 9},
+              {QStringLiteral("f_komputer"), 10},
+              {QStringLiteral("f_tanggalupdate"), ColTanggal}},
+             ColTanggal, ColFlag);
+    LoadBobotHeader();
+    if (utsMode())
+        for (int c : {ColTugas, ColUas, ColTotal, ColHuruf})
+            Grid->setColWidth(c, 0);
+    LoadBatasInputNilai();
+}
+
+void TfrmInputNilai::LoadBatasInputNilai()
+{
+    const QDate today = edtToday->date();
+    edtTglBuka->setDate(today.addDays(-10));
+    edtTglTutup->setDate(today.addDays(-10));
+    const Dataset rs = readNativeRow(
+        QStringLiteral("select * from t_batasinputnilai where (f_thakad, f_semester, f_perkuliahan, "
+                       "f_programpendidikan) = (:thakad, :semester, :perkuliahan, :programpendidikan)"),
+        {{QStringLiteral("thakad"), Chain->thakad()},
+         {QStringLiteral("semester"), Chain->semester()},
+         {QStringLiteral("perkuliahan"), Chain->perkuliahan()},
+         {QStringLiteral("programpendidikan"), Chain->programmeType()}});
+    if (!rs.IsEmpty()) {
+        const bool uts = utsMode();
+        edtTglBuka->setDate(rs.FieldByName(uts ? QStringLiteral("f_batasawaluts") : QStringLiteral("f_batasawaluas")).asDate());
+        edtTglTutup->setDate(rs.FieldByName(uts ? QStringLiteral("f_batasakhiruts") : QStringLiteral("f_batasakhiruas")).asDate());
+    }
+    GradeEntryOpen = edtTglBuka->date() <= today && today <= edtTglTutup->date();
+    applyEditable();
+}
+
+void TfrmInputNilai::applyEditable()
+{
+    Grid->setColEditable(ColTugas, GradeEntryOpen && !utsMode());
+    Grid->setColEditable(ColUts, GradeEntryOpen);
+    Grid->setColEditable(ColUas, GradeEntryOpen && !utsMode());
+}
+
+bool TfrmInputNilai::validate(int, int row, const QString &text)
+{
+    if (!acceptTyped(text, 100))
+        return false;
+    saveMarkRow(row);
+    return true;
+}
+
+void TfrmInputNilai::weightsSaved()
+{
+    LoadBobotHeader();
+    LoadNilaiGrid();
+}
