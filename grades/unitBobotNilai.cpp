@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -110,11 +109,8 @@ void TfrmBobotNilai::BalanceBobot(QSpinBox *changed)
     }
     ShowMsg(QStringLiteral("Total Bobot Lebih dari 100 Persen"), 0);
     changed->setFocus();
-    {
-        const QSignalBlocker block(changed);
-        changed->setValue(0);
-    }
-    BalanceBobot(changed);
+    changed->setValue(0); // balances again through its change
+
 }
 
 // The weights and the final marks they give change together: a recomputation that fails

@@ -165,8 +165,7 @@ bool TMarkEntryGrid::commitCellEdit(const QModelIndex &index, const QString &tex
 
 void TMarkEntryGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
 {
-    TStringGrid::closeEditor(editor, QAbstractItemDelegate::NoHint);
-    (void)hint;
+    TStringGrid::closeEditor(editor, hint);
     const bool enter = enterPending_;
     enterPending_ = false;
     if (enter && lastAccepted_ && moveAfterEnter_)
