@@ -19,15 +19,6 @@
 
 namespace {
 
-QStringList nilaiHeaders()
-{
-    return {QStringLiteral("NO"),       QStringLiteral("ID"),         QStringLiteral("NIM"),
-            QStringLiteral("NAMA"),     QStringLiteral("TUGAS "),     QStringLiteral("UTS"),
-            QStringLiteral("UAS"),      QStringLiteral("TOTAL"),      QStringLiteral("HURUF MUTU"),
-            QStringLiteral("USERNAME"), QStringLiteral("KOMPUTER"),   QStringLiteral("TANGGAL"),
-            QStringLiteral("FLAG")};
-}
-
 QDateEdit *hiddenableDate(QWidget *parent, const char *name)
 {
     auto *d = new QDateEdit(parent);
@@ -80,16 +71,7 @@ TfrmInputNilai::TfrmInputNilai(QWidget *parent) : TMarkEntryWindow("frmInputNila
     edtTglBuka->setDate(edtToday->date().addDays(-10));
     edtTglTutup->setDate(edtToday->date().addDays(-10));
 
-    onSignal(Chain, &TClassChain::changed, this, [this](TClassChain::Part) {
-        ResetNilaiGrid();
-        LoadJadwalCombo();
-        LoadNilaiGrid();
-    });
-    onSignal(cmbMatakuliah, &TColumnComboBox::chosen, this, [this] {
-        ResetNilaiGrid();
-        LoadNilaiGrid();
-    });
-    onSignal(btnBrowse, &QPushButton::clicked, this, [this] { LoadNilaiGrid(); });
+    bindStaffSelectors(Chain, [this] { ResetNilaiGrid(); }, [this] { LoadJadwalCombo(); }, [this] { LoadNilaiGrid(); });
     onSignal(cmbJenisUjian, &QComboBox::activated, this, [this] { LoadNilaiGrid(); });
     onSignal(Button1, &QPushButton::clicked, this, [this] {
         if (!jadwalId().isEmpty())
@@ -110,7 +92,7 @@ bool TfrmInputNilai::utsMode() const
 
 void TfrmInputNilai::ResetNilaiGrid()
 {
-    Grid->ResetGrid(nilaiHeaders());
+    Grid->ResetGrid(marksHeaders());
     Grid->setColWidth(ColId, 0);
     Grid->setColWidth(ColFlag, 0);
     edtTotalpertemuan->setText(QStringLiteral("Total Tatap Muka : - kali"));
@@ -119,20 +101,7 @@ void TfrmInputNilai::ResetNilaiGrid()
 
 void TfrmInputNilai::LoadBobotHeader()
 {
-    if (jadwalId().isEmpty())
-        return;
-    const Dataset rs = readNativeRow(QStringLiteral(" select cnull(f_tatapmukarealisasi) as tatapmuka,   f_bobotuts ,  "
-                                                    " f_bobotuas ,   f_bobottugas   from t_jadwal where f_jadwal_id = "
-                                                    ":jadwal_id"),
-                                     {{QStringLiteral("jadwal_id"), jadwalId().toInt()}});
-    if (rs.IsEmpty())
-        return;
-    auto f = [&rs](const char *name) { return rs.FieldByName(QString::fromLatin1(name)).asString(); };
-    edtTotalpertemuan->setText(QStringLiteral("Total Tatap Muka : ") + f("tatapmuka") + QStringLiteral(" kali"));
-    Grid->setCell(ColTugas, 0, QStringLiteral("TUGAS\n") + f("f_bobottugas") + QStringLiteral(" %"));
-    Grid->setCell(ColUts, 0, QStringLiteral("UTS\n") + f("f_bobotuts") + QStringLiteral(" %"));
-    Grid->setCell(ColUas, 0, QStringLiteral("UAS\n") + f("f_bobotuas") + QStringLiteral(" %"));
-    Grid->FitHeaderRow();
+    loadWeightsHeader(edtTotalpertemuan);
 }
 
 void TfrmInputNilai::LoadJadwalCombo()
@@ -144,21 +113,7 @@ void TfrmInputNilai::LoadNilaiGrid()
 {
     if (jadwalId().isEmpty())
         return;
-    loadGrid(nilaiHeaders(),
-             QStringLiteral("select  f_krs_id,  f_nim, f_nama,  f_tugas, f_uts, f_uas, f_nilaiakhir, f_nilaihuruf, "
-                            "f_username, f_komputer, f_tanggalupdate  from v_krsmhs where f_jadwal_id = :jadwal_id "
-                            "order by f_angkatan desc, f_nama"),
-             {{QStringLiteral("f_nim"), 2},
-              {QStringLiteral("f_nama"), 3},
-              {QStringLiteral("f_tugas"), 4},
-              {QStringLiteral("f_uts"), 5},
-              {QStringLiteral("f_uas"), 6},
-              {QStringLiteral("f_nilaiakhir"), 7},
-              {QStringLiteral("f_nilaihuruf"), 8},
-              {QStringLiteral("f_username"), 9},
-              {QStringLiteral("f_komputer"), 10},
-              {QStringLiteral("f_tanggalupdate"), ColTanggal}},
-             ColTanggal, ColFlag);
+    loadMarks(QStringLiteral("f_nama"));
     LoadBobotHeader();
     if (utsMode())
         for (int c : {ColTugas, ColUas, ColTotal, ColHuruf})

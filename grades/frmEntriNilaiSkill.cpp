@@ -59,16 +59,7 @@ TfrmInputNilaiSkill::TfrmInputNilaiSkill(QWidget *parent)
     Grid->setSavedFlagColumn(ColFlag);
     Grid->setValidate([this](int, int row, const QString &, const QString &text) { return saveScores(row, text); });
 
-    onSignal(Chain, &TClassChain::changed, this, [this](TClassChain::Part) {
-        ResetNilaiGrid();
-        LoadJadwalCombo();
-        LoadNilaiGrid();
-    });
-    onSignal(cmbMatakuliah, &TColumnComboBox::chosen, this, [this] {
-        ResetNilaiGrid();
-        LoadNilaiGrid();
-    });
-    onSignal(btnBrowse, &QPushButton::clicked, this, [this] { LoadNilaiGrid(); });
+    bindStaffSelectors(Chain, [this] { ResetNilaiGrid(); }, [this] { LoadJadwalCombo(); }, [this] { LoadNilaiGrid(); });
     onSignal(btnCetak, &QPushButton::clicked, this, [this] { Cetak(); });
 
     ResetNilaiGrid();

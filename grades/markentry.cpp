@@ -175,6 +175,67 @@ void TMarkEntryWindow::loadGrid(const QStringList &headers, const QString &sql, 
     Grid->setColWidth(flagCol, 0);
 }
 
+void TMarkEntryWindow::bindStaffSelectors(TClassChain *chain, const std::function<void()> &reset,
+                                          const std::function<void()> &loadJadwal,
+                                          const std::function<void()> &loadGrid)
+{
+    onSignal(chain, &TClassChain::changed, this, [reset, loadJadwal, loadGrid](TClassChain::Part) {
+        reset();
+        loadJadwal();
+        loadGrid();
+    });
+    onSignal(cmbMatakuliah, &TColumnComboBox::chosen, this, [reset, loadGrid] {
+        reset();
+        loadGrid();
+    });
+    onSignal(btnBrowse, &QPushButton::clicked, this, [loadGrid] { loadGrid(); });
+}
+
+QStringList TMarkEntryWindow::marksHeaders()
+{
+    return {QStringLiteral("NO"),       QStringLiteral("ID"),       QStringLiteral("NIM"),
+            QStringLiteral("NAMA"),     QStringLiteral("TUGAS "),   QStringLiteral("UTS"),
+            QStringLiteral("UAS"),      QStringLiteral("TOTAL"),    QStringLiteral("HURUF MUTU"),
+            QStringLiteral("USERNAME"), QStringLiteral("KOMPUTER"), QStringLiteral("TANGGAL"),
+            QStringLiteral("FLAG")};
+}
+
+void TMarkEntryWindow::loadMarks(const QString &orderBy)
+{
+    QList<FieldColumn> fields;
+    int col = 2;
+    for (const char *f : {"f_nim", "f_nama", "f_tugas", "f_uts", "f_uas", "f_nilaiakhir", "f_nilaihuruf", "f_username",
+                          "f_komputer", "f_tanggalupdate"})
+        fields.append({QString::fromLatin1(f), col++});
+    loadGrid(marksHeaders(),
+             QStringLiteral("select  f_krs_id,  f_nim, f_nama,  f_tugas, f_uts, f_uas, f_nilaiakhir, f_nilaihuruf, "
+                            "f_username, f_komputer, f_tanggalupdate  from v_krsmhs where f_jadwal_id = :jadwal_id "
+                            "order by f_angkatan desc, ")
+                 + orderBy,
+             fields, 11, 12);
+}
+
+TMarkEntryWindow::Weights TMarkEntryWindow::loadWeightsHeader(QLabel *meetings)
+{
+    Weights w;
+    if (jadwalId().isEmpty())
+        return w;
+    const Dataset rs = readNativeRow(QStringLiteral(" select cnull(f_tatapmukarealisasi) as tatapmuka,   f_bobotuts ,  "
+                                                    " f_bobotuas ,   f_bobottugas   from t_jadwal where f_jadwal_id = "
+                                                    ":jadwal_id"),
+                                     {{QStringLiteral("jadwal_id"), jadwalId().toInt()}});
+    if (rs.IsEmpty())
+        return w;
+    auto f = [&rs](const char *name) { return rs.FieldByName(QString::fromLatin1(name)); };
+    w = {int(f("f_bobottugas").asInteger()), int(f("f_bobotuts").asInteger()), int(f("f_bobotuas").asInteger())};
+    meetings->setText(QStringLiteral("Total Tatap Muka : ") + f("tatapmuka").asString() + QStringLiteral(" kali"));
+    Grid->setCell(4, 0, QStringLiteral("TUGAS\n%1 %").arg(w.tugas));
+    Grid->setCell(5, 0, QStringLiteral("UTS\n%1 %").arg(w.uts));
+    Grid->setCell(6, 0, QStringLiteral("UAS\n%1 %").arg(w.uas));
+    Grid->FitHeaderRow();
+    return w;
+}
+
 void TMarkEntryWindow::writeRecord(int row, const Dataset &rs, int firstCol)
 {
     for (int f = 0; f < rs.fieldCount(); ++f) {

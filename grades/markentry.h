@@ -68,6 +68,24 @@ protected:
     void loadStaffJadwal(const TClassChain &chain);
     void loadLecturerJadwal(const QString &thakad, int semester, int perkuliahan);
 
+    // The staff windows' selectors: a change of department, programme or period resets
+    // the grid and reloads the schedule rows and the grid; another schedule row resets and
+    // reloads the grid; "&Browse" reloads it.
+    void bindStaffSelectors(TClassChain *chain, const std::function<void()> &reset,
+                            const std::function<void()> &loadJadwal, const std::function<void()> &loadGrid);
+
+    // The marks grid of 13 columns: NO, ID, NIM, NAMA, the three marks (4 to 6), TOTAL,
+    // HURUF MUTU, the stamp (9 to 11) and FLAG (12), students ordered by intake, newest
+    // first, then by orderBy.
+    static QStringList marksHeaders();
+    void loadMarks(const QString &orderBy);
+    // The meetings held into the label and the weights into the headers of columns 4 to 6;
+    // the weights as numbers (task, UTS, UAS). Nothing without a schedule row.
+    struct Weights {
+        int tugas = 0, uts = 0, uas = 0;
+    };
+    Weights loadWeightsHeader(QLabel *meetings);
+
     // The grid as the fill says, the date column as a change stamp, every flag "0".
     void loadGrid(const QStringList &headers, const QString &sql, const QList<FieldColumn> &fields, int dateCol,
                   int flagCol);
