@@ -50,21 +50,8 @@ TfrmInputNilai::TfrmInputNilai(QWidget *parent) : TMarkEntryWindow("frmInputNila
     pl->addWidget(new QLabel(QStringLiteral("s/d"), periode));
     pl->addWidget(edtTglTutup);
     row->addWidget(periode);
-    Button1 = makeButton(this, "Button1", QStringLiteral("&Ubah Bobot Nilai"));
-    Button1->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
-    row->addWidget(Button1);
-    edtTotalpertemuan = new QLabel(this);
-    edtTotalpertemuan->setObjectName(QStringLiteral("edtTotalpertemuan"));
-    row->addWidget(edtTotalpertemuan);
-    row->addStretch();
     top_->addLayout(row);
-    addKolomCheck();
-
-    for (int c : {ColTugas, ColUts, ColUas})
-        Grid->setDigitsEditor(c);
-    Grid->setEnterMove(true, ColTugas, ColUas);
-    Grid->setSavedFlagColumn(ColFlag);
-    Grid->setValidate([this](int col, int row, const QString &, const QString &text) { return validate(col, row, text); });
+    useMarksEntry(row, [this] { return new TfrmBobotNilai(*this, this); });
 
     // "Today" is the day the window opened, for its whole life.
     edtToday->setDate(workstationClock().today());
@@ -73,10 +60,6 @@ TfrmInputNilai::TfrmInputNilai(QWidget *parent) : TMarkEntryWindow("frmInputNila
 
     bindStaffSelectors(Chain, [this] { ResetNilaiGrid(); }, [this] { LoadJadwalCombo(); }, [this] { LoadNilaiGrid(); });
     onSignal(cmbJenisUjian, &QComboBox::activated, this, [this] { LoadNilaiGrid(); });
-    onSignal(Button1, &QPushButton::clicked, this, [this] {
-        if (!jadwalId().isEmpty())
-            showModalAndFree(new TfrmBobotNilai(*this, this));
-    });
 
     // The chain has filled the year and teaching mode before this first load, so the
     // window opens on the active period's schedule rows.
@@ -147,14 +130,6 @@ void TfrmInputNilai::applyEditable()
     Grid->setColEditable(ColTugas, GradeEntryOpen && !utsMode());
     Grid->setColEditable(ColUts, GradeEntryOpen);
     Grid->setColEditable(ColUas, GradeEntryOpen && !utsMode());
-}
-
-bool TfrmInputNilai::validate(int, int row, const QString &text)
-{
-    if (!acceptTyped(text, 100))
-        return false;
-    saveMarkRow(row);
-    return true;
 }
 
 void TfrmInputNilai::weightsSaved()

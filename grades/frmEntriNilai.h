@@ -34,8 +34,6 @@ public:
 
     TClassChain *Chain;
     QComboBox *cmbJenisUjian;
-    QPushButton *Button1;
-    QLabel *edtTotalpertemuan;
     QDateEdit *edtToday;
     QDateEdit *edtTglBuka;
     QDateEdit *edtTglTutup;
@@ -45,5 +43,4 @@ public:
 
 private:
     void applyEditable();
-    bool validate(int col, int row, const QString &text);
 };

@@ -17,30 +17,8 @@ TfrmInputNilaiUAS::TfrmInputNilaiUAS(QWidget *parent)
     : TLecturerMarkEntry("frmInputNilaiUAS", QStringLiteral("Input / Edit Nilai UAS"), parent)
 {
     auto *row = new QHBoxLayout;
-    Button1 = makeButton(this, "Button1", QStringLiteral("&Ubah Bobot Nilai"));
-    Button1->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
-    edtTotalpertemuan = new QLabel(this);
-    edtTotalpertemuan->setObjectName(QStringLiteral("edtTotalpertemuan"));
-    row->addWidget(Button1);
-    row->addWidget(edtTotalpertemuan);
-    row->addStretch();
     top_->addLayout(row);
-    addKolomCheck();
-
-    for (int c : {ColTugas, ColUts, ColUas})
-        Grid->setDigitsEditor(c);
-    Grid->setEnterMove(true, ColTugas, ColUas);
-    Grid->setSavedFlagColumn(ColFlag);
-    Grid->setValidate([this](int, int row, const QString &, const QString &text) {
-        if (!acceptTyped(text, 100))
-            return false;
-        saveMarkRow(row);
-        return true;
-    });
-    onSignal(Button1, &QPushButton::clicked, this, [this] {
-        if (!jadwalId().isEmpty())
-            showModalAndFree(new TfrmBobotNilaiDosen(*this, this));
-    });
+    useMarksEntry(row, [this] { return new TfrmBobotNilaiDosen(*this, this); });
     ResetNilaiGrid();
     start();
     LoadBobotHeader();

@@ -23,8 +23,6 @@ public:
     QString weightsJadwalId() const override { return jadwalId(); }
     void weightsSaved() override;
 
-    QPushButton *Button1;
-    QLabel *edtTotalpertemuan;
     // The weights of the loaded class, for the print.
     int bobotTugas = 0, bobotUts = 0, bobotUas = 0;
 };

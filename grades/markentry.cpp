@@ -6,6 +6,7 @@
 #include "platform/columncombo.h"
 #include "platform/handlers.h"
 #include "platform/markentrygrid.h"
+#include "platform/mdi.h"
 #include "platform/report/reportformat.h"
 #include "platform/widgets.h"
 #include "selectors/classchain.h"
@@ -173,6 +174,32 @@ void TMarkEntryWindow::loadGrid(const QStringList &headers, const QString &sql, 
     fill.format = [dateCol](int column, const Field &f) { return column == dateCol ? changeStamp(f) : QString(); };
     Grid->Fill(headers, nativeRows(sql, {{QStringLiteral("jadwal_id"), jadwalId().toInt()}}), fill);
     Grid->setColWidth(flagCol, 0);
+}
+
+void TMarkEntryWindow::useMarksEntry(QHBoxLayout *row, const std::function<QWidget *()> &weightsDialog)
+{
+    Button1 = makeButton(this, "Button1", QStringLiteral("&Ubah Bobot Nilai"));
+    Button1->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
+    edtTotalpertemuan = new QLabel(this);
+    edtTotalpertemuan->setObjectName(QStringLiteral("edtTotalpertemuan"));
+    row->addWidget(Button1);
+    row->addWidget(edtTotalpertemuan);
+    row->addStretch();
+    addKolomCheck();
+    for (int c : {4, 5, 6})
+        Grid->setDigitsEditor(c);
+    Grid->setEnterMove(true, 4, 6);
+    Grid->setSavedFlagColumn(12);
+    Grid->setValidate([this](int, int r, const QString &, const QString &text) {
+        if (!acceptTyped(text, 100))
+            return false;
+        saveMarkRow(r);
+        return true;
+    });
+    onSignal(Button1, &QPushButton::clicked, this, [this, weightsDialog] {
+        if (!jadwalId().isEmpty())
+            showModalAndFree(weightsDialog());
+    });
 }
 
 void TMarkEntryWindow::bindStaffSelectors(TClassChain *chain, const std::function<void()> &reset,

@@ -44,6 +44,8 @@ public:
     QPushButton *btnBrowse;
     QPushButton *btnKeluar;
     QCheckBox *cekKolom = nullptr;
+    QPushButton *Button1 = nullptr;        // "&Ubah Bobot Nilai", where the weights can change
+    QLabel *edtTotalpertemuan = nullptr;   // the meetings held
     TMarkEntryGrid *Grid;
     QLabel *Panel2;
     Dataset cdsClient;
@@ -67,6 +69,11 @@ protected:
     // lecturer's own rows of the period (lecturers' windows); the first one chosen.
     void loadStaffJadwal(const TClassChain &chain);
     void loadLecturerJadwal(const QString &thakad, int semester, int perkuliahan);
+
+    // The entry of the three marks (columns 4 to 6, digits, saved by saveMarkRow) with
+    // "&Ubah Bobot Nilai" and the meetings label added to row, and cekKolom. The button
+    // opens the dialog that weightsDialog makes, while a schedule row is chosen.
+    void useMarksEntry(QHBoxLayout *row, const std::function<QWidget *()> &weightsDialog);
 
     // The staff windows' selectors: a change of department, programme or period resets
     // the grid and reloads the schedule rows and the grid; another schedule row resets and
