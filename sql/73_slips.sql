@@ -1,0 +1,276 @@
+-- Instalments: the agreement of a period (SPP and DPP in up to three instalments each),
+-- the registration of a period by its first instalment, the slip rows of one instalment
+-- with the late fine, the monitoring view and the signatories of the letters.
+
+-- Who signs the finance office's letters: code '01' signs the instalment agreement.
+create table if not exists t_penandatangan (
+  f_kode varchar(2) primary key,
+  f_pegawai_id integer not null references t_pegawai (f_pegawai_id),
+  f_jabatan varchar(100) not null default ''
+);
+
+-- The staff number beside fn_namapegawai; row 0 ("nobody") and an unknown id give ''.
+create or replace function fn_nippegawai(pegawai_id integer) returns text
+language sql stable parallel safe as $$
+  select coalesce((select f_nip from t_pegawai
+                    where f_pegawai_id = pegawai_id and f_pegawai_id <> 0), '')
+$$;
+
+-- The periods a student has been active in, up to and including the given one.
+create or replace function fn_jumlahsemesteraktifmhs(mahasiswa_id integer, thakad text, semester smallint,
+                                                     perkuliahan smallint)
+returns integer
+language sql stable parallel safe as $$
+  select count(*)::integer from t_mahasiswahistori h
+   where h.f_mahasiswa_id = fn_jumlahsemesteraktifmhs.mahasiswa_id and h.f_statusaktif = 'A'
+     and (h.f_thakad, h.f_semester) <= (thakad, semester)
+$$;
+
+-- Agreements -----------------------------------------------------------------------------
+
+-- A registration by instalment remembers the period's status before it, so that its
+-- cancel puts that status back (no history row when there was none).
+create table if not exists t_registrasicicilan (
+  f_mahasiswa_id integer not null references t_mahasiswa (f_mahasiswa_id) on delete cascade,
+  f_thakad varchar(9) not null,
+  f_semester smallint not null,
+  f_perkuliahan smallint not null default 1,
+  f_statussebelum varchar(1),
+  f_userupdate varchar(20),
+  f_komputer varchar(50),
+  f_tanggalupdate timestamp not null default now(),
+  primary key (f_mahasiswa_id, f_thakad, f_semester, f_perkuliahan)
+);
+
+-- Whether the agreement of the period holds any instalment: an agreement of zeros only
+-- is no agreement.
+create or replace function fn_adaperjanjiancicilan(mahasiswa_id integer, thakad text, semester smallint,
+                                                   perkuliahan smallint)
+returns boolean
+language sql stable parallel safe as $$
+  select exists (select 1 from t_keuanganmhscicilan c
+                  where c.f_mahasiswa_id = fn_adaperjanjiancicilan.mahasiswa_id and c.f_thakad = thakad
+                    and c.f_semester = semester and c.f_perkuliahan = perkuliahan
+                    and (c.f_bayar_1 <> 0 or c.f_bayar_2 <> 0 or c.f_bayar_3 <> 0
+                         or c.f_bayardpp_1 <> 0 or c.f_bayardpp_2 <> 0 or c.f_bayardpp_3 <> 0))
+$$;
+
+-- Mode 0: the agreement row of the period exists and holds the period's SPP bill (fee
+-- type 1) and DPP bill (fee type 2) in whole rupiah. Mode 1 (every close of the agreement
+-- dialog): a row whose instalments are all 0 goes, unless the period is registered by
+-- instalment, so only real agreements reach the lists. Returns the rows written.
+create or replace function fn_preparecicilanmhs(mahasiswa_id integer, thakad text, semester smallint,
+                                                perkuliahan smallint, mode integer)
+returns integer
+language plpgsql as $$
+declare
+  n integer;
+begin
+  perform fn_cekperiodemhs(mahasiswa_id, thakad, semester);
+  if mode = 0 then
+    insert into t_keuanganmhscicilan (f_mahasiswa_id, f_thakad, f_semester, f_perkuliahan, f_tagihan, f_tagihan_dpp)
+    values (mahasiswa_id, thakad, semester, perkuliahan,
+            realtoint(fn_tagihanmhs(mahasiswa_id, 1, thakad, semester, perkuliahan)),
+            realtoint(fn_tagihanmhs(mahasiswa_id, 2, thakad, semester, perkuliahan)))
+    on conflict on constraint t_keuanganmhscicilan_periode
+    do update set f_tagihan = excluded.f_tagihan, f_tagihan_dpp = excluded.f_tagihan_dpp;
+  elsif mode = 1 then
+    delete from t_keuanganmhscicilan c
+     where c.f_mahasiswa_id = fn_preparecicilanmhs.mahasiswa_id and c.f_thakad = thakad
+       and c.f_semester = semester and c.f_perkuliahan = perkuliahan
+       and c.f_bayar_1 = 0 and c.f_bayar_2 = 0 and c.f_bayar_3 = 0
+       and c.f_bayardpp_1 = 0 and c.f_bayardpp_2 = 0 and c.f_bayardpp_3 = 0
+       and not exists (select 1 from t_registrasicicilan r
+                        where r.f_mahasiswa_id = c.f_mahasiswa_id and r.f_thakad = c.f_thakad
+                          and r.f_semester = c.f_semester and r.f_perkuliahan = c.f_perkuliahan);
+  else
+    raise exception 'MODE % TIDAK SAH', coalesce(mode::text, '') using errcode = '22023';
+  end if;
+  get diagnostics n = row_count;
+  return n;
+end
+$$;
+
+-- Registers the period by instalment: status 'A'. A period without a saved agreement is
+-- refused; a period already registered by instalment stays as it is. True when this call
+-- registered it.
+create or replace function fn_registrasimhscicil(mahasiswa_id integer, thakad text, semester smallint,
+                                                 perkuliahan smallint, username text, komputer text)
+returns boolean
+language plpgsql as $$
+begin
+  perform fn_cekperiodemhs(mahasiswa_id, thakad, semester);
+  if not fn_adaperjanjiancicilan(mahasiswa_id, thakad, semester, perkuliahan) then
+    raise exception 'PERJANJIAN CICILAN PERIODE % BELUM DISIMPAN', thakad using errcode = '22023';
+  end if;
+  if exists (select 1 from t_registrasicicilan r
+              where r.f_mahasiswa_id = fn_registrasimhscicil.mahasiswa_id and r.f_thakad = thakad
+                and r.f_semester = semester and r.f_perkuliahan = perkuliahan) then
+    return false;
+  end if;
+  insert into t_registrasicicilan (f_mahasiswa_id, f_thakad, f_semester, f_perkuliahan, f_statussebelum,
+                                   f_userupdate, f_komputer)
+  values (mahasiswa_id, thakad, semester, perkuliahan,
+          (select h.f_statusaktif from t_mahasiswahistori h
+            where h.f_mahasiswa_id = fn_registrasimhscicil.mahasiswa_id and h.f_thakad = thakad
+              and h.f_semester = semester),
+          username, komputer);
+  perform fn_proseshistorimahasiswa(mahasiswa_id, thakad, semester, 'A');
+  return true;
+end
+$$;
+
+-- Cancels a registration by instalment: the period's status is what it was before. A
+-- period not registered by instalment is left alone (false), so the cancel can be pressed
+-- freely.
+create or replace function fn_registrasimhsbatalcicil(mahasiswa_id integer, thakad text, semester smallint,
+                                                      perkuliahan smallint)
+returns boolean
+language plpgsql as $$
+declare
+  reg t_registrasicicilan%rowtype;
+begin
+  delete from t_registrasicicilan r
+   where r.f_mahasiswa_id = fn_registrasimhsbatalcicil.mahasiswa_id and r.f_thakad = thakad
+     and r.f_semester = semester and r.f_perkuliahan = perkuliahan
+  returning * into reg;
+  if not found then
+    return false;
+  end if;
+  if reg.f_statussebelum is null then
+    delete from t_mahasiswahistori h
+     where h.f_mahasiswa_id = reg.f_mahasiswa_id and h.f_thakad = reg.f_thakad and h.f_semester = reg.f_semester;
+  else
+    update t_mahasiswahistori h set f_statusaktif = reg.f_statussebelum
+     where h.f_mahasiswa_id = reg.f_mahasiswa_id and h.f_thakad = reg.f_thakad and h.f_semester = reg.f_semester;
+  end if;
+  return true;
+end
+$$;
+
+-- Instalment slips -----------------------------------------------------------------------
+
+-- The deadline of instalment n of the agreement: the SPP deadline, else the DPP one.
+create or replace function fn_batascicilan(mahasiswa_id integer, thakad text, semester smallint,
+                                           perkuliahan smallint, cicilanke integer)
+returns date
+language sql stable parallel safe as $$
+  select case cicilanke when 1 then coalesce(c.f_batasbayar_1, c.f_batasbayardpp_1)
+                        when 2 then coalesce(c.f_batasbayar_2, c.f_batasbayardpp_2)
+                        when 3 then coalesce(c.f_batasbayar_3, c.f_batasbayardpp_3) end
+    from t_keuanganmhscicilan c
+   where c.f_mahasiswa_id = fn_batascicilan.mahasiswa_id and c.f_thakad = thakad
+     and c.f_semester = semester and c.f_perkuliahan = perkuliahan
+$$;
+
+-- The deadline of instalment n as "DD/MM/YYYY"; empty text when there is none.
+create or replace function fn_batasdendatagihancicilan(mahasiswa_id integer, thakad text, semester smallint,
+                                                       perkuliahan smallint, cicilanke integer)
+returns text
+language sql stable parallel safe as $$
+  select coalesce(to_char(fn_batascicilan(mahasiswa_id, thakad, semester, perkuliahan, cicilanke), 'DD/MM/YYYY'), '')
+$$;
+
+-- The question of the late fine when the payment date ("DD/MM/YYYY") lies after the
+-- deadline of instalment n; empty text otherwise (no deadline, or paid in time).
+create or replace function fn_cekbatasdendatagihancicilan(mahasiswa_id integer, thakad text, semester smallint,
+                                                          perkuliahan smallint, cicilanke integer, tanggal text)
+returns text
+language plpgsql stable as $$
+declare
+  batas date;
+  bayar date;
+begin
+  if tanggal is null or tanggal !~ '^\d{2}/\d{2}/\d{4}$' then
+    raise exception 'TANGGAL BAYAR % TIDAK SAH', coalesce(tanggal, '') using errcode = '22007';
+  end if;
+  bayar := to_date(tanggal, 'DD/MM/YYYY');
+  batas := fn_batascicilan(mahasiswa_id, thakad, semester, perkuliahan, cicilanke);
+  if batas is null or bayar <= batas then
+    return '';
+  end if;
+  return 'Tanggal Bayar ' || tanggal || ' Melewati Batas Bayar Cicilan Ke-' || cicilanke || ' ('
+         || to_char(batas, 'DD/MM/YYYY') || '). Kenakan Denda Keterlambatan ?';
+end
+$$;
+
+-- The slip rows of one instalment: the agreed SPP (fee type 1) and DPP (fee type 2)
+-- amounts of instalment n and the late fine (fee type 11) when above 0.
+create table if not exists t_keuanganmhscicilancetak (
+  f_keuanganmhscicilancetak_id integer generated by default as identity primary key,
+  f_mahasiswa_id integer not null references t_mahasiswa (f_mahasiswa_id) on delete cascade,
+  f_thakad varchar(9) not null,
+  f_semester smallint not null,
+  f_perkuliahan smallint not null default 1,
+  f_cicilanke smallint not null,
+  f_jeniskeuangan_id integer not null,
+  f_jumlahbayar numeric(15, 0) not null default 0,
+  f_tanggalupdate timestamp not null default now()
+);
+create index if not exists t_keuanganmhscicilancetak_periode
+  on t_keuanganmhscicilancetak (f_mahasiswa_id, f_thakad, f_semester, f_perkuliahan, f_cicilanke);
+
+-- Writes the slip rows of instalment n, replacing its earlier rows; returns their number.
+-- A first SPP instalment of 1 marks it waived: nothing of it is charged. Amounts of 0 give
+-- no row.
+create or replace function fn_preparecetaktagihancicilan(mahasiswa_id integer, thakad text, semester smallint,
+                                                         perkuliahan smallint, cicilanke integer, denda numeric)
+returns integer
+language plpgsql as $$
+declare
+  c t_keuanganmhscicilan%rowtype;
+  spp numeric;
+  dpp numeric;
+  n integer;
+begin
+  if cicilanke is null or cicilanke not between 1 and 3 then
+    raise exception 'CICILAN KE-% TIDAK SAH', coalesce(cicilanke::text, '') using errcode = '22023';
+  end if;
+  if denda is null or denda < 0 or denda <> trunc(denda) then
+    raise exception 'DENDA % TIDAK SAH', coalesce(denda::text, '') using errcode = '22023';
+  end if;
+  select * into c from t_keuanganmhscicilan k
+   where k.f_mahasiswa_id = fn_preparecetaktagihancicilan.mahasiswa_id and k.f_thakad = thakad
+     and k.f_semester = semester and k.f_perkuliahan = perkuliahan;
+  if not found then
+    raise exception 'PERJANJIAN CICILAN PERIODE % TIDAK DITEMUKAN', coalesce(thakad, '') using errcode = 'P0002';
+  end if;
+  spp := case cicilanke when 1 then case when c.f_bayar_1 = 1 then 0 else c.f_bayar_1 end
+                        when 2 then c.f_bayar_2 else c.f_bayar_3 end;
+  dpp := case cicilanke when 1 then c.f_bayardpp_1 when 2 then c.f_bayardpp_2 else c.f_bayardpp_3 end;
+  delete from t_keuanganmhscicilancetak k
+   where k.f_mahasiswa_id = fn_preparecetaktagihancicilan.mahasiswa_id and k.f_thakad = thakad
+     and k.f_semester = semester and k.f_perkuliahan = perkuliahan and k.f_cicilanke = cicilanke;
+  insert into t_keuanganmhscicilancetak (f_mahasiswa_id, f_thakad, f_semester, f_perkuliahan, f_cicilanke,
+                                         f_jeniskeuangan_id, f_jumlahbayar)
+  select mahasiswa_id, thakad, semester, perkuliahan, cicilanke, v.jenis, v.jumlah
+    from (values (1, spp), (2, dpp), (11, denda)) as v (jenis, jumlah)
+   where v.jumlah > 0
+   order by v.jenis;
+  get diagnostics n = row_count;
+  return n;
+end
+$$;
+
+create or replace view v_keuanganmhscicilancetak as
+  select k.f_keuanganmhscicilancetak_id, k.f_mahasiswa_id, m.f_nim, m.f_nama, k.f_thakad, k.f_semester,
+         k.f_perkuliahan, k.f_cicilanke, k.f_jeniskeuangan_id,
+         coalesce(j.f_namajeniskeuangan, case k.f_jeniskeuangan_id when 11 then 'DENDA' else '' end)
+           as f_namajeniskeuangan,
+         k.f_jumlahbayar
+    from t_keuanganmhscicilancetak k
+    join t_mahasiswa m on m.f_mahasiswa_id = k.f_mahasiswa_id
+    left join t_jeniskeuangan j on j.f_jeniskeuangan_id = k.f_jeniskeuangan_id;
+
+-- Monitoring ------------------------------------------------------------------------------
+
+-- The real agreements with what has been paid of the SPP bill they split (fee type 1).
+create or replace view v_cicilanmahasiswa as
+  select c.f_mahasiswa_id, m.f_nim, m.f_nama, m.f_angkatan, m.f_jurusan_id, m.f_progdi_id,
+         c.f_thakad, c.f_semester, c.f_perkuliahan, c.f_tagihan, c.f_bayar_1, c.f_bayar_2, c.f_bayar_3,
+         c.f_batasbayar_1, c.f_batasbayar_2, c.f_batasbayar_3, c.f_tagihan_dpp, c.f_bayardpp_1,
+         c.f_bayardpp_2, c.f_bayardpp_3, c.f_batasbayardpp_1, c.f_batasbayardpp_2, c.f_batasbayardpp_3,
+         fn_pembayaranmhs(c.f_mahasiswa_id, 1, c.f_thakad, c.f_semester, c.f_perkuliahan) as fn_pembayaranmhs
+    from t_keuanganmhscicilan c
+    join t_mahasiswa m on m.f_mahasiswa_id = c.f_mahasiswa_id
+   where fn_adaperjanjiancicilan(c.f_mahasiswa_id, c.f_thakad, c.f_semester, c.f_perkuliahan);
