@@ -138,7 +138,7 @@ void TFeeTypeDesk::ResetFeeTypeGrid()
 
 void TFeeTypeDesk::LoadStudent()
 {
-    ResetFeeTypeGrid();
+    prepareGrid();
     QApplication::processEvents();
     StudentLookupControls c;
     c.window = this;
@@ -149,7 +149,7 @@ void TFeeTypeDesk::LoadStudent()
     c.cmbSemester = cmbSemester;
     if (!LoadStudentByNim(member_, c))
         return;
-    FillFeeTypeGrid();
+    fillGrid();
     studentLoaded();
 }
 

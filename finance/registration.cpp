@@ -16,6 +16,12 @@
 #include "finance/unitLaporanKeuanganBeasiswaMhs.h"
 #include "finance/unitPenerimaBeasiswa.h"
 #include "finance/unitRekapKeuanganBeasiswa.h"
+#include "finance/unitKeuanganMhsCetak.h"
+#include "finance/unitKeuanganMhsCicilan.h"
+#include "finance/unitLaporanKeuanganMhs_1.h"
+#include "finance/unitLaporanKeuanganMhs_2.h"
+#include "finance/unitMonitoringCicilan.h"
+#include "finance/unitRegistrasiMhsCicil.h"
 #include "platform/mdi.h"
 
 void registerFinanceWindows()
@@ -28,4 +34,7 @@ void registerFinanceWindows()
     // Scholarships: donors, scholarships, recipients and their reports.
     registerWindows<TfrmBeasiswa, TfrmBeasiswaMhs, TfrmPenerimaBeasiswa, TfrmLaporanDonorBeasiswa,
                     TfrmLaporanKeuanganBeasiswaMhs, TfrmRekapKeuanganBeasiswa>();
+    // Payment slips, instalments and the per-student reports.
+    registerWindows<TfrmKeuanganMhsCetak, TfrmKeuanganMhsCicilan, TfrmRegistrasiMhsCicil, TfrmLaporanKeuanganMhs_1,
+                    TfrmLaporanKeuanganMhs_2, TfrmMonitoringCicilan>();
 }
