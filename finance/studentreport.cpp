@@ -1,6 +1,7 @@
 #include "finance/studentreport.h"
 
 #include "database/formatting.h"
+#include "database/loginstate.h"
 #include "database/messages.h"
 #include "finance/studentlookup.h"
 #include "platform/columncombo.h"

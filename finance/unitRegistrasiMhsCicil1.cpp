@@ -78,9 +78,9 @@ TfrmRegistrasiMhsCicil1::TfrmRegistrasiMhsCicil1(TfrmRegistrasiMhsCicil *registr
     QLineEdit **ket[] = {&edtKeterangan1, &edtKeterangan2, &edtKeterangan3};
     for (int i = 0; i < 3; ++i) {
         const QByteArray n = QByteArray::number(i + 1);
-        *bayar[i] = amountEdit(spp, ("edtBayarCicilan" + n).constData());
+        *bayar[i] = amountEdit(spp, QByteArray("edtBayarCicilan" + n).constData());
         *batas[i] = new TDatePicker(spp, QStringLiteral("edtBatasBayar") + QString::number(i + 1));
-        *ket[i] = makeEdit(spp, ("edtKeterangan" + n).constData(), 200);
+        *ket[i] = makeEdit(spp, QByteArray("edtKeterangan" + n).constData(), 200);
         sl->addWidget(new QLabel(agreementCaption(i + 1), spp), i + 2, 0);
         sl->addWidget(*bayar[i], i + 2, 1);
         sl->addWidget(*batas[i], i + 2, 2);
@@ -100,7 +100,7 @@ TfrmRegistrasiMhsCicil1::TfrmRegistrasiMhsCicil1(TfrmRegistrasiMhsCicil *registr
     TDatePicker **batasDpp[] = {&edtBatasDPP_1, &edtBatasDPP_2, &edtBatasDPP_3};
     for (int i = 0; i < 3; ++i) {
         const QByteArray n = QByteArray::number(i + 1);
-        *cicilan[i] = amountEdit(dpp, ("edtCicilanDPP_" + n).constData());
+        *cicilan[i] = amountEdit(dpp, QByteArray("edtCicilanDPP_" + n).constData());
         *batasDpp[i] = new TDatePicker(dpp, QStringLiteral("edtBatasDPP_") + QString::number(i + 1));
         dl->addWidget(new QLabel(agreementCaption(i + 1), dpp), i + 2, 0);
         dl->addWidget(*cicilan[i], i + 2, 1);

@@ -104,7 +104,7 @@ begin
     raise exception 'PERJANJIAN CICILAN PERIODE % BELUM DISIMPAN', thakad using errcode = '22023';
   end if;
   if exists (select 1 from t_registrasicicilan r
-              where r.f_mahasiswa_id = fn_registrasimhscicil.mahasiswa_id and r.f_thakad = thakad
+              where r.f_mahasiswa_id = mahasiswa_id and r.f_thakad = thakad
                 and r.f_semester = semester and r.f_perkuliahan = perkuliahan) then
     return false;
   end if;
@@ -112,7 +112,7 @@ begin
                                    f_userupdate, f_komputer)
   values (mahasiswa_id, thakad, semester, perkuliahan,
           (select h.f_statusaktif from t_mahasiswahistori h
-            where h.f_mahasiswa_id = fn_registrasimhscicil.mahasiswa_id and h.f_thakad = thakad
+            where h.f_mahasiswa_id = mahasiswa_id and h.f_thakad = thakad
               and h.f_semester = semester),
           username, komputer);
   perform fn_proseshistorimahasiswa(mahasiswa_id, thakad, semester, 'A');
