@@ -20,6 +20,10 @@
 #include "finance/unitKeuanganMhsCicilan.h"
 #include "finance/unitLaporanKeuanganMhs_1.h"
 #include "finance/unitLaporanKeuanganMhs_2.h"
+#include "finance/unitLaporanKeuanganMhs_3.h"
+#include "finance/unitLaporanKeuanganMhs_4.h"
+#include "finance/unitLaporanKeuanganMhs_6.h"
+#include "finance/unitLaporanKeuanganGabungan.h"
 #include "finance/unitMonitoringCicilan.h"
 #include "finance/unitRegistrasiMhsCicil.h"
 #include "platform/mdi.h"
@@ -37,4 +41,7 @@ void registerFinanceWindows()
     // Payment slips, instalments and the per-student reports.
     registerWindows<TfrmKeuanganMhsCetak, TfrmKeuanganMhsCicilan, TfrmRegistrasiMhsCicil, TfrmLaporanKeuanganMhs_1,
                     TfrmLaporanKeuanganMhs_2, TfrmMonitoringCicilan>();
+    // The programme finance reports.
+    registerWindows<TfrmLaporanKeuanganMhs_3, TfrmLaporanKeuanganMhs_4, TfrmLaporanKeuanganMhs_6,
+                    TfrmLaporanKeuanganGabungan>();
 }

@@ -274,3 +274,74 @@ create or replace view v_cicilanmahasiswa as
     from t_keuanganmhscicilan c
     join t_mahasiswa m on m.f_mahasiswa_id = c.f_mahasiswa_id
    where fn_adaperjanjiancicilan(c.f_mahasiswa_id, c.f_thakad, c.f_semester, c.f_perkuliahan);
+
+-- Programme finance reports -----------------------------------------------------------------
+
+-- Fee groups: five groups of fee types that the combined reports add up.
+call create_code_tables('k_kelompokkeuangan');
+insert into k_kelompokkeuangan (f_kode, f_nama)
+select v.kode, v.nama
+  from (values ('1', 'SPP'), ('2', 'Pangkal'), ('3', 'Kegiatan Mahasiswa'), ('4', 'Praktek dan Pakaian'),
+               ('5', 'Denda dan Wisuda')) as v (kode, nama)
+ where not exists (select 1 from k_kelompokkeuangan k where k.f_kode = v.kode);
+
+-- The fee types of each group (the fee type ids are those of the finance reports).
+create table if not exists k_kelompokkeuangan_jenis (
+  f_kode varchar(10) not null references k_kelompokkeuangan (f_kode) on delete cascade,
+  f_jeniskeuangan_id integer not null,
+  primary key (f_kode, f_jeniskeuangan_id)
+);
+insert into k_kelompokkeuangan_jenis (f_kode, f_jeniskeuangan_id)
+values ('1', 1), ('2', 2), ('3', 3), ('3', 4), ('3', 6), ('3', 7), ('4', 5), ('4', 9), ('4', 10), ('5', 11), ('5', 12)
+on conflict do nothing;
+
+-- The date of the last payment of one fee type in the period; null when nothing is paid.
+create or replace function fn_pembayaranmhs_tanggal(mahasiswa_id integer, jeniskeuangan integer, thakad text,
+                                                    semester smallint, perkuliahan smallint)
+returns date
+language sql stable parallel safe as $$
+  select max(k.f_tanggal) from t_keuangan k
+   where k.f_mahasiswa_id = mahasiswa_id and k.f_thakad = thakad and k.f_semester = semester
+     and k.f_perkuliahan = perkuliahan and k.f_statuslunas = 1
+     and (coalesce(jeniskeuangan, 0) = 0 or k.f_jeniskeuangan_id = jeniskeuangan)
+$$;
+
+-- The name of the place of that last payment; empty text when nothing is paid.
+create or replace function fn_pembayaranmhs_lokasi(mahasiswa_id integer, jeniskeuangan integer, thakad text,
+                                                   semester smallint, perkuliahan smallint)
+returns text
+language sql stable parallel safe as $$
+  select coalesce((select fn_lokasibayar(k.f_lokasibayar) from t_keuangan k
+                    where k.f_mahasiswa_id = mahasiswa_id and k.f_thakad = thakad and k.f_semester = semester
+                      and k.f_perkuliahan = perkuliahan and k.f_statuslunas = 1
+                      and (coalesce(jeniskeuangan, 0) = 0 or k.f_jeniskeuangan_id = jeniskeuangan)
+                    order by k.f_tanggal desc nulls last, k.f_keuangan_id desc limit 1), '')
+$$;
+
+-- The period's bill (paid = false) or payment (paid = true) of the fee types of a group; a
+-- fee type given narrows it to that fee type, null counts the whole group.
+create or replace function fn_keuangankelompok(mahasiswa_id integer, jeniskeuangan integer, thakad text,
+                                               semester smallint, perkuliahan smallint, kelompok smallint,
+                                               paid boolean)
+returns numeric
+language sql stable parallel safe as $$
+  select coalesce(sum(k.f_nilaisaldo), 0)::numeric from t_keuangan k
+    join k_kelompokkeuangan_jenis g on g.f_jeniskeuangan_id = k.f_jeniskeuangan_id and g.f_kode = kelompok::text
+   where k.f_mahasiswa_id = mahasiswa_id and k.f_thakad = thakad and k.f_semester = semester
+     and k.f_perkuliahan = perkuliahan and (not paid or k.f_statuslunas = 1)
+     and (jeniskeuangan is null or k.f_jeniskeuangan_id = jeniskeuangan)
+$$;
+
+create or replace function fn_tagihanmhs_gabungan(mahasiswa_id integer, jeniskeuangan integer, thakad text,
+                                                  semester smallint, perkuliahan smallint, kelompok smallint)
+returns numeric
+language sql stable parallel safe as $$
+  select fn_keuangankelompok(mahasiswa_id, jeniskeuangan, thakad, semester, perkuliahan, kelompok, false)
+$$;
+
+create or replace function fn_pembayaranmhs_gabungan(mahasiswa_id integer, jeniskeuangan integer, thakad text,
+                                                     semester smallint, perkuliahan smallint, kelompok smallint)
+returns numeric
+language sql stable parallel safe as $$
+  select fn_keuangankelompok(mahasiswa_id, jeniskeuangan, thakad, semester, perkuliahan, kelompok, true)
+$$;

@@ -7,8 +7,12 @@
 #include "finance/periodheader.h"
 #include "finance/unitKeuanganMhsCetak.h"
 #include "finance/unitKeuanganMhsCicilan.h"
+#include "finance/unitLaporanKeuanganGabungan.h"
 #include "finance/unitLaporanKeuanganMhs_1.h"
 #include "finance/unitLaporanKeuanganMhs_2.h"
+#include "finance/unitLaporanKeuanganMhs_3.h"
+#include "finance/unitLaporanKeuanganMhs_4.h"
+#include "finance/unitLaporanKeuanganMhs_6.h"
 #include "finance/unitMonitoringCicilan.h"
 #include "finance/unitRegistrasiMhsCicil.h"
 #include "finance/unitRegistrasiMhsCicil1.h"
@@ -426,4 +430,80 @@ TEST_F(Slips, MonitoringShowsPaymentsLessTheBillAndBlankDeadlines)
     const QString text = printed(w.frReport1);
     for (const char *expected : {"CJ-CICILAN / PROG CICILAN", "2025/2026", "CICI", "1,500,000"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected << "\n" << text.toStdString();
+}
+
+namespace {
+
+void chooseProgramme(TPeriodHeader &h)
+{
+    h.cmbJurusan->selectByKey(QStringLiteral("931"));
+    h.departmentChosen();
+    if (h.cmbProgdi)
+        h.cmbProgdi->selectByKey(QStringLiteral("931"));
+    if (h.cmbAngkatan)
+        h.cmbAngkatan->setCurrentIndex(h.cmbAngkatan->findText(QStringLiteral("2025")));
+    setPeriod(h);
+}
+
+QStringList snapshotColumn(const char *cds, const char *field)
+{
+    Dataset rows;
+    rows.LoadFromFile(PathCds + QString::fromLatin1(cds));
+    QStringList values;
+    for (int r = 0; r < rows.RecordCount(); ++r)
+        values << rows.cell(r, rows.fieldIndex(QString::fromLatin1(field))).asString();
+    return values;
+}
+
+} // namespace
+
+TEST_F(Slips, TheProgrammeReportsPrintTheirSelectionsThroughTheirTemplates)
+{
+    // DODO is on leave in the period and has paid his SPP and PANGKAL at the bank.
+    testdb::exec("insert into t_mahasiswahistori (f_mahasiswa_id, f_thakad, f_semester, f_statusaktif) values"
+                 " (9301, '2025/2026', 1, 'A'), (9302, '2025/2026', 1, 'C')");
+    line(9302, 1, QStringLiteral("1500000"), 0, true);
+    line(9302, 2, QStringLiteral("2000000"), 0, true);
+    agreement("1000000, 1000000, 1000000", "'2025-09-15', null, null", "2000000, 0, 0");
+
+    // Only the students whose period status code is the one chosen.
+    for (const auto &[status, nims] : {std::pair{"A", QStringList{"C.01"}}, std::pair{"C", QStringList{"C.02"}}}) {
+        TfrmLaporanKeuanganMhs_3 w;
+        chooseProgramme(*w.header);
+        w.cmbStatus->setItemIndex(w.cmbStatus->selectByKey(QString::fromLatin1(status)));
+        ASSERT_TRUE(w.btnBrowseClick());
+        EXPECT_EQ(snapshotColumn("LaporanKeuanganMhs_3.cds", "f_nim"), nims);
+        const QString text = printed(w.frReport1);
+        EXPECT_TRUE(text.contains(nims.first())) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("CJ-CICILAN"))) << text.toStdString();
+    }
+    {
+        TfrmLaporanKeuanganMhs_4 w;
+        chooseProgramme(*w.header);
+        ASSERT_TRUE(w.btnBrowseClick());
+        EXPECT_EQ(snapshotColumn("LaporanKeuanganMhs_4.cds", "f_tagihan"), QStringList{"3000000"});
+        const QString text = printed(w.frReport1);
+        EXPECT_TRUE(text.contains(QStringLiteral("15/09/2025"))) << text.toStdString();
+    }
+    {
+        TfrmLaporanKeuanganMhs_6 w;
+        chooseProgramme(*w.header);
+        w.cmbJenisTagihan->setItemIndex(w.cmbJenisTagihan->selectByKey(QStringLiteral("1")));
+        ASSERT_TRUE(w.btnBrowseClick());
+        EXPECT_EQ(snapshotColumn("LaporanKeuanganMhs_6.cds", "f_lokasi").size(), 2);
+        EXPECT_EQ(w.frReport1.Variables.value(QStringLiteral("tagihan")), QStringLiteral("'SPP'"));
+        const QString text = printed(w.frReport1);
+        EXPECT_TRUE(text.contains(QStringLiteral("01/09/2025"))) << text.toStdString();
+    }
+    {
+        // The fee group's name prints in capitals; only students who paid in the group.
+        TfrmLaporanKeuanganGabungan w;
+        chooseProgramme(*w.header);
+        w.cmbKelompokTagihan->setItemIndex(w.cmbKelompokTagihan->selectByKey(QStringLiteral("2")));
+        ASSERT_TRUE(w.btnBrowseClick());
+        EXPECT_EQ(snapshotColumn("LaporanKeuanganMhs_7.cds", "f_nim"), QStringList{"C.02"});
+        EXPECT_EQ(snapshotColumn("LaporanKeuanganMhs_7.cds", "fn_pembayaranmhs_gabungan"), QStringList{"2000000"});
+        const QString text = printed(w.frReport1);
+        EXPECT_TRUE(text.contains(QStringLiteral("GABUNGAN PANGKAL"))) << text.toStdString();
+    }
 }
