@@ -24,6 +24,9 @@
 #include "finance/unitLaporanKeuanganMhs_4.h"
 #include "finance/unitLaporanKeuanganMhs_6.h"
 #include "finance/unitLaporanKeuanganGabungan.h"
+#include "finance/unitLaporanKeuanganMhs_7.h"
+#include "finance/unitLaporanKeuanganMhs_cicilan.h"
+#include "finance/unitRekapitulasiKeuangan.h"
 #include "finance/unitMonitoringCicilan.h"
 #include "finance/unitRegistrasiMhsCicil.h"
 #include "platform/mdi.h"
@@ -44,4 +47,6 @@ void registerFinanceWindows()
     // The programme finance reports.
     registerWindows<TfrmLaporanKeuanganMhs_3, TfrmLaporanKeuanganMhs_4, TfrmLaporanKeuanganMhs_6,
                     TfrmLaporanKeuanganGabungan>();
+    // The recaps of payments in full and by instalment, and the funds recap's filters.
+    registerWindows<TfrmLaporanKeuanganMhs_7, TfrmLaporanKeuanganMhs_Cicilan, TfrmRekapitulasiKeuangan>();
 }

@@ -345,3 +345,111 @@ returns numeric
 language sql stable parallel safe as $$
   select fn_keuangankelompok(mahasiswa_id, jeniskeuangan, thakad, semester, perkuliahan, kelompok, true)
 $$;
+
+-- Recaps of payments in full and by instalment -------------------------------------------
+
+-- An operator's recap rows: one per student and fee type of the period paid at one place,
+-- kept under the operator's id so that two operators' runs never mix. f_cicilan tells the
+-- instalment recap's rows from those of payments in full.
+create table if not exists t_rekapkeuangan (
+  f_user_id varchar(20) not null,
+  f_cicilan boolean not null,
+  f_mahasiswa_id integer not null,
+  f_jurusan_id integer,
+  f_programpendidikan varchar(1),
+  f_jeniskeuangan_id integer not null,
+  f_lokasibayar varchar(10) not null,
+  f_thakad varchar(9) not null,
+  f_semester smallint not null,
+  f_perkuliahan smallint not null,
+  f_tagihan numeric(15, 0) not null default 0,
+  f_bayar numeric(15, 0) not null default 0
+);
+create index if not exists t_rekapkeuangan_user on t_rekapkeuangan (f_user_id, f_cicilan, f_jurusan_id);
+
+-- Replaces the operator's rows of one kind: per student of the programme type and fee
+-- type, the period's bill and what was paid of it at the place. Payments in full count fee
+-- types without an open line of students without an agreement; instalments count the
+-- students with an agreement. Returns the rows written.
+create or replace function fn_prepare_rekapkeuangan(cicilan boolean, user_id text, lokasi_bayar text,
+                                                    program_pendidikan text, thakad text, semester smallint,
+                                                    perkuliahan smallint)
+returns integer
+language plpgsql as $$
+declare
+  n integer;
+begin
+  if coalesce(btrim(user_id), '') = '' then
+    raise exception 'OPERATOR TIDAK DIKENAL' using errcode = '22023';
+  end if;
+  delete from t_rekapkeuangan r where r.f_user_id = user_id and r.f_cicilan = cicilan;
+  insert into t_rekapkeuangan (f_user_id, f_cicilan, f_mahasiswa_id, f_jurusan_id, f_programpendidikan,
+                               f_jeniskeuangan_id, f_lokasibayar, f_thakad, f_semester, f_perkuliahan,
+                               f_tagihan, f_bayar)
+  select user_id, cicilan, m.f_mahasiswa_id, m.f_jurusan_id, m.f_programpendidikan, k.f_jeniskeuangan_id,
+         lokasi_bayar, thakad, semester, perkuliahan, sum(k.f_nilaisaldo),
+         sum(k.f_nilaisaldo) filter (where k.f_statuslunas = 1 and k.f_lokasibayar = lokasi_bayar)
+    from t_mahasiswa m
+    join t_keuangan k on k.f_mahasiswa_id = m.f_mahasiswa_id and k.f_thakad = thakad
+                     and k.f_semester = semester and k.f_perkuliahan = perkuliahan
+   where m.f_programpendidikan = program_pendidikan
+     and fn_adaperjanjiancicilan(m.f_mahasiswa_id, thakad, semester, perkuliahan) = cicilan
+   group by m.f_mahasiswa_id, m.f_jurusan_id, m.f_programpendidikan, k.f_jeniskeuangan_id
+  having count(*) filter (where k.f_statuslunas = 1 and k.f_lokasibayar = lokasi_bayar) > 0
+     and (cicilan or count(*) filter (where k.f_statuslunas = 0) = 0);
+  get diagnostics n = row_count;
+  return n;
+end
+$$;
+
+create or replace function fn_laporankeuangan_wiyata(user_id text, lokasi_bayar text, program_pendidikan text,
+                                                     thakad text, semester smallint, perkuliahan smallint)
+returns integer
+language sql as $$
+  select fn_prepare_rekapkeuangan(false, user_id, lokasi_bayar, program_pendidikan, thakad, semester, perkuliahan)
+$$;
+
+create or replace function fn_laporankeuangan_wiyata_cicilan(user_id text, lokasi_bayar text,
+                                                             program_pendidikan text, thakad text,
+                                                             semester smallint, perkuliahan smallint)
+returns integer
+language sql as $$
+  select fn_prepare_rekapkeuangan(true, user_id, lokasi_bayar, program_pendidikan, thakad, semester, perkuliahan)
+$$;
+
+-- One figure of the operator's recap rows of a department and fee type: mode 0 the bill,
+-- 1 the payments, 2 the number of students.
+create or replace function fn_rekapkeuangan(cicilan boolean, mode integer, user_id text, jurusan_id integer,
+                                            jeniskeuangan integer, lokasi_bayar smallint,
+                                            programpendidikan text, thakad text, semester smallint,
+                                            perkuliahan smallint)
+returns numeric
+language sql stable as $$
+  select case mode when 0 then coalesce(sum(r.f_tagihan), 0)
+                   when 1 then coalesce(sum(r.f_bayar), 0)
+                   else count(distinct r.f_mahasiswa_id) end::numeric
+    from t_rekapkeuangan r
+   where r.f_user_id = user_id and r.f_cicilan = cicilan and r.f_jurusan_id = jurusan_id
+     and r.f_jeniskeuangan_id = jeniskeuangan and r.f_lokasibayar = lokasi_bayar::text
+     and r.f_programpendidikan = programpendidikan and r.f_thakad = thakad and r.f_semester = semester
+     and r.f_perkuliahan = perkuliahan
+$$;
+
+create or replace function fn_rekapitulasi_ikw(mode integer, user_id text, jurusan_id integer, jeniskeuangan integer,
+                                               lokasi_bayar smallint, programpendidikan text, thakad text,
+                                               semester smallint, perkuliahan smallint)
+returns numeric
+language sql stable as $$
+  select fn_rekapkeuangan(false, mode, user_id, jurusan_id, jeniskeuangan, lokasi_bayar, programpendidikan,
+                          thakad, semester, perkuliahan)
+$$;
+
+create or replace function fn_rekapitulasi_ikw_cicilan(mode integer, user_id text, jurusan_id integer,
+                                                       jeniskeuangan integer, lokasi_bayar smallint,
+                                                       programpendidikan text, thakad text, semester smallint,
+                                                       perkuliahan smallint)
+returns numeric
+language sql stable as $$
+  select fn_rekapkeuangan(true, mode, user_id, jurusan_id, jeniskeuangan, lokasi_bayar, programpendidikan,
+                          thakad, semester, perkuliahan)
+$$;

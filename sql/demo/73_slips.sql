@@ -25,3 +25,12 @@ update t_keuanganmhscicilan c
 select fn_registrasimhscicil(9002, p.f_thakad, p.f_semester, 1::smallint, 'admin', 'DEMO')
   from t_periodeaktif p
  where p.f_programpendidikan = 'A';
+
+-- BELLA has paid her student activity fee at the campus desk, so the instalment recap and
+-- the fee-type report show a payment.
+update t_keuangan k
+   set f_statuslunas = 1, f_statuskirim = 0, f_tanggal = current_date, f_lokasibayar = '1',
+       f_nomorbukti = 'DEMO-' || k.f_keuangan_id, f_userupdate = 'admin', f_komputer = 'DEMO', f_tanggalupdate = now()
+  from t_periodeaktif p
+ where p.f_programpendidikan = 'A' and k.f_mahasiswa_id = 9002 and k.f_jeniskeuangan_id = 3
+   and k.f_thakad = p.f_thakad and k.f_semester = p.f_semester and k.f_statuslunas = 0;

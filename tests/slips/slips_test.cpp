@@ -7,6 +7,8 @@
 #include "finance/periodheader.h"
 #include "finance/unitKeuanganMhsCetak.h"
 #include "finance/unitKeuanganMhsCicilan.h"
+#include "finance/unitLaporanKeuanganMhs_7.h"
+#include "finance/unitLaporanKeuanganMhs_cicilan.h"
 #include "finance/unitLaporanKeuanganGabungan.h"
 #include "finance/unitLaporanKeuanganMhs_1.h"
 #include "finance/unitLaporanKeuanganMhs_2.h"
@@ -506,4 +508,77 @@ TEST_F(Slips, TheProgrammeReportsPrintTheirSelectionsThroughTheirTemplates)
         const QString text = printed(w.frReport1);
         EXPECT_TRUE(text.contains(QStringLiteral("GABUNGAN PANGKAL"))) << text.toStdString();
     }
+}
+
+TEST_F(Slips, TheRecapsReadTheirOperatorsOwnRowsInTheReportsOrder)
+{
+    line(9302, 1, QStringLiteral("1500000"), 0, true); // DODO paid his SPP in full at place 1
+    line(9301, 3, QStringLiteral("100000"), 0, true);  // CICI pays by instalment
+    agreement("1000000, 1000000, 1000000", "null, null, null", "2000000, 0, 0");
+    auto choose = [](TRecapReport &w, const char *lokasi) {
+        w.cmbProgram->setItemIndex(w.cmbProgram->selectByKey(QStringLiteral("A")));
+        w.cmbProgramClick();
+        w.cmbLokasibayar->setItemIndex(w.cmbLokasibayar->selectByKey(QString::fromLatin1(lokasi)));
+        w.cmbKelompokTagihan->setItemIndex(w.cmbKelompokTagihan->selectByKey(QStringLiteral("1")));
+        setPeriod(w);
+    };
+    auto department = [] {
+        Dataset rows;
+        rows.LoadFromFile(PathCds + QStringLiteral("LaporanKeuanganRekap.cds"));
+        for (int r = 0; r < rows.RecordCount(); ++r)
+            if (rows.cell(r, 0).asString() == u"CJ") {
+                QStringList cells;
+                for (int c = 0; c < rows.fieldCount(); ++c)
+                    cells << rows.cell(r, c).asString();
+                return cells;
+            }
+        return QStringList();
+    };
+
+    resetSession({.user = QStringLiteral("admin"), .userId = QStringLiteral("1"), .yearA = QStringLiteral("2025/2026"),
+                  .semesterA = 1});
+    TfrmLaporanKeuanganMhs_7 lunas;
+    choose(lunas, "1");
+    ASSERT_TRUE(lunas.btnBrowseClick());
+    Dataset rows;
+    rows.LoadFromFile(PathCds + QStringLiteral("LaporanKeuanganRekap.cds"));
+    QStringList names;
+    for (const FieldDef &f : rows.fields())
+        names << f.name;
+    QStringList expected = {"f_kodejurusan", "f_namajurusan"};
+    for (const char *fee : {"spp", "pangkal", "bkkfm", "email", "pakaian", "ktm", "kopma", "praktek", "bpkp", "denda",
+                            "wisuda"})
+        for (const char *mode : {"tagihan_", "bayar_", "mhs_"})
+            expected << QString::fromLatin1(mode) + QString::fromLatin1(fee);
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(department().mid(2, 3), (QStringList{"1500000", "1500000", "1"}));
+    EXPECT_EQ(lunas.frReport1.Variables.value(QStringLiteral("judul")), QStringLiteral("'LUNAS'"));
+    EXPECT_TRUE(printed(lunas.frReport1).contains(QStringLiteral("1,500,000")));
+
+    // A second operator's run at another place leaves the first operator's rows alone.
+    const QStringList first = testdb::rows("select f_mahasiswa_id || ':' || f_jeniskeuangan_id from t_rekapkeuangan"
+                                           " where f_user_id = '1' order by 1");
+    resetSession({.user = QStringLiteral("kasir"), .userId = QStringLiteral("2"), .yearA = QStringLiteral("2025/2026"),
+                  .semesterA = 1});
+    TfrmLaporanKeuanganMhs_Cicilan cicilan;
+    choose(cicilan, "1");
+    ASSERT_TRUE(cicilan.btnBrowseClick());
+    EXPECT_EQ(department().mid(8, 3), (QStringList{"100000", "100000", "1"})); // bkkfm of CICI
+    EXPECT_EQ(department().mid(2, 3), (QStringList{"0", "0", "0"}));
+    EXPECT_EQ(testdb::rows("select f_mahasiswa_id || ':' || f_jeniskeuangan_id from t_rekapkeuangan"
+                           " where f_user_id = '1' order by 1"),
+              first);
+    EXPECT_EQ(first, QStringList{"9302:1"});
+}
+
+TEST_F(Slips, AFeeGroupWithoutATemplatePrintsNothing)
+{
+    testdb::exec("insert into k_kelompokkeuangan (f_kode, f_nama) values ('6', 'LAIN') on conflict do nothing");
+    TfrmLaporanKeuanganMhs_7 w;
+    w.cmbKelompokTagihan->setItemIndex(w.cmbKelompokTagihan->selectByKey(QStringLiteral("6")));
+    ReportFile = QStringLiteral("rptRekapitulasiLunas01.frf");
+    EXPECT_FALSE(w.btnBrowseClick());
+    EXPECT_EQ(testDialogs().texts(), QStringList{"KELOMPOK TAGIHAN TIDAK MEMPUNYAI LAPORAN REKAPITULASI"});
+    EXPECT_FALSE(w.frReport1.isLoaded());
+    testdb::exec("delete from k_kelompokkeuangan where f_kode = '6'");
 }
