@@ -3,6 +3,7 @@
 #include "database/formatting.h"
 #include "database/loginstate.h"
 #include "finance/periodheader.h"
+#include "finance/reportpanel.h"
 #include "platform/clock.h"
 #include "platform/columncombo.h"
 #include "platform/handlers.h"
@@ -26,18 +27,8 @@ TProgrammeFinanceReport::TProgrammeFinanceReport(QWidget *parent, const char *in
     : QWidget(parent)
 {
     QVBoxLayout *layout = beginWorkingWindow(this, instance, caption);
-    auto *panel = new QFrame(this);
-    panel->setObjectName(QStringLiteral("pnlHeader"));
-    panel->setAutoFillBackground(true);
-    QPalette pal = panel->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    panel->setPalette(pal);
-    auto *row = new QHBoxLayout(panel);
-    Image1 = new QLabel(panel);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    if (MainShell *shell = mainShell())
-        Image1->setPixmap(shell->logo());
-    row->addWidget(Image1);
+    QFrame *panel = nullptr;
+    QHBoxLayout *row = makeReportPanel(this, &panel, &Image1);
     auto *column = new QVBoxLayout;
     header = new TPeriodHeader(panel, headerParts | TPeriodHeader::Perkuliahan, TPeriodHeader::Semesters::ByProgramme);
     column->addWidget(header);

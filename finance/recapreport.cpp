@@ -4,6 +4,7 @@
 #include "database/loginstate.h"
 #include "database/messages.h"
 #include "database/statements.h"
+#include "finance/reportpanel.h"
 #include "platform/clock.h"
 #include "platform/columncombo.h"
 #include "platform/handlers.h"
@@ -31,12 +32,6 @@ const std::pair<int, const char *> RecapFeeTypes[] = {{1, "spp"},   {2, "pangkal
                                                       {5, "pakaian"}, {6, "ktm"},   {7, "kopma"}, {9, "praktek"},
                                                       {10, "bpkp"}, {11, "denda"}, {12, "wisuda"}};
 
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
 
 TColumnComboBox *codeCombo(QWidget *parent, const char *name, const QString &sql)
 {
@@ -76,18 +71,8 @@ TRecapReport::TRecapReport(QWidget *parent, const char *instance, const QString 
     : QWidget(parent), prepareFunction_(prepareFunction), recapFunction_(recapFunction), judul_(judul)
 {
     QVBoxLayout *layout = beginWorkingWindow(this, instance, caption);
-    auto *panel = new QFrame(this);
-    panel->setObjectName(QStringLiteral("pnlHeader"));
-    panel->setAutoFillBackground(true);
-    QPalette pal = panel->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    panel->setPalette(pal);
-    auto *row = new QHBoxLayout(panel);
-    Image1 = new QLabel(panel);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    if (MainShell *shell = mainShell())
-        Image1->setPixmap(shell->logo());
-    row->addWidget(Image1);
+    QFrame *panel = nullptr;
+    QHBoxLayout *row = makeReportPanel(this, &panel, &Image1);
     auto *form = new QFormLayout;
     cmbKelompokTagihan = codeCombo(panel, "cmbKelompokTagihan", QStringLiteral("select f_kode, f_nama from k_kelompokkeuangan"));
     cmbLokasibayar = codeCombo(panel, "cmbLokasibayar", QStringLiteral("select f_kode, f_nama from k_lokasibayar"));

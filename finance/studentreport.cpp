@@ -4,6 +4,7 @@
 #include "database/loginstate.h"
 #include "database/messages.h"
 #include "finance/studentlookup.h"
+#include "finance/reportpanel.h"
 #include "platform/columncombo.h"
 #include "platform/handlers.h"
 #include "platform/mdi.h"
@@ -31,18 +32,8 @@ TStudentFinanceReport::TStudentFinanceReport(QWidget *parent, const char *instan
     : QWidget(parent)
 {
     QVBoxLayout *layout = beginWorkingWindow(this, instance, caption);
-    auto *header = new QFrame(this);
-    header->setObjectName(QStringLiteral("pnlHeader"));
-    header->setAutoFillBackground(true);
-    QPalette pal = header->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    header->setPalette(pal);
-    auto *row = new QHBoxLayout(header);
-    Image1 = new QLabel(header);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    if (MainShell *shell = mainShell())
-        Image1->setPixmap(shell->logo());
-    row->addWidget(Image1);
+    QFrame *header = nullptr;
+    QHBoxLayout *row = makeReportPanel(this, &header, &Image1);
     grid_ = new QGridLayout;
     row->addLayout(grid_, 1);
     layout->addWidget(header);

@@ -4,6 +4,7 @@
 #include "database/messages.h"
 #include "database/statements.h"
 #include "finance/ledgergrid.h"
+#include "finance/reportpanel.h"
 #include "finance/unitRegistrasiMhsCicil1.h"
 #include "platform/handlers.h"
 #include "platform/mdi.h"
@@ -18,18 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-namespace {
-
-// An hourglass while the server works, whatever way the work ends.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
-
-} // namespace
 
 TfrmRegistrasiMhsCicil::TfrmRegistrasiMhsCicil(QWidget *parent)
     : TFeeTypeDesk(parent, "frmRegistrasiMhsCicil", QStringLiteral("Input Registrasi Mahasiswa Cicilan"),
