@@ -97,15 +97,8 @@ TFeeTypeDesk::TFeeTypeDesk(QWidget *parent, const char *instance, const QString 
     FillSemesterCawuCombo(cmbSemester);
     showPlaceholderPhoto(fotoMhs);
 
-    onSignal(edtNIM, &QLineEdit::returnPressed, this, [this] {
-        if (edtNIM->text().trimmed().isEmpty())
-            btnCariMhs->click();
-        else
-            LoadStudent();
-    });
-    onSignal(edtNIM, &QLineEdit::textChanged, this, [this] { ResetStudentInfo(); });
-    onSignal(btnCariMhs, &QPushButton::clicked, this,
-             [this] { OpenLookupDialog(LookupDialog::Mahasiswa, quint8(member_.callerCode)); });
+    connectStudentNumber(this, edtNIM, btnCariMhs, member_.callerCode, [this] { LoadStudent(); },
+                         [this] { ResetStudentInfo(); });
     connect(btnTutup, &QPushButton::clicked, this, &QWidget::close);
 }
 

@@ -35,13 +35,7 @@ TProgrammeFinanceReport::TProgrammeFinanceReport(QWidget *parent, const char *in
     filters_ = new QVBoxLayout;
     column->addLayout(filters_);
     row->addLayout(column, 1);
-    auto *buttons = new QVBoxLayout;
-    btnBrowse = makeButton(panel, "btnBrowse", QStringLiteral("&Preview"));
-    btnKeluar = makeButton(panel, "btnKeluar", QStringLiteral("&Keluar"));
-    buttons->addWidget(btnBrowse);
-    buttons->addWidget(btnKeluar);
-    buttons->addStretch();
-    row->addLayout(buttons);
+    addPreviewAndClose(panel, row, &btnBrowse, &btnKeluar);
     layout->addWidget(panel);
 
     frPreview1 = new TfrPreview(this, preview == Preview::Toolbar);

@@ -89,13 +89,7 @@ TRecapReport::TRecapReport(QWidget *parent, const char *instance, const QString 
         form->addRow(QString::fromLatin1(labels[i]), *combos[i]);
     }
     row->addLayout(form, 1);
-    auto *buttons = new QVBoxLayout;
-    btnBrowse = makeButton(panel, "btnBrowse", QStringLiteral("&Preview"));
-    btnKeluar = makeButton(panel, "btnKeluar", QStringLiteral("&Keluar"));
-    buttons->addWidget(btnBrowse);
-    buttons->addWidget(btnKeluar);
-    buttons->addStretch();
-    row->addLayout(buttons);
+    addPreviewAndClose(panel, row, &btnBrowse, &btnKeluar);
     layout->addWidget(panel);
     frPreview1 = new TfrPreview(this);
     frPreview1->setObjectName(QStringLiteral("frPreview1"));

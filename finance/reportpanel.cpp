@@ -1,11 +1,14 @@
 #include "finance/reportpanel.h"
 
 #include "platform/mdi.h"
+#include "platform/widgets.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPalette>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 QHBoxLayout *makeReportPanel(QWidget *window, QFrame **panel, QLabel **image)
 {
@@ -24,4 +27,15 @@ QHBoxLayout *makeReportPanel(QWidget *window, QFrame **panel, QLabel **image)
     *panel = frame;
     *image = logo;
     return row;
+}
+
+void addPreviewAndClose(QFrame *panel, QHBoxLayout *row, QPushButton **btnBrowse, QPushButton **btnKeluar)
+{
+    auto *buttons = new QVBoxLayout;
+    *btnBrowse = makeButton(panel, "btnBrowse", QStringLiteral("&Preview"));
+    *btnKeluar = makeButton(panel, "btnKeluar", QStringLiteral("&Keluar"));
+    buttons->addWidget(*btnBrowse);
+    buttons->addWidget(*btnKeluar);
+    buttons->addStretch();
+    row->addLayout(buttons);
 }

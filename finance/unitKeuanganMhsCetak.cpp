@@ -132,15 +132,8 @@ TfrmKeuanganMhsCetak::TfrmKeuanganMhsCetak(QWidget *parent, const char *instance
     FillSemesterCombo(cmbSemester);
     FillPerkuliahanCombo(cmbPerkuliahan);
 
-    onSignal(edtNIM, &QLineEdit::returnPressed, this, [this] {
-        if (edtNIM->text().trimmed().isEmpty())
-            btnCariMhs->click();
-        else
-            LoadStudentByNim();
-    });
-    onSignal(edtNIM, &QLineEdit::textChanged, this, [this] { clearStudent(); });
-    onSignal(btnCariMhs, &QPushButton::clicked, this,
-             [this] { OpenLookupDialog(LookupDialog::Mahasiswa, quint8(member_.callerCode)); });
+    connectStudentNumber(this, edtNIM, btnCariMhs, member_.callerCode, [this] { LoadStudentByNim(); },
+                         [this] { clearStudent(); });
     connect(cekInformasi, &QCheckBox::toggled, panelInformasi, &QWidget::setVisible);
     connect(btnCetak, &QPushButton::clicked, this, [this] { PopupMenu1->popup(QCursor::pos()); });
     connect(btnKeluar, &QPushButton::clicked, this, &QWidget::close);
