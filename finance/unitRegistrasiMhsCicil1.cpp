@@ -5,6 +5,7 @@
 #include "database/money.h"
 #include "database/statements.h"
 #include "database/textroutines.h"
+#include "finance/reportpanel.h"
 #include "finance/unitRegistrasiMhsCicil.h"
 #include "platform/clock.h"
 #include "platform/datepicker.h"
@@ -229,16 +230,14 @@ void TfrmRegistrasiMhsCicil1::btnSimpanClick()
 
 void TfrmRegistrasiMhsCicil1::done(int result)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    // Closing never stops on a refusal: the dialog goes and the error box says why.
-    try {
-        prepare(1);
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        QDialog::done(result);
-        throw;
+    // Closing never stops on a refusal: the error box says why and the dialog goes.
+    {
+        WaitCursor wait;
+        runGuarded([this] {
+            prepare(1);
+            return true;
+        });
     }
-    QApplication::restoreOverrideCursor();
     QApplication::processEvents();
     QDialog::done(result);
 }
