@@ -2,7 +2,9 @@
 -- final mark, letter and soft-skill scores of a course registration, and the balance a
 -- grade list looks at before it prints a letter.
 --
--- What the later grade windows (class evaluation, transcripts) build on:
+-- The columns of the marks live with their tables (t_jadwal in 66_timetable.sql, t_krs in
+-- 67_krs.sql) so that their views list them. What the later grade windows (class
+-- evaluation, transcripts) build on:
 --   t_krs.f_tugas, f_uts, f_uas       the three marks, 0 to 100 (NULL: not entered)
 --   t_krs.f_nilaiakhir                the final mark, fn_nilaiakhir of the marks and the
 --                                     schedule row's weights; NULL while no mark is entered
@@ -56,51 +58,6 @@ begin
          f_bukamhs = excluded.f_bukamhs
   returning b.f_batasinputnilai_id into id;
   return id;
-end
-$$;
-
--- The weights of a schedule row. A new row counts the final exam alone until its weights
--- are set; the sum is always 100.
-alter table t_jadwal
-  add column if not exists f_bobottugas smallint not null default 0 check (f_bobottugas between 0 and 100),
-  add column if not exists f_bobotuts smallint not null default 0 check (f_bobotuts between 0 and 100),
-  add column if not exists f_bobotuas smallint not null default 100 check (f_bobotuas between 0 and 100);
-do $$
-begin
-  if not exists (select 1 from pg_constraint where conname = 't_jadwal_bobot') then
-    alter table t_jadwal add constraint t_jadwal_bobot check (f_bobottugas + f_bobotuts + f_bobotuas = 100);
-  end if;
-end
-$$;
-
--- The meetings held: every meeting that has its date recorded.
-do $$
-begin
-  if not exists (select 1 from information_schema.columns
-                  where table_name = 't_jadwal' and column_name = 'f_tatapmukarealisasi') then
-    execute 'alter table t_jadwal add column f_tatapmukarealisasi smallint generated always as (num_nonnulls('
-            || (select string_agg('f_tglpertemuan_' || n, ', ' order by n) from generate_series(1, 38) as n)
-            || ')) stored';
-  end if;
-end
-$$;
-
-alter table t_krs
-  add column if not exists f_nilaiakhir numeric(5, 2),
-  add column if not exists f_nilaihuruf varchar(2),
-  add column if not exists f_softskill_username varchar(30),
-  add column if not exists f_softskill_komputer varchar(50),
-  add column if not exists f_softskill_tanggalupdate timestamp;
-do $$
-begin
-  for n in 1..8 loop
-    execute format('alter table t_krs add column if not exists %I smallint check (%I between 1 and 5)',
-                   'f_softskill_' || n, 'f_softskill_' || n);
-  end loop;
-  if not exists (select 1 from pg_constraint where conname = 't_krs_softskill_lengkap') then
-    alter table t_krs add constraint t_krs_softskill_lengkap check (num_nulls(f_softskill_1, f_softskill_2,
-      f_softskill_3, f_softskill_4, f_softskill_5, f_softskill_6, f_softskill_7, f_softskill_8) in (0, 8));
-  end if;
 end
 $$;
 
@@ -183,29 +140,6 @@ language sql stable parallel safe as $$
    where k.f_mahasiswa_id = fn_sisatagihanmhssebelum.mahasiswa_id and k.f_statuslunas = 0
      and (k.f_thakad, k.f_semester) < (btrim(fn_sisatagihanmhssebelum.thakad), fn_sisatagihanmhssebelum.semester)
 $$;
-
--- The views gain the weights, the meetings held, the marks and the scores at their end.
-create or replace view v_jadwal as
-  select j.f_jadwal_id, j.f_jurusan_id, j.f_progdi_id, j.f_kurikulum, j.f_thakad, j.f_semester,
-         j.f_perkuliahan, j.f_matakuliah_id, m.f_kodemk, m.f_namamk, m.f_sks,
-         m.f_semester as f_semestermk, j.f_paket, j.f_kelas, j.f_peserta, j.f_dosenpengampu,
-         j.f_username, j.f_komputer, j.f_tanggalupdate,
-         j.f_bobottugas, j.f_bobotuts, j.f_bobotuas, j.f_tatapmukarealisasi
-    from t_jadwal j
-    join t_matakuliah m on m.f_matakuliah_id = j.f_matakuliah_id;
-
-create or replace view v_krsmhs as
-  select k.f_krs_id, k.f_jadwal_id, k.f_mahasiswa_id, m.f_nim, m.f_nama, m.f_angkatan,
-         k.f_thakad, k.f_semester, k.f_perkuliahan, j.f_kelas, j.f_paket,
-         k.f_tugas, k.f_uts, k.f_uas, k.f_nilaiakhir, k.f_nilaihuruf,
-         k.f_username, k.f_komputer, k.f_tanggalupdate,
-         k.f_softskill_1, k.f_softskill_2, k.f_softskill_3, k.f_softskill_4,
-         k.f_softskill_5, k.f_softskill_6, k.f_softskill_7, k.f_softskill_8,
-         k.f_softskill_username, k.f_softskill_komputer, k.f_softskill_tanggalupdate,
-         j.f_progdi_id, j.f_matakuliah_id
-    from t_krs k
-    join t_mahasiswa m on m.f_mahasiswa_id = k.f_mahasiswa_id
-    join t_jadwal j on j.f_jadwal_id = k.f_jadwal_id;
 
 create or replace view v_nilaisoftskillmhs as
   select k.f_krs_id, k.f_jadwal_id, k.f_mahasiswa_id, m.f_nim, m.f_nama, m.f_angkatan,
