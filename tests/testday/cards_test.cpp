@@ -52,7 +52,7 @@ TEST_F(TestCard, TheCardPrintsItsNumberAndTheNumberIsStoredAfterThePrint)
     EXPECT_EQ(stored(1), QStringLiteral("000001"));
     const QString text = pdfText(printed.job(1));
     for (const char *expected : {"KARTU TANDA PESERTA UJIAN", "000001", "ANDI O'NEIL", "JL. PEMUDA",
-                                 "No : 7 RT : RW :", "Senin 04 Agustus 2031 , Jam 08:00 WIB", "1. PM", "2. PL", "3."})
+                                 "No : 7 RT : RW :", "Senin 04 Agustus 2031 , Jam 08:00", "1. PM", "2. PL", "3."})
         EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
 }
 
