@@ -135,9 +135,10 @@ void TfrmPostingCamaruRecord::FindApplicant()
 {
     StatementParams params = Programme->params();
     params.append({QStringLiteral("noujian"), edtSearch->text()});
+    // A written-test applicant's record holds one name, the one on his form.
     const Dataset rs = readNativeRow(
-        QStringLiteral("select fn_namaprogdi_camaru(f_camaru_id), fn_jalurmasuk(f_jalurmasuk), f_camaru_id, f_namaijazah "
-                       "as f_nama, f_noujian, f_nimsementara, f_jalurmasuk  from t_camaru                           "
+        QStringLiteral("select fn_namaprogdi_camaru(f_camaru_id), fn_jalurmasuk(f_jalurmasuk), f_camaru_id, f_nama, "
+                       "f_noujian, f_nimsementara, f_jalurmasuk  from t_camaru                           "
                        "where  f_noujian = :noujian and f_angkatan = :angkatan  and       f_progdi_id = :progdi_id and "
                        "f_statusdaftarulang = 1   order by f_jalurmasuk desc , f_nama asc"),
         params);
