@@ -1,16 +1,16 @@
 #include "admission/webtrack/unitEditPenerimaanJSP.h"
 
 #include "admission/registration/radiogroup.h"
+#include "admission/webtrack/webtrackbar.h"
 #include "database/messages.h"
 #include "database/statements.h"
 #include "database/textroutines.h"
+#include "platform/columncombo.h"
 #include "platform/handlers.h"
 #include "platform/mdi.h"
 #include "platform/report/reportformat.h"
 #include "platform/stringgrid.h"
 #include "platform/widgets.h"
-#include "admission/webtrack/webtrackbar.h"
-#include "platform/columncombo.h"
 
 #include <QCursor>
 #include <QHBoxLayout>
@@ -52,7 +52,8 @@ TfrmEditPenerimaanJSP::TfrmEditPenerimaanJSP(QWidget *parent)
                       QStringLiteral("UPDATE t_mahasiswabaru set f_progditerima = :progditerima WHERE f_mahasiswabaru_id "
                                      "= :mahasiswabaru_id"),
                       QStringLiteral("UPDATE t_mahasiswabaru set f_progditerima = null WHERE f_mahasiswabaru_id = "
-                                     ":mahasiswabaru_id")})
+                                     ":mahasiswabaru_id"),
+                      QStringLiteral("daftarlolosjsp.cds")})
 {
     finishSelectionRow();
     Grid->setColAlignment(12, Qt::AlignRight | Qt::AlignVCenter);
@@ -62,11 +63,9 @@ TfrmEditPenerimaanJSP::TfrmEditPenerimaanJSP(QWidget *parent)
     onSignal(btnCetak, &QPushButton::clicked, this, [this] {
         QMenu menu(this);
         QAction *lolos = menu.addAction(QStringLiteral("Cetak Daftar Lolos Nominasi Nilai"));
-        QAction *diterima = menu.addAction(QStringLiteral("Cetak Daftar yang Diterima"));
-        QAction *chosen = menu.exec(QCursor::pos());
-        if (chosen)
+        menu.addAction(QStringLiteral("Cetak Daftar yang Diterima"));
+        if (QAction *chosen = menu.exec(QCursor::pos()))
             PrintList(chosen == lolos ? DaftarLolosNilai : DaftarDiterima);
-        (void)diterima;
     });
 }
 

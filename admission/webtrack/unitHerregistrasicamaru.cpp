@@ -70,12 +70,7 @@ std::optional<qint64> wholeRupiah(const QString &cell)
 TfrmImportHerRegistrasicamaru::TfrmImportHerRegistrasicamaru(QWidget *parent) : QWidget(parent)
 {
     QVBoxLayout *layout = beginWorkingWindow(this, "frmImportHerRegistrasicamaru", QStringLiteral("Her Registrasi Camaru"));
-    auto *row = new QHBoxLayout;
-    layout->addLayout(row);
-    cmbAngkatan = makeIntakeYearCombo(this);
-    addLabelled(row, QStringLiteral("ANGKATAN"), cmbAngkatan);
-    cmbJalurMasuk = makeTrackCombo(this, "cmbJalurMasuk");
-    addLabelled(row, QStringLiteral("JALUR MASUK"), cmbJalurMasuk);
+    QHBoxLayout *row = addIntakeAndTrack(this, layout, cmbAngkatan, cmbJalurMasuk);
     btnBrowse = makeButton(this, "btnBrowse", QStringLiteral("&Browse"));
     btnCari = makeButton(this, "btnCari", QStringLiteral("Cari Data"));
     btnTutup = makeButton(this, "btnTutup", QStringLiteral("&Tutup"));

@@ -28,12 +28,7 @@ enum { Pilihan = 5 };
 TfrmMahasiswaBaru::TfrmMahasiswaBaru(QWidget *parent) : QWidget(parent)
 {
     QVBoxLayout *layout = beginWorkingWindow(this, "frmMahasiswaBaru", QStringLiteral("Daftar Mahasiswa Baru "));
-    auto *row = new QHBoxLayout;
-    layout->addLayout(row);
-    cmbAngkatan = makeIntakeYearCombo(this);
-    addLabelled(row, QStringLiteral("ANGKATAN"), cmbAngkatan);
-    cmbJalurMasuk = makeTrackCombo(this, "cmbJalurMasuk");
-    addLabelled(row, QStringLiteral("JALUR MASUK"), cmbJalurMasuk);
+    QHBoxLayout *row = addIntakeAndTrack(this, layout, cmbAngkatan, cmbJalurMasuk);
     cmbStatus = new QComboBox(this);
     cmbStatus->setObjectName(QStringLiteral("cmbStatus"));
     cmbStatus->addItems({QStringLiteral("DATA LENGKAP"), QStringLiteral("DATA BELUM LENGKAP")});

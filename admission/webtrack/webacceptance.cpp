@@ -1,6 +1,7 @@
 #include "admission/webtrack/webacceptance.h"
 
 #include "admission/webtrack/webtrackbar.h"
+#include "database/loginstate.h"
 #include "database/statements.h"
 #include "platform/batchwalk.h"
 #include "platform/columncombo.h"
@@ -76,7 +77,11 @@ void TWebAcceptance::LoadList()
     fill.checkColumn = 2;
     fill.margin = 10;
     listSelect(sql, params, fill);
-    fillNative(Grid, design_.headers, sql, params, fill);
+    Grid->ResetGrid(design_.headers);
+    const Dataset rows = nativeRows(sql, params);
+    if (!design_.listCds.isEmpty())
+        rows.SaveToFile(PathCds + design_.listCds);
+    Grid->Fill(design_.headers, rows, fill);
     Grid->setColWidth(design_.programmeColumn, 0);
 }
 

@@ -49,6 +49,7 @@ protected:
         int programmeColumn;   // hidden: the programme a tick accepts into
         QString acceptSql;     // :progditerima, :mahasiswabaru_id
         QString withdrawSql;   // :mahasiswabaru_id
+        QString listCds = {};  // where the list's rows are kept as a snapshot; none when empty
     };
     TWebAcceptance(QWidget *parent, Design design);
 

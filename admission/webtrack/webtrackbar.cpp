@@ -41,6 +41,18 @@ TColumnComboBox *makeTrackCombo(QWidget *owner, const char *name, const QStringL
     return cmb;
 }
 
+QHBoxLayout *addIntakeAndTrack(QWidget *owner, QBoxLayout *layout, QComboBox *&cmbAngkatan,
+                               TColumnComboBox *&cmbJalurMasuk)
+{
+    auto *row = new QHBoxLayout;
+    layout->addLayout(row);
+    cmbAngkatan = makeIntakeYearCombo(owner);
+    addLabelled(row, QStringLiteral("ANGKATAN"), cmbAngkatan);
+    cmbJalurMasuk = makeTrackCombo(owner, "cmbJalurMasuk");
+    addLabelled(row, QStringLiteral("JALUR MASUK"), cmbJalurMasuk);
+    return row;
+}
+
 void fillWebProgrammes(TColumnComboBox *cmbProgdi, const QString &track)
 {
     // The track is bound, never pasted into the text.

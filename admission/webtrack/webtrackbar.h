@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 
+class QBoxLayout;
 class QComboBox;
 class QHBoxLayout;
 class QLineEdit;
@@ -22,6 +23,9 @@ void addLabelled(QHBoxLayout *row, const QString &caption, QWidget *control);
 QComboBox *makeIntakeYearCombo(QWidget *owner, const char *name = "cmbAngkatan");
 // The admission tracks (code, name), the first chosen; only the given codes when any.
 TColumnComboBox *makeTrackCombo(QWidget *owner, const char *name, const QStringList &codes = {});
+// A new row of the layout with "ANGKATAN" (cmbAngkatan) and "JALUR MASUK" (cmbJalurMasuk).
+QHBoxLayout *addIntakeAndTrack(QWidget *owner, QBoxLayout *layout, QComboBox *&cmbAngkatan,
+                               TColumnComboBox *&cmbJalurMasuk);
 // The programmes a track offers online (t_web_progdi): id (hidden) and name, the first chosen.
 void fillWebProgrammes(TColumnComboBox *cmbProgdi, const QString &track);
 
