@@ -1,9 +1,11 @@
 #include "platform/gridcells.h"
 
 #include "database/dialogs.h"
+#include "platform/clock.h"
 #include "platform/stringgrid.h"
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -116,5 +118,50 @@ RadioGroupCells *useRadioGroupCells(TStringGrid &grid, int column, const QString
 void useWholeNumberEditor(TStringGrid &grid, int column, int maxDigits, CellValidate validate)
 {
     grid.setItemDelegateForColumn(column, new WholeNumberEditor(&grid, maxDigits, std::move(validate)));
+    grid.setColEditable(column, true);
+}
+
+namespace {
+
+class DateCellEditor : public QStyledItemDelegate {
+public:
+    DateCellEditor(QObject *parent, CellAccepted accepted) : QStyledItemDelegate(parent), accepted_(std::move(accepted))
+    {
+    }
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        auto *edit = new QDateEdit(parent);
+        edit->setObjectName(QStringLiteral("DateCellEditor"));
+        edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        return edit;
+    }
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        const QDate d = QDate::fromString(index.data(Qt::EditRole).toString().trimmed(), QStringLiteral("dd/MM/yyyy"));
+        static_cast<QDateEdit *>(editor)->setDate(d.isValid() ? d : Now().date());
+    }
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
+    {
+        auto *edit = static_cast<QDateEdit *>(editor);
+        edit->interpretText();
+        model->setData(index, edit->date().toString(QStringLiteral("dd/MM/yyyy")), Qt::EditRole);
+        if (accepted_)
+            runGuarded([&] {
+                accepted_(index.column(), index.row() + 1);
+                return true;
+            });
+    }
+
+private:
+    CellAccepted accepted_;
+};
+
+} // namespace
+
+void useDateEditor(TStringGrid &grid, int column, CellAccepted accepted)
+{
+    if (QAbstractItemDelegate *old = grid.itemDelegateForColumn(column))
+        old->deleteLater();
+    grid.setItemDelegateForColumn(column, new DateCellEditor(&grid, std::move(accepted)));
     grid.setColEditable(column, true);
 }

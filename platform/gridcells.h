@@ -1,7 +1,7 @@
 #pragma once
 // Cell kinds of the list grid beyond text and check boxes: a row of radio buttons that
-// writes its choice into another column, and a whole-number editor whose committed value
-// passes a validate hook first.
+// writes its choice into another column, a whole-number editor whose committed value
+// passes a validate hook first, and a date editor with a hook after a date is accepted.
 
 #include <QStringList>
 #include <QStyledItemDelegate>
@@ -63,3 +63,9 @@ RadioGroupCells *useRadioGroupCells(TStringGrid &grid, int column, const QString
                                     const QStringList &values);
 // Makes the column editable with a whole-number editor and the hook.
 void useWholeNumberEditor(TStringGrid &grid, int column, int maxDigits = 9, CellValidate validate = {});
+
+// A date typed or stepped as "dd/MM/yyyy" (an empty cell starts on today). The accepted
+// date is written as "dd/MM/yyyy", then `accepted` runs for the cell, also when the date
+// did not change.
+using CellAccepted = std::function<void(int col, int row)>;
+void useDateEditor(TStringGrid &grid, int column, CellAccepted accepted = {});
