@@ -6,6 +6,7 @@
 #include "platform/handlers.h"
 #include "platform/stringgrid.h"
 #include "selectors/classchain.h"
+#include "students/attendancematrix.h"
 
 #include <QCheckBox>
 #include <QCursor>
@@ -72,15 +73,7 @@ TAttendanceDay::TAttendanceDay(QWidget *owner, TStringGrid *grid, bool compensat
     grid_->setColAlignment(3, Qt::AlignLeft | Qt::AlignVCenter);
     const int first = firstHour_;
     grid_->setColorHook([first](int col, int, const QString &text) -> QColor {
-        if (col < first)
-            return QColor();
-        if (text == u"S")
-            return QColor(Qt::green);
-        if (text == u"I")
-            return QColor(Qt::yellow);
-        if (text == u"T")
-            return QColor(Qt::red);
-        return QColor();
+        return col < first ? QColor() : attendanceStatusColor(text, u"T");
     });
 }
 
@@ -107,13 +100,13 @@ void TAttendanceDay::load(const Dataset &rows)
 
 void TAttendanceDay::makeEditable(QHBoxLayout *boxes)
 {
-    useWholeNumberEditor(*grid_, ColTerlambat, 9, [](int, int, const QString &value) {
+    useNumberEditor(*grid_, ColTerlambat, {.validate = [](int, int, const QString &value) {
         if (!value.isEmpty() && value.toLongLong() > MaxTerlambat) {
             ShowMsg(QStringLiteral("Maksimum Keterlambatan 90 Menit"), 0);
             return false;
         }
         return true;
-    });
+    }});
     QStringList codes;
     const Dataset rs = statusCodes();
     const int kode = rs.fieldIndex(QStringLiteral("f_kode"));
