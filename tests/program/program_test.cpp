@@ -94,6 +94,9 @@ TEST_F(ProgramCommands, ListsTheCommandsStillOpeningAPlaceholder)
                           "MN3_5_4Click", "MN3_5_5Click", "MN3_5_6Click", "MN3_5_7Click", "MN3_5_8Click", "MN3_5_9Click",
                           "MN3_6_1Click"})
         EXPECT_FALSE(pending.contains(QLatin1String(h))) << h;
+    // Students' daily attendance, the weekly lecture calendar and the compensation windows.
+    for (const char *h : {"MN5_5_4Click", "MN5_5_5Click", "MN5_5_6Click", "MN5_6_1Click", "MN5_6_2Click", "MN5_8_3Click"})
+        EXPECT_FALSE(pending.contains(QLatin1String(h))) << h;
 }
 
 TEST_F(ProgramCommands, AHandOverByNameOpensThePlaceholderOfAWindowNotBuiltYet)
