@@ -1,5 +1,6 @@
 #include "admission/registration/unitTambahCamaru.h"
 
+#include "admission/registration/applicantbiodata.h"
 #include "admission/registration/scanimport.h"
 #include "admission/registration/unitEditCamaru.h"
 #include "database/loginstate.h"
@@ -23,11 +24,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QVariant editorTextOrNull(const QLineEdit *e)
-{
-    return e->text().trimmed().isEmpty() ? QVariant() : QVariant(e->text());
-}
 
 const char *const ChoiceColumns[] = {"f_pilihan_satu", "f_pilihan_dua", "f_pilihan_tiga"};
 
@@ -158,10 +154,10 @@ TfrmTambahCamaru::TfrmTambahCamaru(TfrmEditCamaru *browse)
     outer->addLayout(buttons);
 
     onSignal(lblKodeTempat, &QLineEdit::textChanged, this,
-             [this] { refreshName(lblKodeTempat, txtKodeTempat, "fn_namatempat"); });
+             [this] { showCodeName(lblKodeTempat, txtKodeTempat, "fn_namatempat"); });
     onSignal(lbltempatTinggal, &QLineEdit::textChanged, this,
-             [this] { refreshName(lbltempatTinggal, txtTempatTinggal, "fn_namatempat"); });
-    onSignal(lblAsalSMU, &QLineEdit::textChanged, this, [this] { refreshName(lblAsalSMU, txtAsalSMU, "fn_namasmu"); });
+             [this] { showCodeName(lbltempatTinggal, txtTempatTinggal, "fn_namatempat"); });
+    onSignal(lblAsalSMU, &QLineEdit::textChanged, this, [this] { showCodeName(lblAsalSMU, txtAsalSMU, "fn_namasmu"); });
     onSignal(btnKodeTempat, &QPushButton::clicked, this, [] { OpenLookupDialog(LookupDialog::Wilayah, 5); });
     onSignal(btnTempatTinggal, &QPushButton::clicked, this, [] { OpenLookupDialog(LookupDialog::Wilayah, 6); });
     onSignal(btnAsalSMU, &QPushButton::clicked, this, [] { OpenLookupDialog(LookupDialog::SMU, 2); });
@@ -209,27 +205,19 @@ void TfrmTambahCamaru::allowBiodataEdit()
     memoNotes->setReadOnly(false);
 }
 
-// The code is bound: a quote typed into the field finds no name instead of failing.
-void TfrmTambahCamaru::refreshName(QLineEdit *code, QLabel *name, const char *function)
+ApplicantBiodata TfrmTambahCamaru::biodata() const
 {
-    name->setText(nativeValue(QStringLiteral("select ") + QLatin1String(function) + QStringLiteral("(:kode)"),
-                              {{QStringLiteral("kode"), code->text()}}));
+    return {lblNama,       lblAlamat,     lblAlamatNo,  lblAlamatRT, lblAlamatRW,  lblKodeTempat,    lblKodepos,
+            lblNoTelepon1, lblNoTelepon2, lblAsalSMU,   lblNilaiSTTB, lblJumSTTB,  lblTahunSTTB,     lbltempatTinggal,
+            lblTglLahir};
 }
 
 void TfrmTambahCamaru::fillFields(const Dataset &row)
 {
     auto col = [&row](const char *name) { return row.FieldByName(QString::fromLatin1(name)).asString(); };
-    const std::pair<QLineEdit *, const char *> texts[] = {
-        {lblNama, "f_nama"},           {lblAlamat, "f_alamat"},           {lblAlamatNo, "f_norumah"},
-        {lblAlamatRT, "f_kodert"},     {lblAlamatRW, "f_koderw"},         {lblKodeTempat, "f_kodetempat"},
-        {lblKodepos, "f_kodepos"},     {lblNoTelepon1, "f_teleponarea"},  {lblNoTelepon2, "f_telepon"},
-        {lblAsalSMU, "f_kodesmu"},     {lblNilaiSTTB, "f_nilaisttb"},     {lblJumSTTB, "f_jumlahsttb"},
-        {lblTahunSTTB, "f_thnsttb"},   {lbltempatTinggal, "f_kodettl"},   {edtKotaLahir, "f_namakotalahir"},
-        {lblNoUjian, "f_noujian"}};
-    for (const auto &[edit, column] : texts)
-        edit->setText(col(column));
-    const Field birth = row.FieldByName(QStringLiteral("f_tgllahir"));
-    setOptionalDate(lblTglLahir, birth.isNull() ? QDate() : birth.asDate());
+    showBiodata(biodata(), row);
+    edtKotaLahir->setText(col("f_namakotalahir"));
+    lblNoUjian->setText(col("f_noujian"));
     memoNotes->setPlainText(col("f_notes"));
     for (const CodeCombo &c : combos_)
         SelectColumnComboByKey(c.box, col(c.column));
@@ -281,29 +269,9 @@ void TfrmTambahCamaru::Save()
 {
     if (lblNama->text().trimmed().isEmpty() || (mode_ != 0 && mode_ != 1))
         return;
-    const QDate birth = optionalDate(lblTglLahir);
-    StatementParams p = {{QStringLiteral("nama"), lblNama->text()},
-                         {QStringLiteral("alamat"), lblAlamat->text()},
-                         {QStringLiteral("norumah"), lblAlamatNo->text()},
-                         {QStringLiteral("kodert"), lblAlamatRT->text()},
-                         {QStringLiteral("koderw"), lblAlamatRW->text()},
-                         {QStringLiteral("kodetempat"), lblKodeTempat->text()},
-                         {QStringLiteral("kodepos"), lblKodepos->text()},
-                         {QStringLiteral("teleponarea"), lblNoTelepon1->text()},
-                         {QStringLiteral("telepon"), lblNoTelepon2->text()},
-                         {QStringLiteral("kodesmu"), lblAsalSMU->text()},
-                         // Numeric columns: an empty field stores nothing rather than failing.
-                         {QStringLiteral("nilaisttb"), editorTextOrNull(lblNilaiSTTB)},
-                         {QStringLiteral("jumlahsttb"), editorTextOrNull(lblJumSTTB)},
-                         {QStringLiteral("thnsttb"), lblTahunSTTB->text()},
-                         {QStringLiteral("kodettl"), lbltempatTinggal->text()},
-                         {QStringLiteral("tgllahir"), birth.isValid()
-                                                          ? QVariant(birth.toString(QStringLiteral("dd/MM/yyyy")))
-                                                          : QVariant()},
-                         {QStringLiteral("komputer"), QString(LoginComputer)},
-                         {QStringLiteral("username"), QString(LoginUserName)},
-                         {QStringLiteral("namakotalahir"), edtKotaLahir->text()},
-                         {QStringLiteral("notes"), memoNotes->toPlainText()}};
+    StatementParams p = biodataParams(biodata());
+    p.append({QStringLiteral("namakotalahir"), edtKotaLahir->text()});
+    p.append({QStringLiteral("notes"), memoNotes->toPlainText()});
     for (const CodeCombo &c : combos_)
         p.append({QString::fromLatin1(c.column).mid(2), c.box->selectedText(0)});
     if (mode_ == 0) {

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 
+struct ApplicantBiodata;
 class QDateEdit;
 class QGroupBox;
 class QLabel;
@@ -55,7 +56,7 @@ private:
         const char *column;
     };
     void fillFields(const class Dataset &row);
-    void refreshName(QLineEdit *code, QLabel *name, const char *function);
+    ApplicantBiodata biodata() const;
 
     TfrmEditCamaru *browse_;
     int mode_;
