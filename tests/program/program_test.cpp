@@ -91,6 +91,10 @@ TEST_F(ProgramCommands, ListsTheCommandsStillOpeningAPlaceholder)
                           "MN3_5_4Click", "MN3_5_5Click", "MN3_5_6Click", "MN3_5_7Click", "MN3_5_8Click", "MN3_5_9Click",
                           "MN3_6_1Click"})
         EXPECT_FALSE(pending.contains(QLatin1String(h))) << h;
+    // The applicant browse (both commands), the cooperation choices and the announcement kiosk.
+    for (const char *h : {"MN1_4_1Click", "MN1_4_2Click", "MN1_4_4Click", "MN1_10_11Click", "MN1_10_12Click",
+                          "MN9_3_9Click"})
+        EXPECT_FALSE(pending.contains(QLatin1String(h))) << h;
 }
 
 TEST_F(ProgramCommands, AHandOverByNameOpensThePlaceholderOfAWindowNotBuiltYet)
