@@ -97,6 +97,10 @@ TEST_F(ProgramCommands, ListsTheCommandsStillOpeningAPlaceholder)
     // Students' daily attendance, the weekly lecture calendar and the compensation windows.
     for (const char *h : {"MN5_5_4Click", "MN5_5_5Click", "MN5_5_6Click", "MN5_6_1Click", "MN5_6_2Click", "MN5_8_3Click"})
         EXPECT_FALSE(pending.contains(QLatin1String(h))) << h;
+    // The applicant browse (both commands), the cooperation choices and the announcement kiosk.
+    for (const char *h : {"MN1_4_1Click", "MN1_4_2Click", "MN1_4_4Click", "MN1_10_11Click", "MN1_10_12Click",
+                          "MN9_3_9Click"})
+        EXPECT_FALSE(pending.contains(QLatin1String(h))) << h;
 }
 
 TEST_F(ProgramCommands, AHandOverByNameOpensThePlaceholderOfAWindowNotBuiltYet)
