@@ -51,18 +51,9 @@ QLineEdit *readOnlyEdit(QWidget *parent, const char *name)
 
 } // namespace
 
-TfrmPengembalianFormulir::TfrmPengembalianFormulir(QWidget *parent) : QWidget(parent)
+TfrmPengembalianFormulir::TfrmPengembalianFormulir(QWidget *parent)
+    : TReturnDesk(parent, "frmPengembalianFormulir", QStringLiteral("Pengembalian Formulir"))
 {
-    auto *layout = beginWorkingWindow(this, "frmPengembalianFormulir", QStringLiteral("Pengembalian Formulir"));
-    setAutoFillBackground(true);
-    Header = new TAdmissionHeader(this);
-    txtAngkatan = Header->txtAngkatan;
-    layout->addWidget(Header);
-
-    Notebook1 = new QStackedWidget(this);
-    Notebook1->setObjectName(QStringLiteral("Notebook1"));
-    layout->addWidget(Notebook1, 1);
-
     auto *page0 = new QWidget(Notebook1);
     auto *p0 = new QVBoxLayout(page0);
     auto *top = new QGridLayout;
@@ -132,32 +123,12 @@ TfrmPengembalianFormulir::TfrmPengembalianFormulir(QWidget *parent) : QWidget(pa
     buttons->addWidget(btnBatal);
     p0->addLayout(buttons);
     p0->addStretch();
-    Notebook1->addWidget(page0);
+    finishDesk(page0, TApplicantPanel::FormReturn, {edtNomor, edtNoWeb});
 
-    Entry = new TApplicantPanel(Notebook1, this, TApplicantPanel::FormReturn);
-    Notebook1->addWidget(Entry);
-
-    lblFilename = new QLabel(this);
-    lblFilename->setObjectName(QStringLiteral("lblFilename"));
-    layout->addWidget(lblFilename);
-
-    startReturnDesk(cmbKelompokStudi, txtJamServer, txtAngkatan, lblFilename);
-    Notebook1->setCurrentIndex(0);
-    btnEntri->setVisible(false);
-
-    for (QLineEdit *e : {edtNomor, edtNoWeb}) {
-        onSignal(e, &QLineEdit::textChanged, this, [this] { edtNomorChange(); });
-        onSignal(e, &QLineEdit::returnPressed, this, [this] { btnCari->click(); });
-    }
-    onSignal(cmbKelompokStudi, &TColumnComboBox::chosen, this, [this] { edtNomorChange(); });
     onSignal(cmbPendaftaran, &QComboBox::activated, this, [this] {
         edtNoWeb->clear();
         edtNomorChange();
         edtNoWeb->setVisible(internet());
-    });
-    onSignal(btnCari, &QPushButton::clicked, this, [this] {
-        ClearFormSaleFields();
-        LookupFormReceipt();
     });
     onSignal(btnEntri, &QPushButton::clicked, this, [this] { OpenEntry(); });
     onSignal(btnDenda, &QPushButton::clicked, this, [this] { PayFine(); });
@@ -166,7 +137,6 @@ TfrmPengembalianFormulir::TfrmPengembalianFormulir(QWidget *parent) : QWidget(pa
     onSignal(Button1, &QPushButton::clicked, this,
              [this] { BatchImportRegistrationScan({txtAngkatan->text(), cmbKelompokStudi->selectedText(0)}); });
     connect(btnBatal, &QPushButton::clicked, this, &QWidget::close);
-    setAttribute(Qt::WA_DeleteOnClose);
 }
 
 bool TfrmPengembalianFormulir::internet() const
@@ -174,36 +144,13 @@ bool TfrmPengembalianFormulir::internet() const
     return cmbPendaftaran->currentText() == QStringLiteral("INTERNET");
 }
 
-QString TfrmPengembalianFormulir::studyGroupCode() const
-{
-    return edtBidangStudi->toolTip();
-}
-
-void TfrmPengembalianFormulir::refreshFileLine()
-{
-    showScannerFile(lblFilename);
-}
-
-void TfrmPengembalianFormulir::edtNomorChange()
-{
-    refreshFileLine();
-    ClearFormSaleFields();
-    colourByStudyGroup(this, cmbKelompokStudi->ItemIndex());
-    cmbKelompokStudi->setEnabled(false);
-}
-
 void TfrmPengembalianFormulir::ClearFormSaleFields()
 {
-    setTextColour(txtJamServer, Qt::blue);
-    btnEntri->setVisible(false);
-    Notebook1->setCurrentIndex(0);
+    clearReceiptFields();
     groupDenda->setVisible(false);
     btnDenda->setVisible(true);
-    for (QLineEdit *e : {edtAngkatan, edtNomorFormulir, edtTglPembelian, edtBidangStudi, edtHargaFormulir, edtDenda,
-                         edtTglKembali, edtbayarDenda})
+    for (QLineEdit *e : {edtTglPembelian, edtHargaFormulir, edtDenda, edtTglKembali, edtbayarDenda})
         e->clear();
-    Entry->setReceipt(QString());
-    edtBidangStudi->setToolTip(QString());
     setFieldBase(edtTglKembali, Qt::white);
 }
 
@@ -215,16 +162,13 @@ void TfrmPengembalianFormulir::LookupFormReceipt()
     btnDenda->setVisible(true);
     btnHapusDenda->setVisible(false);
     edtDenda->clear();
-    auto refuse = [](const QString &text, QLineEdit *focus) {
-        ShowMsg(text, 0);
-        focus->setFocus();
-    };
-    if (internet() && edtNoWeb->text().trimmed().isEmpty())
-        return refuse(QStringLiteral("Masukkan No Urut Pendaftaran Web"), edtNoWeb);
-    if (edtNomor->text().trimmed().isEmpty())
-        return refuse(QStringLiteral("Masukkan No Kwitansi Pendaftaran"), edtNomor);
-    if (edtNomor->text().size() <= 5)
-        return refuse(QStringLiteral("Panjang No Kwitansi 6 Karakter"), edtNomor);
+    if (internet() && edtNoWeb->text().trimmed().isEmpty()) {
+        ShowMsg(QStringLiteral("Masukkan No Urut Pendaftaran Web"), 0);
+        edtNoWeb->setFocus();
+        return;
+    }
+    if (!receiptNumberReady())
+        return;
 
     const Dataset row = readOdbcRow(
         QStringLiteral("select *, fn_statuspengembalianformulir(f_angkatan, f_kelompokstudi, f_nomorkwitansi) , "
@@ -274,10 +218,7 @@ void TfrmPengembalianFormulir::LookupFormReceipt()
         }
     }
 
-    const QString nomor = row.FieldByName(QStringLiteral("f_nomorkwitansi")).asString();
-    edtNomorFormulir->setText(nomor);
-    Entry->setReceipt(nomor);
-    edtAngkatan->setText(row.FieldByName(QStringLiteral("f_angkatan")).asString());
+    showReceipt(row);
     const Field deadline = row.FieldByName(QStringLiteral("f_tglpengembalian"));
     if (deadline.isNull()) {
         edtTglKembali->clear();
@@ -286,8 +227,6 @@ void TfrmPengembalianFormulir::LookupFormReceipt()
         edtTglKembali->setText(FormatDateTime(ShortDate, deadline.asDate()));
     }
     edtTglPembelian->setText(FormatDateTime(ShortDate, row.FieldByName(QStringLiteral("f_tgldaftar")).asDate()));
-    edtBidangStudi->setText(row.FieldByName(QStringLiteral("fn_kelompokstudi")).asString());
-    edtBidangStudi->setToolTip(row.FieldByName(QStringLiteral("f_kelompokstudi")).asString());
     edtHargaFormulir->setText(FormatAmount(Money::fromField(row.FieldByName(QStringLiteral("f_hargaformulir"))).rupiah()));
     edtbayarDenda->setText(FormatAmount(paid.rupiah()));
 }

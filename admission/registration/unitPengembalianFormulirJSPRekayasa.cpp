@@ -8,7 +8,6 @@
 #include "database/formatting.h"
 #include "database/messages.h"
 #include "database/statements.h"
-#include "platform/admissionheader.h"
 #include "platform/columncombo.h"
 #include "platform/handlers.h"
 #include "platform/mdi.h"
@@ -25,18 +24,9 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-TfrmPengembalianFormulirJSPRekayasa::TfrmPengembalianFormulirJSPRekayasa(QWidget *parent) : QWidget(parent)
+TfrmPengembalianFormulirJSPRekayasa::TfrmPengembalianFormulirJSPRekayasa(QWidget *parent)
+    : TReturnDesk(parent, "frmPengembalianFormulirJSPRekayasa", QStringLiteral("Pengembalian Formulir JSP"))
 {
-    auto *layout = beginWorkingWindow(this, "frmPengembalianFormulirJSPRekayasa",
-                                      QStringLiteral("Pengembalian Formulir JSP"));
-    setAutoFillBackground(true);
-    Header = new TAdmissionHeader(this);
-    txtAngkatan = Header->txtAngkatan;
-    layout->addWidget(Header);
-    Notebook1 = new QStackedWidget(this);
-    Notebook1->setObjectName(QStringLiteral("Notebook1"));
-    layout->addWidget(Notebook1, 1);
-
     auto *page0 = new QWidget(Notebook1);
     auto *p0 = new QVBoxLayout(page0);
     auto *top = new QGridLayout;
@@ -71,71 +61,32 @@ TfrmPengembalianFormulirJSPRekayasa::TfrmPengembalianFormulirJSPRekayasa(QWidget
     btnBatal = makeButton(page0, "btnBatal", QStringLiteral("&BATAL"));
     p0->addWidget(btnBatal, 0, Qt::AlignRight);
     p0->addStretch();
-    Notebook1->addWidget(page0);
-    Entry = new TApplicantPanel(Notebook1, this, TApplicantPanel::JspDesk);
+    finishDesk(page0, TApplicantPanel::JspDesk, {edtNomor});
     btnScan = Entry->btnScan;
     Button1 = Entry->Button1;
-    Notebook1->addWidget(Entry);
-    lblFilename = new QLabel(this);
-    lblFilename->setObjectName(QStringLiteral("lblFilename"));
-    layout->addWidget(lblFilename);
 
-    startReturnDesk(cmbKelompokStudi, txtJamServer, txtAngkatan, lblFilename);
-    Notebook1->setCurrentIndex(0);
-    btnEntri->setVisible(false);
-
-    onSignal(edtNomor, &QLineEdit::textChanged, this, [this] { edtNomorChange(); });
-    onSignal(edtNomor, &QLineEdit::returnPressed, this, [this] { btnCari->click(); });
-    onSignal(cmbKelompokStudi, &TColumnComboBox::chosen, this, [this] { edtNomorChange(); });
-    onSignal(btnCari, &QPushButton::clicked, this, [this] {
-        ClearJspApplicantFields();
-        LookupJspApplicant();
-    });
     onSignal(btnEntri, &QPushButton::clicked, this, [this] {
-        Entry->LoadApplicantEntry(edtAngkatan->text(), edtBidangStudi->toolTip());
+        Entry->LoadApplicantEntry(edtAngkatan->text(), studyGroupCode());
         QApplication::processEvents();
         Notebook1->setCurrentIndex(1);
     });
     onSignal(btnScan, &QPushButton::clicked, this, [this] { ScanFile(); });
     onSignal(Button1, &QPushButton::clicked, this, [this] { ChangeSource(); });
     connect(btnBatal, &QPushButton::clicked, this, &QWidget::close);
-    setAttribute(Qt::WA_DeleteOnClose);
-}
-
-void TfrmPengembalianFormulirJSPRekayasa::refreshFileLine()
-{
-    showScannerFile(lblFilename);
-}
-
-void TfrmPengembalianFormulirJSPRekayasa::edtNomorChange()
-{
-    refreshFileLine();
-    ClearJspApplicantFields();
-    colourByStudyGroup(this, cmbKelompokStudi->ItemIndex());
-    cmbKelompokStudi->setEnabled(false);
 }
 
 void TfrmPengembalianFormulirJSPRekayasa::ClearJspApplicantFields()
 {
-    setTextColour(txtJamServer, Qt::blue);
-    btnEntri->setVisible(false);
-    Notebook1->setCurrentIndex(0);
-    for (QLineEdit *e : {edtAngkatan, edtNama, edtProgdi, edtJalurMasuk, edtNomorFormulir, edtBidangStudi})
+    clearReceiptFields();
+    for (QLineEdit *e : {edtNama, edtProgdi, edtJalurMasuk})
         e->clear();
-    Entry->setReceipt(QString());
-    edtBidangStudi->setToolTip(QString());
 }
 
 void TfrmPengembalianFormulirJSPRekayasa::LookupJspApplicant()
 {
     txtJamServer->setText(FormatDateTime(ServerDateFormat, GetServerTime()));
-    if (edtNomor->text().trimmed().isEmpty() || edtNomor->text().size() <= 5) {
-        ShowMsg(edtNomor->text().trimmed().isEmpty() ? QStringLiteral("Masukkan No Kwitansi Pendaftaran")
-                                                     : QStringLiteral("Panjang No Kwitansi 6 Karakter"),
-                0);
-        edtNomor->setFocus();
+    if (!receiptNumberReady())
         return;
-    }
     const Dataset row = readOdbcRow(
         QStringLiteral("select * ,fn_namaprogdi_camaru(f_camaru_id), fn_kelompokstudi(f_kelompokstudi),"
                        "fn_jalurmasuk(f_jalurmasuk) from t_camaru where f_angkatan = :angkatan  and f_nomorkwitansi = "
@@ -147,16 +98,11 @@ void TfrmPengembalianFormulirJSPRekayasa::LookupJspApplicant()
         ShowMsg(QStringLiteral("Nomor Kwitansi Tidak Terdaftar"), 0);
         return;
     }
-    auto col = [&row](const char *name) { return row.FieldByName(QString::fromLatin1(name)).asString(); };
     btnEntri->setVisible(true);
-    edtNomorFormulir->setText(col("f_nomorkwitansi"));
-    Entry->setReceipt(col("f_nomorkwitansi"));
-    edtAngkatan->setText(col("f_angkatan"));
-    edtNama->setText(col("f_nama"));
-    edtProgdi->setText(col("fn_namaprogdi_camaru"));
-    edtJalurMasuk->setText(col("fn_jalurmasuk"));
-    edtBidangStudi->setText(col("fn_kelompokstudi"));
-    edtBidangStudi->setToolTip(col("f_kelompokstudi"));
+    showReceipt(row);
+    edtNama->setText(row.FieldByName(QStringLiteral("f_nama")).asString());
+    edtProgdi->setText(row.FieldByName(QStringLiteral("fn_namaprogdi_camaru")).asString());
+    edtJalurMasuk->setText(row.FieldByName(QStringLiteral("fn_jalurmasuk")).asString());
 }
 
 void TfrmPengembalianFormulirJSPRekayasa::ScanFile()
@@ -164,7 +110,7 @@ void TfrmPengembalianFormulirJSPRekayasa::ScanFile()
     refreshFileLine();
     QApplication::processEvents();
     if (ImportJspDeskScan({txtAngkatan->text(), cmbKelompokStudi->selectedText(0)}))
-        Entry->LoadApplicantEntry(edtAngkatan->text(), edtBidangStudi->toolTip());
+        Entry->LoadApplicantEntry(edtAngkatan->text(), studyGroupCode());
 }
 
 void TfrmPengembalianFormulirJSPRekayasa::ChangeSource()
