@@ -279,23 +279,34 @@ begin
 end
 $$;
 
--- Adds a weekly meeting; empty text when added, otherwise why not.
-create or replace function fn_inputjadwalpertemuan(jadwal_id integer, hari integer, jam1 text, jam2 text,
-                                                   ruang integer)
-returns text
+-- Books a slot of a schedule row, a weekly meeting or with `ujian` an exam; empty text
+-- when booked, otherwise why not.
+create or replace function fn_inputslotjadwal(jadwal_id integer, hari integer, jam1 text, jam2 text,
+                                              ruang integer, ujian boolean) returns text
 language plpgsql as $$
 declare
   mulai time := fn_jamteks(jam1);
   selesai time := fn_jamteks(jam2);
-  tolak text := fn_cekslotjadwal(jadwal_id, hari, mulai, selesai, ruang, false);
+  tolak text := fn_cekslotjadwal(jadwal_id, hari, mulai, selesai, ruang, ujian);
 begin
-  if tolak = '' then
+  if tolak <> '' then
+    return tolak;
+  elsif ujian then
+    insert into t_jadwalujian (f_jadwal_id, f_hari_id, f_jammulai, f_jamselesai, f_ruang_id)
+    values (jadwal_id, hari, mulai, selesai, ruang);
+  else
     insert into t_jadwalpertemuan (f_jadwal_id, f_hari_id, f_jammulai, f_jamselesai, f_ruang_id)
     values (jadwal_id, hari, mulai, selesai, ruang);
   end if;
-  return tolak;
+  return '';
 end
 $$;
+
+-- Adds a weekly meeting; empty text when added, otherwise why not.
+create or replace function fn_inputjadwalpertemuan(jadwal_id integer, hari integer, jam1 text, jam2 text,
+                                                   ruang integer)
+returns text
+language sql as $$ select fn_inputslotjadwal(jadwal_id, hari, jam1, jam2, ruang, false) $$;
 
 -- A clash of the lecturer: a meeting of another schedule row of the same period on which
 -- the lecturer teaches overlaps a meeting of this row. Empty text when there is none.

@@ -55,16 +55,4 @@ language sql stable as $$ select fn_jadwalujian_baris(jadwal_id, 'ruang') $$;
 create or replace function fn_inputjadwalujian(jadwal_id integer, hari integer, jam1 text, jam2 text,
                                                ruang integer)
 returns text
-language plpgsql as $$
-declare
-  mulai time := fn_jamteks(jam1);
-  selesai time := fn_jamteks(jam2);
-  tolak text := fn_cekslotjadwal(jadwal_id, hari, mulai, selesai, ruang, true);
-begin
-  if tolak = '' then
-    insert into t_jadwalujian (f_jadwal_id, f_hari_id, f_jammulai, f_jamselesai, f_ruang_id)
-    values (jadwal_id, hari, mulai, selesai, ruang);
-  end if;
-  return tolak;
-end
-$$;
+language sql as $$ select fn_inputslotjadwal(jadwal_id, hari, jam1, jam2, ruang, true) $$;

@@ -12,6 +12,7 @@
 #include "selectors/unitLibrary.h"
 
 #include <QColor>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,6 +37,30 @@ TReturnDesk::TReturnDesk(QWidget *parent, const char *instance, const QString &c
     Notebook1->setObjectName(QStringLiteral("Notebook1"));
     layout_->addWidget(Notebook1, 1);
     setAttribute(Qt::WA_DeleteOnClose);
+}
+
+QWidget *TReturnDesk::beginReceiptPage()
+{
+    auto *page = new QWidget(Notebook1);
+    cmbKelompokStudi = new TColumnComboBox(page, QStringLiteral("cmbKelompokStudi"));
+    edtNomor = makeEdit(page, "edtNomor", 6);
+    btnCari = makeButton(page, "btnCari", QStringLiteral("&ENTER "));
+    btnEntri = makeButton(page, "btnEntri", QStringLiteral("Edit Data Camaru >>>"));
+    txtJamServer = new QLabel(page);
+    txtJamServer->setObjectName(QStringLiteral("txtJamServer"));
+    return page;
+}
+
+void TReturnDesk::addShownFields(QWidget *box, QGridLayout *grid, std::initializer_list<ShownField> fields)
+{
+    int i = 0;
+    for (const ShownField &f : fields) {
+        *f.edit = makeEdit(box, f.name);
+        (*f.edit)->setReadOnly(true);
+        grid->addWidget(new QLabel(QString::fromLatin1(f.label), box), i / 2, (i % 2) * 2);
+        grid->addWidget(*f.edit, i / 2, (i % 2) * 2 + 1);
+        ++i;
+    }
 }
 
 void TReturnDesk::finishDesk(QWidget *receiptPage, TApplicantPanel::Kind kind, const QList<QLineEdit *> &numbers)

@@ -12,6 +12,7 @@
 
 class Dataset;
 class QColor;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -52,6 +53,16 @@ public Q_SLOTS:
 
 protected:
     TReturnDesk(QWidget *parent, const char *instance, const QString &caption);
+    // The receipt page with the controls every desk has on it (study group, receipt
+    // number, search and entry buttons, server date), for the desk to lay out.
+    QWidget *beginReceiptPage();
+    // Read-only fields in two columns of label and field, in the order given.
+    struct ShownField {
+        QLineEdit **edit;
+        const char *name;
+        const char *label;
+    };
+    void addShownFields(QWidget *box, QGridLayout *grid, std::initializer_list<ShownField> fields);
     // Adds the receipt page the desk built (its controls above assigned) and the entry
     // page of that kind, shows the first, and connects the lookup to the number fields.
     void finishDesk(QWidget *receiptPage, TApplicantPanel::Kind kind, const QList<QLineEdit *> &numbers);

@@ -42,30 +42,19 @@ void setFieldBase(QWidget *w, const QColor &c)
     w->setPalette(p);
 }
 
-QLineEdit *readOnlyEdit(QWidget *parent, const char *name)
-{
-    QLineEdit *e = makeEdit(parent, name);
-    e->setReadOnly(true);
-    return e;
-}
-
 } // namespace
 
 TfrmPengembalianFormulir::TfrmPengembalianFormulir(QWidget *parent)
     : TReturnDesk(parent, "frmPengembalianFormulir", QStringLiteral("Pengembalian Formulir"))
 {
-    auto *page0 = new QWidget(Notebook1);
+    QWidget *page0 = beginReceiptPage();
     auto *p0 = new QVBoxLayout(page0);
     auto *top = new QGridLayout;
-    cmbKelompokStudi = new TColumnComboBox(page0, QStringLiteral("cmbKelompokStudi"));
     cmbPendaftaran = new QComboBox(page0);
     cmbPendaftaran->setObjectName(QStringLiteral("cmbPendaftaran"));
     cmbPendaftaran->addItems({QStringLiteral("NORMAL"), QStringLiteral("INTERNET")});
-    edtNomor = makeEdit(page0, "edtNomor", 6);
     edtNoWeb = makeEdit(page0, "edtNoWeb", 6);
     edtNoWeb->setVisible(false);
-    btnCari = makeButton(page0, "btnCari", QStringLiteral("&ENTER "));
-    btnEntri = makeButton(page0, "btnEntri", QStringLiteral("Edit Data Camaru >>>"));
     top->addWidget(new QLabel(QStringLiteral("BIDANG STUDI"), page0), 0, 0);
     top->addWidget(cmbKelompokStudi, 0, 1);
     top->addWidget(new QLabel(QStringLiteral("JALUR PENDAFTARAN"), page0), 1, 0);
@@ -80,19 +69,14 @@ TfrmPengembalianFormulir::TfrmPengembalianFormulir(QWidget *parent)
 
     groupPembelian = new QGroupBox(QStringLiteral("DATA PEMBELIAN FORMULIR"), page0);
     groupPembelian->setObjectName(QStringLiteral("groupPembelian"));
-    auto *sale = new QGridLayout(groupPembelian);
-    const std::pair<const char *, QString> saleFields[] = {
-        {"edtNomorFormulir", QStringLiteral("Nomor Kwitansi")}, {"edtTglKembali", QStringLiteral("Tgl Pengembalian")},
-        {"edtBidangStudi", QStringLiteral("Bidang Studi")},     {"edtTglPembelian", QStringLiteral("Tgl Pembelian")},
-        {"edtHargaFormulir", QStringLiteral("Harga Formulir")}, {"edtAngkatan", QStringLiteral("Angkatan")},
-        {"edtbayarDenda", QStringLiteral("Denda")}};
-    QLineEdit **saleEdits[] = {&edtNomorFormulir, &edtTglKembali, &edtBidangStudi, &edtTglPembelian,
-                               &edtHargaFormulir, &edtAngkatan,   &edtbayarDenda};
-    for (int i = 0; i < 7; ++i) {
-        *saleEdits[i] = readOnlyEdit(groupPembelian, saleFields[i].first);
-        sale->addWidget(new QLabel(saleFields[i].second, groupPembelian), i / 2, (i % 2) * 2);
-        sale->addWidget(*saleEdits[i], i / 2, (i % 2) * 2 + 1);
-    }
+    addShownFields(groupPembelian, new QGridLayout(groupPembelian),
+                   {{&edtNomorFormulir, "edtNomorFormulir", "Nomor Kwitansi"},
+                    {&edtTglKembali, "edtTglKembali", "Tgl Pengembalian"},
+                    {&edtBidangStudi, "edtBidangStudi", "Bidang Studi"},
+                    {&edtTglPembelian, "edtTglPembelian", "Tgl Pembelian"},
+                    {&edtHargaFormulir, "edtHargaFormulir", "Harga Formulir"},
+                    {&edtAngkatan, "edtAngkatan", "Angkatan"},
+                    {&edtbayarDenda, "edtbayarDenda", "Denda"}});
     edtTglKembali->setAutoFillBackground(true);
     p0->addWidget(groupPembelian);
 
@@ -100,7 +84,8 @@ TfrmPengembalianFormulir::TfrmPengembalianFormulir(QWidget *parent)
     groupDenda->setObjectName(QStringLiteral("groupDenda"));
     groupDenda->setStyleSheet(QStringLiteral("QGroupBox#groupDenda { background: red; }"));
     auto *fine = new QHBoxLayout(groupDenda);
-    edtDenda = readOnlyEdit(groupDenda, "edtDenda");
+    edtDenda = makeEdit(groupDenda, "edtDenda");
+    edtDenda->setReadOnly(true);
     btnDenda = makeButton(groupDenda, "btnDenda", QStringLiteral("&BAYAR DENDA"));
     btnHapusDenda = makeButton(groupDenda, "btnHapusDenda", QStringLiteral("&HAPUS DENDA"));
     fine->addWidget(edtDenda);
@@ -109,8 +94,6 @@ TfrmPengembalianFormulir::TfrmPengembalianFormulir(QWidget *parent)
     groupDenda->setVisible(false);
     p0->addWidget(groupDenda);
 
-    txtJamServer = new QLabel(page0);
-    txtJamServer->setObjectName(QStringLiteral("txtJamServer"));
     p0->addWidget(txtJamServer);
     auto *buttons = new QHBoxLayout;
     btnScanFile = makeButton(page0, "btnScanFile", QStringLiteral("&SCAN FILE "));

@@ -27,13 +27,9 @@
 TfrmPengembalianFormulirJSPRekayasa::TfrmPengembalianFormulirJSPRekayasa(QWidget *parent)
     : TReturnDesk(parent, "frmPengembalianFormulirJSPRekayasa", QStringLiteral("Pengembalian Formulir JSP"))
 {
-    auto *page0 = new QWidget(Notebook1);
+    QWidget *page0 = beginReceiptPage();
     auto *p0 = new QVBoxLayout(page0);
     auto *top = new QGridLayout;
-    cmbKelompokStudi = new TColumnComboBox(page0, QStringLiteral("cmbKelompokStudi"));
-    edtNomor = makeEdit(page0, "edtNomor", 6);
-    btnCari = makeButton(page0, "btnCari", QStringLiteral("&ENTER "));
-    btnEntri = makeButton(page0, "btnEntri", QStringLiteral("Edit Data Camaru >>>"));
     top->addWidget(new QLabel(QStringLiteral("BIDANG STUDI"), page0), 0, 0);
     top->addWidget(cmbKelompokStudi, 0, 1);
     top->addWidget(new QLabel(QStringLiteral("NOMOR KWITANSI"), page0), 1, 0);
@@ -42,21 +38,14 @@ TfrmPengembalianFormulirJSPRekayasa::TfrmPengembalianFormulirJSPRekayasa(QWidget
     top->addWidget(btnEntri, 2, 2);
     p0->addLayout(top);
     auto *group = new QGroupBox(QStringLiteral("DATA CAMARU"), page0);
-    auto *grid = new QGridLayout(group);
-    const std::pair<const char *, QString> fields[] = {
-        {"edtNomorFormulir", QStringLiteral("Nomor Kwitansi")}, {"edtProgdi", QStringLiteral("Program Studi")},
-        {"edtBidangStudi", QStringLiteral("Bidang Studi")},     {"edtNama", QStringLiteral("Nama")},
-        {"edtAngkatan", QStringLiteral("Angkatan")},            {"edtJalurMasuk", QStringLiteral("Jalur Masuk")}};
-    QLineEdit **edits[] = {&edtNomorFormulir, &edtProgdi, &edtBidangStudi, &edtNama, &edtAngkatan, &edtJalurMasuk};
-    for (int i = 0; i < 6; ++i) {
-        *edits[i] = makeEdit(group, fields[i].first);
-        (*edits[i])->setReadOnly(true);
-        grid->addWidget(new QLabel(fields[i].second, group), i / 2, (i % 2) * 2);
-        grid->addWidget(*edits[i], i / 2, (i % 2) * 2 + 1);
-    }
+    addShownFields(group, new QGridLayout(group),
+                   {{&edtNomorFormulir, "edtNomorFormulir", "Nomor Kwitansi"},
+                    {&edtProgdi, "edtProgdi", "Program Studi"},
+                    {&edtBidangStudi, "edtBidangStudi", "Bidang Studi"},
+                    {&edtNama, "edtNama", "Nama"},
+                    {&edtAngkatan, "edtAngkatan", "Angkatan"},
+                    {&edtJalurMasuk, "edtJalurMasuk", "Jalur Masuk"}});
     p0->addWidget(group);
-    txtJamServer = new QLabel(page0);
-    txtJamServer->setObjectName(QStringLiteral("txtJamServer"));
     p0->addWidget(txtJamServer);
     btnBatal = makeButton(page0, "btnBatal", QStringLiteral("&BATAL"));
     p0->addWidget(btnBatal, 0, Qt::AlignRight);
