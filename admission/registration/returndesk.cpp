@@ -19,13 +19,6 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-void setTextColour(QLabel *label, const QColor &colour)
-{
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, colour);
-    label->setPalette(p);
-}
-
 TReturnDesk::TReturnDesk(QWidget *parent, const char *instance, const QString &caption) : QWidget(parent)
 {
     layout_ = beginWorkingWindow(this, instance, caption);

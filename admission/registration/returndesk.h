@@ -11,7 +11,6 @@
 #include <QWidget>
 
 class Dataset;
-class QColor;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -20,8 +19,6 @@ class QStackedWidget;
 class QVBoxLayout;
 class TAdmissionHeader;
 class TColumnComboBox;
-
-void setTextColour(QLabel *label, const QColor &colour);
 
 // The server date as the desks show it.
 inline const QString ServerDateFormat = QStringLiteral("DD MMMM YYYY");

@@ -339,12 +339,8 @@ QWidget *detailControl(QWidget *parent, const QString &name)
         return cmb;
     }
     if (name.startsWith(QLatin1String("dtp"))) {
-        auto *date = new QDateEdit(parent);
-        date->setObjectName(name);
-        date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        QDateEdit *date = makeOptionalDateEdit(parent, name.toLatin1().constData());
         date->setReadOnly(true);
-        date->setSpecialValueText(QStringLiteral(" ")); // no date: blank
-        date->setDate(date->minimumDate());
         return date;
     }
     auto *edit = makeEdit(parent, name.toLatin1().constData());
@@ -434,7 +430,7 @@ void TfrmCamaruWeb1::LoadWebRegistrationDetail()
         if (auto *cmb = qobject_cast<TColumnComboBox *>(control))
             SelectColumnComboByKey(cmb, f.asString());
         else if (auto *date = qobject_cast<QDateEdit *>(control))
-            date->setDate(f.isNull() ? date->minimumDate() : f.value().toDate());
+            setOptionalDate(date, f.isNull() ? QDate() : f.value().toDate());
         else
             static_cast<QLineEdit *>(control)->setText(f.asString());
     }

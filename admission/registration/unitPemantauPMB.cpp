@@ -64,14 +64,6 @@ QLineEdit *valueField(QWidget *parent)
     return e;
 }
 
-void setTextColour(QWidget *w, const QColor &c)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    p.setColor(QPalette::Text, c);
-    w->setPalette(p);
-}
-
 // The forms box: rows "1 Pilihan :" to "TOTAL :" under "TEKNIK" and "TATA NIAGA".
 QGroupBox *formsBox(QWidget *parent, const QString &title, QLineEdit *(&fields)[2][4])
 {
@@ -278,11 +270,8 @@ void TAdmissionDashboard::RefreshAdmissionTotals()
 void TAdmissionDashboard::paintTotals(const QColor &colour)
 {
     for (auto *fields : {&sold_, &returned_})
-        for (int group = 0; group < 2; ++group) {
-            QPalette p = (*fields)[group][3]->palette();
-            p.setColor(QPalette::Base, colour);
-            (*fields)[group][3]->setPalette(p);
-        }
+        for (int group = 0; group < 2; ++group)
+            setFieldColour((*fields)[group][3], colour);
 }
 
 void TAdmissionDashboard::Timer1Timer()

@@ -35,13 +35,6 @@ const QString ShortDate = QStringLiteral("DD-MM-YYYY");
 const QColor LateColour(Qt::red);
 const QColor OnTimeColour(Qt::green);
 
-void setFieldBase(QWidget *w, const QColor &c)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, c);
-    w->setPalette(p);
-}
-
 } // namespace
 
 TfrmPengembalianFormulir::TfrmPengembalianFormulir(QWidget *parent)
@@ -134,13 +127,13 @@ void TfrmPengembalianFormulir::ClearFormSaleFields()
     btnDenda->setVisible(true);
     for (QLineEdit *e : {edtTglPembelian, edtHargaFormulir, edtDenda, edtTglKembali, edtbayarDenda})
         e->clear();
-    setFieldBase(edtTglKembali, Qt::white);
+    setFieldColour(edtTglKembali, Qt::white);
 }
 
 void TfrmPengembalianFormulir::LookupFormReceipt()
 {
     txtJamServer->setText(FormatDateTime(ServerDateFormat, GetServerTime()));
-    setFieldBase(edtTglKembali, Qt::white);
+    setFieldColour(edtTglKembali, Qt::white);
     groupDenda->setVisible(false);
     btnDenda->setVisible(true);
     btnHapusDenda->setVisible(false);
@@ -174,7 +167,7 @@ void TfrmPengembalianFormulir::LookupFormReceipt()
     const bool allowed = row.FieldByName(QStringLiteral("fn_statuspengembalianformulir")).asInteger() == 1;
     if (late && !finePaid) {
         groupDenda->setVisible(true);
-        setFieldBase(edtTglKembali, LateColour);
+        setFieldColour(edtTglKembali, LateColour);
         btnEntri->setVisible(false);
         btnHapusDenda->setVisible(false);
         edtDenda->setText(FormatAmount(GetSQLValue(QStringLiteral("select f_dendapmb from t_utility limit 1"))));
@@ -182,7 +175,7 @@ void TfrmPengembalianFormulir::LookupFormReceipt()
     if (late && finePaid) {
         setTextColour(txtJamServer, LateColour);
         groupDenda->setVisible(true);
-        setFieldBase(edtTglKembali, OnTimeColour);
+        setFieldColour(edtTglKembali, OnTimeColour);
         btnEntri->setEnabled(true);
         edtDenda->setText(FormatAmount(paid.rupiah()));
         btnDenda->setVisible(false);
@@ -190,7 +183,7 @@ void TfrmPengembalianFormulir::LookupFormReceipt()
     }
     if (allowed) {
         groupDenda->setVisible(false);
-        setFieldBase(edtTglKembali, OnTimeColour);
+        setFieldColour(edtTglKembali, OnTimeColour);
         btnEntri->setEnabled(true);
         btnEntri->setVisible(true);
         if (late && !finePaid) {
