@@ -1,5 +1,10 @@
 #include "admission/selection/registration.h"
 
+#include "admission/selection/unitEvaluasi.h"
+#include "admission/selection/unitPenerimaanCamaru.h"
+#include "admission/selection/unitPenerimaanCamaruBLK.h"
+#include "admission/selection/unitPenerimaanCamaruCadangan.h"
+#include "admission/selection/unitRangkingCamaruLists.h"
 #include "admission/selection/unitEntriNilaiCamaru.h"
 #include "admission/selection/unitEvaluasiNilaiCamaru.h"
 #include "admission/selection/unitInputNilaiNonTulis.h"
@@ -16,4 +21,8 @@ void registerAdmissionSelectionWindows()
     registerWindows<TfrmMateriUjian, TfrmKodeSoal, TfrmJawabanMateriVOVU, TfrmKonverterUjian>();
     // Scores, ranks and capacities.
     registerWindows<TfrmInputNilaiNonTulis, TfrmEntriNilaiCamaru, TfrmEvaluasiNilaiCamaru, TfrmSetupKapasitasVOVU>();
+    // Acceptance: the evaluation run, the acceptance windows and the result lists.
+    registerWindows<TfrmEvaluasi, TfrmPenerimaanMhs, TfrmPenerimaanMhsCadangan, TfrmPenerimaanMhsCadanganNR,
+                    TfrmPenerimaanMhsCadanganNRCadangan>();
+    registerWindows<TfrmRangkingCamaruProgdi, TfrmPenerimaanMhsAll, TfrmPenerimaanMhsTL, TfrmPenerimaanMhsBLK>();
 }
