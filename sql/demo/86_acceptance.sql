@@ -19,6 +19,13 @@ insert into t_progdi (f_progdi_id, f_kodeprogdi, f_namaprogdi, f_namaprogdi_ijaz
    'KG', '', 40, '1')
 on conflict do nothing;
 
+-- The demo cohort is small: two morning places and one evening place per programme
+-- leave applicants for the reserve and non-regular windows.
+update t_kapasitascamaru k
+   set f_pagi = 2, f_sore = 1
+  from t_utility u
+ where k.f_angkatan = u.f_angkatanpmb::text and (k.f_pagi, k.f_sore) <> (2, 1);
+
 -- The evaluation run of the cohort at every registration location, its four steps in
 -- their order.
 select fn_evaluasipenerimaancamaru(g.angkatan, g.lokasi),
@@ -35,7 +42,8 @@ select fn_evaluasipenerimaancamaru(g.angkatan, g.lokasi),
 update t_camaru c
    set f_progditerima = c.f_pilihan_satu, f_kelas = v.kelas
   from (select f_camaru_id,
-               (array['C', 'C', 'C', 'D', 'D', 'E'])[row_number() over (order by f_noujian)] as kelas
+               (array['C', 'C', 'C', 'D', 'D', 'E'])[row_number() over (order by f_pilihan_satu in ('PM', 'KG') desc,
+                                                                          f_noujian)] as kelas
           from t_camaru
          where f_jalurmasuk = 'A' and f_totalnilaiujian is not null and f_progditerima is null
            and f_statusdaftarulang = 0 and coalesce(f_pilihan_satu, '') <> ''
