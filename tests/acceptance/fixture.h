@@ -48,6 +48,7 @@ protected:
             "  (3, 'R', 'KG', 'KG', 'KONSTRUKSI GEDUNG');"));
     }
 
+public:
     // A scored engineering applicant of 2031 on the written-test track: id, location,
     // choices and the total of each choice (null where he has none), acceptance as SQL
     // values. Ranks come from the ranking run (rank()).
@@ -92,5 +93,6 @@ protected:
                                            "f_statusdaftarulang) from t_camaru order by f_camaru_id"));
     }
 
+protected:
     static inline QString root;
 };

@@ -7,6 +7,7 @@
 #include "admission/selection/unitEvaluasi.h"
 #include "app/commands.h"
 #include "app/unitUtama.h"
+#include "platform/admissionheader.h"
 #include "platform/columncombo.h"
 #include "platform/mdi.h"
 #include "tests/acceptance/fixture.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-using Run = Acceptance;
+using EvaluationRun = Acceptance;
 
 // PM has one morning place left at location 1 (location 2 holds the other) and one
 // evening place; PL three morning places, one held by a re-registered applicant.
@@ -49,7 +50,7 @@ const QStringList &expectedAfterRun()
     return rows;
 }
 
-TEST_F(Run, CapacitiesDecideTheClassesByRankAndARepeatedRunGivesTheSameResult)
+TEST_F(EvaluationRun, CapacitiesDecideTheClassesByRankAndARepeatedRunGivesTheSameResult)
 {
     smallCohort();
     TfrmEvaluasi w;
@@ -73,7 +74,7 @@ TEST_F(Run, CapacitiesDecideTheClassesByRankAndARepeatedRunGivesTheSameResult)
 }
 
 // A run that failed leaves the cursor and the button usable.
-TEST_F(Run, AFailedStepGivesTheButtonAndCursorBack)
+TEST_F(EvaluationRun, AFailedStepGivesTheButtonAndCursorBack)
 {
     smallCohort();
     testdb::exec(QStringLiteral("alter table t_kapasitascamaru rename to t_kapasitascamaru_x"));
@@ -87,7 +88,7 @@ TEST_F(Run, AFailedStepGivesTheButtonAndCursorBack)
 
 // The programme re-sort orders the morning and evening applicants of one programme by
 // their choice and rank; nobody gains or loses a place.
-TEST_F(Run, TheProgrammeResortPutsTheBetterRanksInTheMorning)
+TEST_F(EvaluationRun, TheProgrammeResortPutsTheBetterRanksInTheMorning)
 {
     capacity(1, 1, 5);
     camaru(1, "1", "'PM', '', ''", "50, null, null, 50", "'PM', 'A', null, 0");
@@ -100,7 +101,7 @@ TEST_F(Run, TheProgrammeResortPutsTheBetterRanksInTheMorning)
     EXPECT_EQ(placements(), (QStringList{"1|PM|B|51|0", "2|PM|A|61|0", "3|PM|B|51|0", "4|PM|C|-|0"}));
 }
 
-TEST_F(Run, TheIdleLockIsOnAgainOnceTheRunWindowCloses)
+TEST_F(EvaluationRun, TheIdleLockIsOnAgainOnceTheRunWindowCloses)
 {
     TempProgramFolder folder;
     registerAdmissionSelectionWindows();

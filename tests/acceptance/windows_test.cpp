@@ -269,7 +269,7 @@ TEST_F(Windows, TheScoreListShowsUnscoredApplicantsTheRankingListDoesNot)
     EXPECT_EQ(describe(info.requests[0]), QStringLiteral("1|R|2031|1|02/05/2013|S1|1.50"));
     // The header row opens nothing.
     doubleClickAt(*scores.Grid, QPoint(5, -5));
-    emit scores.Grid->dblClickCell(3, 0);
+    Q_EMIT scores.Grid->dblClickCell(3, 0);
     EXPECT_EQ(info.requests.size(), 1);
 }
 
