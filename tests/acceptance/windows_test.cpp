@@ -81,13 +81,13 @@ TEST_F(Windows, TheRegularListCancelsTheTickedApplicants)
     w.LoadAcceptedList();
     EXPECT_GT(w.Grid->ColWidths(11), 0);
     EXPECT_EQ(gridRows(w.Grid, 1, 11),
-              (QStringList{"1|R0001|NAMA 1|10001|90.000|TK|TK|PM - TEKNIK MESIN (KELAS PAGI)|1|PM|1",
-                           "2|R0002|NAMA 2|10002|70.000|TK|TK|PM - TEKNIK MESIN (KELAS PAGI)|2|PM|1"}));
+              (QStringList{"1|R0001|NAMA 1|10001|90|TK|TK|PM - TEKNIK MESIN (KELAS PAGI)|1|PM|1",
+                           "2|R0002|NAMA 2|10002|70|TK|TK|PM - TEKNIK MESIN (KELAS PAGI)|2|PM|1"}));
     EXPECT_EQ(w.Grid->Cells(14, 1), QStringLiteral("TEKNIK MESIN PAGI KAMPUS INDUK"));
 
     doubleClickCell(*w.Grid, 3, 2);
     ASSERT_EQ(info.requests.size(), 1);
-    EXPECT_EQ(describe(info.requests[0]), QStringLiteral("2|R|2031|0|03/05/2013|S2|2.50"));
+    EXPECT_EQ(describe(info.requests[0]), QStringLiteral("2|R|2031|0|03/05/2013|S2|2.5"));
 
     clickCheckBox(w.Grid, 15, 2);
     w.BatalkanDiTerima1Click();
@@ -191,7 +191,7 @@ TEST_F(Windows, TheReserveSaveNeverWritesLockedRowsAndWithdrawsUntickedReserves)
 
     doubleClickCell(*w.Grid, 4, open);
     ASSERT_EQ(info.requests.size(), 1);
-    EXPECT_EQ(describe(info.requests[0]), QStringLiteral("10|R|2031|2|02/05/2013|S10|10.50"));
+    EXPECT_EQ(describe(info.requests[0]), QStringLiteral("10|R|2031|2|02/05/2013|S10|10.5"));
 }
 
 TEST_F(Windows, TheNonRegularWindowsTickARangeAndWithdrawTheTickedOnes)
@@ -252,7 +252,7 @@ TEST_F(Windows, TheScoreListShowsUnscoredApplicantsTheRankingListDoesNot)
     choose(ranking.cmbProgdi, 3, QStringLiteral("PM")); // a programme pick loads the list
     QStringList ranked = gridRows(ranking.Grid, 1, 7);
     ranked.sort(); // both rank first in their choice
-    EXPECT_EQ(ranked, (QStringList{"1|R0001|NAMA 1|10001|70.000|1|2", "5|R0005|NAMA 5|10005|40.000|1|3"}));
+    EXPECT_EQ(ranked, (QStringList{"1|R0001|NAMA 1|10001|70|1|2", "5|R0005|NAMA 5|10005|40|1|3"}));
     EXPECT_EQ(ranking.Grid->CellColor(3, 1), QColor(139, 216, 214));
 
     TfrmPenerimaanMhsAll scores;
@@ -266,7 +266,7 @@ TEST_F(Windows, TheScoreListShowsUnscoredApplicantsTheRankingListDoesNot)
     EXPECT_EQ(scores.Grid->Cells(5, unscored), QString());
     doubleClickCell(*scores.Grid, 3, findRow(scores.Grid, 1, QStringLiteral("1")));
     ASSERT_EQ(info.requests.size(), 1);
-    EXPECT_EQ(describe(info.requests[0]), QStringLiteral("1|R|2031|1|02/05/2013|S1|1.50"));
+    EXPECT_EQ(describe(info.requests[0]), QStringLiteral("1|R|2031|1|02/05/2013|S1|1.5"));
     // The header row opens nothing.
     doubleClickAt(*scores.Grid, QPoint(5, -5));
     Q_EMIT scores.Grid->dblClickCell(3, 0);
