@@ -282,7 +282,8 @@ begin
              - (select count(*) from t_camaru t
                  where t.f_angkatan = angkatan and t.f_kelompokstudi = p.f_kelompokstudi
                    and t.f_progditerima = p.f_kodepmb and t.f_kelas = 'A' and t.f_statusdaftarulang in (0, 1)
-                   and not exists (select 1 from held h where h.f_camaru_id = t.f_camaru_id)) as sisa
+                   and not (t.f_lokasipendaftaran = lokasipendaftaran and t.f_statusdaftarulang = 0
+                            and t.f_jalurmasuk = 'A')) as sisa
       from t_progdipmb p
      where exists (select 1 from held h where h.f_kelompokstudi = p.f_kelompokstudi and h.f_progditerima = p.f_kodepmb)),
   ordered as (
