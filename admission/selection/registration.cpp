@@ -1,5 +1,9 @@
 #include "admission/selection/registration.h"
 
+#include "admission/selection/unitAlokasiRuangUjian.h"
+#include "admission/selection/unitCetakDaftarHadirUjianCamaru.h"
+#include "admission/selection/unitCetakKartuUJianPMB.h"
+#include "admission/selection/unitCetakKartuUjianMeja.h"
 #include "admission/selection/unitEvaluasi.h"
 #include "admission/selection/unitPenerimaanCamaru.h"
 #include "admission/selection/unitPenerimaanCamaruBLK.h"
@@ -12,6 +16,8 @@
 #include "admission/selection/unitKodeSoal.h"
 #include "admission/selection/unitKonverterUjian.h"
 #include "admission/selection/unitMateriUjian.h"
+#include "admission/selection/unitRuangUjian.h"
+#include "admission/selection/unitScoreNilaiCamaru.h"
 #include "admission/selection/unitSetupKapasitas.h"
 #include "platform/mdi.h"
 
@@ -21,6 +27,10 @@ void registerAdmissionSelectionWindows()
     registerWindows<TfrmMateriUjian, TfrmKodeSoal, TfrmJawabanMateriVOVU, TfrmKonverterUjian>();
     // Scores, ranks and capacities.
     registerWindows<TfrmInputNilaiNonTulis, TfrmEntriNilaiCamaru, TfrmEvaluasiNilaiCamaru, TfrmSetupKapasitasVOVU>();
+    // Test day: rooms and their allocation, the test card, attendance sheets, seat cards,
+    // score summaries.
+    registerWindows<TfrmRuangUjianCamaru, TfrmAlokasiRuangUjian, TfrmCetakKPUPMB>();
+    registerWindows<TfrmCetakDaftarHadirUjianTulis, TfrmCetakKartuUjianMeja, TfrmScoreNilaiCamaru, TfrmDaftarSMUJSP>();
     // Acceptance: the evaluation run, the acceptance windows and the result lists.
     registerWindows<TfrmEvaluasi, TfrmPenerimaanMhs, TfrmPenerimaanMhsCadangan, TfrmPenerimaanMhsCadanganNR,
                     TfrmPenerimaanMhsCadanganNRCadangan>();

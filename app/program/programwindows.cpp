@@ -2,6 +2,7 @@
 
 #include "admission/registration/registration.h"
 #include "admission/selection/registration.h"
+#include "admission/webtrack/registration.h"
 #include "app/admin/registration.h"
 #include "app/login/registration.h"
 #include "app/registration.h"
@@ -21,4 +22,5 @@ void registerProgramWindows()
     registerFinanceWindows();
     registerAdmissionRegistrationWindows();
     registerAdmissionSelectionWindows();
+    registerAdmissionWebTrackWindows();
 }
