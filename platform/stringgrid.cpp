@@ -317,6 +317,16 @@ void TStringGrid::setFontColorHook(std::function<QColor(int, int, const QString 
     viewport()->update();
 }
 
+void TStringGrid::setRowLockHook(std::function<bool(int row)> hook)
+{
+    model_->rowLockHook = std::move(hook);
+}
+
+bool TStringGrid::RowLocked(int row) const
+{
+    return row >= 1 && model_->rowLockHook && model_->rowLockHook(row);
+}
+
 int TStringGrid::Row() const
 {
     const QModelIndex i = currentIndex();

@@ -115,6 +115,9 @@ public:
     bool colEditable(int col) const;
     std::function<QColor(int col, int row, const QString &text)> colorHook;
     std::function<QColor(int col, int row, const QString &text)> fontColorHook;
+    // A row for which it answers true keeps every cell as it is: no editor opens and its
+    // check boxes do not toggle (grid row numbers, as Cells counts them).
+    std::function<bool(int row)> rowLockHook;
 
 Q_SIGNALS:
     // A check box toggled by the operator (not by SetCheckBoxState).
@@ -208,6 +211,10 @@ public:
     // the rows through sorting because they are computed when painting.
     void setColorHook(std::function<QColor(int col, int row, const QString &text)> hook);
     void setFontColorHook(std::function<QColor(int col, int row, const QString &text)> hook);
+    // Rows the operator may not change, decided by their cells (a lock flag in a hidden
+    // column, say): they follow the rows through sorting. The program still writes them.
+    void setRowLockHook(std::function<bool(int row)> hook);
+    bool RowLocked(int row) const;
 
     // Current cell.
     int Row() const;

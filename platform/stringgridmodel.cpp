@@ -153,6 +153,8 @@ Qt::ItemFlags StringGridModel::flags(const QModelIndex &index) const
     if (!index.isValid())
         return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (rowLockHook && rowLockHook(index.row() + 1))
+        return f;
     const Row *r = ownRow(index.row());
     const int c = index.column();
     if (r && r->hasCheck(c))
@@ -167,6 +169,8 @@ bool StringGridModel::setData(const QModelIndex &index, const QVariant &value, i
     if (!index.isValid())
         return false;
     const int c = index.column();
+    if (rowLockHook && rowLockHook(index.row() + 1))
+        return false;
     if (role == Qt::CheckStateRole) {
         const Row *own = ownRow(index.row());
         if (!own || !own->hasCheck(c))

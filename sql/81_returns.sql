@@ -116,10 +116,16 @@ exception when others then
 end
 $$;
 
--- The admission programme of an applicant: the accepted one, or else the first choice.
+-- The programme of an applicant: the study programme he is placed in, named as the
+-- programme selectors name it (name, lecture time and campus); before a placement the
+-- admission programme he is accepted in, or else his first choice.
 create or replace function fn_namaprogdi_camaru(camaru_id integer) returns text
 language sql stable as $$
-  select coalesce((select p.f_namaprogdi from t_camaru c
+  select coalesce((select v.f_namaprogdi || ' ' || fn_waktukuliah(v.f_waktukuliah_id) || ' '
+                          || fn_lokasikampus(v.f_lokasikampus_id)
+                     from t_camaru c join v_progdi v on v.f_progdi_id = c.f_progdi_id
+                    where c.f_camaru_id = camaru_id),
+                  (select p.f_namaprogdi from t_camaru c
                      join t_progdipmb p on p.f_kelompokstudi = c.f_kelompokstudi
                                        and p.f_kodepmb = coalesce(nullif(c.f_progditerima, ''), c.f_pilihan_satu)
                     where c.f_camaru_id = camaru_id), '')

@@ -4,6 +4,11 @@
 #include "admission/selection/unitCetakDaftarHadirUjianCamaru.h"
 #include "admission/selection/unitCetakKartuUJianPMB.h"
 #include "admission/selection/unitCetakKartuUjianMeja.h"
+#include "admission/selection/unitEvaluasi.h"
+#include "admission/selection/unitPenerimaanCamaru.h"
+#include "admission/selection/unitPenerimaanCamaruBLK.h"
+#include "admission/selection/unitPenerimaanCamaruCadangan.h"
+#include "admission/selection/unitRangkingCamaruLists.h"
 #include "admission/selection/unitEntriNilaiCamaru.h"
 #include "admission/selection/unitEvaluasiNilaiCamaru.h"
 #include "admission/selection/unitInputNilaiNonTulis.h"
@@ -26,4 +31,8 @@ void registerAdmissionSelectionWindows()
     // score summaries.
     registerWindows<TfrmRuangUjianCamaru, TfrmAlokasiRuangUjian, TfrmCetakKPUPMB>();
     registerWindows<TfrmCetakDaftarHadirUjianTulis, TfrmCetakKartuUjianMeja, TfrmScoreNilaiCamaru, TfrmDaftarSMUJSP>();
+    // Acceptance: the evaluation run, the acceptance windows and the result lists.
+    registerWindows<TfrmEvaluasi, TfrmPenerimaanMhs, TfrmPenerimaanMhsCadangan, TfrmPenerimaanMhsCadanganNR,
+                    TfrmPenerimaanMhsCadanganNRCadangan>();
+    registerWindows<TfrmRangkingCamaruProgdi, TfrmPenerimaanMhsAll, TfrmPenerimaanMhsTL, TfrmPenerimaanMhsBLK>();
 }

@@ -281,6 +281,36 @@ TEST_F(GridTest, CheckAllSetsEveryBoxAndClicksAreReported)
     EXPECT_EQ(clicks.size(), 1); // the program's changes are not clicks
 }
 
+// A row locked by its flag cell keeps its box and cells against clicks, keys and edits,
+// also after a sort has moved it; the program still sets it.
+TEST_F(GridTest, LockedRowsKeepTheirBoxesAndCellsWhereverTheyAreSorted)
+{
+    fillRows(grid, {"NO", "ID", "CHECK", "NAMA", "FLAG"}, {{"1", "", "B", "1"}, {"2", "", "A", "0"}});
+    for (int r = 1; r <= 2; ++r)
+        grid.AddCheckBox(2, r, r == 1);
+    grid.setColEditable(3, true);
+    grid.setRowLockHook([this](int row) { return grid.Cells(4, row) == QStringLiteral("1"); });
+    grid.SortByColumn(3, true); // the locked row is row 2 now
+
+    const auto click = [this](int row) {
+        const QPoint at = grid.visualRect(grid.gridModel()->index(row - 1, 2)).center();
+        mouseAt(grid.viewport(), QEvent::MouseButtonPress, at);
+        mouseAt(grid.viewport(), QEvent::MouseButtonRelease, at);
+    };
+    click(2);
+    click(1);
+    EXPECT_TRUE(grid.RowLocked(2));
+    EXPECT_TRUE(grid.GetCheckBoxState(2, 2));
+    EXPECT_TRUE(grid.GetCheckBoxState(2, 1)); // the open row toggles
+    EXPECT_FALSE(grid.gridModel()->setData(grid.gridModel()->index(1, 3), QStringLiteral("X"), Qt::EditRole));
+    EXPECT_FALSE(grid.gridModel()->flags(grid.gridModel()->index(1, 3)) & Qt::ItemIsEditable);
+    EXPECT_EQ(grid.Cells(3, 2), QStringLiteral("B"));
+    EXPECT_TRUE(grid.gridModel()->setData(grid.gridModel()->index(0, 3), QStringLiteral("Y"), Qt::EditRole));
+
+    grid.SetCheckBoxState(2, 2, false);
+    EXPECT_FALSE(grid.GetCheckBoxState(2, 2));
+}
+
 TEST_F(GridTest, DataRowsAreBandedCreamAndWhite)
 {
     fillRows(grid, {"NO", "ID", "X"}, {{"1", "a"}, {"2", "b"}, {"3", "S"}});

@@ -1,0 +1,138 @@
+#include "admission/selection/acceptance.h"
+
+#include "admission/registration/applicantinfo.h"
+#include "admission/selection/selectionbar.h"
+#include "platform/columncombo.h"
+#include "platform/stringgrid.h"
+#include "selectors/unitLibrary.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+TColumnComboBox *addProgrammeSelector(TSelectionBar *bar)
+{
+    auto *cmb = new TColumnComboBox(bar, QStringLiteral("cmbProgdi"));
+    bar->addLabelled(QStringLiteral("PROGRAM STUDI"), cmb);
+    fillProgrammeSelector(cmb, bar->kelompok());
+    QObject::connect(bar->cmbKelompokStudi, &TColumnComboBox::chosen, cmb,
+                     [bar, cmb] { fillProgrammeSelector(cmb, bar->kelompok()); });
+    return cmb;
+}
+
+void fillProgrammeSelector(TColumnComboBox *cmb, const QString &kelompok)
+{
+    FillColumnCombo4(cmb,
+                     QStringLiteral("select f_progdipmb_id, f_kodeprogdi, f_namaprogdi , f_kodepmb from t_progdipmb "
+                                    "where f_kelompokstudi= :kelompok order by f_kodepmb"),
+                     {{QStringLiteral("kelompok"), kelompok}});
+    if (cmb->ItemCount() > 0)
+        cmb->setItemIndex(0);
+}
+
+TColumnComboBox *addClassCombo(TSelectionBar *bar, bool nonRegular)
+{
+    auto *cmb = new TColumnComboBox(bar, QStringLiteral("cmbKelas"));
+    cmb->addColumn(30, Qt::AlignCenter);
+    cmb->addColumn(120, Qt::AlignLeft);
+    cmb->addRow({QStringLiteral("A"), QStringLiteral("KELAS PAGI")});
+    cmb->addRow({QStringLiteral("B"), QStringLiteral("KELAS SORE")});
+    cmb->addRow({QStringLiteral("C"), QStringLiteral("CADANGAN")});
+    if (nonRegular) {
+        cmb->addRow({QStringLiteral("D"), QStringLiteral("Non Reguler")});
+        cmb->addRow({QStringLiteral("E"), QStringLiteral("Cadangan NR")});
+    }
+    cmb->setItemIndex(0);
+    bar->addLabelled(QStringLiteral("PROGRAM"), cmb);
+    return cmb;
+}
+
+namespace {
+QString byChoice(const char *first, const char *second, const char *third)
+{
+    return QStringLiteral("case when f_pilihan_satu = :pilihan then %1 when f_pilihan_dua = :pilihan then %2 "
+                          "when f_pilihan_tiga = :pilihan then %3 end")
+        .arg(QLatin1String(first), QLatin1String(second), QLatin1String(third));
+}
+} // namespace
+
+QString choiceRankSql()
+{
+    return byChoice("f_rangking_satu", "f_rangking_dua", "f_rangking_tiga");
+}
+
+QString choiceScoreSql()
+{
+    return byChoice("f_totalnilai_1", "f_totalnilai_2", "f_totalnilai_3");
+}
+
+QString choiceNumberSql()
+{
+    return byChoice("'1'", "'2'", "'3'");
+}
+
+QString acceptanceSnapshot()
+{
+    return QStringLiteral("rangkingcamaruprogdi.cds");
+}
+
+QString acceptedCount(const QString &angkatan, const QString &kelompok, const QString &kodepmb, const QString &kelas)
+{
+    return nativeValue(QStringLiteral("select fn_totalditerimaprogdicamaru(:angkatan, :kelompok, :kodepmb, :kelas)"),
+                       {{QStringLiteral("angkatan"), angkatan},
+                        {QStringLiteral("kelompok"), kelompok},
+                        {QStringLiteral("kodepmb"), kodepmb},
+                        {QStringLiteral("kelas"), kelas}});
+}
+
+QString capacityText(const QString &kodeprogdi, const QString &angkatan, int jenis)
+{
+    return nativeValue(QStringLiteral("select fn_jumlahkapasitascamaru(:kodeprogdi, :angkatan, :jenis)"),
+                       {{QStringLiteral("kodeprogdi"), kodeprogdi},
+                        {QStringLiteral("angkatan"), angkatan},
+                        {QStringLiteral("jenis"), jenis}});
+}
+
+QLineEdit *addCountBox(QWidget *owner, QWidget *box, const char *name, const QString &caption)
+{
+    auto *edit = new QLineEdit(owner);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setReadOnly(true);
+    edit->setAlignment(Qt::AlignRight);
+    edit->setMaximumWidth(70);
+    auto *column = new QVBoxLayout;
+    column->addWidget(new QLabel(caption, box));
+    column->addWidget(edit);
+    static_cast<QHBoxLayout *>(box->layout())->addLayout(column);
+    return edit;
+}
+
+void openApplicantInfoOfRow(QWidget *opener, const TStringGrid *grid, int row, const TSelectionBar *bar,
+                            int callerCode, const InfoColumns &columns)
+{
+    if (row < 1 || grid->Cells(1, row).trimmed().isEmpty())
+        return;
+    ApplicantInfoRequest request;
+    request.camaruId = grid->Cells(1, row).toInt();
+    request.kelompok = bar->kelompok();
+    request.angkatan = bar->angkatan();
+    request.callerCode = callerCode;
+    const auto cell = [&](int col, const char *field) {
+        if (col >= 0)
+            return grid->Cells(col, row);
+        return nativeValue(QStringLiteral("select %1 from t_camaru where f_camaru_id = :id").arg(QLatin1String(field)),
+                           {{QStringLiteral("id"), request.camaruId}});
+    };
+    request.lahir = cell(columns.lahir, "to_char(f_tgllahir, 'DD/MM/YYYY')");
+    request.kodesmu = cell(columns.kodesmu, "f_kodesmu");
+    request.nilaisttb = cell(columns.nilaisttb, "f_nilaisttb");
+    OpenApplicantInformation(opener, request);
+}
+
+StatementParams programmeParams(const TSelectionBar *bar, const TColumnComboBox *cmbProgdi)
+{
+    StatementParams p = bar->params();
+    p.append({QStringLiteral("pilihan"), cmbProgdi->selectedText(3)});
+    return p;
+}

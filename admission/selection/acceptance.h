@@ -1,0 +1,59 @@
+#pragma once
+// What the acceptance and result windows share: the admission programme selector, the
+// class combo, the rank, score and choice number taken from the choice that names the
+// shown programme, the accepted counts and capacities, the acceptance snapshot and the
+// applicant information opened from a list row.
+
+#include "database/statements.h"
+
+#include <QString>
+#include <QStringList>
+
+class QLineEdit;
+class QWidget;
+class TColumnComboBox;
+class TSelectionBar;
+class TStringGrid;
+
+// "PROGRAM STUDI" (cmbProgdi) in the bar: f_progdipmb_id (hidden), programme code, name
+// and admission code of the bar's study group. Choosing a group refills it, the first
+// entry chosen.
+TColumnComboBox *addProgrammeSelector(TSelectionBar *bar);
+void fillProgrammeSelector(TColumnComboBox *cmb, const QString &kelompok);
+
+// "PROGRAM" (cmbKelas): the class letter and its label; the result windows add the
+// non-regular classes.
+TColumnComboBox *addClassCombo(TSelectionBar *bar, bool nonRegular = false);
+
+// SQL of the rank, score and choice number ('1', '2', '3') of the choice equal to the
+// bound :pilihan, tested first, second, third.
+QString choiceRankSql();
+QString choiceScoreSql();
+QString choiceNumberSql();
+
+// The snapshot every acceptance and result list writes and the exports read.
+QString acceptanceSnapshot();
+
+// The accepted count of a class (fn_totalditerimaprogdicamaru) and a capacity
+// (fn_jumlahkapasitascamaru, kind 1 morning, 2 evening, 3 reserve), as the boxes show them.
+QString acceptedCount(const QString &angkatan, const QString &kelompok, const QString &kodepmb,
+                      const QString &kelas);
+QString capacityText(const QString &kodeprogdi, const QString &angkatan, int jenis);
+
+// A read-only labelled count box in a group box row.
+QLineEdit *addCountBox(QWidget *owner, QWidget *box, const char *name, const QString &caption);
+
+// Where an opener's row keeps what the information dialog takes besides the id; -1 for a
+// value its grid does not hold, which is then read from the applicant's record.
+struct InfoColumns {
+    int lahir = -1;
+    int kodesmu = -1;
+    int nilaisttb = -1;
+};
+// Opens the applicant information of a data row whose column 1 holds an applicant id;
+// the header row and empty rows open nothing.
+void openApplicantInfoOfRow(QWidget *opener, const TStringGrid *grid, int row, const TSelectionBar *bar,
+                            int callerCode, const InfoColumns &columns);
+
+// "select ... from t_camaru where ... f_progditerima = :pilihan ..." lists bind these.
+StatementParams programmeParams(const TSelectionBar *bar, const TColumnComboBox *cmbProgdi);
