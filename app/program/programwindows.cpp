@@ -6,6 +6,7 @@
 #include "app/admin/registration.h"
 #include "app/login/registration.h"
 #include "app/registration.h"
+#include "bank/registration.h"
 #include "finance/registration.h"
 #include "reference/registration.h"
 #include "students/registration.h"
@@ -23,4 +24,5 @@ void registerProgramWindows()
     registerAdmissionRegistrationWindows();
     registerAdmissionSelectionWindows();
     registerAdmissionWebTrackWindows();
+    registerBankWindows();
 }
