@@ -60,11 +60,38 @@ begin
 end
 $$;
 
+-- The weights of the marks of a schedule row (the marks are in 90_grades.sql): a new row
+-- counts the final exam alone until its weights are set; the sum is always 100.
+alter table t_jadwal
+  add column if not exists f_bobottugas smallint not null default 0 check (f_bobottugas between 0 and 100),
+  add column if not exists f_bobotuts smallint not null default 0 check (f_bobotuts between 0 and 100),
+  add column if not exists f_bobotuas smallint not null default 100 check (f_bobotuas between 0 and 100);
+do $$
+begin
+  if not exists (select 1 from pg_constraint where conname = 't_jadwal_bobot') then
+    alter table t_jadwal add constraint t_jadwal_bobot check (f_bobottugas + f_bobotuts + f_bobotuas = 100);
+  end if;
+end
+$$;
+
+-- The meetings held: every meeting that has its date recorded.
+do $$
+begin
+  if not exists (select 1 from information_schema.columns
+                  where table_name = 't_jadwal' and column_name = 'f_tatapmukarealisasi') then
+    execute 'alter table t_jadwal add column f_tatapmukarealisasi smallint generated always as (num_nonnulls('
+            || (select string_agg('f_tglpertemuan_' || n, ', ' order by n) from generate_series(1, 38) as n)
+            || ')) stored';
+  end if;
+end
+$$;
+
 create or replace view v_jadwal as
   select j.f_jadwal_id, j.f_jurusan_id, j.f_progdi_id, j.f_kurikulum, j.f_thakad, j.f_semester,
          j.f_perkuliahan, j.f_matakuliah_id, m.f_kodemk, m.f_namamk, m.f_sks,
          m.f_semester as f_semestermk, j.f_paket, j.f_kelas, j.f_peserta, j.f_dosenpengampu,
-         j.f_username, j.f_komputer, j.f_tanggalupdate
+         j.f_username, j.f_komputer, j.f_tanggalupdate,
+         j.f_bobottugas, j.f_bobotuts, j.f_bobotuas, j.f_tatapmukarealisasi
     from t_jadwal j
     join t_matakuliah m on m.f_matakuliah_id = j.f_matakuliah_id;
 

@@ -1,5 +1,9 @@
 #include "admission/selection/registration.h"
 
+#include "admission/selection/unitAlokasiRuangUjian.h"
+#include "admission/selection/unitCetakDaftarHadirUjianCamaru.h"
+#include "admission/selection/unitCetakKartuUJianPMB.h"
+#include "admission/selection/unitCetakKartuUjianMeja.h"
 #include "admission/selection/unitEntriNilaiCamaru.h"
 #include "admission/selection/unitEvaluasiNilaiCamaru.h"
 #include "admission/selection/unitInputNilaiNonTulis.h"
@@ -7,6 +11,8 @@
 #include "admission/selection/unitKodeSoal.h"
 #include "admission/selection/unitKonverterUjian.h"
 #include "admission/selection/unitMateriUjian.h"
+#include "admission/selection/unitRuangUjian.h"
+#include "admission/selection/unitScoreNilaiCamaru.h"
 #include "admission/selection/unitSetupKapasitas.h"
 #include "platform/mdi.h"
 
@@ -16,4 +22,8 @@ void registerAdmissionSelectionWindows()
     registerWindows<TfrmMateriUjian, TfrmKodeSoal, TfrmJawabanMateriVOVU, TfrmKonverterUjian>();
     // Scores, ranks and capacities.
     registerWindows<TfrmInputNilaiNonTulis, TfrmEntriNilaiCamaru, TfrmEvaluasiNilaiCamaru, TfrmSetupKapasitasVOVU>();
+    // Test day: rooms and their allocation, the test card, attendance sheets, seat cards,
+    // score summaries.
+    registerWindows<TfrmRuangUjianCamaru, TfrmAlokasiRuangUjian, TfrmCetakKPUPMB>();
+    registerWindows<TfrmCetakDaftarHadirUjianTulis, TfrmCetakKartuUjianMeja, TfrmScoreNilaiCamaru, TfrmDaftarSMUJSP>();
 }

@@ -8,6 +8,7 @@
 #include "app/registration.h"
 #include "bank/registration.h"
 #include "finance/registration.h"
+#include "grades/registration.h"
 #include "reference/registration.h"
 #include "students/registration.h"
 
@@ -20,6 +21,7 @@ void registerProgramWindows()
     registerAdminWindows();
     registerReferenceWindows();
     registerStudentWindows();
+    registerGradeWindows();
     registerFinanceWindows();
     registerAdmissionRegistrationWindows();
     registerAdmissionSelectionWindows();

@@ -112,3 +112,30 @@ TEST_F(Payments, ABadAmountWritesNothing)
     EXPECT_EQ(items(), (QStringList{"0||T", "0||T", "0||T"}));
     EXPECT_EQ(reRegistration(), QStringLiteral("1|2025-01-05"));
 }
+
+// The written-test track lists only its regular, tested, not dropped accepted applicants;
+// the other tracks every accepted one.
+TEST_F(Payments, WrittenTestTrackListsOnlyRegularTestedApplicants)
+{
+    applicant(511, "A", "vv.a", "ADI", 11);
+    applicant(512, "A", "vv.b", "BAGUS", 11);
+    applicant(513, "A", "vv.c", "CAHYO", 11);
+    applicant(514, "A", "vv.d", "DONI", 11);
+    testdb::exec(QStringLiteral(
+        "update t_mahasiswabaru set f_progditerima = 11, f_statusikutujiantulis = 1 where f_jalurmasuk = 'A';"
+        "update t_mahasiswabaru set f_statuscadangan = 1 where f_mahasiswabaru_id = 512;"
+        "update t_mahasiswabaru set f_statusikutujiantulis = 0 where f_mahasiswabaru_id = 513;"
+        "update t_mahasiswabaru set f_statusgugur = 1 where f_mahasiswabaru_id = 514;"));
+    TfrmImportHerRegistrasicamaru w;
+    chooseYear(w.cmbAngkatan);
+    const struct {
+        const char *track;
+        QStringList ids;
+    } cases[] = {{"A", {"511"}}, {"B", {"501", "502"}}};
+    for (const auto &c : cases) {
+        w.cmbJalurMasuk->selectByKey(QLatin1String(c.track));
+        clickButton(&w, "btnBrowse");
+        EXPECT_EQ(column(w.Grid, 1), c.ids) << c.track;
+    }
+    EXPECT_EQ(gridRows(w.Grid, 7, 8).first(), QStringLiteral("1,000,000|5,000,000"));
+}
