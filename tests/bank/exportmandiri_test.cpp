@@ -10,6 +10,7 @@
 #include "tests/support/testshell.h"
 
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 
