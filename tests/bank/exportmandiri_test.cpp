@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -109,7 +110,6 @@ TEST_F(ExportMandiri, BrowseShowsCountAndSampleAndTheIdleLockReturnsWhenTheWindo
     stock(150);
     IdleShell shell;
     auto *w = new TfrmExportBankMandiri;
-    w->btnCreate->setEnabled(true);
     testDialogs().confirmAnswers.assign(1, false);
     w->btnCreate->click(); // Cancel: only the refresh, the lock stays on
     EXPECT_TRUE(shell.timer);
