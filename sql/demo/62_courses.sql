@@ -37,4 +37,6 @@ select j.f_jurusan_id, h.f_hari_id, case when h.f_hari_id <= 2 then 9 when h.f_h
                                          when h.f_hari_id = 5 then 6 when h.f_hari_id = 6 then 5 else 0 end
   from t_jurusan j cross join t_hari h
  where j.f_kodejurusan <> '00'
+   -- the regular departments; the training departments (codes from 5) keep no lecture hours
+   and j.f_kodejurusan < '5'
 on conflict do nothing;

@@ -10,6 +10,8 @@ select j.f_jurusan_id, a.f_thakad, a.f_semester, w, s.senin + (w - 1) * 7, s.sen
  cross join generate_series(1, 19) w
  cross join (select date_trunc('week', current_date)::date - 63 as senin) s
  where j.f_kodejurusan <> '00'
+   -- the regular departments; the training departments (codes from 5) keep no lecture hours
+   and j.f_kodejurusan < '5'
 on conflict do nothing;
 
 select fn_prepareabsensimhs(k.f_mahasiswa_id, k.f_thakad, k.f_semester, to_char(d, 'DD/MM/YYYY'),
