@@ -97,15 +97,8 @@ TFeeTypeDesk::TFeeTypeDesk(QWidget *parent, const char *instance, const QString 
     FillSemesterCawuCombo(cmbSemester);
     showPlaceholderPhoto(fotoMhs);
 
-    onSignal(edtNIM, &QLineEdit::returnPressed, this, [this] {
-        if (edtNIM->text().trimmed().isEmpty())
-            btnCariMhs->click();
-        else
-            LoadStudent();
-    });
-    onSignal(edtNIM, &QLineEdit::textChanged, this, [this] { ResetStudentInfo(); });
-    onSignal(btnCariMhs, &QPushButton::clicked, this,
-             [this] { OpenLookupDialog(LookupDialog::Mahasiswa, quint8(member_.callerCode)); });
+    connectStudentNumber(this, edtNIM, btnCariMhs, member_.callerCode, [this] { LoadStudent(); },
+                         [this] { ResetStudentInfo(); });
     connect(btnTutup, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -138,7 +131,7 @@ void TFeeTypeDesk::ResetFeeTypeGrid()
 
 void TFeeTypeDesk::LoadStudent()
 {
-    ResetFeeTypeGrid();
+    prepareGrid();
     QApplication::processEvents();
     StudentLookupControls c;
     c.window = this;
@@ -149,7 +142,7 @@ void TFeeTypeDesk::LoadStudent()
     c.cmbSemester = cmbSemester;
     if (!LoadStudentByNim(member_, c))
         return;
-    FillFeeTypeGrid();
+    fillGrid();
     studentLoaded();
 }
 

@@ -55,6 +55,10 @@ protected:
     // The window's own fields are cleared or filled after the desk's.
     virtual void studentCleared() {}
     virtual void studentLoaded() {}
+    // The grid a lookup empties and then fills; the fee-type grid unless the window shows
+    // other rows.
+    virtual void prepareGrid() { ResetFeeTypeGrid(); }
+    virtual void fillGrid() { FillFeeTypeGrid(); }
 
 private:
     const StudentLookupMember &member_;

@@ -22,20 +22,34 @@ QStringList headers(const QString &checkHeader, bool withShownId)
     return h;
 }
 
-void alignLikeLedger(TStringGrid *grid)
+QStringList lineHeaders()
 {
-    for (int c : {ColPeriode, ColUraian, ColPetugas, ColKomputer, ColUpdate, ColKeterangan})
-        grid->setColAlignment(c, Qt::AlignLeft);
-    grid->setColAlignment(ColJumlah, Qt::AlignRight);
+    QStringList h = headers(QString(), false);
+    h.removeAt(ColCheck);
+    return h;
 }
 
-void styleLineGrid(TStringGrid *grid)
+int column(Column c, bool withCheck)
 {
-    alignLikeLedger(grid);
-    grid->setColEditable(ColCheck, true);
+    return !withCheck && c > ColCheck ? c - 1 : c;
+}
+
+void alignLikeLedger(TStringGrid *grid, bool withCheck)
+{
+    for (Column c : {ColPeriode, ColUraian, ColPetugas, ColKomputer, ColUpdate, ColKeterangan})
+        grid->setColAlignment(column(c, withCheck), Qt::AlignLeft);
+    grid->setColAlignment(column(ColJumlah, withCheck), Qt::AlignRight);
+}
+
+void styleLineGrid(TStringGrid *grid, bool withCheck)
+{
+    alignLikeLedger(grid, withCheck);
+    if (withCheck)
+        grid->setColEditable(ColCheck, true);
     // Computed when painting, so the colour follows its line through a sort.
-    grid->setFontColorHook([grid](int, int row, const QString &) {
-        return grid->Cells(ColStatus, row) == u"-" ? QColor(Qt::red) : QColor();
+    const int status = column(ColStatus, withCheck);
+    grid->setFontColorHook([grid, status](int, int row, const QString &) {
+        return grid->Cells(status, row) == u"-" ? QColor(Qt::red) : QColor();
     });
 }
 
@@ -48,23 +62,28 @@ void prepare(TStringGrid *grid, const QStringList &headers)
 
 void fill(TStringGrid *grid, const QStringList &headers, const Dataset &lines)
 {
+    const bool withCheck = headers.value(ColCheck) != u"PERIODE VEVUZOVA";
+    auto at = [withCheck](Column c) { return column(c, withCheck); };
     GridFill f;
     f.idField = QStringLiteral("f_keuangan_id");
-    f.checkColumn = ColCheck;
+    if (withCheck)
+        f.checkColumn = ColCheck;
     f.margin = kMargin;
-    f.fields = {{QStringLiteral("f_thakad"), ColPeriode},        {QStringLiteral("tgllunas"), ColTglLunas},
-                {QStringLiteral("f_transaksi"), ColUraian},      {QStringLiteral("f_nilaisaldo"), ColJumlah},
-                {QStringLiteral("f_cicilanke"), ColCicilan},     {QStringLiteral("statuslunas"), ColStatus},
-                {QStringLiteral("f_userupdate"), ColPetugas},    {QStringLiteral("f_komputer"), ColKomputer},
-                {QStringLiteral("f_tanggalupdate"), ColUpdate},  {QStringLiteral("f_statuskirim"), ColH2H},
-                {QStringLiteral("f_keterangan"), ColKeterangan}, {QStringLiteral("fn_lokasibayar"), ColLokasi}};
+    f.fields = {{QStringLiteral("f_thakad"), at(ColPeriode)},        {QStringLiteral("tgllunas"), at(ColTglLunas)},
+                {QStringLiteral("f_transaksi"), at(ColUraian)},      {QStringLiteral("f_nilaisaldo"), at(ColJumlah)},
+                {QStringLiteral("f_cicilanke"), at(ColCicilan)},     {QStringLiteral("statuslunas"), at(ColStatus)},
+                {QStringLiteral("f_userupdate"), at(ColPetugas)},    {QStringLiteral("f_komputer"), at(ColKomputer)},
+                {QStringLiteral("f_tanggalupdate"), at(ColUpdate)},  {QStringLiteral("f_statuskirim"), at(ColH2H)},
+                {QStringLiteral("f_keterangan"), at(ColKeterangan)}, {QStringLiteral("fn_lokasibayar"), at(ColLokasi)}};
     if (headers.size() > ColIdShown)
         f.fields << FieldColumn{QStringLiteral("f_keuangan_id"), ColIdShown};
-    f.format = [](int column, const Field &field) {
-        if (column == ColJumlah)
+    const int jumlah = at(ColJumlah);
+    const int update = at(ColUpdate);
+    f.format = [jumlah, update](int column, const Field &field) {
+        if (column == jumlah)
             return FormatAmount(field.asString());
         // A line never stamped has no update time: an empty cell, not the zero date.
-        if (column == ColUpdate)
+        if (column == update)
             return field.isNull() ? QStringLiteral("")
                                   : FormatDateTime(QStringLiteral("DD/MM/YYYY HH:mm"), field.asDateTime());
         return QString();
@@ -73,7 +92,7 @@ void fill(TStringGrid *grid, const QStringList &headers, const Dataset &lines)
     const int semester = lines.fieldIndex(QStringLiteral("fn_semester"));
     const int thakad = lines.fieldIndex(QStringLiteral("f_thakad"));
     for (int r = 0; r < lines.RecordCount(); ++r)
-        grid->setCell(ColPeriode, r + 1,
+        grid->setCell(at(ColPeriode), r + 1,
                       lines.cell(r, thakad).asString() + u' ' +
                           (semester >= 0 ? lines.cell(r, semester).asString() : QString()));
     if (lines.RecordCount() > 0)

@@ -21,17 +21,24 @@ enum Column { ColNo = 0, ColId = 1, ColCheck = 2, ColPeriode = 3, ColTglLunas = 
 // The headers; the check box column is headed checkHeader ("HAPUS" or "PILIH"), and
 // withShownId adds the visible "ID" column.
 QStringList headers(const QString &checkHeader, bool withShownId);
+// The 14 columns of the grids that only show lines (slips, registration by instalment):
+// no check box column, so every column after "ID TRANSAKSI" sits one place to the left.
+QStringList lineHeaders();
+// Where a column of the enumeration above sits in a grid with or without the check box.
+int column(Column c, bool withCheck);
 
 // Alignment, banding and the red font of unpaid lines.
-void styleLineGrid(TStringGrid *grid);
-// Columns 3, 5, 9, 10, 11 and 13 left, 6 right, the rest centred.
-void alignLikeLedger(TStringGrid *grid);
+void styleLineGrid(TStringGrid *grid, bool withCheck = true);
+// Period, description, clerk, computer, update time and note left, amount right, the
+// rest centred.
+void alignLikeLedger(TStringGrid *grid, bool withCheck = true);
 
 // Back to the headers with no line (one hidden row), columns sized with a margin of 20
 // and the id hidden.
 void prepare(TStringGrid *grid, const QStringList &headers);
 // The lines of a "select *, fn_semester(f_semester), fn_lokasibayar(lokasibayar) from
-// v_keuanganmhs ..." in the grid, each with a cleared check box.
+// v_keuanganmhs ..." in the grid, each with a cleared check box when the headers have
+// that column.
 void fill(TStringGrid *grid, const QStringList &headers, const Dataset &lines);
 
 // A grid whose headers after "No" are field names: every header the rows have as a field

@@ -5,13 +5,16 @@
 #include "database/photos.h"
 #include "database/statements.h"
 #include "database/textroutines.h"
+#include "platform/handlers.h"
 #include "platform/mdi.h"
 #include "platform/photobox.h"
 #include "platform/stringgrid.h"
 #include "reference/lookupwriteback.h"
+#include "reference/registration.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -205,4 +208,18 @@ bool LoadStudentByNim(const StudentLookupMember &member, const StudentLookupCont
         if (QWidget *target = c.window->findChild<QWidget *>(member.enables))
             target->setEnabled(true);
     return true;
+}
+
+void connectStudentNumber(QWidget *window, QLineEdit *edtNIM, QPushButton *btnCariMhs, int callerCode,
+                          std::function<void()> load, std::function<void()> clear)
+{
+    onSignal(edtNIM, &QLineEdit::returnPressed, window, [edtNIM, btnCariMhs, load] {
+        if (edtNIM->text().trimmed().isEmpty())
+            btnCariMhs->click();
+        else
+            load();
+    });
+    onSignal(edtNIM, &QLineEdit::textChanged, window, std::move(clear));
+    onSignal(btnCariMhs, &QPushButton::clicked, window,
+             [callerCode] { OpenLookupDialog(LookupDialog::Mahasiswa, quint8(callerCode)); });
 }

@@ -12,9 +12,11 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QComboBox;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 class TPhotoBox;
 class TStringGrid;
@@ -79,3 +81,9 @@ void showPlaceholderPhoto(TPhotoBox *box);
 // folder that cannot take the file stops the lookup with TarveloError after the name and
 // id are filled. The information grid's values (column 2) are emptied first.
 bool LoadStudentByNim(const StudentLookupMember &member, const StudentLookupControls &controls);
+
+// The number edit of a window that loads one student: Enter on a number runs `load`, Enter
+// on nothing opens the student picker (with the window's caller code), and any change of
+// the number runs `clear`, so the rows shown always belong to the number last loaded.
+void connectStudentNumber(QWidget *window, QLineEdit *edtNIM, QPushButton *btnCariMhs, int callerCode,
+                          std::function<void()> load, std::function<void()> clear);

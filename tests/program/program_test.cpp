@@ -86,6 +86,11 @@ TEST_F(ProgramCommands, ListsTheCommandsStillOpeningAPlaceholder)
     for (const char *h : {"MN3_7_1Click", "MN3_3Click", "MN3_2_1Click", "MN3_2_3Click", "MN3_2_4Click",
                           "MN3_2_5Click", "MN3_2_6Click", "MN3_2_7Click"})
         EXPECT_FALSE(pending.contains(QLatin1String(h))) << h;
+    // Payment and instalment slips, registration by instalment, the finance reports and recaps.
+    for (const char *h : {"MN3_1_3Click", "MN3_1_4Click", "MN3_2_2Click", "MN3_5_1Click", "MN3_5_2Click", "MN3_5_3Click",
+                          "MN3_5_4Click", "MN3_5_5Click", "MN3_5_6Click", "MN3_5_7Click", "MN3_5_8Click", "MN3_5_9Click",
+                          "MN3_6_1Click"})
+        EXPECT_FALSE(pending.contains(QLatin1String(h))) << h;
 }
 
 TEST_F(ProgramCommands, AHandOverByNameOpensThePlaceholderOfAWindowNotBuiltYet)
