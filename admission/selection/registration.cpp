@@ -1,5 +1,6 @@
 #include "admission/selection/registration.h"
 
+#include "admission/selection/unitDaftarUlang.h"
 #include "admission/selection/unitEvaluasi.h"
 #include "admission/selection/unitPenerimaanCamaru.h"
 #include "admission/selection/unitPenerimaanCamaruBLK.h"
@@ -25,4 +26,6 @@ void registerAdmissionSelectionWindows()
     registerWindows<TfrmEvaluasi, TfrmPenerimaanMhs, TfrmPenerimaanMhsCadangan, TfrmPenerimaanMhsCadanganNR,
                     TfrmPenerimaanMhsCadanganNRCadangan>();
     registerWindows<TfrmRangkingCamaruProgdi, TfrmPenerimaanMhsAll, TfrmPenerimaanMhsTL, TfrmPenerimaanMhsBLK>();
+    // Re-registration: the desk, the evaluation after it, its results and browse.
+    registerWindows<TfrmDaftarUlang>();
 }
