@@ -200,3 +200,41 @@ begin
   return noujian;
 end
 $$;
+
+-- The evaluation after re-registration, for one applicant: a reserve ('C') who has
+-- re-registered moves into a place that a dropped applicant freed in his programme's
+-- morning class ('A'), else its evening class ('B'). A place is free while the class holds
+-- fewer applicants who have not dropped out than its capacity. The class and programme
+-- held before are kept (f_kelas_original, f_progditerima_original) and he is placed in
+-- the study programme of his new class on the given campus. Anyone else stays as he is.
+-- Returns the class he moved into, or ''.
+create or replace function fn_evaluasidaftarulangcamaru_cadangan(camaru_id integer, lokasikampus integer)
+returns text language plpgsql as $$
+declare
+  c t_camaru%rowtype;
+  kodeprogdi text;
+  kelas text;
+  jenis integer;
+begin
+  select * into c from t_camaru where f_camaru_id = camaru_id for update;
+  if not found or c.f_kelas is distinct from 'C' or c.f_statusdaftarulang <> 1 then
+    return '';
+  end if;
+  select p.f_kodeprogdi into kodeprogdi from t_progdipmb p
+   where p.f_kelompokstudi = c.f_kelompokstudi and p.f_kodepmb = c.f_progditerima;
+  foreach kelas in array array['A', 'B'] loop
+    jenis := case kelas when 'A' then 1 else 2 end;
+    if fn_totalditerimaprogdicamaru(c.f_angkatan, c.f_kelompokstudi, c.f_progditerima, kelas)
+       < fn_jumlahkapasitascamaru(kodeprogdi, c.f_angkatan, jenis) then
+      update t_camaru set f_kelas_original = coalesce(f_kelas_original, f_kelas),
+                          f_progditerima_original = coalesce(f_progditerima_original, f_progditerima),
+                          f_kelas = kelas
+       where f_camaru_id = camaru_id;
+      update t_camaru set f_progdi_id = coalesce(fn_idprogdi_camaru(camaru_id, lokasikampus), f_progdi_id)
+       where f_camaru_id = camaru_id;
+      return kelas;
+    end if;
+  end loop;
+  return '';
+end
+$$;

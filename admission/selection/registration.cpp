@@ -1,7 +1,10 @@
 #include "admission/selection/registration.h"
 
+#include "admission/selection/unitBrowseDaftarUlang.h"
 #include "admission/selection/unitDaftarUlang.h"
 #include "admission/selection/unitEvaluasi.h"
+#include "admission/selection/unitPenerimaanCamaruGugur.h"
+#include "admission/selection/unitProsesPenerimaanCamaruGugur.h"
 #include "admission/selection/unitPenerimaanCamaru.h"
 #include "admission/selection/unitPenerimaanCamaruBLK.h"
 #include "admission/selection/unitPenerimaanCamaruCadangan.h"
@@ -27,5 +30,7 @@ void registerAdmissionSelectionWindows()
                     TfrmPenerimaanMhsCadanganNRCadangan>();
     registerWindows<TfrmRangkingCamaruProgdi, TfrmPenerimaanMhsAll, TfrmPenerimaanMhsTL, TfrmPenerimaanMhsBLK>();
     // Re-registration: the desk, the evaluation after it, its results and browse.
-    registerWindows<TfrmDaftarUlang>();
+    registerWindows<TfrmDaftarUlang, TfrmBrowseDaftarUlang, TfrmProsesPenerimaanMhsGugur,
+                    TfrmProsesPenerimaanMhsGugur1>();
+    registerWindows<TfrmPenerimaanMhsGugur, TfrmCetakHasilEvaluasi, TfrmCetakHasilEvaluasi1>();
 }

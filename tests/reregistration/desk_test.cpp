@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -65,7 +66,7 @@ TEST_F(Desk, FindsOnlyAcceptedApplicantsOfTheDesk)
         testDialogs().reset();
         find(w, QString::fromLatin1(nomor));
         EXPECT_EQ(testDialogs().texts().join(QLatin1Char('|')), QString::fromLatin1(message)) << nomor;
-        EXPECT_EQ(w.btnEntri->isVisible() || !w.btnEntri->isHidden(), !*message) << nomor;
+        EXPECT_EQ(!w.btnEntri->isHidden(), !*message) << nomor;
     }
     find(w, QStringLiteral("R00001"));
     EXPECT_EQ(w.edtNamaCamaru->text(), QStringLiteral("NAMA 1"));
@@ -233,7 +234,7 @@ TEST_F(Desk, ScanPagesCheckTheLastLine)
     // The second page's parents' birth date and codes reach their columns.
     EXPECT_EQ(testdb::value(QStringLiteral("select concat_ws('|', f_statusortu, f_jabatanortu, f_tgllahirortu) "
                                            "from t_camaru where f_camaru_id = 1")),
-              QString());
+              QStringLiteral("1|3|1965-08-17"));
 }
 
 TEST_F(Desk, AMissingScanFileIsNamed)

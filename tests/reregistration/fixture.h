@@ -36,6 +36,7 @@ protected:
     {
         PathCds = root + QStringLiteral("/cds/");
         PathData = root + QStringLiteral("/data/");
+        PathFastReport = QStringLiteral(TARVELO_SOURCE_DIR "/report/fastreport/");
         resetSession({.user = QStringLiteral("kasir"), .computer = QStringLiteral("MEJA-1"),
                       .emptied = {"t_camaru", "t_progdipmb", "t_kapasitascamaru"}});
         testdb::exec(QStringLiteral(
@@ -57,6 +58,24 @@ public:
                                     "values (%1, '2031', 'R', 'A', '%2', '%3', 'K%1', 'NAMA %1', 'PM', 80, %4)")
                          .arg(id)
                          .arg(QLatin1String(lokasi), QLatin1String(noujian), QLatin1String(acceptance)));
+    }
+
+    // Capacities of admission programme 1 (PM): morning, evening, reserve.
+    static void capacity(int pagi, int sore, int cadangan)
+    {
+        testdb::exec(QStringLiteral("insert into t_kapasitascamaru (f_progdipmb_id, f_angkatan, f_pagi, f_sore, f_cadangan) "
+                                    "values (1, '2031', %1, %2, %3)")
+                         .arg(pagi)
+                         .arg(sore)
+                         .arg(cadangan));
+    }
+
+    // id|class|class before|study programme|re-registration state of every applicant.
+    static QStringList placements()
+    {
+        return testdb::rows(QStringLiteral("select concat_ws('|', f_camaru_id, coalesce(f_kelas, '-'), "
+                                           "coalesce(f_kelas_original, '-'), coalesce(f_progdi_id::text, '-'), "
+                                           "f_statusdaftarulang) from t_camaru order by f_camaru_id"));
     }
 
 protected:
