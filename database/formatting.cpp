@@ -56,20 +56,31 @@ bool startsWithCi(const QString &s, qsizetype i, QLatin1StringView what)
     return QStringView(s).mid(i).startsWith(what, Qt::CaseInsensitive);
 }
 
+// Steps the quoting of a format over one character: true for a quote mark and for what
+// stands between quote marks, a literal that is no pattern letter.
+bool quotedStep(QChar c, QChar &quote)
+{
+    if (!quote.isNull()) {
+        if (c == quote)
+            quote = QChar();
+        return true;
+    }
+    if (c == u'\'' || c == u'"') {
+        quote = c;
+        return true;
+    }
+    return false;
+}
+
 // An hour uses the 12-hour clock when an am/pm marker follows it before the next hour.
 bool twelveHourAhead(const QString &f, qsizetype from)
 {
     QChar quote;
     for (qsizetype i = from; i < f.size(); ++i) {
         const QChar c = f.at(i);
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
+        if (quotedStep(c, quote))
             continue;
-        }
-        if (c == u'\'' || c == u'"')
-            quote = c;
-        else if (c == u'h' || c == u'H')
+        if (c == u'h' || c == u'H')
             return false;
         else if (c == u'a' || c == u'A') {
             if (startsWithCi(f, i, QLatin1StringView("am/pm")) || startsWithCi(f, i, QLatin1StringView("a/p"))
@@ -338,12 +349,7 @@ QStringList splitSections(const QString &format)
     QString current;
     QChar quote;
     for (QChar c : format) {
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-        } else if (c == u'\'' || c == u'"') {
-            quote = c;
-        } else if (c == u';') {
+        if (!quotedStep(c, quote) && c == u';') {
             sections << current;
             current.clear();
             continue;
@@ -368,12 +374,9 @@ SectionLayout scanSection(const QString &section)
     bool point = false;
     QChar quote;
     for (QChar c : section) {
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-        } else if (c == u'\'' || c == u'"') {
-            quote = c;
-        } else if (c == u'0' || c == u'#') {
+        if (quotedStep(c, quote))
+            continue;
+        if (c == u'0' || c == u'#') {
             if (point) {
                 ++l.fractionPlaces;
                 if (c == u'0')

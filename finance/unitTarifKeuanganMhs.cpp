@@ -5,6 +5,7 @@
 #include "database/statements.h"
 #include "finance/periodheader.h"
 #include "platform/columncombo.h"
+#include "platform/gridcells.h"
 #include "platform/handlers.h"
 #include "platform/stringgrid.h"
 #include "platform/widgets.h"
@@ -44,7 +45,13 @@ TfrmTarifKeuanganMhs::TfrmTarifKeuanganMhs(QWidget *parent) : QWidget(parent)
     layout->addWidget(Grid, 1);
     for (int c = FirstYearCol; c <= LastYearCol; ++c) {
         Grid->setColAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-        Grid->setPositiveNumberEditor(c, [this](int col, int row, const QString &v) { GridCellValidate(col, row, v); });
+        useNumberEditor(*Grid, c,
+                        {.commit = NumberCells::Commit::WriteThenSave,
+                         .maxDigits = 15,
+                         .validate = [this](int col, int row, const QString &v) {
+                             GridCellValidate(col, row, v);
+                             return true;
+                         }});
     }
     Grid->setColAlignment(2, Qt::AlignLeft | Qt::AlignVCenter);
 

@@ -95,7 +95,7 @@ QStringList deleteCheckedRows(TStringGrid &grid, int checkColumn, const std::fun
 
 bool deleteCheckedAndReload(TStringGrid &grid, int checkColumn, const CheckedDelete &del)
 {
-    if (!Confirm(del.question.join(QStringLiteral("\r\n"))))
+    if (!del.question.isEmpty() && !Confirm(del.question.join(QStringLiteral("\r\n"))))
         return false;
     const QStringList refused = deleteCheckedRows(grid, checkColumn, del.deleteRow, del.describe);
     QApplication::processEvents();

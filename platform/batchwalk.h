@@ -37,7 +37,8 @@ QStringList deleteCheckedRows(TStringGrid &grid, int checkColumn, const std::fun
 // The delete of a list's checked rows as the working windows do it: the question (its
 // lines joined by CR LF) and, once confirmed, deleteCheckedRows; the list is reloaded in
 // every case, so it never shows a row that is gone, and the refused rows are shown under
-// "<what> BERIKUT TIDAK DAPAT DIHAPUS :". False when the operator does not confirm.
+// "<what> BERIKUT TIDAK DAPAT DIHAPUS :". False when the operator does not confirm; a list
+// without a question (empty) deletes at once.
 struct CheckedDelete {
     QStringList question;
     QString what; // "MAHASISWA", "JADWAL"

@@ -1,13 +1,16 @@
 #include "platform/gridcells.h"
 
 #include "database/dialogs.h"
+#include "platform/clock.h"
 #include "platform/stringgrid.h"
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpressionValidator>
+#include <QSpinBox>
 
 RadioGroupCells::RadioGroupCells(TStringGrid &grid, int column, QStringList options, int valueColumn,
                                  QStringList values)
@@ -80,31 +83,6 @@ QSize RadioGroupCells::sizeHint(const QStyleOptionViewItem &option, const QModel
     return s;
 }
 
-WholeNumberEditor::WholeNumberEditor(QObject *parent, int maxDigits, CellValidate validate)
-    : QStyledItemDelegate(parent), maxDigits_(maxDigits), validate_(std::move(validate))
-{
-}
-
-QWidget *WholeNumberEditor::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const
-{
-    auto *edit = new QLineEdit(parent);
-    const QRegularExpression digits(QStringLiteral("[0-9]{0,%1}").arg(maxDigits_));
-    edit->setValidator(new QRegularExpressionValidator(digits, edit));
-    return edit;
-}
-
-void WholeNumberEditor::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
-{
-    const QString text = static_cast<QLineEdit *>(editor)->text().trimmed();
-    if (model->data(index, Qt::EditRole).toString() == text)
-        return;
-    if (validate_) {
-        if (!runGuarded([&] { return validate_(index.column(), index.row() + 1, text); }))
-            return;
-    }
-    model->setData(index, text, Qt::EditRole);
-}
-
 RadioGroupCells *useRadioGroupCells(TStringGrid &grid, int column, const QStringList &options, int valueColumn,
                                     const QStringList &values)
 {
@@ -113,8 +91,118 @@ RadioGroupCells *useRadioGroupCells(TStringGrid &grid, int column, const QString
     return cells;
 }
 
-void useWholeNumberEditor(TStringGrid &grid, int column, int maxDigits, CellValidate validate)
+namespace {
+
+void replaceDelegate(TStringGrid &grid, int column, QAbstractItemDelegate *delegate)
 {
-    grid.setItemDelegateForColumn(column, new WholeNumberEditor(&grid, maxDigits, std::move(validate)));
+    if (QAbstractItemDelegate *old = grid.itemDelegateForColumn(column))
+        old->deleteLater();
+    grid.setItemDelegateForColumn(column, delegate);
     grid.setColEditable(column, true);
+}
+
+class NumberCellEditor : public QStyledItemDelegate {
+public:
+    NumberCellEditor(QObject *parent, NumberCells how) : QStyledItemDelegate(parent), how_(std::move(how)) {}
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        if (how_.spin) {
+            auto *spin = new QSpinBox(parent);
+            spin->setRange(how_.min, how_.max);
+            return spin;
+        }
+        auto *edit = new QLineEdit(parent);
+        edit->setObjectName(QStringLiteral("NumberCellEditor"));
+        edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        edit->setMaxLength(how_.maxDigits);
+        const QRegularExpression digits(QStringLiteral("[0-9]{0,%1}").arg(how_.maxDigits));
+        edit->setValidator(new QRegularExpressionValidator(digits, edit));
+        return edit;
+    }
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        const QString text = index.data(Qt::EditRole).toString().trimmed();
+        if (auto *spin = qobject_cast<QSpinBox *>(editor)) {
+            bool ok = false;
+            const int v = text.toInt(&ok);
+            spin->setValue(ok ? v : how_.min);
+        } else {
+            static_cast<QLineEdit *>(editor)->setText(text);
+        }
+    }
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
+    {
+        QString text;
+        if (auto *spin = qobject_cast<QSpinBox *>(editor)) {
+            spin->interpretText();
+            text = QString::number(spin->value());
+        } else {
+            text = static_cast<QLineEdit *>(editor)->text().trimmed();
+        }
+        // The model's rows start under the header row of the grid.
+        const int col = index.column();
+        const int row = index.row() + 1;
+        if (how_.commit == NumberCells::Commit::WriteThenSave) {
+            model->setData(index, text, Qt::EditRole);
+            if (!text.isEmpty() && how_.validate)
+                runGuarded([&] {
+                    how_.validate(col, row, text);
+                    return true;
+                });
+            return;
+        }
+        if (model->data(index, Qt::EditRole).toString() == text)
+            return;
+        if (how_.validate && !runGuarded([&] { return how_.validate(col, row, text); }))
+            return;
+        model->setData(index, text, Qt::EditRole);
+    }
+
+private:
+    NumberCells how_;
+};
+
+class DateCellEditor : public QStyledItemDelegate {
+public:
+    DateCellEditor(QObject *parent, CellAccepted accepted) : QStyledItemDelegate(parent), accepted_(std::move(accepted))
+    {
+    }
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        auto *edit = new QDateEdit(parent);
+        edit->setObjectName(QStringLiteral("DateCellEditor"));
+        edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        return edit;
+    }
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        const QDate d = QDate::fromString(index.data(Qt::EditRole).toString().trimmed(), QStringLiteral("dd/MM/yyyy"));
+        static_cast<QDateEdit *>(editor)->setDate(d.isValid() ? d : Now().date());
+    }
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
+    {
+        auto *edit = static_cast<QDateEdit *>(editor);
+        edit->interpretText();
+        model->setData(index, edit->date().toString(QStringLiteral("dd/MM/yyyy")), Qt::EditRole);
+        if (accepted_)
+            runGuarded([&] {
+                accepted_(index.column(), index.row() + 1);
+                return true;
+            });
+    }
+
+private:
+    CellAccepted accepted_;
+};
+
+} // namespace
+
+void useNumberEditor(TStringGrid &grid, int column, NumberCells how)
+{
+    replaceDelegate(grid, column, new NumberCellEditor(&grid, std::move(how)));
+}
+
+void useDateEditor(TStringGrid &grid, int column, CellAccepted accepted)
+{
+    replaceDelegate(grid, column, new DateCellEditor(&grid, std::move(accepted)));
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Cell kinds of the list grid beyond text and check boxes: a row of radio buttons that
-// writes its choice into another column, and a whole-number editor whose committed value
-// passes a validate hook first.
+// writes its choice into another column, the number editor with a hook over its values,
+// and a date editor with a hook after a date is accepted.
 
 #include <QStringList>
 #include <QStyledItemDelegate>
@@ -46,20 +46,31 @@ private:
     QStringList values_;
 };
 
-// A whole number that is not negative, at most maxDigits digits. An unchanged value is
-// not committed (and not validated).
-class WholeNumberEditor : public QStyledItemDelegate {
-public:
-    WholeNumberEditor(QObject *parent, int maxDigits, CellValidate validate = {});
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override;
-    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
-
-private:
-    int maxDigits_;
-    CellValidate validate_;
-};
-
 RadioGroupCells *useRadioGroupCells(TStringGrid &grid, int column, const QStringList &options, int valueColumn,
                                     const QStringList &values);
-// Makes the column editable with a whole-number editor and the hook.
-void useWholeNumberEditor(TStringGrid &grid, int column, int maxDigits = 9, CellValidate validate = {});
+// The number editor of a grid column, whole numbers of no sign, in one of two commit modes:
+//  - ValidateFirst: the hook decides over a changed value before it enters the cell; false
+//    or a throw (after the error box) keeps the old text. An unchanged value is not
+//    committed and not validated.
+//  - WriteThenSave (amounts that are stored as they are confirmed): a non-blank value is
+//    written into the cell and then handed to the hook, which saves it; a blank one is
+//    written and saves nothing; an error the hook throws reaches the error box and the
+//    cell keeps the typed value. The hook's answer is not read.
+// Typed as digits (at most maxDigits), or with `spin` stepped from min to max (an empty
+// cell starting at min).
+struct NumberCells {
+    enum class Commit { ValidateFirst, WriteThenSave };
+    Commit commit = Commit::ValidateFirst;
+    int maxDigits = 9;
+    bool spin = false;
+    int min = 0;
+    int max = 0;
+    CellValidate validate = {};
+};
+void useNumberEditor(TStringGrid &grid, int column, NumberCells how);
+
+// A date typed or stepped as "dd/MM/yyyy" (an empty cell starts on today). The accepted
+// date is written as "dd/MM/yyyy", then `accepted` runs for the cell, also when the date
+// did not change.
+using CellAccepted = std::function<void(int col, int row)>;
+void useDateEditor(TStringGrid &grid, int column, CellAccepted accepted = {});

@@ -264,16 +264,10 @@ public:
     // cell, its lines times the line height plus the margin; no row shrinks.
     void AutoSizeRows(int margin);
 
-    // Cell editors of one column, which becomes editable. The code editor is a drop-down
-    // of the codes followed by an empty entry (choosing it empties the cell); the spin
-    // editor takes a whole number from min to max, an empty cell starting at min.
+    // The code editor of one column, which becomes editable: a drop-down of the codes
+    // followed by an empty entry (choosing it empties the cell). The number and date
+    // editors are in platform/gridcells.h.
     void setCodeEditor(int col, const QStringList &codes);
-    void setSpinEditor(int col, int min, int max);
-    // A whole number of no sign typed as digits (amounts): a confirmed non-blank value is
-    // written into the cell and handed to `validate` (the save of the cell); a blank one
-    // is written and validates nothing. An error `validate` throws reaches the default
-    // error box and the cell keeps the typed value.
-    void setPositiveNumberEditor(int col, std::function<void(int col, int row, const QString &value)> validate);
 
     // Every column as wide as its widest text plus the margin, header and fixed column
     // included; a hidden column stays hidden.

@@ -1,10 +1,9 @@
-// Multi-line rows and the code and number editors of the string grid.
+// Multi-line rows and the code editor of the string grid.
 
 #include "platform/stringgrid.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
-#include <QSpinBox>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -45,33 +44,6 @@ private:
     QStringList codes_;
 };
 
-class SpinEditor : public QStyledItemDelegate {
-public:
-    SpinEditor(int min, int max, QObject *parent) : QStyledItemDelegate(parent), min_(min), max_(max) {}
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
-    {
-        auto *spin = new QSpinBox(parent);
-        spin->setRange(min_, max_);
-        return spin;
-    }
-    void setEditorData(QWidget *editor, const QModelIndex &index) const override
-    {
-        bool ok = false;
-        const int v = index.data(Qt::EditRole).toString().trimmed().toInt(&ok);
-        static_cast<QSpinBox *>(editor)->setValue(ok ? v : min_);
-    }
-    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
-    {
-        auto *spin = static_cast<QSpinBox *>(editor);
-        spin->interpretText();
-        commitText(model, index, QString::number(spin->value()));
-    }
-
-private:
-    int min_;
-    int max_;
-};
-
 } // namespace
 
 void TStringGrid::setCodeEditor(int col, const QStringList &codes)
@@ -79,14 +51,6 @@ void TStringGrid::setCodeEditor(int col, const QStringList &codes)
     if (QAbstractItemDelegate *old = itemDelegateForColumn(col))
         old->deleteLater();
     setItemDelegateForColumn(col, new CodeEditor(codes, this));
-    setColEditable(col, true);
-}
-
-void TStringGrid::setSpinEditor(int col, int min, int max)
-{
-    if (QAbstractItemDelegate *old = itemDelegateForColumn(col))
-        old->deleteLater();
-    setItemDelegateForColumn(col, new SpinEditor(min, max, this));
     setColEditable(col, true);
 }
 

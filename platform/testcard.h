@@ -1,8 +1,9 @@
 #pragma once
 // The hand-over to the test-card window: a desk that has just saved an applicant opens
 // the test card for the receipt and the study group position, and the card looks it up
-// at once. The test-card window implements TestCardTarget; until a real one is
-// registered, the shell's stand-in (its placeholder) opens without the hand-over.
+// at once. The test-card window (the admission selection library's TfrmCetakKPUPMB)
+// implements TestCardTarget; where no window of that name is registered, the shell's
+// stand-in (its placeholder) opens without the hand-over.
 
 #include <QString>
 

@@ -114,6 +114,21 @@ void highlightWhileFocused(QWidget *field)
     field->installEventFilter(&filter);
 }
 
+void setTextColour(QWidget *w, const QColor &colour)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, colour);
+    p.setColor(QPalette::Text, colour);
+    w->setPalette(p);
+}
+
+void setFieldColour(QWidget *field, const QColor &colour)
+{
+    QPalette p = field->palette();
+    p.setColor(QPalette::Base, colour);
+    field->setPalette(p);
+}
+
 void enterMovesFocus(std::initializer_list<QWidget *> fields)
 {
     static EnterMovesFocus filter;

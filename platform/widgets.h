@@ -13,6 +13,7 @@ class QDate;
 class QDateEdit;
 class QFormLayout;
 class QHBoxLayout;
+class QColor;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -38,6 +39,9 @@ void makeUpperCase(QLineEdit *edit);
 void enterMovesFocus(std::initializer_list<QWidget *> fields);
 // The field turns yellow while it has the focus and white when it loses it.
 void highlightWhileFocused(QWidget *field);
+// The colour of a control's text (label or field), and the background of a field.
+void setTextColour(QWidget *w, const QColor &colour);
+void setFieldColour(QWidget *field, const QColor &colour);
 // A named edit; maxLength 0 means no limit.
 QLineEdit *makeEdit(QWidget *parent, const char *name, int maxLength = 0, bool upperCase = false);
 // The same edit added as a labelled row of the form.

@@ -60,11 +60,38 @@ begin
 end
 $$;
 
+-- The weights of the marks of a schedule row (the marks are in 90_grades.sql): a new row
+-- counts the final exam alone until its weights are set; the sum is always 100.
+alter table t_jadwal
+  add column if not exists f_bobottugas smallint not null default 0 check (f_bobottugas between 0 and 100),
+  add column if not exists f_bobotuts smallint not null default 0 check (f_bobotuts between 0 and 100),
+  add column if not exists f_bobotuas smallint not null default 100 check (f_bobotuas between 0 and 100);
+do $$
+begin
+  if not exists (select 1 from pg_constraint where conname = 't_jadwal_bobot') then
+    alter table t_jadwal add constraint t_jadwal_bobot check (f_bobottugas + f_bobotuts + f_bobotuas = 100);
+  end if;
+end
+$$;
+
+-- The meetings held: every meeting that has its date recorded.
+do $$
+begin
+  if not exists (select 1 from information_schema.columns
+                  where table_name = 't_jadwal' and column_name = 'f_tatapmukarealisasi') then
+    execute 'alter table t_jadwal add column f_tatapmukarealisasi smallint generated always as (num_nonnulls('
+            || (select string_agg('f_tglpertemuan_' || n, ', ' order by n) from generate_series(1, 38) as n)
+            || ')) stored';
+  end if;
+end
+$$;
+
 create or replace view v_jadwal as
   select j.f_jadwal_id, j.f_jurusan_id, j.f_progdi_id, j.f_kurikulum, j.f_thakad, j.f_semester,
          j.f_perkuliahan, j.f_matakuliah_id, m.f_kodemk, m.f_namamk, m.f_sks,
          m.f_semester as f_semestermk, j.f_paket, j.f_kelas, j.f_peserta, j.f_dosenpengampu,
-         j.f_username, j.f_komputer, j.f_tanggalupdate
+         j.f_username, j.f_komputer, j.f_tanggalupdate,
+         j.f_bobottugas, j.f_bobotuts, j.f_bobotuas, j.f_tatapmukarealisasi
     from t_jadwal j
     join t_matakuliah m on m.f_matakuliah_id = j.f_matakuliah_id;
 
@@ -226,63 +253,87 @@ begin
 end
 $$;
 
--- The day, times and room of a slot of a schedule row (a meeting or an exam); empty text
--- when they are sound, otherwise why not.
-create or replace function fn_cekslotjadwal(hari integer, mulai time, selesai time, ruang integer) returns text
-language sql stable as $$
-  select case
-    when not exists (select 1 from t_hari h where h.f_hari_id = hari) then 'HARI TIDAK SAH'
-    when mulai is null then 'JAM MULAI TIDAK SAH'
-    when selesai is null then 'JAM SELESAI TIDAK SAH'
-    when selesai <= mulai then 'JAM SELESAI HARUS SETELAH JAM MULAI'
-    when not exists (select 1 from t_ruang r where r.f_ruang_id = ruang and r.f_statusaktif = 1)
-      then 'RUANG TIDAK DITEMUKAN'
-    else '' end
-$$;
-
--- Adds a weekly meeting; empty text when added, otherwise why not. A room holds one
--- meeting at a time in a period, whichever programme books it.
-create or replace function fn_inputjadwalpertemuan(jadwal_id integer, hari integer, jam1 text, jam2 text,
-                                                   ruang integer)
-returns text
+-- Whether a slot of a schedule row can be booked: a weekly meeting, or with `ujian` an
+-- exam. Empty text when the day, times and room are sound and the room is free at that
+-- time in the row's period, whichever programme booked it; otherwise why not. Meetings
+-- and exams are booked apart: a lecture in the room does not block an exam. The check
+-- takes the room's lock for the rest of the transaction, so two bookings of one room
+-- cannot both pass it.
+drop function if exists fn_cekslotjadwal(integer, time, time, integer);
+create or replace function fn_cekslotjadwal(jadwal_id integer, hari integer, mulai time, selesai time,
+                                            ruang integer, ujian boolean) returns text
 language plpgsql as $$
 declare
   j t_jadwal%rowtype;
-  mulai time := fn_jamteks(jam1);
-  selesai time := fn_jamteks(jam2);
-  tolak text;
   bentrok record;
 begin
-  select * into j from t_jadwal t where t.f_jadwal_id = fn_inputjadwalpertemuan.jadwal_id;
+  select * into j from t_jadwal t where t.f_jadwal_id = fn_cekslotjadwal.jadwal_id;
   if not found then
     return 'JADWAL TIDAK DITEMUKAN';
+  elsif not exists (select 1 from t_hari h where h.f_hari_id = hari) then
+    return 'HARI TIDAK SAH';
+  elsif mulai is null then
+    return 'JAM MULAI TIDAK SAH';
+  elsif selesai is null then
+    return 'JAM SELESAI TIDAK SAH';
+  elsif selesai <= mulai then
+    return 'JAM SELESAI HARUS SETELAH JAM MULAI';
+  elsif not exists (select 1 from t_ruang r where r.f_ruang_id = ruang and r.f_statusaktif = 1) then
+    return 'RUANG TIDAK DITEMUKAN';
   end if;
-  tolak := fn_cekslotjadwal(hari, mulai, selesai, ruang);
-  if tolak <> '' then
-    return tolak;
-  end if;
-  -- Two bookings of one room are serialised, so both cannot pass the check at once.
-  perform pg_advisory_xact_lock(66, ruang);
-  select m.f_kodemk, t.f_paket, t.f_kelas, to_char(p.f_jammulai, 'HH24:MI') as mulai,
-         to_char(p.f_jamselesai, 'HH24:MI') as selesai, r.f_koderuang
+  perform pg_advisory_xact_lock(case when ujian then 68 else 66 end, ruang);
+  select m.f_kodemk, t.f_paket, t.f_kelas, to_char(s.f_jammulai, 'HH24:MI') as mulai,
+         to_char(s.f_jamselesai, 'HH24:MI') as selesai, r.f_koderuang
     into bentrok
-    from t_jadwalpertemuan p
-    join t_jadwal t on t.f_jadwal_id = p.f_jadwal_id
+    from (select p.f_jadwal_id, p.f_hari_id, p.f_jammulai, p.f_jamselesai, p.f_ruang_id
+            from t_jadwalpertemuan p where not ujian
+          union all
+          select u.f_jadwal_id, u.f_hari_id, u.f_jammulai, u.f_jamselesai, u.f_ruang_id
+            from t_jadwalujian u where ujian) s
+    join t_jadwal t on t.f_jadwal_id = s.f_jadwal_id
     join t_matakuliah m on m.f_matakuliah_id = t.f_matakuliah_id
-    join t_ruang r on r.f_ruang_id = p.f_ruang_id
-   where p.f_ruang_id = ruang and p.f_hari_id = hari
+    join t_ruang r on r.f_ruang_id = s.f_ruang_id
+   where s.f_ruang_id = ruang and s.f_hari_id = hari
      and (t.f_thakad, t.f_semester, t.f_perkuliahan) = (j.f_thakad, j.f_semester, j.f_perkuliahan)
-     and p.f_jammulai < selesai and mulai < p.f_jamselesai
+     and s.f_jammulai < selesai and mulai < s.f_jamselesai
    limit 1;
   if found then
-    return 'RUANG ' || bentrok.f_koderuang || ' SUDAH DIPAKAI ' || bentrok.f_kodemk || ' KELAS '
-           || bentrok.f_paket || bentrok.f_kelas || ' JAM ' || bentrok.mulai || ' - ' || bentrok.selesai;
+    return 'RUANG ' || bentrok.f_koderuang || ' SUDAH DIPAKAI ' || case when ujian then 'UJIAN ' else '' end
+           || bentrok.f_kodemk || ' KELAS ' || bentrok.f_paket || bentrok.f_kelas || ' JAM ' || bentrok.mulai
+           || ' - ' || bentrok.selesai;
   end if;
-  insert into t_jadwalpertemuan (f_jadwal_id, f_hari_id, f_jammulai, f_jamselesai, f_ruang_id)
-  values (j.f_jadwal_id, hari, mulai, selesai, ruang);
   return '';
 end
 $$;
+
+-- Books a slot of a schedule row, a weekly meeting or with `ujian` an exam; empty text
+-- when booked, otherwise why not.
+create or replace function fn_inputslotjadwal(jadwal_id integer, hari integer, jam1 text, jam2 text,
+                                              ruang integer, ujian boolean) returns text
+language plpgsql as $$
+declare
+  mulai time := fn_jamteks(jam1);
+  selesai time := fn_jamteks(jam2);
+  tolak text := fn_cekslotjadwal(jadwal_id, hari, mulai, selesai, ruang, ujian);
+begin
+  if tolak <> '' then
+    return tolak;
+  elsif ujian then
+    insert into t_jadwalujian (f_jadwal_id, f_hari_id, f_jammulai, f_jamselesai, f_ruang_id)
+    values (jadwal_id, hari, mulai, selesai, ruang);
+  else
+    insert into t_jadwalpertemuan (f_jadwal_id, f_hari_id, f_jammulai, f_jamselesai, f_ruang_id)
+    values (jadwal_id, hari, mulai, selesai, ruang);
+  end if;
+  return '';
+end
+$$;
+
+-- Adds a weekly meeting; empty text when added, otherwise why not.
+create or replace function fn_inputjadwalpertemuan(jadwal_id integer, hari integer, jam1 text, jam2 text,
+                                                   ruang integer)
+returns text
+language sql as $$ select fn_inputslotjadwal(jadwal_id, hari, jam1, jam2, ruang, false) $$;
 
 -- A clash of the lecturer: a meeting of another schedule row of the same period on which
 -- the lecturer teaches overlaps a meeting of this row. Empty text when there is none.

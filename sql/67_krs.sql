@@ -44,9 +44,36 @@ drop trigger if exists t_krs_peserta on t_krs;
 create trigger t_krs_peserta after insert or delete or update of f_jadwal_id on t_krs
   for each row execute function tg_krs_peserta();
 
+-- The final mark, its letter and the soft-skill scores with their own stamp (kept as
+-- 90_grades.sql says).
+alter table t_krs
+  add column if not exists f_nilaiakhir numeric(5, 2),
+  add column if not exists f_nilaihuruf varchar(2),
+  add column if not exists f_softskill_username varchar(30),
+  add column if not exists f_softskill_komputer varchar(50),
+  add column if not exists f_softskill_tanggalupdate timestamp;
+do $$
+begin
+  for n in 1..8 loop
+    execute format('alter table t_krs add column if not exists %I smallint check (%I between 1 and 5)',
+                   'f_softskill_' || n, 'f_softskill_' || n);
+  end loop;
+  if not exists (select 1 from pg_constraint where conname = 't_krs_softskill_lengkap') then
+    alter table t_krs add constraint t_krs_softskill_lengkap check (num_nulls(f_softskill_1, f_softskill_2,
+      f_softskill_3, f_softskill_4, f_softskill_5, f_softskill_6, f_softskill_7, f_softskill_8) in (0, 8));
+  end if;
+end
+$$;
+
 create or replace view v_krsmhs as
   select k.f_krs_id, k.f_jadwal_id, k.f_mahasiswa_id, m.f_nim, m.f_nama, m.f_angkatan,
-         k.f_thakad, k.f_semester, k.f_perkuliahan, j.f_kelas, j.f_paket
+         k.f_thakad, k.f_semester, k.f_perkuliahan, j.f_kelas, j.f_paket,
+         k.f_tugas, k.f_uts, k.f_uas, k.f_nilaiakhir, k.f_nilaihuruf,
+         k.f_username, k.f_komputer, k.f_tanggalupdate,
+         k.f_softskill_1, k.f_softskill_2, k.f_softskill_3, k.f_softskill_4,
+         k.f_softskill_5, k.f_softskill_6, k.f_softskill_7, k.f_softskill_8,
+         k.f_softskill_username, k.f_softskill_komputer, k.f_softskill_tanggalupdate,
+         j.f_progdi_id, j.f_matakuliah_id
     from t_krs k
     join t_mahasiswa m on m.f_mahasiswa_id = k.f_mahasiswa_id
     join t_jadwal j on j.f_jadwal_id = k.f_jadwal_id;

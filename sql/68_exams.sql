@@ -55,41 +55,4 @@ language sql stable as $$ select fn_jadwalujian_baris(jadwal_id, 'ruang') $$;
 create or replace function fn_inputjadwalujian(jadwal_id integer, hari integer, jam1 text, jam2 text,
                                                ruang integer)
 returns text
-language plpgsql as $$
-declare
-  j t_jadwal%rowtype;
-  mulai time := fn_jamteks(jam1);
-  selesai time := fn_jamteks(jam2);
-  tolak text;
-  bentrok record;
-begin
-  select * into j from t_jadwal t where t.f_jadwal_id = fn_inputjadwalujian.jadwal_id;
-  if not found then
-    return 'JADWAL TIDAK DITEMUKAN';
-  end if;
-  tolak := fn_cekslotjadwal(hari, mulai, selesai, ruang);
-  if tolak <> '' then
-    return tolak;
-  end if;
-  -- Two bookings of one room are serialised, so both cannot pass the check at once.
-  perform pg_advisory_xact_lock(68, ruang);
-  select m.f_kodemk, t.f_paket, t.f_kelas, to_char(u.f_jammulai, 'HH24:MI') as mulai,
-         to_char(u.f_jamselesai, 'HH24:MI') as selesai, r.f_koderuang
-    into bentrok
-    from t_jadwalujian u
-    join t_jadwal t on t.f_jadwal_id = u.f_jadwal_id
-    join t_matakuliah m on m.f_matakuliah_id = t.f_matakuliah_id
-    join t_ruang r on r.f_ruang_id = u.f_ruang_id
-   where u.f_ruang_id = ruang and u.f_hari_id = hari
-     and (t.f_thakad, t.f_semester, t.f_perkuliahan) = (j.f_thakad, j.f_semester, j.f_perkuliahan)
-     and u.f_jammulai < selesai and mulai < u.f_jamselesai
-   limit 1;
-  if found then
-    return 'RUANG ' || bentrok.f_koderuang || ' SUDAH DIPAKAI UJIAN ' || bentrok.f_kodemk || ' KELAS '
-           || bentrok.f_paket || bentrok.f_kelas || ' JAM ' || bentrok.mulai || ' - ' || bentrok.selesai;
-  end if;
-  insert into t_jadwalujian (f_jadwal_id, f_hari_id, f_jammulai, f_jamselesai, f_ruang_id)
-  values (j.f_jadwal_id, hari, mulai, selesai, ruang);
-  return '';
-end
-$$;
+language sql as $$ select fn_inputslotjadwal(jadwal_id, hari, jam1, jam2, ruang, true) $$;

@@ -103,17 +103,20 @@ language sql stable as $$
   select coalesce((select f_nama from k_jurusansmu where f_kode = kode), coalesce(kode, ''))
 $$;
 
-create or replace view v_web_registrasi as
-select w.id, w.f_nama, w.f_angkatan, w.f_jalurmasuk, w.f_kodettl, w.f_namakotalahir as fn_kodettl,
+-- The place and school texts beside their codes come from the code tables, as the
+-- student register shows them.
+drop view if exists v_web_registrasi;
+create view v_web_registrasi as
+select w.id, w.f_nama, w.f_angkatan, w.f_jalurmasuk, w.f_kodettl, fn_kodettl(w.f_kodettl) as fn_kodettl,
        w.tgllahir, w.f_namakotalahir, w.f_agama, w.f_jeniskelamin, w.f_golongandarah, w.f_alamat,
        w.f_kodert, w.f_koderw, w.f_kodepos, w.f_norumah, w.f_teleponarea, w.f_telepon, w.f_hp,
-       w.f_kodetempat, w.f_kodetempat as fn_kodetempat, w.email, w.f_namasekolahasal, w.f_kodesmu,
-       w.f_namasekolahasal as fn_kodesmu, w.jurusan as f_jurusansmu, w.f_nilaisttb, w.f_jumlahsttb,
-       w.f_thnsttb, w.f_jumlahun, w.f_nilaiun, w.f_alamatktp, w.f_kodertktp, w.f_koderwktp,
+       w.f_kodetempat, fn_kodetempat(w.f_kodetempat) as fn_kodetempat, w.email, w.f_namasekolahasal,
+       w.f_kodesmu, fn_kodesmu(w.f_kodesmu) as fn_kodesmu, w.jurusan as f_jurusansmu, w.f_nilaisttb,
+       w.f_jumlahsttb, w.f_thnsttb, w.f_jumlahun, w.f_nilaiun, w.f_alamatktp, w.f_kodertktp, w.f_koderwktp,
        w.f_kodeposktp, w.f_norumahktp, w.f_teleponareaktp, w.f_noteleponktp, w.f_kodetempatktp,
-       w.f_kodetempatktp as fn_kodetempatktp, w.f_anakke, w.f_jumlahkakak, w.f_jumlahadik,
+       fn_kodetempat(w.f_kodetempatktp) as fn_kodetempatktp, w.f_anakke, w.f_jumlahkakak, w.f_jumlahadik,
        w.f_namaortu, w.f_statusortu, w.f_namajalanortu, w.f_norumahortu, w.f_kodertortu,
-       w.f_koderwortu, w.f_kodeposortu, w.f_kodetempatortu, w.f_kodetempatortu as fn_kodetempatortu,
+       w.f_koderwortu, w.f_kodeposortu, w.f_kodetempatortu, fn_kodetempatortu(w.f_kodetempatortu) as fn_kodetempatortu,
        w.f_tgllahirortu, w.f_pekerjaanortu, w.f_penghasilanortu, w.f_jabatanortu, w.f_pendidikanayah,
        w.f_pendidikanibu, w.f_teleponareakantorortu, w.f_noteleponkantorortu, w.f_teleponareaortu,
        w.f_noteleponortu

@@ -60,12 +60,17 @@ void fillAttendanceMatrix(TStringGrid *grid, const QStringList &headers, const D
     grid->setColorHook([=](int column, int, const QString &text) -> QColor {
         if (column < firstMeeting || column > lastMeeting)
             return QColor();
-        if (text == u"S")
-            return QColor(Qt::green);
-        if (text == u"I")
-            return QColor(Qt::yellow);
-        if (text == u"M")
-            return QColor(Qt::red);
-        return QColor();
+        return attendanceStatusColor(text, u"M");
     });
+}
+
+QColor attendanceStatusColor(const QString &text, QStringView absent)
+{
+    if (text == u"S")
+        return QColor(Qt::green);
+    if (text == u"I")
+        return QColor(Qt::yellow);
+    if (text == absent)
+        return QColor(Qt::red);
+    return QColor();
 }

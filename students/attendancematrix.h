@@ -5,10 +5,15 @@
 
 #include "database/statements.h"
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
 
 class TStringGrid;
+
+// The colour of an attendance status: sick (S) green, leave (I) yellow, the absence code
+// (M for lecturers, T for students) red, none for any other text.
+QColor attendanceStatusColor(const QString &text, QStringView absent);
 
 // The meetings a schedule row has columns for.
 constexpr int MeetingCount = 38;

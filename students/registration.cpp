@@ -19,4 +19,5 @@ void registerStudentWindows()
                     TfrmPAMahasiswaCetak, TfrmPasswordMhs, TfrmPengumuman, TfrmKPSPP>();
     registerTimetableWindows();
     registerKrsWindows();
+    registerAttendanceWindows();
 }

@@ -4,3 +4,4 @@
 void registerStudentWindows();
 void registerTimetableWindows();
 void registerKrsWindows();
+void registerAttendanceWindows();

@@ -4,6 +4,7 @@
 #include "database/statements.h"
 #include "platform/clock.h"
 #include "platform/datepicker.h"
+#include "platform/gridcells.h"
 #include "platform/handlers.h"
 #include "platform/stringgrid.h"
 #include "platform/widgets.h"
@@ -108,7 +109,7 @@ TfrmAbsensiMhs1::TfrmAbsensiMhs1(QWidget *parent) : QDialog(parent)
     }
     memoMap->setPlainText(legend.join(u'\n'));
     Grids->setCodeEditor(ColStatus, list);
-    Grids->setSpinEditor(ColJam, 0, 99);
+    useNumberEditor(*Grids, ColJam, {.spin = true, .min = 0, .max = 99});
 
     onSignal(cmbPertemuan, &QComboBox::activated, this, [this] { LoadPertemuan(); });
     onSignal(btnSimpan, &QPushButton::clicked, this, [this] { Simpan(); });

@@ -1,6 +1,7 @@
 #include "applicantinfo.h"
 
-#include <QMessageBox>
+#include "admission/registration/unitInformasiCamaru.h"
+#include "platform/mdi.h"
 
 namespace {
 ApplicantInfoOpener &replacement()
@@ -21,6 +22,7 @@ void OpenApplicantInformation(QWidget *parent, const ApplicantInfoRequest &reque
         replacement()(parent, request);
         return;
     }
-    QMessageBox::information(parent, QStringLiteral("INFORMASI CAMARU"),
-                             QStringLiteral("ID CAMARU %1").arg(request.camaruId));
+    auto *dialog = new TfrmInformasiCamaru(request, parent);
+    centreOnScreen(dialog);
+    showModalAndFree(dialog);
 }

@@ -1,5 +1,7 @@
 #include "admission/registration/applicantpanel.h"
 
+#include "admission/registration/applicantbiodata.h"
+
 #include "database/loginstate.h"
 #include "database/messages.h"
 #include "database/statements.h"
@@ -21,15 +23,6 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
-
-namespace {
-
-QVariant textOrNull(const QLineEdit *e)
-{
-    return e->text().trimmed().isEmpty() ? QVariant() : QVariant(e->text());
-}
-
-} // namespace
 
 TApplicantPanel::TApplicantPanel(QWidget *parent, QWidget *desk, Kind kind)
     : QWidget(parent), desk_(desk), kind_(kind)
@@ -156,10 +149,10 @@ TApplicantPanel::TApplicantPanel(QWidget *parent, QWidget *desk, Kind kind)
         });
     }
     onSignal(lblKodeTempat, &QLineEdit::textChanged, this,
-             [this] { refreshName(lblKodeTempat, txtKodeTempat, "fn_namatempat"); });
+             [this] { showCodeName(lblKodeTempat, txtKodeTempat, "fn_namatempat"); });
     onSignal(lbltempatTinggal, &QLineEdit::textChanged, this,
-             [this] { refreshName(lbltempatTinggal, txtTempatTinggal, "fn_namatempat"); });
-    onSignal(lblAsalSMU, &QLineEdit::textChanged, this, [this] { refreshName(lblAsalSMU, txtAsalSMU, "fn_namasmu"); });
+             [this] { showCodeName(lbltempatTinggal, txtTempatTinggal, "fn_namatempat"); });
+    onSignal(lblAsalSMU, &QLineEdit::textChanged, this, [this] { showCodeName(lblAsalSMU, txtAsalSMU, "fn_namasmu"); });
 
     // The write-back codes of the pickers differ between the two desks.
     const bool full = kind_ == FormReturn;
@@ -198,13 +191,6 @@ TColumnComboBox *TApplicantPanel::addCodeCombo(const char *name, const QString &
     combos_.append({box, QString::fromLatin1(table), QString::fromLatin1(column)});
     onSignal(box, &TColumnComboBox::changed, this, [box] { MarkUnselectedColumnCombo(box); });
     return box;
-}
-
-// The code is bound: a quote typed into the field finds no name instead of failing.
-void TApplicantPanel::refreshName(QLineEdit *code, QLabel *name, const char *function)
-{
-    name->setText(nativeValue(QStringLiteral("select ") + QLatin1String(function) + QStringLiteral("(:kode)"),
-                              {{QStringLiteral("kode"), code->text()}}));
 }
 
 QString TApplicantPanel::key() const
@@ -267,18 +253,11 @@ void TApplicantPanel::LoadApplicantEntry(const QString &angkatan, const QString 
     }
     auto col = [&row](const char *name) { return row.FieldByName(QString::fromLatin1(name)).asString(); };
     lblNama->setToolTip(col("f_camaru_id"));
-    const std::pair<QLineEdit *, const char *> texts[] = {
-        {lblNama, "f_nama"},           {lblAlamat, "f_alamat"},         {lblAlamatNo, "f_norumah"},
-        {lblAlamatRT, "f_kodert"},     {lblAlamatRW, "f_koderw"},       {lblKodeTempat, "f_kodetempat"},
-        {lblKodepos, "f_kodepos"},     {lblNoTelepon1, "f_teleponarea"}, {lblNoTelepon2, "f_telepon"},
-        {lblAsalSMU, "f_kodesmu"},     {lblNilaiSTTB, "f_nilaisttb"},   {lblJumSTTB, "f_jumlahsttb"},
-        {lblTahunSTTB, "f_thnsttb"},   {lbltempatTinggal, "f_kodettl"}, {edtNamaKotaLahir, "f_namakotalahir"}};
-    for (const auto &[edit, column] : texts)
-        if (edit)
-            edit->setText(col(column));
-    setOptionalDate(lblTglLahir, row.FieldByName(QStringLiteral("f_tgllahir")).isNull()
-                                     ? QDate()
-                                     : row.FieldByName(QStringLiteral("f_tgllahir")).asDate());
+    showBiodata({lblNama, lblAlamat, lblAlamatNo, lblAlamatRT, lblAlamatRW, lblKodeTempat, lblKodepos, lblNoTelepon1,
+                 lblNoTelepon2, lblAsalSMU, lblNilaiSTTB, lblJumSTTB, lblTahunSTTB, lbltempatTinggal, lblTglLahir},
+                row);
+    if (edtNamaKotaLahir)
+        edtNamaKotaLahir->setText(col("f_namakotalahir"));
     if (kind_ == FormReturn) {
         const char *choiceColumns[] = {"f_pilihan_satu", "f_pilihan_dua", "f_pilihan_tiga"};
         for (int k = 0; k < allowedChoices(); ++k)
@@ -310,29 +289,11 @@ void TApplicantPanel::Save()
                 0);
         return;
     }
-    StatementParams p = {{QStringLiteral("angkatan"), angkatan_},
-                         {QStringLiteral("kelompokstudi"), kelompok_},
-                         {QStringLiteral("nama"), lblNama->text()},
-                         {QStringLiteral("alamat"), lblAlamat->text()},
-                         {QStringLiteral("norumah"), lblAlamatNo->text()},
-                         {QStringLiteral("kodert"), lblAlamatRT->text()},
-                         {QStringLiteral("koderw"), lblAlamatRW->text()},
-                         {QStringLiteral("kodetempat"), lblKodeTempat->text()},
-                         {QStringLiteral("kodepos"), lblKodepos->text()},
-                         {QStringLiteral("teleponarea"), lblNoTelepon1->text()},
-                         {QStringLiteral("telepon"), lblNoTelepon2->text()},
-                         {QStringLiteral("kodesmu"), lblAsalSMU->text()},
-                         // Numeric columns: an empty field stores nothing rather than failing.
-                         {QStringLiteral("nilaisttb"), textOrNull(lblNilaiSTTB)},
-                         {QStringLiteral("jumlahsttb"), textOrNull(lblJumSTTB)},
-                         {QStringLiteral("thnsttb"), lblTahunSTTB->text()},
-                         {QStringLiteral("kodettl"), lbltempatTinggal->text()},
-                         {QStringLiteral("tgllahir"), optionalDate(lblTglLahir).isValid()
-                                                          ? QVariant(optionalDate(lblTglLahir).toString(
-                                                                QStringLiteral("dd/MM/yyyy")))
-                                                          : QVariant()},
-                         {QStringLiteral("komputer"), QString(LoginComputer)},
-                         {QStringLiteral("username"), QString(LoginUserName)}};
+    StatementParams p = biodataParams({lblNama, lblAlamat, lblAlamatNo, lblAlamatRT, lblAlamatRW, lblKodeTempat,
+                                       lblKodepos, lblNoTelepon1, lblNoTelepon2, lblAsalSMU, lblNilaiSTTB, lblJumSTTB,
+                                       lblTahunSTTB, lbltempatTinggal, lblTglLahir});
+    p.append({QStringLiteral("angkatan"), angkatan_});
+    p.append({QStringLiteral("kelompokstudi"), kelompok_});
     for (const CodeCombo &c : combos_)
         p.append({c.column.mid(2),
                   c.box->selectedText(0)});

@@ -48,7 +48,6 @@ private:
         QString column;
     };
     TColumnComboBox *addCodeCombo(const char *name, const QString &label, const char *table, const char *column);
-    void refreshName(QLineEdit *code, QLabel *name, const char *function);
     int allowedChoices() const;
     void remark();
 

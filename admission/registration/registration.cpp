@@ -5,6 +5,9 @@
 #include "admission/registration/unitBrowseCamaruRead.h"
 #include "admission/registration/unitCamaruWeb.h"
 #include "admission/registration/unitCetakRekapitulasiPenjualan.h"
+#include "admission/registration/unitEditCamaru.h"
+#include "admission/registration/unitEditKerjasama.h"
+#include "admission/registration/unitEksportKerjasama.h"
 #include "admission/registration/unitFileOMR.h"
 #include "admission/registration/unitPengembalianFormulir.h"
 #include "admission/registration/unitPengembalianFormulirJSPRekayasa.h"
@@ -12,7 +15,9 @@
 #include "admission/registration/unitPenjualanFormulirRekasayaJSPTN.h"
 #include "admission/registration/unitPemantauDaftarUlang.h"
 #include "admission/registration/unitPemantauPMB.h"
+#include "admission/registration/unitPengumumanVOVU.h"
 #include "admission/registration/unitProgdiWeb.h"
+#include "admission/registration/unitSetupPilihanJurusan.h"
 #include "platform/mdi.h"
 
 void registerAdmissionRegistrationWindows()
@@ -26,4 +31,7 @@ void registerAdmissionRegistrationWindows()
                     TfrmPemantauDaftarUlang>();
     // Form returns and the scanner files.
     registerWindows<TfrmPengembalianFormulir, TfrmPengembalianFormulirJSPRekayasa, TfrmOMR>();
+    // Applicants, their cooperation choices and the announcement kiosk.
+    registerWindows<TfrmEditCamaru, TfrmSetupPilihanJurusanKerjasama, TfrmEditKerjasama, TfrmExportKerjasama,
+                    TfrmInformasiRODAR>();
 }

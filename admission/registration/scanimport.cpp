@@ -1,5 +1,8 @@
 #include "admission/registration/scanimport.h"
 
+#include "admission/registration/unitFileOMR.h"
+#include "platform/mdi.h"
+
 #include "database/dialogs.h"
 #include "database/loginstate.h"
 #include "database/messages.h"
@@ -19,6 +22,8 @@ struct ScanMember {
     std::function<QString(int lines, int length)> wrongLength;
     QString check;   // its verdict is the column "verifikasi"
     QString convert; // column 1 of its one row is the receipt number
+    bool verdictOnlyWarns = false;
+    std::function<void()> afterMissing;
 };
 
 const ScanMember Registration{
@@ -26,7 +31,7 @@ const ScanMember Registration{
     [](const QString &file) -> QString { return QStringLiteral("File ") + file + QStringLiteral(" Tidak Diketemukan "); },
     [](int, int) -> QString { return QStringLiteral("Format File Tidak Memenuhi Syarat  < 161 bit/line >"); },
     QStringLiteral("select fn_konversipendaftaran_verifikasi(:angkatan, :kelompok, :baris) as verifikasi"),
-    QStringLiteral("select fn_konversipendaftaran(:angkatan, :kelompok, :baris)")};
+    QStringLiteral("select fn_konversipendaftaran(:angkatan, :kelompok, :baris)"), false, {}};
 
 const ScanMember JspDesk{
     [](int length) { return length > 157; },
@@ -40,7 +45,25 @@ const ScanMember JspDesk{
                QStringLiteral(" Format File Tidak Memenuhi Syarat  > 158 bit/line >");
     },
     QStringLiteral("select fn_konversipendaftaranjsp_verifikasi(:angkatan, :kelompok, :baris) as verifikasi"),
-    QStringLiteral("select fn_konversipendaftaranjsp(:angkatan, :kelompok, :baris)")};
+    QStringLiteral("select fn_konversipendaftaranjsp(:angkatan, :kelompok, :baris)"), false, {}};
+
+// The editor's member: the JSP functions on a line of exactly 158 characters; a missing
+// file lets the operator set the scanner file at once.
+ScanMember editorMember()
+{
+    ScanMember m = JspDesk;
+    m.lengthOk = [](int length) { return length == 158; };
+    m.wrongLength = [](int, int) -> QString {
+        return QStringLiteral("Format File Tidak Memenuhi Syarat  < 158 bit/line >");
+    };
+    m.verdictOnlyWarns = true;
+    m.afterMissing = [] {
+        auto *dlg = new TfrmOMR(nullptr);
+        centreOnScreen(dlg);
+        showModalAndFree(dlg);
+    };
+    return m;
+}
 
 StatementParams lineParams(const ScanContext &ctx, const QString &line)
 {
@@ -56,6 +79,8 @@ std::optional<QString> importLastLine(const ScanMember &m, const ScanContext &ct
     const QString file = OmrFileDaftar;
     if (!scanFileExists(file)) {
         ShowMsg(m.missing(file), 0);
+        if (m.afterMissing)
+            m.afterMissing();
         return std::nullopt;
     }
     const ScanLines scan = ScanLines::read(file);
@@ -68,6 +93,10 @@ std::optional<QString> importLastLine(const ScanMember &m, const ScanContext &ct
     if (verdict.IsEmpty())
         return std::nullopt;
     const QString text = verdict.FieldByName(QStringLiteral("verifikasi")).asString();
+    if (!text.isEmpty() && m.verdictOnlyWarns) {
+        ShowMsg(text, 0);
+        return std::nullopt;
+    }
     if (!text.isEmpty() && !Confirm(text))
         return std::nullopt;
     QApplication::processEvents();
@@ -85,6 +114,11 @@ std::optional<QString> ImportRegistrationScan(const ScanContext &ctx)
 bool ImportJspDeskScan(const ScanContext &ctx)
 {
     return importLastLine(JspDesk, ctx).has_value();
+}
+
+bool ImportEditorScan(const ScanContext &ctx)
+{
+    return importLastLine(editorMember(), ctx).has_value();
 }
 
 void BatchImportRegistrationScan(const ScanContext &ctx)

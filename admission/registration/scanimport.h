@@ -19,6 +19,10 @@ std::optional<QString> ImportRegistrationScan(const ScanContext &ctx);
 // The JSP desk's scan: the last line of OmrFileDaftar, 158 characters or more. True
 // after a conversion.
 bool ImportJspDeskScan(const ScanContext &ctx);
+// The applicant editor's scan: the last line of OmrFileDaftar, exactly 158 characters. A
+// verdict only warns and converts nothing; a missing file is reported and the scanner
+// file settings open. True after a conversion.
+bool ImportEditorScan(const ScanContext &ctx);
 // Every line of a chosen file, each exactly 132 characters, converted in order without a
 // check; the run stops at the first line of another length, the earlier ones stay
 // converted.

@@ -265,32 +265,37 @@ void TfrmMigrasiDataPendaftaran::CopyRegistrations()
 
 namespace {
 
-// The detail's fields page by page: label, control name, view column. A name starting
-// with "cmb" is a combo of the code table named after the colon.
+// The detail's fields page by page: label, then one or two controls beside it, each a
+// control name and the view column it shows. A name starting with "cmb" is a combo of the
+// code table named after the colon, one starting with "dtp" a date.
 struct DetailField {
     int page;
     const char *label;
     const char *name;
     const char *column;
+    const char *name2 = nullptr;
+    const char *column2 = nullptr;
 };
 const DetailField DetailFields[] = {
     {0, "Nama", "edtNama", "f_nama"},
     {0, "Angkatan", "edtAngkatan", "f_angkatan"},
     {0, "Jalur Masuk", "cmbJalurMasuk:k_jalurmasuk", "f_jalurmasuk"},
-    {0, "Tempat Lahir", "edtTempatLahir", "fn_kodettl"},
-    {0, "Tanggal Lahir", "edtTglLahir", "tgllahir"},
+    {0, "Tempat Lahir", "edtKodeTTL", "f_kodettl", "edtTempatLahir", "fn_kodettl"},
+    {0, "Kota Lahir", "edtKotaLahir", "f_namakotalahir"},
+    {0, "Tanggal Lahir", "dtpTglLahir", "tgllahir"},
     {0, "Agama", "cmbAgama:k_agama", "f_agama"},
     {0, "Jenis Kelamin", "cmbKelamin:k_jeniskelamin", "f_jeniskelamin"},
     {0, "Golongan Darah", "cmbGolonganDarah:k_golongandarah", "f_golongandarah"},
     {0, "Alamat", "edtAlamat", "f_alamat"},
     {0, "No Rumah", "edtNoRumah", "f_norumah"},
-    {0, "RT / RW", "edtRT", "f_kodert"},
+    {0, "RT / RW", "edtRT", "f_kodert", "edtRW", "f_koderw"},
     {0, "Kode Pos", "edtKodePos", "f_kodepos"},
-    {0, "Kota", "edtKota", "fn_kodetempat"},
-    {0, "Telepon", "edtTelepon", "f_telepon"},
+    {0, "Kota", "edtKodeTempat", "f_kodetempat", "edtKota", "fn_kodetempat"},
+    {0, "Telepon", "edtTeleponArea", "f_teleponarea", "edtTelepon", "f_telepon"},
     {0, "HP", "edtHP", "f_hp"},
     {0, "Email", "edtEmail", "email"},
     {1, "Sekolah Asal", "edtSekolah", "f_namasekolahasal"},
+    {1, "SMU", "edtKodeSMU", "f_kodesmu", "edtNamaSMU", "fn_kodesmu"},
     {1, "Jurusan SMU", "cmbJurusanSMU:k_jurusansmu", "f_jurusansmu"},
     {1, "Nilai STTB", "edtNilaiSTTB", "f_nilaisttb"},
     {1, "Jumlah STTB", "edtJumlahSTTB", "f_jumlahsttb"},
@@ -298,21 +303,50 @@ const DetailField DetailFields[] = {
     {1, "Nilai UN", "edtNilaiUN", "f_nilaiun"},
     {1, "Jumlah UN", "edtJumlahUN", "f_jumlahun"},
     {1, "Alamat KTP", "edtAlamatKTP", "f_alamatktp"},
-    {1, "Kota KTP", "edtKotaKTP", "fn_kodetempatktp"},
+    {1, "No Rumah KTP", "edtNoRumahKTP", "f_norumahktp"},
+    {1, "RT / RW KTP", "edtRTKTP", "f_kodertktp", "edtRWKTP", "f_koderwktp"},
+    {1, "Kode Pos KTP", "edtKodePosKTP", "f_kodeposktp"},
+    {1, "Telepon KTP", "edtTeleponAreaKTP", "f_teleponareaktp", "edtTeleponKTP", "f_noteleponktp"},
+    {1, "Kota KTP", "edtKodeTempatKTP", "f_kodetempatktp", "edtKotaKTP", "fn_kodetempatktp"},
     {2, "Anak Ke", "edtAnakKe", "f_anakke"},
     {2, "Jumlah Kakak", "edtKakak", "f_jumlahkakak"},
     {2, "Jumlah Adik", "edtAdik", "f_jumlahadik"},
     {2, "Nama Orang Tua", "edtNamaOrtu", "f_namaortu"},
     {2, "Status Orang Tua", "cmbStatusOrtu:k_statusortu", "f_statusortu"},
+    {2, "Tanggal Lahir Orang Tua", "dtpTglLahirOrtu", "f_tgllahirortu"},
     {2, "Alamat Orang Tua", "edtAlamatOrtu", "f_namajalanortu"},
-    {2, "Kota Orang Tua", "edtKotaOrtu", "fn_kodetempatortu"},
+    {2, "No Rumah Orang Tua", "edtNoRumahOrtu", "f_norumahortu"},
+    {2, "RT / RW Orang Tua", "edtRTOrtu", "f_kodertortu", "edtRWOrtu", "f_koderwortu"},
+    {2, "Kode Pos Orang Tua", "edtKodePosOrtu", "f_kodeposortu"},
+    {2, "Kota Orang Tua", "edtKodeTempatOrtu", "f_kodetempatortu", "edtKotaOrtu", "fn_kodetempatortu"},
     {2, "Pekerjaan", "cmbPekerjaanOrtu:k_pekerjaanortu", "f_pekerjaanortu"},
     {2, "Penghasilan", "cmbPenghasilanOrtu:k_penghasilan", "f_penghasilanortu"},
     {2, "Jabatan", "cmbJabatanOrtu:k_jabatanortu", "f_jabatanortu"},
     {2, "Pendidikan Ayah", "cmbPendidikanAyah:k_pendidikanortu", "f_pendidikanayah"},
     {2, "Pendidikan Ibu", "cmbpendidikanIbu:k_pendidikanortu", "f_pendidikanibu"},
-    {2, "Telepon Orang Tua", "edtTeleponOrtu", "f_noteleponortu"},
+    {2, "Telepon Kantor", "edtTeleponAreaKantor", "f_teleponareakantorortu", "edtTeleponKantor",
+     "f_noteleponkantorortu"},
+    {2, "Telepon Orang Tua", "edtTeleponAreaOrtu", "f_teleponareaortu", "edtTeleponOrtu", "f_noteleponortu"},
 };
+
+// A read-only control of the detail by its name's kind.
+QWidget *detailControl(QWidget *parent, const QString &name)
+{
+    if (name.startsWith(QLatin1String("cmb"))) {
+        auto *cmb = new TColumnComboBox(parent, name.section(u':', 0, 0));
+        FillColumnCombo(cmb, QStringLiteral("select f_kode, f_nama from %1 order by f_kode").arg(name.section(u':', 1)));
+        cmb->setEnabled(false);
+        return cmb;
+    }
+    if (name.startsWith(QLatin1String("dtp"))) {
+        QDateEdit *date = makeOptionalDateEdit(parent, name.toLatin1().constData());
+        date->setReadOnly(true);
+        return date;
+    }
+    auto *edit = makeEdit(parent, name.toLatin1().constData());
+    edit->setReadOnly(true);
+    return edit;
+}
 
 } // namespace
 
@@ -330,20 +364,15 @@ TfrmCamaruWeb1::TfrmCamaruWeb1(const QString &id, QWidget *parent) : QDialog(par
         PageControl1->addTab(page, QStringLiteral("PROFILE %1").arg(QStringLiteral("I,II,III").split(u',')[p]));
     }
     for (const DetailField &f : DetailFields) {
-        const QString name = QString::fromLatin1(f.name);
-        QWidget *control;
-        if (name.startsWith(QLatin1String("cmb"))) {
-            auto *cmb = new TColumnComboBox(this, name.section(u':', 0, 0));
-            FillColumnCombo(cmb, QStringLiteral("select f_kode, f_nama from %1 order by f_kode").arg(name.section(u':', 1)));
-            cmb->setEnabled(false);
-            control = cmb;
-        } else {
-            auto *edit = makeEdit(this, f.name);
-            edit->setReadOnly(true);
-            control = edit;
+        auto *row = new QHBoxLayout;
+        for (const auto &[name, column] : {std::pair(f.name, f.column), std::pair(f.name2, f.column2)}) {
+            if (!name)
+                continue;
+            QWidget *control = detailControl(this, QString::fromLatin1(name));
+            row->addWidget(control, 1);
+            fields_.append({control, QString::fromLatin1(column)});
         }
-        pages[f.page]->addRow(QString::fromLatin1(f.label), control);
-        fields_.append({control, QString::fromLatin1(f.column)});
+        pages[f.page]->addRow(QString::fromLatin1(f.label), row);
     }
     edtNama = findChild<QLineEdit *>(QStringLiteral("edtNama"));
 
@@ -381,6 +410,14 @@ TfrmCamaruWeb1::TfrmCamaruWeb1(const QString &id, QWidget *parent) : QDialog(par
 
 TfrmCamaruWeb1::~TfrmCamaruWeb1() = default;
 
+QWidget *TfrmCamaruWeb1::fieldOf(const QString &column) const
+{
+    for (const auto &[control, name] : fields_)
+        if (name == column)
+            return control;
+    return nullptr;
+}
+
 void TfrmCamaruWeb1::LoadWebRegistrationDetail()
 {
     const Dataset rs = readNativeRow(QStringLiteral("select * from v_web_registrasi where id = :id"),
@@ -392,9 +429,8 @@ void TfrmCamaruWeb1::LoadWebRegistrationDetail()
         const Field f = rs.FieldByName(column);
         if (auto *cmb = qobject_cast<TColumnComboBox *>(control))
             SelectColumnComboByKey(cmb, f.asString());
-        else if (f.type() == FieldType::Date)
-            static_cast<QLineEdit *>(control)->setText(f.isNull() ? QString()
-                                                                  : f.value().toDate().toString(QStringLiteral("dd/MM/yyyy")));
+        else if (auto *date = qobject_cast<QDateEdit *>(control))
+            setOptionalDate(date, f.isNull() ? QDate() : f.value().toDate());
         else
             static_cast<QLineEdit *>(control)->setText(f.asString());
     }

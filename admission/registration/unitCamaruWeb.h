@@ -63,6 +63,8 @@ public:
 
     void LoadWebRegistrationDetail();
     void ChangePhoto();
+    // The control showing a column of v_web_registrasi; nullptr for one it does not show.
+    QWidget *fieldOf(const QString &column) const;
 
     class QTabWidget *PageControl1;
     QLineEdit *edtNama;

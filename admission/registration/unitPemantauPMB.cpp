@@ -64,14 +64,6 @@ QLineEdit *valueField(QWidget *parent)
     return e;
 }
 
-void setTextColour(QWidget *w, const QColor &c)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    p.setColor(QPalette::Text, c);
-    w->setPalette(p);
-}
-
 // The forms box: rows "1 Pilihan :" to "TOTAL :" under "TEKNIK" and "TATA NIAGA".
 QGroupBox *formsBox(QWidget *parent, const QString &title, QLineEdit *(&fields)[2][4])
 {
@@ -278,11 +270,8 @@ void TAdmissionDashboard::RefreshAdmissionTotals()
 void TAdmissionDashboard::paintTotals(const QColor &colour)
 {
     for (auto *fields : {&sold_, &returned_})
-        for (int group = 0; group < 2; ++group) {
-            QPalette p = (*fields)[group][3]->palette();
-            p.setColor(QPalette::Base, colour);
-            (*fields)[group][3]->setPalette(p);
-        }
+        for (int group = 0; group < 2; ++group)
+            setFieldColour((*fields)[group][3], colour);
 }
 
 void TAdmissionDashboard::Timer1Timer()
@@ -315,7 +304,42 @@ void TAdmissionDashboard::FillInterestGrids()
     }
 }
 
-void TAdmissionDashboard::PrintMonitoring() {}
+void TAdmissionDashboard::PrintMonitoring(SnapshotPrintJob::Output output, const QString &exportPath)
+{
+    nativeRows(QStringLiteral("select fn_kelompokstudi(f_kelompokstudi), f_kodeprogdi, f_namaprogdi, "
+                              "fn_jumlahkapasitascamaru(f_kodeprogdi, :angkatan1, 0) as kapasitas, "
+                              "fn_jumlahpeminatcamaru(f_kodeprogdi, :angkatan2) as peminat, "
+                              "fn_jumlahpeminatcamaru(f_kodeprogdi, :angkatanlalu) as peminatlalu "
+                              "from t_progdipmb order by f_kelompokstudi, f_kodepmb"),
+               {{QStringLiteral("angkatan1"), year_}, {QStringLiteral("angkatan2"), year_},
+                {QStringLiteral("angkatanlalu"), lastYear_}})
+        .SaveToFile(PathCds + QStringLiteral("monitoring.cds"));
+    // Both study groups of the regular track added up, per number of choices; every
+    // programme's row carries the same six totals.
+    QStringList totals;
+    const std::pair<const char *, const char *> kinds[] = {{"fn_jumlahformulirterjual", "jual"},
+                                                           {"fn_jumlahformulirkembali", "kembali"}};
+    for (const auto &[function, alias] : kinds)
+        for (int choices = 1; choices <= 3; ++choices)
+            totals << QStringLiteral("cint(%1(:angkatan, 'R', '%2', 'A')) + cint(%1(:angkatan, 'T', '%2', 'A')) "
+                                     "as %3pilihan%2")
+                          .arg(QLatin1String(function), QString::number(choices), QLatin1String(alias));
+    nativeRows(QStringLiteral("select ") + totals.join(QStringLiteral(", ")) +
+                   QStringLiteral(" from t_progdipmb order by f_kelompokstudi, f_kodepmb"),
+               {{QStringLiteral("angkatan"), year_}})
+        .SaveToFile(PathCds + QStringLiteral("monitoring_total.cds"));
+
+    SnapshotPrintJob job;
+    job.reportFile = QStringLiteral("rptMonitoring.frf");
+    job.cdsFile = QStringLiteral("monitoring.cds");
+    job.datasets = {{QStringLiteral("cdsClient"), &cdsClient, QString()},
+                    {QStringLiteral("cdsClientSub"), &cdsClientSub, QStringLiteral("monitoring_total.cds")}};
+    job.variables = {{QStringLiteral("tahun"), year_}};
+    job.output = output;
+    job.exportPath = exportPath;
+    job.parent = this;
+    SnapshotPrint(frReport1, job);
+}
 
 TfrmPemantauVOVU::TfrmPemantauVOVU(QWidget *parent)
     : TAdmissionDashboard(parent, "frmPemantauVOVU", QStringLiteral("Statistik Online PMB Program Reguler"),

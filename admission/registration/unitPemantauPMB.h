@@ -4,6 +4,11 @@
 // this year and last year. The regular and the JSP dashboard are one design and differ
 // in their track, caption, heading, first page and print.
 
+#include "database/dataset.h"
+#include "platform/report/frpreview.h" // frreport.h keeps a QPointer to it
+#include "platform/report/frreport.h"
+#include "platform/report/snapshotprint.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -37,6 +42,10 @@ public:
     // What each tick does: the four totals red, the counts again, the totals white.
     void Timer1Timer();
     void RefreshAdmissionTotals();
+    // "&Cetak": the programmes' figures (monitoring.cds) and the forms' totals
+    // (monitoring_total.cds) printed through rptMonitoring.frf.
+    void PrintMonitoring(SnapshotPrintJob::Output output = SnapshotPrintJob::Output::Preview,
+                         const QString &exportPath = {});
 
 protected:
     TAdmissionDashboard(QWidget *parent, const char *instance, const QString &caption, const QString &heading,
@@ -49,7 +58,6 @@ private:
     void FillInterestGrids();
     void fillCounts(QLineEdit *const (&fields)[2][4], const QString &function);
     void paintTotals(const QColor &colour);
-    void PrintMonitoring();
 
     QString track_;
     QString year_;
@@ -58,6 +66,9 @@ private:
     QLineEdit *returned_[2][4];
     QList<QLabel *> fixedLabels_;
     QList<QLineEdit *> fixedValues_; // three per fixed row
+    Dataset cdsClient;
+    Dataset cdsClientSub;
+    TfrReport frReport1;
 };
 
 class TfrmPemantauVOVU : public TAdmissionDashboard {

@@ -35,46 +35,19 @@ const QString ShortDate = QStringLiteral("DD-MM-YYYY");
 const QColor LateColour(Qt::red);
 const QColor OnTimeColour(Qt::green);
 
-void setFieldBase(QWidget *w, const QColor &c)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, c);
-    w->setPalette(p);
-}
-
-QLineEdit *readOnlyEdit(QWidget *parent, const char *name)
-{
-    QLineEdit *e = makeEdit(parent, name);
-    e->setReadOnly(true);
-    return e;
-}
-
 } // namespace
 
-TfrmPengembalianFormulir::TfrmPengembalianFormulir(QWidget *parent) : QWidget(parent)
+TfrmPengembalianFormulir::TfrmPengembalianFormulir(QWidget *parent)
+    : TReturnDesk(parent, "frmPengembalianFormulir", QStringLiteral("Pengembalian Formulir"))
 {
-    auto *layout = beginWorkingWindow(this, "frmPengembalianFormulir", QStringLiteral("Pengembalian Formulir"));
-    setAutoFillBackground(true);
-    Header = new TAdmissionHeader(this);
-    txtAngkatan = Header->txtAngkatan;
-    layout->addWidget(Header);
-
-    Notebook1 = new QStackedWidget(this);
-    Notebook1->setObjectName(QStringLiteral("Notebook1"));
-    layout->addWidget(Notebook1, 1);
-
-    auto *page0 = new QWidget(Notebook1);
+    QWidget *page0 = beginReceiptPage();
     auto *p0 = new QVBoxLayout(page0);
     auto *top = new QGridLayout;
-    cmbKelompokStudi = new TColumnComboBox(page0, QStringLiteral("cmbKelompokStudi"));
     cmbPendaftaran = new QComboBox(page0);
     cmbPendaftaran->setObjectName(QStringLiteral("cmbPendaftaran"));
     cmbPendaftaran->addItems({QStringLiteral("NORMAL"), QStringLiteral("INTERNET")});
-    edtNomor = makeEdit(page0, "edtNomor", 6);
     edtNoWeb = makeEdit(page0, "edtNoWeb", 6);
     edtNoWeb->setVisible(false);
-    btnCari = makeButton(page0, "btnCari", QStringLiteral("&ENTER "));
-    btnEntri = makeButton(page0, "btnEntri", QStringLiteral("Edit Data Camaru >>>"));
     top->addWidget(new QLabel(QStringLiteral("BIDANG STUDI"), page0), 0, 0);
     top->addWidget(cmbKelompokStudi, 0, 1);
     top->addWidget(new QLabel(QStringLiteral("JALUR PENDAFTARAN"), page0), 1, 0);
@@ -89,19 +62,14 @@ TfrmPengembalianFormulir::TfrmPengembalianFormulir(QWidget *parent) : QWidget(pa
 
     groupPembelian = new QGroupBox(QStringLiteral("DATA PEMBELIAN FORMULIR"), page0);
     groupPembelian->setObjectName(QStringLiteral("groupPembelian"));
-    auto *sale = new QGridLayout(groupPembelian);
-    const std::pair<const char *, QString> saleFields[] = {
-        {"edtNomorFormulir", QStringLiteral("Nomor Kwitansi")}, {"edtTglKembali", QStringLiteral("Tgl Pengembalian")},
-        {"edtBidangStudi", QStringLiteral("Bidang Studi")},     {"edtTglPembelian", QStringLiteral("Tgl Pembelian")},
-        {"edtHargaFormulir", QStringLiteral("Harga Formulir")}, {"edtAngkatan", QStringLiteral("Angkatan")},
-        {"edtbayarDenda", QStringLiteral("Denda")}};
-    QLineEdit **saleEdits[] = {&edtNomorFormulir, &edtTglKembali, &edtBidangStudi, &edtTglPembelian,
-                               &edtHargaFormulir, &edtAngkatan,   &edtbayarDenda};
-    for (int i = 0; i < 7; ++i) {
-        *saleEdits[i] = readOnlyEdit(groupPembelian, saleFields[i].first);
-        sale->addWidget(new QLabel(saleFields[i].second, groupPembelian), i / 2, (i % 2) * 2);
-        sale->addWidget(*saleEdits[i], i / 2, (i % 2) * 2 + 1);
-    }
+    addShownFields(groupPembelian, new QGridLayout(groupPembelian),
+                   {{&edtNomorFormulir, "edtNomorFormulir", "Nomor Kwitansi"},
+                    {&edtTglKembali, "edtTglKembali", "Tgl Pengembalian"},
+                    {&edtBidangStudi, "edtBidangStudi", "Bidang Studi"},
+                    {&edtTglPembelian, "edtTglPembelian", "Tgl Pembelian"},
+                    {&edtHargaFormulir, "edtHargaFormulir", "Harga Formulir"},
+                    {&edtAngkatan, "edtAngkatan", "Angkatan"},
+                    {&edtbayarDenda, "edtbayarDenda", "Denda"}});
     edtTglKembali->setAutoFillBackground(true);
     p0->addWidget(groupPembelian);
 
@@ -109,7 +77,8 @@ TfrmPengembalianFormulir::TfrmPengembalianFormulir(QWidget *parent) : QWidget(pa
     groupDenda->setObjectName(QStringLiteral("groupDenda"));
     groupDenda->setStyleSheet(QStringLiteral("QGroupBox#groupDenda { background: red; }"));
     auto *fine = new QHBoxLayout(groupDenda);
-    edtDenda = readOnlyEdit(groupDenda, "edtDenda");
+    edtDenda = makeEdit(groupDenda, "edtDenda");
+    edtDenda->setReadOnly(true);
     btnDenda = makeButton(groupDenda, "btnDenda", QStringLiteral("&BAYAR DENDA"));
     btnHapusDenda = makeButton(groupDenda, "btnHapusDenda", QStringLiteral("&HAPUS DENDA"));
     fine->addWidget(edtDenda);
@@ -118,8 +87,6 @@ TfrmPengembalianFormulir::TfrmPengembalianFormulir(QWidget *parent) : QWidget(pa
     groupDenda->setVisible(false);
     p0->addWidget(groupDenda);
 
-    txtJamServer = new QLabel(page0);
-    txtJamServer->setObjectName(QStringLiteral("txtJamServer"));
     p0->addWidget(txtJamServer);
     auto *buttons = new QHBoxLayout;
     btnScanFile = makeButton(page0, "btnScanFile", QStringLiteral("&SCAN FILE "));
@@ -132,32 +99,12 @@ TfrmPengembalianFormulir::TfrmPengembalianFormulir(QWidget *parent) : QWidget(pa
     buttons->addWidget(btnBatal);
     p0->addLayout(buttons);
     p0->addStretch();
-    Notebook1->addWidget(page0);
+    finishDesk(page0, TApplicantPanel::FormReturn, {edtNomor, edtNoWeb});
 
-    Entry = new TApplicantPanel(Notebook1, this, TApplicantPanel::FormReturn);
-    Notebook1->addWidget(Entry);
-
-    lblFilename = new QLabel(this);
-    lblFilename->setObjectName(QStringLiteral("lblFilename"));
-    layout->addWidget(lblFilename);
-
-    startReturnDesk(cmbKelompokStudi, txtJamServer, txtAngkatan, lblFilename);
-    Notebook1->setCurrentIndex(0);
-    btnEntri->setVisible(false);
-
-    for (QLineEdit *e : {edtNomor, edtNoWeb}) {
-        onSignal(e, &QLineEdit::textChanged, this, [this] { edtNomorChange(); });
-        onSignal(e, &QLineEdit::returnPressed, this, [this] { btnCari->click(); });
-    }
-    onSignal(cmbKelompokStudi, &TColumnComboBox::chosen, this, [this] { edtNomorChange(); });
     onSignal(cmbPendaftaran, &QComboBox::activated, this, [this] {
         edtNoWeb->clear();
         edtNomorChange();
         edtNoWeb->setVisible(internet());
-    });
-    onSignal(btnCari, &QPushButton::clicked, this, [this] {
-        ClearFormSaleFields();
-        LookupFormReceipt();
     });
     onSignal(btnEntri, &QPushButton::clicked, this, [this] { OpenEntry(); });
     onSignal(btnDenda, &QPushButton::clicked, this, [this] { PayFine(); });
@@ -166,7 +113,6 @@ TfrmPengembalianFormulir::TfrmPengembalianFormulir(QWidget *parent) : QWidget(pa
     onSignal(Button1, &QPushButton::clicked, this,
              [this] { BatchImportRegistrationScan({txtAngkatan->text(), cmbKelompokStudi->selectedText(0)}); });
     connect(btnBatal, &QPushButton::clicked, this, &QWidget::close);
-    setAttribute(Qt::WA_DeleteOnClose);
 }
 
 bool TfrmPengembalianFormulir::internet() const
@@ -174,57 +120,31 @@ bool TfrmPengembalianFormulir::internet() const
     return cmbPendaftaran->currentText() == QStringLiteral("INTERNET");
 }
 
-QString TfrmPengembalianFormulir::studyGroupCode() const
-{
-    return edtBidangStudi->toolTip();
-}
-
-void TfrmPengembalianFormulir::refreshFileLine()
-{
-    showScannerFile(lblFilename);
-}
-
-void TfrmPengembalianFormulir::edtNomorChange()
-{
-    refreshFileLine();
-    ClearFormSaleFields();
-    colourByStudyGroup(this, cmbKelompokStudi->ItemIndex());
-    cmbKelompokStudi->setEnabled(false);
-}
-
 void TfrmPengembalianFormulir::ClearFormSaleFields()
 {
-    setTextColour(txtJamServer, Qt::blue);
-    btnEntri->setVisible(false);
-    Notebook1->setCurrentIndex(0);
+    clearReceiptFields();
     groupDenda->setVisible(false);
     btnDenda->setVisible(true);
-    for (QLineEdit *e : {edtAngkatan, edtNomorFormulir, edtTglPembelian, edtBidangStudi, edtHargaFormulir, edtDenda,
-                         edtTglKembali, edtbayarDenda})
+    for (QLineEdit *e : {edtTglPembelian, edtHargaFormulir, edtDenda, edtTglKembali, edtbayarDenda})
         e->clear();
-    Entry->setReceipt(QString());
-    edtBidangStudi->setToolTip(QString());
-    setFieldBase(edtTglKembali, Qt::white);
+    setFieldColour(edtTglKembali, Qt::white);
 }
 
 void TfrmPengembalianFormulir::LookupFormReceipt()
 {
     txtJamServer->setText(FormatDateTime(ServerDateFormat, GetServerTime()));
-    setFieldBase(edtTglKembali, Qt::white);
+    setFieldColour(edtTglKembali, Qt::white);
     groupDenda->setVisible(false);
     btnDenda->setVisible(true);
     btnHapusDenda->setVisible(false);
     edtDenda->clear();
-    auto refuse = [](const QString &text, QLineEdit *focus) {
-        ShowMsg(text, 0);
-        focus->setFocus();
-    };
-    if (internet() && edtNoWeb->text().trimmed().isEmpty())
-        return refuse(QStringLiteral("Masukkan No Urut Pendaftaran Web"), edtNoWeb);
-    if (edtNomor->text().trimmed().isEmpty())
-        return refuse(QStringLiteral("Masukkan No Kwitansi Pendaftaran"), edtNomor);
-    if (edtNomor->text().size() <= 5)
-        return refuse(QStringLiteral("Panjang No Kwitansi 6 Karakter"), edtNomor);
+    if (internet() && edtNoWeb->text().trimmed().isEmpty()) {
+        ShowMsg(QStringLiteral("Masukkan No Urut Pendaftaran Web"), 0);
+        edtNoWeb->setFocus();
+        return;
+    }
+    if (!receiptNumberReady())
+        return;
 
     const Dataset row = readOdbcRow(
         QStringLiteral("select *, fn_statuspengembalianformulir(f_angkatan, f_kelompokstudi, f_nomorkwitansi) , "
@@ -247,7 +167,7 @@ void TfrmPengembalianFormulir::LookupFormReceipt()
     const bool allowed = row.FieldByName(QStringLiteral("fn_statuspengembalianformulir")).asInteger() == 1;
     if (late && !finePaid) {
         groupDenda->setVisible(true);
-        setFieldBase(edtTglKembali, LateColour);
+        setFieldColour(edtTglKembali, LateColour);
         btnEntri->setVisible(false);
         btnHapusDenda->setVisible(false);
         edtDenda->setText(FormatAmount(GetSQLValue(QStringLiteral("select f_dendapmb from t_utility limit 1"))));
@@ -255,7 +175,7 @@ void TfrmPengembalianFormulir::LookupFormReceipt()
     if (late && finePaid) {
         setTextColour(txtJamServer, LateColour);
         groupDenda->setVisible(true);
-        setFieldBase(edtTglKembali, OnTimeColour);
+        setFieldColour(edtTglKembali, OnTimeColour);
         btnEntri->setEnabled(true);
         edtDenda->setText(FormatAmount(paid.rupiah()));
         btnDenda->setVisible(false);
@@ -263,7 +183,7 @@ void TfrmPengembalianFormulir::LookupFormReceipt()
     }
     if (allowed) {
         groupDenda->setVisible(false);
-        setFieldBase(edtTglKembali, OnTimeColour);
+        setFieldColour(edtTglKembali, OnTimeColour);
         btnEntri->setEnabled(true);
         btnEntri->setVisible(true);
         if (late && !finePaid) {
@@ -274,10 +194,7 @@ void TfrmPengembalianFormulir::LookupFormReceipt()
         }
     }
 
-    const QString nomor = row.FieldByName(QStringLiteral("f_nomorkwitansi")).asString();
-    edtNomorFormulir->setText(nomor);
-    Entry->setReceipt(nomor);
-    edtAngkatan->setText(row.FieldByName(QStringLiteral("f_angkatan")).asString());
+    showReceipt(row);
     const Field deadline = row.FieldByName(QStringLiteral("f_tglpengembalian"));
     if (deadline.isNull()) {
         edtTglKembali->clear();
@@ -286,8 +203,6 @@ void TfrmPengembalianFormulir::LookupFormReceipt()
         edtTglKembali->setText(FormatDateTime(ShortDate, deadline.asDate()));
     }
     edtTglPembelian->setText(FormatDateTime(ShortDate, row.FieldByName(QStringLiteral("f_tgldaftar")).asDate()));
-    edtBidangStudi->setText(row.FieldByName(QStringLiteral("fn_kelompokstudi")).asString());
-    edtBidangStudi->setToolTip(row.FieldByName(QStringLiteral("f_kelompokstudi")).asString());
     edtHargaFormulir->setText(FormatAmount(Money::fromField(row.FieldByName(QStringLiteral("f_hargaformulir"))).rupiah()));
     edtbayarDenda->setText(FormatAmount(paid.rupiah()));
 }

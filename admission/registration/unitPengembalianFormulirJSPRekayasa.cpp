@@ -8,7 +8,6 @@
 #include "database/formatting.h"
 #include "database/messages.h"
 #include "database/statements.h"
-#include "platform/admissionheader.h"
 #include "platform/columncombo.h"
 #include "platform/handlers.h"
 #include "platform/mdi.h"
@@ -25,25 +24,12 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-TfrmPengembalianFormulirJSPRekayasa::TfrmPengembalianFormulirJSPRekayasa(QWidget *parent) : QWidget(parent)
+TfrmPengembalianFormulirJSPRekayasa::TfrmPengembalianFormulirJSPRekayasa(QWidget *parent)
+    : TReturnDesk(parent, "frmPengembalianFormulirJSPRekayasa", QStringLiteral("Pengembalian Formulir JSP"))
 {
-    auto *layout = beginWorkingWindow(this, "frmPengembalianFormulirJSPRekayasa",
-                                      QStringLiteral("Pengembalian Formulir JSP"));
-    setAutoFillBackground(true);
-    Header = new TAdmissionHeader(this);
-    txtAngkatan = Header->txtAngkatan;
-    layout->addWidget(Header);
-    Notebook1 = new QStackedWidget(this);
-    Notebook1->setObjectName(QStringLiteral("Notebook1"));
-    layout->addWidget(Notebook1, 1);
-
-    auto *page0 = new QWidget(Notebook1);
+    QWidget *page0 = beginReceiptPage();
     auto *p0 = new QVBoxLayout(page0);
     auto *top = new QGridLayout;
-    cmbKelompokStudi = new TColumnComboBox(page0, QStringLiteral("cmbKelompokStudi"));
-    edtNomor = makeEdit(page0, "edtNomor", 6);
-    btnCari = makeButton(page0, "btnCari", QStringLiteral("&ENTER "));
-    btnEntri = makeButton(page0, "btnEntri", QStringLiteral("Edit Data Camaru >>>"));
     top->addWidget(new QLabel(QStringLiteral("BIDANG STUDI"), page0), 0, 0);
     top->addWidget(cmbKelompokStudi, 0, 1);
     top->addWidget(new QLabel(QStringLiteral("NOMOR KWITANSI"), page0), 1, 0);
@@ -52,90 +38,44 @@ TfrmPengembalianFormulirJSPRekayasa::TfrmPengembalianFormulirJSPRekayasa(QWidget
     top->addWidget(btnEntri, 2, 2);
     p0->addLayout(top);
     auto *group = new QGroupBox(QStringLiteral("DATA CAMARU"), page0);
-    auto *grid = new QGridLayout(group);
-    const std::pair<const char *, QString> fields[] = {
-        {"edtNomorFormulir", QStringLiteral("Nomor Kwitansi")}, {"edtProgdi", QStringLiteral("Program Studi")},
-        {"edtBidangStudi", QStringLiteral("Bidang Studi")},     {"edtNama", QStringLiteral("Nama")},
-        {"edtAngkatan", QStringLiteral("Angkatan")},            {"edtJalurMasuk", QStringLiteral("Jalur Masuk")}};
-    QLineEdit **edits[] = {&edtNomorFormulir, &edtProgdi, &edtBidangStudi, &edtNama, &edtAngkatan, &edtJalurMasuk};
-    for (int i = 0; i < 6; ++i) {
-        *edits[i] = makeEdit(group, fields[i].first);
-        (*edits[i])->setReadOnly(true);
-        grid->addWidget(new QLabel(fields[i].second, group), i / 2, (i % 2) * 2);
-        grid->addWidget(*edits[i], i / 2, (i % 2) * 2 + 1);
-    }
+    addShownFields(group, new QGridLayout(group),
+                   {{&edtNomorFormulir, "edtNomorFormulir", "Nomor Kwitansi"},
+                    {&edtProgdi, "edtProgdi", "Program Studi"},
+                    {&edtBidangStudi, "edtBidangStudi", "Bidang Studi"},
+                    {&edtNama, "edtNama", "Nama"},
+                    {&edtAngkatan, "edtAngkatan", "Angkatan"},
+                    {&edtJalurMasuk, "edtJalurMasuk", "Jalur Masuk"}});
     p0->addWidget(group);
-    txtJamServer = new QLabel(page0);
-    txtJamServer->setObjectName(QStringLiteral("txtJamServer"));
     p0->addWidget(txtJamServer);
     btnBatal = makeButton(page0, "btnBatal", QStringLiteral("&BATAL"));
     p0->addWidget(btnBatal, 0, Qt::AlignRight);
     p0->addStretch();
-    Notebook1->addWidget(page0);
-    Entry = new TApplicantPanel(Notebook1, this, TApplicantPanel::JspDesk);
+    finishDesk(page0, TApplicantPanel::JspDesk, {edtNomor});
     btnScan = Entry->btnScan;
     Button1 = Entry->Button1;
-    Notebook1->addWidget(Entry);
-    lblFilename = new QLabel(this);
-    lblFilename->setObjectName(QStringLiteral("lblFilename"));
-    layout->addWidget(lblFilename);
 
-    startReturnDesk(cmbKelompokStudi, txtJamServer, txtAngkatan, lblFilename);
-    Notebook1->setCurrentIndex(0);
-    btnEntri->setVisible(false);
-
-    onSignal(edtNomor, &QLineEdit::textChanged, this, [this] { edtNomorChange(); });
-    onSignal(edtNomor, &QLineEdit::returnPressed, this, [this] { btnCari->click(); });
-    onSignal(cmbKelompokStudi, &TColumnComboBox::chosen, this, [this] { edtNomorChange(); });
-    onSignal(btnCari, &QPushButton::clicked, this, [this] {
-        ClearJspApplicantFields();
-        LookupJspApplicant();
-    });
     onSignal(btnEntri, &QPushButton::clicked, this, [this] {
-        Entry->LoadApplicantEntry(edtAngkatan->text(), edtBidangStudi->toolTip());
+        Entry->LoadApplicantEntry(edtAngkatan->text(), studyGroupCode());
         QApplication::processEvents();
         Notebook1->setCurrentIndex(1);
     });
     onSignal(btnScan, &QPushButton::clicked, this, [this] { ScanFile(); });
     onSignal(Button1, &QPushButton::clicked, this, [this] { ChangeSource(); });
     connect(btnBatal, &QPushButton::clicked, this, &QWidget::close);
-    setAttribute(Qt::WA_DeleteOnClose);
-}
-
-void TfrmPengembalianFormulirJSPRekayasa::refreshFileLine()
-{
-    showScannerFile(lblFilename);
-}
-
-void TfrmPengembalianFormulirJSPRekayasa::edtNomorChange()
-{
-    refreshFileLine();
-    ClearJspApplicantFields();
-    colourByStudyGroup(this, cmbKelompokStudi->ItemIndex());
-    cmbKelompokStudi->setEnabled(false);
 }
 
 void TfrmPengembalianFormulirJSPRekayasa::ClearJspApplicantFields()
 {
-    setTextColour(txtJamServer, Qt::blue);
-    btnEntri->setVisible(false);
-    Notebook1->setCurrentIndex(0);
-    for (QLineEdit *e : {edtAngkatan, edtNama, edtProgdi, edtJalurMasuk, edtNomorFormulir, edtBidangStudi})
+    clearReceiptFields();
+    for (QLineEdit *e : {edtNama, edtProgdi, edtJalurMasuk})
         e->clear();
-    Entry->setReceipt(QString());
-    edtBidangStudi->setToolTip(QString());
 }
 
 void TfrmPengembalianFormulirJSPRekayasa::LookupJspApplicant()
 {
     txtJamServer->setText(FormatDateTime(ServerDateFormat, GetServerTime()));
-    if (edtNomor->text().trimmed().isEmpty() || edtNomor->text().size() <= 5) {
-        ShowMsg(edtNomor->text().trimmed().isEmpty() ? QStringLiteral("Masukkan No Kwitansi Pendaftaran")
-                                                     : QStringLiteral("Panjang No Kwitansi 6 Karakter"),
-                0);
-        edtNomor->setFocus();
+    if (!receiptNumberReady())
         return;
-    }
     const Dataset row = readOdbcRow(
         QStringLiteral("select * ,fn_namaprogdi_camaru(f_camaru_id), fn_kelompokstudi(f_kelompokstudi),"
                        "fn_jalurmasuk(f_jalurmasuk) from t_camaru where f_angkatan = :angkatan  and f_nomorkwitansi = "
@@ -147,16 +87,11 @@ void TfrmPengembalianFormulirJSPRekayasa::LookupJspApplicant()
         ShowMsg(QStringLiteral("Nomor Kwitansi Tidak Terdaftar"), 0);
         return;
     }
-    auto col = [&row](const char *name) { return row.FieldByName(QString::fromLatin1(name)).asString(); };
     btnEntri->setVisible(true);
-    edtNomorFormulir->setText(col("f_nomorkwitansi"));
-    Entry->setReceipt(col("f_nomorkwitansi"));
-    edtAngkatan->setText(col("f_angkatan"));
-    edtNama->setText(col("f_nama"));
-    edtProgdi->setText(col("fn_namaprogdi_camaru"));
-    edtJalurMasuk->setText(col("fn_jalurmasuk"));
-    edtBidangStudi->setText(col("fn_kelompokstudi"));
-    edtBidangStudi->setToolTip(col("f_kelompokstudi"));
+    showReceipt(row);
+    edtNama->setText(row.FieldByName(QStringLiteral("f_nama")).asString());
+    edtProgdi->setText(row.FieldByName(QStringLiteral("fn_namaprogdi_camaru")).asString());
+    edtJalurMasuk->setText(row.FieldByName(QStringLiteral("fn_jalurmasuk")).asString());
 }
 
 void TfrmPengembalianFormulirJSPRekayasa::ScanFile()
@@ -164,7 +99,7 @@ void TfrmPengembalianFormulirJSPRekayasa::ScanFile()
     refreshFileLine();
     QApplication::processEvents();
     if (ImportJspDeskScan({txtAngkatan->text(), cmbKelompokStudi->selectedText(0)}))
-        Entry->LoadApplicantEntry(edtAngkatan->text(), edtBidangStudi->toolTip());
+        Entry->LoadApplicantEntry(edtAngkatan->text(), studyGroupCode());
 }
 
 void TfrmPengembalianFormulirJSPRekayasa::ChangeSource()

@@ -3,17 +3,9 @@
 // the receipt number, the desk shows the applicant under it, and the entry page completes
 // or corrects the applicant's data, typed or read from the scanned form.
 
-#include <QWidget>
+#include "admission/registration/returndesk.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QStackedWidget;
-class TAdmissionHeader;
-class TApplicantPanel;
-class TColumnComboBox;
-
-class TfrmPengembalianFormulirJSPRekayasa : public QWidget {
+class TfrmPengembalianFormulirJSPRekayasa : public TReturnDesk {
     Q_OBJECT
 public:
     explicit TfrmPengembalianFormulirJSPRekayasa(QWidget *parent = nullptr);
@@ -23,24 +15,12 @@ public:
     void ScanFile();
     void ChangeSource();
 
-    TAdmissionHeader *Header;
-    QLabel *txtAngkatan;
-    QStackedWidget *Notebook1;
-    TColumnComboBox *cmbKelompokStudi;
-    QLineEdit *edtNomor;
-    QPushButton *btnCari;
-    QPushButton *btnEntri;
     QPushButton *btnBatal;
-    QLineEdit *edtNomorFormulir, *edtProgdi, *edtBidangStudi, *edtNama, *edtAngkatan, *edtJalurMasuk;
-    QLabel *txtJamServer;
-    QLabel *lblFilename;
-    TApplicantPanel *Entry;
+    QLineEdit *edtProgdi, *edtNama, *edtJalurMasuk;
     QPushButton *btnScan;
     QPushButton *Button1;
 
-public Q_SLOTS:
-    void edtNomorChange();
-
-private:
-    void refreshFileLine();
+protected:
+    void clearReceipt() override { ClearJspApplicantFields(); }
+    void lookupReceipt() override { LookupJspApplicant(); }
 };

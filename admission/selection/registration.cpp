@@ -9,6 +9,10 @@
 #include "admission/selection/unitPenerimaanCamaruBLK.h"
 #include "admission/selection/unitPenerimaanCamaruCadangan.h"
 #include "admission/selection/unitRangkingCamaruLists.h"
+#include "admission/selection/unitAlokasiRuangUjian.h"
+#include "admission/selection/unitCetakDaftarHadirUjianCamaru.h"
+#include "admission/selection/unitCetakKartuUJianPMB.h"
+#include "admission/selection/unitCetakKartuUjianMeja.h"
 #include "admission/selection/unitEntriNilaiCamaru.h"
 #include "admission/selection/unitEvaluasiNilaiCamaru.h"
 #include "admission/selection/unitInputNilaiNonTulis.h"
@@ -16,6 +20,8 @@
 #include "admission/selection/unitKodeSoal.h"
 #include "admission/selection/unitKonverterUjian.h"
 #include "admission/selection/unitMateriUjian.h"
+#include "admission/selection/unitRuangUjian.h"
+#include "admission/selection/unitScoreNilaiCamaru.h"
 #include "admission/selection/unitSetupKapasitas.h"
 #include "platform/mdi.h"
 
@@ -33,4 +39,8 @@ void registerAdmissionSelectionWindows()
     registerWindows<TfrmDaftarUlang, TfrmBrowseDaftarUlang, TfrmProsesPenerimaanMhsGugur,
                     TfrmProsesPenerimaanMhsGugur1>();
     registerWindows<TfrmPenerimaanMhsGugur, TfrmCetakHasilEvaluasi, TfrmCetakHasilEvaluasi1>();
+    // Test day: rooms and their allocation, the test card, attendance sheets, seat cards,
+    // score summaries.
+    registerWindows<TfrmRuangUjianCamaru, TfrmAlokasiRuangUjian, TfrmCetakKPUPMB>();
+    registerWindows<TfrmCetakDaftarHadirUjianTulis, TfrmCetakKartuUjianMeja, TfrmScoreNilaiCamaru, TfrmDaftarSMUJSP>();
 }

@@ -56,7 +56,8 @@ TfrmInputNilaiNonTulis::TfrmInputNilaiNonTulis(QWidget *parent) : QWidget(parent
     layout->addWidget(new QLabel(QStringLiteral("Gunakan tombol Enter Untuk menyimpan hasil perubahan"), this));
     Grid->setBanding(false);
     Grid->setColAlignment(3, Qt::AlignLeft | Qt::AlignVCenter);
-    useWholeNumberEditor(*Grid, Nilai, 3, [this](int, int row, const QString &value) { return GridCellValidate(row, value); });
+    useNumberEditor(*Grid, Nilai,
+                    {.maxDigits = 3, .validate = [this](int, int row, const QString &value) { return GridCellValidate(row, value); }});
     // A score above 0 and at most 50 marks its whole row.
     Grid->setColorHook([this](int, int row, const QString &) {
         const int score = Grid->Cells(Nilai, row).toInt();

@@ -44,8 +44,8 @@ TfrmMateriUjian::TfrmMateriUjian(QWidget *parent) : QDialog(parent)
     Grid->setColEditable(Nama, true);
     // The question numbers are never empty: an emptied cell keeps its number.
     const CellValidate filled = [](int, int, const QString &value) { return !value.isEmpty(); };
-    useWholeNumberEditor(*Grid, JumlahSoal, 3, filled);
-    useWholeNumberEditor(*Grid, NoSoalAwal, 3, filled);
+    useNumberEditor(*Grid, JumlahSoal, {.maxDigits = 3, .validate = filled});
+    useNumberEditor(*Grid, NoSoalAwal, {.maxDigits = 3, .validate = filled});
 
     FillColumnCombo(cmbBidangStudi, QStringLiteral("select f_kode, f_nama from t_kelompokstudi order by f_kode"));
     onSignal(cmbBidangStudi, &TColumnComboBox::chosen, this, [this] { LoadSubjectList(); });

@@ -45,7 +45,7 @@ TfrmSetupKapasitasVOVU::TfrmSetupKapasitasVOVU(QWidget *parent) : QWidget(parent
     Grid->setBanding(false);
     Grid->setColAlignment(3, Qt::AlignLeft | Qt::AlignVCenter);
     for (int col = Pagi; col < Pagi + 5; ++col)
-        useWholeNumberEditor(*Grid, col, 6);
+        useNumberEditor(*Grid, col, {.maxDigits = 6});
 
     edtAngkatan->setValue(AdmissionYear().toInt());
     onSignal(edtAngkatan, &QSpinBox::valueChanged, this, [this] { LoadCapacityList(); });

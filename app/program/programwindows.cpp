@@ -2,10 +2,12 @@
 
 #include "admission/registration/registration.h"
 #include "admission/selection/registration.h"
+#include "admission/webtrack/registration.h"
 #include "app/admin/registration.h"
 #include "app/login/registration.h"
 #include "app/registration.h"
 #include "finance/registration.h"
+#include "grades/registration.h"
 #include "reference/registration.h"
 #include "students/registration.h"
 
@@ -18,7 +20,9 @@ void registerProgramWindows()
     registerAdminWindows();
     registerReferenceWindows();
     registerStudentWindows();
+    registerGradeWindows();
     registerFinanceWindows();
     registerAdmissionRegistrationWindows();
     registerAdmissionSelectionWindows();
+    registerAdmissionWebTrackWindows();
 }

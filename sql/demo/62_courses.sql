@@ -33,8 +33,8 @@ on conflict do nothing;
 select fn_syncidentity('t_ruang', 'f_ruang_id');
 
 insert into t_jamkuliah (f_jurusan_id, f_hari_id, f_jumlahjam)
-select j.f_jurusan_id, h.f_hari_id, case when h.f_hari_id <= 4 then 10 when h.f_hari_id = 5 then 8
-                                         when h.f_hari_id = 6 then 5 else 0 end
+select j.f_jurusan_id, h.f_hari_id, case when h.f_hari_id <= 2 then 9 when h.f_hari_id <= 4 then 8
+                                         when h.f_hari_id = 5 then 6 when h.f_hari_id = 6 then 5 else 0 end
   from t_jurusan j cross join t_hari h
  where j.f_kodejurusan <> '00'
 on conflict do nothing;

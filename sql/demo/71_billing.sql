@@ -36,7 +36,8 @@ select fn_syncidentity('t_mahasiswa', 'f_mahasiswa_id');
 -- Bills of the active period, once; then ANDI pays, DEWI takes leave.
 select fn_prosestagihanmhs(m.f_mahasiswa_id, p.f_thakad, p.f_semester, 1::smallint, 'admin', 'DEMO')
   from t_mahasiswa m join t_periodeaktif p on p.f_programpendidikan = 'A'
- where m.f_mahasiswa_id between 9001 and 9004;
+ where m.f_mahasiswa_id between 9001 and 9004
+   and not exists (select 1 from t_cutimhs c where c.f_mahasiswa_id = m.f_mahasiswa_id);
 select fn_registrasimhs(9001, p.f_thakad, p.f_semester, 1::smallint, j.id, 99999999, 'admin', 'DEMO')
   from t_periodeaktif p cross join (values (1), (2), (3), (9)) as j (id)
  where p.f_programpendidikan = 'A'

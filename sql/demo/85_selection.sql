@@ -46,7 +46,12 @@ select fn_konversijawabancamaru(a.f_angkatan, a.f_kelompokstudi,
                 where (j.f_angkatan, j.f_kelompokstudi, j.kodesoal) = (a.f_angkatan, a.f_kelompokstudi, a.kode)),
          a.f_lokasipendaftaran)
   from (select c.*, case when c.f_kelompokstudi = 'T' then 'TA' when c.f_camaru_id % 2 = 0 then 'RA' else 'RB' end as kode
-          from t_camaru c where c.f_noujian is not null) a;
+          from t_camaru c
+         where c.f_noujian is not null
+           -- the numbers given above, once: a reload leaves the scored sheets alone, and
+           -- the applicants later demo files add keep the results those files give them
+           and c.f_noujian ~ '^[RT][0-9]{5}$'
+           and not exists (select 1 from t_hasilujiancamaru h where h.f_camaru_id = c.f_camaru_id)) a;
 
 -- Two programmes weigh a non-written test in; their applicants have its score.
 update t_progdipmb set f_bobottulis = 70, f_bobotnontulis = 30 where f_kelompokstudi = 'R' and f_kodepmb = 'PL';

@@ -42,6 +42,7 @@ protected:
                                   QStringLiteral("t_kapasitascamaru"), QStringLiteral("t_utility")}});
         PathCds = root + QStringLiteral("/cds/");
         PathFoto = root + QStringLiteral("/foto/");
+        PathFastReport = QStringLiteral(TARVELO_SOURCE_DIR "/report/fastreport/");
         testdb::exec(QStringLiteral("insert into t_utility (f_angkatanpmb, f_pesanpmb) values (2031, 'SELAMAT DATANG')"));
     }
 

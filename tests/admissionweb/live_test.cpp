@@ -12,6 +12,7 @@
 #include "tests/admissionweb/fixture.h"
 #include "tests/support/gui.h"
 #include "tests/support/mainwindow.h"
+#include "tests/support/pdftext.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -134,6 +135,38 @@ TEST_F(LiveScreens, TotalsCountBlankAsZeroAndStopOnText)
     d.refresh->tick();
     EXPECT_EQ(counts(d, true), (QStringList{"2", "1", "0", "3", "0", "0", "1", "1"}));
     EXPECT_EQ(totalColour(d.sold(1, 3)), QColor(Qt::white));
+}
+
+// The print lists the programmes by study group with their figures, and its summary reads
+// the forms' totals from the second dataset by name; the year prints as it stands.
+TEST_F(LiveScreens, PrintReadsTheFormTotalsByDatasetName)
+{
+    TfrmPemantauVOVU d;
+    const QString pdf = testdb::tempDir() + QStringLiteral("/monitoring.pdf");
+    d.PrintMonitoring(SnapshotPrintJob::Output::Export, pdf);
+    EXPECT_EQ(pdfText(pdf).toStdString(), std::string(
+        "STATISTIK PENERIMAAN MAHASISWA BARU PROGRAM REGULER\n"
+        "TAHUN 2031\n"
+        "NO KODE PROGRAM STUDI KAPASITAS SAAT INI TAHUN LALU\n"
+        "BIDANG STUDI REKAYASA\n"
+        "1 KG KONSTRUKSI GEDUNG 65 1 1\n"
+        "2 PM TEKNIK MESIN 0 2 0\n"
+        "3 TS SIPIL 0 0 0\n"
+        "JUMLAH REKAYASA 65 3 1\n"
+        "BIDANG STUDI TATA NIAGA\n"
+        "1 AK AKUNTANSI 33 1 0\n"
+        "JUMLAH TATA NIAGA 33 1 0\n"
+        "FORMULIR 1 PILIHAN 2 PILIHAN 3 PILIHAN TOTAL\n"
+        "TERJUAL 2 1 1 4\n"
+        "KEMBALI 1 1 1 3\n"
+        "Halaman 1 dari 1\n"));
+    // The totals snapshot holds the same six totals once per admission programme.
+    Dataset totals;
+    totals.LoadFromFile(PathCds + QStringLiteral("monitoring_total.cds"));
+    ASSERT_EQ(totals.RecordCount(), 4);
+    for (int r = 1; r < totals.RecordCount(); ++r)
+        for (int c = 0; c < totals.fieldCount(); ++c)
+            EXPECT_EQ(totals.cell(r, c).asString(), totals.cell(0, c).asString());
 }
 
 // The selector opens on "1     Menit" with a 30-second timer; an entry sets its interval.

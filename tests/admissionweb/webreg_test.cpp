@@ -3,7 +3,7 @@
 // and the consolidation into the applicants under the web ids.
 
 #include "admission/registration/unitCamaruWeb.h"
-#include "platform/photobox.h"
+#include "platform/columncombo.h"
 #include "platform/photobox.h"
 #include "platform/stringgrid.h"
 #include "tests/admissionweb/fixture.h"
@@ -195,6 +195,58 @@ TEST_F(WebRegistrations, ConsolidationKeepsWebIds)
     EXPECT_EQ(testdb::rows(QStringLiteral("select f_camaru_id || '|' || f_nama || '|' || "
                                           "coalesce(encode(lo_get(f_foto), 'hex'), '') from t_camaru order by 1")),
               (QStringList{QStringLiteral("1|ANDI WIJAYA|") + hex(photo), QStringLiteral("2|Bunga Lestari|")}));
+}
+
+// The detail shows every biodata column of the view, codes beside their texts, combos by
+// their code and the two dates.
+TEST_F(WebRegistrations, DetailShowsEveryBiodataColumn)
+{
+    testdb::exec(QStringLiteral(
+        "update web_registrasi set f_jalurmasuk = (select max(f_kode) from k_jalurmasuk), f_kodettl = '3374',"
+        "  f_namakotalahir = 'SEMARANG KOTA', f_agama = (select max(f_kode) from k_agama),"
+        "  f_jeniskelamin = (select max(f_kode) from k_jeniskelamin),"
+        "  f_golongandarah = (select max(f_kode) from k_golongandarah), f_alamat = 'JL. PAHLAWAN', f_kodert = '003',"
+        "  f_koderw = '007', f_kodepos = '50241', f_norumah = '12A', f_teleponarea = '024', f_telepon = '8311',"
+        "  f_hp = '0812', f_kodetempat = '3322', f_namasekolahasal = 'SMAN 1', f_kodesmu = '3374001',"
+        "  jurusan = (select max(f_kode) from k_jurusansmu), f_nilaisttb = 8.25, f_jumlahsttb = 49,"
+        "  f_thnsttb = '2030', f_jumlahun = 38, f_nilaiun = 7.65, f_alamatktp = 'JL. KTP', f_kodertktp = '001',"
+        "  f_koderwktp = '002', f_kodeposktp = '50111', f_norumahktp = '9', f_teleponareaktp = '021',"
+        "  f_noteleponktp = '7777', f_kodetempatktp = '3171', f_anakke = 2, f_jumlahkakak = 1, f_jumlahadik = 3,"
+        "  f_namaortu = 'BAPAK', f_statusortu = (select max(f_kode) from k_statusortu), f_namajalanortu = 'JL. ORTU',"
+        "  f_norumahortu = '5', f_kodertortu = '004', f_koderwortu = '005', f_kodeposortu = '50222',"
+        "  f_kodetempatortu = '3471', f_tgllahirortu = '1970-05-06',"
+        "  f_pekerjaanortu = (select max(f_kode) from k_pekerjaanortu),"
+        "  f_penghasilanortu = (select max(f_kode) from k_penghasilan),"
+        "  f_jabatanortu = (select max(f_kode) from k_jabatanortu),"
+        "  f_pendidikanayah = (select max(f_kode) from k_pendidikanortu),"
+        "  f_pendidikanibu = (select min(f_kode) from k_pendidikanortu), f_teleponareakantorortu = '0274',"
+        "  f_noteleponkantorortu = '5555', f_teleponareaortu = '031', f_noteleponortu = '6666' where id = 1"));
+    TfrmCamaruWeb1 d(QStringLiteral("1"));
+    const auto shown = [&d](const QString &column) {
+        QWidget *w = d.fieldOf(column);
+        if (auto *cmb = qobject_cast<TColumnComboBox *>(w))
+            return cmb->selectedText(0);
+        if (auto *date = qobject_cast<QDateEdit *>(w))
+            return date->date().toString(Qt::ISODate);
+        if (auto *edit = qobject_cast<QLineEdit *>(w))
+            return edit->text();
+        return QStringLiteral("(not shown)");
+    };
+    const QStringList columns = testdb::rows(QStringLiteral(
+        "select column_name from information_schema.columns where table_name = 'v_web_registrasi'"
+        "  and column_name <> 'id' order by ordinal_position"));
+    ASSERT_EQ(columns.size(), 61);
+    for (const QString &column : columns) {
+        const QString stored = testdb::value(
+            QStringLiteral("select coalesce(%1::text, '') from v_web_registrasi where id = 1").arg(column));
+        EXPECT_FALSE(stored.isEmpty()) << column.toStdString();
+        EXPECT_EQ(shown(column), stored) << column.toStdString();
+    }
+    // The texts beside the codes are the code tables' names.
+    EXPECT_EQ(shown(QStringLiteral("fn_kodettl")) + u'|' + shown(QStringLiteral("fn_kodetempat")) + u'|' +
+                  shown(QStringLiteral("fn_kodetempatktp")) + u'|' + shown(QStringLiteral("fn_kodetempatortu")),
+              QStringLiteral("SEMARANG|UNGARAN|JAKARTA SELATAN|YOGYAKARTA"));
+    EXPECT_EQ(shown(QStringLiteral("fn_kodesmu")), QStringLiteral("SMA NEGERI 1 SEMARANG - KOTA SEMARANG"));
 }
 
 // The detail shows the photo file's size in bytes and pixels and the applicant's photo of

@@ -1,5 +1,5 @@
-// The grid's own cell kinds: the radio-group cell and the whole-number editor with its
-// validate hook.
+// The grid's own cell kinds: the radio-group cell, the number editor with its validate
+// hook and the date editor with its hook after a date is accepted.
 #include "tests/support/gui.h"
 #include "tests/support/printto.h"
 
@@ -8,9 +8,12 @@
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/session.h"
 
+#include <QDateEdit>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -56,12 +59,12 @@ TEST_F(GridCells, ARadioCellShowsTheOptionOfItsValueColumnAndWritesThere)
 TEST_F(GridCells, TheValidateHookDecidesOverEveryChangedWholeNumber)
 {
     QStringList asked;
-    useWholeNumberEditor(grid, 4, 3, [&](int col, int row, const QString &value) {
-        asked << QStringLiteral("%1,%2:%3").arg(col).arg(row).arg(value);
-        if (value == u"13")
-            throw TarveloError(QStringLiteral("refused by the store"));
-        return value != u"99";
-    });
+    useNumberEditor(grid, 4, {.maxDigits = 3, .validate = [&](int col, int row, const QString &value) {
+                                   asked << QStringLiteral("%1,%2:%3").arg(col).arg(row).arg(value);
+                                   if (value == u"13")
+                                       throw TarveloError(QStringLiteral("refused by the store"));
+                                   return value != u"99";
+                               }});
     const struct {
         const char *typed, *cell;
     } cases[] = {{"8", "8"}, {"8", "8"}, {"99", "8"}, {"13", "8"}, {"0", "0"}};
@@ -73,6 +76,28 @@ TEST_F(GridCells, TheValidateHookDecidesOverEveryChangedWholeNumber)
     EXPECT_EQ(asked, (QStringList{"4,1:8", "4,1:99", "4,1:13", "4,1:0"}));
     EXPECT_EQ(testDialogs().shown.last().kind, QStringLiteral("error"));
     EXPECT_TRUE(grid.gridModel()->colEditable(4));
+}
+
+TEST_F(GridCells, TheDateEditorWritesTheDateAndRunsTheHookAfterEveryAcceptedDate)
+{
+    FixedClock clock(QDateTime(QDate(2026, 3, 2), QTime(9, 0)));
+    QStringList accepted;
+    useDateEditor(grid, 2, [&](int col, int row) { accepted << QStringLiteral("%1,%2:%3").arg(col).arg(row).arg(grid.Cells(col, row)); });
+    const QModelIndex index = grid.model()->index(0, 2);
+    QAbstractItemDelegate *d = grid.itemDelegateForColumn(2);
+    std::unique_ptr<QWidget> editor(d->createEditor(&grid, {}, index));
+    auto *edit = qobject_cast<QDateEdit *>(editor.get());
+    ASSERT_NE(edit, nullptr);
+    d->setEditorData(edit, index); // an empty cell starts on today
+    EXPECT_EQ(edit->date(), QDate(2026, 3, 2));
+    d->setModelData(edit, grid.model(), index);
+    edit->setDate(QDate(2011, 9, 21));
+    d->setModelData(edit, grid.model(), index);
+    d->setEditorData(edit, index);
+    EXPECT_EQ(edit->date(), QDate(2011, 9, 21));
+    d->setModelData(edit, grid.model(), index); // unchanged, accepted again
+    EXPECT_EQ(accepted, (QStringList{"2,1:02/03/2026", "2,1:21/09/2011", "2,1:21/09/2011"}));
+    EXPECT_TRUE(grid.gridModel()->colEditable(2));
 }
 
 } // namespace

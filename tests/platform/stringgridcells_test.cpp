@@ -4,6 +4,7 @@
 #include "tests/support/gui.h"
 
 #include "database/dataset.h"
+#include "platform/gridcells.h"
 #include "tests/support/scripteddialogs.h"
 
 #include <QComboBox>
@@ -120,7 +121,7 @@ TEST(GridEditors, TheCodeListEndsWithAnEmptyEntryAndTheSpinBoxTakesWholeNumbers)
     grid.show();
     fillRows(grid, {"NO", "ID", "STATUS", "JAM"}, {{"7", "", ""}, {"8", "H", "2"}});
     grid.setCodeEditor(2, {"H", "I", "S"});
-    grid.setSpinEditor(3, 0, 99);
+    useNumberEditor(grid, 3, {.spin = true, .min = 0, .max = 99});
     QList<std::pair<int, int>> edited;
     QObject::connect(&grid, &TStringGrid::cellEdited, [&](int c, int r) { edited.append({c, r}); });
 

@@ -1,9 +1,10 @@
-// The positive-number cell editor: digits only, a blank value validates nothing, and an
+// The number editor that writes, then saves: digits only, a blank value validates nothing, and an
 // error of the validate hook reaches the error box while the cell keeps the typed value.
 
 #include "tests/support/gui.h"
 
 #include "database/errors.h"
+#include "platform/gridcells.h"
 #include "tests/support/scripteddialogs.h"
 
 #include <QLineEdit>
@@ -34,9 +35,11 @@ TEST(PositiveNumberEditor, ConfirmedValuesReachTheHookAndBlankOnesDoNot)
         grid.setCell(1, 1, QStringLiteral("7"));
         grid.setCell(2, 1, QStringLiteral("900"));
         QStringList seen;
-        grid.setPositiveNumberEditor(2, [&](int col, int row, const QString &v) {
-            seen << QStringLiteral("%1:%2:%3").arg(col).arg(row).arg(v);
-        });
+        useNumberEditor(grid, 2, {.commit = NumberCells::Commit::WriteThenSave, .maxDigits = 15,
+                                   .validate = [&](int col, int row, const QString &v) {
+                                       seen << QStringLiteral("%1:%2:%3").arg(col).arg(row).arg(v);
+                                       return true;
+                                   }});
         const QModelIndex index = grid.model()->index(0, 2);
         QAbstractItemDelegate *d = grid.itemDelegateForColumn(2);
         std::unique_ptr<QWidget> editor(d->createEditor(&grid, {}, index));
@@ -64,7 +67,8 @@ TEST(PositiveNumberEditor, AnErrorOfTheHookIsShownAndTheCellKeepsTheTypedValue)
     TStringGrid grid;
     grid.ResetGrid({QStringLiteral("NO"), QStringLiteral("ID"), QStringLiteral("2026")});
     grid.setCell(1, 1, QStringLiteral("7"));
-    grid.setPositiveNumberEditor(2, [](int, int, const QString &) { throw TarveloError(QStringLiteral("DITOLAK")); });
+    useNumberEditor(grid, 2, {.commit = NumberCells::Commit::WriteThenSave, .maxDigits = 15,
+                              .validate = [](int, int, const QString &) -> bool { throw TarveloError(QStringLiteral("DITOLAK")); }});
     const QModelIndex index = grid.model()->index(0, 2);
     QAbstractItemDelegate *d = grid.itemDelegateForColumn(2);
     std::unique_ptr<QWidget> editor(d->createEditor(&grid, {}, index));

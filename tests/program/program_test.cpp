@@ -86,10 +86,20 @@ TEST_F(ProgramCommands, ListsTheCommandsStillOpeningAPlaceholder)
     for (const char *h : {"MN3_7_1Click", "MN3_3Click", "MN3_2_1Click", "MN3_2_3Click", "MN3_2_4Click",
                           "MN3_2_5Click", "MN3_2_6Click", "MN3_2_7Click"})
         EXPECT_FALSE(pending.contains(QLatin1String(h))) << h;
+    // The mark entry: grade-entry windows, staff, soft-skill and lecturer entry.
+    for (const char *h : {"MN6_1_1Click", "MN6_1_3Click", "MN6_1_6Click", "MN7_1_1Click", "MN7_1_2Click"})
+        EXPECT_FALSE(pending.contains(QLatin1String(h))) << h;
     // Payment and instalment slips, registration by instalment, the finance reports and recaps.
     for (const char *h : {"MN3_1_3Click", "MN3_1_4Click", "MN3_2_2Click", "MN3_5_1Click", "MN3_5_2Click", "MN3_5_3Click",
                           "MN3_5_4Click", "MN3_5_5Click", "MN3_5_6Click", "MN3_5_7Click", "MN3_5_8Click", "MN3_5_9Click",
                           "MN3_6_1Click"})
+        EXPECT_FALSE(pending.contains(QLatin1String(h))) << h;
+    // Students' daily attendance, the weekly lecture calendar and the compensation windows.
+    for (const char *h : {"MN5_5_4Click", "MN5_5_5Click", "MN5_5_6Click", "MN5_6_1Click", "MN5_6_2Click", "MN5_8_3Click"})
+        EXPECT_FALSE(pending.contains(QLatin1String(h))) << h;
+    // The applicant browse (both commands), the cooperation choices and the announcement kiosk.
+    for (const char *h : {"MN1_4_1Click", "MN1_4_2Click", "MN1_4_4Click", "MN1_10_11Click", "MN1_10_12Click",
+                          "MN9_3_9Click"})
         EXPECT_FALSE(pending.contains(QLatin1String(h))) << h;
 }
 

@@ -1,0 +1,228 @@
+#include "admission/webtrack/unitHerregistrasicamaru.h"
+
+#include "admission/webtrack/webtrackbar.h"
+#include "database/loginstate.h"
+#include "database/messages.h"
+#include "database/statements.h"
+#include "database/textroutines.h"
+#include "database/transaction.h"
+#include "platform/clock.h"
+#include "platform/columncombo.h"
+#include "platform/gridcells.h"
+#include "platform/handlers.h"
+#include "platform/mdi.h"
+#include "platform/stringgrid.h"
+#include "platform/widgets.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+#include <optional>
+
+namespace {
+
+const QStringList PaymentListHeaders = {
+    QStringLiteral("NO"),          QStringLiteral("ID"),          QStringLiteral("NAMA"),
+    QStringLiteral("ANGKATAN"),    QStringLiteral("USERNAME"),    QStringLiteral("PROGRAM STUDI"),
+    QStringLiteral("NIM"),         QStringLiteral("TAGIHAN SPP"), QStringLiteral("TAGIHAN DPP"),
+    QStringLiteral("BAYAR SPP"),   QStringLiteral("TANGGAL BAYAR "), QStringLiteral("BAYAR DPP"),
+    QStringLiteral("TANGGAL BAYAR "), QStringLiteral("TOTAL TAGIHAN TANPA DPP"), QStringLiteral("TOTAL TAGIHAN DGN DPP")};
+const QStringList ItemHeaders = {QStringLiteral("NO"),      QStringLiteral("ID"),           QStringLiteral("KETERANGAN"),
+                                 QStringLiteral("TAGIHAN"), QStringLiteral("JUMLAH BAYAR"), QStringLiteral("TANGGAL BAYAR")};
+enum { ItemBill = 3, ItemPaid = 4 };
+
+// The written-test track lists only its regular, tested, not dropped applicants.
+QString paymentSelect(bool writtenTest)
+{
+    return QStringLiteral(
+               "  select f_mahasiswabaru_id, f_referensi,f_angkatan,  f_nama, fn_namaprogdi_waktu(f_progditerima), "
+               "f_nimsementara     ,fn_tagihancamaru (f_mahasiswabaru_id,1) as spp  ,fn_tagihancamaru "
+               "(f_mahasiswabaru_id,2) as dpp  ,fn_tagihancamaru (f_mahasiswabaru_id,100) as totalspp  "
+               ",fn_tagihancamaru (f_mahasiswabaru_id,0) as total  ,fn_pembayarancamaru (f_mahasiswabaru_id,1) as "
+               "bayar_spp  ,fn_pembayarancamaru (f_mahasiswabaru_id,2) as bayar_dpp  ,fn_pembayarancamaru_tanggal "
+               "(f_mahasiswabaru_id,1) as tgl_bayar_spp  ,fn_pembayarancamaru_tanggal (f_mahasiswabaru_id,2) as "
+               "tgl_bayar_dpp   from t_mahasiswabaru where (f_angkatan, f_jalurmasuk) = (:angkatan, :jalurmasuk)   and "
+               "f_progditerima is not null %1order by fn_namaprogdi_waktu(f_progditerima), f_nama ")
+        .arg(writtenTest ? QStringLiteral("and f_statuscadangan = 0 and f_statusikutujiantulis = 1 and f_statusgugur = 0 ")
+                         : QString());
+}
+
+// A cell read as whole rupiah: digits only, an empty cell being 0; nothing otherwise.
+std::optional<qint64> wholeRupiah(const QString &cell)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,15}$"));
+    const QString text = cell.trimmed();
+    if (text.isEmpty())
+        return 0;
+    if (!digits.match(text).hasMatch())
+        return std::nullopt;
+    return text.toLongLong();
+}
+
+} // namespace
+
+TfrmImportHerRegistrasicamaru::TfrmImportHerRegistrasicamaru(QWidget *parent) : QWidget(parent)
+{
+    QVBoxLayout *layout = beginWorkingWindow(this, "frmImportHerRegistrasicamaru", QStringLiteral("Her Registrasi Camaru"));
+    QHBoxLayout *row = addIntakeAndTrack(this, layout, cmbAngkatan, cmbJalurMasuk);
+    btnBrowse = makeButton(this, "btnBrowse", QStringLiteral("&Browse"));
+    btnCari = makeButton(this, "btnCari", QStringLiteral("Cari Data"));
+    btnTutup = makeButton(this, "btnTutup", QStringLiteral("&Tutup"));
+    for (QPushButton *b : {btnBrowse, btnCari, btnTutup})
+        row->addWidget(b);
+    row->addStretch();
+    Grid = new TStringGrid(this);
+    Grid->setRowSelect(true);
+    for (int col = 0; col < PaymentListHeaders.size(); ++col)
+        Grid->setColAlignment(col, col == 2 || col == 5 || col == 6 ? Qt::AlignLeft | Qt::AlignVCenter
+                                   : col >= 7 && col != 10 && col != 12 ? Qt::AlignRight | Qt::AlignVCenter
+                                                                          : Qt::AlignCenter);
+    Grid->ResetGrid(PaymentListHeaders);
+    layout->addWidget(Grid, 1);
+    connect(btnTutup, &QPushButton::clicked, this, &QWidget::close);
+    onSignal(btnBrowse, &QPushButton::clicked, this, [this] { LoadReRegistrationPayments(); });
+    onSignal(btnCari, &QPushButton::clicked, this, [this] { Grid->ShowFindDialog(); });
+    onSignal(Grid, &TStringGrid::dblClickCell, this, [this](int, int row) { OpenPayment(row); });
+}
+
+void TfrmImportHerRegistrasicamaru::LoadReRegistrationPayments()
+{
+    const QString track = cmbJalurMasuk->selectedText(0);
+    GridFill fill;
+    fill.idField = QStringLiteral("f_mahasiswabaru_id");
+    fill.fields = {{QStringLiteral("f_nama"), 2},       {QStringLiteral("f_angkatan"), 3},
+                   {QStringLiteral("f_referensi"), 4},  {QStringLiteral("fn_namaprogdi_waktu"), 5},
+                   {QStringLiteral("f_nimsementara"), 6}, {QStringLiteral("spp"), 7},
+                   {QStringLiteral("dpp"), 8},          {QStringLiteral("bayar_spp"), 9},
+                   {QStringLiteral("tgl_bayar_spp"), 10}, {QStringLiteral("bayar_dpp"), 11},
+                   {QStringLiteral("tgl_bayar_dpp"), 12}, {QStringLiteral("totalspp"), 13},
+                   {QStringLiteral("total"), 14}};
+    fill.margin = 10;
+    fill.format = [](int column, const Field &f) {
+        return column >= 7 && column != 10 && column != 12 ? FormatAmount(f.asString()) : QString();
+    };
+    fillNative(Grid, PaymentListHeaders, paymentSelect(track == QLatin1String("A")),
+               {{QStringLiteral("angkatan"), cmbAngkatan->currentText()}, {QStringLiteral("jalurmasuk"), track}}, fill);
+}
+
+void TfrmImportHerRegistrasicamaru::OpenPayment(int row)
+{
+    if (row < 1 || Grid->Cells(1, row).isEmpty())
+        return;
+    EditMode = 1;
+    showModalAndFree(new TfrmPembayaranManual(this, row));
+}
+
+TfrmPembayaranManual::TfrmPembayaranManual(TfrmImportHerRegistrasicamaru *opener, int row)
+    : QDialog(opener), opener_(opener), row_(row), applicant_(opener->Grid->Cells(1, row).toInt())
+{
+    setObjectName(QStringLiteral("frmPembayaranManual"));
+    setWindowTitle(QStringLiteral("Input Pembayaran Manual"));
+    resize(720, 420);
+    auto *layout = new QVBoxLayout(this);
+    Grid = new TStringGrid(this);
+    Grid->setColAlignment(2, Qt::AlignLeft | Qt::AlignVCenter);
+    Grid->setColAlignment(ItemBill, Qt::AlignRight | Qt::AlignVCenter);
+    Grid->setColAlignment(ItemPaid, Qt::AlignRight | Qt::AlignVCenter);
+    useWholeNumberEditor(*Grid, ItemPaid, 12);
+    layout->addWidget(Grid, 1);
+    auto *form = new QFormLayout;
+    edtTotal = makeEdit(this, "edtTotal");
+    edtTotal->setReadOnly(true);
+    edtTotal->setAlignment(Qt::AlignRight);
+    edtTotal->setText(QStringLiteral("0"));
+    form->addRow(QStringLiteral("Total Bayar"), edtTotal);
+    edtTanggal = new QDateEdit(this);
+    edtTanggal->setObjectName(QStringLiteral("edtTanggal"));
+    edtTanggal->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    edtTanggal->setCalendarPopup(true);
+    edtTanggal->setDate(Now().date());
+    form->addRow(QStringLiteral("Tanggal Bayar"), edtTanggal);
+    layout->addLayout(form);
+    auto *buttons = new QHBoxLayout;
+    Button1 = makeButton(this, "Button1", QStringLiteral("Simpan Pembayaran"));
+    Button2 = makeButton(this, "Button2", QStringLiteral("&Tutup"));
+    buttons->addStretch();
+    buttons->addWidget(Button1);
+    buttons->addWidget(Button2);
+    layout->addLayout(buttons);
+    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+    onSignal(Button1, &QPushButton::clicked, this, [this] { SavePayments(); });
+    connect(Grid, &TStringGrid::cellEdited, this, [this] { UpdateTotal(); });
+
+    guarded([this] {
+        GridFill fill;
+        fill.idField = QStringLiteral("f_keuanganmahasiswabaru_id");
+        fill.fields = {{QStringLiteral("fn_jeniskeuangan"), 2}, {QStringLiteral("f_nilaisaldo"), ItemBill},
+                       {QStringLiteral("f_jumlahbayar"), ItemPaid}, {QStringLiteral("f_tanggalbayar"), 5}};
+        fill.margin = 20;
+        fillNative(Grid, ItemHeaders,
+                   QStringLiteral("  SELECT f_keuanganmahasiswabaru_id,    f_nilaisaldo,  f_tanggalbayar,   f_jumlahbayar, "
+                                  "fn_jeniskeuangan(f_jeniskeuangan_id) From t_keuanganmahasiswabaru where "
+                                  "f_mahasiswabaru_id = :id order by f_jeniskeuangan_id"),
+                   {{QStringLiteral("id"), applicant_}}, fill);
+        UpdateTotal();
+    });
+}
+
+void TfrmPembayaranManual::UpdateTotal()
+{
+    qint64 total = 0;
+    if (!Grid->IsEmptyList())
+        for (int row = 1; row < Grid->RowCount(); ++row)
+            total += wholeRupiah(Grid->Cells(ItemPaid, row)).value_or(0);
+    edtTotal->setText(QString::number(total));
+}
+
+void TfrmPembayaranManual::SavePayments()
+{
+    struct Item {
+        int id;
+        qint64 bill;
+        qint64 paid;
+    };
+    QList<Item> items;
+    qint64 total = 0;
+    if (!Grid->IsEmptyList())
+        for (int row = 1; row < Grid->RowCount(); ++row) {
+            if (Grid->Cells(1, row).isEmpty())
+                continue;
+            const std::optional<qint64> bill = wholeRupiah(Grid->Cells(ItemBill, row));
+            const std::optional<qint64> paid = wholeRupiah(Grid->Cells(ItemPaid, row));
+            if (!bill || !paid) {
+                ShowMsg(QStringLiteral("Baris %1 (%2) : jumlah \"%3\" bukan bilangan bulat, tidak ada yang disimpan")
+                            .arg(row)
+                            .arg(Grid->Cells(2, row), !paid ? Grid->Cells(ItemPaid, row) : Grid->Cells(ItemBill, row)),
+                        0);
+                return;
+            }
+            items.append({Grid->Cells(1, row).toInt(), *bill, *paid});
+            total += *paid;
+        }
+    const QString tanggal = edtTanggal->date().toString(QStringLiteral("dd/MM/yyyy"));
+    {
+        NativeTransaction tx;
+        for (const Item &item : items)
+            execNative(QStringLiteral("UPDATE t_keuanganmahasiswabaru SET f_jumlahbayar = :bayar, f_tanggalbayar = "
+                                      ":tanggal, f_statuslunas = :statuslunas WHERE f_keuanganmahasiswabaru_id = :id"),
+                       {{QStringLiteral("bayar"), item.paid},
+                        {QStringLiteral("tanggal"), item.paid >= 1 ? tanggal : QString()},
+                        {QStringLiteral("statuslunas"), item.paid >= item.bill ? QStringLiteral("Y") : QStringLiteral("T")},
+                        {QStringLiteral("id"), item.id}});
+        if (total > 0)
+            execNative(QStringLiteral("update t_mahasiswabaru set f_statusdaftarulang = 1 ,  f_tgldaftarulang = "
+                                      "to_date(:tanggal, 'DD/MM/YYYY') where  f_mahasiswabaru_id = :mahasiswabaru_id"),
+                       {{QStringLiteral("tanggal"), tanggal}, {QStringLiteral("mahasiswabaru_id"), applicant_}});
+        tx.commit();
+    }
+    opener_->LoadReRegistrationPayments();
+    if (row_ < opener_->Grid->RowCount())
+        opener_->Grid->setCurrentCell(4, row_);
+    accept();
+}

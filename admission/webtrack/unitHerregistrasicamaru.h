@@ -1,0 +1,57 @@
+#pragma once
+// Re-registration payments of the web-track applicants: for an intake year and track the
+// accepted applicants with their bill components and what is paid of SPP and DPP. A
+// double click opens TfrmPembayaranManual, where the amounts paid per bill item are typed.
+
+#include <QDialog>
+#include <QWidget>
+
+class QComboBox;
+class QDateEdit;
+class QLineEdit;
+class QPushButton;
+class TColumnComboBox;
+class TStringGrid;
+
+class TfrmImportHerRegistrasicamaru : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfrmImportHerRegistrasicamaru(QWidget *parent = nullptr);
+
+    // "&Browse".
+    void LoadReRegistrationPayments();
+    // The payment dialog of a listed row.
+    void OpenPayment(int row);
+
+    QComboBox *cmbAngkatan;
+    TColumnComboBox *cmbJalurMasuk;
+    QPushButton *btnBrowse;
+    QPushButton *btnCari;
+    QPushButton *btnTutup;
+    TStringGrid *Grid;
+};
+
+class TfrmPembayaranManual : public QDialog {
+    Q_OBJECT
+public:
+    // The bill items of the applicant on the opener's row.
+    TfrmPembayaranManual(TfrmImportHerRegistrasicamaru *opener, int row);
+
+    // "Simpan Pembayaran": every amount is checked first; the items and the applicant's
+    // re-registration are then written in one transaction, the list reloaded on the same
+    // row and the dialog closed. An amount that is not a whole number is named and
+    // nothing is written.
+    void SavePayments();
+    void UpdateTotal();
+
+    TStringGrid *Grid;
+    QLineEdit *edtTotal;
+    QDateEdit *edtTanggal;
+    QPushButton *Button1;
+    QPushButton *Button2;
+
+private:
+    TfrmImportHerRegistrasicamaru *opener_;
+    int row_;
+    int applicant_;
+};

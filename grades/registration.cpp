@@ -1,0 +1,14 @@
+#include "grades/registration.h"
+
+#include "grades/frmEntriNilai.h"
+#include "grades/frmEntriNilaiSkill.h"
+#include "grades/frmEntriNilaiUAS.h"
+#include "grades/frmEntriNilaiUTS.h"
+#include "grades/unitBatasInputNilai.h"
+#include "platform/mdi.h"
+
+void registerGradeWindows()
+{
+    registerWindows<TfrmBatasInputNilai, TfrmInputNilai, TfrmInputNilaiSkill, TfrmInputNilaiUTS,
+                    TfrmInputNilaiUAS>();
+}

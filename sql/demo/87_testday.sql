@@ -1,0 +1,56 @@
+-- Demo test day: test rooms in two buildings allocated from 000001, six-digit test numbers
+-- for the cohort's written-test applicants, eight more applicants of location 2 (two with
+-- photos, one with a locked web registration) placed with scores for the summaries.
+
+insert into t_ruangujian (f_koderuang, f_dayatampung, f_gedung_id)
+select v.kode, v.kursi, v.gedung
+  from (values ('A101', 20, 1), ('A102', 20, 1), ('B201', 25, 2), ('B202', 15, 2)) as v (kode, kursi, gedung)
+ where not exists (select 1 from t_ruangujian r where r.f_koderuang = v.kode and r.f_gedung_id = v.gedung);
+
+select fn_alokasiruangujian(1, '1') where not exists (select 1 from v_alokasiruangujian where f_gedung_id = 1);
+select fn_alokasiruangujian(2, '41') where not exists (select 1 from v_alokasiruangujian where f_gedung_id = 2);
+
+-- The numbered applicants get six-digit numbers per study group, in their earlier order.
+update t_camaru c
+   set f_noujian = n.noujian
+  from (select f_camaru_id,
+               lpad((row_number() over (partition by f_kelompokstudi order by f_noujian, f_camaru_id))::text, 6, '0')
+                 as noujian
+          from t_camaru
+         where f_angkatan = (select f_angkatanpmb::text from t_utility) and btrim(coalesce(f_noujian, '')) <> ''
+           and fn_nomorujian6(f_noujian) is null) n
+ where c.f_camaru_id = n.f_camaru_id;
+
+-- Eight engineering applicants of location 2 in room A102, placed and scored.
+insert into t_camaru (f_angkatan, f_kelompokstudi, f_nomorkwitansi, f_jalurmasuk, f_lokasipendaftaran, f_nama,
+                      f_alamat, f_norumah, f_kodert, f_koderw, f_kodepos, f_teleponarea, f_telepon,
+                      f_pilihan_satu, f_pilihan_dua, f_pilihan_tiga, f_noujian, f_totalnilaiujian,
+                      f_progditerima, f_kelas, f_statusdaftarulang, f_username, f_komputer)
+select u.f_angkatanpmb::text, 'R', '1000' || (30 + s.n)::text, 'A', '2', s.nama,
+       'JL. MERDEKA', (s.n * 3)::text, '01', '02', '50275', '024', '76000' || s.n::text,
+       s.satu, 'PL', '', lpad((20 + s.n)::text, 6, '0'), s.nilai, s.satu, s.kelas, s.du, 'admin', 'LOKET-2'
+  from t_utility u,
+       (values (1, 'AGUS SETIAWAN', 'PM', 78.5, 'A', 1), (2, 'BAYU KURNIAWAN', 'PM', 71.25, 'A', 0),
+               (3, 'CANDRA WIBOWO', 'PM', 64, 'B', 1), (4, 'DIAN PERTIWI', 'PM', 58.75, 'C', 1),
+               (5, 'ERLANGGA PUTRA', 'PL', 82, 'A', 1), (6, 'FITRI HANDAYANI', 'PL', 69.5, 'B', 0),
+               (7, 'GALIH SAPUTRA', 'PL', 55.25, 'C', 0), (8, 'HANA MARDIANA', 'PM', 50, null, 0))
+         as s (n, nama, satu, nilai, kelas, du)
+ where not exists (select 1 from t_camaru c where c.f_angkatan = u.f_angkatanpmb::text and c.f_kelompokstudi = 'R'
+                                             and c.f_nomorkwitansi = '1000' || (30 + s.n)::text);
+
+-- Two of them with a photo (copies of demo students' photos).
+update t_camaru c
+   set f_foto = lo_from_bytea(0, (select lo_get(m.f_foto) from t_mahasiswa m where m.f_foto is not null
+                                   order by m.f_mahasiswa_id limit 1 offset p.k))
+  from (values ('100031', 0), ('100035', 1)) as p (kwitansi, k)
+ where c.f_nomorkwitansi = p.kwitansi and c.f_kelompokstudi = 'R' and c.f_foto is null
+   and c.f_angkatan = (select f_angkatanpmb::text from t_utility)
+   and exists (select 1 from t_mahasiswa m where m.f_foto is not null);
+
+-- One came through the web and his biodata is locked there: the sheet's "UNLOCK" opens it.
+insert into web_registrasi (id, f_angkatan, f_kelompokstudi, f_nama, email, aktif, f_lock)
+select c.f_camaru_id, c.f_angkatan, c.f_kelompokstudi, c.f_nama, 'agus.setiawan@contoh.id', 'Y', '1'
+  from t_camaru c
+ where c.f_nomorkwitansi = '100031' and c.f_kelompokstudi = 'R'
+   and c.f_angkatan = (select f_angkatanpmb::text from t_utility)
+on conflict do nothing;

@@ -1,0 +1,7 @@
+#include "students/unitAbsensiKelasBrowse.h"
+
+TfrmAbsensiKelasBrowse::TfrmAbsensiKelasBrowse(QWidget *parent)
+    : TAttendanceDayWindow(parent, "frmAbsensiKelasBrowse", QStringLiteral("Browse Absensi Mahasiswa Harian"), true,
+                           true)
+{
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The correction of one class's stored attendance on one date: hours are stored as typed,
+// so a cleared hour stays empty; hours beyond the day's lesson hours are emptied.
+
+#include "students/attendancedaywindow.h"
+
+class TfrmAbsensiKelasEdit : public TAttendanceDayWindow {
+    Q_OBJECT
+public:
+    explicit TfrmAbsensiKelasEdit(QWidget *parent = nullptr);
+
+    void Simpan();
+
+    QPushButton *btnEdit;
+
+protected:
+    void hoursRead() override;
+};

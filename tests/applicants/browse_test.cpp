@@ -1,0 +1,146 @@
+// The applicant browse on the real database: the written-test list with the position of
+// the choice, the lists of the direct-entry tracks, the print from the last load's
+// snapshot, the delete of ticked applicants with a refused one, and the read-only browse.
+
+#include "admission/registration/unitEditCamaru.h"
+#include "admission/registration/unitTambahCamaru.h"
+#include "platform/admissionheader.h"
+#include "platform/columncombo.h"
+#include "platform/stringgrid.h"
+#include "tests/applicants/fixture.h"
+#include "tests/support/pdftext.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+// Track positions of the track list: A written test, B JSP, C and D cooperation, F the
+// first without a list.
+enum { Written = 0, Jsp = 1, KerjasamaC = 2, KerjasamaD = 3, Bidikmisi = 4 };
+
+void choose(TColumnComboBox *box, int index)
+{
+    box->setItemIndex(index);
+    Q_EMIT box->chosen(index);
+}
+
+// Engineering, programme KG (position 0), the track at that position, loaded.
+void browse(TfrmEditCamaru &w, int track, int programme = 0)
+{
+    choose(w.cmbProgdi, programme);
+    choose(w.cmbJalurMasuk, track);
+    w.btnBrowse->click();
+}
+
+} // namespace
+
+class Browse : public Applicants {};
+
+// Applicants who chose KG at any position, in the order of their receipt serials; the
+// others (another programme, year, group or track) are absent.
+TEST_F(Browse, WrittenTestListShowsTheChoicePosition)
+{
+    applicant({{"f_nama", "KEDUA"}, {"f_nomorkwitansi", "200001"}, {"f_pilihan_satu", "PM"}, {"f_pilihan_dua", "KG"}});
+    applicant({{"f_nama", "KETIGA"}, {"f_nomorkwitansi", "300002"}, {"f_pilihan_satu", "PM"}, {"f_pilihan_dua", "PL"},
+               {"f_pilihan_tiga", "KG"}});
+    applicant({{"f_nama", "PERTAMA"}, {"f_nomorkwitansi", "100003"}, {"f_pilihan_satu", "KG"}, {"f_noujian", "R10001"}});
+    applicant({{"f_nama", "LAIN PILIHAN"}, {"f_nomorkwitansi", "100004"}, {"f_pilihan_satu", "PM"}});
+    applicant({{"f_nama", "TAHUN LALU"}, {"f_angkatan", "2030"}, {"f_nomorkwitansi", "100005"}, {"f_pilihan_satu", "KG"}});
+    applicant({{"f_nama", "JSP"}, {"f_jalurmasuk", "B"}, {"f_progditerima", "KG"}, {"f_pilihan_satu", "KG"}});
+
+    TfrmEditCamaru w;
+    EXPECT_EQ(w.Header->year(), "2031");
+    EXPECT_EQ(w.cmbProgdi->selectedText(3), "KG");
+    browse(w, Written);
+    EXPECT_EQ(gridRows(w.Grid, TfrmEditCamaru::ColNama, TfrmEditCamaru::ColKwitansi),
+              (QStringList{"KEDUA|2||200001", "KETIGA|3||300002", "PERTAMA|1|R10001|100003"}));
+    EXPECT_EQ(column(w.Grid, 0), (QStringList{"1", "2", "3"}));
+    EXPECT_FALSE(w.btnTambah->isEnabled());
+
+    // The direct-entry tracks list who is accepted into the programme, labelled by track.
+    browse(w, Jsp);
+    EXPECT_EQ(gridRows(w.Grid, TfrmEditCamaru::ColNama, TfrmEditCamaru::ColPilihanKe), QStringList{"JSP|JSP"});
+    EXPECT_TRUE(w.btnTambah->isEnabled());
+    // A track without a list shows nothing and takes no one.
+    browse(w, Bidikmisi);
+    EXPECT_TRUE(w.Grid->IsEmptyList());
+    EXPECT_FALSE(w.btnTambah->isEnabled());
+    // Changing the selection clears the list.
+    browse(w, Jsp);
+    choose(w.cmbProgdi, 1);
+    EXPECT_TRUE(w.Grid->IsEmptyList());
+}
+
+// The print reads the snapshot of the last load: a sort of the grid does not reorder it.
+TEST_F(Browse, PrintAfterASortKeepsTheLoadOrder)
+{
+    applicant({{"f_nama", "ZAENAL"}, {"f_nomorkwitansi", "100001"}, {"f_pilihan_satu", "KG"}});
+    applicant({{"f_nama", "ANTON"}, {"f_nomorkwitansi", "100002"}, {"f_pilihan_satu", "KG"}});
+    TfrmEditCamaru w;
+    browse(w, Written);
+    clickHeader(*w.Grid, TfrmEditCamaru::ColNama);
+    ASSERT_EQ(column(w.Grid, TfrmEditCamaru::ColNama), (QStringList{"ANTON", "ZAENAL"}));
+    const QString pdf = root + QStringLiteral("/camaru.pdf");
+    w.Print(SnapshotPrintJob::Output::Export, pdf);
+    ASSERT_TRUE(testDialogs().texts().isEmpty()) << testDialogs().texts().join(u';').toStdString();
+    const QString text = pdfText(pdf);
+    EXPECT_TRUE(text.contains("DAFTAR CALON MAHASISWA BARU 2031")) << text.toStdString();
+    EXPECT_TRUE(text.contains("BIDANG STUDI REKAYASA")) << text.toStdString();
+    EXPECT_TRUE(text.contains(" - VOVU (UJIAN TULIS)")) << text.toStdString();
+    EXPECT_LT(text.indexOf("ZAENAL"), text.indexOf("ANTON")) << text.toStdString();
+}
+
+// The ticked applicants go without a question; one the database refuses stays, is named,
+// and the others are gone from the list as from the table.
+TEST_F(Browse, DeleteTakesTheTickedAndNamesARefusedOne)
+{
+    testdb::exec(QStringLiteral(
+        "create or replace function uji_tolak_hapus() returns trigger language plpgsql as $$"
+        " begin if old.f_nama = 'TERKUNCI' then raise exception 'masih dipakai'; end if; return old; end $$;"
+        "create trigger uji_tolak_hapus before delete on t_camaru for each row execute function uji_tolak_hapus();"));
+    for (const char *nama : {"SATU", "TERKUNCI", "TIGA", "TETAP"})
+        applicant({{"f_nama", nama}, {"f_jalurmasuk", "B"}, {"f_progditerima", "KG"}});
+    TfrmEditCamaru w;
+    browse(w, Jsp);
+    for (const char *nama : {"SATU", "TERKUNCI", "TIGA"})
+        clickCheckBox(w.Grid, TfrmEditCamaru::ColDelete, findRow(w.Grid, TfrmEditCamaru::ColNama, nama));
+    w.btnHapus->click();
+    testdb::exec(QStringLiteral("drop trigger uji_tolak_hapus on t_camaru; drop function uji_tolak_hapus();"));
+    EXPECT_EQ(testdb::rows(QStringLiteral("select f_nama from t_camaru order by f_nama")),
+              (QStringList{"TERKUNCI", "TETAP"}));
+    EXPECT_EQ(column(w.Grid, TfrmEditCamaru::ColNama), (QStringList{"TERKUNCI", "TETAP"}));
+    ASSERT_EQ(testDialogs().texts().size(), 1);
+    EXPECT_TRUE(testDialogs().texts()[0].startsWith("CAMARU BERIKUT TIDAK DAPAT DIHAPUS :\r\nTERKUNCI : "))
+        << testDialogs().texts()[0].toStdString();
+}
+
+// The read-only browse hides the delete column and its buttons; its editor shows the
+// biodata disabled under its own caption, with "&Simpan" and the notes as the browse
+// leaves them for a direct-entry applicant.
+TEST_F(Browse, ReadOnlyBrowseOpensTheEditorForLooking)
+{
+    applicant({{"f_nama", "LIHAT SAJA"}, {"f_jalurmasuk", "C"}, {"f_progditerima", "KG"}, {"f_notes", "CATATAN"}});
+    CallerCode = 1;
+    TfrmEditCamaru w;
+    EXPECT_TRUE(w.btnTambah->isHidden());
+    EXPECT_TRUE(w.btnHapus->isHidden());
+    browse(w, KerjasamaC);
+    EXPECT_EQ(w.Grid->ColWidths(TfrmEditCamaru::ColDelete), 0);
+    ModalScripts modals;
+    bool seen = false;
+    modals.on<TfrmTambahCamaru>(QStringLiteral("TfrmTambahCamaru"), [&](TfrmTambahCamaru &e) {
+        seen = true;
+        EXPECT_EQ(e.mode(), 1);
+        EXPECT_EQ(e.windowTitle(), "Browse Data Camaru");
+        EXPECT_FALSE(e.GroupBox1->isEnabled());
+        EXPECT_FALSE(e.btnSimpan->isHidden());
+        EXPECT_FALSE(e.memoNotes->isReadOnly());
+        EXPECT_EQ(e.lblNama->text(), "LIHAT SAJA");
+        EXPECT_EQ(e.memoNotes->toPlainText(), "CATATAN");
+    });
+    doubleClickRow(w.Grid, 1, TfrmEditCamaru::ColNama);
+    EXPECT_TRUE(seen);
+}

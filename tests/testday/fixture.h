@@ -1,0 +1,68 @@
+#pragma once
+// The test-day suite's fixture: a data module on the suite's database, folders for
+// snapshots and photos, the admission year 2031 with an engineering test schedule on
+// Monday 4 August 2031 at 08:00, two engineering programmes, and no rooms, allocations,
+// applicants or seat cards at the start of each case.
+
+#include "database/datamodule.h"
+#include "database/loginstate.h"
+#include "tests/support/scripteddialogs.h"
+#include "tests/support/session.h"
+#include "tests/support/testdb.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+class Testday : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        testdb::connectDataModule();
+        root = testdb::tempDir();
+        for (const char *folder : {"cds", "foto/camaru"})
+            QDir(root).mkpath(QString::fromLatin1(folder));
+    }
+
+    void SetUp() override
+    {
+        PathCds = root + QStringLiteral("/cds/");
+        PathFoto = root + QStringLiteral("/foto/");
+        PathFastReport = QStringLiteral(TARVELO_SOURCE_DIR "/report/fastreport/");
+        PathRepMand = QStringLiteral(TARVELO_SOURCE_DIR "/report/repmand/");
+        resetSession({.emptied = {"t_kartuujiancamaru", "t_nomorujiancamaru", "t_alokasiruangujian", "t_ruangujian",
+                                  "web_registrasi", "t_camaru", "t_camaru_jadwalujian", "t_progdipmb"}});
+        testdb::exec(QStringLiteral(
+            "delete from t_utility; insert into t_utility (f_angkatanpmb) values (2031);"
+            "insert into k_lokasipendaftaran (f_kode, f_nama) values ('2', 'KAMPUS CABANG') on conflict do nothing;"
+            "insert into t_camaru_jadwalujian values ('2031', 'R', 'GEDUNG KULIAH TEKNIK', '2031-08-04', '08:00');"
+            "insert into t_progdipmb (f_progdipmb_id, f_kelompokstudi, f_kodepmb, f_kodeprogdi, f_namaprogdi,"
+            "  f_jurusan_id) values (1, 'R', 'PM', 'PM', 'TEKNIK MESIN', null), (2, 'R', 'PL', 'PL', 'TEKNIK LISTRIK', null);"));
+    }
+
+    // An applicant of 2031: id, study group, location, receipt, test number (SQL), name.
+    static void applicant(int id, const char *kelompok, const char *lokasi, const char *kwitansi, const char *noujian,
+                          const char *nama)
+    {
+        testdb::exec(QStringLiteral("insert into t_camaru (f_camaru_id, f_angkatan, f_kelompokstudi, f_lokasipendaftaran, "
+                                    "f_nomorkwitansi, f_noujian, f_nama, f_alamat, f_norumah, f_pilihan_satu, "
+                                    "f_pilihan_dua) values (%1, '2031', '%2', '%3', '%4', %5, '%6', 'JL. PEMUDA', '7', "
+                                    "'PM', 'PL')")
+                         .arg(id)
+                         .arg(QLatin1String(kelompok), QLatin1String(lokasi), QLatin1String(kwitansi),
+                              QLatin1String(noujian), QLatin1String(nama)));
+    }
+
+    // A room of a building with its seats; returns its id.
+    static int room(const char *kode, int seats, int gedung)
+    {
+        return testdb::value(QStringLiteral("insert into t_ruangujian (f_koderuang, f_dayatampung, f_gedung_id) values "
+                                            "('%1', %2, %3) returning f_ruangujian_id")
+                                 .arg(QLatin1String(kode))
+                                 .arg(seats)
+                                 .arg(gedung))
+            .toInt();
+    }
+
+    static inline QString root;
+};

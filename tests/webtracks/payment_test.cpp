@@ -1,0 +1,141 @@
+// Re-registration payments of the web-track applicants: the list, the payment dialog's
+// save rules and the refusal of an amount that is not a whole number.
+
+#include "admission/webtrack/unitHerregistrasicamaru.h"
+#include "platform/columncombo.h"
+#include "platform/stringgrid.h"
+#include "tests/support/gui.h"
+#include "tests/support/printto.h"
+#include "tests/webtracks/fixture.h"
+
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+class Payments : public WebTracks {
+protected:
+    void SetUp() override
+    {
+        WebTracks::SetUp();
+        // Two accepted JSP applicants; the first is billed SPP 1,000,000, DPP 5,000,000 and
+        // a KTM of 0, and re-registered on 5 January 2025 before this payment.
+        applicant(501, "B", "jsp.a", "ANI", 11);
+        applicant(502, "B", "jsp.b", "BUDI", 11);
+        testdb::exec(QStringLiteral(
+            "update t_mahasiswabaru set f_progditerima = 11;"
+            "update t_mahasiswabaru set f_statusdaftarulang = 1, f_tgldaftarulang = '2025-01-05' "
+            " where f_mahasiswabaru_id = 501;"
+            "insert into t_keuanganmahasiswabaru (f_mahasiswabaru_id, f_jeniskeuangan_id, f_nilaisaldo) values"
+            "  (501, 1, 1000000), (501, 2, 5000000), (501, 6, 0), (502, 1, 1000000);"));
+    }
+
+    // Browses, opens the dialog on the applicant's row, types the amounts paid and saves.
+    void pay(TfrmImportHerRegistrasicamaru &w, const QStringList &amounts, QString *total = nullptr)
+    {
+        ModalScripts modals;
+        modals.on<TfrmPembayaranManual>(QStringLiteral("TfrmPembayaranManual"), [&](TfrmPembayaranManual &d) {
+            for (int row = 1; row <= amounts.size(); ++row)
+                d.Grid->setCell(4, row, amounts[row - 1]);
+            d.UpdateTotal();
+            if (total)
+                *total = d.edtTotal->text();
+            d.edtTanggal->setDate(QDate(2025, 2, 14));
+            d.Button1->click();
+        });
+        w.OpenPayment(findRow(w.Grid, 1, QStringLiteral("501")));
+    }
+
+    static QStringList items()
+    {
+        return testdb::rows(QStringLiteral("select f_jumlahbayar || '|' || f_tanggalbayar || '|' || f_statuslunas from "
+                                           "t_keuanganmahasiswabaru where f_mahasiswabaru_id = 501 order by "
+                                           "f_jeniskeuangan_id"));
+    }
+    static QString reRegistration()
+    {
+        return testdb::value(QStringLiteral("select f_statusdaftarulang || '|' || coalesce(f_tgldaftarulang::text, '') "
+                                            "from t_mahasiswabaru where f_mahasiswabaru_id = 501"));
+    }
+};
+
+} // namespace
+
+// Per item: paid from 1 up carries the date, paid not below the bill is settled ('Y', so
+// an item billed 0 and unpaid is settled); the applicant is re-registered on the date
+// when anything was paid, and left as he was when nothing was.
+TEST_F(Payments, SaveRulesPerItemAndForTheApplicant)
+{
+    const struct {
+        const char *name;
+        QStringList amounts;
+        QStringList items;
+        QString total;
+        QString reRegistration;
+        QString listedSpp; // "BAYAR SPP" of the reloaded list
+    } cases[] = {
+        {"full", {"1000000", "5000000", "0"},
+         {"1000000|14/02/2025|Y", "5000000|14/02/2025|Y", "0||Y"}, "6000000", "1|2025-02-14", "1,000,000"},
+        {"partial", {"400000", "", "0"}, {"400000|14/02/2025|T", "0||T", "0||Y"}, "400000", "1|2025-02-14", "400,000"},
+        {"nothing paid", {"0", "0", "0"}, {"0||T", "0||T", "0||Y"}, "0", "1|2025-01-05", "0"},
+    };
+    for (const auto &c : cases) {
+        testdb::exec(QStringLiteral("update t_mahasiswabaru set f_statusdaftarulang = 1, f_tgldaftarulang = "
+                                    "'2025-01-05' where f_mahasiswabaru_id = 501"));
+        TfrmImportHerRegistrasicamaru w;
+        chooseYear(w.cmbAngkatan);
+        w.cmbJalurMasuk->selectByKey(QStringLiteral("B"));
+        clickButton(&w, "btnBrowse");
+        QString total;
+        pay(w, c.amounts, &total);
+        EXPECT_EQ(items(), c.items) << c.name;
+        EXPECT_EQ(total, c.total) << c.name;
+        EXPECT_EQ(reRegistration(), c.reRegistration) << c.name;
+        // The list shows the payment on the same row.
+        EXPECT_EQ(w.Grid->Row(), findRow(w.Grid, 1, QStringLiteral("501"))) << c.name;
+        EXPECT_EQ(w.Grid->Cells(9, w.Grid->Row()), c.listedSpp) << c.name;
+    }
+}
+
+// An amount that is not a whole number is named and nothing is written, not even the rows
+// before it.
+TEST_F(Payments, ABadAmountWritesNothing)
+{
+    TfrmImportHerRegistrasicamaru w;
+    chooseYear(w.cmbAngkatan);
+    w.cmbJalurMasuk->selectByKey(QStringLiteral("B"));
+    clickButton(&w, "btnBrowse");
+    pay(w, {"1000000", "12a", "0"});
+    EXPECT_EQ(testDialogs().texts(),
+              QStringList{QStringLiteral("BARIS 2 (DPP) : JUMLAH \"12A\" BUKAN BILANGAN BULAT, TIDAK ADA YANG DISIMPAN")});
+    EXPECT_EQ(items(), (QStringList{"0||T", "0||T", "0||T"}));
+    EXPECT_EQ(reRegistration(), QStringLiteral("1|2025-01-05"));
+}
+
+// The written-test track lists only its regular, tested, not dropped accepted applicants;
+// the other tracks every accepted one.
+TEST_F(Payments, WrittenTestTrackListsOnlyRegularTestedApplicants)
+{
+    applicant(511, "A", "vv.a", "ADI", 11);
+    applicant(512, "A", "vv.b", "BAGUS", 11);
+    applicant(513, "A", "vv.c", "CAHYO", 11);
+    applicant(514, "A", "vv.d", "DONI", 11);
+    testdb::exec(QStringLiteral(
+        "update t_mahasiswabaru set f_progditerima = 11, f_statusikutujiantulis = 1 where f_jalurmasuk = 'A';"
+        "update t_mahasiswabaru set f_statuscadangan = 1 where f_mahasiswabaru_id = 512;"
+        "update t_mahasiswabaru set f_statusikutujiantulis = 0 where f_mahasiswabaru_id = 513;"
+        "update t_mahasiswabaru set f_statusgugur = 1 where f_mahasiswabaru_id = 514;"));
+    TfrmImportHerRegistrasicamaru w;
+    chooseYear(w.cmbAngkatan);
+    const struct {
+        const char *track;
+        QStringList ids;
+    } cases[] = {{"A", {"511"}}, {"B", {"501", "502"}}};
+    for (const auto &c : cases) {
+        w.cmbJalurMasuk->selectByKey(QLatin1String(c.track));
+        clickButton(&w, "btnBrowse");
+        EXPECT_EQ(column(w.Grid, 1), c.ids) << c.track;
+    }
+    EXPECT_EQ(gridRows(w.Grid, 7, 8).first(), QStringLiteral("1,000,000|5,000,000"));
+}
