@@ -192,6 +192,8 @@ declare
   pilihan integer;
   placed integer := 0;
   n integer;
+  ids integer[];
+  kodes text[];
 begin
   for pilihan in 1 .. 3 loop
     with cand as (
@@ -218,10 +220,14 @@ begin
                                 order by cand.rangking, cand.f_noujian, cand.f_camaru_id) as urut
         from cand join room on room.kelompok = cand.kelompok and room.kodepmb = cand.kodepmb
        where coalesce(cand.kodepmb, '') <> '' and coalesce(cand.rangking, 0) > 0)
+    select array_agg(o.f_camaru_id), array_agg(o.kodepmb) into ids, kodes
+      from ordered o where o.urut <= o.sisa;
+    -- The chosen applicants are gathered first: joined to the table in one statement, a
+    -- misjudged plan would rank the candidates again for every row.
     update t_camaru c
-       set f_progditerima = o.kodepmb, f_kelas = kelas
-      from ordered o
-     where c.f_camaru_id = o.f_camaru_id and o.urut <= o.sisa;
+       set f_progditerima = u.kodepmb, f_kelas = kelas
+      from unnest(ids, kodes) as u (id, kodepmb)
+     where c.f_camaru_id = u.id;
     get diagnostics n = row_count;
     placed := placed + n;
   end loop;
@@ -262,6 +268,8 @@ create or replace function fn_urutkanpagisorecamaru(angkatan text, lokasipendaft
 returns integer language plpgsql as $$
 declare
   n integer;
+  ids integer[];
+  kelas text[];
 begin
   with held as (
     select c.f_camaru_id, c.f_kelompokstudi, c.f_progditerima,
@@ -282,7 +290,8 @@ begin
              - (select count(*) from t_camaru t
                  where t.f_angkatan = angkatan and t.f_kelompokstudi = p.f_kelompokstudi
                    and t.f_progditerima = p.f_kodepmb and t.f_kelas = 'A' and t.f_statusdaftarulang in (0, 1)
-                   and not exists (select 1 from held h where h.f_camaru_id = t.f_camaru_id)) as sisa
+                   and not (t.f_lokasipendaftaran = lokasipendaftaran and t.f_statusdaftarulang = 0
+                            and t.f_jalurmasuk = 'A')) as sisa
       from t_progdipmb p
      where exists (select 1 from held h where h.f_kelompokstudi = p.f_kelompokstudi and h.f_progditerima = p.f_kodepmb)),
   ordered as (
@@ -291,10 +300,12 @@ begin
                               order by h.pilihan, coalesce(h.rangking, 0) = 0, h.rangking, h.f_noujian,
                                        h.f_camaru_id) as urut
       from held h join pagi p on p.f_kelompokstudi = h.f_kelompokstudi and p.f_kodepmb = h.f_progditerima)
+  select array_agg(o.f_camaru_id), array_agg(case when o.urut <= o.sisa then 'A' else 'B' end) into ids, kelas
+    from ordered o;
   update t_camaru c
-     set f_kelas = case when o.urut <= o.sisa then 'A' else 'B' end
-    from ordered o
-   where c.f_camaru_id = o.f_camaru_id and c.f_kelas is distinct from case when o.urut <= o.sisa then 'A' else 'B' end;
+     set f_kelas = u.kelas
+    from unnest(ids, kelas) as u (id, kelas)
+   where c.f_camaru_id = u.id and c.f_kelas is distinct from u.kelas;
 
   update t_camaru c
      set f_progdi_id = fn_progditempatcamaru(c.f_camaru_id)

@@ -26,24 +26,25 @@ int main(int argc, char **argv)
         for (const char *sql : {
                  "insert into k_lokasipendaftaran (f_kode, f_nama) values ('V', 'BENCH RUN') on conflict do nothing",
                  "insert into t_progdipmb (f_kelompokstudi, f_kodepmb, f_kodeprogdi, f_namaprogdi)"
-                 " select 'R', 'V' || lpad(g::text, 2, '0'), 'V' || lpad(g::text, 2, '0'), 'BENCH ' || g"
+                 " select 'R', chr(81 + g / 10) || g % 10, chr(81 + g / 10) || g % 10, 'BENCH ' || g"
                  " from generate_series(0, 59) g on conflict do nothing",
                  "insert into t_jurusan (f_jurusan_id, f_kodejurusan, f_namajurusan, f_lokasikampus_id, f_waktukuliah_id)"
                  " values (9001, '91', 'BENCH PAGI', 1, 1), (9002, '92', 'BENCH SORE', 1, 2) on conflict do nothing",
                  "insert into t_progdi (f_progdi_id, f_kodeprogdi, f_namaprogdi, f_kelompokstudi, f_jurusan_id, f_kodepmb)"
-                 " select 9000 + g * 2 + w, 'V' || g || w, 'BENCH ' || g, 'R', 9001 + w, 'V' || lpad(g::text, 2, '0')"
+                 " select 9000 + g * 2 + w, chr(81 + g / 10 + 32 * w) || g % 10, 'BENCH ' || g, 'R', 9001 + w,"
+                 " chr(81 + g / 10) || g % 10"
                  " from generate_series(0, 59) g, generate_series(0, 1) w on conflict do nothing",
                  "insert into t_kapasitascamaru (f_progdipmb_id, f_angkatan, f_pagi, f_sore)"
                  " select p.f_progdipmb_id, u.f_angkatanpmb::text, 100, 100 from t_progdipmb p, t_utility u"
-                 " where p.f_kodepmb like 'V__' on conflict (f_progdipmb_id, f_angkatan) do update"
+                 " where p.f_kodepmb ~ '^[Q-V][0-9]$' on conflict (f_progdipmb_id, f_angkatan) do update"
                  " set f_pagi = 100, f_sore = 100",
                  "delete from t_camaru where f_lokasipendaftaran = 'V'",
                  "insert into t_camaru (f_angkatan, f_kelompokstudi, f_jalurmasuk, f_lokasipendaftaran, f_noujian,"
                  " f_nomorkwitansi, f_nama, f_pilihan_satu, f_pilihan_dua, f_pilihan_tiga, f_totalnilai_1,"
                  " f_totalnilai_2, f_totalnilai_3, f_totalnilaiujian)"
                  " select u.f_angkatanpmb::text, 'R', 'A', 'V', 'V' || lpad(g::text, 6, '0'), '3V' || lpad(g::text, 6, '0'),"
-                 "  'PESERTA ' || g, 'V' || lpad((g % 60)::text, 2, '0'), 'V' || lpad(((g * 7 + 1) % 60)::text, 2, '0'),"
-                 "  'V' || lpad(((g * 13 + 2) % 60)::text, 2, '0'), (g * 37) % 10001 / 100.0, (g * 41) % 10001 / 100.0,"
+                 "  'PESERTA ' || g, chr(81 + g % 60 / 10) || g % 10, chr(81 + (g * 7 + 1) % 60 / 10) || (g * 7 + 1) % 10,"
+                 "  chr(81 + (g * 13 + 2) % 60 / 10) || (g * 13 + 2) % 10, (g * 37) % 10001 / 100.0, (g * 41) % 10001 / 100.0,"
                  "  (g * 43) % 10001 / 100.0, (g * 37) % 10001 / 100.0 from t_utility u, generate_series(1, :n) g",
                  "select fn_evaluasirangkingpmb(f_angkatanpmb::text, 'R', 'V') from t_utility",
                  "analyze t_camaru"}) {

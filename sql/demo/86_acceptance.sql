@@ -13,18 +13,18 @@ on conflict do nothing;
 insert into t_progdi (f_progdi_id, f_kodeprogdi, f_namaprogdi, f_namaprogdi_ijazah,
                       f_namaprogdi_eng, f_kurikulum, f_kelompokstudi, f_jurusan_id, f_kodepmb,
                       f_kodedikti, f_bebansks, f_kodekonsentrasi) values
-  (51, 'BM', 'BLK TEKNIK MESIN', 'BLK Teknik Mesin', 'VOCATIONAL MECHANICAL ENGINEERING', '2010', 'R', 51,
+  (51, 'BM', 'BLK TEKNIK MESIN', 'BLK Teknik Mesin', 'VOCATIONAL MECHANICAL', '2010', 'R', 51,
    'PM', '', 40, '1'),
-  (52, 'BG', 'BLK KONSTRUKSI GEDUNG', 'BLK Konstruksi Gedung', 'VOCATIONAL BUILDING CONSTRUCTION', '2010', 'R', 51,
+  (52, 'BG', 'BLK KONSTRUKSI GEDUNG', 'BLK Konstruksi Gedung', 'VOCATIONAL BUILDING', '2010', 'R', 51,
    'KG', '', 40, '1')
 on conflict do nothing;
 
--- The demo cohort is small: two morning places and one evening place per programme
+-- The demo cohort is small: one morning and one evening place per programme
 -- leave applicants for the reserve and non-regular windows.
 update t_kapasitascamaru k
-   set f_pagi = 2, f_sore = 1
+   set f_pagi = 1, f_sore = 1
   from t_utility u
- where k.f_angkatan = u.f_angkatanpmb::text and (k.f_pagi, k.f_sore) <> (2, 1);
+ where k.f_angkatan = u.f_angkatanpmb::text and (k.f_pagi, k.f_sore) <> (1, 1);
 
 -- The evaluation run of the cohort at every registration location, its four steps in
 -- their order.
