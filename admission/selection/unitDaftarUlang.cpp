@@ -389,7 +389,9 @@ void TfrmDaftarUlang::edtNomorChange()
 {
     showFileLine();
     ClearReregistrationForm();
-    colourByStudyGroup(Notebook1, cmbKelompokStudi->ItemIndex());
+    QPalette p = Notebook1->palette();
+    p.setColor(QPalette::Window, cmbKelompokStudi->ItemIndex() == 1 ? QColor(255, 128, 64) : QColor(128, 128, 255));
+    Notebook1->setPalette(p);
     cmbKelompokStudi->setEnabled(false);
     cmbJalurMasuk->setEnabled(false);
 }
