@@ -130,7 +130,7 @@ TfrmPembayaranManual::TfrmPembayaranManual(TfrmImportHerRegistrasicamaru *opener
     Grid->setColAlignment(2, Qt::AlignLeft | Qt::AlignVCenter);
     Grid->setColAlignment(ItemBill, Qt::AlignRight | Qt::AlignVCenter);
     Grid->setColAlignment(ItemPaid, Qt::AlignRight | Qt::AlignVCenter);
-    useWholeNumberEditor(*Grid, ItemPaid, 12);
+    useNumberEditor(*Grid, ItemPaid, {.maxDigits = 12});
     layout->addWidget(Grid, 1);
     auto *form = new QFormLayout;
     edtTotal = makeEdit(this, "edtTotal");

@@ -6,6 +6,7 @@
 #include "app/admin/registration.h"
 #include "app/login/registration.h"
 #include "app/registration.h"
+#include "bank/registration.h"
 #include "finance/registration.h"
 #include "grades/registration.h"
 #include "reference/registration.h"
@@ -25,4 +26,5 @@ void registerProgramWindows()
     registerAdmissionRegistrationWindows();
     registerAdmissionSelectionWindows();
     registerAdmissionWebTrackWindows();
+    registerBankWindows();
 }

@@ -1,0 +1,157 @@
+#include "bank/billfile.h"
+
+#include "database/errors.h"
+#include "platform/clock.h"
+#include "platform/linefile.h"
+#include "platform/stringgrid.h"
+#include "platform/sysinfo.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+// A character the code page lacks becomes "?" (a pair of surrogates is one character).
+QString billFileText(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            out += u'?';
+            ++i;
+            continue;
+        }
+        int bad = 0;
+        toWindows1252(QString(c), &bad);
+        out += bad > 0 ? QChar(u'?') : c;
+    }
+    return out;
+}
+
+LineFileFormat billFileFormat()
+{
+    LineFileFormat f = LineFileFormat::bankFile(u'|');
+    // A field holding "|" or a line break goes between quotes, inner quotes as they are;
+    // inside, CR LF becomes LF so one bill stays one line.
+    f.doubleQuotes = false;
+    f.onSeparator = LineFileFormat::Quote;
+    f.onLineBreak = LineFileFormat::Quote;
+    return f;
+}
+
+} // namespace
+
+QString billItemSlot(int number, const BillItem &item)
+{
+    return QStringLiteral("%1\\%2\\%2\\%3").arg(number, 2, 10, QLatin1Char('0')).arg(item.code, item.amount);
+}
+
+QStringList billFields(const BillValues &bill)
+{
+    QStringList f;
+    f.reserve(kBillFieldCount);
+    f << bill.key << QString() << QString() << QStringLiteral("IDR") << bill.text1 << bill.text2 << bill.year;
+    for (int k = 8; k <= 29; ++k)
+        f << QString();
+    f << bill.from.toString(QStringLiteral("yyyyMMdd")) << bill.to.toString(QStringLiteral("yyyyMMdd"));
+    for (int slot = 1; slot <= kBillItemSlots; ++slot)
+        f << (slot <= bill.items.size() ? billItemSlot(slot, bill.items[slot - 1]) : QStringLiteral("\\\\\\"));
+    f << QStringLiteral("~");
+    return f;
+}
+
+QStringList billGridHeaders()
+{
+    QStringList h{QStringLiteral("NO")};
+    for (int c = 1; c <= kBillFieldCount; ++c)
+        h << QStringLiteral("F_") + QString::number(c);
+    return h;
+}
+
+void ResetBillFileGrid(TStringGrid *grid)
+{
+    // Column 1 is the billing key, shown like every other field.
+    grid->setIdColumnHidden(false);
+    grid->ResetGrid(billGridHeaders());
+}
+
+void putBillRow(TStringGrid *grid, int row, const QStringList &fields)
+{
+    if (grid->RowCount() <= row)
+        grid->setRowCount(row + 1);
+    grid->setRowHeight(row, grid->DefaultRowHeight());
+    grid->setCell(0, row, QString::number(row));
+    for (int c = 1; c <= kBillFieldCount; ++c)
+        grid->setCell(c, row, c - 1 < fields.size() ? fields[c - 1] : QString());
+}
+
+namespace {
+
+QStringList billRowFields(const TStringGrid *grid, int row)
+{
+    QStringList f;
+    f.reserve(kBillFieldCount);
+    for (int c = 1; c <= kBillFieldCount; ++c)
+        f << grid->Cells(c, row);
+    return f;
+}
+
+bool isBillRow(const QStringList &fields)
+{
+    for (const QString &v : fields)
+        if (!v.isEmpty())
+            return true;
+    return false;
+}
+
+} // namespace
+
+int billRowCount(const TStringGrid *grid)
+{
+    int n = 0;
+    for (int r = 1; r < grid->RowCount(); ++r)
+        n += isBillRow(billRowFields(grid, r)) ? 1 : 0;
+    return n;
+}
+
+QByteArray billFileBytes(const TStringGrid *grid)
+{
+    LineFileWriter writer(billFileFormat());
+    for (int r = 1; r < grid->RowCount(); ++r) {
+        QStringList fields = billRowFields(grid, r);
+        if (!isBillRow(fields))
+            continue;
+        for (QString &v : fields)
+            v = billFileText(v);
+        writer.addRecord(fields);
+    }
+    return writer.bytes();
+}
+
+QString billExportFolder()
+{
+    return ProgramFolder() + QStringLiteral("export/");
+}
+
+QString SaveBillUploadFile(const TStringGrid *grid, const QString &fileName)
+{
+    const QString path = billExportFolder() + fileName;
+    const QString refusal = QStringLiteral("Cannot Create file ") + QDir::toNativeSeparators(path);
+    if (!QFileInfo(billExportFolder()).isDir())
+        throw TarveloError(refusal);
+    const QByteArray bytes = billFileBytes(grid);
+    // The whole file goes under a temporary name first, so a failed write leaves no half
+    // file and the old file, if any, stays.
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+        throw TarveloError(refusal);
+    return path;
+}
+
+QString billTimeStamp()
+{
+    return Now().toString(QStringLiteral("yyyyMMdd_HHmmss"));
+}
