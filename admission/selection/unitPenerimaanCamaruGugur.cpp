@@ -94,10 +94,11 @@ TfrmPenerimaanMhsGugur::TfrmPenerimaanMhsGugur(QWidget *parent, Choice choice) :
 
 void TfrmPenerimaanMhsGugur::fillStudyProgrammes()
 {
+    // Without a department (none on file yet) the list stays empty.
     FillColumnCombo5(cmbProgdi,
                      QStringLiteral("select f_progdi_id, f_kodeprogdi, (f_namaprogdi || ' ' || "
                                     "fn_waktukuliah(f_waktukuliah_id) ||  ' ' || fn_lokasikampus(f_lokasikampus_id)) , "
-                                    "f_kodepmb, f_lokasikampus_id  from v_progdi where f_jurusan_id = :jurusan and "
+                                    "f_kodepmb, f_lokasikampus_id  from v_progdi where f_jurusan_id = nullif(:jurusan, '')::integer and "
                                     "length(trim(f_kodepmb)) > 0  order by f_waktukuliah_id, f_lokasikampus_id, "
                                     "f_kodeprogdi, f_kodepmb"),
                      {{QStringLiteral("jurusan"), cmbJurusan->selectedText(0)}});

@@ -11,6 +11,7 @@
 #include "tests/reregistration/fixture.h"
 #include "tests/support/gui.h"
 #include "tests/support/mainwindow.h"
+#include "tests/support/programfolder.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -29,7 +30,11 @@ QByteArray fixtureLine(const char *file)
 {
     QFile f(QStringLiteral(TARVELO_SOURCE_DIR "/tests/reregistration/files/") + QLatin1String(file));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << file;
-    return f.readAll().trimmed();
+    // Only the line ending goes: trailing blanks are answer columns and count towards the line's length.
+    QByteArray line = f.readAll();
+    while (line.endsWith('\n') || line.endsWith('\r'))
+        line.chop(1);
+    return line;
 }
 
 void find(TfrmDaftarUlang &w, const QString &nomor)
@@ -257,8 +262,11 @@ TEST_F(Desk, AMissingScanFileIsNamed)
 // raises the open desk, which keeps its own pair.
 TEST_F(Desk, ASecondCommandKeepsTheFirstPair)
 {
+    TempProgramFolder folder;
     registerAdmissionSelectionWindows();
     auto main = makeMainWindow();
+    // The main window sets its own connection up from the program folder; the desk works on the suite's database.
+    testdb::connectDataModule();
     QWidget *first = main->dispatcher().run("MN1_11_4Click");
     auto *desk = qobject_cast<TfrmDaftarUlang *>(first);
     ASSERT_NE(desk, nullptr);

@@ -67,7 +67,8 @@ TEST_F(Windows, TheBrowseListsOnlyTheReregistered)
 // one left to drop and changes nothing.
 TEST_F(Windows, TheEvaluationDropsThenMovesReserves)
 {
-    capacity(0, 2, 1);
+    // The evening class is full (every location's holders count): only the drop frees a place.
+    capacity(0, 3, 1);
     camaru(1, "1", "R00001", "'PM', 'B', 82, 0");  // did not re-register
     camaru(2, "1", "R00002", "'PM', 'C', 82, 1");  // a re-registered reserve
     camaru(3, "1", "R00003", "'PM', 'B', 82, 1");
