@@ -31,7 +31,7 @@ TEST_F(Returns, LayoutsCoverTheirLinesWithoutGaps)
                   "select f_jenis || ' ' || sum(f_panjang) || ' ' || bool_and(f_posisi = 1 + coalesce((select "
                   "sum(p.f_panjang) from t_formatscan p where p.f_jenis = f.f_jenis and p.f_posisi < f.f_posisi), 0)) "
                   "from t_formatscan f group by f_jenis order by f_jenis")),
-              (QStringList{"daftar 161 true", "jsp 158 true", "lama 132 true"}));
+              (QStringList{"daftar 161 true", "jsp 158 true", "lama 132 true", "ulang1 152 true", "ulang2 162 true"}));
 }
 
 // The last line's length against each member's rule; the earlier lines do not count.

@@ -1,0 +1,159 @@
+#include "admission/selection/unitBrowseDaftarUlang.h"
+
+#include "admission/selection/acceptance.h"
+#include "admission/selection/selectionbar.h"
+#include "database/loginstate.h"
+#include "database/statements.h"
+#include "platform/columncombo.h"
+#include "platform/handlers.h"
+#include "platform/report/reportformat.h"
+#include "platform/report/snapshotprint.h"
+#include "platform/stringgrid.h"
+#include "platform/widgets.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QStringList reregisteredHeaders()
+{
+    return {QStringLiteral("No"),           QStringLiteral("ID"),          QStringLiteral("NO UJIAN"),
+            QStringLiteral("N A M A"),      QStringLiteral("NO KWITANSI"), QStringLiteral("TOTAL NILAI"),
+            QStringLiteral("TN / TK"),      QStringLiteral("PRIORITAS"),   QStringLiteral(" >>> DITERIMA DI <<<"),
+            QStringLiteral("PILIHAN KE"),   QStringLiteral("PROGDITERIMA"), QStringLiteral("RANKING "),
+            QStringLiteral("TANGGAL_LAHIR "), QStringLiteral("KODESMU "), QStringLiteral("PROGRAM STUDI")};
+}
+constexpr int ReregisteredRankCol = 11;
+
+QString reregisteredSnapshot()
+{
+    return QStringLiteral("daftarulangcamaru.cds");
+}
+
+} // namespace
+
+TfrmBrowseDaftarUlang::TfrmBrowseDaftarUlang(QWidget *parent) : QWidget(parent)
+{
+    auto *layout = beginWorkingWindow(this, "frmBrowseDaftarUlang", QStringLiteral("Browse Daftar Ulang Camaru"));
+    Bar = new TSelectionBar(this, layout, TSelectionBar::Group);
+    cmbProgdi = addProgrammeSelector(Bar);
+    cmbKelas = addClassCombo(Bar);
+    cmbSort = new TColumnComboBox(Bar, QStringLiteral("cmbSort"));
+    cmbSort->addColumn(120, Qt::AlignLeft);
+    for (const char *s : {"NO UJIAN", "NAMA", "RANGKING"})
+        cmbSort->addRow({QString::fromLatin1(s)});
+    cmbSort->setItemIndex(0);
+    Bar->addLabelled(QStringLiteral("SORTING"), cmbSort);
+    Bar->row()->addStretch();
+
+    auto *counts = new QHBoxLayout;
+    auto *daya = new QGroupBox(QStringLiteral("DAYA TAMPUNG"), this);
+    daya->setLayout(new QHBoxLayout);
+    txtKapasitasPagi = addCountBox(this, daya, "txtKapasitasPagi", QStringLiteral("PAGI"));
+    txtKapasitasSore = addCountBox(this, daya, "txtKapasitasSore", QStringLiteral("SORE"));
+    txtKapasitasCadangan = addCountBox(this, daya, "txtKapasitasCadangan", QStringLiteral("CADANGAN"));
+    counts->addWidget(daya);
+    btnBrowse = makeButton(this, "btnBrowse", QStringLiteral("&Browse"));
+    btnCari = makeButton(this, "btnCari", QStringLiteral("&Cari"));
+    btnTutup = makeButton(this, "btnTutup", QStringLiteral("&Tutup"));
+    btnExport = makeButton(this, "btnExport", QStringLiteral("&Export"));
+    cekOpen = new QCheckBox(QStringLiteral("&Open Excel After Export"), this);
+    cekOpen->setObjectName(QStringLiteral("cekOpen"));
+    for (QWidget *b : std::initializer_list<QWidget *>{btnBrowse, btnCari, btnExport, cekOpen, btnTutup})
+        counts->addWidget(b);
+    counts->addStretch();
+    layout->addLayout(counts);
+
+    Grid = new TStringGrid(this);
+    layout->addWidget(Grid, 1);
+    for (int col : {3, 8, 14})
+        Grid->setColAlignment(col, Qt::AlignLeft | Qt::AlignVCenter);
+    const auto resetGrid = [this] {
+        Grid->ResetGrid(reregisteredHeaders());
+        Grid->setColWidth(ReregisteredRankCol, 0);
+    };
+    resetGrid();
+
+    onSignal(Bar->cmbKelompokStudi, &TColumnComboBox::chosen, this, [this, resetGrid] {
+        resetGrid();
+        cmbProgdiClick();
+    });
+    for (TColumnComboBox *cmb : {cmbProgdi, cmbKelas})
+        onSignal(cmb, &TColumnComboBox::chosen, this, [this, resetGrid] {
+            cmbProgdiClick();
+            resetGrid();
+        });
+    onSignal(cmbSort, &TColumnComboBox::chosen, this, resetGrid);
+    onSignal(btnBrowse, &QPushButton::clicked, this, [this] {
+        btnBrowse->setEnabled(false);
+        struct Enable {
+            QPushButton *b;
+            ~Enable() { b->setEnabled(true); }
+        } enable{btnBrowse};
+        LoadReregisteredList();
+    });
+    connect(btnCari, &QPushButton::clicked, Grid, &TStringGrid::ShowFindDialog);
+    connect(btnTutup, &QPushButton::clicked, this, &QWidget::close);
+    onSignal(btnExport, &QPushButton::clicked, this, [this] { btnExportClick(); });
+    cmbProgdiClick();
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void TfrmBrowseDaftarUlang::cmbProgdiClick()
+{
+    const QString kode = cmbProgdi->selectedText(1);
+    txtKapasitasPagi->setText(capacityText(kode, Bar->angkatan(), 1));
+    txtKapasitasSore->setText(capacityText(kode, Bar->angkatan(), 2));
+    txtKapasitasCadangan->setText(capacityText(kode, Bar->angkatan(), 3));
+}
+
+void TfrmBrowseDaftarUlang::LoadReregisteredList()
+{
+    const QString order = cmbSort->selectedText(0) == QLatin1String("NAMA")       ? QStringLiteral("f_nama")
+                        : cmbSort->selectedText(0) == QLatin1String("RANGKING") ? QStringLiteral("rangking asc")
+                                                                                 : QStringLiteral("f_noujian asc");
+    Grid->ResetGrid(reregisteredHeaders());
+    StatementParams params = programmeParams(Bar, cmbProgdi);
+    params.append({QStringLiteral("kelas"), cmbKelas->selectedText(0)});
+    const Dataset rows = nativeRows(
+        QStringLiteral("select fn_namaprogdi_camaru(f_camaru_id), f_camaru_id, f_nama, f_noujian , f_nomorkwitansi, "
+                       "fn_progditerima(f_camaru_id),f_progditerima,age(f_tgllahir)::text as f_tgllahir, %1 as rangking, "
+                       "%2 as f_totalnilaiujian, %3 as pilihan, fn_statusambilduabidangstudicamaru(f_camaru_id) as status, "
+                       "fn_prioritas_text(f_prioritas), to_char(f_tgllahir, 'DD/MM/YYYY') as lahir , f_kodesmu "
+                       "from t_camaru where f_angkatan = :angkatan and f_kelompokstudi = :kelompok "
+                       "and f_progditerima = :pilihan and f_kelas = :kelas "
+                       "and f_statusdaftarulang = 1 and f_jalurmasuk = 'A' order by ")
+                .arg(choiceRankSql(), choiceScoreSql(), choiceNumberSql())
+            + order,
+        params);
+    rows.SaveToFile(PathCds + reregisteredSnapshot());
+    GridFill fill;
+    fill.idField = QStringLiteral("f_camaru_id");
+    fill.fields = {{QStringLiteral("f_noujian"), 2},          {QStringLiteral("f_nama"), 3},
+                   {QStringLiteral("f_nomorkwitansi"), 4},    {QStringLiteral("f_totalnilaiujian"), 5},
+                   {QStringLiteral("status"), 6},             {QStringLiteral("fn_prioritas_text"), 7},
+                   {QStringLiteral("fn_progditerima"), 8},    {QStringLiteral("pilihan"), 9},
+                   {QStringLiteral("f_progditerima"), 10},    {QStringLiteral("rangking"), ReregisteredRankCol},
+                   {QStringLiteral("lahir"), 12},             {QStringLiteral("f_kodesmu"), 13},
+                   {QStringLiteral("fn_namaprogdi_camaru"), 14}};
+    fill.margin = 10;
+    Grid->Fill(reregisteredHeaders(), rows, fill);
+    for (int col : {1, 10, 12, 13})
+        Grid->setColWidth(col, 0);
+}
+
+bool TfrmBrowseDaftarUlang::btnExportClick()
+{
+    const QString stem = QStringLiteral("DAFTAR_ULANG_") + cmbProgdi->selectedText(1) + QStringLiteral("_") +
+                         cmbProgdi->selectedText(2) + QStringLiteral("_") + Bar->angkatan() + QStringLiteral("_") +
+                         cmbKelas->selectedText(1);
+    return ExportReportToExcel(frReport1, cdsClient, stem, reregisteredSnapshot(),
+                               QStringLiteral("rptRangkingCamaruProgdiKoran.frf"),
+                               {{QStringLiteral("progdi"), QuotedStr(cmbProgdi->selectedText(2).toUpper())}},
+                               cekOpen->isChecked());
+}

@@ -1,0 +1,597 @@
+#include "admission/selection/unitDaftarUlang.h"
+
+#include "admission/registration/returndesk.h"
+#include "admission/selection/reregistrationscan.h"
+#include "database/datamodule.h"
+#include "database/formatting.h"
+#include "database/loginstate.h"
+#include "database/messages.h"
+#include "database/statements.h"
+#include "platform/admissionheader.h"
+#include "platform/columncombo.h"
+#include "platform/handlers.h"
+#include "platform/mdi.h"
+#include "platform/widgets.h"
+#include "reference/registration.h"
+#include "selectors/unitLibrary.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <span>
+#include <string>
+
+namespace {
+
+// A biodata edit of page "entri": its control, the parameter of the save, its column.
+struct DaftarUlangField {
+    const char *control;
+    const char *caption;
+    int maxLength;
+    const char *param;
+};
+
+// In screen order; the column of each is "f_" + its parameter.
+const DaftarUlangField DaftarUlangKtpFields[] = {
+    {"lblNamaKTP", "Nama Ijazah ", 50, "namaijazah"},
+    {"lblAlamatKTP", "Alamat ", 50, "alamatktp"},
+    {"lblAlamatNoKTP", "No ", 4, "norumahktp"},
+    {"lblAlamatRTKTP", "RT", 2, "kodertktp"},
+    {"lblAlamatRWKTP", "RW ", 2, "koderwktp"},
+    {"lblKodeTempatKTP", "Kode Tempat ", 5, "kodetempatktp"},
+    {"lblKodeposKTP", "Kodepos ", 5, "kodeposktp"},
+    {"lblNoTelepon1KTP", "Telepon ", 4, "teleponareaktp"},
+    {"lblNoTelepon2KTP", "- ", 15, "noteleponktp"},
+    {"txtAnakKeKTP", "Anak Ke ", 4, "anakke"},
+    {"txtAdikKTP", "Jumlah  Adik", 2, "jumlahadik"},
+    {"txtKakakKTP", "Jumlah Kakak ", 2, "jumlahkakak"},
+};
+const DaftarUlangField DaftarUlangOrtuFields[] = {
+    {"txtSekolahAsalKTP", "Sekolah Asal ", 50, "namasekolahasal"},
+    {"edtNamaOrtu", "Nama Ortu ", 50, "namaortu"},
+    {"txtAlamatOrtu", "Alamat ", 50, "namajalanortu"},
+    {"txtNoRumahOrtu", "No ", 4, "norumahortu"},
+    {"txtNoRtOrtu", "RT", 2, "kodertortu"},
+    {"txtNoRWOrtu", "RW ", 2, "koderwortu"},
+    {"txtKodetempatOrtu", "Kode Tempat ", 5, "kodetempatortu"},
+    {"txtKodeposOrtu", "Kodepos ", 5, "kodeposortu"},
+    {"txtNoTeleponRumahArea", "Telepon Rumah", 4, "teleponareaortu"},
+    {"txtNoTeleponRumah", "- ", 15, "noteleponortu"},
+    {"txtNoTeleponAreaOrtu", "Telepon Kantor ", 4, "teleponareakantorortu"},
+    {"txtNoteleponKantorOrtu", "- ", 15, "noteleponkantorortu"},
+};
+
+// The biodata save: every field, the re-registration made valid and the audit stamp.
+const char DaftarUlangSaveSql[] =
+    " UPDATE t_camaru set  f_namaijazah =  :namaijazah , f_alamatktp =  :alamatktp , f_norumahktp =  :norumahktp , "
+    "f_kodertktp =  :kodertktp , f_koderwktp =  :koderwktp , f_kodetempatktp =  :kodetempatktp , f_kodeposktp =  "
+    ":kodeposktp , f_teleponareaktp =  :teleponareaktp , f_noteleponktp =  :noteleponktp , f_golongandarah =  "
+    ":golongandarah , f_anakke =  :anakke , f_jumlahadik =  :jumlahadik , f_jumlahkakak =  :jumlahkakak , "
+    "f_namasekolahasal =  :namasekolahasal , f_namaortu =  :namaortu , f_namajalanortu =  :namajalanortu , "
+    "f_norumahortu =  :norumahortu , f_kodertortu =  :kodertortu , f_koderwortu =  :koderwortu , f_kodetempatortu =  "
+    ":kodetempatortu , f_kodeposortu =  :kodeposortu , f_statusortu =  :statusortu , f_tgllahirortu = "
+    "to_date(:tgllahirortu,'DD/MM/YYYY') ,  f_teleponareaortu =  :teleponareaortu , f_noteleponortu =  :noteleponortu "
+    ", f_jabatanortu =  :jabatanortu , f_teleponareakantorortu =  :teleponareakantorortu , f_noteleponkantorortu =  "
+    ":noteleponkantorortu , f_statusdaftarulang = 1 , f_komputer =:komputer ,  f_username =:username ,  "
+    "f_tanggalupdate =now()  WHERE f_camaru_id = :id ";
+
+const char DaftarUlangResetSql[] =
+    " UPDATE t_camaru set  f_namaijazah =  null , f_alamatktp =  null , f_norumahktp =  null , f_kodertktp =  null , "
+    "f_koderwktp =  null , f_kodetempatktp =  null , f_kodeposktp =  null , f_teleponareaktp =  null , "
+    "f_noteleponktp =  null , f_golongandarah =  null , f_anakke =  null , f_jumlahadik =  null , f_jumlahkakak =  "
+    "null , f_namasekolahasal =  null , f_namaortu =  null , f_namajalanortu =  null , f_norumahortu =  null , "
+    "f_kodertortu =  null , f_koderwortu =  null , f_kodetempatortu =  null , f_kodeposortu =  null , f_statusortu =  "
+    "null , f_tgllahirortu = null ,  f_teleponareaortu =  null , f_noteleponortu =  null , f_jabatanortu =  null , "
+    "f_teleponareakantorortu =  null , f_noteleponkantorortu =  null , f_statusdaftarulang = 0 , f_komputer "
+    "=:komputer ,  f_username =:username ,  f_tanggalupdate =now()  WHERE f_camaru_id = :id ";
+
+// The code combos of the biodata: control, parameter, code table.
+struct DaftarUlangCombo {
+    TColumnComboBox *TfrmDaftarUlang::*member;
+    const char *param;
+    const char *table;
+};
+const DaftarUlangCombo DaftarUlangCombos[] = {
+    {&TfrmDaftarUlang::cmbGolonganDarahKTP, "golongandarah", "k_golongandarah"},
+    {&TfrmDaftarUlang::cmbStatusOrtu, "statusortu", "k_statusortu"},
+    {&TfrmDaftarUlang::cmbJabatanOrtu, "jabatanortu", "k_jabatanortu"},
+};
+
+QLineEdit *daftarUlangReadOnly(QWidget *parent, const char *name)
+{
+    QLineEdit *e = makeEdit(parent, name);
+    e->setReadOnly(true);
+    return e;
+}
+
+StatementParams daftarUlangStamp(const QString &id)
+{
+    return {{QStringLiteral("komputer"), LoginComputer.str()},
+            {QStringLiteral("username"), LoginUserName.str()},
+            {QStringLiteral("id"), id}};
+}
+
+} // namespace
+
+TfrmDaftarUlang::TfrmDaftarUlang(QWidget *parent) : QWidget(parent)
+{
+    auto *layout = beginWorkingWindow(this, "frmDaftarUlang", QStringLiteral("Daftar Ulang Camaru"));
+    setAutoFillBackground(true);
+    Header = new TAdmissionHeader(this);
+    txtAngkatan = Header->txtAngkatan;
+    layout->addWidget(Header);
+
+    auto *top = new QGridLayout;
+    cmbKelompokStudi = new TColumnComboBox(this, QStringLiteral("cmbKelompokStudi"));
+    cmbJalurMasuk = new TColumnComboBox(this, QStringLiteral("cmbJalurMasuk"));
+    cmbLokasi = new TColumnComboBox(this, QStringLiteral("cmbLokasi"));
+    top->addWidget(new QLabel(QStringLiteral("BIDANG STUDI"), this), 0, 0);
+    top->addWidget(cmbKelompokStudi, 0, 1);
+    top->addWidget(new QLabel(QStringLiteral("JALUR MASUK"), this), 1, 0);
+    top->addWidget(cmbJalurMasuk, 1, 1);
+    top->addWidget(new QLabel(QStringLiteral("LOKASI PENDAFTARAN"), this), 2, 0);
+    top->addWidget(cmbLokasi, 2, 1);
+    txtJamServer = new QLabel(this);
+    txtJamServer->setObjectName(QStringLiteral("txtJamServer"));
+    top->addWidget(txtJamServer, 0, 2);
+    layout->addLayout(top);
+
+    Notebook1 = new QStackedWidget(this);
+    Notebook1->setObjectName(QStringLiteral("Notebook1"));
+    Notebook1->setAutoFillBackground(true);
+    layout->addWidget(Notebook1, 1);
+
+    // Page "otoriasasi".
+    auto *page0 = new QWidget(Notebook1);
+    auto *p0 = new QVBoxLayout(page0);
+    auto *search = new QHBoxLayout;
+    edtNomor = makeEdit(page0, "edtNomor", 6);
+    btnCari = makeButton(page0, "btnCari", QStringLiteral("&ENTER "));
+    btnBatal = makeButton(page0, "btnBatal", QStringLiteral("&TUTUP"));
+    search->addWidget(new QLabel(QStringLiteral("NOMOR UJIAN"), page0));
+    search->addWidget(edtNomor);
+    search->addWidget(btnCari);
+    search->addWidget(btnBatal);
+    search->addStretch();
+    p0->addLayout(search);
+    auto *group = new QGroupBox(QStringLiteral("DATA CAMARU"), page0);
+    auto *form = new QFormLayout(group);
+    const std::pair<QLineEdit **, std::pair<const char *, const char *>> found[] = {
+        {&edtAngkatan, {"edtAngkatan", "Angkatan"}},
+        {&edtNamaCamaru, {"edtNamaCamaru", "Nama"}},
+        {&edtNomorKwitansi, {"edtNomorKwitansi", "Nomor Kwitansi"}},
+        {&edtBidangStudi, {"edtBidangStudi", "Bidang Studi"}},
+        {&edtDiterimadi, {"edtDiterimadi", "Status Terima"}},
+        {&edtProgdiTerima, {"edtProgdiTerima", "Program Studi"}},
+        {&edtStatusDaftarUlang, {"edtStatusDaftarUlang", "STATUS DAFTAR ULANG"}}};
+    for (const auto &[member, names] : found) {
+        *member = daftarUlangReadOnly(group, names.first);
+        form->addRow(QString::fromLatin1(names.second), *member);
+        if (*member == edtDiterimadi)
+            form->addRow(QString(), new QLabel(QStringLiteral("*bila kosong maka camaru tidak lolos"), group));
+    }
+    p0->addWidget(group);
+    auto *actions = new QHBoxLayout;
+    btnEntri = makeButton(page0, "btnEntri", QStringLiteral("&Edit Biodata Camaru"));
+    btnDaftarUlang = makeButton(page0, "btnDaftarUlang", QStringLiteral("DAFTAR ULANG"));
+    btnReset = makeButton(page0, "btnReset", QStringLiteral("&Reset Daftar Ulang"));
+    btnPenerimaan = makeButton(page0, "btnPenerimaan", QStringLiteral("Edit Penerimaan"));
+    for (QPushButton *b : {btnEntri, btnDaftarUlang, btnReset, btnPenerimaan}) {
+        actions->addWidget(b);
+        b->setVisible(false);
+    }
+    actions->addStretch();
+    p0->addLayout(actions);
+    p0->addStretch();
+    Notebook1->addWidget(page0);
+
+    // Page "entri".
+    auto *page1 = new QWidget(Notebook1);
+    auto *p1 = new QVBoxLayout(page1);
+    p1->addWidget(new QLabel(QStringLiteral("*PASTIKAN SEMUA DATA  TELAH TERISI DENGAN BENAR DAN LENGKAP"), page1));
+    auto *who = new QFormLayout;
+    edtNama = daftarUlangReadOnly(page1, "edtNama");
+    lblUjian = daftarUlangReadOnly(page1, "lblUjian");
+    who->addRow(QStringLiteral("Nama Anda Saat Pendaftaran "), edtNama);
+    who->addRow(QStringLiteral("No Test "), lblUjian);
+    p1->addLayout(who);
+    auto *groups = new QHBoxLayout;
+    auto *ktp = new QGroupBox(QStringLiteral("BIODATA CAMARU SESUAI KTP && TAMBAHAN"), page1);
+    auto *ortu = new QGroupBox(QStringLiteral("BIODATA SEKOLAH & ORANG TUA"), page1);
+    auto *ktpForm = new QFormLayout(ktp);
+    auto *ortuForm = new QFormLayout(ortu);
+    QList<QWidget *> entries;
+    auto addFields = [&](QGroupBox *box, QFormLayout *f, const auto &fields) {
+        for (const DaftarUlangField &d : fields) {
+            QLineEdit *e = addEdit(f, box, d.control, QString::fromLatin1(d.caption), d.maxLength, true);
+            e->setAutoFillBackground(true);
+            entries << e;
+            onSignal(e, &QLineEdit::textChanged, this, [e] {
+                QPalette p = e->palette();
+                p.setColor(QPalette::Base, e->text().trimmed().isEmpty() ? QColor(Qt::red) : QColor(Qt::white));
+                e->setPalette(p);
+            });
+        }
+    };
+    addFields(ktp, ktpForm, DaftarUlangKtpFields);
+    addFields(ortu, ortuForm, DaftarUlangOrtuFields);
+    lblKodeTempatKTP = biodataEdit("lblKodeTempatKTP");
+    txtKodetempatOrtu = biodataEdit("txtKodetempatOrtu");
+    txtKodeTempatKTP = daftarUlangReadOnly(ktp, "txtKodeTempatKTP");
+    btnKodeTempat = makeButton(ktp, "btnKodeTempat", QStringLiteral(".."));
+    ktpForm->addRow(btnKodeTempat, txtKodeTempatKTP);
+    lblKodeTempatOrtu = daftarUlangReadOnly(ortu, "lblKodeTempatOrtu");
+    btnSearch = makeButton(ortu, "btnSearch", QStringLiteral(".."));
+    ortuForm->addRow(btnSearch, lblKodeTempatOrtu);
+    cmbGolonganDarahKTP = new TColumnComboBox(ktp, QStringLiteral("cmbGolonganDarahKTP"));
+    ktpForm->addRow(QStringLiteral("Gol Darah"), cmbGolonganDarahKTP);
+    cmbStatusOrtu = new TColumnComboBox(ortu, QStringLiteral("cmbStatusOrtu"));
+    ortuForm->addRow(QStringLiteral("Status Orangtua"), cmbStatusOrtu);
+    cmbJabatanOrtu = new TColumnComboBox(ortu, QStringLiteral("cmbJabatanOrtu"));
+    ortuForm->addRow(QStringLiteral("Jabatan"), cmbJabatanOrtu);
+    lblTglLahirOrtu = new QDateEdit(ortu);
+    lblTglLahirOrtu->setObjectName(QStringLiteral("lblTglLahirOrtu"));
+    lblTglLahirOrtu->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    lblTglLahirOrtu->setCalendarPopup(true);
+    ortuForm->addRow(QStringLiteral("Tanggal Lahir"), lblTglLahirOrtu);
+    entries << cmbGolonganDarahKTP << cmbStatusOrtu << cmbJabatanOrtu << lblTglLahirOrtu;
+    groups->addWidget(ktp);
+    groups->addWidget(ortu);
+    p1->addLayout(groups);
+    auto *entryButtons = new QHBoxLayout;
+    btnSimpan = makeButton(page1, "btnSimpan", QStringLiteral("&Simpan"));
+    btnKembali = makeButton(page1, "btnKembali", QStringLiteral(" < &Kembali"));
+    btnTutup = makeButton(page1, "btnTutup", QStringLiteral("&Tutup"));
+    btnScanFile1 = makeButton(page1, "btnScanFile1", QStringLiteral("Scan Page &1"));
+    btnScanFile2 = makeButton(page1, "btnScanFile2", QStringLiteral("Scan Page &2"));
+    Button1 = makeButton(page1, "Button1", QStringLiteral("Ubah Sumber Data"));
+    for (QPushButton *b : {btnScanFile1, btnScanFile2, Button1})
+        entryButtons->addWidget(b);
+    entryButtons->addStretch();
+    for (QPushButton *b : {btnSimpan, btnKembali, btnTutup})
+        entryButtons->addWidget(b);
+    p1->addLayout(entryButtons);
+    Notebook1->addWidget(page1);
+
+    // Page "edit data".
+    auto *page2 = new QWidget(Notebook1);
+    auto *p2 = new QFormLayout(page2);
+    txtNama = daftarUlangReadOnly(page2, "txtNama");
+    txtKelompok = daftarUlangReadOnly(page2, "txtKelompok");
+    txtKwitansi = daftarUlangReadOnly(page2, "txtKwitansi");
+    txtNoUjian = daftarUlangReadOnly(page2, "txtNoUjian");
+    p2->addRow(QStringLiteral("NAMA"), txtNama);
+    p2->addRow(QStringLiteral("KELOMPOK"), txtKelompok);
+    p2->addRow(QStringLiteral("KWITANSI"), txtKwitansi);
+    p2->addRow(QStringLiteral("NO UJIAN"), txtNoUjian);
+    cmbProgdi1 = new TColumnComboBox(page2, QStringLiteral("cmbProgdi1"));
+    cmbProgdi2 = new TColumnComboBox(page2, QStringLiteral("cmbProgdi2"));
+    cmbProgdi3 = new TColumnComboBox(page2, QStringLiteral("cmbProgdi3"));
+    setNull2 = new QCheckBox(QStringLiteral("NULL"), page2);
+    setNull2->setObjectName(QStringLiteral("setNull2"));
+    setNull3 = new QCheckBox(QStringLiteral("NULL"), page2);
+    setNull3->setObjectName(QStringLiteral("setNull3"));
+    p2->addRow(QStringLiteral("PILIHAN KE 1"), cmbProgdi1);
+    auto withNull = [page2](TColumnComboBox *cmb, QCheckBox *box) {
+        auto *row = new QWidget(page2);
+        auto *h = new QHBoxLayout(row);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(cmb, 1);
+        h->addWidget(box);
+        return row;
+    };
+    p2->addRow(QStringLiteral("PILIHAN KE 2"), withNull(cmbProgdi2, setNull2));
+    p2->addRow(QStringLiteral("PILIHAN KE 3"), withNull(cmbProgdi3, setNull3));
+    cmbDaftarUlang = new TColumnComboBox(page2, QStringLiteral("cmbDaftarUlang"));
+    cmbDiterima = new TColumnComboBox(page2, QStringLiteral("cmbDiterima"));
+    cmbKelas = new TColumnComboBox(page2, QStringLiteral("cmbKelas"));
+    cmbKelas->addColumn(30);
+    cmbKelas->addColumn(200);
+    for (const auto &[kode, nama] : {std::pair{"A", "KELAS PAGI"}, {"B", "KELAS SORE"}, {"C", "CADANGAN SORE"},
+                                     {"D", "NON REGULER"}, {"E", "CADANGAN NON REGULER"}})
+        cmbKelas->addRow({QString::fromLatin1(kode), QString::fromLatin1(nama)});
+    p2->addRow(QStringLiteral("DAFTAR ULANG"), cmbDaftarUlang);
+    p2->addRow(QStringLiteral("DITERIMA DI"), cmbDiterima);
+    p2->addRow(QString(), cmbKelas);
+    btnDiterima = makeButton(page2, "btnDiterima", QStringLiteral("&SIMPAN"));
+    BitBtn1 = makeButton(page2, "BitBtn1", QStringLiteral("&BACK"));
+    auto *editButtons = new QHBoxLayout;
+    editButtons->addWidget(btnDiterima);
+    editButtons->addWidget(BitBtn1);
+    editButtons->addStretch();
+    p2->addRow(editButtons);
+    Notebook1->addWidget(page2);
+
+    lblFilename = new QLabel(this);
+    lblFilename->setObjectName(QStringLiteral("lblFilename"));
+    layout->addWidget(lblFilename);
+
+    // FormCreate.
+    showFileLine();
+    FillColumnCombo(cmbKelompokStudi, QStringLiteral("select f_kode, f_nama from t_kelompokstudi order by f_kode"));
+    FillColumnCombo(cmbJalurMasuk, QStringLiteral("select f_kode, f_nama from k_jalurmasuk order by f_kode"));
+    FillColumnCombo(cmbLokasi, QStringLiteral("select f_kode, f_nama from k_lokasipendaftaran order by f_kode"));
+    for (const DaftarUlangCombo &c : DaftarUlangCombos)
+        FillColumnCombo(this->*c.member, QStringLiteral("select f_kode, f_nama from ") +
+                                             QLatin1String(c.table) + QStringLiteral(" order by f_kode"));
+    txtJamServer->setText(FormatDateTime(ServerDateFormat, GetServerTime()));
+    setTextColour(txtJamServer, Qt::blue);
+    txtAngkatan->setText(AdmissionYear());
+    Notebook1->setCurrentIndex(Otorisasi);
+    btnEntri->setVisible(false);
+
+    for (QWidget *w : entries)
+        enterMovesFocus({w});
+    onSignal(edtNomor, &QLineEdit::textChanged, this, [this] { edtNomorChange(); });
+    onSignal(edtNomor, &QLineEdit::returnPressed, this, [this] { btnCari->click(); });
+    onSignal(cmbKelompokStudi, &TColumnComboBox::chosen, this, [this] { edtNomorChange(); });
+    onSignal(cmbJalurMasuk, &TColumnComboBox::chosen, this, [this] { edtNomorChange(); });
+    onSignal(btnCari, &QPushButton::clicked, this, [this] {
+        ClearReregistrationForm();
+        FindReregistrationApplicant();
+    });
+    onSignal(btnEntri, &QPushButton::clicked, this, [this] { Notebook1->setCurrentIndex(Entri); });
+    onSignal(btnPenerimaan, &QPushButton::clicked, this, [this] { Notebook1->setCurrentIndex(EditData); });
+    for (QPushButton *back : {btnKembali, BitBtn1})
+        onSignal(back, &QPushButton::clicked, this, [this] { Notebook1->setCurrentIndex(Otorisasi); });
+    for (QPushButton *close : {btnTutup, btnBatal})
+        connect(close, &QPushButton::clicked, this, &QWidget::close);
+    onSignal(btnSimpan, &QPushButton::clicked, this, [this] { SaveBiodata(); });
+    onSignal(btnDaftarUlang, &QPushButton::clicked, this, [this] { MarkReregistered(); });
+    onSignal(btnReset, &QPushButton::clicked, this, [this] { ResetReregistration(); });
+    onSignal(btnDiterima, &QPushButton::clicked, this, [this] { SaveAcceptanceByHand(); });
+    onSignal(btnKodeTempat, &QPushButton::clicked, this, [] { OpenLookupDialog(LookupDialog::Wilayah, 3); });
+    onSignal(btnSearch, &QPushButton::clicked, this, [] { OpenLookupDialog(LookupDialog::Wilayah, 4); });
+    // Only the applicant's own place names itself as it is typed.
+    onSignal(lblKodeTempatKTP, &QLineEdit::textChanged, this, [this] {
+        txtKodeTempatKTP->setText(
+            nativeValue(QStringLiteral("select fn_namatempat(:kode)"), {{QStringLiteral("kode"), lblKodeTempatKTP->text()}}));
+    });
+    for (TColumnComboBox *cmb : {cmbGolonganDarahKTP, cmbJabatanOrtu})
+        onSignal(cmb, &TColumnComboBox::changed, this, [cmb] { MarkUnselectedColumnCombo(cmb); });
+    onSignal(btnScanFile1, &QPushButton::clicked, this, [this] { scanPage(1); });
+    onSignal(btnScanFile2, &QPushButton::clicked, this, [this] { scanPage(2); });
+    onSignal(Button1, &QPushButton::clicked, this, [this] {
+        QWidget *dlg = createRegisteredWindow(QStringLiteral("TfrmOMR"));
+        centreOnScreen(dlg);
+        showModalAndFree(dlg);
+        showFileLine();
+    });
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+QLineEdit *TfrmDaftarUlang::biodataEdit(const char *name) const
+{
+    return findChild<QLineEdit *>(QString::fromLatin1(name));
+}
+
+QString TfrmDaftarUlang::camaruId() const
+{
+    return edtNama->toolTip();
+}
+
+void TfrmDaftarUlang::showFileLine()
+{
+    lblFilename->setText(QStringLiteral("FILE DATA : ") + OmrFileDaftarUlang);
+}
+
+void TfrmDaftarUlang::edtNomorChange()
+{
+    showFileLine();
+    ClearReregistrationForm();
+    QPalette p = Notebook1->palette();
+    p.setColor(QPalette::Window, cmbKelompokStudi->ItemIndex() == 1 ? QColor(255, 128, 64) : QColor(128, 128, 255));
+    Notebook1->setPalette(p);
+    cmbKelompokStudi->setEnabled(false);
+    cmbJalurMasuk->setEnabled(false);
+}
+
+void TfrmDaftarUlang::ClearReregistrationForm()
+{
+    setTextColour(txtJamServer, Qt::blue);
+    for (QPushButton *b : {btnEntri, btnReset, btnPenerimaan})
+        b->setVisible(false);
+    Notebook1->setCurrentIndex(Otorisasi);
+    for (QLineEdit *e : {edtAngkatan, edtNamaCamaru, edtNomorKwitansi, edtBidangStudi, edtDiterimadi, edtProgdiTerima,
+                         edtStatusDaftarUlang, edtNama, lblUjian, txtKodeTempatKTP, lblKodeTempatOrtu})
+        e->clear();
+    for (const auto &fields : {std::span<const DaftarUlangField>(DaftarUlangKtpFields),
+                               std::span<const DaftarUlangField>(DaftarUlangOrtuFields)})
+        for (const DaftarUlangField &d : fields)
+            biodataEdit(d.control)->clear();
+    for (const DaftarUlangCombo &c : DaftarUlangCombos)
+        (this->*c.member)->setItemIndex(0);
+    lblTglLahirOrtu->setDate(GetServerTime().date());
+    edtNama->setToolTip(QString());
+    edtBidangStudi->setToolTip(QString());
+}
+
+void TfrmDaftarUlang::fillProgrammeCombos()
+{
+    const QString sql = QStringLiteral(
+        "select f_progdi_id, f_kodeprogdi, (f_namaprogdi || ' ' || fn_waktukuliah(f_waktukuliah_id) ||  ' ' || "
+        "fn_lokasikampus(f_lokasikampus_id)) , f_kodepmb, f_waktukuliah_id  from v_progdi where f_kelompokstudi= "
+        ":kelompok  and (f_kodepmb is not null AND trim(f_kodepmb) <> '') order by f_lokasikampus_id, "
+        "f_kodepmb,f_waktukuliah_id, f_kodeprogdi ");
+    const StatementParams group{{QStringLiteral("kelompok"), cmbKelompokStudi->selectedText(0)}};
+    for (TColumnComboBox *cmb : {cmbProgdi1, cmbProgdi2, cmbProgdi3, cmbDiterima})
+        FillColumnCombo5(cmb, sql, group);
+    FillColumnCombo(cmbDaftarUlang, QStringLiteral("select * from k_daftarulang"));
+}
+
+void TfrmDaftarUlang::FindReregistrationApplicant()
+{
+    txtJamServer->setText(FormatDateTime(ServerDateFormat, GetServerTime()));
+    if (edtNomor->text().isEmpty()) {
+        ShowMsg(QStringLiteral("Masukkan No Ujian "), 0);
+        edtNomor->setFocus();
+        return;
+    }
+    if (edtNomor->text().size() <= 5) {
+        ShowMsg(QStringLiteral("Panjang No Ujian 6 Karakter"), 0);
+        edtNomor->setFocus();
+        return;
+    }
+    const Dataset row = readNativeRow(
+        QStringLiteral(" select fn_statusdaftarulang(f_statusdaftarulang), fn_namaprogdi_camaru(f_camaru_id), *, "
+                       "fn_kelompokstudi(f_kelompokstudi), fn_progditerima(f_camaru_id) from t_camaru where  "
+                       "(f_angkatan, f_kelompokstudi, f_jalurmasuk, f_noujian) = (:angkatan, :kelompok, :jalurmasuk, "
+                       ":nomor)  and f_lokasipendaftaran = :lokasipendaftaran and f_progditerima is not null and "
+                       "f_kelas is not null "),
+        {{QStringLiteral("angkatan"), txtAngkatan->text()},
+         {QStringLiteral("kelompok"), cmbKelompokStudi->selectedText(0)},
+         {QStringLiteral("jalurmasuk"), cmbJalurMasuk->selectedText(0)},
+         {QStringLiteral("nomor"), edtNomor->text()},
+         {QStringLiteral("lokasipendaftaran"), cmbLokasi->selectedText(0)}});
+    if (row.IsEmpty()) {
+        ShowMsg(QStringLiteral("Nomor Ujian Tidak Ada Dalam Daftar Camaru Yang Lolos Ujian"), 0);
+        return;
+    }
+    auto text = [&row](const char *name) { return row.FieldByName(QString::fromLatin1(name)).asString(); };
+    edtAngkatan->setText(text("f_angkatan"));
+    edtNamaCamaru->setText(text("f_nama"));
+    edtNomorKwitansi->setText(text("f_nomorkwitansi"));
+    edtBidangStudi->setText(text("fn_kelompokstudi"));
+    edtBidangStudi->setToolTip(text("f_kelompokstudi"));
+    edtDiterimadi->setText(text("fn_progditerima"));
+    edtProgdiTerima->setText(text("fn_namaprogdi_camaru"));
+    edtStatusDaftarUlang->setText(text("fn_statusdaftarulang"));
+    edtNama->setText(text("f_nama"));
+    edtNama->setToolTip(text("f_camaru_id"));
+    lblUjian->setText(text("f_noujian"));
+    for (const auto &fields : {std::span<const DaftarUlangField>(DaftarUlangKtpFields),
+                               std::span<const DaftarUlangField>(DaftarUlangOrtuFields)})
+        for (const DaftarUlangField &d : fields)
+            biodataEdit(d.control)->setText(text((std::string("f_") + d.param).c_str()));
+    lblKodeTempatOrtu->setText(nativeValue(QStringLiteral("select fn_namatempat(:kode)"),
+                                           {{QStringLiteral("kode"), txtKodetempatOrtu->text()}}));
+    for (const DaftarUlangCombo &c : DaftarUlangCombos)
+        SelectColumnComboByKey(this->*c.member, text((std::string("f_") + c.param).c_str()));
+    const Field born = row.FieldByName(QStringLiteral("f_tgllahirortu"));
+    if (!born.isNull())
+        lblTglLahirOrtu->setDate(born.asDate());
+
+    for (QPushButton *b : {btnEntri, btnReset, btnPenerimaan})
+        b->setVisible(true);
+    if (!edtDiterimadi->text().isEmpty())
+        btnDaftarUlang->setVisible(edtStatusDaftarUlang->text() == QStringLiteral("T"));
+
+    fillProgrammeCombos();
+    txtNama->setText(edtNamaCamaru->text());
+    txtKelompok->setText(edtBidangStudi->text());
+    txtKwitansi->setText(edtNomorKwitansi->text());
+    txtNoUjian->setText(lblUjian->text());
+    SelectColumnComboByColumn(cmbProgdi1, 3, text("f_pilihan_satu"));
+    SelectColumnComboByColumn(cmbProgdi2, 3, text("f_pilihan_dua"));
+    SelectColumnComboByColumn(cmbProgdi3, 3, text("f_pilihan_tiga"));
+    SelectColumnComboByColumn(cmbDiterima, 0, text("f_progdi_id"));
+    SelectColumnComboByColumn(cmbDaftarUlang, 0, text("f_statusdaftarulang"));
+    SelectColumnComboByColumn(cmbKelas, 0, text("f_kelas"));
+}
+
+void TfrmDaftarUlang::SaveBiodata()
+{
+    if (camaruId().isEmpty())
+        return;
+    StatementParams params;
+    for (const auto &fields : {std::span<const DaftarUlangField>(DaftarUlangKtpFields),
+                               std::span<const DaftarUlangField>(DaftarUlangOrtuFields)})
+        for (const DaftarUlangField &d : fields)
+            params.append({QString::fromLatin1(d.param), biodataEdit(d.control)->text()});
+    for (const DaftarUlangCombo &c : DaftarUlangCombos)
+        params.append({QString::fromLatin1(c.param), (this->*c.member)->selectedText(0)});
+    params.append({QStringLiteral("tgllahirortu"), lblTglLahirOrtu->date().toString(QStringLiteral("dd/MM/yyyy"))});
+    params.append(daftarUlangStamp(camaruId()));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    struct Restore {
+        ~Restore() { QApplication::restoreOverrideCursor(); }
+    } restore;
+    execOdbc(QString::fromLatin1(DaftarUlangSaveSql), params);
+    edtStatusDaftarUlang->setText(QStringLiteral("Y"));
+    if (!Confirm(QStringLiteral("Data Camaru telah di Update ( Daftar Ulang Sah ) , Apakah Anda ingin mengubah Record "
+                                "ini lagi ? "))) {
+        edtNomor->clear();
+        Notebook1->setCurrentIndex(Otorisasi);
+    }
+}
+
+void TfrmDaftarUlang::MarkReregistered()
+{
+    if (edtStatusDaftarUlang->text() != QStringLiteral("T") || camaruId().isEmpty())
+        return;
+    execOdbc(QStringLiteral(" UPDATE t_camaru set  f_statusdaftarulang = 1  WHERE f_camaru_id = :id "),
+             {{QStringLiteral("id"), camaruId()}});
+    ShowMsg(QStringLiteral("CAMARU BERHASIL DAFTAR ULANG"), 1);
+    edtStatusDaftarUlang->setText(QStringLiteral("Y"));
+}
+
+void TfrmDaftarUlang::ResetReregistration()
+{
+    if (edtStatusDaftarUlang->text() != QStringLiteral("Y"))
+        return;
+    if (!Confirm(QStringLiteral("Apakah Anda yakin ingin Menghapus Status Daftar Ulang Camaru ini Menjadi Belum Daftar "
+                                "Ulang (Semua Data Yg Telah DiEntri Akan dihapus) ? ")) ||
+        camaruId().isEmpty())
+        return;
+    execOdbc(QString::fromLatin1(DaftarUlangResetSql), daftarUlangStamp(camaruId()));
+    ShowMsg(QStringLiteral("Data Daftar Ulang Camaru telah di Reset ( Belum Daftar Ulang ) "), 1);
+    edtNomor->clear();
+    ClearReregistrationForm();
+}
+
+void TfrmDaftarUlang::SaveAcceptanceByHand()
+{
+    if (camaruId().isEmpty())
+        return;
+    // The state is stored as the chosen row's position: k_daftarulang lists its codes
+    // from 0 in order, so the position is the code.
+    const QString second = setNull2->isChecked() ? QString() : cmbProgdi2->selectedText(3);
+    const QString third = setNull3->isChecked() ? QString() : cmbProgdi3->selectedText(3);
+    execOdbc(QStringLiteral(" UPDATE t_camaru set  f_statusdaftarulang = :status, f_progditerima = :progditerima, "
+                            "f_kelas = :kelas,  f_progdi_id = :progdi_id , f_nimsementara = null, f_pilihan_satu = "
+                            ":pilihan1, f_pilihan_dua = :pilihan2, f_pilihan_tiga = :pilihan3  WHERE f_camaru_id = :id "),
+             {{QStringLiteral("status"), cmbDaftarUlang->ItemIndex()},
+              {QStringLiteral("progditerima"), cmbDiterima->selectedText(3)},
+              {QStringLiteral("kelas"), cmbKelas->selectedText(0)},
+              {QStringLiteral("progdi_id"), cmbDiterima->selectedText(0)},
+              {QStringLiteral("pilihan1"), cmbProgdi1->selectedText(3)},
+              {QStringLiteral("pilihan2"), second},
+              {QStringLiteral("pilihan3"), third},
+              {QStringLiteral("id"), camaruId()}});
+    ShowMsg(QStringLiteral("DATA TELAH DIUBAH SECARA MANUAL"), 1);
+    btnCari->click();
+    Notebook1->setCurrentIndex(Otorisasi);
+}
+
+void TfrmDaftarUlang::ImportReregistrationScanPage1()
+{
+    ImportReregistrationScan(1, {txtAngkatan->text(), cmbKelompokStudi->selectedText(0), cmbJalurMasuk->selectedText(0),
+                                 lblUjian->text(), cmbLokasi->selectedText(0)});
+}
+
+void TfrmDaftarUlang::ImportReregistrationScanPage2()
+{
+    ImportReregistrationScan(2, {txtAngkatan->text(), cmbKelompokStudi->selectedText(0), cmbJalurMasuk->selectedText(0),
+                                 lblUjian->text(), cmbLokasi->selectedText(0)});
+}
+
+void TfrmDaftarUlang::scanPage(int page)
+{
+    showFileLine();
+    QApplication::processEvents();
+    if (page == 1)
+        ImportReregistrationScanPage1();
+    else
+        ImportReregistrationScanPage2();
+    FindReregistrationApplicant();
+}

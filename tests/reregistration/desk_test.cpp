@@ -1,0 +1,279 @@
+// The re-registration desk on the real database: the find and its refusals, the biodata
+// save and reset with the audit stamp, the manual acceptance, the place pickers, the two
+// scanned pages and the desk commands of the main window.
+
+#include "admission/selection/registration.h"
+#include "admission/selection/unitDaftarUlang.h"
+#include "app/unitUtama.h"
+#include "platform/columncombo.h"
+#include "reference/lookupwriteback.h"
+#include "reference/registration.h"
+#include "tests/reregistration/fixture.h"
+#include "tests/support/gui.h"
+#include "tests/support/mainwindow.h"
+#include "tests/support/programfolder.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+
+namespace {
+
+using Desk = Reregistration;
+
+QByteArray fixtureLine(const char *file)
+{
+    QFile f(QStringLiteral(TARVELO_SOURCE_DIR "/tests/reregistration/files/") + QLatin1String(file));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << file;
+    // Only the line ending goes: trailing blanks are answer columns and count towards the line's length.
+    QByteArray line = f.readAll();
+    while (line.endsWith('\n') || line.endsWith('\r'))
+        line.chop(1);
+    return line;
+}
+
+void find(TfrmDaftarUlang &w, const QString &nomor)
+{
+    w.edtNomor->setText(nomor);
+    w.btnCari->click();
+}
+
+QString biodata(int id)
+{
+    return testdb::value(QStringLiteral(
+        "select concat_ws('|', f_statusdaftarulang, coalesce(f_namaijazah, '-'), coalesce(f_kodetempatktp, '-'), "
+        "coalesce(f_golongandarah, '-'), coalesce(f_namaortu, '-'), coalesce(to_char(f_tgllahirortu, 'DD/MM/YYYY'), '-'), "
+        "coalesce(f_username, '-'), coalesce(f_komputer, '-')) from t_camaru where f_camaru_id = %1")
+                             .arg(id));
+}
+
+// Only accepted applicants of the desk's cohort, group, track and location are found.
+TEST_F(Desk, FindsOnlyAcceptedApplicantsOfTheDesk)
+{
+    camaru(1, "1", "R00001");
+    camaru(2, "2", "R00002");                             // another location
+    camaru(3, "1", "R00003", "null, null, null, 0");      // not accepted
+    camaru(4, "1", "R00004", "'PM', null, null, 0");      // no class
+    TfrmDaftarUlang w;
+    w.edtNomorChange();
+    const std::pair<const char *, const char *> cases[] = {
+        {"R00001", ""},
+        {"R00002", "Nomor Ujian Tidak Ada Dalam Daftar Camaru Yang Lolos Ujian"},
+        {"R00003", "Nomor Ujian Tidak Ada Dalam Daftar Camaru Yang Lolos Ujian"},
+        {"R00004", "Nomor Ujian Tidak Ada Dalam Daftar Camaru Yang Lolos Ujian"},
+        {"R0001", "Panjang No Ujian 6 Karakter"},
+        {"", "Masukkan No Ujian "},
+    };
+    for (const auto &[nomor, message] : cases) {
+        testDialogs().reset();
+        find(w, QString::fromLatin1(nomor));
+        EXPECT_EQ(testDialogs().texts().join(QLatin1Char('|')), QString::fromLatin1(message).toUpper()) << nomor;
+        EXPECT_EQ(!w.btnEntri->isHidden(), !*message) << nomor;
+    }
+    find(w, QStringLiteral("R00001"));
+    EXPECT_EQ(w.edtNamaCamaru->text(), QStringLiteral("NAMA 1"));
+    EXPECT_EQ(w.edtStatusDaftarUlang->text(), QStringLiteral("T"));
+    EXPECT_EQ(w.camaruId(), QStringLiteral("1"));
+    EXPECT_FALSE(w.btnDaftarUlang->isHidden());
+    // The location may change between finds.
+    w.cmbLokasi->selectByKey(QStringLiteral("2"));
+    find(w, QStringLiteral("R00002"));
+    EXPECT_EQ(w.camaruId(), QStringLiteral("2"));
+}
+
+// The save stores every field with the audit stamp and makes the re-registration valid;
+// empty fields are red but never stop it. The reset empties the biodata again, and a
+// new find shows it empty with "T". Each button acts only on its own state.
+TEST_F(Desk, SaveResetAndFindAgain)
+{
+    camaru(1, "1", "R00001");
+    TfrmDaftarUlang w;
+    w.edtNomorChange();
+    find(w, QStringLiteral("R00001"));
+    w.btnEntri->click();
+    EXPECT_EQ(w.Notebook1->currentIndex(), int(TfrmDaftarUlang::Entri));
+    auto *nama = w.findChild<QLineEdit *>(QStringLiteral("lblNamaKTP"));
+    auto *ortu = w.findChild<QLineEdit *>(QStringLiteral("edtNamaOrtu"));
+    nama->setText(QStringLiteral(" "));
+    EXPECT_EQ(nama->palette().color(QPalette::Base), QColor(Qt::red));
+    nama->setText(QStringLiteral("BUDI SANTOSO"));
+    EXPECT_NE(nama->palette().color(QPalette::Base), QColor(Qt::red));
+    w.lblKodeTempatKTP->setText(QStringLiteral("33741"));
+    EXPECT_EQ(w.txtKodeTempatKTP->text(), QStringLiteral("SEMARANG"));
+    ortu->setText(QStringLiteral("SUTRISNO"));
+    w.cmbGolonganDarahKTP->selectByKey(QStringLiteral("AB"));
+    w.lblTglLahirOrtu->setDate(QDate(1965, 8, 17));
+    testDialogs().confirmAnswers = {false};
+    w.btnSimpan->click();
+    EXPECT_EQ(biodata(1), QStringLiteral("1|BUDI SANTOSO|33741|AB|SUTRISNO|17/08/1965|kasir|MEJA-1"));
+    EXPECT_TRUE(w.edtNomor->text().isEmpty());
+    EXPECT_EQ(w.Notebook1->currentIndex(), int(TfrmDaftarUlang::Otorisasi));
+
+    find(w, QStringLiteral("R00001"));
+    EXPECT_EQ(w.edtStatusDaftarUlang->text(), QStringLiteral("Y"));
+    EXPECT_EQ(nama->text(), QStringLiteral("BUDI SANTOSO"));
+    EXPECT_EQ(w.cmbGolonganDarahKTP->selectedText(0), QStringLiteral("AB"));
+    testDialogs().reset();
+    w.btnDaftarUlang->click(); // "Y": nothing
+    EXPECT_TRUE(testDialogs().texts().isEmpty());
+    testdb::exec(QStringLiteral("update t_camaru set f_username = null where f_camaru_id = 1"));
+    testDialogs().confirmAnswers = {true};
+    w.btnReset->click();
+    EXPECT_EQ(biodata(1), QStringLiteral("0|-|-|-|-|-|kasir|MEJA-1"));
+
+    find(w, QStringLiteral("R00001"));
+    EXPECT_EQ(w.edtStatusDaftarUlang->text(), QStringLiteral("T"));
+    EXPECT_TRUE(nama->text().isEmpty());
+    EXPECT_TRUE(w.lblKodeTempatKTP->text().isEmpty());
+    testDialogs().reset();
+    w.btnReset->click(); // "T": nothing, not even the question
+    EXPECT_TRUE(testDialogs().shown.isEmpty());
+    w.btnDaftarUlang->click();
+    EXPECT_EQ(testDialogs().texts(), QStringList{QStringLiteral("CAMARU BERHASIL DAFTAR ULANG")});
+    EXPECT_EQ(biodata(1), QStringLiteral("1|-|-|-|-|-|kasir|MEJA-1"));
+}
+
+// The manual acceptance stores the chosen row's position of the state list, which is its
+// code; a ticked "NULL" box stores an empty choice.
+TEST_F(Desk, ManualAcceptanceStoresTheStatePositionAndEmptyChoices)
+{
+    camaru(1, "1", "R00001");
+    testdb::exec(QStringLiteral("update t_camaru set f_pilihan_dua = 'PL', f_pilihan_tiga = 'PL' where f_camaru_id = 1"));
+    TfrmDaftarUlang w;
+    w.edtNomorChange();
+    find(w, QStringLiteral("R00001"));
+    w.btnPenerimaan->click();
+    EXPECT_EQ(w.cmbDiterima->selectedText(0), QStringLiteral("81"));
+    EXPECT_EQ(w.cmbKelas->selectedText(0), QStringLiteral("A"));
+    w.cmbDaftarUlang->setItemIndex(2);
+    w.cmbDiterima->selectByKey(QStringLiteral("82"));
+    w.cmbKelas->selectByKey(QStringLiteral("B"));
+    w.setNull2->setChecked(true);
+    w.btnDiterima->click();
+    EXPECT_EQ(testdb::value(QStringLiteral("select concat_ws('|', f_statusdaftarulang, f_progditerima, f_kelas, "
+                                           "f_progdi_id, f_pilihan_satu, f_pilihan_dua, f_pilihan_tiga) from t_camaru")),
+              QStringLiteral("2|PM|B|82|PM||"));
+    EXPECT_EQ(w.edtStatusDaftarUlang->text(), QStringLiteral("GUGUR"));
+}
+
+// The two place pickers open with the desk's caller codes, and the chosen place lands in
+// the applicant's or the parents' code and name.
+TEST_F(Desk, PlacePickersWriteIntoTheDesk)
+{
+    registerReferenceWindows();
+    TfrmDaftarUlang w;
+    const std::tuple<QPushButton *, QLineEdit *, QLineEdit *, int> cases[] = {
+        {w.btnKodeTempat, w.lblKodeTempatKTP, w.txtKodeTempatKTP, 3},
+        {w.btnSearch, w.txtKodetempatOrtu, w.lblKodeTempatOrtu, 4},
+    };
+    for (const auto &[button, code, name, caller] : cases) {
+        ModalScripts modals;
+        int seen = -1;
+        modals.on(QStringLiteral("TfrmSearchWilayah"), [&](QWidget *) {
+            seen = CallerCode;
+            PickByCallerCode(LookupDialog::Wilayah, CallerCode, {QString(), QStringLiteral("33741"),
+                                                                 QStringLiteral("KOTA SEMARANG")});
+        });
+        button->click();
+        EXPECT_EQ(seen, caller);
+        EXPECT_EQ(code->text(), QStringLiteral("33741")) << caller;
+        EXPECT_EQ(name->text(), QStringLiteral("KOTA SEMARANG")) << caller;
+    }
+}
+
+// The last line of the scan file: page 1 takes exactly 152 characters, page 2 at least
+// 162; a refusal (length or verification) warns and empties the file, an accepted line
+// stays and is stored.
+TEST_F(Desk, ScanPagesCheckTheLastLine)
+{
+    camaru(1, "1", "R00001");
+    camaru(2, "1", "R00002");
+    OmrFileDaftarUlang = root + QStringLiteral("/daftarulang.txt");
+    const QByteArray page1 = fixtureLine("page1.txt");
+    const QByteArray page2 = fixtureLine("page2.txt");
+    const QByteArray other = QByteArray("R00002") + page1.mid(6);
+    const QString refused1 = QStringLiteral("Format File Tidak Memenuhi Syarat  < 152 bit/line >, Ulangi Scan ");
+    struct Case {
+        const char *name;
+        int page;
+        QByteArray content;
+        QString message;   // empty: accepted
+        QString stored;    // the record afterwards
+    };
+    const QString none = QStringLiteral("-|-|-");
+    const Case cases[] = {
+        {"page 1 exact", 1, page1 + "\r\n", {}, QStringLiteral("BUDI SANTOSO|A|-")},
+        {"page 1 last of CRLF lines", 1, "JUNK\r\n" + page1 + "\r\n", {}, QStringLiteral("BUDI SANTOSO|A|-")},
+        {"page 1 one too long", 1, page1 + "X\n", refused1, none},
+        {"empty file", 1, "", refused1, none},
+        {"page 2 above the minimum", 2, page2 + " \n", {}, QStringLiteral("-|-|SUTRISNO")},
+        {"page 2 short", 2, page2.left(161), QStringLiteral("Format File Tidak Memenuhi Syarat  < 162 bit/line >"), none},
+        {"another applicant's sheet", 1, other,
+         QStringLiteral("NOMOR UJIAN R00002 PADA LEMBAR SCAN BUKAN NOMOR UJIAN CAMARU R00001"), none},
+    };
+    for (const Case &c : cases) {
+        testdb::exec(QStringLiteral("update t_camaru set f_namaijazah = null, f_golongandarah = null, f_namaortu = null"));
+        QFile f(OmrFileDaftarUlang);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.content);
+        f.close();
+        TfrmDaftarUlang w;
+        w.edtNomorChange();
+        find(w, QStringLiteral("R00001"));
+        testDialogs().reset();
+        (c.page == 1 ? w.btnScanFile1 : w.btnScanFile2)->click();
+        EXPECT_EQ(testDialogs().texts().join(QLatin1Char('|')), c.message.toUpper()) << c.name;
+        EXPECT_EQ(testdb::value(QStringLiteral("select concat_ws('|', coalesce(f_namaijazah, '-'), "
+                                               "coalesce(f_golongandarah, '-'), coalesce(f_namaortu, '-')) "
+                                               "from t_camaru where f_camaru_id = 1")),
+                  c.stored)
+            << c.name;
+        EXPECT_EQ(QFileInfo(OmrFileDaftarUlang).size(), c.message.isEmpty() ? c.content.size() : 0) << c.name;
+        EXPECT_EQ(w.lblFilename->text(), QStringLiteral("FILE DATA : ") + OmrFileDaftarUlang);
+        if (c.message.isEmpty() && c.page == 1)
+            EXPECT_EQ(w.findChild<QLineEdit *>(QStringLiteral("lblNamaKTP"))->text(), QStringLiteral("BUDI SANTOSO"));
+    }
+    // The second page's parents' birth date and codes reach their columns.
+    EXPECT_EQ(testdb::value(QStringLiteral("select concat_ws('|', f_statusortu, f_jabatanortu, f_tgllahirortu) "
+                                           "from t_camaru where f_camaru_id = 1")),
+              QStringLiteral("1|3|1965-08-17"));
+}
+
+TEST_F(Desk, AMissingScanFileIsNamed)
+{
+    camaru(1, "1", "R00001");
+    OmrFileDaftarUlang = root + QStringLiteral("/nowhere/daftarulang.txt");
+    TfrmDaftarUlang w;
+    w.edtNomorChange();
+    find(w, QStringLiteral("R00001"));
+    testDialogs().reset();
+    w.btnScanFile2->click();
+    EXPECT_EQ(testDialogs().texts(),
+              QStringList{(QStringLiteral("File Sumber : ") + OmrFileDaftarUlang +
+                          QStringLiteral("\r\n Tidak Diketemukan... \r\nSilahkan Setup Ulang")).toUpper()});
+}
+
+// A desk command presets study group and track only on a new desk; a second command
+// raises the open desk, which keeps its own pair.
+TEST_F(Desk, ASecondCommandKeepsTheFirstPair)
+{
+    TempProgramFolder folder;
+    registerAdmissionSelectionWindows();
+    auto main = makeMainWindow();
+    // The main window sets its own connection up from the program folder; the desk works on the suite's database.
+    testdb::connectDataModule();
+    QWidget *first = main->dispatcher().run("MN1_11_4Click");
+    auto *desk = qobject_cast<TfrmDaftarUlang *>(first);
+    ASSERT_NE(desk, nullptr);
+    EXPECT_EQ(desk->cmbKelompokStudi->selectedText(0) + desk->cmbJalurMasuk->selectedText(0), QStringLiteral("TB"));
+    EXPECT_FALSE(desk->cmbJalurMasuk->isEnabled());
+    EXPECT_EQ(main->dispatcher().run("MN1_11_1Click"), first);
+    EXPECT_EQ(desk->cmbKelompokStudi->selectedText(0) + desk->cmbJalurMasuk->selectedText(0), QStringLiteral("TB"));
+}
+
+} // namespace
