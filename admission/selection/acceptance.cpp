@@ -8,6 +8,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -135,4 +136,14 @@ StatementParams programmeParams(const TSelectionBar *bar, const TColumnComboBox 
     StatementParams p = bar->params();
     p.append({QStringLiteral("pilihan"), cmbProgdi->selectedText(3)});
     return p;
+}
+
+void browseWith(QPushButton *button, const std::function<void()> &load)
+{
+    button->setEnabled(false);
+    struct Enable {
+        QPushButton *b;
+        ~Enable() { b->setEnabled(true); }
+    } enable{button};
+    load();
 }

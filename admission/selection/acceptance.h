@@ -7,9 +7,12 @@
 #include "database/statements.h"
 
 #include <QString>
+
+#include <functional>
 #include <QStringList>
 
 class QLineEdit;
+class QPushButton;
 class QWidget;
 class TColumnComboBox;
 class TSelectionBar;
@@ -57,3 +60,6 @@ void openApplicantInfoOfRow(QWidget *opener, const TStringGrid *grid, int row, c
 
 // "select ... from t_camaru where ... f_progditerima = :pilihan ..." lists bind these.
 StatementParams programmeParams(const TSelectionBar *bar, const TColumnComboBox *cmbProgdi);
+
+// The browse button is off while its list loads, and on again however the load ends.
+void browseWith(QPushButton *button, const std::function<void()> &load);

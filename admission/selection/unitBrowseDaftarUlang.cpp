@@ -89,14 +89,8 @@ TfrmBrowseDaftarUlang::TfrmBrowseDaftarUlang(QWidget *parent) : QWidget(parent)
             resetGrid();
         });
     onSignal(cmbSort, &TColumnComboBox::chosen, this, resetGrid);
-    onSignal(btnBrowse, &QPushButton::clicked, this, [this] {
-        btnBrowse->setEnabled(false);
-        struct Enable {
-            QPushButton *b;
-            ~Enable() { b->setEnabled(true); }
-        } enable{btnBrowse};
-        LoadReregisteredList();
-    });
+    onSignal(btnBrowse, &QPushButton::clicked, this,
+             [this] { browseWith(btnBrowse, [this] { LoadReregisteredList(); }); });
     connect(btnCari, &QPushButton::clicked, Grid, &TStringGrid::ShowFindDialog);
     connect(btnTutup, &QPushButton::clicked, this, &QWidget::close);
     onSignal(btnExport, &QPushButton::clicked, this, [this] { btnExportClick(); });

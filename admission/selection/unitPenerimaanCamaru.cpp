@@ -111,14 +111,8 @@ TfrmPenerimaanMhs::TfrmPenerimaanMhs(QWidget *parent) : QWidget(parent)
         resetGrid();
     });
     onSignal(cmbSort, &TColumnComboBox::chosen, this, resetGrid);
-    onSignal(btnBrowse, &QPushButton::clicked, this, [this] {
-        btnBrowse->setEnabled(false);
-        struct Enable {
-            QPushButton *b;
-            ~Enable() { b->setEnabled(true); }
-        } enable{btnBrowse};
-        LoadAcceptedList();
-    });
+    onSignal(btnBrowse, &QPushButton::clicked, this,
+             [this] { browseWith(btnBrowse, [this] { LoadAcceptedList(); }); });
     connect(btnCari, &QPushButton::clicked, Grid, &TStringGrid::ShowFindDialog);
     connect(btnTutup, &QPushButton::clicked, this, &QWidget::close);
     onSignal(btnExport, &QPushButton::clicked, this, [this] { btnExportClick(); });

@@ -84,14 +84,8 @@ TfrmPenerimaanMhsBLK::TfrmPenerimaanMhsBLK(QWidget *parent) : QWidget(parent)
         edtRekap->setText(QStringLiteral("0"));
         QApplication::processEvents();
     });
-    onSignal(btnBrowse, &QPushButton::clicked, this, [this] {
-        btnBrowse->setEnabled(false);
-        struct Enable {
-            QPushButton *b;
-            ~Enable() { b->setEnabled(true); }
-        } enable{btnBrowse};
-        LoadBlkReserveList();
-    });
+    onSignal(btnBrowse, &QPushButton::clicked, this,
+             [this] { browseWith(btnBrowse, [this] { LoadBlkReserveList(); }); });
     connect(btnCari, &QPushButton::clicked, Grid, &TStringGrid::ShowFindDialog);
     connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
     connect(BitBtn2, &QPushButton::clicked, this, [this] { PopupMenu1->popup(QCursor::pos()); });

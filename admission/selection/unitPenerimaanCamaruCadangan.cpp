@@ -86,14 +86,8 @@ TAcceptanceByHand::TAcceptanceByHand(QWidget *parent, const char *instance, cons
         resetGrid();
         ShowCounts();
     });
-    onSignal(btnBrowse, &QPushButton::clicked, this, [this] {
-        btnBrowse->setEnabled(false);
-        struct Enable {
-            QPushButton *b;
-            ~Enable() { b->setEnabled(true); }
-        } enable{btnBrowse};
-        LoadCandidates();
-    });
+    onSignal(btnBrowse, &QPushButton::clicked, this,
+             [this] { browseWith(btnBrowse, [this] { LoadCandidates(); }); });
     connect(btnCari, &QPushButton::clicked, Grid, &TStringGrid::ShowFindDialog);
     connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
     onSignal(btnSimpan, &QPushButton::clicked, this, [this] { btnSimpanClick(); });

@@ -48,17 +48,6 @@ QStringList notAcceptedHeaders()
     return {QStringLiteral("No"),      QStringLiteral("ID"),     QStringLiteral("NO UJIAN"), QStringLiteral("N A M A"),
             QStringLiteral("PILIHAN"), QStringLiteral("ALAMAT"), QStringLiteral("NO TELEPON")};
 }
-
-// The browse button is off while its list loads, and on again however the load ends.
-void browseWith(QPushButton *button, const std::function<void()> &load)
-{
-    button->setEnabled(false);
-    struct Enable {
-        QPushButton *b;
-        ~Enable() { b->setEnabled(true); }
-    } enable{button};
-    load();
-}
 } // namespace
 
 // ---- ranking ------------------------------------------------------------------------------
