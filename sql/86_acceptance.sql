@@ -64,19 +64,21 @@ language sql stable as $$
      where c.f_camaru_id = camaru_id), '')
 $$;
 
--- "TN", "TK" or "TN/TK": the study groups in which the same person (same cohort, date of
--- birth, school and school score) returned a form.
+-- "TN", "TK" or "TN/TK": "TK" for an engineering registration, "TN" for a commerce one,
+-- "TN/TK" when exactly one registration of the other study group belongs to the same
+-- person (same cohort, date of birth, school and school score). With two or more such
+-- registrations the other one is not known, and the applicant counts in his own group.
 create or replace function fn_statusambilduabidangstudicamaru(camaru_id integer) returns text
 language sql stable as $$
   select coalesce((
-    select case when bool_or(o.f_kelompokstudi = 'R') and bool_or(o.f_kelompokstudi <> 'R') then 'TN/TK'
-                when bool_or(o.f_kelompokstudi = 'R') then 'TK'
+    select case when (select count(*) from t_camaru o
+                       where o.f_kelompokstudi is distinct from c.f_kelompokstudi
+                         and o.f_angkatan = c.f_angkatan and o.f_tgllahir = c.f_tgllahir
+                         and o.f_kodesmu = c.f_kodesmu and o.f_nilaisttb = c.f_nilaisttb
+                         and coalesce(c.f_kodesmu, '') <> '') = 1 then 'TN/TK'
+                when c.f_kelompokstudi = 'R' then 'TK'
                 else 'TN' end
       from t_camaru c
-      join t_camaru o on o.f_camaru_id = c.f_camaru_id
-                      or (o.f_angkatan = c.f_angkatan and o.f_tgllahir is not distinct from c.f_tgllahir
-                          and o.f_kodesmu = c.f_kodesmu and o.f_nilaisttb = c.f_nilaisttb
-                          and c.f_tgllahir is not null and coalesce(c.f_kodesmu, '') <> '')
      where c.f_camaru_id = camaru_id), '')
 $$;
 

@@ -113,6 +113,22 @@ TEST_F(Information, BothStudyGroupsFillBothPanels)
     }
 }
 
+// Two registrations of the other group with his biodata leave the other one unknown: the
+// applicant shows in his own group alone, without an error.
+TEST_F(Information, TwoMatchesInTheOtherGroupShowTheOwnPanelAlone)
+{
+    const int r = registration("R", "DUA KALI DI T", "200001", "KG", "PM");
+    registration("T", "PERTAMA", "300002", "AN", "AK");
+    registration("T", "KEDUA", "300003", "AN", "AK");
+    EXPECT_EQ(testdb::value(QStringLiteral("select fn_statusambilduabidangstudicamaru(%1)").arg(r)), "TK");
+
+    const Shown s = open(r, "R", 1);
+    EXPECT_EQ(s.nama, "DUA KALI DI T");
+    EXPECT_TRUE(s.rekayasa);
+    EXPECT_FALSE(s.tataNiaga);
+    EXPECT_EQ(s.nama1, "");
+}
+
 TEST_F(Information, UnknownApplicantLeavesEverythingEmpty)
 {
     const Shown s = open(987654, "R", 0);
