@@ -1,6 +1,10 @@
 #include "bank/registration.h"
 
 #include "bank/unitExportFormulirbankMandiri.h"
+#include "bank/unitImportDataBankMandiri.h"
+#include "bank/unitImportDataBankMandiriDaftarUlang.h"
+#include "bank/unitImportDataBankMandiri_JSP.h"
+#include "bank/unitImportDataBankMandiri_Rirar.h"
 #include "bank/unitInputPembayaranTagihanCamaru.h"
 #include "bank/unitManagementKeuanganCamaru.h"
 #include "bank/unitPembayaranManualCamaru.h"
@@ -15,4 +19,7 @@ void registerBankWindows()
     // the manual form fee.
     registerWindows<TfrmInputPostingTagihanCamaru, TfrmInputPembayaranDaftarUlangCamaru,
                     TfrmManagementKeuanganCamaru, TfrmPembayaranManualCamaru>();
+    // The bank statement imports.
+    registerWindows<TfrmImportBankMandiri, TfrmImportBankMandiriDaftarUlangi, TfrmImportBankMandiri_JSP,
+                    TfrmImportBankMandiri_Rirar>();
 }
