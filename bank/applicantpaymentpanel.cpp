@@ -184,10 +184,17 @@ void TApplicantPaymentPanel::act(QLineEdit *lineDate, QLineEdit *status, const Q
         return;
     }
     if (Confirm(question)) {
-        // The line and the applicant's status change together or not at all.
-        NativeTransaction tx;
-        statements(lineId);
-        tx.commit();
+        try {
+            // The line and the applicant's status change together or not at all.
+            NativeTransaction tx;
+            statements(lineId);
+            tx.commit();
+        } catch (...) {
+            // A refused statement leaves the window showing what the database holds.
+            if (refresh)
+                refresh();
+            throw;
+        }
     }
     if (refresh)
         refresh();

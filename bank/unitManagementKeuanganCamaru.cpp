@@ -71,22 +71,27 @@ TfrmManagementKeuanganCamaru::TfrmManagementKeuanganCamaru(QWidget *parent) : QW
     layout->addWidget(Grid, 1);
 
     connect(btnTutup, &QPushButton::clicked, this, &QWidget::close);
-    onSignal(cmbJurusan, &TColumnComboBox::changed, this, [this] {
-        FillColumnCombo5(cmbProgdi,
-                         QStringLiteral("select f_progdi_id, f_kodeprogdi, (f_namaprogdi || ' ' || "
-                                        "fn_waktukuliah(f_waktukuliah_id) ||  ' ' || "
-                                        "fn_lokasikampus(f_lokasikampus_id)) , f_kodepmb, f_lokasikampus_id  from "
-                                        "v_progdi where  f_jurusan_id = :jurusan_id and length(trim(f_kodepmb)) > 0  "
-                                        "order by f_waktukuliah_id, f_lokasikampus_id, f_kodeprogdi, f_kodepmb"),
-                         {{QStringLiteral("jurusan_id"), cmbJurusan->selectedText(0).toInt()}});
-        Grid->ResetGrid(managementHeaders());
-    });
+    onSignal(cmbJurusan, &TColumnComboBox::changed, this, [this] { FillProgrammes(); });
     connect(cekAll, &QCheckBox::toggled, this, [this](bool on) { Grid->SetAllCheckBoxes(2, on); });
     onSignal(btnBrowse, &QPushButton::clicked, this, [this] { Browse(); });
     onSignal(BitBtn1, &QPushButton::clicked, this, [this] { PostTicked(); });
     onSignal(BitBtn2, &QPushButton::clicked, this, [this] { ResetTicked(); });
     onSignal(btnCari, &QPushButton::clicked, this, [this] { Grid->ShowFindDialog(); });
     onSignal(Grid, &TStringGrid::dblClickCell, this, [this] { OpenPayment(); });
+    if (cmbJurusan->ItemIndex() >= 0)
+        FillProgrammes();
+}
+
+void TfrmManagementKeuanganCamaru::FillProgrammes()
+{
+    FillColumnCombo5(cmbProgdi,
+                     QStringLiteral("select f_progdi_id, f_kodeprogdi, (f_namaprogdi || ' ' || "
+                                    "fn_waktukuliah(f_waktukuliah_id) ||  ' ' || fn_lokasikampus(f_lokasikampus_id)) , "
+                                    "f_kodepmb, f_lokasikampus_id  from v_progdi where  f_jurusan_id = :jurusan_id and "
+                                    "length(trim(f_kodepmb)) > 0  order by f_waktukuliah_id, f_lokasikampus_id, "
+                                    "f_kodeprogdi, f_kodepmb"),
+                     {{QStringLiteral("jurusan_id"), cmbJurusan->selectedText(0).toInt()}});
+    Grid->ResetGrid(managementHeaders());
 }
 
 void TfrmManagementKeuanganCamaru::Browse()

@@ -34,6 +34,7 @@ public:
     TStringGrid *Grid;
 
 private:
+    void FillProgrammes();
     void LoadList();
     void walkTicked(const QString &question, const QString &sql);
 };

@@ -104,6 +104,7 @@ TfrmInputPostingTagihanCamaru::TfrmInputPostingTagihanCamaru(QWidget *parent) : 
     onSignal(btnPosting, &QPushButton::clicked, this, [this] { PostBills(); });
     onSignal(btnHapus, &QPushButton::clicked, this, [this] { DeleteBills(); });
     onSignal(btnCetak, &QPushButton::clicked, this, [this] { OpenBillFile(); });
+    FillProgrammes();
 }
 
 void TfrmInputPostingTagihanCamaru::FillProgrammes()

@@ -260,10 +260,13 @@ exception when others then
 end
 $$;
 
--- The digit runs of a description: the billing keys a bank row may name.
+-- The words of a description, upper-cased: the billing keys a bank row may name. Words
+-- are split at blanks and punctuation other than ".", "_" and "-" (web user names hold
+-- them); a word's trailing dots are not part of it.
 create or replace function fn_kuncibank(keterangan text) returns setof text
 language sql immutable as $$
-  select m[1] from regexp_matches(coalesce(keterangan, ''), '([0-9]+)', 'g') as m
+  select rtrim(w, '.') from regexp_split_to_table(upper(coalesce(keterangan, '')), '[^0-9A-Z._-]+') as w
+   where rtrim(w, '.') <> ''
 $$;
 
 -- What a statement row is: '' when it may be a payment, else the result text for a row
@@ -293,7 +296,7 @@ begin
   jumlah := fn_nominalbank(nominal);
   select count(*) into n from web_penjualanformulir w
    where w.f_angkatan = (select f_angkatanpmb::text from t_utility limit 1)
-     and w.f_nomorkwitansi in (select fn_kuncibank(keterangan));
+     and upper(w.f_nomorkwitansi) in (select fn_kuncibank(keterangan));
   if n = 0 then
     return 'TIDAK DITEMUKAN';
   elsif n > 1 then
@@ -301,7 +304,7 @@ begin
   end if;
   select w.* into r from web_penjualanformulir w
    where w.f_angkatan = (select f_angkatanpmb::text from t_utility limit 1)
-     and w.f_nomorkwitansi in (select fn_kuncibank(keterangan))
+     and upper(w.f_nomorkwitansi) in (select fn_kuncibank(keterangan))
    for update;
   if r.f_statusbayar = 'Y' then
     return 'SUDAH LUNAS ' || r.f_nomorkwitansi || ' ' || r.f_nama;
@@ -335,7 +338,7 @@ begin
   jumlah := fn_nominalbank(nominal);
   select count(*) into n from v_keuangancamaru v
    where v.f_angkatan = (select f_angkatanpmb::text from t_utility limit 1)
-     and v.f_nomorkwitansi || v.f_kode in (select fn_kuncibank(keterangan));
+     and upper(v.f_nomorkwitansi || v.f_kode) in (select fn_kuncibank(keterangan));
   if n = 0 then
     return 'TIDAK DITEMUKAN';
   elsif n > 1 then
@@ -343,7 +346,7 @@ begin
   end if;
   select v.* into r from v_keuangancamaru v
    where v.f_angkatan = (select f_angkatanpmb::text from t_utility limit 1)
-     and v.f_nomorkwitansi || v.f_kode in (select fn_kuncibank(keterangan));
+     and upper(v.f_nomorkwitansi || v.f_kode) in (select fn_kuncibank(keterangan));
   perform 1 from t_keuangancamaru where f_keuangancamaru_id = r.f_keuangancamaru_id for update;
   if r.f_statuslunas = 'Y' then
     return 'SUDAH LUNAS ' || r.f_nomorkwitansi || r.f_kode || ' ' || r.f_nama;
@@ -379,7 +382,7 @@ begin
   jumlah := fn_nominalbank(nominal);
   select count(*) into n from t_mahasiswabaru m
    where (m.f_angkatan, m.f_jalurmasuk) = ((select f_angkatanpmb::text from t_utility limit 1), jalurmasuk)
-     and m.f_referensi in (select fn_kuncibank(keterangan));
+     and upper(m.f_referensi) in (select fn_kuncibank(keterangan));
   if n = 0 then
     return 'TIDAK DITEMUKAN';
   elsif n > 1 then
@@ -387,7 +390,7 @@ begin
   end if;
   select m.* into r from t_mahasiswabaru m
    where (m.f_angkatan, m.f_jalurmasuk) = ((select f_angkatanpmb::text from t_utility limit 1), jalurmasuk)
-     and m.f_referensi in (select fn_kuncibank(keterangan))
+     and upper(m.f_referensi) in (select fn_kuncibank(keterangan))
    for update;
   if r.f_statusbayarformulir = 'Y' then
     return 'SUDAH LUNAS ' || r.f_referensi || ' ' || r.f_nama;
