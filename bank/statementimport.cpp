@@ -46,6 +46,41 @@ struct StatementWaitCursor {
 
 } // namespace
 
+StatementKind webTrackFormKind(const char *instance, const QString &caption, const QString &validation,
+                               const QString &snapshot, const QString &track)
+{
+    StatementKind k;
+    k.instance = instance;
+    k.caption = caption;
+    k.listCaption = QStringLiteral("Browse Data Pembayaran Formulir Pendaftaran");
+    k.filterChoices = {QStringLiteral("PER TANGGAL DAFTAR"), QStringLiteral("SELURUHNYA")};
+    k.validation = validation;
+    k.dateColumn = QStringLiteral("1"), k.descriptionColumn = QStringLiteral("2"), k.amountColumn = QStringLiteral("5");
+    k.snapshot = snapshot;
+    // The payment date is a date column: the chosen day is bound as a date.
+    k.queryByDate = QStringLiteral(" select f_mahasiswabaru_id, f_nomorkwitansi, f_referensi, f_nama, "
+                                   "f_tanggalbayarformulir, f_hargaformulir, f_carabayarformulir, "
+                                   "f_statusbayarformulir  from t_mahasiswabaru where f_tanggalbayarformulir = "
+                                   ":tanggal and f_statusbayarformulir = 'Y'  and f_angkatan = :angkatan and   "
+                                   "f_jalurmasuk = :jalurmasuk order by f_referensi,f_mahasiswabaru_id");
+    k.queryAll = QStringLiteral(" select f_mahasiswabaru_id, f_referensi, f_nomorkwitansi, f_nama, "
+                                "f_tanggalbayarformulir, f_hargaformulir, f_carabayarformulir, "
+                                "f_statusbayarformulir  from t_mahasiswabaru where (f_angkatan, f_jalurmasuk, "
+                                "f_statusbayarformulir) = (:angkatan, :jalurmasuk, 'Y')   order by "
+                                "f_referensi,f_mahasiswabaru_id");
+    k.bindCohort = true;
+    k.dateAsDate = true;
+    k.track = track;
+    k.idField = QStringLiteral("f_mahasiswabaru_id");
+    k.headers = {QStringLiteral("NO PENDAFTARAN"), QStringLiteral("NO KWITANSI"), QStringLiteral("NAMA"),
+                 QStringLiteral("TANGGAL BAYAR"), QStringLiteral("JUMLAH BAYAR"), QStringLiteral("BAYAR VIA"),
+                 QStringLiteral("STATUS BAYAR")};
+    k.fields = {QStringLiteral("f_referensi"), QStringLiteral("f_nomorkwitansi"), QStringLiteral("f_nama"),
+                QStringLiteral("f_tanggalbayarformulir"), QStringLiteral("f_hargaformulir"),
+                QStringLiteral("f_carabayarformulir"), QStringLiteral("f_statusbayarformulir")};
+    return k;
+}
+
 TBankStatementImport::TBankStatementImport(QWidget *parent, StatementKind kind) : QWidget(parent), kind_(std::move(kind))
 {
     QVBoxLayout *layout = beginWorkingWindow(this, kind_.instance, kind_.caption);
@@ -149,6 +184,8 @@ void TBankStatementImport::Browse()
                                                  : QVariant(edtTanggal->date().toString(QStringLiteral("dd/MM/yyyy")))});
     if (kind_.bindCohort)
         p.append({QStringLiteral("angkatan"), Header->year()});
+    if (!kind_.track.isEmpty())
+        p.append({QStringLiteral("jalurmasuk"), kind_.track});
     const QStringList headers = QStringList{QStringLiteral("NO"), QStringLiteral("ID")} + kind_.headers;
     Grid->ResetGrid(headers);
     const Dataset rows = nativeRows(byDate ? kind_.queryByDate : kind_.queryAll, p);

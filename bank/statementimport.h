@@ -31,12 +31,18 @@ struct StatementKind {
     QString queryByDate;          // the first filter choice, :tanggal ("DD/MM/YYYY")
     QString queryAll;
     bool bindCohort = false;      // the queries also take :angkatan
+    QString track;                // when set, the queries also take it as :jalurmasuk
     bool dateAsDate = false;      // :tanggal is a date column, bound as a date
     QString idField;
     QStringList headers;          // after "NO" and "ID"
     QStringList fields;           // one per header
     QList<int> amountColumns;     // grid columns shown through FormatAmount
 };
+
+// The form fees of a web track ('B' JSP, 'D' DE DIDEV): its applicants of the cohort
+// whose form is paid.
+StatementKind webTrackFormKind(const char *instance, const QString &caption, const QString &validation,
+                               const QString &snapshot, const QString &track);
 
 class TBankStatementImport : public QWidget {
     Q_OBJECT

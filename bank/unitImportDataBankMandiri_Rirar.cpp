@@ -4,33 +4,7 @@ TfrmImportBankMandiri_Rirar::TfrmImportBankMandiri_Rirar(QWidget *parent) : TBan
 
 StatementKind TfrmImportBankMandiri_Rirar::kind()
 {
-    StatementKind k;
-    k.instance = "frmImportBankMandiri_Rirar";
-    k.caption = QStringLiteral("frmImportBankMandiri_Rirar");
-    k.listCaption = QStringLiteral("Browse Data Pembayaran Formulir Pendaftaran");
-    k.filterChoices = {QStringLiteral("PER TANGGAL DAFTAR"), QStringLiteral("SELURUHNYA")};
-    k.validation = QStringLiteral("fn_importvalidasipembayarancamaru_bankmandiri_rirar");
-    k.dateColumn = QStringLiteral("1"), k.descriptionColumn = QStringLiteral("2"), k.amountColumn = QStringLiteral("5");
-    k.snapshot = QStringLiteral("daftarbayarformulirbadak.cds");
-    // The payment date is a date column: the chosen day is bound as a date.
-    k.queryByDate = QStringLiteral(" select f_mahasiswabaru_id, f_nomorkwitansi, f_referensi, f_nama, "
-                                   "f_tanggalbayarformulir, f_hargaformulir, f_carabayarformulir, "
-                                   "f_statusbayarformulir  from t_mahasiswabaru where f_tanggalbayarformulir = "
-                                   ":tanggal and f_statusbayarformulir = 'Y'  and f_angkatan = :angkatan and   "
-                                   "f_jalurmasuk = 'D' order by f_referensi,f_mahasiswabaru_id");
-    k.queryAll = QStringLiteral(" select f_mahasiswabaru_id, f_referensi, f_nomorkwitansi, f_nama, "
-                                "f_tanggalbayarformulir, f_hargaformulir, f_carabayarformulir, "
-                                "f_statusbayarformulir  from t_mahasiswabaru where (f_angkatan, f_jalurmasuk, "
-                                "f_statusbayarformulir) = (:angkatan, 'D', 'Y')   order by "
-                                "f_referensi,f_mahasiswabaru_id");
-    k.bindCohort = true;
-    k.dateAsDate = true;
-    k.idField = QStringLiteral("f_mahasiswabaru_id");
-    k.headers = {QStringLiteral("NO PENDAFTARAN"), QStringLiteral("NO KWITANSI"), QStringLiteral("NAMA"),
-                 QStringLiteral("TANGGAL BAYAR"), QStringLiteral("JUMLAH BAYAR"), QStringLiteral("BAYAR VIA"),
-                 QStringLiteral("STATUS BAYAR")};
-    k.fields = {QStringLiteral("f_referensi"), QStringLiteral("f_nomorkwitansi"), QStringLiteral("f_nama"),
-                QStringLiteral("f_tanggalbayarformulir"), QStringLiteral("f_hargaformulir"),
-                QStringLiteral("f_carabayarformulir"), QStringLiteral("f_statusbayarformulir")};
-    return k;
+    return webTrackFormKind("frmImportBankMandiri_Rirar", QStringLiteral("frmImportBankMandiri_Rirar"),
+                            QStringLiteral("fn_importvalidasipembayarancamaru_bankmandiri_rirar"),
+                            QStringLiteral("daftarbayarformulirbadak.cds"), QStringLiteral("D"));
 }

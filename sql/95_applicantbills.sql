@@ -279,42 +279,53 @@ language sql immutable as $$
               else '' end
 $$;
 
+-- The result of a matched row: '' when it is to be marked paid now, otherwise why not.
+create or replace function fn_hasilvalidasibank(lunas boolean, tagihan numeric, jumlah numeric, kunci text,
+                                                nama text)
+returns text language sql immutable as $$
+  select case when lunas then 'SUDAH LUNAS ' || kunci || ' ' || nama
+              when tagihan <> jumlah then 'NOMINAL TIDAK SESUAI ' || kunci || ' TAGIHAN ' || tagihan || ' BAYAR ' || jumlah
+              else '' end
+$$;
+
+-- A key found n times: '' when exactly once, otherwise the result.
+create or replace function fn_kuncisatu(n bigint) returns text
+language sql immutable as $$
+  select case when coalesce(n, 0) = 0 then 'TIDAK DITEMUKAN' when n > 1 then 'NOMOR GANDA, TIDAK DIPROSES' else '' end
+$$;
+
 -- Form payments of the written test: the web form sale of the admission cohort whose
 -- registration number the description names, for the form's price.
 create or replace function fn_importvalidasipembayarancamaru_bankmandiri(tanggal text, keterangan text,
                                                                           nominal text)
 returns text language plpgsql as $$
 declare
-  bukan text := fn_barisbank(tanggal, keterangan, nominal);
-  jumlah numeric;
-  r record;
-  n integer;
+  hasil text := fn_barisbank(tanggal, keterangan, nominal);
+  jumlah numeric := fn_nominalbank(nominal);
+  found_id integer;
+  n bigint;
+  r web_penjualanformulir;
 begin
-  if bukan <> '' then
-    return bukan;
+  if hasil <> '' then
+    return hasil;
   end if;
-  jumlah := fn_nominalbank(nominal);
-  select count(*) into n from web_penjualanformulir w
-   where w.f_angkatan = (select f_angkatanpmb::text from t_utility limit 1)
-     and upper(w.f_nomorkwitansi) in (select fn_kuncibank(keterangan));
-  if n = 0 then
-    return 'TIDAK DITEMUKAN';
-  elsif n > 1 then
-    return 'NOMOR GANDA, TIDAK DIPROSES';
-  end if;
-  select w.* into r from web_penjualanformulir w
+  select w.id, count(*) over () into found_id, n from web_penjualanformulir w
    where w.f_angkatan = (select f_angkatanpmb::text from t_utility limit 1)
      and upper(w.f_nomorkwitansi) in (select fn_kuncibank(keterangan))
-   for update;
-  if r.f_statusbayar = 'Y' then
-    return 'SUDAH LUNAS ' || r.f_nomorkwitansi || ' ' || r.f_nama;
-  elsif r.f_hargaformulir <> jumlah then
-    return 'NOMINAL TIDAK SESUAI ' || r.f_nomorkwitansi || ' TAGIHAN ' || r.f_hargaformulir || ' BAYAR ' || jumlah;
+   limit 1;
+  hasil := fn_kuncisatu(n);
+  if hasil <> '' then
+    return hasil;
+  end if;
+  select * into r from web_penjualanformulir where id = found_id for update;
+  hasil := fn_hasilvalidasibank(r.f_statusbayar = 'Y', r.f_hargaformulir, jumlah, r.f_nomorkwitansi, r.f_nama);
+  if hasil <> '' then
+    return hasil;
   end if;
   update web_penjualanformulir
      set f_statusbayar = 'Y', f_jumlahbayar = jumlah, f_bayarvia = 'BANK MANDIRI',
          f_tglbayar = to_char(fn_tanggalbank(tanggal), 'DD/MM/YYYY')
-   where id = r.id;
+   where id = found_id;
   return 'LUNAS ' || r.f_nomorkwitansi || ' ' || r.f_nama;
 end
 $$;
@@ -327,37 +338,33 @@ create or replace function fn_importvalidasipembayarancamaru_bankmandiri_daftaru
                                                                                       nominal text)
 returns text language plpgsql as $$
 declare
-  bukan text := fn_barisbank(tanggal, keterangan, nominal);
-  jumlah numeric;
+  hasil text := fn_barisbank(tanggal, keterangan, nominal);
+  jumlah numeric := fn_nominalbank(nominal);
+  found_id integer;
+  n bigint;
   r record;
-  n integer;
 begin
-  if bukan <> '' then
-    return bukan;
+  if hasil <> '' then
+    return hasil;
   end if;
-  jumlah := fn_nominalbank(nominal);
-  select count(*) into n from v_keuangancamaru v
+  select v.f_keuangancamaru_id, count(*) over () into found_id, n from v_keuangancamaru v
    where v.f_angkatan = (select f_angkatanpmb::text from t_utility limit 1)
-     and upper(v.f_nomorkwitansi || v.f_kode) in (select fn_kuncibank(keterangan));
-  if n = 0 then
-    return 'TIDAK DITEMUKAN';
-  elsif n > 1 then
-    return 'NOMOR GANDA, TIDAK DIPROSES';
+     and upper(v.f_nomorkwitansi || v.f_kode) in (select fn_kuncibank(keterangan))
+   limit 1;
+  hasil := fn_kuncisatu(n);
+  if hasil <> '' then
+    return hasil;
   end if;
-  select v.* into r from v_keuangancamaru v
-   where v.f_angkatan = (select f_angkatanpmb::text from t_utility limit 1)
-     and upper(v.f_nomorkwitansi || v.f_kode) in (select fn_kuncibank(keterangan));
-  perform 1 from t_keuangancamaru where f_keuangancamaru_id = r.f_keuangancamaru_id for update;
-  if r.f_statuslunas = 'Y' then
-    return 'SUDAH LUNAS ' || r.f_nomorkwitansi || r.f_kode || ' ' || r.f_nama;
-  elsif r.f_nilaisaldo <> jumlah then
-    return 'NOMINAL TIDAK SESUAI ' || r.f_nomorkwitansi || r.f_kode || ' TAGIHAN ' || r.f_nilaisaldo
-           || ' BAYAR ' || jumlah;
+  perform 1 from t_keuangancamaru where f_keuangancamaru_id = found_id for update;
+  select * into r from v_keuangancamaru where f_keuangancamaru_id = found_id;
+  hasil := fn_hasilvalidasibank(r.f_statuslunas = 'Y', r.f_nilaisaldo, jumlah, r.f_nomorkwitansi || r.f_kode, r.f_nama);
+  if hasil <> '' then
+    return hasil;
   end if;
   update t_keuangancamaru
      set f_statuslunas = 'Y', f_jumlahbayar = jumlah, f_lokasibayar = 'BANK MANDIRI',
          f_tanggalbayar = to_char(fn_tanggalbank(tanggal), 'DD/MM/YYYY')
-   where f_keuangancamaru_id = r.f_keuangancamaru_id;
+   where f_keuangancamaru_id = found_id;
   if r.f_kode = '01' then
     update t_camaru set f_statusdaftarulang = 1 where f_camaru_id = r.f_camaru_id;
   end if;
@@ -371,36 +378,32 @@ create or replace function fn_validasiformulirwebbank(jalurmasuk text, tanggal t
                                                       nominal text)
 returns text language plpgsql as $$
 declare
-  bukan text := fn_barisbank(tanggal, keterangan, nominal);
-  jumlah numeric;
-  r record;
-  n integer;
+  hasil text := fn_barisbank(tanggal, keterangan, nominal);
+  jumlah numeric := fn_nominalbank(nominal);
+  found_id integer;
+  n bigint;
+  r t_mahasiswabaru;
 begin
-  if bukan <> '' then
-    return bukan;
+  if hasil <> '' then
+    return hasil;
   end if;
-  jumlah := fn_nominalbank(nominal);
-  select count(*) into n from t_mahasiswabaru m
-   where (m.f_angkatan, m.f_jalurmasuk) = ((select f_angkatanpmb::text from t_utility limit 1), jalurmasuk)
-     and upper(m.f_referensi) in (select fn_kuncibank(keterangan));
-  if n = 0 then
-    return 'TIDAK DITEMUKAN';
-  elsif n > 1 then
-    return 'NOMOR GANDA, TIDAK DIPROSES';
-  end if;
-  select m.* into r from t_mahasiswabaru m
+  select m.f_mahasiswabaru_id, count(*) over () into found_id, n from t_mahasiswabaru m
    where (m.f_angkatan, m.f_jalurmasuk) = ((select f_angkatanpmb::text from t_utility limit 1), jalurmasuk)
      and upper(m.f_referensi) in (select fn_kuncibank(keterangan))
-   for update;
-  if r.f_statusbayarformulir = 'Y' then
-    return 'SUDAH LUNAS ' || r.f_referensi || ' ' || r.f_nama;
-  elsif r.f_hargaformulir <> jumlah then
-    return 'NOMINAL TIDAK SESUAI ' || r.f_referensi || ' TAGIHAN ' || r.f_hargaformulir || ' BAYAR ' || jumlah;
+   limit 1;
+  hasil := fn_kuncisatu(n);
+  if hasil <> '' then
+    return hasil;
+  end if;
+  select * into r from t_mahasiswabaru where f_mahasiswabaru_id = found_id for update;
+  hasil := fn_hasilvalidasibank(r.f_statusbayarformulir = 'Y', r.f_hargaformulir, jumlah, r.f_referensi, r.f_nama);
+  if hasil <> '' then
+    return hasil;
   end if;
   update t_mahasiswabaru
      set f_statusbayarformulir = 'Y', f_tanggalbayarformulir = fn_tanggalbank(tanggal),
          f_carabayarformulir = 'BANK MANDIRI'
-   where f_mahasiswabaru_id = r.f_mahasiswabaru_id;
+   where f_mahasiswabaru_id = found_id;
   return 'LUNAS ' || r.f_referensi || ' ' || r.f_nama;
 end
 $$;
