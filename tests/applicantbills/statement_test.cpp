@@ -10,9 +10,12 @@
 #include "tests/applicantbills/fixture.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <xlsxwriter.h>
 
 namespace {
 
@@ -167,4 +170,28 @@ TEST_F(ApplicantBills, EachValidationFunctionMatchesItsKeyAndAmount)
                                           "f_carabayarformulir from t_mahasiswabaru order by f_referensi")),
               (QStringList{"dd.fitri|Y|2026-12-03|BANK MANDIRI", "jsp.eka|Y|2026-12-03|BANK MANDIRI"}));
     EXPECT_EQ(lines(701)[1], QStringLiteral("02|5000000|5000000|03/12/2026|Y|BANK MANDIRI"));
+}
+
+TEST_F(ApplicantBills, AWorkbookOfManyRowsLoadsWhole)
+{
+    // A statement of 1,500 transactions starting at D5, written as spreadsheet programs
+    // write it: shared strings, a date style, a wrapped description.
+    const QString path = testdb::tempDir() + QStringLiteral("/besar.xlsx");
+    lxw_workbook *wb = workbook_new(QFile::encodeName(path).constData());
+    lxw_worksheet *ws = workbook_add_worksheet(wb, "Mutasi");
+    lxw_format *date = workbook_add_format(wb);
+    format_set_num_format(date, "dd/mm/yyyy");
+    for (int k = 0; k < 1500; ++k) {
+        lxw_datetime when = {2026, 12, 1 + k % 28, 0, 0, 0};
+        worksheet_write_datetime(ws, lxw_row_t(4 + k), 3, &when, date);
+        worksheet_write_string(ws, lxw_row_t(4 + k), 4, QStringLiteral("TRF\n%1").arg(k).toUtf8().constData(), nullptr);
+        worksheet_write_number(ws, lxw_row_t(4 + k), 5, 1000 + k, nullptr);
+    }
+    ASSERT_EQ(workbook_close(wb), LXW_NO_ERROR);
+    TfrmImportBankMandiriDaftarUlangi w;
+    ASSERT_TRUE(w.LoadWorkbook(path));
+    EXPECT_EQ(w.GridImport->RowCount(), 1501);
+    EXPECT_EQ(w.GridImport->ColCount(), 4);
+    EXPECT_EQ(w.GridImport->Rows(1500).mid(0, 4),
+              (QStringList{"1500", "16/12/2026", "TRF\r\n1499", "2499"}));
 }
