@@ -253,3 +253,14 @@ void TApplicantPaymentPanel::EnterInstalment()
                         {QStringLiteral("id"), line.toInt()}});
         });
 }
+
+QPushButton *addPanelAndClose(QWidget *window, QVBoxLayout *layout, TApplicantPaymentPanel *panel)
+{
+    layout->addWidget(panel, 1);
+    auto *buttons = new QHBoxLayout;
+    QPushButton *close = makeButton(window, "btnTutup", QStringLiteral("&Tutup"));
+    buttons->addStretch();
+    buttons->addWidget(close);
+    layout->addLayout(buttons);
+    return close;
+}

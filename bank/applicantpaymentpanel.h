@@ -15,6 +15,7 @@
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 
 struct PanelMode {
     // Deleting the BPP payment also sets the applicant's re-registration status back to 0.
@@ -79,3 +80,6 @@ private:
              const QString &question, const std::function<void(const QString &lineId)> &statements);
     PanelMode mode_;
 };
+
+// Adds the panel to a window's layout with "&Tutup" below it at the right; returns the button.
+QPushButton *addPanelAndClose(QWidget *window, QVBoxLayout *layout, TApplicantPaymentPanel *panel);

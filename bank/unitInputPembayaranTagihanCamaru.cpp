@@ -27,12 +27,7 @@ TfrmInputPembayaranDaftarUlangCamaru::TfrmInputPembayaranDaftarUlangCamaru(QWidg
     numberRow->addWidget(btnBrowse);
     form->addRow(QStringLiteral("NOMOR REGISTRASI"), numberRow);
     Panel = new TApplicantPaymentPanel(this, {.deleteUnregisters = true, .disabledFields = false});
-    layout->addWidget(Panel, 1);
-    auto *buttons = new QHBoxLayout;
-    btnTutup = makeButton(this, "btnTutup", QStringLiteral("&Tutup"));
-    buttons->addStretch();
-    buttons->addWidget(btnTutup);
-    layout->addLayout(buttons);
+    btnTutup = addPanelAndClose(this, layout, Panel);
 
     Panel->refresh = [this] { Browse(); };
     connect(btnTutup, &QPushButton::clicked, this, &QDialog::reject);

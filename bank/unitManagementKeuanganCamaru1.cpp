@@ -18,12 +18,7 @@ TfrmManagementKeuanganCamaru1::TfrmManagementKeuanganCamaru1(TfrmManagementKeuan
     setWindowTitle(QStringLiteral("Edit Pembayaran Tagihan Camaru"));
     auto *layout = new QVBoxLayout(this);
     Panel = new TApplicantPaymentPanel(this, {.deleteUnregisters = false, .disabledFields = true});
-    layout->addWidget(Panel, 1);
-    auto *buttons = new QHBoxLayout;
-    btnTutup = makeButton(this, "btnTutup", QStringLiteral("&Tutup"));
-    buttons->addStretch();
-    buttons->addWidget(btnTutup);
-    layout->addLayout(buttons);
+    btnTutup = addPanelAndClose(this, layout, Panel);
     Panel->refresh = [this] { Reload(); };
     onSignal(btnTutup, &QPushButton::clicked, this, [this] {
         opener_->Browse();
