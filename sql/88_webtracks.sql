@@ -120,17 +120,33 @@ $$;
 
 -- ---- bill components and payments ----------------------------------------------------------
 
--- One component of a web-track applicant's re-registration bill: komponen 0 the whole
--- bill, 100 the bill without the DPP (fee type 2), any other value the items of that fee
--- type (1 SPP, 2 DPP, 3 BKKFM, ... 17 form). 0 for an id without items.
+-- One component of an applicant's re-registration bill: komponen 0 the whole bill, 100
+-- the bill without the DPP (fee type 2), any other value the items of that fee type (1 SPP,
+-- 2 DPP, 3 BKKFM, ... 16 BPP, 17 form). A web-track applicant's items are his fee types; a
+-- written-test applicant's are his bill lines (t_keuangancamaru), whose codes name their
+-- component ("01" BPP 16, "02" DPP 2). Ids come from one sequence, so an id is one or the
+-- other. 0 for an id without items.
 create or replace function fn_tagihancamaru(mahasiswabaru_id integer, komponen integer) returns numeric
-language sql stable as $$
-  select coalesce(sum(k.f_nilaisaldo), 0)
+language plpgsql stable as $$
+declare
+  jumlah numeric;
+begin
+  select sum(k.f_nilaisaldo) into jumlah
     from t_keuanganmahasiswabaru k
    where k.f_mahasiswabaru_id = fn_tagihancamaru.mahasiswabaru_id
      and case komponen when 0 then true
                        when 100 then k.f_jeniskeuangan_id <> 2
-                       else k.f_jeniskeuangan_id = komponen end
+                       else k.f_jeniskeuangan_id = komponen end;
+  if jumlah is null then
+    select sum(k.f_nilaisaldo) into jumlah
+      from t_keuangancamaru k join k_tagihancamaru t on t.f_kode = k.f_kode
+     where k.f_camaru_id = fn_tagihancamaru.mahasiswabaru_id
+       and case komponen when 0 then true
+                         when 100 then t.f_komponen <> 2
+                         else t.f_komponen = komponen end;
+  end if;
+  return coalesce(jumlah, 0);
+end
 $$;
 
 -- What is paid of one fee type.

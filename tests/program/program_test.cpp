@@ -109,6 +109,10 @@ TEST_F(ProgramCommands, ListsTheCommandsStillOpeningAPlaceholder)
                           "MN1_11_6Click", "MN1_11_7Click", "MN1_11_8Click", "MN1_11_10Click", "MN1_12_1Click",
                           "MN1_12_2Click", "MN1_12_3Click", "MN1_12_4Click", "MN1_12_5Click"})
         EXPECT_FALSE(pending.contains(QLatin1String(h))) << h;
+    // The applicant bills, the manual form fee and the bank statement imports.
+    for (const char *h : {"MN1_10_15Click", "MN1_10_17Click", "MN1_15Click", "MN1_4_8Click", "MN1_4_7Click",
+                          "MN1_10_16Click", "MN_1_2_1Click", "MN1_2_2Click"})
+        EXPECT_FALSE(pending.contains(QLatin1String(h))) << h;
 }
 
 TEST_F(ProgramCommands, AHandOverByNameOpensThePlaceholderOfAWindowNotBuiltYet)

@@ -1,0 +1,301 @@
+#include "bank/statementimport.h"
+
+#include "database/dialogs.h"
+#include "database/errors.h"
+#include "database/loginstate.h"
+#include "database/messages.h"
+#include "database/textroutines.h"
+#include "platform/admissionheader.h"
+#include "platform/clock.h"
+#include "platform/handlers.h"
+#include "platform/stringgrid.h"
+#include "platform/widgets.h"
+#include "platform/workbook.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTabWidget>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kImportRows = 1000;
+constexpr int kImportCols = 100;
+
+QStringList statementNumberHeaders(int cols)
+{
+    QStringList h{QString()};
+    for (int c = 1; c < cols; ++c)
+        h << QString::number(c);
+    return h;
+}
+
+struct StatementWaitCursor {
+    StatementWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~StatementWaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+} // namespace
+
+StatementKind webTrackFormKind(const char *instance, const QString &caption, const QString &validation,
+                               const QString &snapshot, const QString &track)
+{
+    StatementKind k;
+    k.instance = instance;
+    k.caption = caption;
+    k.listCaption = QStringLiteral("Browse Data Pembayaran Formulir Pendaftaran");
+    k.filterChoices = {QStringLiteral("PER TANGGAL DAFTAR"), QStringLiteral("SELURUHNYA")};
+    k.validation = validation;
+    k.dateColumn = QStringLiteral("1"), k.descriptionColumn = QStringLiteral("2"), k.amountColumn = QStringLiteral("5");
+    k.snapshot = snapshot;
+    // The payment date is a date column: the chosen day is bound as a date.
+    k.queryByDate = QStringLiteral(" select f_mahasiswabaru_id, f_nomorkwitansi, f_referensi, f_nama, "
+                                   "f_tanggalbayarformulir, f_hargaformulir, f_carabayarformulir, "
+                                   "f_statusbayarformulir  from t_mahasiswabaru where f_tanggalbayarformulir = "
+                                   ":tanggal and f_statusbayarformulir = 'Y'  and f_angkatan = :angkatan and   "
+                                   "f_jalurmasuk = :jalurmasuk order by f_referensi,f_mahasiswabaru_id");
+    k.queryAll = QStringLiteral(" select f_mahasiswabaru_id, f_referensi, f_nomorkwitansi, f_nama, "
+                                "f_tanggalbayarformulir, f_hargaformulir, f_carabayarformulir, "
+                                "f_statusbayarformulir  from t_mahasiswabaru where (f_angkatan, f_jalurmasuk, "
+                                "f_statusbayarformulir) = (:angkatan, :jalurmasuk, 'Y')   order by "
+                                "f_referensi,f_mahasiswabaru_id");
+    k.bindCohort = true;
+    k.dateAsDate = true;
+    k.track = track;
+    k.idField = QStringLiteral("f_mahasiswabaru_id");
+    k.headers = {QStringLiteral("NO PENDAFTARAN"), QStringLiteral("NO KWITANSI"), QStringLiteral("NAMA"),
+                 QStringLiteral("TANGGAL BAYAR"), QStringLiteral("JUMLAH BAYAR"), QStringLiteral("BAYAR VIA"),
+                 QStringLiteral("STATUS BAYAR")};
+    k.fields = {QStringLiteral("f_referensi"), QStringLiteral("f_nomorkwitansi"), QStringLiteral("f_nama"),
+                QStringLiteral("f_tanggalbayarformulir"), QStringLiteral("f_hargaformulir"),
+                QStringLiteral("f_carabayarformulir"), QStringLiteral("f_statusbayarformulir")};
+    return k;
+}
+
+TBankStatementImport::TBankStatementImport(QWidget *parent, StatementKind kind) : QWidget(parent), kind_(std::move(kind))
+{
+    QVBoxLayout *layout = beginWorkingWindow(this, kind_.instance, kind_.caption);
+    Header = new TAdmissionHeader(this);
+    Header->setYear(AdmissionYear());
+    layout->addWidget(Header);
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    layout->addWidget(PageControl1, 1);
+
+    // The list of what is marked paid.
+    auto *listPage = new QWidget(PageControl1);
+    auto *listLayout = new QVBoxLayout(listPage);
+    auto *filterRow = new QHBoxLayout;
+    listLayout->addLayout(filterRow);
+    filterRow->addWidget(new QLabel(QStringLiteral("FILTER"), listPage));
+    cmbFilter = new QComboBox(listPage);
+    cmbFilter->setObjectName(QStringLiteral("cmbFilter"));
+    cmbFilter->addItems(kind_.filterChoices);
+    filterRow->addWidget(cmbFilter);
+    edtTanggal = new QDateEdit(Now().date(), listPage);
+    edtTanggal->setObjectName(QStringLiteral("edtTanggal"));
+    edtTanggal->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    edtTanggal->setCalendarPopup(true);
+    filterRow->addWidget(edtTanggal);
+    btnBrowse = makeButton(listPage, "btnBrowse", QStringLiteral("&Browse"));
+    btnCari = makeButton(listPage, "btnCari", QStringLiteral("&Cari"));
+    btnTutup = makeButton(listPage, "btnTutup", QStringLiteral("&Tutup"));
+    btnCetak = makeButton(listPage, "btnCetak", QStringLiteral("&Cetak"));
+    btnCetak->hide();
+    for (QPushButton *b : {btnBrowse, btnCari, btnTutup, btnCetak})
+        filterRow->addWidget(b);
+    filterRow->addStretch();
+    Grid = new TStringGrid(listPage);
+    Grid->ResetGrid(QStringList{QStringLiteral("NO"), QStringLiteral("ID")} + kind_.headers);
+    listLayout->addWidget(Grid, 1);
+    PageControl1->addTab(listPage, kind_.listCaption);
+
+    // The statement.
+    auto *importPage = new QWidget(PageControl1);
+    auto *importLayout = new QVBoxLayout(importPage);
+    auto *importRow = new QHBoxLayout;
+    importLayout->addLayout(importRow);
+    btnBuka = makeButton(importPage, "btnBuka", QStringLiteral("Buka File Transaksi"));
+    btnValidasi = makeButton(importPage, "btnValidasi", QStringLiteral("Validasi Data"));
+    btnRefresh = makeButton(importPage, "btnRefresh", QStringLiteral("Refresh"));
+    for (QPushButton *b : {btnBuka, btnValidasi, btnRefresh})
+        importRow->addWidget(b);
+    auto *columns = new QFormLayout;
+    importRow->addLayout(columns);
+    auto *digits = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), this);
+    auto columnEdit = [&](const char *name, const QString &label, const QString &initial) {
+        QLineEdit *e = addEdit(columns, importPage, name, label, 2);
+        e->setValidator(digits);
+        e->setText(initial);
+        return e;
+    };
+    txtTanggal = columnEdit("txtTanggal", QStringLiteral("KOLOM TANGGAL"), kind_.dateColumn);
+    txtKeterangan = columnEdit("txtKeterangan", QStringLiteral("KOLOM KETERANGAN"), kind_.descriptionColumn);
+    txtSaldo = columnEdit("txtSaldo", QStringLiteral("KOLOM SALDO"), kind_.amountColumn);
+    importRow->addStretch();
+    GridImport = new TStringGrid(importPage, QStringLiteral("GridImport"));
+    GridImport->setBanding(false);
+    GridImport->setIdColumnHidden(false);
+    // The named columns are painted as the edits stand at the time of painting.
+    GridImport->setColorHook([this](int col, int row, const QString &) {
+        if (row < 1 || col < 1)
+            return QColor();
+        for (QLineEdit *e : {txtTanggal, txtKeterangan, txtSaldo})
+            if (e->text().trimmed().toInt() == col)
+                return QColor(Qt::cyan);
+        return QColor(Qt::white);
+    });
+    importLayout->addWidget(GridImport, 3);
+    Memo1 = new QPlainTextEdit(importPage);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setReadOnly(true);
+    importLayout->addWidget(Memo1, 1);
+    PageControl1->addTab(importPage, QStringLiteral("Import Data Transaksi Pembayaran"));
+    resetImportGrid();
+
+    auto showDate = [this] { edtTanggal->setVisible(cmbFilter->currentIndex() == 0); };
+    showDate();
+    connect(cmbFilter, &QComboBox::currentIndexChanged, this, showDate);
+    connect(btnTutup, &QPushButton::clicked, this, &QWidget::close);
+    onSignal(btnBrowse, &QPushButton::clicked, this, [this] { Browse(); });
+    onSignal(btnCari, &QPushButton::clicked, this, [this] { Grid->ShowFindDialog(); });
+    onSignal(btnBuka, &QPushButton::clicked, this, [this] { OpenWorkbook(); });
+    onSignal(btnRefresh, &QPushButton::clicked, this, [this] { GridImport->viewport()->update(); });
+    onSignal(btnValidasi, &QPushButton::clicked, this, [this] { Validate(); });
+}
+
+void TBankStatementImport::Browse()
+{
+    StatementWaitCursor wait;
+    const bool byDate = cmbFilter->currentIndex() == 0;
+    StatementParams p;
+    if (byDate)
+        p.append({QStringLiteral("tanggal"), kind_.dateAsDate
+                                                 ? sqlDate(edtTanggal->date())
+                                                 : QVariant(edtTanggal->date().toString(QStringLiteral("dd/MM/yyyy")))});
+    if (kind_.bindCohort)
+        p.append({QStringLiteral("angkatan"), Header->year()});
+    if (!kind_.track.isEmpty())
+        p.append({QStringLiteral("jalurmasuk"), kind_.track});
+    const QStringList headers = QStringList{QStringLiteral("NO"), QStringLiteral("ID")} + kind_.headers;
+    Grid->ResetGrid(headers);
+    const Dataset rows = nativeRows(byDate ? kind_.queryByDate : kind_.queryAll, p);
+    rows.SaveToFile(PathCds + kind_.snapshot);
+    GridFill fill;
+    fill.idField = kind_.idField;
+    for (int k = 0; k < kind_.fields.size(); ++k)
+        fill.fields.append({kind_.fields[k], k + 2});
+    fill.margin = 10;
+    const QList<int> amounts = kind_.amountColumns;
+    fill.format = [amounts](int column, const Field &f) {
+        return amounts.contains(column) ? FormatAmount(f.asString()) : QString();
+    };
+    Grid->Fill(headers, rows, fill);
+}
+
+void TBankStatementImport::resetImportGrid()
+{
+    GridImport->ResetGrid(statementNumberHeaders(kImportCols));
+    GridImport->setRowCount(kImportRows + 1);
+    for (int r = 1; r <= kImportRows; ++r)
+        GridImport->setRowHeight(r, GridImport->DefaultRowHeight());
+}
+
+bool TBankStatementImport::LoadWorkbook(const QString &path)
+{
+    StatementWaitCursor wait;
+    resetImportGrid();
+    WorkbookRange range;
+    try {
+        range = readWorkbook(path);
+    } catch (const TarveloError &e) {
+        // The grid stays empty: nothing of a half-read file is shown.
+        GridImport->ResetGrid(statementNumberHeaders(kImportCols));
+        ShowMsg(e.message(), 0);
+        return false;
+    }
+    const int cols = range.columnCount() + 1;
+    const int rows = int(range.rows.size());
+    GridImport->BeginUpdate();
+    GridImport->ResetGrid(statementNumberHeaders(std::max(cols, 2)));
+    GridImport->setRowCount(std::max(rows, 1) + 1);
+    for (int r = 1; r <= rows; ++r) {
+        GridImport->setRowHeight(r, GridImport->DefaultRowHeight());
+        GridImport->setCell(0, r, QString::number(r));
+        const QStringList &cells = range.rows[r - 1];
+        for (int c = 0; c < cells.size(); ++c)
+            GridImport->setCell(c + 1, r, cells[c]);
+    }
+    GridImport->EndUpdate();
+    GridImport->AutoSizeColumns(10);
+    return true;
+}
+
+void TBankStatementImport::OpenWorkbook()
+{
+    const QString path = dialogs().openFile(QString(), QString(), QStringLiteral("XLS Files|*.xls;*.xlsx"));
+    if (!path.isEmpty())
+        LoadWorkbook(path);
+}
+
+void TBankStatementImport::memoTop(const QString &line)
+{
+    QTextCursor cursor(Memo1->document());
+    cursor.movePosition(QTextCursor::Start);
+    cursor.insertText(line + u'\n');
+}
+
+void TBankStatementImport::Validate()
+{
+    GridImport->viewport()->update();
+    const struct {
+        QLineEdit *edit;
+        const char *empty;
+    } checks[] = {{txtTanggal, "Nomor Kolom Tanggal Masih Kosong"},
+                  {txtKeterangan, "Nomor Kolom Keterangan Masih Kosong"},
+                  {txtSaldo, "Nomor Kolom Saldo Masih Kosong"}};
+    for (const auto &check : checks)
+        if (check.edit->text().trimmed().isEmpty()) {
+            ShowMsg(QString::fromLatin1(check.empty), 0);
+            check.edit->setFocus();
+            return;
+        }
+    const int dateCol = txtTanggal->text().trimmed().toInt();
+    const int textCol = txtKeterangan->text().trimmed().toInt();
+    const int amountCol = txtSaldo->text().trimmed().toInt();
+    Memo1->clear();
+    GridImport->setEnabled(false);
+    // The grid comes back also when the database refuses a row; the rows before it stay done.
+    struct Enable {
+        TStringGrid *g;
+        ~Enable() { g->setEnabled(true); }
+    } enable{GridImport};
+    const QString select = QStringLiteral("select %1(:tanggal, :keterangan, :nominal) as bayar").arg(kind_.validation);
+    const QString call = QStringLiteral("select %1(:tanggal, :keterangan, :nominal)").arg(kind_.validation);
+    const int last = GridImport->IsEmptyList() ? 0 : GridImport->RowCount() - 1;
+    for (int row = 1; row <= last; ++row) {
+        GridImport->setCurrentCell(std::max(1, GridImport->Col()), row);
+        const QString date = GridImport->Cells(dateCol, row);
+        QString description = GridImport->Cells(textCol, row).trimmed();
+        description.replace(u'\r', u'#');
+        const QString amount = GridImport->Cells(amountCol, row);
+        memoTop(QStringLiteral("VALIDASI TANGGAL -> ") + date + QStringLiteral(" VALUE -> ") + description +
+                QStringLiteral(" NOMINAL -> ") + amount);
+        const StatementParams p{{QStringLiteral("tanggal"), date},
+                                {QStringLiteral("keterangan"), description},
+                                {QStringLiteral("nominal"), amount}};
+        memoTop(QStringLiteral("RESULT ==> ") + nativeValue(select, p));
+        execNative(call, p);
+        QApplication::processEvents();
+    }
+    ShowMsg(QStringLiteral("Validasi Selesai, Silahkan Klik Browse Untuk Melihat Transaksi Yang Berhasil"), 1);
+}

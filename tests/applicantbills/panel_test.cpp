@@ -1,0 +1,237 @@
+// The payment panel of the desk and of the edit dialog, as one table of cases: the
+// refusals, the questions, the three line updates, the re-registration status and the
+// transaction that keeps a line and the status together.
+
+#include "bank/applicantpaymentpanel.h"
+#include "bank/unitInputPembayaranTagihanCamaru.h"
+#include "bank/unitManagementKeuanganCamaru.h"
+#include "bank/unitManagementKeuanganCamaru1.h"
+#include "bank/unitPembayaranManualCamaru.h"
+#include "platform/stringgrid.h"
+#include "tests/applicantbills/fixture.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+enum class Where { Desk, Dialog };
+
+struct PanelCase {
+    const char *rule;
+    Where where;
+    const char *bpp;       // the BPP line before: "T" unpaid, "Y" paid, else that status unpaid
+    const char *dpp;
+    const char *typed;     // the instalment field
+    const char *button;    // BitBtn1 ... BitBtn5
+    bool answer;           // to the question, when one is asked
+    const char *message;   // the warning or the error's start; "" none
+    const char *bppAfter;
+    const char *dppAfter;
+    const char *registered; // f_statusdaftarulang after
+};
+
+const char *const Unpaid1 = "01|2750000|0||T|";
+const char *const Unpaid2 = "02|5000000|0||T|";
+const char *const Paid1 = "01|2750000|2750000|14/12/2026|Y|MANUAL";
+const char *const Paid2 = "02|5000000|5000000|14/12/2026|Y|MANUAL";
+const char *const Bank1 = "01|2750000|2750000|01/12/2026|Y|BANK MANDIRI";
+const char *const Bank2 = "02|5000000|5000000|01/12/2026|Y|BANK MANDIRI";
+
+const PanelCase Cases[] = {
+    {"paying the BPP marks the applicant re-registered", Where::Desk, "T", "T", "", "BitBtn1", true, "", Paid1,
+     Unpaid2, "1"},
+    {"the dialog marks him too", Where::Dialog, "T", "T", "", "BitBtn1", true, "", Paid1, Unpaid2, "1"},
+    {"a paid BPP is refused", Where::Desk, "Y", "T", "", "BitBtn1", true, "Tagihan BPP Sudah Lunas", Bank1, Unpaid2,
+     "1"},
+    {"a cancelled payment writes nothing", Where::Desk, "T", "T", "", "BitBtn1", false, "", Unpaid1, Unpaid2, "0"},
+    {"deleting the BPP at the desk un-marks him, leaving empty texts", Where::Desk, "Y", "T", "", "BitBtn2", true, "",
+     Unpaid1, Unpaid2, "0"},
+    {"deleting it in the dialog keeps him re-registered", Where::Dialog, "Y", "T", "", "BitBtn2", true, "", Unpaid1,
+     Unpaid2, "1"},
+    {"an unpaid BPP cannot be deleted", Where::Desk, "T", "T", "", "BitBtn2", true, "Tagihan BPP Belum Lunas", Unpaid1,
+     Unpaid2, "0"},
+    {"a status other than Y and T can be paid", Where::Desk, "X", "T", "", "BitBtn1", true, "", Paid1, Unpaid2, "1"},
+    {"a status other than Y and T can be deleted", Where::Desk, "X", "T", "", "BitBtn2", true, "", Unpaid1, Unpaid2,
+     "0"},
+    {"paying the DPP", Where::Dialog, "T", "T", "", "BitBtn3", true, "", Unpaid1, Paid2, "0"},
+    {"a paid DPP is refused", Where::Desk, "T", "Y", "", "BitBtn3", true, "Tagihan DPP Sudah Lunas", Unpaid1, Bank2,
+     "0"},
+    {"deleting the DPP", Where::Desk, "T", "Y", "", "BitBtn4", true, "", Unpaid1, Unpaid2, "0"},
+    {"an unpaid DPP cannot be deleted", Where::Dialog, "T", "T", "", "BitBtn4", true, "Tagihan DPP Belum Lunas",
+     Unpaid1, Unpaid2, "0"},
+    {"an instalment replaces the amount paid and marks the line paid", Where::Desk, "T", "T", "1500000", "BitBtn5",
+     true, "", Unpaid1, "02|5000000|1500000|14/12/2026|Y|MANUAL", "0"},
+    {"an empty instalment is refused", Where::Desk, "T", "T", "  ", "BitBtn5", true, "Entri Cicilan Kosong", Unpaid1,
+     Unpaid2, "0"},
+    {"a second instalment is refused", Where::Desk, "T", "Y", "100", "BitBtn5", true, "Tagihan DPP Sudah Dibayar",
+     Unpaid1, Bank2, "0"},
+    {"the server refuses an instalment that is no number", Where::Desk, "T", "T", "1.500.000", "BitBtn5", true,
+     "invalid input syntax", Unpaid1, Unpaid2, "0"},
+    {"the server refuses a fraction of a rupiah", Where::Dialog, "T", "T", "12.5", "BitBtn5", true, "new row",
+     Unpaid1, Unpaid2, "0"},
+};
+
+class Panel : public ApplicantBills, public ::testing::WithParamInterface<PanelCase> {
+protected:
+    void SetUp() override
+    {
+        ApplicantBills::SetUp();
+        postAll();
+        for (const auto &[code, status] : {std::pair{"01", GetParam().bpp}, std::pair{"02", GetParam().dpp}}) {
+            if (QLatin1String(status) == QLatin1String("Y"))
+                testdb::exec(QStringLiteral("update t_keuangancamaru set f_statuslunas = 'Y', f_jumlahbayar = "
+                                            "f_nilaisaldo, f_tanggalbayar = '01/12/2026', f_lokasibayar = 'BANK "
+                                            "MANDIRI' where f_camaru_id = 701 and f_kode = '%1'")
+                                 .arg(QLatin1String(code)));
+            else
+                testdb::exec(QStringLiteral("update t_keuangancamaru set f_statuslunas = '%1' where f_camaru_id = 701 "
+                                            "and f_kode = '%2'")
+                                 .arg(QLatin1String(status), QLatin1String(code)));
+        }
+        if (QLatin1String(GetParam().bpp) == QLatin1String("Y"))
+            testdb::exec(QStringLiteral("update t_camaru set f_statusdaftarulang = 1 where f_camaru_id = 701"));
+    }
+
+    // The panel of the case's window, loaded with applicant 701; the window lives in holder.
+    TApplicantPaymentPanel *open(std::shared_ptr<QWidget> &holder)
+    {
+        if (GetParam().where == Where::Desk) {
+            auto desk = std::make_shared<TfrmInputPembayaranDaftarUlangCamaru>();
+            choose(desk->Bar.cmbKelompokStudi, QStringLiteral("R"));
+            choose(desk->Bar.cmbJalurMasuk, QStringLiteral("A"));
+            choose(desk->Bar.cmbLokasiDaftar, QStringLiteral("1"));
+            desk->edtNoBilling->setText(QStringLiteral("100701"));
+            desk->btnBrowse->click();
+            holder = desk;
+            return desk->Panel;
+        }
+        auto list = std::make_shared<TfrmManagementKeuanganCamaru>();
+        list->Grid->setCell(1, 1, QStringLiteral("701"));
+        list->Grid->setCurrentCell(3, 1);
+        holder = list;
+        auto *dialog = new TfrmManagementKeuanganCamaru1(list.get());
+        return dialog->Panel;
+    }
+};
+
+} // namespace
+
+TEST_P(Panel, FollowsTheRulesOfItsWindow)
+{
+    const PanelCase &c = GetParam();
+    FixedClock clock(QDateTime(QDate(2026, 12, 14), QTime(9, 30)));
+    std::shared_ptr<QWidget> holder;
+    TApplicantPaymentPanel *panel = open(holder);
+    ASSERT_TRUE(panel->grpBPP->isVisibleTo(panel->window()));
+    ASSERT_TRUE(panel->grpDPP->isVisibleTo(panel->window()));
+    EXPECT_EQ(panel->edtNama->toolTip(), QStringLiteral("701"));
+    panel->edtCicilan->setText(QLatin1String(c.typed));
+    // A change made behind the window shows only when the window refreshes.
+    testdb::exec(QStringLiteral("update t_camaru set f_nama = 'Ani Baru' where f_camaru_id = 701"));
+    testDialogs().confirmAnswers = {c.answer};
+    panel->findChild<QPushButton *>(QLatin1String(c.button))->click();
+
+    EXPECT_EQ(lines(701), (QStringList{QLatin1String(c.bppAfter), QLatin1String(c.dppAfter)}));
+    EXPECT_EQ(testdb::value(QStringLiteral("select f_statusdaftarulang from t_camaru where f_camaru_id = 701")),
+              QLatin1String(c.registered));
+    const QString message = QLatin1String(c.message);
+    QStringList warnings;
+    bool asked = false;
+    for (const ShownMessage &m : testDialogs().shown) {
+        if (m.kind == QLatin1String("confirm"))
+            asked = true;
+        else
+            warnings << m.text;
+    }
+    if (message.isEmpty())
+        EXPECT_TRUE(warnings.isEmpty()) << warnings.join(u'\n').toStdString();
+    else {
+        ASSERT_EQ(warnings.size(), 1);
+        EXPECT_TRUE(warnings[0].contains(message, Qt::CaseInsensitive)) << warnings[0].toStdString();
+    }
+    const bool refused = !message.isEmpty() && !asked;
+    // A refusal leaves the window as it was; an answered question refreshes it.
+    EXPECT_EQ(panel->edtNama->text(), refused ? QStringLiteral("Ani") : QStringLiteral("Ani Baru")) << c.rule;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Panel, ::testing::ValuesIn(Cases));
+
+TEST_F(ApplicantBills, APaymentAndTheReRegistrationAreWrittenTogetherOrNotAtAll)
+{
+    postAll();
+    testdb::exec(QStringLiteral(
+        "create or replace function test_tolak() returns trigger language plpgsql as "
+        "$$ begin raise exception 'status ditolak'; end $$;"
+        "create trigger test_tolak before update of f_statusdaftarulang on t_camaru "
+        "for each row execute function test_tolak()"));
+    TfrmInputPembayaranDaftarUlangCamaru desk;
+    choose(desk.Bar.cmbKelompokStudi, QStringLiteral("R"));
+    choose(desk.Bar.cmbJalurMasuk, QStringLiteral("A"));
+    choose(desk.Bar.cmbLokasiDaftar, QStringLiteral("1"));
+    desk.edtNoBilling->setText(QStringLiteral("100701"));
+    desk.btnBrowse->click();
+    testDialogs().confirmAnswers = {true};
+    desk.Panel->BitBtn1->click();
+    testdb::exec(QStringLiteral("drop trigger test_tolak on t_camaru; drop function test_tolak()"));
+    EXPECT_EQ(lines(701), (QStringList{QLatin1String(Unpaid1), QLatin1String(Unpaid2)}));
+    ASSERT_FALSE(testDialogs().shown.isEmpty());
+    EXPECT_TRUE(testDialogs().shown.last().text.contains(QStringLiteral("status ditolak")));
+}
+
+TEST_F(ApplicantBills, TheDeskFindsNobodyForAnUnknownNumberAndHidesTheLines)
+{
+    postAll();
+    TfrmInputPembayaranDaftarUlangCamaru desk;
+    choose(desk.Bar.cmbKelompokStudi, QStringLiteral("R"));
+    choose(desk.Bar.cmbJalurMasuk, QStringLiteral("A"));
+    choose(desk.Bar.cmbLokasiDaftar, QStringLiteral("1"));
+    desk.btnBrowse->click();
+    EXPECT_EQ(testDialogs().texts(), QStringList{QStringLiteral("NO BILLING KOSONG")});
+    for (const char *number : {"100703", "999999"}) {
+        testDialogs().reset();
+        desk.edtNoBilling->setText(QLatin1String(number));
+        desk.btnBrowse->click();
+        EXPECT_TRUE(desk.Panel->edtNama->text().isEmpty()) << number;
+        EXPECT_FALSE(desk.Panel->grpBPP->isVisibleTo(&desk)) << number;
+        EXPECT_TRUE(testDialogs().shown.isEmpty()) << number;
+    }
+}
+
+TEST_F(ApplicantBills, TheManualFormFeeWritesPaidAndWithdrawsWithEmptyTexts)
+{
+    FixedClock clock(QDateTime(QDate(2026, 12, 14), QTime(9, 30)));
+    testdb::exec(QStringLiteral("insert into web_penjualanformulir (f_angkatan, f_nomorkwitansi, f_nama, "
+                                "f_kelompokstudi, f_hargaformulir) values ('2026', '1000501', 'DEDI', 'R', 150000), "
+                                "('2025', '1000502', 'LAMA', 'R', 150000)"));
+    auto row = [] {
+        return testdb::value(QStringLiteral("select f_statusbayar || '|' || f_bayarvia || '|' || f_tglbayar from "
+                                            "web_penjualanformulir where f_nomorkwitansi = '1000501'"));
+    };
+    TfrmPembayaranManualCamaru d;
+    d.edtNoPendaftaran->setText(QStringLiteral("1000502"));
+    d.btnOK->click();
+    EXPECT_TRUE(d.txtNama->text().isEmpty()) << "another cohort's sale";
+    EXPECT_FALSE(d.btnLunas->isEnabled());
+
+    d.edtNoPendaftaran->setText(QStringLiteral("1000501"));
+    d.btnOK->click();
+    EXPECT_EQ(d.txtNama->text(), QStringLiteral("DEDI"));
+    EXPECT_EQ(d.txtTagihan->text(), QStringLiteral("150000"));
+    testDialogs().confirmAnswers = {true};
+    d.btnLunas->click();
+    EXPECT_EQ(row(), QStringLiteral("Y|MANUAL|14/12/2026"));
+    EXPECT_EQ(d.txtLunas->text(), QStringLiteral("Y"));
+    d.btnLunas->click();
+    EXPECT_EQ(testDialogs().texts().last(), QStringLiteral("CAMARU SUDAH MEMBAYAR LUNAS"));
+    testDialogs().confirmAnswers = {true};
+    d.btnReset->click();
+    EXPECT_EQ(row(), QStringLiteral("T||"));
+    EXPECT_EQ(testdb::value(QStringLiteral("select count(*) from web_penjualanformulir where f_bayarvia is null or "
+                                           "f_tglbayar is null")),
+              QStringLiteral("0"));
+}
