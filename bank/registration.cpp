@@ -1,10 +1,27 @@
 #include "bank/registration.h"
 
+#include "bank/frmExportFormulirJSP.h"
+#include "bank/unitExportFormulirVOVU.h"
 #include "bank/unitExportFormulirbankMandiri.h"
+#include "bank/unitExportJalurKerjasama.h"
+#include "bank/unitExportTagihanMandiri.h"
+#include "bank/unitExportTagihanMandiriDOV.h"
+#include "bank/unitExportTagihanMandiriDOZ.h"
+#include "bank/unitExportTagihanMandiriNKRI.h"
+#include "bank/unitExportTagihanMandiriSLB.h"
+#include "bank/unitExportTagihanMandiriVOVU.h"
+#include "bank/unitExportTagihanMandiriVOVUCadangan.h"
+#include "bank/unitLaporanRealtimeH2H.h"
 #include "platform/mdi.h"
 
 void registerBankWindows()
 {
     // The registration billing numbers and their bill files.
     registerWindows<TfrmExportBankMandiri>();
+    // The form-buyer accounts per track, the re-registration bills per track and the
+    // host-to-host payment report.
+    registerWindows<TfrmExportJalurKerjasama, TfrmExportFormulirVOVU, TfrmExportFormulirJSP1,
+                    TfrmExportTagihanJSPMandiri, TfrmExportTagihanDOVMandiri, TfrmExportTagihanVOVUMandiri,
+                    TfrmExportTagihanVOVUCadanganMandiri, TfrmExportTagihanNKRIMandiri, TfrmExportTagihanSLBMandiri,
+                    TfrmExportTagihanDOZMandiri, TfrmLaporanRealtimeH2HMandiri>();
 }
