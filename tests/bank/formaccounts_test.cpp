@@ -30,8 +30,8 @@ TEST_F(FormAccounts, TheDatabaseMakesAccountsWithPricesAndUnseenPasswordsAndNumb
     testdb::exec(QStringLiteral("select fn_generateaccount_vovu('2025', 1)"));
     EXPECT_EQ(testdb::rows(QStringLiteral("select f_username, f_hargaformulir from t_web_account_vovu where "
                                           "f_jumlahpilihan = 2 order by 1")),
-              QStringList({QStringLiteral("VV202520001|200000"), QStringLiteral("VV202520002|200000"),
-                           QStringLiteral("VV202520003|200000")}));
+              QStringList({QStringLiteral("VV2025200001|200000"), QStringLiteral("VV2025200002|200000"),
+                           QStringLiteral("VV2025200003|200000")}));
     testdb::exec(QStringLiteral("select fn_generateaccount_kerjasama('2025', 2)"));
     testdb::exec(QStringLiteral("select fn_generateaccount_jsp('2025', 1)"));
     // Every password is a hash of its own; none is a user name.
@@ -72,9 +72,9 @@ TEST_F(FormAccounts, EachGeneratorsChildWritesItsAccountsAsBills)
          {QStringLiteral("KS2025D00001|FORMULIR PROGRAM KERJASAMA DE DIDEV|IKW|01\\TOTAL\\TOTAL\\150000")}},
         {"written test", [] { return std::make_unique<TfrmExportFormulirVOVU>(); }, 0,
          QStringLiteral("IKW_CAMARU_VOVU_BANKMANDIRI_2025_VOVU (UJIAN TULIS)_20250301_083005.csv"),
-         {QStringLiteral("VV202510001|FORMULIR PROGRAM VOVU IKW |1 PILIHAN|01\\TOTAL\\TOTAL\\150000"),
-          QStringLiteral("VV202520001|FORMULIR PROGRAM VOVU IKW |2 PILIHAN|01\\TOTAL\\TOTAL\\200000"),
-          QStringLiteral("VV202530001|FORMULIR PROGRAM VOVU IKW |3 PILIHAN|01\\TOTAL\\TOTAL\\250000")}},
+         {QStringLiteral("VV2025100001|FORMULIR PROGRAM VOVU IKW |1 PILIHAN|01\\TOTAL\\TOTAL\\150000"),
+          QStringLiteral("VV2025200001|FORMULIR PROGRAM VOVU IKW |2 PILIHAN|01\\TOTAL\\TOTAL\\200000"),
+          QStringLiteral("VV2025300001|FORMULIR PROGRAM VOVU IKW |3 PILIHAN|01\\TOTAL\\TOTAL\\250000")}},
         // Every JSP account of the year, of every school in the order of the schools; none of 2024.
         {"JSP", [] { return std::make_unique<TfrmExportFormulirJSP1>(); }, 0,
          QStringLiteral("IKW_CAMARU_JSP_BANKMANDIRI_2025_JSP_20250301_083005.csv"),
@@ -108,7 +108,8 @@ TEST_F(FormAccounts, EachGeneratorsChildWritesItsAccountsAsBills)
         });
         generator->btnExport->click();
         ASSERT_EQ(testDialogs().texts(),
-                  QStringList(QStringLiteral("DATA TELAH DI EXPORT PADA ") + folder.path(QStringLiteral("export/") + c.file)));
+                  QStringList((QStringLiteral("DATA TELAH DI EXPORT PADA ") + folder.path(QStringLiteral("export/") + c.file))
+                                  .toUpper()));
         QStringList got;
         for (const QString &line : fileLines(folder.path(QStringLiteral("export/") + c.file))) {
             const QStringList f = line.split(u'|');

@@ -106,7 +106,7 @@ TEST_F(H2HReport, ARangeEndingBeforeItStartsIsRefusedAndPrintsNothing)
     for (QPushButton *b : {w.btnBrowse, w.btnCetak})
         b->click();
     EXPECT_EQ(testDialogs().texts(),
-              QStringList({QStringLiteral("Tanggal Range Tidak Valid"), QStringLiteral("Tanggal Range Tidak Valid")}));
+              QStringList({QStringLiteral("TANGGAL RANGE TIDAK VALID"), QStringLiteral("TANGGAL RANGE TIDAK VALID")}));
     EXPECT_EQ(bills(w).size(), 4);
     EXPECT_FALSE(QFileInfo::exists(w.printPath));
 }

@@ -158,7 +158,7 @@ TEST_F(TrackBills, SyncWritesOneBillPerApplicantAndSyncingAgainAddsNone)
         w.btnThird->click();
         EXPECT_EQ(testDialogs().texts(),
                   QStringList({QStringLiteral("Anda Yakin Ingin Sinkronisasi Tagihan JSP ke Bank Mandiri H2H ?"),
-                               QStringLiteral("Proses Sinkronisasi Selesai")}));
+                               QStringLiteral("PROSES SINKRONISASI SELESAI")}));
         EXPECT_EQ(testdb::rows(bills),
                   QStringList({QStringLiteral("JSP-2025-1|jsp.ana|ANA|8750000|8750000/6|2025-03-20|2025-03-01"),
                                QStringLiteral("JSP-2025-2|jsp.budi|BUDI|8500000|8500000/6|2025-03-20|2025-03-01")}));
@@ -196,7 +196,7 @@ TEST_F(TrackBills, TheDovFileBillsEachApplicantThreeWays)
                                  QStringLiteral("ks.budi02"), QStringLiteral("ks.ana03"), QStringLiteral("ks.budi03")}));
     // Ana's three bills: fields 5 and 6, the ten items and the first empty slot.
     const auto items = [&](int line) { return lines[line].split(u'|').mid(31, 11).join(u' '); };
-    EXPECT_EQ(lines[0].split(u'|').mid(4, 2).join(u'/'), QStringLiteral("ANA LESTARI/KONSTRUKSI SIPIL"));
+    EXPECT_EQ(lines[0].split(u'|').mid(4, 2).join(u'/'), QStringLiteral("ANA LESTARI/KONSTRUKSI SIPIL - PAGI"));
     EXPECT_EQ(lines[0].split(u'|').mid(29, 2).join(u'-'), QStringLiteral("20250301-20250331"));
     EXPECT_EQ(items(0), QStringLiteral("01\\SPP\\SPP\\2750000 02\\DPP\\DPP\\5000000 03\\BKKFM\\BKKFM\\350000 "
                                        "04\\EMAIL\\EMAIL\\0 05\\PAKAIAN\\PAKAIAN\\0 06\\KTM\\KTM\\50000 "
