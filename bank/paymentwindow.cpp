@@ -26,6 +26,16 @@ QString PaymentWindowBox::toText() const
     return to().toString(QStringLiteral("dd/MM/yyyy"));
 }
 
+QDateEdit *makeBankDateEdit(QWidget *owner, const char *name, const QDate &date)
+{
+    auto *edit = new QDateEdit(owner);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    edit->setCalendarPopup(true);
+    edit->setDate(date);
+    return edit;
+}
+
 PaymentWindowBox makePaymentWindowBox(QWidget *owner, int days)
 {
     PaymentWindowBox box;
@@ -34,11 +44,7 @@ PaymentWindowBox makePaymentWindowBox(QWidget *owner, int days)
     auto *form = new QFormLayout(box.group);
     const QDate today = Now().date();
     auto date = [&](const char *name, const QString &label, const QDate &value) {
-        auto *edit = new QDateEdit(box.group);
-        edit->setObjectName(QString::fromLatin1(name));
-        edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        edit->setCalendarPopup(true);
-        edit->setDate(value);
+        QDateEdit *edit = makeBankDateEdit(box.group, name, value);
         form->addRow(label, edit);
         return edit;
     };

@@ -23,3 +23,5 @@ struct PaymentWindowBox {
 };
 
 PaymentWindowBox makePaymentWindowBox(QWidget *owner, int days);
+// A named date field shown "dd/MM/yyyy" with a calendar.
+QDateEdit *makeBankDateEdit(QWidget *owner, const char *name, const QDate &date);

@@ -1,5 +1,6 @@
 #include "bank/unitLaporanRealtimeH2H.h"
 
+#include "bank/paymentwindow.h"
 #include "database/loginstate.h"
 #include "database/messages.h"
 #include "database/statements.h"
@@ -57,16 +58,8 @@ TfrmLaporanRealtimeH2HMandiri::TfrmLaporanRealtimeH2HMandiri(QWidget *parent) : 
                                              QStringLiteral("Laporan Pembayaran Host2Host Mandiri"));
     auto *row = new QHBoxLayout;
     layout->addLayout(row);
-    auto date = [this](const char *name) {
-        auto *edit = new QDateEdit(this);
-        edit->setObjectName(QString::fromLatin1(name));
-        edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        edit->setCalendarPopup(true);
-        edit->setDate(Now().date());
-        return edit;
-    };
-    edtTanggal1 = date("edtTanggal1");
-    edtTanggal2 = date("edtTanggal2");
+    edtTanggal1 = makeBankDateEdit(this, "edtTanggal1", Now().date());
+    edtTanggal2 = makeBankDateEdit(this, "edtTanggal2", Now().date());
     row->addWidget(new QLabel(QStringLiteral("Tanggal Pembayaran"), this));
     row->addWidget(edtTanggal1);
     row->addWidget(new QLabel(QStringLiteral("s/d"), this));

@@ -46,6 +46,11 @@ int main(int argc, char **argv)
         for (const QString &f : files)
             bytes += QFileInfo(f).size();
 
+        // The share of the chunk queries alone: each sorts the whole view for its OFFSET.
+        const double queriesMs = bestOf(3, [&] {
+            for (int k = 1; k <= TfrmExportBankMandiri::fileCount(bills); ++k)
+                nativeRows(TfrmExportBankMandiri::chunkQuery(k));
+        });
         const QString copyFile = dir.path() + QStringLiteral("/copy.txt");
         const double psqlMs = bestOf(3, [&] {
             QProcess p;
@@ -57,9 +62,9 @@ int main(int argc, char **argv)
             if (p.exitCode() != 0)
                 throw TarveloError(QString::fromUtf8(p.readAllStandardError()));
         });
-        std::printf("bill files: %d bills in %lld files (%lld bytes) %.1f ms; psql \\copy of the same select %.1f ms "
-                    "(%lld bytes); ratio %.2f (goal <= 2)\n",
-                    bills, (long long)files.size(), (long long)bytes, exportMs, psqlMs,
+        std::printf("bill files: %d bills in %lld files (%lld bytes) %.1f ms, of which the chunk queries %.1f ms; psql "
+                    "\\copy of the same select %.1f ms (%lld bytes); ratio %.2f (goal <= 2)\n",
+                    bills, (long long)files.size(), (long long)bytes, exportMs, queriesMs, psqlMs,
                     (long long)QFileInfo(copyFile).size(), exportMs / psqlMs);
         execNative(QStringLiteral("delete from t_billingformulir"));
     } catch (const TarveloError &e) {
