@@ -178,12 +178,12 @@ const FormAccountTrack &kerjasamaAccounts()
                        " FROM t_web_account_kerjasama WHERE (f_angkatan, f_jalurmasuk) = (:angkatan, :jalurmasuk) "
                        "order by f_username "),
         QStringLiteral("IKW_CAMARU_KERJASAMA_BANKMANDIRI_"),
-        [](const Dataset &row) {
+        [](const Dataset &row) -> QString {
             return rowText(row, "f_jalurmasuk") == QLatin1String("C")
                        ? QStringLiteral("FORMULIR PROGRAM KERJASAMA DOV")
                        : QStringLiteral("FORMULIR PROGRAM KERJASAMA DE DIDEV");
         },
-        [](const Dataset &) { return QStringLiteral("IKW"); }};
+        [](const Dataset &) -> QString { return QStringLiteral("IKW"); }};
     return t;
 }
 
@@ -212,8 +212,8 @@ const FormAccountTrack &vovuAccounts()
                        "f_hargaformulir       FROM t_web_account_vovu WHERE (f_angkatan, f_jalurmasuk) = (:angkatan, "
                        ":jalurmasuk) order by f_jumlahpilihan, f_username "),
         QStringLiteral("IKW_CAMARU_VOVU_BANKMANDIRI_"),
-        [](const Dataset &) { return QStringLiteral("FORMULIR PROGRAM VOVU IKW "); },
-        [](const Dataset &row) { return rowText(row, "f_jumlahpilihan") + QStringLiteral(" PILIHAN"); }};
+        [](const Dataset &) -> QString { return QStringLiteral("FORMULIR PROGRAM VOVU IKW "); },
+        [](const Dataset &row) -> QString { return rowText(row, "f_jumlahpilihan") + QStringLiteral(" PILIHAN"); }};
     return t;
 }
 
@@ -239,7 +239,7 @@ const FormAccountTrack &jspAccounts()
                        "f_hargaformulir FROM t_web_account_jsp    WHERE (f_angkatan) = (:angkatan) order by  f_kodesmu, "
                        "f_username "),
         QStringLiteral("IKW_CAMARU_JSP_BANKMANDIRI_"),
-        [](const Dataset &) { return QStringLiteral("FORMULIR PROGRAM JSP IKW "); },
-        [](const Dataset &) { return QStringLiteral("1 PILIHAN"); }};
+        [](const Dataset &) -> QString { return QStringLiteral("FORMULIR PROGRAM JSP IKW "); },
+        [](const Dataset &) -> QString { return QStringLiteral("1 PILIHAN"); }};
     return t;
 }
