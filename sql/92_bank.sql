@@ -273,7 +273,7 @@ $$;
 -- first academic year, and the development contribution (fee type 2) he pledged when the
 -- tariff has none. Items already paid keep their amount; the others take the tariff's.
 -- An id that is no web-track applicant posts nothing. Returns the items written.
-create or replace function fn_postingtagihancamaru(camaru_id integer) returns integer
+create or replace function fn_postingtagihanmahasiswabaru(camaru_id integer) returns integer
 language plpgsql as $$
 declare
   m t_mahasiswabaru;
@@ -309,7 +309,7 @@ $$;
 
 -- Takes back a web-track applicant's initial bill: the items nothing was paid on go,
 -- paid ones stay. Returns the items removed.
-create or replace function fn_resettagihancamaru(camaru_id integer) returns integer
+create or replace function fn_resettagihanmahasiswabaru(camaru_id integer) returns integer
 language plpgsql as $$
 declare
   removed integer;
@@ -319,6 +319,14 @@ begin
   return removed;
 end
 $$;
+
+-- The bill windows post and reset by applicant id; web-track and written-test applicants
+-- share one id sequence, so the id tells whose bill it is. The written-test applicants'
+-- bill lines join these two definitions where they are defined.
+create or replace function fn_postingtagihancamaru(camaru_id integer) returns integer
+language sql as $$ select fn_postingtagihanmahasiswabaru(camaru_id) $$;
+create or replace function fn_resettagihancamaru(camaru_id integer) returns integer
+language sql as $$ select fn_resettagihanmahasiswabaru(camaru_id) $$;
 
 -- The key of an applicant's re-registration bill in the host-to-host tables; JSP bills
 -- begin "JSP", which is how the payment report tells them.
