@@ -10,11 +10,16 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace {
 
 // A character the code page lacks becomes "?" (a pair of surrogates is one character).
 QString billFileText(const QString &text)
 {
+    // Nearly every field is plain ASCII, which the code page holds as it is.
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+        return text;
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {

@@ -1,6 +1,7 @@
 #include "bank/unitExportFormulirbankMandiri.h"
 
 #include "bank/billfile.h"
+#include "bank/billwindow.h"
 #include "database/messages.h"
 #include "database/statements.h"
 #include "database/textroutines.h"
@@ -31,11 +32,6 @@ GridFill exportMandiriFill()
     fill.margin = 10;
     return fill;
 }
-
-struct ExportWaitCursor {
-    ExportWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~ExportWaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 } // namespace
 
@@ -112,7 +108,7 @@ void TfrmExportBankMandiri::CreateBillingNumbers()
 {
     if (Confirm(QStringLiteral("Sistem akan membuat daftar formulir baru sejumlah = ") + edtFormulir->text() +
                 QStringLiteral("?"))) {
-        ExportWaitCursor wait;
+        BankWaitCursor wait;
         execNative(QStringLiteral("select fn_export_data_bankmandiri(:formulir)"),
                    {{QStringLiteral("formulir"), edtFormulir->text().trimmed()}});
     }

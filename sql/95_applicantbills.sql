@@ -89,12 +89,17 @@ $$;
 
 -- Writes an applicant's lines from the tariff of his cohort, study group, accepted
 -- programme and class: a missing line is made, an unpaid line takes the tariff's amount,
--- a line with a payment stays as it is. Returns the lines made or changed.
+-- a line with a payment stays as it is. Returns the lines made or changed. Web-track and
+-- written-test applicants share one id sequence, so the id tells whose bill it is: a
+-- web-track applicant's initial bill is posted by fn_postingtagihanmahasiswabaru.
 create or replace function fn_postingtagihancamaru(camaru_id integer) returns integer
 language plpgsql as $$
 declare
   n integer;
 begin
+  if exists (select 1 from t_mahasiswabaru where f_mahasiswabaru_id = fn_postingtagihancamaru.camaru_id) then
+    return fn_postingtagihanmahasiswabaru(camaru_id);
+  end if;
   insert into t_keuangancamaru as k (f_camaru_id, f_kode, f_nilaisaldo)
   select c.f_camaru_id, t.f_kode, t.f_tarif
     from t_camaru c
@@ -144,10 +149,14 @@ begin
 end
 $$;
 
--- An applicant's bill from the tariff again: his unpaid lines go and are posted anew.
+-- An applicant's bill from the tariff again: his unpaid lines go and are posted anew. A
+-- web-track applicant's unpaid items are taken back (fn_resettagihanmahasiswabaru).
 create or replace function fn_resettagihancamaru(camaru_id integer) returns integer
 language plpgsql as $$
 begin
+  if exists (select 1 from t_mahasiswabaru where f_mahasiswabaru_id = fn_resettagihancamaru.camaru_id) then
+    return fn_resettagihanmahasiswabaru(camaru_id);
+  end if;
   delete from t_keuangancamaru k
    where k.f_camaru_id = fn_resettagihancamaru.camaru_id and k.f_jumlahbayar = 0 and k.f_statuslunas <> 'Y';
   return fn_postingtagihancamaru(camaru_id);

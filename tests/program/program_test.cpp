@@ -104,6 +104,11 @@ TEST_F(ProgramCommands, ListsTheCommandsStillOpeningAPlaceholder)
     for (const char *h : {"MN1_4_1Click", "MN1_4_2Click", "MN1_4_4Click", "MN1_10_11Click", "MN1_10_12Click",
                           "MN9_3_9Click"})
         EXPECT_FALSE(pending.contains(QLatin1String(h))) << h;
+    // The bank's form accounts and re-registration bills per track and the host-to-host report.
+    for (const char *h : {"MN9_3_8Click", "MN_1_1_1Click", "MN1_1_2Click", "MN1_1_3Click", "MN_1_5_1Click",
+                          "ExportTagihanDOVPoint2HostBankMandiri1Click", "MN1_5_3Click", "MN1_5_4Click", "MN1_5_5Click",
+                          "MN1_5_6Click", "MN1_5_7Click", "MN3_5_10Click"})
+        EXPECT_FALSE(pending.contains(QLatin1String(h))) << h;
     // The re-registration desks, their browse, the evaluation runs and their results.
     for (const char *h : {"MN1_11_1Click", "MN1_11_2Click", "MN1_11_3Click", "MN1_11_4Click", "MN1_11_5Click",
                           "MN1_11_6Click", "MN1_11_7Click", "MN1_11_8Click", "MN1_11_10Click", "MN1_12_1Click",

@@ -1,0 +1,75 @@
+// The bill files of the registration billing numbers: N bills (30,000 unless the first
+// argument gives another count) written by the export of the billing-number window, in
+// files of 10,000, beside psql's \copy of the same ordered select into a file. Goal: the
+// export within 2x of psql. Connection from TARVELO_BENCH_PGHOST / _PGPORT / _PGUSER / _DB.
+#include "bank/unitExportFormulirbankMandiri.h"
+#include "bench/benchutil.h"
+#include "database/errors.h"
+#include "database/statements.h"
+#include "platform/sysinfo.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const int bills = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 30000;
+    const BenchConnection c;
+    c.connectDataModule();
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("export"));
+    setProgramFolder(dir.path());
+    try {
+        // The bills of the settings' cohort: the bench's own, its stock emptied first.
+        for (const char *sql : {
+                 "insert into t_utility (f_angkatanpmb) select 2025 where not exists (select 1 from t_utility)",
+                 "delete from t_billingformulir",
+                 "insert into t_billingformulir (f_billing_no, f_angkatan, f_jumlahpilihan, f_urutan, f_hargaformulir,"
+                 " f_tanggalawal, f_tanggalakhir) select u.f_angkatanpmb || '1' || lpad(g::text, 6, '0'),"
+                 " u.f_angkatanpmb, 1, g, 150000, date '2025-01-02', date '2025-12-31'"
+                 " from t_utility u, generate_series(1, :n) g",
+                 "analyze t_billingformulir"}) {
+            const QString text = QString::fromLatin1(sql);
+            execNative(text, text.contains(QStringLiteral(":n")) ? StatementParams{{QStringLiteral("n"), bills}}
+                                                                 : StatementParams{});
+        }
+        TfrmExportBankMandiri window;
+        QStringList files;
+        const double exportMs = bestOf(3, [&] { files = window.ExportAll(); });
+        qint64 bytes = 0;
+        for (const QString &f : files)
+            bytes += QFileInfo(f).size();
+
+        // The share of the chunk queries alone: each sorts the whole view for its OFFSET.
+        const double queriesMs = bestOf(3, [&] {
+            for (int k = 1; k <= TfrmExportBankMandiri::fileCount(bills); ++k)
+                nativeRows(TfrmExportBankMandiri::chunkQuery(k));
+        });
+        const QString copyFile = dir.path() + QStringLiteral("/copy.txt");
+        const double psqlMs = bestOf(3, [&] {
+            QProcess p;
+            p.start(QStringLiteral("psql"),
+                    {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-h"), c.host, QStringLiteral("-p"),
+                     c.port, QStringLiteral("-U"), c.user, QStringLiteral("-d"), c.db, QStringLiteral("-c"),
+                     QStringLiteral("\\copy (select * from web_export_mandiri order by f_1) to '%1'").arg(copyFile)});
+            p.waitForFinished(-1);
+            if (p.exitCode() != 0)
+                throw TarveloError(QString::fromUtf8(p.readAllStandardError()));
+        });
+        std::printf("bill files: %d bills in %lld files (%lld bytes) %.1f ms, of which the chunk queries %.1f ms; psql "
+                    "\\copy of the same select %.1f ms (%lld bytes); ratio %.2f (goal <= 2)\n",
+                    bills, (long long)files.size(), (long long)bytes, exportMs, queriesMs, psqlMs,
+                    (long long)QFileInfo(copyFile).size(), exportMs / psqlMs);
+        execNative(QStringLiteral("delete from t_billingformulir"));
+    } catch (const TarveloError &e) {
+        std::fprintf(stderr, "bench_bank: %s\n", qPrintable(e.message()));
+        return 1;
+    }
+    return 0;
+}
