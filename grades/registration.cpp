@@ -5,10 +5,17 @@
 #include "grades/frmEntriNilaiUAS.h"
 #include "grades/frmEntriNilaiUTS.h"
 #include "grades/unitBatasInputNilai.h"
+// transcripts
+#include "grades/unitEditTranskrip.h"
+#include "grades/unitNilaiMahasiswa.h"
+#include "grades/unitNilaiMahasiswaTranskrip.h"
+#include "grades/unitTranskripPindahan.h"
 #include "platform/mdi.h"
 
 void registerGradeWindows()
 {
     registerWindows<TfrmBatasInputNilai, TfrmInputNilai, TfrmInputNilaiSkill, TfrmInputNilaiUTS,
                     TfrmInputNilaiUAS>();
+    // transcripts
+    registerWindows<TfrmNilaiMahasiswa, TfrmNilaiMahasiswaTranskrip, TfrmEditTranskrip, TfrmTranskripPindahan>();
 }
