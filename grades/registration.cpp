@@ -7,8 +7,15 @@
 #include "grades/unitBatasInputNilai.h"
 #include "platform/mdi.h"
 
+// Class evaluation: semester evaluation, marksheets, semester recap.
+#include "grades/unitCetakKHS.h"
+#include "grades/unitEvaluasiSemester.h"
+#include "grades/unitRekapitulasiNilaiSemester.h"
+
 void registerGradeWindows()
 {
     registerWindows<TfrmBatasInputNilai, TfrmInputNilai, TfrmInputNilaiSkill, TfrmInputNilaiUTS,
                     TfrmInputNilaiUAS>();
+    // Class evaluation: semester evaluation, marksheets, semester recap.
+    registerWindows<TfrmEvaluasiSemester, TfrmCetakKHS, TfrmRekapitulasiNilaiSemester>();
 }

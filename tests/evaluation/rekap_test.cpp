@@ -1,0 +1,65 @@
+// The semester recap on the real database: two columns per course of the package, each
+// student's letters and products under their own course, the total and the absences, the
+// package without courses, and the course view with the IP.
+
+#include "tests/evaluation/fixture.h"
+
+#include "grades/unitRekapitulasiNilaiSemester.h"
+#include "platform/stringgrid.h"
+#include "tests/support/gui.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+using Recap = Evaluation;
+using W = TfrmRekapitulasiNilaiSemester;
+
+QStringList headers(const TStringGrid *grid)
+{
+    QStringList out;
+    for (int c = 0; c < grid->ColCount(); ++c)
+        out << grid->Cells(c, 0);
+    return out;
+}
+
+TEST_F(Recap, EachLetterGoesUnderItsOwnCourseAndTheTotalAddsTheProducts)
+{
+    testdb::exec("insert into t_mahasiswaabsensi (f_mahasiswa_id, f_thakad, f_semester, f_tanggal, f_minggu_ke,"
+                 " f_hadir_jam_1, f_hadir_jam_2, f_hadir_jam_3) values (9503, '2025/2026', 1, '2025-09-01', 1, 'I', 'T', 'T')");
+    testdb::exec("select fn_proseskelakuanmhs(9503, '2025/2026', 1::smallint, 1::smallint, 'B')");
+    W w;
+    EXPECT_EQ(w.Chain->paket(), ""); // no package at opening: the header alone
+    EXPECT_EQ(w.Grid->ColCount(), 12);
+    chooseClass(*w.Chain);
+    EXPECT_EQ(headers(w.Grid).mid(10), QStringList({"AM x SKS", "IP", "ALJABAR", "2", "CITRA", "3", "DESAIN", "2"}));
+    w.btnBrowse->click();
+    EXPECT_TRUE(w.btnBrowse->isEnabled());
+    // CAKRA has no CITRA: its pair stays empty and DESAIN's letter stays under DESAIN.
+    EXPECT_EQ(gridRows(w.Grid, 2, 17), QStringList({"N01|ANI|0|0|0||||21|3.00|A|8|B|9|C|4",
+                                                    "N02|BUDI|0|0|0||||6|1.20|B|6|E|0||0",
+                                                    "N03|CAKRA|1|2|3|BAIK|||12|3.00|C|4|||A|8"}));
+
+    ModalScripts modals;
+    QStringList shown;
+    modals.on("TPeriodGradeView", [&](QWidget *v) {
+        shown = column(v->findChild<TStringGrid *>(QStringLiteral("Grid")), 2);
+        shown.prepend(v->findChild<QLineEdit *>(QStringLiteral("edtIP"))->text());
+    });
+    w.resize(1400, 700);
+    w.show();
+    doubleClickRow(w.Grid, 3);
+    EXPECT_EQ(shown, QStringList({"3.00", "ALJABAR", "DESAIN"}));
+
+    // A package without schedule rows: the twelve columns alone.
+    chooseClass(*w.Chain, "2");
+    w.Chain->cmbKelas->setCurrentText(QStringLiteral("B"));
+    Q_EMIT w.Chain->changed(TClassChain::Kelas);
+    w.btnBrowse->click();
+    EXPECT_EQ(w.Grid->ColCount(), 12);
+    EXPECT_TRUE(w.Grid->IsEmptyList());
+}
+
+} // namespace
