@@ -5,6 +5,10 @@
 #include "grades/frmEntriNilaiUAS.h"
 #include "grades/frmEntriNilaiUTS.h"
 #include "grades/unitBatasInputNilai.h"
+#include "grades/frmCetakNilaiMhs.h"
+#include "grades/unitCetakNilaiMhsTemplate.h"
+#include "grades/unitCetakRangking.h"
+#include "grades/unitKelakuan.h"
 #include "platform/mdi.h"
 
 // Class evaluation: semester evaluation, marksheets, semester recap.
@@ -18,4 +22,6 @@ void registerGradeWindows()
                     TfrmInputNilaiUAS>();
     // Class evaluation: semester evaluation, marksheets, semester recap.
     registerWindows<TfrmEvaluasiSemester, TfrmCetakKHS, TfrmRekapitulasiNilaiSemester>();
+    // Grade lists, blank mark forms, behaviour grades and the IPS ranking.
+    registerWindows<TfrmCetakNilai, TfrmCetakNilaiTemplate, TfrmKelakuan, TfrmCetakRangking>();
 }

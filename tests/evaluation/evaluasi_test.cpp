@@ -6,7 +6,12 @@
 
 #include "grades/unitEvaluasiSemester.h"
 #include "platform/stringgrid.h"
+#include "platform/exportroot.h"
+#include "tests/classlists/xlsread.h"
 #include "tests/support/gui.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <QComboBox>
 #include <QPushButton>
@@ -84,6 +89,29 @@ TEST_F(SemesterEvaluation, ADoubleClickShowsTheStudentsCoursesOfThePeriod)
     doubleClickRow(w.Grid, findRow(w.Grid, 3, QStringLiteral("CAKRA")));
     EXPECT_EQ(shown, QStringList({"frmEvaluasiSemester1", "U101|ALJABAR|||65.00|65.00|C",
                                   "U301|DESAIN|||90.00|90.00|A"}));
+}
+
+// The name proposed for the workbook carries the programme and today; the dialog's name
+// without an extension gets ".xls"; the sheet leaves the id out while the grid keeps it.
+TEST_F(SemesterEvaluation, TheExportWritesTheListWithoutItsIdColumn)
+{
+    FixedClock clock(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
+    W w;
+    chooseClass(*w.Chain);
+    w.btnBrowse->click();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("evaluasi"));
+    testDialogs().reset();
+    testDialogs().fileAnswers = {QString(), path};
+    w.BitBtn1->click(); // cancelled: nothing written, the list as it was
+    EXPECT_EQ(testDialogs().fileFolders.value(0), ExportRootFile(QStringLiteral("EvaluasiMarkSheet_GEDUNG UJI_05032024")));
+    EXPECT_EQ(column(w.Grid, 3).size(), 3);
+    w.BitBtn1->click();
+    const QStringList sheet = readWorkbook(path + QStringLiteral(".xls")).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(sheet.size(), 4);
+    EXPECT_EQ(sheet[0], "NO|NIM|NAMA|ANGKATAN|SKS PROGRAM|IPS|STATUS LULUS|JML MATAKULIAH|JML ENTRI NILAI|KOMPENSASI");
+    EXPECT_TRUE(sheet[1].startsWith(QStringLiteral("n:1|N01|ANI|"))) << sheet[1].toStdString();
+    EXPECT_EQ(column(w.Grid, 1), QStringList({"9501", "9502", "9503"}));
 }
 
 } // namespace

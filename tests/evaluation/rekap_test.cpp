@@ -6,7 +6,12 @@
 
 #include "grades/unitRekapitulasiNilaiSemester.h"
 #include "platform/stringgrid.h"
+#include "platform/exportroot.h"
+#include "tests/classlists/xlsread.h"
 #include "tests/support/gui.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -60,6 +65,29 @@ TEST_F(Recap, EachLetterGoesUnderItsOwnCourseAndTheTotalAddsTheProducts)
     w.btnBrowse->click();
     EXPECT_EQ(w.Grid->ColCount(), 12);
     EXPECT_TRUE(w.Grid->IsEmptyList());
+}
+
+// The proposed name follows programme, package and class; cancelled or not, the grid is
+// rebuilt with its id column.
+TEST_F(Recap, TheExportWritesTheRecapWithoutItsIdColumn)
+{
+    W w;
+    chooseClass(*w.Chain);
+    w.btnBrowse->click();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("rekap.xls"));
+    testDialogs().reset();
+    testDialogs().fileAnswers = {QString(), path};
+    w.BitBtn1->click();
+    EXPECT_EQ(testDialogs().fileFolders.value(0), ExportRootFile(QStringLiteral("Eval_GEDUNG UJI_Kelas_1A.xls")));
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(column(w.Grid, 1), QStringList({"9501", "9502", "9503"}));
+    w.BitBtn1->click();
+    const QStringList sheet = readWorkbook(path).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(sheet.size(), 4);
+    EXPECT_TRUE(sheet[0].startsWith(QStringLiteral("NO|NIM|NAMA|IZIN|"))) << sheet[0].toStdString();
+    EXPECT_TRUE(sheet[3].contains(QStringLiteral("|C|n:4|||A|n:8"))) << sheet[3].toStdString();
+    EXPECT_EQ(column(w.Grid, 1), QStringList({"9501", "9502", "9503"}));
 }
 
 } // namespace
