@@ -28,7 +28,7 @@ TEST_F(SemesterEvaluation, TheListShowsTheActiveStudentsOfTheClassPackageUntilAC
     w.btnBrowse->click();
     // Newest intake first, then by name; DEWI is in class B.
     EXPECT_EQ(gridRows(w.Grid, 2, 10),
-              QStringList({"N01|ANI|2020|7|3.00||3|3|0", "N02|BUDI|2020|7|1.20||3|2|0", "N03|CAKRA|2020|4|3.00||2|2|0"}));
+              QStringList({"N01|ANI|2020|7|3||3|3|0", "N02|BUDI|2020|7|1.2||3|2|0", "N03|CAKRA|2020|4|3||2|2|0"}));
     // A student inactive in the period is not listed.
     testdb::exec("update t_mahasiswahistori set f_statusaktif = 'C' where f_mahasiswa_id = 9502");
     w.btnBrowse->click();
@@ -87,8 +87,7 @@ TEST_F(SemesterEvaluation, ADoubleClickShowsTheStudentsCoursesOfThePeriod)
         shown.prepend(v->objectName());
     });
     doubleClickRow(w.Grid, findRow(w.Grid, 3, QStringLiteral("CAKRA")));
-    EXPECT_EQ(shown, QStringList({"frmEvaluasiSemester1", "U101|ALJABAR|||65.00|65.00|C",
-                                  "U301|DESAIN|||90.00|90.00|A"}));
+    EXPECT_EQ(shown, QStringList({"frmEvaluasiSemester1", "U101|ALJABAR|||65|65|C", "U301|DESAIN|||90|90|A"}));
 }
 
 // The name proposed for the workbook carries the programme and today; the dialog's name

@@ -11,6 +11,7 @@
 #include "tests/grades/fixture.h"
 
 #include "grades/classevaluation.h"
+#include "tests/support/printto.h"
 
 class Evaluation : public Grades {
 protected:
@@ -40,6 +41,14 @@ protected:
                              .arg(m.uas)
                              .arg(m.student)
                              .arg(m.jadwal));
+    }
+
+    // The timetable fixture deletes the courses a test added before the next test; their
+    // transcript rows go first.
+    void TearDown() override
+    {
+        testdb::exec(QStringLiteral("delete from t_transkrip"));
+        Grades::TearDown();
     }
 
 public:

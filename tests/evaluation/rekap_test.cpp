@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 
 namespace {
 
@@ -42,10 +43,15 @@ TEST_F(Recap, EachLetterGoesUnderItsOwnCourseAndTheTotalAddsTheProducts)
     EXPECT_EQ(headers(w.Grid).mid(10), QStringList({"AM x SKS", "IP", "ALJABAR", "2", "CITRA", "3", "DESAIN", "2"}));
     w.btnBrowse->click();
     EXPECT_TRUE(w.btnBrowse->isEnabled());
+    // NO, NIM and NAMA (the id hidden) stay in place when the recap scrolls sideways.
+    auto *frozen = w.Grid->findChild<QTableView *>(QStringLiteral("FrozenColumns"));
+    ASSERT_NE(frozen, nullptr);
+    EXPECT_EQ(frozen->width(), w.Grid->columnWidth(0) + w.Grid->columnWidth(2) + w.Grid->columnWidth(3));
+    EXPECT_TRUE(frozen->isColumnHidden(1) && frozen->isColumnHidden(4) && !frozen->isColumnHidden(3));
     // CAKRA has no CITRA: its pair stays empty and DESAIN's letter stays under DESAIN.
-    EXPECT_EQ(gridRows(w.Grid, 2, 17), QStringList({"N01|ANI|0|0|0||||21|3.00|A|8|B|9|C|4",
-                                                    "N02|BUDI|0|0|0||||6|1.20|B|6|E|0||0",
-                                                    "N03|CAKRA|1|2|3|BAIK|||12|3.00|C|4|||A|8"}));
+    EXPECT_EQ(gridRows(w.Grid, 2, 17), QStringList({"N01|ANI|0|0|0||||21|3|A|8|B|9|C|4",
+                                                    "N02|BUDI|0|0|0||||6|1.2|B|6|E|0||0",
+                                                    "N03|CAKRA|1|2|3|BAIK|||12|3|C|4|||A|8"}));
 
     ModalScripts modals;
     QStringList shown;
@@ -56,7 +62,7 @@ TEST_F(Recap, EachLetterGoesUnderItsOwnCourseAndTheTotalAddsTheProducts)
     w.resize(1400, 700);
     w.show();
     doubleClickRow(w.Grid, 3);
-    EXPECT_EQ(shown, QStringList({"3.00", "ALJABAR", "DESAIN"}));
+    EXPECT_EQ(shown, QStringList({"3", "ALJABAR", "DESAIN"}));
 
     // A package without schedule rows: the twelve columns alone.
     chooseClass(*w.Chain, "2");
@@ -84,9 +90,11 @@ TEST_F(Recap, TheExportWritesTheRecapWithoutItsIdColumn)
     EXPECT_EQ(column(w.Grid, 1), QStringList({"9501", "9502", "9503"}));
     w.BitBtn1->click();
     const QStringList sheet = readWorkbook(path).split(u'\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(sheet.size(), 4);
+    // The two-line headers of the results take a line break into their cells.
+    ASSERT_EQ(sheet.size(), 6);
     EXPECT_TRUE(sheet[0].startsWith(QStringLiteral("NO|NIM|NAMA|IZIN|"))) << sheet[0].toStdString();
-    EXPECT_TRUE(sheet[3].contains(QStringLiteral("|C|n:4|||A|n:8"))) << sheet[3].toStdString();
+    EXPECT_TRUE(sheet[5].startsWith(QStringLiteral("n:3|N03|CAKRA|")));
+    EXPECT_TRUE(sheet[5].contains(QStringLiteral("|C|n:4|||A|n:8"))) << sheet[5].toStdString();
     EXPECT_EQ(column(w.Grid, 1), QStringList({"9501", "9502", "9503"}));
 }
 
