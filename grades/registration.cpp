@@ -5,6 +5,10 @@
 #include "grades/frmEntriNilaiUAS.h"
 #include "grades/frmEntriNilaiUTS.h"
 #include "grades/unitBatasInputNilai.h"
+#include "grades/frmCetakNilaiMhs.h"
+#include "grades/unitCetakNilaiMhsTemplate.h"
+#include "grades/unitCetakRangking.h"
+#include "grades/unitKelakuan.h"
 // transcripts
 #include "grades/unitEditTranskrip.h"
 #include "grades/unitNilaiMahasiswa.h"
@@ -12,10 +16,19 @@
 #include "grades/unitTranskripPindahan.h"
 #include "platform/mdi.h"
 
+// Class evaluation: semester evaluation, marksheets, semester recap.
+#include "grades/unitCetakKHS.h"
+#include "grades/unitEvaluasiSemester.h"
+#include "grades/unitRekapitulasiNilaiSemester.h"
+
 void registerGradeWindows()
 {
     registerWindows<TfrmBatasInputNilai, TfrmInputNilai, TfrmInputNilaiSkill, TfrmInputNilaiUTS,
                     TfrmInputNilaiUAS>();
+    // Class evaluation: semester evaluation, marksheets, semester recap.
+    registerWindows<TfrmEvaluasiSemester, TfrmCetakKHS, TfrmRekapitulasiNilaiSemester>();
+    // Grade lists, blank mark forms, behaviour grades and the IPS ranking.
+    registerWindows<TfrmCetakNilai, TfrmCetakNilaiTemplate, TfrmKelakuan, TfrmCetakRangking>();
     // transcripts
     registerWindows<TfrmNilaiMahasiswa, TfrmNilaiMahasiswaTranskrip, TfrmEditTranskrip, TfrmTranskripPindahan>();
 }
