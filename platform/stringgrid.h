@@ -184,7 +184,7 @@ public:
     int ColCount() const;
     void setColCount(int cols);
     int FixedCols() const { return model_->fixedCols(); }
-    void setFixedCols(int n); // 0 or 1
+    void setFixedCols(int n); // more than one: those columns stay in place when scrolling sideways
 
     QString Cells(int col, int row) const;
     void setCell(int col, int row, const QString &text);
