@@ -19,6 +19,11 @@ select fn_prepareabsensimhs(k.f_mahasiswa_id, k.f_thakad, k.f_semester, to_char(
                                                  to_char(d, 'DD/MM/YYYY'))::integer)
   from (select distinct f_mahasiswa_id, f_thakad, f_semester from v_krsmhs) k
   join t_mahasiswa m on m.f_mahasiswa_id = k.f_mahasiswa_id
+  -- only the active period's classes: the past periods later demo files register keep
+  -- the days those files give them, also when the demo is loaded again
+  join t_jurusan j on j.f_jurusan_id = m.f_jurusan_id
+  join t_periodeaktif a on a.f_programpendidikan = j.f_programpendidikan
+                       and (a.f_thakad, a.f_semester) = (k.f_thakad, k.f_semester)
  cross join generate_series(date_trunc('week', current_date)::date - 7,
                             date_trunc('week', current_date)::date - 5, interval '1 day') d;
 
