@@ -7,8 +7,14 @@
 #include "grades/unitBatasInputNilai.h"
 #include "platform/mdi.h"
 
+// The alumni transcript.
+#include "grades/unitCetakTranskripAlumni.h"
+
 void registerGradeWindows()
 {
     registerWindows<TfrmBatasInputNilai, TfrmInputNilai, TfrmInputNilaiSkill, TfrmInputNilaiUTS,
                     TfrmInputNilaiUAS>();
+
+    // The alumni transcript.
+    registerWindows<TfrmCetakTranskripAlumni>();
 }
