@@ -5,6 +5,11 @@
 #include "grades/frmEntriNilaiUAS.h"
 #include "grades/frmEntriNilaiUTS.h"
 #include "grades/unitBatasInputNilai.h"
+// transcripts
+#include "grades/unitEditTranskrip.h"
+#include "grades/unitNilaiMahasiswa.h"
+#include "grades/unitNilaiMahasiswaTranskrip.h"
+#include "grades/unitTranskripPindahan.h"
 #include "platform/mdi.h"
 
 // The alumni transcript.
@@ -14,6 +19,8 @@ void registerGradeWindows()
 {
     registerWindows<TfrmBatasInputNilai, TfrmInputNilai, TfrmInputNilaiSkill, TfrmInputNilaiUTS,
                     TfrmInputNilaiUAS>();
+    // transcripts
+    registerWindows<TfrmNilaiMahasiswa, TfrmNilaiMahasiswaTranskrip, TfrmEditTranskrip, TfrmTranskripPindahan>();
 
     // The alumni transcript.
     registerWindows<TfrmCetakTranskripAlumni>();

@@ -119,11 +119,11 @@ QColor TMarkEntryGrid::savedColor()
     return QColor(0, 255, 0);
 }
 
-void TMarkEntryGrid::setSavedFlagColumn(int col)
+void TMarkEntryGrid::setSavedFlagColumn(int col, const QColor &colour)
 {
     flagCol_ = col;
-    setColorHook([this](int, int row, const QString &) {
-        return flagCol_ >= 0 && Cells(flagCol_, row) == u"1" ? savedColor() : QColor();
+    setColorHook([this, colour](int, int row, const QString &) {
+        return flagCol_ >= 0 && Cells(flagCol_, row) == u"1" ? colour : QColor();
     });
 }
 

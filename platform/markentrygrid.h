@@ -35,8 +35,8 @@ public:
     void setEnterByColumn(bool byColumn) { byColumn_ = byColumn; }
     bool enterByColumn() const { return byColumn_; }
 
-    // The hidden column whose "1" paints the row lime.
-    void setSavedFlagColumn(int col);
+    // The hidden column whose "1" paints the row lime (or the colour given).
+    void setSavedFlagColumn(int col, const QColor &colour = savedColor());
     void MarkRowSaved(int row);
     static QColor savedColor();
 
