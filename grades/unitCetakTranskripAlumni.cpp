@@ -10,19 +10,17 @@
 #include "platform/report/snapshotprint.h"
 #include "platform/stringgrid.h"
 #include "platform/widgets.h"
-#include "reference/lookupfields.h"
 #include "reference/lookupwriteback.h"
-#include "selectors/filterbar.h"
+#include "grades/nimlookup.h"
 
 #include <QCursor>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -78,15 +76,32 @@ TfrmCetakTranskripAlumni::TfrmCetakTranskripAlumni(QWidget *parent) : QWidget(pa
 {
     auto *layout = beginWorkingWindow(this, "frmCetakTranskripAlumni", QStringLiteral("Cetak Transkrip Alumni"),
                                       &Image1);
-    filterBar = new TAcademicFilterBar(TAcademicFilterBar::Jurusan | TAcademicFilterBar::Progdi, this);
-    filterBar->setCaption(TAcademicFilterBar::Progdi, QStringLiteral("PROGRAM STUDI / KONSENTRASI"));
-    cmbJurusan = filterBar->cmbJurusan;
-    cmbProgdi = filterBar->cmbProgdi;
-    edtNIM = makeEdit(this, "edtNIM", 11, true);
-    highlightWhileFocused(edtNIM);
-    SpeedButton1 = makeLookupButton(this, "SpeedButton1", LookupDialog::Mahasiswa, 17);
-    btnBrowse = makeButton(this, "btnBrowse", QStringLiteral("&Browse"));
-    edtNama = shownValue(this, "edtNama");
+    // fn_ipk stores the average it computes, so the predicate read afterwards from the
+    // stored average agrees with the average printed.
+    Lookup = new TNimLookup(this, 17, QStringLiteral(
+        "select f_mahasiswa_id, f_nim, f_nama, fn_statusaktif(f_statusaktif), fn_sisatagihanmhs(f_mahasiswa_id), "
+        "initcap(f_namakotalahir) as f_namakotalahir, f_nostls, "
+        "fn_cdate(f_tgllahir, 'long') as tgllahir_ind, fn_cdate_abreviation(f_tgllahir) as abr_eng_lahir, "
+        "to_char(f_tgllahir, 'DD') as tgl_lahir_eng, to_char(f_tgllahir, 'Month') as bulan_lahir_eng, "
+        "to_char(f_tgllahir, 'YYYY') as tahun_lahir_eng, f_tglmasuk, "
+        "fn_cdate_abreviation(f_tglmasuk) as abr_tglmasuk, to_char(f_tglmasuk, 'DD') as tgl_tglmasuk_eng, "
+        "to_char(f_tglmasuk, 'Month') as bulan_tglmasuk_eng, to_char(f_tglmasuk, 'YYYY') as tahun_tglmasuk_eng, "
+        "fn_namaprogdi_ijazah(f_progdi_id) as fn_namaprogdi, fn_namaprogdi_eng(f_progdi_id), "
+        "fn_namajurusan_ijazah(f_jurusan_id) as fn_namajurusan, fn_namajurusan_eng(f_jurusan_id), "
+        "initcap(fn_gelarjenjang(f_progdi_id)) as fn_gelarjenjang, fn_gelarjenjang_eng(f_progdi_id), "
+        "fn_cdate(f_tgllulus, 'long') as tgllulus_ind, fn_cdate_abreviation(f_tgllulus) as abr_eng_lulus, "
+        "to_char(f_tgllulus, 'DD') as tgl_lulus_eng, to_char(f_tgllulus, 'Month') as bulan_lulus_eng, "
+        "to_char(f_tgllulus, 'YYYY') as tahun_lulus_eng, fn_cdate(f_tglstls, 'long') as tglcetak_ind, "
+        "fn_cdate_abreviation(f_tglstls) as abr_eng_tglcetak, to_char(f_tglstls, 'DD') as tgl_tglcetak_eng, "
+        "to_char(f_tglstls, 'Month') as bulan_tglcetak_eng, to_char(f_tglstls, 'YYYY') as tahun_tglcetak_eng, "
+        "fn_namapejabat('pudir1') as pudir, fn_nippejabat('pudir1') as nip, fn_ipk(f_mahasiswa_id), "
+        "f_nomortranskrip from t_mahasiswa where f_nim = :nim and f_progdi_id = :progdi_id"));
+    cmbJurusan = Lookup->cmbJurusan;
+    cmbProgdi = Lookup->cmbProgdi;
+    edtNIM = Lookup->edtNIM;
+    SpeedButton1 = Lookup->SpeedButton1;
+    edtNama = Lookup->edtNama;
+    btnBrowse = Lookup->btnBrowse;
     edtTagihan = shownValue(this, "edtTagihan");
     edtStatus = shownValue(this, "edtStatus");
     edtBatas = new QSpinBox(this);
@@ -107,18 +122,19 @@ TfrmCetakTranskripAlumni::TfrmCetakTranskripAlumni(QWidget *parent) : QWidget(pa
     PopupMenu1->addAction(QStringLiteral("Cetak Transkrip"), this, [this] { CetakTranskrip1Click(); })
         ->setObjectName(QStringLiteral("CetakTranskrip1"));
 
-    layout->addWidget(filterBar);
-    auto *fields = new QFormLayout;
-    auto *nimRow = new QHBoxLayout;
-    nimRow->addWidget(edtNIM, 1);
-    nimRow->addWidget(SpeedButton1);
-    nimRow->addWidget(btnBrowse);
-    fields->addRow(QStringLiteral("NIM"), nimRow);
-    fields->addRow(QStringLiteral("NAMA MAHASISWA"), edtNama);
-    fields->addRow(QStringLiteral("TAGIHAN"), edtTagihan);
-    fields->addRow(QStringLiteral("STATUS AKAD"), edtStatus);
-    fields->addRow(QStringLiteral("SETTING BATAS SEMESTER MK"), edtBatas);
-    layout->addLayout(fields);
+    QGridLayout *form = Lookup->form;
+    const auto addRow = [&](const QString &label, QWidget *field) {
+        const int row = form->rowCount();
+        form->addWidget(new QLabel(label, this), row, 0);
+        form->addWidget(field, row, 1);
+    };
+    addRow(QStringLiteral("TAGIHAN"), edtTagihan);
+    addRow(QStringLiteral("STATUS AKAD"), edtStatus);
+    addRow(QStringLiteral("SETTING BATAS SEMESTER MK"), edtBatas);
+    auto *top = new QHBoxLayout;
+    top->addLayout(form, 1);
+    top->addWidget(btnBrowse, 0, Qt::AlignTop);
+    layout->addLayout(top);
     layout->addWidget(Grid, 1);
     auto *bottom = new QHBoxLayout;
     auto *Label4 = new QLabel(QStringLiteral("Transkrip bisa dicetak bila tagihan lunas dan sudah lulus"), this);
@@ -130,23 +146,22 @@ TfrmCetakTranskripAlumni::TfrmCetakTranskripAlumni(QWidget *parent) : QWidget(pa
     layout->addLayout(bottom);
     Grid->ResetGrid(alumniTranscriptHeaders());
 
-    onSignal(filterBar, &TAcademicFilterBar::changed, this, [this] { Grid->ResetGrid(alumniTranscriptHeaders()); });
-    connect(edtNIM, &QLineEdit::textChanged, this, [this] { forgetStudent(); });
-    connect(edtNIM, &QLineEdit::returnPressed, btnBrowse, &QPushButton::click);
-    onSignal(btnBrowse, &QPushButton::clicked, this, [this] { LoadDataMahasiswa(); });
+    Lookup->departmentChanged = [this] { Grid->ResetGrid(alumniTranscriptHeaders()); };
+    Lookup->found = [this](const Dataset &row) { studentFound(row); };
+    Lookup->looked = [this] { LoadTranskrip(); };
+    Lookup->forgotten = [this] { forgetStudent(); };
     onSignal(btnCetak, &QPushButton::clicked, this, [this] { btnCetakClick(); });
     connect(btnKeluar, &QPushButton::clicked, this, &QWidget::close);
+    Lookup->fill();
 }
 
 QString TfrmCetakTranskripAlumni::studentId() const
 {
-    return controlHint(edtNama).trimmed();
+    return Lookup->studentId();
 }
 
 void TfrmCetakTranskripAlumni::forgetStudent()
 {
-    edtNama->clear();
-    setControlHint(edtNama, QString());
     edtStatus->clear();
     edtTagihan->clear();
     Grid->ResetGrid(alumniTranscriptHeaders());
@@ -154,42 +169,17 @@ void TfrmCetakTranskripAlumni::forgetStudent()
 
 void TfrmCetakTranskripAlumni::LoadDataMahasiswa()
 {
-    // fn_ipk stores the average it computes, so the predicate read afterwards from the
-    // stored average agrees with the average printed.
-    const Dataset rs = readNativeRow(
-        QStringLiteral(
-            "select f_mahasiswa_id, f_nim, f_nama, fn_statusaktif(f_statusaktif), fn_sisatagihanmhs(f_mahasiswa_id), "
-            "initcap(f_namakotalahir) as f_namakotalahir, f_nostls, "
-            "fn_cdate(f_tgllahir, 'long') as tgllahir_ind, fn_cdate_abreviation(f_tgllahir) as abr_eng_lahir, "
-            "to_char(f_tgllahir, 'DD') as tgl_lahir_eng, to_char(f_tgllahir, 'Month') as bulan_lahir_eng, "
-            "to_char(f_tgllahir, 'YYYY') as tahun_lahir_eng, f_tglmasuk, "
-            "fn_cdate_abreviation(f_tglmasuk) as abr_tglmasuk, to_char(f_tglmasuk, 'DD') as tgl_tglmasuk_eng, "
-            "to_char(f_tglmasuk, 'Month') as bulan_tglmasuk_eng, to_char(f_tglmasuk, 'YYYY') as tahun_tglmasuk_eng, "
-            "fn_namaprogdi_ijazah(f_progdi_id) as fn_namaprogdi, fn_namaprogdi_eng(f_progdi_id), "
-            "fn_namajurusan_ijazah(f_jurusan_id) as fn_namajurusan, fn_namajurusan_eng(f_jurusan_id), "
-            "initcap(fn_gelarjenjang(f_progdi_id)) as fn_gelarjenjang, fn_gelarjenjang_eng(f_progdi_id), "
-            "fn_cdate(f_tgllulus, 'long') as tgllulus_ind, fn_cdate_abreviation(f_tgllulus) as abr_eng_lulus, "
-            "to_char(f_tgllulus, 'DD') as tgl_lulus_eng, to_char(f_tgllulus, 'Month') as bulan_lulus_eng, "
-            "to_char(f_tgllulus, 'YYYY') as tahun_lulus_eng, fn_cdate(f_tglstls, 'long') as tglcetak_ind, "
-            "fn_cdate_abreviation(f_tglstls) as abr_eng_tglcetak, to_char(f_tglstls, 'DD') as tgl_tglcetak_eng, "
-            "to_char(f_tglstls, 'Month') as bulan_tglcetak_eng, to_char(f_tglstls, 'YYYY') as tahun_tglcetak_eng, "
-            "fn_namapejabat('pudir1') as pudir, fn_nippejabat('pudir1') as nip, fn_ipk(f_mahasiswa_id), "
-            "f_nomortranskrip from t_mahasiswa where f_nim = :nim and f_progdi_id = :progdi_id"),
-        {{QStringLiteral("nim"), edtNIM->text()}, {QStringLiteral("progdi_id"), chosenProgdi(cmbProgdi)}});
-    if (rs.IsEmpty()) {
-        ShowMsg(QStringLiteral("TIDAK DIKETEMUKAN MAHASISWA DENGAN NIM ") + edtNIM->text()
-                    + QStringLiteral(" PADA PROGRAM STUDI TERPILIH"),
-                0);
-    } else {
-        edtNama->setText(rs.FieldByName(QStringLiteral("f_nama")).asString());
-        setControlHint(edtNama, rs.FieldByName(QStringLiteral("f_mahasiswa_id")).asString());
-        edtTagihan->setText(rs.FieldByName(QStringLiteral("fn_sisatagihanmhs")).asString());
-        edtStatus->setText(rs.FieldByName(QStringLiteral("fn_statusaktif")).asString());
-        const alumni::TwoNames predikat = edtDataMhs.predikat;
-        edtDataMhs = alumni::graduateFromRow(rs);
-        edtDataMhs.predikat = predikat;
-    }
-    LoadTranskrip();
+    Lookup->lookUp();
+}
+
+void TfrmCetakTranskripAlumni::studentFound(const Dataset &row)
+{
+    edtTagihan->setText(row.FieldByName(QStringLiteral("fn_sisatagihanmhs")).asString());
+    edtStatus->setText(row.FieldByName(QStringLiteral("fn_statusaktif")).asString());
+    // Every value but the predicate, which LoadPredikat reads after the rows.
+    const alumni::TwoNames predikat = edtDataMhs.predikat;
+    edtDataMhs = alumni::graduateFromRow(row);
+    edtDataMhs.predikat = predikat;
 }
 
 void TfrmCetakTranskripAlumni::LoadTranskrip()

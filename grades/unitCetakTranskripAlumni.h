@@ -15,9 +15,8 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QSpinBox;
-class QToolButton;
-class TAcademicFilterBar;
 class TColumnComboBox;
+class TNimLookup;
 class TStringGrid;
 
 class TfrmCetakTranskripAlumni : public QWidget {
@@ -25,6 +24,7 @@ class TfrmCetakTranskripAlumni : public QWidget {
 public:
     explicit TfrmCetakTranskripAlumni(QWidget *parent = nullptr);
 
+    // Enter in edtNIM or "&Browse": the look-up, then the rows of the student.
     void LoadDataMahasiswa();
     void LoadTranskrip();
     void PrepareTranskripHalaman1();
@@ -46,11 +46,11 @@ public:
     const alumni::Conduct &conduct() const { return edtKelakuan; }
 
     QLabel *Image1 = nullptr;
-    TAcademicFilterBar *filterBar;
+    TNimLookup *Lookup;
     TColumnComboBox *cmbJurusan;
     TColumnComboBox *cmbProgdi;
     QLineEdit *edtNIM;
-    QToolButton *SpeedButton1;
+    QPushButton *SpeedButton1;
     QLineEdit *edtNama;
     QLineEdit *edtTagihan;
     QLineEdit *edtStatus;
@@ -71,6 +71,7 @@ public:
     TfrReport frReport1;
 
 private:
+    void studentFound(const Dataset &row);
     void forgetStudent();
     bool printPage(const QString &reportFile, const QString &cdsFile, const alumni::Variables &variables,
                    const std::function<void(TfrReport &)> &memos);
