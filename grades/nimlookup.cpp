@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 QString TNimLookup::shortSelect()
 {
@@ -54,6 +55,24 @@ TNimLookup::TNimLookup(QWidget *window, int callerCode, QString select)
     onSignal(edtNIM, &QLineEdit::textChanged, window, [this] { forget(); });
     onSignal(SpeedButton1, &QPushButton::clicked, window,
              [callerCode] { OpenLookupDialog(LookupDialog::Mahasiswa, quint8(callerCode)); });
+}
+
+QLabel *TNimLookup::addHeader(QVBoxLayout *layout, const QList<QPushButton *> &buttons, const QString &hint)
+{
+    auto *top = new QHBoxLayout;
+    top->addLayout(form, 1);
+    auto *column = new QVBoxLayout;
+    column->addWidget(btnBrowse);
+    for (QPushButton *b : buttons)
+        column->addWidget(b);
+    column->addStretch();
+    top->addLayout(column);
+    top->addStretch();
+    layout->addLayout(top);
+    auto *label = new QLabel(hint, window_);
+    label->setObjectName(QStringLiteral("Label4"));
+    layout->addWidget(label);
+    return label;
 }
 
 void TNimLookup::fill()

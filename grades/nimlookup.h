@@ -22,8 +22,10 @@
 #include <functional>
 
 class QGridLayout;
+class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 class QWidget;
 class TColumnComboBox;
 
@@ -37,6 +39,9 @@ public:
     // stands) and ":progdi_id" (the chosen programme) and must give f_mahasiswa_id and f_nama.
     TNimLookup(QWidget *window, int callerCode, QString select = shortSelect());
 
+    // Lays the window's top out in layout: the form, beside it "&Browse" over the given
+    // buttons, and under them the hint label "Label4", which is returned.
+    QLabel *addHeader(QVBoxLayout *layout, const QList<QPushButton *> &buttons, const QString &hint);
     // Fills the departments and the programmes of the first one (after the hooks are set).
     void fill();
     // Runs the look-up; true when a student was found.

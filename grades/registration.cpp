@@ -5,12 +5,21 @@
 #include "grades/frmEntriNilaiUAS.h"
 #include "grades/frmEntriNilaiUTS.h"
 #include "grades/unitBatasInputNilai.h"
+#include "grades/frmCetakNilaiMhs.h"
+#include "grades/unitCetakNilaiMhsTemplate.h"
+#include "grades/unitCetakRangking.h"
+#include "grades/unitKelakuan.h"
 // transcripts
 #include "grades/unitEditTranskrip.h"
 #include "grades/unitNilaiMahasiswa.h"
 #include "grades/unitNilaiMahasiswaTranskrip.h"
 #include "grades/unitTranskripPindahan.h"
 #include "platform/mdi.h"
+
+// Class evaluation: semester evaluation, marksheets, semester recap.
+#include "grades/unitCetakKHS.h"
+#include "grades/unitEvaluasiSemester.h"
+#include "grades/unitRekapitulasiNilaiSemester.h"
 
 // The alumni transcript.
 #include "grades/unitCetakTranskripAlumni.h"
@@ -19,6 +28,10 @@ void registerGradeWindows()
 {
     registerWindows<TfrmBatasInputNilai, TfrmInputNilai, TfrmInputNilaiSkill, TfrmInputNilaiUTS,
                     TfrmInputNilaiUAS>();
+    // Class evaluation: semester evaluation, marksheets, semester recap.
+    registerWindows<TfrmEvaluasiSemester, TfrmCetakKHS, TfrmRekapitulasiNilaiSemester>();
+    // Grade lists, blank mark forms, behaviour grades and the IPS ranking.
+    registerWindows<TfrmCetakNilai, TfrmCetakNilaiTemplate, TfrmKelakuan, TfrmCetakRangking>();
     // transcripts
     registerWindows<TfrmNilaiMahasiswa, TfrmNilaiMahasiswaTranskrip, TfrmEditTranskrip, TfrmTranskripPindahan>();
 

@@ -1,6 +1,6 @@
 #include "grades/studentgrades.h"
 
-#include "platform/stringgrid.h"
+#include "platform/markentrygrid.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
@@ -23,4 +23,14 @@ void layoutStudentGrades(QDialog *dialog, const QString &caption, QLabel *value,
     layout->addWidget(grid, 1);
     QObject::connect(close, &QPushButton::clicked, dialog, &QDialog::accept);
     dialog->resize(720, 420);
+}
+
+TMarkEntryGrid *makeLetterGrid(QWidget *parent, int letterColumn)
+{
+    auto *grid = new TMarkEntryGrid(parent);
+    grid->setColAlignment(3, Qt::AlignLeft | Qt::AlignVCenter);
+    grid->setChoiceEditor(letterColumn, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                                         QStringLiteral("D"), QStringLiteral("E"), QString()});
+    grid->setEnterMove(true, letterColumn, letterColumn);
+    return grid;
 }

@@ -131,19 +131,9 @@ TfrmCetakTranskripAlumni::TfrmCetakTranskripAlumni(QWidget *parent) : QWidget(pa
     addRow(QStringLiteral("TAGIHAN"), edtTagihan);
     addRow(QStringLiteral("STATUS AKAD"), edtStatus);
     addRow(QStringLiteral("SETTING BATAS SEMESTER MK"), edtBatas);
-    auto *top = new QHBoxLayout;
-    top->addLayout(form, 1);
-    top->addWidget(btnBrowse, 0, Qt::AlignTop);
-    layout->addLayout(top);
+    Lookup->addHeader(layout, {btnCetak, btnKeluar},
+                      QStringLiteral("Transkrip bisa dicetak bila tagihan lunas dan sudah lulus"));
     layout->addWidget(Grid, 1);
-    auto *bottom = new QHBoxLayout;
-    auto *Label4 = new QLabel(QStringLiteral("Transkrip bisa dicetak bila tagihan lunas dan sudah lulus"), this);
-    Label4->setObjectName(QStringLiteral("Label4"));
-    bottom->addWidget(Label4);
-    bottom->addStretch();
-    bottom->addWidget(btnCetak);
-    bottom->addWidget(btnKeluar);
-    layout->addLayout(bottom);
     Grid->ResetGrid(alumniTranscriptHeaders());
 
     Lookup->departmentChanged = [this] { Grid->ResetGrid(alumniTranscriptHeaders()); };

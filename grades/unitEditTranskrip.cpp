@@ -5,6 +5,7 @@
 #include "database/statements.h"
 #include "grades/markentry.h"
 #include "grades/nimlookup.h"
+#include "grades/studentgrades.h"
 #include "grades/unitTranskripHistori.h"
 #include "platform/clock.h"
 #include "platform/handlers.h"
@@ -12,8 +13,6 @@
 #include "platform/mdi.h"
 #include "platform/widgets.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,24 +35,8 @@ TfrmEditTranskrip::TfrmEditTranskrip(QWidget *parent) : QWidget(parent)
     auto *layout = beginWorkingWindow(this, "frmEditTranskrip", QStringLiteral("Edit Nilai Transkrip"), &Image1);
     Lookup = new TNimLookup(this, 13);
     btnKeluar = makeButton(this, "btnKeluar", QStringLiteral("&Keluar"));
-    auto *top = new QHBoxLayout;
-    top->addLayout(Lookup->form, 1);
-    auto *buttons = new QVBoxLayout;
-    buttons->addWidget(Lookup->btnBrowse);
-    buttons->addWidget(btnKeluar);
-    buttons->addStretch();
-    top->addLayout(buttons);
-    top->addStretch();
-    layout->addLayout(top);
-    Label4 = new QLabel(QStringLiteral("KLIK GANDA UNTUK MELIHAT HISTORI PERUBAHAN NILAI"), this);
-    Label4->setObjectName(QStringLiteral("Label4"));
-    layout->addWidget(Label4);
-
-    Grid = new TMarkEntryGrid(this);
-    Grid->setColAlignment(3, Qt::AlignLeft | Qt::AlignVCenter);
-    Grid->setChoiceEditor(ColNilai, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
-                                     QStringLiteral("E"), QString()});
-    Grid->setEnterMove(true, ColNilai, ColNilai);
+    Label4 = Lookup->addHeader(layout, {btnKeluar}, QStringLiteral("KLIK GANDA UNTUK MELIHAT HISTORI PERUBAHAN NILAI"));
+    Grid = makeLetterGrid(this, ColNilai);
     Grid->setRowLockHook([this](int row) { return !CanEditRow(row); });
     Grid->setValidate([this](int, int row, const QString &, const QString &text) { return writeLetter(row, text); });
     layout->addWidget(Grid, 1);

@@ -3,12 +3,12 @@
 #include "database/loginstate.h"
 #include "database/statements.h"
 #include "grades/nimlookup.h"
+#include "grades/studentgrades.h"
 #include "platform/handlers.h"
 #include "platform/markentrygrid.h"
 #include "platform/widgets.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,24 +37,9 @@ TfrmTranskripPindahan::TfrmTranskripPindahan(QWidget *parent) : QWidget(parent)
     // The window prints nothing: the button stays, switched off, where the operator expects it.
     btnCetak->setEnabled(false);
     btnKeluar = makeButton(this, "btnKeluar", QStringLiteral("&Keluar"));
-    auto *top = new QHBoxLayout;
-    top->addLayout(Lookup->form, 1);
-    auto *buttons = new QVBoxLayout;
-    for (QPushButton *b : {Lookup->btnBrowse, btnCetak, btnKeluar})
-        buttons->addWidget(b);
-    buttons->addStretch();
-    top->addLayout(buttons);
-    top->addStretch();
-    layout->addLayout(top);
-    Label4 = new QLabel(QStringLiteral("BILA NILAI YANG DIMASUKKAN SALAH SEGERA HAPUS KEMBALI"), this);
-    Label4->setObjectName(QStringLiteral("Label4"));
-    layout->addWidget(Label4);
-
-    Grid = new TMarkEntryGrid(this);
-    Grid->setColAlignment(3, Qt::AlignLeft | Qt::AlignVCenter);
-    Grid->setChoiceEditor(ColNilai, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
-                                     QStringLiteral("E"), QString()});
-    Grid->setEnterMove(true, ColNilai, ColNilai);
+    Label4 = Lookup->addHeader(layout, {btnCetak, btnKeluar},
+                               QStringLiteral("BILA NILAI YANG DIMASUKKAN SALAH SEGERA HAPUS KEMBALI"));
+    Grid = makeLetterGrid(this, ColNilai);
     Grid->setSavedFlagColumn(ColFlag, Qt::yellow);
     Grid->setRowLockHook([this](int row) { return Grid->Cells(ColId, row).isEmpty(); });
     Grid->setValidate([this](int, int row, const QString &, const QString &text) { return recordLetter(row, text); });

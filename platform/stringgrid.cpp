@@ -1,5 +1,7 @@
 #include "platform/stringgrid.h"
 
+#include "platform/frozencolumns.h"
+
 #include "database/messages.h"
 
 #include <QApplication>
@@ -146,7 +148,10 @@ void TStringGrid::setColCount(int cols)
 
 void TStringGrid::setFixedCols(int n)
 {
-    model_->setFixedCols(std::clamp(n, 0, 1));
+    // More than one fixed column stays in place when the grid scrolls sideways.
+    n = std::clamp(n, 0, std::max(ColCount(), 1));
+    model_->setFixedCols(n);
+    freezeLeadingColumns(this, n);
     viewport()->update();
 }
 

@@ -89,6 +89,12 @@ TEST_F(ProgramCommands, ListsTheCommandsStillOpeningAPlaceholder)
     // The mark entry: grade-entry windows, staff, soft-skill and lecturer entry.
     for (const char *h : {"MN6_1_1Click", "MN6_1_3Click", "MN6_1_6Click", "MN7_1_1Click", "MN7_1_2Click"})
         EXPECT_FALSE(pending.contains(QLatin1String(h))) << h;
+    // The class evaluation: semester evaluation, marksheets and the semester recap.
+    for (const char *h : {"MN6_3_1Click", "MN6_3_3Click", "MN6_1_5Click"})
+        EXPECT_FALSE(pending.contains(QLatin1String(h))) << h;
+    // Grade lists, blank mark forms, behaviour grades and the IPS ranking.
+    for (const char *h : {"MN6_1_2Click", "MN6_1_4Click", "MN6_3_2Click", "MN6_3_4Click"})
+        EXPECT_FALSE(pending.contains(QLatin1String(h))) << h;
     // The grade browsers, transcript corrections and transfer equivalence.
     for (const char *h : {"MN2_2_1Click", "MN2_2_2Click", "MN6_2_1Click", "MN6_2_4Click"})
         EXPECT_FALSE(pending.contains(QLatin1String(h))) << h;

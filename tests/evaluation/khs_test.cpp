@@ -1,0 +1,90 @@
+// The marksheets on the real database: the batch prints every checked student who owes
+// nothing of earlier periods, one print job each; a double-click previews the marksheet
+// of that row's own student, or on "IPS" shows the courses.
+
+#include "tests/evaluation/fixture.h"
+
+#include "grades/unitCetakKHS.h"
+#include "platform/stringgrid.h"
+#include "tests/support/gui.h"
+#include "tests/support/pdftext.h"
+#include "tests/support/printfolder.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+
+namespace {
+
+using Marksheets = Evaluation;
+using W = TfrmCetakKHS;
+
+QStringList courses(const Dataset &cds)
+{
+    QStringList out;
+    for (int r = 0; r < cds.RecordCount(); ++r)
+        out << cds.cell(r, cds.fieldIndex(QStringLiteral("f_namamk"))).asString() + u'|' +
+                   cds.cell(r, cds.fieldIndex(QStringLiteral("kelompok"))).asString() + u'|' +
+                   cds.cell(r, cds.fieldIndex(QStringLiteral("nilaimutu"))).asString();
+    return out;
+}
+
+void closePreviews()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<TfrPreview *>(w))
+            w->close();
+    QApplication::processEvents();
+}
+
+// BUDI owes 1 rupiah of the period before; CAKRA's balance is 0.
+TEST_F(Marksheets, TheBatchPrintsEveryCheckedStudentWhoOwesNothingOneJobEach)
+{
+    testdb::exec("insert into t_keuangan (f_mahasiswa_id, f_nilaisaldo, f_thakad, f_semester, f_statuslunas) values"
+                 " (9502, 1, '2024/2025', 2, 0), (9503, 500000, '2024/2025', 2, 1)");
+    testdb::exec("update t_jurusan set f_kajur = 901 where f_jurusan_id = 901");
+    W w;
+    chooseClass(*w.Chain);
+    w.btnBrowse->click();
+    EXPECT_EQ(column(w.Grid, W::ColSisaTagihan), QStringList({"0", "-1", "0"}));
+    w.cekAll->click();
+    PrintFolder folder;
+    w.btnEvaluasi->click();
+    ASSERT_EQ(TfrReport::printJobCount(), 2);
+    const QString ani = pdfText(folder.job(1)), cakra = pdfText(folder.job(2));
+    EXPECT_TRUE(ani.contains(QStringLiteral("ANI")) && ani.contains(QStringLiteral("CITRA"))) << ani.toStdString();
+    EXPECT_TRUE(cakra.contains(QStringLiteral("CAKRA")) && !cakra.contains(QStringLiteral("CITRA")))
+        << cakra.toStdString();
+    EXPECT_TRUE(ani.contains(QStringLiteral("DOSEN SATU")) && ani.contains(QStringLiteral("P901")));
+    EXPECT_TRUE(ani.contains(QStringLiteral("Semester")));
+
+    // Nothing checked: nothing printed.
+    w.cekAll->click();
+    w.btnEvaluasi->click();
+    EXPECT_EQ(TfrReport::printJobCount(), 2);
+}
+
+TEST_F(Marksheets, ADoubleClickPreviewsTheMarksheetOfThatRowsOwnStudent)
+{
+    W w;
+    w.resize(1400, 700);
+    w.show();
+    chooseClass(*w.Chain);
+    w.btnBrowse->click();
+    doubleClickCell(*w.Grid, W::ColNama, findRow(w.Grid, W::ColNama, QStringLiteral("ANI")));
+    doubleClickCell(*w.Grid, W::ColNama, findRow(w.Grid, W::ColNama, QStringLiteral("CAKRA")));
+    // The courses come by group (code 3, KEAHLIAN, for DESAIN; none for ALJABAR, last).
+    EXPECT_EQ(courses(w.cdsParent), QStringList({"DESAIN|KEAHLIAN|8", "ALJABAR||4"}));
+    EXPECT_EQ(w.frReport1.Variables.value(QStringLiteral("nama")), "'CAKRA'");
+
+    // On "IPS" the course view opens and nothing is prepared.
+    ModalScripts modals;
+    QString opened;
+    modals.on("TPeriodGradeView", [&](QWidget *v) { opened = v->objectName(); });
+    doubleClickCell(*w.Grid, W::ColIps, findRow(w.Grid, W::ColNama, QStringLiteral("ANI")));
+    EXPECT_EQ(opened, "frmCetakKHS1");
+    EXPECT_EQ(courses(w.cdsParent).size(), 2);
+    closePreviews();
+}
+
+} // namespace
