@@ -1,21 +1,10 @@
--- Graduation and its documents: the graduation and document columns of the student
--- register, the date texts the bilingual prints use, the diploma and English names of
--- departments and programmes, the degree of each education level, and the signing
--- officials of the institution.
+-- Graduation and its documents: the date texts the bilingual prints use, the diploma
+-- and English names of departments and programmes, the degree of each education level,
+-- and the signing officials of the institution.
 
--- A graduate's documents. The numbers are kept as typed (empty text, never NULL); the
--- dates stay NULL until known. The graduation and alumni windows store a date of
--- 1899 when the operator leaves a date picker empty: that placeholder is kept as
--- stored and every date text below shows it as nothing.
-alter table t_mahasiswa
-  add column if not exists f_tgllulus date,
-  add column if not exists f_nostls varchar(50) not null default '',
-  add column if not exists f_tglstls date,
-  add column if not exists f_noijazah varchar(50) not null default '',
-  add column if not exists f_nolembarijazah varchar(50) not null default '',
-  add column if not exists f_nc varchar(50) not null default '',
-  add column if not exists f_nomortranskrip varchar(50) not null default '',
-  add column if not exists f_judultugasakhir varchar(300) not null default '';
+-- The graduate's document columns of t_mahasiswa (f_tgllulus, f_nostls, f_tglstls,
+-- f_noijazah, f_nolembarijazah, f_nc, f_nomortranskrip, f_judultugasakhir) are made with
+-- the register's columns, so that the student view carries them too.
 
 -- Date as text. 'long': two-digit day, Indonesian month name and year
 -- ("05 Desember 2026"); 'short': "05/12/2026". Empty text for no date and for the
