@@ -21,6 +21,9 @@
 #include "grades/unitEvaluasiSemester.h"
 #include "grades/unitRekapitulasiNilaiSemester.h"
 
+// The alumni transcript.
+#include "grades/unitCetakTranskripAlumni.h"
+
 void registerGradeWindows()
 {
     registerWindows<TfrmBatasInputNilai, TfrmInputNilai, TfrmInputNilaiSkill, TfrmInputNilaiUTS,
@@ -31,4 +34,7 @@ void registerGradeWindows()
     registerWindows<TfrmCetakNilai, TfrmCetakNilaiTemplate, TfrmKelakuan, TfrmCetakRangking>();
     // transcripts
     registerWindows<TfrmNilaiMahasiswa, TfrmNilaiMahasiswaTranskrip, TfrmEditTranskrip, TfrmTranskripPindahan>();
+
+    // The alumni transcript.
+    registerWindows<TfrmCetakTranskripAlumni>();
 }

@@ -90,7 +90,18 @@ alter table t_mahasiswa
   -- (1 to 100, NULL until given) and the student's own password, encrypted (encr, decr).
   add column if not exists f_dosenpa integer references t_pegawai (f_pegawai_id) on delete set null,
   add column if not exists f_gugus smallint check (f_gugus between 1 and 100),
-  add column if not exists f_password bytea;
+  add column if not exists f_password bytea,
+  -- The graduate's documents, kept as typed (empty text, never NULL); the dates stay NULL
+  -- until known. The graduation windows store a date of 1899 for a date left empty: the
+  -- date texts of the prints show that placeholder as nothing.
+  add column if not exists f_tgllulus date,
+  add column if not exists f_nostls varchar(50) not null default '',
+  add column if not exists f_tglstls date,
+  add column if not exists f_noijazah varchar(50) not null default '',
+  add column if not exists f_nolembarijazah varchar(50) not null default '',
+  add column if not exists f_nc varchar(50) not null default '',
+  add column if not exists f_nomortranskrip varchar(50) not null default '',
+  add column if not exists f_judultugasakhir varchar(300) not null default '';
 
 create index if not exists t_mahasiswa_list on t_mahasiswa (f_jurusan_id, f_progdi_id, f_angkatan, f_jalurmasuk);
 create index if not exists t_mahasiswa_intake on t_mahasiswa (f_angkatan, f_jalurmasuk);
@@ -239,7 +250,9 @@ create or replace view v_mahasiswa as
          fn_lokasikampus(j.f_lokasikampus_id) as fn_lokasikampus,
          fn_waktukuliah(j.f_waktukuliah_id) as fn_waktukuliah,
          coalesce(p.f_bebansks, 0) as f_bebansks,
-         m.f_ipk, m.f_dosenpa, m.f_gugus, m.f_password
+         m.f_ipk, m.f_dosenpa, m.f_gugus, m.f_password,
+         m.f_tgllulus, m.f_nostls, m.f_tglstls, m.f_noijazah, m.f_nolembarijazah, m.f_nc,
+         m.f_nomortranskrip, m.f_judultugasakhir
     from t_mahasiswa m
     left join t_jurusan j on j.f_jurusan_id = m.f_jurusan_id
     left join t_progdi p on p.f_progdi_id = m.f_progdi_id;

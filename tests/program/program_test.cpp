@@ -98,6 +98,8 @@ TEST_F(ProgramCommands, ListsTheCommandsStillOpeningAPlaceholder)
     // The grade browsers, transcript corrections and transfer equivalence.
     for (const char *h : {"MN2_2_1Click", "MN2_2_2Click", "MN6_2_1Click", "MN6_2_4Click"})
         EXPECT_FALSE(pending.contains(QLatin1String(h))) << h;
+    // The bilingual alumni transcript.
+    EXPECT_FALSE(pending.contains(QStringLiteral("MN2_5_4Click")));
     // Payment and instalment slips, registration by instalment, the finance reports and recaps.
     for (const char *h : {"MN3_1_3Click", "MN3_1_4Click", "MN3_2_2Click", "MN3_5_1Click", "MN3_5_2Click", "MN3_5_3Click",
                           "MN3_5_4Click", "MN3_5_5Click", "MN3_5_6Click", "MN3_5_7Click", "MN3_5_8Click", "MN3_5_9Click",
