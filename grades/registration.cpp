@@ -5,10 +5,19 @@
 #include "grades/frmEntriNilaiUAS.h"
 #include "grades/frmEntriNilaiUTS.h"
 #include "grades/unitBatasInputNilai.h"
+#include "grades/unitSP.h"
 #include "platform/mdi.h"
 
 void registerGradeWindows()
 {
     registerWindows<TfrmBatasInputNilai, TfrmInputNilai, TfrmInputNilaiSkill, TfrmInputNilaiUTS,
                     TfrmInputNilaiUAS>();
+
+    // Warning letters: one candidate browse and one print list per level.
+    for (int level = 1; level <= 3; ++level) {
+        registerWindow(QStringLiteral("TfrmSP%1").arg(level),
+                       [level](QWidget *parent) -> QWidget * { return new TfrmSP(parent, level); });
+        registerWindow(QStringLiteral("TfrmSP%1_Cetak").arg(level),
+                       [level](QWidget *parent) -> QWidget * { return new TfrmSP_Cetak(parent, level); });
+    }
 }
