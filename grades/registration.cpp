@@ -8,6 +8,9 @@
 #include "grades/unitSP.h"
 #include "platform/mdi.h"
 
+// The alumni transcript.
+#include "grades/unitCetakTranskripAlumni.h"
+
 void registerGradeWindows()
 {
     registerWindows<TfrmBatasInputNilai, TfrmInputNilai, TfrmInputNilaiSkill, TfrmInputNilaiUTS,
@@ -20,4 +23,7 @@ void registerGradeWindows()
         registerWindow(QStringLiteral("TfrmSP%1_Cetak").arg(level),
                        [level](QWidget *parent) -> QWidget * { return new TfrmSP_Cetak(parent, level); });
     }
+
+    // The alumni transcript.
+    registerWindows<TfrmCetakTranskripAlumni>();
 }
