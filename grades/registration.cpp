@@ -5,6 +5,9 @@
 #include "grades/frmEntriNilaiUAS.h"
 #include "grades/frmEntriNilaiUTS.h"
 #include "grades/unitBatasInputNilai.h"
+#include "grades/unitBukuInduk.h"
+#include "grades/unitInputAlumni.h"
+#include "grades/unitInputLulus.h"
 #include "grades/unitSP.h"
 #include "platform/mdi.h"
 
@@ -16,6 +19,9 @@ void registerGradeWindows()
     registerWindows<TfrmBatasInputNilai, TfrmInputNilai, TfrmInputNilaiSkill, TfrmInputNilaiUTS,
                     TfrmInputNilaiUAS>();
 
+    // Graduation, alumni data and certificates, the master register.
+    registerWindows<TfrmInputLulus, TfrmInputAlumni, TfrmSTLSBrowse, TfrmSTLS, TfrmBukuInduk, TfrmBukuIndukBrowse,
+                    TfrmBukuIndukAlumni>();
     // Warning letters: one candidate browse and one print list per level.
     for (int level = 1; level <= 3; ++level) {
         registerWindow(QStringLiteral("TfrmSP%1").arg(level),

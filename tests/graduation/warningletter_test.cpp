@@ -81,9 +81,9 @@ TEST_F(WarningLetters, EachLevelTakesItsBandOfAbsenceMinutesWithTheLowerBoundInc
         absence(9501, c.hours, c.late);
         EXPECT_EQ(levelsListing(QStringLiteral("N01")), c.levels) << c.hours << "h " << c.late << "m";
     }
-    TfrmSP w(nullptr, 1);
+    TfrmSP w(nullptr, 3);
     browse(w);
-    EXPECT_EQ(gridRows(w.Grid, 1, 1), QList<QStringList>({{"1", "9501", "N01", "ZAKI", "0", "0", "50", "10", "2260"}}))
+    EXPECT_EQ(gridRows(w.Grid, 0, 8), QStringList({"1|9501|N01|ZAKI|0|0|50|10|2260"}))
         << "the last case: columns as summed";
 }
 
@@ -137,8 +137,8 @@ TEST_F(WarningLetters, ALetterIsInsertedOnceUpdatedByLaterSavesAndPrintedAsStore
         d.btnCetak->click();
         EXPECT_EQ(testdb::rows(letter),
                   QStringList({"1|003/SP/2025|2025-10-06|P902|2025-09-01|2025-09-02|15"}));
-        ASSERT_EQ(d.frReport1.prepared().pageCount(), 1);
-        const QString page = d.frReport1.prepared().pageText(0);
+        EXPECT_EQ(d.frReport1.prepared().pageCount(), 1);
+        const QString page = d.frReport1.prepared().isEmpty() ? QString() : d.frReport1.prepared().pageText(0);
         for (const char *shown : {"Nomor : 003/SP/2025", "N01", "ZAKI", ": 9", "01 September 2025 s.d. 02 September 2025",
                                   "15 jam", "06 Oktober 2025", "DOSEN DUA", "NIP. P902"})
             EXPECT_TRUE(page.contains(QLatin1String(shown))) << shown << "\n" << page.toStdString();
