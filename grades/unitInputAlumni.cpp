@@ -65,8 +65,8 @@ const QString &alumniListWhere()
 
 QString alumniDigitDates()
 {
-    return QStringLiteral("to_char(f_tgllahir,'DD/MM/YYYY') as f_tgllahir,  to_char(f_tgllulus,'DD/MM/YYYY') as "
-                          "f_tgllulus");
+    // fn_cdate 'short' is "DD/MM/YYYY" and shows no date, and the 1899 placeholder, as nothing.
+    return QStringLiteral("fn_cdate(f_tgllahir,'short') as f_tgllahir,  fn_cdate(f_tgllulus,'short') as f_tgllulus");
 }
 
 GraduateListSpec alumniSpec(bool browse)
@@ -124,8 +124,8 @@ GraduateListSpec stlsSpec()
 TfrmInputAlumni::TfrmInputAlumni(QWidget *parent) : TGraduateList(parent, alumniSpec(false))
 {
     onSignal(Grid, &TStringGrid::dblClickRow, this, [this](int row) {
-        if (showModalAndFree(new TfrmInputAlumni1(Grid->Cells(1, row), this)) == QDialog::Accepted)
-            RefreshRow(row);
+        showModalAndFree(new TfrmInputAlumni1(Grid->Cells(1, row), this));
+        RefreshRow(row);
     });
 }
 
