@@ -6,6 +6,7 @@
 #include "grades/frmEntriNilaiUTS.h"
 #include "grades/unitBatasInputNilai.h"
 #include "grades/unitBukuInduk.h"
+#include "grades/unitIjazah.h"
 #include "grades/unitInputAlumni.h"
 #include "grades/unitInputLulus.h"
 #include "grades/unitSP.h"
@@ -20,8 +21,8 @@ void registerGradeWindows()
                     TfrmInputNilaiUAS>();
 
     // Graduation, alumni data and certificates, the master register.
-    registerWindows<TfrmInputLulus, TfrmInputAlumni, TfrmSTLSBrowse, TfrmSTLS, TfrmBukuInduk, TfrmBukuIndukBrowse,
-                    TfrmBukuIndukAlumni>();
+    registerWindows<TfrmInputLulus, TfrmInputAlumni, TfrmSTLSBrowse, TfrmSTLS, TfrmIjazah, TfrmTandaTerimaIjazah,
+                    TfrmBukuInduk, TfrmBukuIndukBrowse, TfrmBukuIndukAlumni>();
     // Warning letters: one candidate browse and one print list per level.
     for (int level = 1; level <= 3; ++level) {
         registerWindow(QStringLiteral("TfrmSP%1").arg(level),

@@ -250,3 +250,33 @@ TEST_F(Graduation, TheRegisterPrintsEachStudentsPhotoAndNeverAnEarlierRun)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Graduation, TheReceiptListShowsTheGraduatesWithPhotosInItsOwnPreview)
+{
+    testdb::exec(QStringLiteral("update t_mahasiswa set f_foto = lo_from_bytea(0, decode('%1', 'hex')) "
+                                "where f_mahasiswa_id = 9711")
+                     .arg(QString::fromLatin1(imageBytes(QSize(30, 40), Qt::blue, "JPEG").toHex())));
+    QFile stale(PathCds + "tandaterimaijazah.cds");
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.write("stale");
+    stale.close();
+    TfrmTandaTerimaIjazah w;
+    w.filterBar->choose(QStringLiteral("901"), QStringLiteral("911"));
+    w.cmbAngkatan->setCurrentText(QStringLiteral("2019"));
+    w.edtTglWisuda->setValue(QDate(2026, 10, 7));
+    ASSERT_TRUE(w.btnBrowseClick());
+    EXPECT_EQ(w.frPreview1->report(), &w.frReport1);
+    EXPECT_TRUE(w.frPreview1->toolbar()->isVisibleTo(&w));
+    const QString page = w.frReport1.prepared().pageText(0);
+    EXPECT_TRUE(page.contains("GALANG")) << page.toStdString();
+    EXPECT_TRUE(page.contains("07 OKTOBER 2026")) << page.toStdString();
+    EXPECT_FALSE(page.contains("GITA")) << "only graduates";
+    QTemporaryDir dir;
+    w.frReport1.saveToPdf(dir.filePath("terima.pdf"));
+    const QString images = runProgram(QStringLiteral("pdfimages"), {QStringLiteral("-list"), dir.filePath("terima.pdf")});
+    EXPECT_EQ(images.split(u'\n', Qt::SkipEmptyParts).size() - 2, 1) << images.toStdString();
+}
+
+} // namespace
