@@ -3,6 +3,8 @@
 #include "database/loginstate.h"
 #include "database/textroutines.h"
 #include "platform/columncombo.h"
+#include "platform/datepicker.h"
+#include "selectors/unitLibrary.h"
 #include "platform/handlers.h"
 #include "platform/stringgrid.h"
 #include "platform/widgets.h"
@@ -10,6 +12,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
+#include <QLineEdit>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -105,4 +109,73 @@ void TGraduateList::refreshRow(int row, const QString &sql, const QList<std::pai
     if (rs.fieldIndex(QStringLiteral("f_tgllahir")) >= 0)
         writeRows(rs, row);
     Grid->AutoSizeColumns(30);
+}
+
+TGraduateDialog::TGraduateDialog(const QString &mahasiswaId, const char *name, QWidget *parent)
+    : QDialog(parent), id_(mahasiswaId)
+{
+    setObjectName(QLatin1String(name));
+    setWindowTitle(QStringLiteral("Edit Data Kelulusan Mahasiswa"));
+    form_ = new QFormLayout;
+    edtNIM = makeEdit(this, "edtNIM");
+    edtNIM->setReadOnly(true);
+    edtNama = makeEdit(this, "edtNama", 50);
+    edtNamaKotaLahir = makeEdit(this, "edtNamaKotaLahir", 30, true);
+    edtTglLahir = new TDatePicker(this, QStringLiteral("edtTglLahir"));
+    cmbKelamin = new TColumnComboBox(this, QStringLiteral("cmbKelamin"));
+    edtTglLulus = new TDatePicker(this, QStringLiteral("edtTglLulus"));
+    form_->addRow(QStringLiteral("NIM"), edtNIM);
+    form_->addRow(QStringLiteral("NAMA"), edtNama);
+    auto *birth = new QHBoxLayout;
+    birth->addWidget(edtNamaKotaLahir);
+    birth->addWidget(edtTglLahir);
+    form_->addRow(QStringLiteral("KOTA LAHIR / TGL LAHIR"), birth);
+    form_->addRow(QStringLiteral("JENIS KELAMIN"), cmbKelamin);
+    form_->addRow(QStringLiteral("TGL LULUS"), edtTglLulus);
+    BitBtn1 = makeButton(this, "BitBtn1", QStringLiteral("&Simpan"));
+    BitBtn2 = makeButton(this, "BitBtn2", QStringLiteral("&Batal"));
+}
+
+void TGraduateDialog::finish(std::function<bool()> save)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form_);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(BitBtn2);
+    layout->addLayout(buttons);
+    onSignal(BitBtn1, &QPushButton::clicked, this, [this, save] {
+        if (save())
+            accept();
+    });
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TGraduateDialog::showIdentity(const Dataset &rs)
+{
+    FillColumnCombo(cmbKelamin, QStringLiteral("select f_kode, f_nama from k_jeniskelamin order by f_kode"));
+    if (rs.IsEmpty())
+        return;
+    edtNIM->setText(rs.FieldByName(QStringLiteral("f_nim")).asString());
+    edtNama->setText(rs.FieldByName(QStringLiteral("f_nama")).asString());
+    edtNamaKotaLahir->setText(rs.FieldByName(QStringLiteral("f_namakotalahir")).asString());
+    edtTglLahir->setValue(shownDate(rs.FieldByName(QStringLiteral("f_tgllahir")).asDate()));
+    SelectColumnComboByKey(cmbKelamin, rs.FieldByName(QStringLiteral("f_jeniskelamin")).asString());
+    edtTglLulus->setValue(shownDate(rs.FieldByName(QStringLiteral("f_tgllulus")).asDate()));
+}
+
+StatementParams TGraduateDialog::identityParams() const
+{
+    return {{QStringLiteral("nama"), edtNama->text()},
+            {QStringLiteral("jeniskelamin"), cmbKelamin->selectedText(0)},
+            {QStringLiteral("namakotalahir"), edtNamaKotaLahir->text()},
+            {QStringLiteral("tgllahir"), graduationDateText(edtTglLahir)},
+            {QStringLiteral("tgllulus"), graduationDateText(edtTglLulus)},
+            {QStringLiteral("mahasiswa_id"), TextToInt(id_)}};
+}
+
+QString graduationDateText(const TDatePicker *picker)
+{
+    return picker->isEmpty() ? QStringLiteral("30/12/1899") : picker->date().toString(QStringLiteral("dd/MM/yyyy"));
 }

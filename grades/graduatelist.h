@@ -73,3 +73,39 @@ inline QDate shownDate(const QDate &date)
 {
     return date.isValid() && date.year() >= 1900 ? date : QDate();
 }
+
+#include <QDialog>
+
+class QFormLayout;
+class QLineEdit;
+class TDatePicker;
+
+// A date picker's date as "DD/MM/YYYY" for the graduation windows' updates: an empty
+// picker is stored as 30/12/1899, the placeholder the date texts show as nothing.
+QString graduationDateText(const TDatePicker *picker);
+
+// The edit dialog of one graduate: NIM (read-only), name, place and date of birth, sex
+// and graduation date, then the window's own rows, then "&Simpan" and "&Batal".
+class TGraduateDialog : public QDialog {
+    Q_OBJECT
+public:
+    QLineEdit *edtNIM, *edtNama, *edtNamaKotaLahir;
+    TDatePicker *edtTglLahir, *edtTglLulus;
+    TColumnComboBox *cmbKelamin;
+    QPushButton *BitBtn1, *BitBtn2;
+
+protected:
+    TGraduateDialog(const QString &mahasiswaId, const char *name, QWidget *parent);
+    QFormLayout *form() const { return form_; }
+    // Adds the buttons under the rows; "&Simpan" closes the dialog when save() answers true.
+    void finish(std::function<bool()> save);
+    // Fills the sex combo and the common fields from the student's row (f_nim, f_nama,
+    // f_namakotalahir, f_tgllahir, f_jeniskelamin, f_tgllulus).
+    void showIdentity(const class Dataset &row);
+    // The common fields as the updates bind them.
+    StatementParams identityParams() const;
+    QString id_;
+
+private:
+    QFormLayout *form_;
+};

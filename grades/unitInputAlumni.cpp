@@ -1,7 +1,6 @@
 #include "grades/unitInputAlumni.h"
 
 #include "database/textroutines.h"
-#include "grades/unitInputLulus.h"
 #include "platform/batchwalk.h"
 #include "platform/recorddialog.h"
 #include "database/errors.h"
@@ -182,70 +181,38 @@ bool TfrmSTLS::PrintSTLS(const QString &mahasiswaId, bool preview)
     return SnapshotPrint(frReport1, job);
 }
 
-TfrmInputAlumni1::TfrmInputAlumni1(const QString &mahasiswaId, QWidget *parent) : QDialog(parent), id_(mahasiswaId)
+TfrmInputAlumni1::TfrmInputAlumni1(const QString &mahasiswaId, QWidget *parent)
+    : TGraduateDialog(mahasiswaId, "frmInputAlumni1", parent)
 {
-    setObjectName(QStringLiteral("frmInputAlumni1"));
-    setWindowTitle(QStringLiteral("Edit Data Kelulusan Mahasiswa"));
-    auto *layout = new QVBoxLayout(this);
-    auto *form = new QFormLayout;
-    edtNIM = makeEdit(this, "edtNIM");
-    edtNIM->setReadOnly(true);
-    edtNama = makeEdit(this, "edtNama", 50);
-    edtNamaKotaLahir = makeEdit(this, "edtNamaKotaLahir", 30, true);
-    edtTglLahir = new TDatePicker(this, QStringLiteral("edtTglLahir"));
-    cmbKelamin = new TColumnComboBox(this, QStringLiteral("cmbKelamin"));
-    edtTglLulus = new TDatePicker(this, QStringLiteral("edtTglLulus"));
     edtNoIjazah = makeEdit(this, "edtNoIjazah", 30, true);
     edtNoSTLS = makeEdit(this, "edtNoSTLS", 30, true);
     edtTglSTLS = new TDatePicker(this, QStringLiteral("edtTglSTLS"));
     edtLembarIjazah = makeEdit(this, "edtLembarIjazah", 30, true);
     edtNC = makeEdit(this, "edtNC", 30, true);
     edtNoTranskrip = makeEdit(this, "edtNoTranskrip", 10, true);
-    form->addRow(QStringLiteral("NIM"), edtNIM);
-    form->addRow(QStringLiteral("NAMA"), edtNama);
-    auto *birth = new QHBoxLayout;
-    birth->addWidget(edtNamaKotaLahir);
-    birth->addWidget(edtTglLahir);
-    form->addRow(QStringLiteral("KOTA LAHIR / TGL LAHIR"), birth);
-    form->addRow(QStringLiteral("JENIS KELAMIN"), cmbKelamin);
-    form->addRow(QStringLiteral("TGL LULUS"), edtTglLulus);
-    form->addRow(QStringLiteral("NO IJAZAH"), edtNoIjazah);
+    form()->addRow(QStringLiteral("NO IJAZAH"), edtNoIjazah);
     auto *stls = new QHBoxLayout;
     stls->addWidget(edtNoSTLS);
     stls->addWidget(edtTglSTLS);
-    form->addRow(QStringLiteral("NO. STLS / TGL SURAT"), stls);
-    form->addRow(QStringLiteral("NO. LEMBAR"), edtLembarIjazah);
-    form->addRow(QStringLiteral("NO. NC"), edtNC);
-    form->addRow(QStringLiteral("NO TRANSKRIP"), edtNoTranskrip);
-    layout->addLayout(form);
-    BitBtn1 = makeButton(this, "BitBtn1", QStringLiteral("&Simpan"));
-    BitBtn2 = makeButton(this, "BitBtn2", QStringLiteral("&Batal"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    layout->addLayout(buttons);
-    onSignal(BitBtn1, &QPushButton::clicked, this, [this] {
+    form()->addRow(QStringLiteral("NO. STLS / TGL SURAT"), stls);
+    form()->addRow(QStringLiteral("NO. LEMBAR"), edtLembarIjazah);
+    form()->addRow(QStringLiteral("NO. NC"), edtNC);
+    form()->addRow(QStringLiteral("NO TRANSKRIP"), edtNoTranskrip);
+    finish([this] {
         Simpan();
-        accept();
+        return true;
     });
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-
     guarded([this] {
-        FillColumnCombo(cmbKelamin, QStringLiteral("select f_kode, f_nama from k_jeniskelamin order by f_kode"));
         const Dataset rs = readNativeRow(
             QStringLiteral(" select  f_mahasiswa_id, f_nim, f_nama,  f_jeniskelamin, f_namakotalahir,f_tgllahir,f_tglstls, "
                            "  f_tgllulus, f_noijazah, f_nostls,f_nc,  f_tglstls, f_nolembarijazah , f_nomortranskrip  from "
                            "t_mahasiswa  where f_mahasiswa_id = :mahasiswa_id"),
             {{QStringLiteral("mahasiswa_id"), TextToInt(id_)}});
+        showIdentity(rs);
         if (rs.IsEmpty())
             return;
-        showFields(rs, {{edtNIM, "f_nim"}, {edtNama, "f_nama"}, {edtNamaKotaLahir, "f_namakotalahir"},
-                        {edtNoIjazah, "f_noijazah"}, {edtNoSTLS, "f_nostls"}, {edtLembarIjazah, "f_nolembarijazah"},
+        showFields(rs, {{edtNoIjazah, "f_noijazah"}, {edtNoSTLS, "f_nostls"}, {edtLembarIjazah, "f_nolembarijazah"},
                         {edtNC, "f_nc"}, {edtNoTranskrip, "f_nomortranskrip"}});
-        SelectColumnComboByKey(cmbKelamin, rs.FieldByName(QStringLiteral("f_jeniskelamin")).asString());
-        edtTglLahir->setValue(shownDate(rs.FieldByName(QStringLiteral("f_tgllahir")).asDate()));
-        edtTglLulus->setValue(shownDate(rs.FieldByName(QStringLiteral("f_tgllulus")).asDate()));
         edtTglSTLS->setValue(shownDate(rs.FieldByName(QStringLiteral("f_tglstls")).asDate()));
     });
 }
@@ -259,16 +226,10 @@ void TfrmInputAlumni1::Simpan()
                    ",'DD/MM/YYYY'),  f_tgllulus = to_date( :tgllulus ,'DD/MM/YYYY') , f_noijazah = :noijazah, f_nostls = "
                    ":nostls ,f_nolembarijazah = :nolembarijazah, f_nomortranskrip = :nomortranskrip    where "
                    "f_mahasiswa_id = :mahasiswa_id"),
-               {{QStringLiteral("nama"), edtNama->text()},
-                {QStringLiteral("jeniskelamin"), cmbKelamin->selectedText(0)},
-                {QStringLiteral("nc"), edtNC->text()},
-                {QStringLiteral("tglstls"), graduationDateText(edtTglSTLS)},
-                {QStringLiteral("namakotalahir"), edtNamaKotaLahir->text()},
-                {QStringLiteral("tgllahir"), graduationDateText(edtTglLahir)},
-                {QStringLiteral("tgllulus"), graduationDateText(edtTglLulus)},
-                {QStringLiteral("noijazah"), edtNoIjazah->text()},
-                {QStringLiteral("nostls"), edtNoSTLS->text()},
-                {QStringLiteral("nolembarijazah"), edtLembarIjazah->text()},
-                {QStringLiteral("nomortranskrip"), edtNoTranskrip->text()},
-                {QStringLiteral("mahasiswa_id"), TextToInt(id_)}});
+               identityParams() << std::pair<QString, QVariant>(QStringLiteral("nc"), edtNC->text())
+                                << std::pair<QString, QVariant>(QStringLiteral("tglstls"), graduationDateText(edtTglSTLS))
+                                << std::pair<QString, QVariant>(QStringLiteral("noijazah"), edtNoIjazah->text())
+                                << std::pair<QString, QVariant>(QStringLiteral("nostls"), edtNoSTLS->text())
+                                << std::pair<QString, QVariant>(QStringLiteral("nolembarijazah"), edtLembarIjazah->text())
+                                << std::pair<QString, QVariant>(QStringLiteral("nomortranskrip"), edtNoTranskrip->text()));
 }

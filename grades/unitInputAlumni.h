@@ -41,18 +41,12 @@ public:
     TfrReport frReport1;
 };
 
-class TfrmInputAlumni1 : public QDialog {
+class TfrmInputAlumni1 : public TGraduateDialog {
     Q_OBJECT
 public:
     TfrmInputAlumni1(const QString &mahasiswaId, QWidget *parent = nullptr);
     void Simpan();
 
-    QLineEdit *edtNIM, *edtNama, *edtNamaKotaLahir, *edtNoIjazah, *edtNoSTLS, *edtLembarIjazah, *edtNC,
-        *edtNoTranskrip;
-    TDatePicker *edtTglLahir, *edtTglLulus, *edtTglSTLS;
-    class TColumnComboBox *cmbKelamin;
-    QPushButton *BitBtn1, *BitBtn2;
-
-private:
-    QString id_;
+    QLineEdit *edtNoIjazah, *edtNoSTLS, *edtLembarIjazah, *edtNC, *edtNoTranskrip;
+    TDatePicker *edtTglSTLS;
 };

@@ -73,11 +73,6 @@ QString refreshLulusSql()
 
 } // namespace
 
-QString graduationDateText(const TDatePicker *picker)
-{
-    return picker->isEmpty() ? QStringLiteral("30/12/1899") : picker->date().toString(QStringLiteral("dd/MM/yyyy"));
-}
-
 TfrmInputLulus::TfrmInputLulus(QWidget *parent) : TGraduateList(parent, inputLulusSpec())
 {
     btnProses = makeButton(this, "btnProses", QStringLiteral("&Proses Kelulusan "));
@@ -128,59 +123,21 @@ void TfrmInputLulus::RefreshRow(int row)
                 {QStringLiteral("f_nolembarijazah"), 13}});
 }
 
-TfrmInputLulus1::TfrmInputLulus1(const QString &mahasiswaId, QWidget *parent) : QDialog(parent), id_(mahasiswaId)
+TfrmInputLulus1::TfrmInputLulus1(const QString &mahasiswaId, QWidget *parent)
+    : TGraduateDialog(mahasiswaId, "frmInputLulus1", parent)
 {
-    setObjectName(QStringLiteral("frmInputLulus1"));
-    setWindowTitle(QStringLiteral("Edit Data Kelulusan Mahasiswa"));
-    auto *layout = new QVBoxLayout(this);
-    auto *form = new QFormLayout;
-    edtNIM = makeEdit(this, "edtNIM");
-    edtNIM->setReadOnly(true);
-    edtNama = makeEdit(this, "edtNama", 50);
-    edtNamaKotaLahir = makeEdit(this, "edtNamaKotaLahir", 30, true);
-    edtTglLahir = new TDatePicker(this, QStringLiteral("edtTglLahir"));
-    cmbKelamin = new TColumnComboBox(this, QStringLiteral("cmbKelamin"));
-    edtTglLulus = new TDatePicker(this, QStringLiteral("edtTglLulus"));
     edtTA = new QPlainTextEdit(this);
     edtTA->setObjectName(QStringLiteral("edtTA"));
-    form->addRow(QStringLiteral("NIM"), edtNIM);
-    form->addRow(QStringLiteral("NAMA"), edtNama);
-    auto *birth = new QHBoxLayout;
-    birth->addWidget(edtNamaKotaLahir);
-    birth->addWidget(edtTglLahir);
-    form->addRow(QStringLiteral("KOTA LAHIR / TGL LAHIR"), birth);
-    form->addRow(QStringLiteral("JENIS KELAMIN"), cmbKelamin);
-    form->addRow(QStringLiteral("TGL LULUS"), edtTglLulus);
-    form->addRow(QStringLiteral("JUDUL TA"), edtTA);
-    layout->addLayout(form);
-    BitBtn1 = makeButton(this, "BitBtn1", QStringLiteral("&Simpan"));
-    BitBtn2 = makeButton(this, "BitBtn2", QStringLiteral("&Batal"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    layout->addLayout(buttons);
-    onSignal(BitBtn1, &QPushButton::clicked, this, [this] {
-        if (Simpan())
-            accept();
-    });
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-
+    form()->addRow(QStringLiteral("JUDUL TA"), edtTA);
+    finish([this] { return Simpan(); });
     guarded([this] {
-        FillColumnCombo(cmbKelamin, QStringLiteral("select f_kode, f_nama from k_jeniskelamin order by f_kode"));
         const Dataset rs = readNativeRow(
             QStringLiteral(" select  f_mahasiswa_id, f_nim, f_nama,  f_jeniskelamin, f_namakotalahir,f_tgllahir,  "
                            "f_tgllulus , f_judultugasakhir   from t_mahasiswa  where f_mahasiswa_id = :mahasiswa_id"),
             {{QStringLiteral("mahasiswa_id"), TextToInt(id_)}});
-        if (rs.IsEmpty())
-            return;
-        edtNIM->setText(rs.FieldByName(QStringLiteral("f_nim")).asString());
-        edtNama->setText(rs.FieldByName(QStringLiteral("f_nama")).asString());
-        edtNamaKotaLahir->setText(rs.FieldByName(QStringLiteral("f_namakotalahir")).asString());
-        edtTglLahir->setValue(shownDate(rs.FieldByName(QStringLiteral("f_tgllahir")).asDate()));
-        SelectColumnComboByKey(cmbKelamin, rs.FieldByName(QStringLiteral("f_jeniskelamin")).asString());
-        edtTglLulus->setValue(shownDate(rs.FieldByName(QStringLiteral("f_tgllulus")).asDate()));
-        edtTA->setPlainText(rs.FieldByName(QStringLiteral("f_judultugasakhir")).asString());
+        showIdentity(rs);
+        if (!rs.IsEmpty())
+            edtTA->setPlainText(rs.FieldByName(QStringLiteral("f_judultugasakhir")).asString());
     });
 }
 
@@ -195,12 +152,6 @@ bool TfrmInputLulus1::Simpan()
                               "= :namakotalahir,f_tgllahir = to_date( :tgllahir ,'DD/MM/YYYY'),  f_tgllulus = to_date( "
                               ":tgllulus ,'DD/MM/YYYY') , f_judultugasakhir = :judultugasakhir    where f_mahasiswa_id = "
                               ":mahasiswa_id"),
-               {{QStringLiteral("nama"), edtNama->text()},
-                {QStringLiteral("jeniskelamin"), cmbKelamin->selectedText(0)},
-                {QStringLiteral("namakotalahir"), edtNamaKotaLahir->text()},
-                {QStringLiteral("tgllahir"), graduationDateText(edtTglLahir)},
-                {QStringLiteral("tgllulus"), graduationDateText(edtTglLulus)},
-                {QStringLiteral("judultugasakhir"), edtTA->toPlainText()},
-                {QStringLiteral("mahasiswa_id"), TextToInt(id_)}});
+               identityParams() << std::pair<QString, QVariant>(QStringLiteral("judultugasakhir"), edtTA->toPlainText()));
     return true;
 }

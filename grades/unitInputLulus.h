@@ -6,7 +6,6 @@
 
 #include "grades/graduatelist.h"
 
-#include <QDialog>
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -28,7 +27,7 @@ private:
     void walk(const QString &sql);
 };
 
-class TfrmInputLulus1 : public QDialog {
+class TfrmInputLulus1 : public TGraduateDialog {
     Q_OBJECT
 public:
     TfrmInputLulus1(const QString &mahasiswaId, QWidget *parent = nullptr);
@@ -36,16 +35,5 @@ public:
     // Saves; false (nothing written) when the graduation date is empty or of 1899.
     bool Simpan();
 
-    QLineEdit *edtNIM, *edtNama, *edtNamaKotaLahir;
-    TDatePicker *edtTglLahir, *edtTglLulus;
-    class TColumnComboBox *cmbKelamin;
     QPlainTextEdit *edtTA;
-    QPushButton *BitBtn1, *BitBtn2;
-
-private:
-    QString id_;
 };
-
-// A date picker's date as "DD/MM/YYYY" for the graduation windows' updates: an empty
-// picker is stored as 30/12/1899, the placeholder the date texts show as nothing.
-QString graduationDateText(const TDatePicker *picker);

@@ -8,34 +8,11 @@ language sql stable parallel safe as $$
   select coalesce((select p.f_pegawai_id from t_pegawai p where p.f_nip = fn_pegawai_id.nip), 0)
 $$;
 
--- The head of a department, by name and by staff number as t_pegawai stores it.
-create or replace function fn_namakajur(jurusan_id integer) returns text
-language sql stable parallel safe as $$
-  select coalesce((select fn_namapegawai(j.f_kajur) from t_jurusan j
-                    where j.f_jurusan_id = fn_namakajur.jurusan_id), '')
-$$;
-
-create or replace function fn_nipkajur(jurusan_id integer) returns text
-language sql stable parallel safe as $$
-  select coalesce((select fn_nippegawai(j.f_kajur) from t_jurusan j
-                    where j.f_jurusan_id = fn_nipkajur.jurusan_id), '')
-$$;
-
 -- The official's staff number exactly as t_pegawai holds it (no spacing added), so that
 -- fn_pegawai_id finds the signer again.
 create or replace function fn_nippejabat_1(jabatan text) returns text
 language sql stable parallel safe as $$
   select fn_nippegawai(fn_pegawaipejabat(jabatan))
-$$;
-
--- The semester a student is in during a period: two per academic year since the intake
--- (three for term-based programmes), counting the period's own.
-create or replace function fn_semestermhs(mahasiswa_id integer, thakad text, semester smallint) returns integer
-language sql stable parallel safe as $$
-  select ((cint(left(fn_semestermhs.thakad, 4)) - cint(m.f_angkatan))
-          * case when m.f_programpendidikan = 'A' then 2 else 3 end + fn_semestermhs.semester)::integer
-    from t_mahasiswa m
-   where m.f_mahasiswa_id = fn_semestermhs.mahasiswa_id
 $$;
 
 -- Unexcused lesson hours of a student in a period, and the first and last day the

@@ -121,7 +121,7 @@ TEST_F(WarningLetters, ALetterIsInsertedOnceUpdatedByLaterSavesAndPrintedAsStore
         EXPECT_EQ(d.edtNIM->text(), "N01");
         EXPECT_EQ(d.edtJamMangkir->text(), "15");
         EXPECT_EQ(d.edtNamapejabat->text(), "DOSEN DUA"); // the head of the department
-        EXPECT_EQ(d.edtSemester->text(), "11");          // intake 2020, 2025/2026 semester 1
+        EXPECT_EQ(d.edtSemester->text(), "1");           // his first active period
         EXPECT_EQ(d.edtAwalAbsensi->value(), QDate(2025, 9, 1));
         EXPECT_EQ(d.edtAkhirAbsensi->value(), QDate(2025, 9, 2));
         d.edtTglSurat->setValue(QDate(2025, 10, 6));
