@@ -119,7 +119,7 @@ create or replace view v_mahasiswa as
          coalesce(p.f_bebansks, 0) as f_bebansks,
          m.f_ipk, m.f_dosenpa, m.f_gugus, m.f_password,
          m.f_tgllulus, m.f_judultugasakhir, m.f_nostls, m.f_tglstls, m.f_noijazah,
-         m.f_nolembarijazah, m.f_nc,
+         m.f_nolembarijazah, m.f_nc, m.f_nomortranskrip,
          age(current_date, m.f_tgllahirortu) as umurortu
     from t_mahasiswa m
     left join t_jurusan j on j.f_jurusan_id = m.f_jurusan_id
