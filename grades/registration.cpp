@@ -14,6 +14,11 @@
 #include "grades/unitNilaiMahasiswa.h"
 #include "grades/unitNilaiMahasiswaTranskrip.h"
 #include "grades/unitTranskripPindahan.h"
+#include "grades/unitBukuInduk.h"
+#include "grades/unitIjazah.h"
+#include "grades/unitInputAlumni.h"
+#include "grades/unitInputLulus.h"
+#include "grades/unitSP.h"
 #include "platform/mdi.h"
 
 // Class evaluation: semester evaluation, marksheets, semester recap.
@@ -34,6 +39,17 @@ void registerGradeWindows()
     registerWindows<TfrmCetakNilai, TfrmCetakNilaiTemplate, TfrmKelakuan, TfrmCetakRangking>();
     // transcripts
     registerWindows<TfrmNilaiMahasiswa, TfrmNilaiMahasiswaTranskrip, TfrmEditTranskrip, TfrmTranskripPindahan>();
+
+    // Graduation, alumni data and certificates, the master register.
+    registerWindows<TfrmInputLulus, TfrmInputAlumni, TfrmSTLSBrowse, TfrmSTLS, TfrmIjazah, TfrmTandaTerimaIjazah,
+                    TfrmBukuInduk, TfrmBukuIndukBrowse, TfrmBukuIndukAlumni>();
+    // Warning letters: one candidate browse and one print list per level.
+    for (int level = 1; level <= 3; ++level) {
+        registerWindow(QStringLiteral("TfrmSP%1").arg(level),
+                       [level](QWidget *parent) -> QWidget * { return new TfrmSP(parent, level); });
+        registerWindow(QStringLiteral("TfrmSP%1_Cetak").arg(level),
+                       [level](QWidget *parent) -> QWidget * { return new TfrmSP_Cetak(parent, level); });
+    }
 
     // The alumni transcript.
     registerWindows<TfrmCetakTranskripAlumni>();

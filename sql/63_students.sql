@@ -214,14 +214,19 @@ language sql stable parallel safe as $$ select fn_batasstudi(cint(progdi_id), an
 -- The student view: every column the register reads, the display columns beside the
 -- codes and the programme's credit load. The columns are listed so that a column added
 -- to t_mahasiswa later never shifts them. The stand-in made with the core tables is
--- replaced once; afterwards the definition is replaced in place.
+-- replaced once; afterwards the definition is replaced in place. The graduation file widens
+-- it with the graduation columns (umurortu among them): that wider view, and the views on
+-- it, are dropped here and made again by their own files.
 do $$
 begin
   if exists (select 1 from pg_views where schemaname = current_schema() and viewname = 'v_mahasiswa')
-     and not exists (select 1 from information_schema.columns
+     and (not exists (select 1 from information_schema.columns
+                       where table_schema = current_schema() and table_name = 'v_mahasiswa'
+                         and column_name = 'f_bebansks')
+          or exists (select 1 from information_schema.columns
                       where table_schema = current_schema() and table_name = 'v_mahasiswa'
-                        and column_name = 'f_bebansks') then
-    drop view v_mahasiswa;
+                        and column_name = 'umurortu')) then
+    drop view v_mahasiswa cascade;
   end if;
 end
 $$;

@@ -117,6 +117,11 @@ TEST_F(ProgramCommands, ListsTheCommandsStillOpeningAPlaceholder)
                           "ExportTagihanDOVPoint2HostBankMandiri1Click", "MN1_5_3Click", "MN1_5_4Click", "MN1_5_5Click",
                           "MN1_5_6Click", "MN1_5_7Click", "MN3_5_10Click"})
         EXPECT_FALSE(pending.contains(QLatin1String(h))) << h;
+    // Graduation, alumni data and certificates, diplomas and receipts, the registers, the warning letters.
+    for (const char *h : {"MN2_3_2Click", "MN2_5_1Click", "MN2_5_2Click", "MN2_5_3Click", "MN2_5_5Click", "MN2_5_6Click",
+                          "MN2_5_7Click", "MN2_6_1Click", "MN2_6_2Click", "MN5_7_1Click", "MN5_7_2Click", "MN5_7_3Click",
+                          "MN5_7_4Click", "MN5_7_5Click", "MN5_7_6Click"})
+        EXPECT_FALSE(pending.contains(QLatin1String(h))) << h;
     // The re-registration desks, their browse, the evaluation runs and their results.
     for (const char *h : {"MN1_11_1Click", "MN1_11_2Click", "MN1_11_3Click", "MN1_11_4Click", "MN1_11_5Click",
                           "MN1_11_6Click", "MN1_11_7Click", "MN1_11_8Click", "MN1_11_10Click", "MN1_12_1Click",
