@@ -92,7 +92,7 @@ language sql stable parallel safe as $$
   select coalesce((select k.f_nama from k_jeniskelamin k where k.f_kode = kode), '')
 $$;
 
--- The register view with the graduation and document columns and the parents' age.
+-- The register view with the parents' age besides the graduation and document columns.
 create or replace view v_mahasiswa as
   select m.f_mahasiswa_id, m.f_nim, m.f_nama, m.f_jurusan_id, m.f_progdi_id,
          m.f_programpendidikan, m.f_angkatan, m.f_kurikulum, m.f_statusaktif, m.f_username,
@@ -118,8 +118,8 @@ create or replace view v_mahasiswa as
          fn_waktukuliah(j.f_waktukuliah_id) as fn_waktukuliah,
          coalesce(p.f_bebansks, 0) as f_bebansks,
          m.f_ipk, m.f_dosenpa, m.f_gugus, m.f_password,
-         m.f_tgllulus, m.f_judultugasakhir, m.f_nostls, m.f_tglstls, m.f_noijazah,
-         m.f_nolembarijazah, m.f_nc, m.f_nomortranskrip,
+         m.f_tgllulus, m.f_nostls, m.f_tglstls, m.f_noijazah, m.f_nolembarijazah, m.f_nc,
+         m.f_nomortranskrip, m.f_judultugasakhir,
          age(current_date, m.f_tgllahirortu) as umurortu
     from t_mahasiswa m
     left join t_jurusan j on j.f_jurusan_id = m.f_jurusan_id
