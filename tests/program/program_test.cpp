@@ -106,6 +106,9 @@ TEST_F(ProgramCommands, ListsTheCommandsStillOpeningAPlaceholder)
                           "MN1_11_6Click", "MN1_11_7Click", "MN1_11_8Click", "MN1_11_10Click", "MN1_12_1Click",
                           "MN1_12_2Click", "MN1_12_3Click", "MN1_12_4Click", "MN1_12_5Click"})
         EXPECT_FALSE(pending.contains(QLatin1String(h))) << h;
+    // The students' re-registration bills of BNI and Bank Mandiri (no menu items).
+    for (const char *h : {"MN3_1_5Click", "MN3_1_6Click", "MN3_1_7Click", "MN3_1_8Click", "MN3_1_9Click"})
+        EXPECT_FALSE(pending.contains(QLatin1String(h))) << h;
 }
 
 TEST_F(ProgramCommands, AHandOverByNameOpensThePlaceholderOfAWindowNotBuiltYet)
