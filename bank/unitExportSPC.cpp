@@ -3,7 +3,7 @@
 #include "bank/spcfile.h"
 #include "bank/spcselection.h"
 #include "database/loginstate.h"
-#include "database/messages.h"
+#include "database/dialogs.h"
 #include "finance/reportpanel.h"
 #include "platform/columncombo.h"
 #include "platform/handlers.h"
@@ -63,6 +63,9 @@ QString TfrmExportSPC::btnExportClick()
     // The file always holds what the database holds now.
     btnBrowseClick();
     const QString path = SaveSpcFile(SPCGrid, PathExportRoot, fileName());
-    ShowMsg(QStringLiteral("File Telah Disimpan di ") + QDir::toNativeSeparators(path), 1);
+    // The information box shows its text in capitals; the path keeps its own case, since
+    // on this system a path in capitals names another file.
+    dialogs().message(QStringLiteral("FILE TELAH DISIMPAN DI ") + QDir::toNativeSeparators(path),
+                      QStringLiteral("Informasi"), MessageIcon::Information);
     return path;
 }

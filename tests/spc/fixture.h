@@ -27,15 +27,15 @@ protected:
             "insert into t_periodeaktif (f_programpendidikan, f_thakad, f_semester) values ('A', '2025/2026', 1)"
             "  on conflict (f_programpendidikan) do update set f_thakad = excluded.f_thakad, f_semester = 1;"
             "insert into t_jurusan (f_jurusan_id, f_kodejurusan, f_namajurusan, f_programpendidikan) values"
-            "  (961, 'SJ', 'SPC JURUSAN', 'A');"
+            "  (961, 'SJ', 'SPC JURUSAN', 'A') on conflict do nothing;"
             "insert into t_progdi (f_progdi_id, f_kodeprogdi, f_namaprogdi, f_jurusan_id) values"
-            "  (961, 'S1', 'PROG SPC', 961), (962, 'S2', 'PROG LAIN', 961);"
+            "  (961, 'S1', 'PROG SPC', 961), (962, 'S2', 'PROG LAIN', 961) on conflict do nothing;"
             "insert into t_mahasiswa (f_mahasiswa_id, f_nim, f_nama, f_jurusan_id, f_progdi_id, f_angkatan,"
             "  f_programpendidikan, f_jalurmasuk, f_alamat) values"
             "  (9611, 'SPC.01', 'ANI; PUTRI', 961, 961, '2023', 'A', 'A', 'JL. A; NO 1'),"
             "  (9612, 'SPC.02', 'BAYU', 961, 961, '2024', 'A', 'A', ''),"
             "  (9613, 'SPC.03', 'CITRA', 961, 961, '2025', 'A', 'A', ''),"
-            "  (9614, 'SPC.04', 'DEDI', 961, 962, '2025', 'A', 'A', '')"));
+            "  (9614, 'SPC.04', 'DEDI', 961, 962, '2025', 'A', 'A', '') on conflict do nothing"));
     }
     void SetUp() override
     {

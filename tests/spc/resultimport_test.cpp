@@ -93,9 +93,10 @@ TEST_F(ResultFiles, AFileHoldingANulByteIsRefusedBeforeAnythingIsSent)
     TfrmBNIImport w;
     testDialogs().fileAnswers = {path};
     w.btnExport->click();
-    ASSERT_EQ(testDialogs().shown.size(), 1);
-    EXPECT_EQ(testDialogs().shown[0].kind, QStringLiteral("error"));
-    EXPECT_TRUE(testDialogs().shown[0].text.contains(QStringLiteral("not a text file")));
+    ASSERT_EQ(testDialogs().shown.size(), 2);
+    EXPECT_EQ(testDialogs().shown[0].kind, QStringLiteral("open"));
+    EXPECT_EQ(testDialogs().shown[1].kind, QStringLiteral("error"));
+    EXPECT_TRUE(testDialogs().shown[1].text.contains(QStringLiteral("not a text file")));
     EXPECT_EQ(value(QStringLiteral("select count(*) from t_spc_bni_import")), QStringLiteral("0"));
     EXPECT_FALSE(w.import->memo->isVisibleTo(&w));
 }

@@ -9,12 +9,14 @@
 #include "finance/periodheader.h"
 #include "platform/columncombo.h"
 #include "platform/stringgrid.h"
+#include "platform/sysinfo.h"
 #include "tests/spc/fixture.h"
 #include "tests/support/gui.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFileInfo>
 #include <QPushButton>
 
 namespace {
@@ -90,7 +92,7 @@ TEST_F(SpcBills, TheDueDateBelongsToThePeriodAndNoLimitRemovesIt)
     EXPECT_EQ(a.edtDueDate->date(), QDate(2025, 12, 1)); // none stored: today
     a.edtDueDate->setDate(QDate(2026, 1, 31));
     a.BitBtn1->click();
-    EXPECT_EQ(testDialogs().texts().value(0), QStringLiteral("Tanggal batas pembayaran telah diUpdate"));
+    EXPECT_EQ(testDialogs().texts().value(0), QStringLiteral("TANGGAL BATAS PEMBAYARAN TELAH DIUPDATE"));
 
     // Another programme's window of the same period shows it; another semester does not.
     TfrmBNIExport b;
@@ -108,7 +110,7 @@ TEST_F(SpcBills, TheDueDateBelongsToThePeriodAndNoLimitRemovesIt)
 
     a.cekNoLimit->setChecked(true);
     a.BitBtn1->click();
-    EXPECT_EQ(testDialogs().texts().value(1), QStringLiteral("Tanggal batas pembayaran telah dihapus"));
+    EXPECT_EQ(testDialogs().texts().value(1), QStringLiteral("TANGGAL BATAS PEMBAYARAN TELAH DIHAPUS"));
     EXPECT_EQ(value(QStringLiteral("select count(*) from t_bataspembayaranregistrasi")), QStringLiteral("0"));
     pick(b, 962);
     EXPECT_EQ(b.edtDueDate->date(), QDate(2025, 12, 1));

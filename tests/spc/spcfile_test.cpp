@@ -43,7 +43,7 @@ TEST_F(SpcFile, TheFileMatchesItsGoldenFileAndIsOverwritten)
     w.selection->cmbProgram->selectByKey(QStringLiteral("A"));
     const QString path = w.btnExportClick();
     EXPECT_EQ(path, dir.path() + QStringLiteral("/IKW_SPC_2025_2026_1_SEMESTER.csv"));
-    EXPECT_EQ(testDialogs().texts().value(0), QStringLiteral("File Telah Disimpan di ") + path);
+    EXPECT_EQ(testDialogs().texts().value(0), QStringLiteral("FILE TELAH DISIMPAN DI ") + path);
     EXPECT_EQ(readAll(path), readAll(fixture("spc_bills.golden")));
     EXPECT_EQ(w.SPCGrid->ColCount(), kSpcFieldCount);
 
