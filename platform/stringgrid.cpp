@@ -555,6 +555,8 @@ void TStringGrid::CopySelectionToClipboard() const
 void TStringGrid::setCopyOnClick(bool on)
 {
     disconnect(copyOnClick_);
+    // The operator selects a block of cells to copy; other grids select one cell.
+    setSelectionMode(on ? QAbstractItemView::ContiguousSelection : QAbstractItemView::SingleSelection);
     if (on)
         copyOnClick_ = connect(this, &QAbstractItemView::clicked, this, [this] { CopySelectionToClipboard(); });
 }

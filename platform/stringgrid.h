@@ -297,7 +297,8 @@ public:
     // spreadsheet pastes as cells), into the clipboard. Hidden columns are left out.
     QString SelectedCellsText() const;
     void CopySelectionToClipboard() const;
-    // A click on a data cell copies the selection to the clipboard.
+    // A block of cells may be selected, and a click on a data cell copies the selection to
+    // the clipboard.
     void setCopyOnClick(bool on);
     // The delete confirmation; a screen may change it.
     void setDeleteConfirmation(const QString &text) { deleteText_ = text; }
