@@ -207,7 +207,9 @@ begin
        where c.f_angkatan = angkatan and c.f_lokasipendaftaran = lokasipendaftaran and c.f_jalurmasuk = 'A'
          and c.f_statusdaftarulang = 0 and c.f_progditerima is null and c.f_kelas is null
          and c.f_noujian <> '' and c.f_totalnilaiujian is not null),
-    room as (
+    -- Materialised: inlined into the window below, the room of a programme would be counted
+    -- again for every candidate.
+    room as materialized (
       select p.f_kelompokstudi as kelompok, p.f_kodepmb as kodepmb,
              fn_jumlahkapasitascamaru(p.f_kodeprogdi, angkatan, jenis)
                - (select count(*) from t_camaru t
@@ -286,7 +288,7 @@ begin
        and c.f_statusdaftarulang = 0 and c.f_kelas in ('A', 'B')
        and (kelompok is null or c.f_kelompokstudi = kelompok)
        and (fn_urutkanpagisorecamaru.kodepmb is null or c.f_progditerima = fn_urutkanpagisorecamaru.kodepmb)),
-  pagi as (
+  pagi as materialized (
     select p.f_kelompokstudi, p.f_kodepmb,
            fn_jumlahkapasitascamaru(p.f_kodeprogdi, angkatan, 1)
              - (select count(*) from t_camaru t
@@ -309,8 +311,21 @@ begin
     from unnest(ids, kelas) as u (id, kelas)
    where c.f_camaru_id = u.id and c.f_kelas is distinct from u.kelas;
 
+  -- The study programme of fn_progditempatcamaru, chosen for all of them in one join: the
+  -- programme of the class's lecture time on the campus numbered as the location, else on
+  -- the first campus that has one.
+  with kampus as (
+    select cint(case when lokasipendaftaran ~ '^\s*[0-9]+\s*$' then lokasipendaftaran end) as id),
+  tempat as materialized (
+    select distinct on (v.f_kelompokstudi, v.f_kodepmb, v.f_waktukuliah_id)
+           v.f_kelompokstudi, v.f_kodepmb, v.f_waktukuliah_id, v.f_progdi_id
+      from v_progdi v, kampus
+     order by v.f_kelompokstudi, v.f_kodepmb, v.f_waktukuliah_id,
+              v.f_lokasikampus_id is not distinct from kampus.id desc, v.f_lokasikampus_id, v.f_progdi_id)
   update t_camaru c
-     set f_progdi_id = fn_progditempatcamaru(c.f_camaru_id)
+     set f_progdi_id = (select t.f_progdi_id from tempat t
+                         where t.f_kelompokstudi = c.f_kelompokstudi and t.f_kodepmb = c.f_progditerima
+                           and t.f_waktukuliah_id = case when c.f_kelas in ('B', 'C') then 'B' else 'A' end)
    where c.f_angkatan = angkatan and c.f_lokasipendaftaran = lokasipendaftaran and c.f_jalurmasuk = 'A'
      and c.f_statusdaftarulang = 0 and c.f_kelas in ('A', 'B')
      and (kelompok is null or c.f_kelompokstudi = kelompok)

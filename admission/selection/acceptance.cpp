@@ -73,6 +73,36 @@ QString choiceNumberSql()
     return byChoice("'1'", "'2'", "'3'");
 }
 
+QString acceptedListSql(const QString &conditions, const TColumnComboBox *cmbSort)
+{
+    const QString sort = cmbSort->selectedText(0);
+    const QString order = sort == QLatin1String("NAMA")       ? QStringLiteral("f_nama")
+                        : sort == QLatin1String("RANGKING") ? QStringLiteral("rangking asc")
+                                                             : QStringLiteral("f_noujian asc");
+    return QStringLiteral("select fn_namaprogdi_camaru(f_camaru_id), f_camaru_id, f_nama, f_noujian , f_nomorkwitansi, "
+                          "fn_progditerima(f_camaru_id),f_progditerima,age(f_tgllahir)::text as f_tgllahir, %1 as rangking, "
+                          "%2 as f_totalnilaiujian, %3 as pilihan, fn_statusambilduabidangstudicamaru(f_camaru_id) as status, "
+                          "fn_prioritas_text(f_prioritas), to_char(f_tgllahir, 'DD/MM/YYYY') as lahir , f_kodesmu "
+                          "from t_camaru where f_angkatan = :angkatan and f_kelompokstudi = :kelompok "
+                          "and f_progditerima = :pilihan and f_kelas = :kelas and %4 order by %5")
+        .arg(choiceRankSql(), choiceScoreSql(), choiceNumberSql(), conditions, order);
+}
+
+GridFill acceptedListFill(int rankCol)
+{
+    GridFill fill;
+    fill.idField = QStringLiteral("f_camaru_id");
+    fill.fields = {{QStringLiteral("f_noujian"), 2},          {QStringLiteral("f_nama"), 3},
+                   {QStringLiteral("f_nomorkwitansi"), 4},    {QStringLiteral("f_totalnilaiujian"), 5},
+                   {QStringLiteral("status"), 6},             {QStringLiteral("fn_prioritas_text"), 7},
+                   {QStringLiteral("fn_progditerima"), 8},    {QStringLiteral("pilihan"), 9},
+                   {QStringLiteral("f_progditerima"), 10},    {QStringLiteral("rangking"), rankCol},
+                   {QStringLiteral("lahir"), 12},             {QStringLiteral("f_kodesmu"), 13},
+                   {QStringLiteral("fn_namaprogdi_camaru"), 14}};
+    fill.margin = 10;
+    return fill;
+}
+
 QString acceptanceSnapshot()
 {
     return QStringLiteral("rangkingcamaruprogdi.cds");

@@ -17,6 +17,7 @@ class QWidget;
 class TColumnComboBox;
 class TSelectionBar;
 class TStringGrid;
+struct GridFill;
 
 // "PROGRAM STUDI" (cmbProgdi) in the bar: f_progdipmb_id (hidden), programme code, name
 // and admission code of the bar's study group. Choosing a group refills it, the first
@@ -33,6 +34,13 @@ TColumnComboBox *addClassCombo(TSelectionBar *bar, bool nonRegular = false);
 QString choiceRankSql();
 QString choiceScoreSql();
 QString choiceNumberSql();
+
+// The accepted lists (regular acceptance, re-registered browse): every column they show of
+// the applicants of :angkatan and :kelompok accepted in :pilihan and :kelas who meet the
+// further conditions, in the order the sort combo names ("NAMA", "RANGKING", else the
+// test number); and where the grid shows each column, the rank in rankCol.
+QString acceptedListSql(const QString &conditions, const TColumnComboBox *cmbSort);
+GridFill acceptedListFill(int rankCol);
 
 // The snapshot every acceptance and result list writes and the exports read.
 QString acceptanceSnapshot();

@@ -108,34 +108,13 @@ void TfrmBrowseDaftarUlang::cmbProgdiClick()
 
 void TfrmBrowseDaftarUlang::LoadReregisteredList()
 {
-    const QString order = cmbSort->selectedText(0) == QLatin1String("NAMA")       ? QStringLiteral("f_nama")
-                        : cmbSort->selectedText(0) == QLatin1String("RANGKING") ? QStringLiteral("rangking asc")
-                                                                                 : QStringLiteral("f_noujian asc");
     Grid->ResetGrid(reregisteredHeaders());
     StatementParams params = programmeParams(Bar, cmbProgdi);
     params.append({QStringLiteral("kelas"), cmbKelas->selectedText(0)});
-    const Dataset rows = nativeRows(
-        QStringLiteral("select fn_namaprogdi_camaru(f_camaru_id), f_camaru_id, f_nama, f_noujian , f_nomorkwitansi, "
-                       "fn_progditerima(f_camaru_id),f_progditerima,age(f_tgllahir)::text as f_tgllahir, %1 as rangking, "
-                       "%2 as f_totalnilaiujian, %3 as pilihan, fn_statusambilduabidangstudicamaru(f_camaru_id) as status, "
-                       "fn_prioritas_text(f_prioritas), to_char(f_tgllahir, 'DD/MM/YYYY') as lahir , f_kodesmu "
-                       "from t_camaru where f_angkatan = :angkatan and f_kelompokstudi = :kelompok "
-                       "and f_progditerima = :pilihan and f_kelas = :kelas "
-                       "and f_statusdaftarulang = 1 and f_jalurmasuk = 'A' order by ")
-                .arg(choiceRankSql(), choiceScoreSql(), choiceNumberSql())
-            + order,
-        params);
+    const Dataset rows =
+        nativeRows(acceptedListSql(QStringLiteral("f_statusdaftarulang = 1 and f_jalurmasuk = 'A'"), cmbSort), params);
     rows.SaveToFile(PathCds + reregisteredSnapshot());
-    GridFill fill;
-    fill.idField = QStringLiteral("f_camaru_id");
-    fill.fields = {{QStringLiteral("f_noujian"), 2},          {QStringLiteral("f_nama"), 3},
-                   {QStringLiteral("f_nomorkwitansi"), 4},    {QStringLiteral("f_totalnilaiujian"), 5},
-                   {QStringLiteral("status"), 6},             {QStringLiteral("fn_prioritas_text"), 7},
-                   {QStringLiteral("fn_progditerima"), 8},    {QStringLiteral("pilihan"), 9},
-                   {QStringLiteral("f_progditerima"), 10},    {QStringLiteral("rangking"), ReregisteredRankCol},
-                   {QStringLiteral("lahir"), 12},             {QStringLiteral("f_kodesmu"), 13},
-                   {QStringLiteral("fn_namaprogdi_camaru"), 14}};
-    fill.margin = 10;
+    GridFill fill = acceptedListFill(ReregisteredRankCol);
     Grid->Fill(reregisteredHeaders(), rows, fill);
     for (int col : {1, 10, 12, 13})
         Grid->setColWidth(col, 0);
