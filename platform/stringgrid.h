@@ -292,6 +292,10 @@ public:
     // a line break are quoted. Loading replaces every cell. Errors throw TarveloError.
     void SaveToCSV(const QString &path, QChar delimiter = u';') const;
     void LoadFromCSV(const QString &path, QChar delimiter = u';');
+    // A real Excel 97 workbook (.xls) of the shown columns: hidden ones (the id) are left
+    // out. The header row comes first; plain decimal numbers become number cells, every
+    // other text (codes with leading zeros included) a text cell. Errors throw TarveloError.
+    void SaveToXLS(const QString &path) const;
 
     // The selected cells as text, rows by line breaks and cells by tabs (what a
     // spreadsheet pastes as cells), into the clipboard. Hidden columns are left out.

@@ -81,7 +81,7 @@ create or replace view v_krsmhs as
 create or replace view v_krsmatakuliah as
   select k.f_krs_id, k.f_mahasiswa_id, k.f_thakad, k.f_semester, k.f_perkuliahan, k.f_jadwal_id,
          mk.f_kodemk, mk.f_namamk, mk.f_sks, mk.f_semester as f_semestermk, j.f_kelas, j.f_paket,
-         j.f_kurikulum, k.f_tugas, k.f_uts, k.f_uas
+         j.f_kurikulum, k.f_tugas, k.f_uts, k.f_uas, j.f_matakuliah_id, k.f_nilaiakhir, k.f_nilaihuruf
     from t_krs k
     join t_jadwal j on j.f_jadwal_id = k.f_jadwal_id
     join t_matakuliah mk on mk.f_matakuliah_id = j.f_matakuliah_id;

@@ -238,7 +238,7 @@ void TfrPreview::print()
     if (!report_)
         return;
     try {
-        report_->PrintPreparedReport(1, true, this);
+        report_->PrintPreparedReport(1, !printWithoutDialog_, this);
     } catch (const TarveloError &e) {
         dialogs().errorBox(e.message());
     }

@@ -52,6 +52,8 @@ public:
 
     // Commands of the toolbar, for tests and for windows that add their own buttons.
     void print();
+    // The toolbar's print goes straight to the printer, without the print dialog.
+    void setPrintWithoutDialog(bool on) { printWithoutDialog_ = on; }
     void exportAs(report::ExportFormat format);
     // The preview's page and zoom keys (PgUp, PgDn, Home, End, +, -); a window hands on
     // the keys that reach it while none of its controls has the focus. True when used.
@@ -78,6 +80,7 @@ private:
     QLabel *status_ = nullptr;
     int page_ = 0;
     double zoom_ = 1.0;
+    bool printWithoutDialog_ = false;
     ZoomMode mode_ = ZoomMode::PageWidth;
     QString findText_;
     report::PreparedReport::Hit hit_{-1, -1};

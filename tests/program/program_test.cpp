@@ -89,6 +89,9 @@ TEST_F(ProgramCommands, ListsTheCommandsStillOpeningAPlaceholder)
     // The mark entry: grade-entry windows, staff, soft-skill and lecturer entry.
     for (const char *h : {"MN6_1_1Click", "MN6_1_3Click", "MN6_1_6Click", "MN7_1_1Click", "MN7_1_2Click"})
         EXPECT_FALSE(pending.contains(QLatin1String(h))) << h;
+    // Grade lists, blank mark forms, behaviour grades and the IPS ranking.
+    for (const char *h : {"MN6_1_2Click", "MN6_1_4Click", "MN6_3_2Click", "MN6_3_4Click"})
+        EXPECT_FALSE(pending.contains(QLatin1String(h))) << h;
     // Payment and instalment slips, registration by instalment, the finance reports and recaps.
     for (const char *h : {"MN3_1_3Click", "MN3_1_4Click", "MN3_2_2Click", "MN3_5_1Click", "MN3_5_2Click", "MN3_5_3Click",
                           "MN3_5_4Click", "MN3_5_5Click", "MN3_5_6Click", "MN3_5_7Click", "MN3_5_8Click", "MN3_5_9Click",
