@@ -6,7 +6,6 @@
 #include "platform/inifile.h"
 #include "platform/sysinfo.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -28,7 +27,6 @@ void SetProgramPaths(const QString &programFolder)
     PathFoto = root + QStringLiteral("foto/");
     PathFastReport = root + QStringLiteral("report/fastreport/");
     PathRepMand = root + QStringLiteral("report/repmand/");
-    PathExportRoot = QDir::homePath() + QLatin1Char('/');
 }
 
 QString StartupDefault(const QString &section, const QString &key)
@@ -103,11 +101,4 @@ void ReadConnectionProfile()
     OmrFileDaftar = omrValue("daftar");
     OmrFileDaftarUlang = omrValue("daftarulang");
     OmrFileJawaban = omrValue("jawaban");
-
-    // Exports for the banks go to ExportRoot of [setting]; without a value to the home folder.
-    QString exportRoot = settings.ReadString(QStringLiteral("setting"), QStringLiteral("ExportRoot"),
-                                             StartupDefault(QStringLiteral("setting"), QStringLiteral("ExportRoot")));
-    if (exportRoot.isEmpty())
-        exportRoot = QDir::homePath();
-    PathExportRoot = exportRoot.endsWith(QLatin1Char('/')) ? exportRoot : exportRoot + QLatin1Char('/');
 }

@@ -2,10 +2,10 @@
 
 #include "bank/spcfile.h"
 #include "bank/spcselection.h"
-#include "database/loginstate.h"
 #include "database/dialogs.h"
 #include "finance/reportpanel.h"
 #include "platform/columncombo.h"
+#include "platform/exportroot.h"
 #include "platform/handlers.h"
 #include "platform/stringgrid.h"
 #include "platform/widgets.h"
@@ -62,7 +62,7 @@ QString TfrmExportSPC::btnExportClick()
 {
     // The file always holds what the database holds now.
     btnBrowseClick();
-    const QString path = SaveSpcFile(SPCGrid, PathExportRoot, fileName());
+    const QString path = SaveSpcFile(SPCGrid, ExportRoot(), fileName());
     // The information box shows its text in capitals; the path keeps its own case, since
     // on this system a path in capitals names another file.
     dialogs().message(QStringLiteral("FILE TELAH DISIMPAN DI ") + QDir::toNativeSeparators(path),

@@ -1,7 +1,7 @@
 #pragma once
 // The SPC bill file for BNI: the prepared bills of a programme type, period and intake
 // years up to the chosen one, listed as the file holds them and written to the folder of
-// the setting ExportRoot (bank/spcfile.h).
+// the setting ExportRoot (platform/exportroot.h; the file's layout: bank/spcfile.h).
 
 #include <QWidget>
 

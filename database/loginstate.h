@@ -66,9 +66,6 @@ inline QString PathFastReport;
 inline QString PathRepMand;
 inline QString PathData;
 inline QString PathFoto;
-// The folder of exports the operator takes to a bank (setting ExportRoot; default the
-// user's home folder), ending with "/".
-inline QString PathExportRoot;
 inline QString OmrFileDaftar;
 inline QString OmrFileDaftarUlang;
 inline QString OmrFileJawaban;

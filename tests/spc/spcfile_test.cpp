@@ -6,6 +6,7 @@
 #include "bank/unitExportSPC.h"
 #include "platform/columncombo.h"
 #include "platform/stringgrid.h"
+#include "platform/sysinfo.h"
 #include "tests/spc/fixture.h"
 
 #include <QComboBox>
@@ -19,7 +20,7 @@ protected:
     {
         SpcTest::SetUp();
         ASSERT_TRUE(dir.isValid());
-        PathExportRoot = dir.path() + u'/';
+        setExportRoot(dir.path());
         // Two bills written straight into the table: a name and address with ";", a
         // reference with ";" and quotes, one with a line break, and the due date.
         testdb::exec(QStringLiteral(
@@ -34,7 +35,19 @@ protected:
             "insert into t_bataspembayaranregistrasi (f_thakad, f_semester, f_perkuliahan, f_duedate)"
             "  values ('2025/2026', 1, 1, '2026-01-31')"));
     }
+    void TearDown() override { setProgramFolder(QString()); }
+    // The workstation's setting ExportRoot names the folder.
+    void setExportRoot(const QString &folder)
+    {
+        QDir(program.path()).mkpath(QStringLiteral("library"));
+        QFile f(program.filePath(QStringLiteral("library/setting.ini")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[export]\nExportRoot=" + folder.toUtf8() + "\n");
+        f.close();
+        setProgramFolder(program.path());
+    }
     QTemporaryDir dir;
+    QTemporaryDir program;
 };
 
 TEST_F(SpcFile, TheFileMatchesItsGoldenFileAndIsOverwritten)
@@ -67,7 +80,7 @@ TEST_F(SpcFile, WithoutBillsTheFileIsTheHeaderLineAlone)
 
 TEST_F(SpcFile, AMissingFolderWritesNothingAndSaysWhy)
 {
-    PathExportRoot = dir.path() + QStringLiteral("/gone/");
+    setExportRoot(dir.path() + QStringLiteral("/gone"));
     TfrmExportSPC w;
     w.btnExport->click();
     ASSERT_EQ(testDialogs().shown.size(), 1);
