@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -74,16 +73,7 @@ int main(int argc, char **argv)
         for (const QString &line : ResultLines::read(file).lines)
             s.write((QStringLiteral("select fn_spc_import($spc$") + line + QStringLiteral("$spc$);\n")).toUtf8());
         s.close();
-        const double psql = bestOf(1, [&] {
-            QProcess p;
-            p.start(QStringLiteral("psql"), {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-h"), c.host,
-                                              QStringLiteral("-p"), c.port, QStringLiteral("-U"), c.user,
-                                              QStringLiteral("-d"), c.db, QStringLiteral("-o"), QStringLiteral("/dev/null"),
-                                              QStringLiteral("-f"), script});
-            p.waitForFinished(-1);
-            if (p.exitCode() != 0)
-                throw TarveloError(QString::fromUtf8(p.readAllStandardError()));
-        });
+        const double psql = psqlScriptMs(c, script);
         std::printf("BNI result import: %d lines sent one call each %.1f ms; psql with the same calls %.1f ms; "
                     "ratio %.2f (goal <= 1.2)\n",
                     sent, run, psql, run / psql);
