@@ -1,9 +1,13 @@
 #include "bank/registration.h"
 
 #include "bank/frmExportFormulirJSP.h"
+#include "bank/unitBNIExport.h"
+#include "bank/unitBNIImport.h"
 #include "bank/unitExportFormulirVOVU.h"
 #include "bank/unitExportFormulirbankMandiri.h"
 #include "bank/unitExportJalurKerjasama.h"
+#include "bank/unitExportSPC.h"
+#include "bank/unitExportSPCMandiri.h"
 #include "bank/unitExportTagihanMandiri.h"
 #include "bank/unitExportTagihanMandiriDOV.h"
 #include "bank/unitExportTagihanMandiriDOZ.h"
@@ -15,6 +19,7 @@
 #include "bank/unitImportDataBankMandiriDaftarUlang.h"
 #include "bank/unitImportDataBankMandiri_JSP.h"
 #include "bank/unitImportDataBankMandiri_Rirar.h"
+#include "bank/unitImportHerRegistrasiMandiri.h"
 #include "bank/unitInputPembayaranTagihanCamaru.h"
 #include "bank/unitLaporanRealtimeH2H.h"
 #include "bank/unitManagementKeuanganCamaru.h"
@@ -39,4 +44,7 @@ void registerBankWindows()
                     TfrmExportTagihanJSPMandiri, TfrmExportTagihanDOVMandiri, TfrmExportTagihanVOVUMandiri,
                     TfrmExportTagihanVOVUCadanganMandiri, TfrmExportTagihanNKRIMandiri, TfrmExportTagihanSLBMandiri,
                     TfrmExportTagihanDOZMandiri, TfrmLaporanRealtimeH2HMandiri>();
+    // The students' re-registration bills: BNI's bill run, SPC file and results, and
+    // Bank Mandiri's bills and results.
+    registerWindows<TfrmBNIExport, TfrmExportSPC, TfrmBNIImport, TfrmExportSPCMandiri, TfrmImportTransaksiMandiri>();
 }

@@ -3,8 +3,10 @@
 // scripts/bench and scripts/test name in TARVELO_BENCH_PGHOST / _PGPORT / _PGUSER / _DB.
 
 #include "database/datamodule.h"
+#include "database/errors.h"
 
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QString>
 
 #include <algorithm>
@@ -35,4 +37,20 @@ inline double bestOf(int runs, const std::function<void()> &f)
         best = std::min(best, t.nsecsElapsed() / 1e6);
     }
     return best;
+}
+
+// Milliseconds psql takes to run the script in one session on the bench's cluster, its
+// output thrown away; a failing script throws TarveloError with psql's message.
+inline double psqlScriptMs(const BenchConnection &c, const QString &script)
+{
+    return bestOf(1, [&] {
+        QProcess p;
+        p.start(QStringLiteral("psql"), {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-h"), c.host,
+                                          QStringLiteral("-p"), c.port, QStringLiteral("-U"), c.user,
+                                          QStringLiteral("-d"), c.db, QStringLiteral("-o"), QStringLiteral("/dev/null"),
+                                          QStringLiteral("-f"), script});
+        p.waitForFinished(-1);
+        if (p.exitCode() != 0)
+            throw TarveloError(QString::fromUtf8(p.readAllStandardError()));
+    });
 }

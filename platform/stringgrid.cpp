@@ -5,6 +5,7 @@
 #include "database/messages.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMetaMethod>
@@ -528,4 +529,39 @@ void TStringGrid::mouseDoubleClickEvent(QMouseEvent *e)
     Q_EMIT dblClickCell(i.column(), i.row() + 1);
     if (rowHasId(i.row() + 1))
         Q_EMIT dblClickRow(i.row() + 1);
+}
+
+QString TStringGrid::SelectedCellsText() const
+{
+    QModelIndexList cells = selectionModel() ? selectionModel()->selectedIndexes() : QModelIndexList();
+    if (cells.isEmpty() && currentIndex().isValid())
+        cells << currentIndex();
+    std::sort(cells.begin(), cells.end(), [](const QModelIndex &a, const QModelIndex &b) {
+        return a.row() != b.row() ? a.row() < b.row() : a.column() < b.column();
+    });
+    QString out;
+    int row = -1;
+    for (const QModelIndex &i : cells) {
+        if (isColumnHidden(i.column()))
+            continue;
+        if (row >= 0)
+            out += i.row() == row ? u'\t' : u'\n';
+        row = i.row();
+        out += model_->cell(i.column(), i.row());
+    }
+    return out;
+}
+
+void TStringGrid::CopySelectionToClipboard() const
+{
+    QApplication::clipboard()->setText(SelectedCellsText());
+}
+
+void TStringGrid::setCopyOnClick(bool on)
+{
+    disconnect(copyOnClick_);
+    // The operator selects a block of cells to copy; other grids select one cell.
+    setSelectionMode(on ? QAbstractItemView::ContiguousSelection : QAbstractItemView::SingleSelection);
+    if (on)
+        copyOnClick_ = connect(this, &QAbstractItemView::clicked, this, [this] { CopySelectionToClipboard(); });
 }

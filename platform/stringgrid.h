@@ -242,7 +242,7 @@ public:
     void EndUpdate();
 
     // Back to an empty list with these headers: row count 2, row 1 height 0, header row
-    // 30 high, columns auto-sized with a margin of 10, column 1 hidden when it holds an id.
+    // 30 high (higher for headers of several lines split by "\n", to show every line), columns auto-sized with a margin of 10, column 1 hidden when it holds an id.
     void ResetGrid(const QStringList &headers);
     // Adds the dataset's rows after the rows already filled (replacing the empty row),
     // then auto-sizes with the fill's margin, hides column 1 and numbers column 0.
@@ -297,6 +297,13 @@ public:
     // other text (codes with leading zeros included) a text cell. Errors throw TarveloError.
     void SaveToXLS(const QString &path) const;
 
+    // The selected cells as text, rows by line breaks and cells by tabs (what a
+    // spreadsheet pastes as cells), into the clipboard. Hidden columns are left out.
+    QString SelectedCellsText() const;
+    void CopySelectionToClipboard() const;
+    // A block of cells may be selected, and a click on a data cell copies the selection to
+    // the clipboard.
+    void setCopyOnClick(bool on);
     // The delete confirmation; a screen may change it.
     void setDeleteConfirmation(const QString &text) { deleteText_ = text; }
 
@@ -337,6 +344,7 @@ private:
     bool renumberOnSort_ = true;
     bool idHidden_ = true;
     bool emptyLastRow_ = false;
+    QMetaObject::Connection copyOnClick_;
     QString deleteText_;
     QPointer<QDialog> findDialog_;
     mutable std::vector<quint16> latinWidths_;

@@ -20,7 +20,13 @@ void TStringGrid::ResetGrid(const QStringList &headers)
     // The entry row of a list entered from its last row is shown; any other empty list
     // shows no data row.
     model_->setRowHeight(0, emptyLastRow_ ? -1 : 0);
-    headerHeight_ = 30;
+    // A header of several lines gets room for each of them.
+    qsizetype headerLines = 1;
+    for (const QString &h : headers)
+        headerLines = std::max(headerLines, h.count(u'\n') + 1);
+    headerHeight_ = headerLines > 1
+                        ? std::max(30, int(headerLines) * QFontMetrics(horizontalHeader()->font()).lineSpacing() + 10)
+                        : 30;
     sortCol_ = -1;
     model_->endBulk();
     horizontalHeader()->setVisible(true);
@@ -194,7 +200,9 @@ void TStringGrid::AutoSizeColumns(int margin)
     for (int c = 0; c < ColCount(); ++c) {
         if (colWidths_[size_t(c)] == 0)
             continue;
-        int w = hfm.horizontalAdvance(model_->header(c));
+        int w = 0;
+        for (const QString &line : model_->header(c).split(u'\n'))
+            w = std::max(w, hfm.horizontalAdvance(line));
         if (!empty)
             for (int r = 0; r < rows; ++r) {
                 const QStringView s = model_->cellView(c, r, scratch);

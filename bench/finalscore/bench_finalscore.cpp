@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -72,16 +71,7 @@ int main(int argc, char **argv)
         for (int r = 0; r < ids.RecordCount(); ++r)
             f.write(QStringLiteral("select fn_hitungnilaiakhircamaru(%1);\n").arg(QString::fromUtf8(ids.raw(r, 0))).toUtf8());
         f.close();
-        const double psql = bestOf(1, [&] {
-            QProcess p;
-            p.start(QStringLiteral("psql"), {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-h"), c.host,
-                                              QStringLiteral("-p"), c.port, QStringLiteral("-U"), c.user,
-                                              QStringLiteral("-d"), c.db, QStringLiteral("-o"), QStringLiteral("/dev/null"),
-                                              QStringLiteral("-f"), script});
-            p.waitForFinished(-1);
-            if (p.exitCode() != 0)
-                throw TarveloError(QString::fromUtf8(p.readAllStandardError()));
-        });
+        const double psql = psqlScriptMs(c, script);
         std::printf("final scores: %d applicants listed and scored one call each %.1f ms; psql with the same calls "
                     "%.1f ms; ratio %.2f (goal <= 3)\n",
                     listed, run, psql, run / psql);

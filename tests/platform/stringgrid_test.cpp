@@ -5,7 +5,10 @@
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/session.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDate>
+#include <QHeaderView>
 #include <QDialog>
 #include <QFile>
 #include <QTemporaryDir>
@@ -419,6 +422,34 @@ TEST_F(GridTest, CsvWritesFormulaTextAfterAnApostropheAndReadsItBack)
     other.LoadFromCSV(path);
     for (int r = 0; r < grid.RowCount(); ++r)
         EXPECT_EQ(other.Rows(r), grid.Rows(r)) << r;
+}
+
+// A header of two lines gets a header row high enough for both, and its column is as
+// wide as its longer line, not as both lines side by side.
+TEST_F(GridTest, AHeaderOfTwoLinesShowsBothLines)
+{
+    grid.ResetGrid({"NO", "ID", "AMOUNT_1\nBKKFM"});
+    const QFontMetrics fm(grid.horizontalHeader()->font());
+    EXPECT_GE(grid.RowHeights(0), 2 * fm.lineSpacing());
+    EXPECT_LT(grid.ColWidths(2), fm.horizontalAdvance(QStringLiteral("AMOUNT_1 BKKFM")));
+    EXPECT_GE(grid.ColWidths(2), fm.horizontalAdvance(QStringLiteral("AMOUNT_1")));
+    grid.ResetGrid({"NO", "ID", "KODE"});
+    EXPECT_EQ(grid.RowHeights(0), 30);
+}
+
+// With copy on click, a click copies the selected cells: cells by tabs, rows by line
+// breaks, hidden columns left out.
+TEST_F(GridTest, AClickCopiesTheSelectedCellsToTheClipboard)
+{
+    fillRows(grid, {"NO", "ID", "KODE", "NAMA"}, {{"11", "A", "ANI"}, {"12", "B", "BAYU"}});
+    grid.setCopyOnClick(true);
+    QApplication::clipboard()->clear();
+    grid.selectAll();
+    EXPECT_EQ(grid.SelectedCellsText(), QStringLiteral("1\tA\tANI\n2\tB\tBAYU"));
+    const QRect cell = grid.visualRect(grid.model()->index(1, 3));
+    mouseAt(grid.viewport(), QEvent::MouseButtonPress, cell.center());
+    mouseAt(grid.viewport(), QEvent::MouseButtonRelease, cell.center());
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("BAYU"));
 }
 
 } // namespace

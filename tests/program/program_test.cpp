@@ -131,6 +131,9 @@ TEST_F(ProgramCommands, ListsTheCommandsStillOpeningAPlaceholder)
     for (const char *h : {"MN1_10_15Click", "MN1_10_17Click", "MN1_15Click", "MN1_4_8Click", "MN1_4_7Click",
                           "MN1_10_16Click", "MN_1_2_1Click", "MN1_2_2Click"})
         EXPECT_FALSE(pending.contains(QLatin1String(h))) << h;
+    // The students' re-registration bills of BNI and Bank Mandiri (no menu items).
+    for (const char *h : {"MN3_1_5Click", "MN3_1_6Click", "MN3_1_7Click", "MN3_1_8Click", "MN3_1_9Click"})
+        EXPECT_FALSE(pending.contains(QLatin1String(h))) << h;
 }
 
 TEST_F(ProgramCommands, AHandOverByNameOpensThePlaceholderOfAWindowNotBuiltYet)

@@ -1,0 +1,167 @@
+// The banks' result files: the reader, every line sent whole, nothing recorded twice, a
+// file that is no text refused, the lists and the registration runs.
+
+#include "bank/resultimport.h"
+#include "bank/unitBNIImport.h"
+#include "bank/unitImportHerRegistrasiMandiri.h"
+#include "finance/periodheader.h"
+#include "platform/columncombo.h"
+#include "platform/linefile.h"
+#include "platform/resultlines.h"
+#include "platform/stringgrid.h"
+#include "tests/spc/fixture.h"
+#include "tests/support/gui.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+class ResultFiles : public SpcTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        SpcTest::SetUpTestSuite();
+        testdb::exec(QStringLiteral("create table if not exists spc_sent (n serial, line text)"));
+    }
+    void SetUp() override
+    {
+        SpcTest::SetUp();
+        testdb::exec(QStringLiteral("truncate spc_sent restart identity"));
+        // ANI owes 2,650,000, BAYU 300,000; both billed.
+        line(9611, 3, 150000);
+        line(9611, 1, 2000000);
+        line(9611, 12, 500000);
+        line(9612, 10, 300000);
+        billRun(961);
+    }
+    QString write(const QByteArray &bytes)
+    {
+        const QString path = dir.filePath(QStringLiteral("hasil.csv"));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(ResultFiles, TheReaderSplitsAtEveryLineEndAndKeepsEmptyLines)
+{
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"CR LF, final break", "a;1\r\n\r\nb;2\r\n", {"a;1", "", "b;2"}},
+        {"LF, no final break", "a;1\nb;2", {"a;1", "b;2"}},
+        {"lone CR", "a;1\rb;2\r", {"a;1", "b;2"}},
+        {"blank last line", "a;1\r\n\r\n", {"a;1", ""}},
+        {"empty file", "", {}},
+        {"UTF-8 with BOM", "\xEF\xBB\xBFJOS\xC3\x89\r\n", {QStringLiteral("JOS\u00C9")}},
+        {"Windows-1252", "JOS\xC9;\x80\r\n", {QStringLiteral("JOS\u00C9;\u20AC")}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ResultLines::fromBytes(c.bytes, QStringLiteral("f")).lines, c.lines);
+    }
+}
+
+TEST_F(ResultFiles, EveryLineGoesWholeAsDataInOrderEmptyLinesAsEmptyText)
+{
+    QWidget w;
+    auto *layout = new QVBoxLayout(&w);
+    auto *grid = new QWidget(&w);
+    TResultFileImport import(&w, layout, grid);
+    const int sent = import.importFile(fixture("bni_result.csv"), QStringLiteral("insert into spc_sent (line) values (:data)"));
+    const QStringList expected = ResultLines::read(fixture("bni_result.csv")).lines;
+    EXPECT_EQ(sent, 5);
+    EXPECT_EQ(testdb::rows(QStringLiteral("select coalesce(line, '<null>') from spc_sent order by n")), expected);
+    EXPECT_EQ(expected.value(2), QString());
+    EXPECT_FALSE(import.memo->isVisibleTo(&w));
+    EXPECT_TRUE(grid->isVisibleTo(&w));
+}
+
+TEST_F(ResultFiles, AFileHoldingANulByteIsRefusedBeforeAnythingIsSent)
+{
+    const QString path = write(QByteArray("TANGGAL;REFERENSI\r\n05/01/2026;T1\0;2025109611;1;X\r\n", 50));
+    TfrmBNIImport w;
+    testDialogs().fileAnswers = {path};
+    w.btnExport->click();
+    ASSERT_EQ(testDialogs().shown.size(), 2);
+    EXPECT_EQ(testDialogs().shown[0].kind, QStringLiteral("open"));
+    EXPECT_EQ(testDialogs().shown[1].kind, QStringLiteral("error"));
+    EXPECT_TRUE(testDialogs().shown[1].text.contains(QStringLiteral("not a text file")));
+    EXPECT_EQ(value(QStringLiteral("select count(*) from t_spc_bni_import")), QStringLiteral("0"));
+    EXPECT_FALSE(w.import->memo->isVisibleTo(&w));
+}
+
+TEST_F(ResultFiles, BniResultsAreRecordedOnceListedAndTheValidationRegistersWhoPaidInFull)
+{
+    TfrmBNIImport w;
+    w.header->cmbJurusan->selectByKey(QStringLiteral("961"));
+    w.header->departmentChosen();
+    w.header->cmbProgdi->selectByKey(QStringLiteral("961"));
+    for (int run = 0; run < 2; ++run) {
+        testDialogs().fileAnswers = {fixture("bni_result.csv")};
+        EXPECT_TRUE(w.btnExportClick());
+    }
+    // The header, the empty line and the trailer are passed over; a re-import adds nothing.
+    EXPECT_EQ(value(QStringLiteral("select count(*) from t_spc_bni_import")), QStringLiteral("2"));
+    ASSERT_EQ(column(w.Grid, 2), (QStringList{"2025109611", "2025109612"}));
+    EXPECT_EQ(gridRows(w.Grid, 21, 29).value(0), QStringLiteral("PAID|LUNAS|05/01/2026 10:12:00|J0001|TELLER|0101|CASH||0"));
+    EXPECT_EQ(w.Grid->Cells(10, 1), QStringLiteral("2,650,000"));
+    EXPECT_NE(w.Grid->CellColor(2, 1), QColor(Qt::green));
+
+    // The run takes no period: it acts on everything imported. BAYU paid short.
+    testDialogs().confirmAnswers = {true};
+    w.btnProses->click();
+    EXPECT_EQ(column(w.Grid, TfrmBNIImport::kProceedColumn), (QStringList{"1", "0"}));
+    EXPECT_EQ(w.Grid->CellColor(2, 1), QColor(Qt::green));
+    EXPECT_NE(w.Grid->CellColor(2, 2), QColor(Qt::green));
+    EXPECT_EQ(value(QStringLiteral("select fn_statusaktifmhs_kode(9611, '2025/2026', 1::smallint)")), QStringLiteral("A"));
+    EXPECT_EQ(value(QStringLiteral("select fn_statusaktifmhs_kode(9612, '2025/2026', 1::smallint)")), QString());
+    EXPECT_EQ(value(QStringLiteral("select string_agg(distinct f_lokasibayar, ',') from t_keuangan where f_mahasiswa_id = 9611")),
+              QStringLiteral("3"));
+
+    // A click copies the selected cells.
+    w.Grid->setCurrentCell(2, 1);
+    w.Grid->CopySelectionToClipboard();
+    EXPECT_EQ(w.Grid->SelectedCellsText(), QStringLiteral("2025109611"));
+}
+
+TEST_F(ResultFiles, MandiriResultsOfTheDayAreListedAndTheRunTakesTheWindowsPeriod)
+{
+    TfrmImportTransaksiMandiri w;
+    w.edtTglBayar->setDate(QDate(2026, 1, 5));
+    for (int run = 0; run < 2; ++run) {
+        testDialogs().fileAnswers = {fixture("mandiri_result.csv")};
+        EXPECT_TRUE(w.btnImportClick());
+    }
+    EXPECT_EQ(value(QStringLiteral("select count(*) from t_bankmandiri_import_csv_herregistrasi")), QStringLiteral("3"));
+    // Only the day's payments under a ten-character number.
+    ASSERT_EQ(gridRows(w.Grid, 2, 5), (QStringList{"05/01/2026|2025109611|2650000|T"}));
+    EXPECT_EQ(w.Grid->CellColor(3, 1), QColor(Qt::yellow));
+
+    // Another period in the window's selectors registers nobody, whatever the payment date.
+    w.cmbSemester->setCurrentIndex(1);
+    testDialogs().confirmAnswers = {true};
+    w.btnProses->click();
+    EXPECT_EQ(w.Grid->Cells(5, 1), QStringLiteral("T"));
+    w.cmbSemester->setCurrentIndex(0);
+    testDialogs().confirmAnswers = {true};
+    w.btnProses->click();
+    EXPECT_EQ(w.Grid->Cells(5, 1), QStringLiteral("Y"));
+    EXPECT_NE(w.Grid->CellColor(3, 1), QColor(Qt::yellow));
+    EXPECT_EQ(value(QStringLiteral("select fn_statusaktifmhs_kode(9611, '2025/2026', 1::smallint)")), QStringLiteral("A"));
+    // BAYU's payment of another day is registered too: it covers his bill.
+    EXPECT_EQ(value(QStringLiteral("select f_statusproses from t_bankmandiri_import_csv_herregistrasi where f_referensi = 'TRX0003'")),
+              QStringLiteral("Y"));
+}
+
+} // namespace
