@@ -86,6 +86,7 @@ void TGraduateList::LoadList()
     writeRows(rows, 1);
     Grid->AutoSizeColumns(30);
     Grid->Renumber();
+    Grid->setFixedCols(spec_.frozenCols);
 }
 
 // The columns a field-to-column fill cannot give: the place and date of birth in one cell.

@@ -30,6 +30,7 @@ struct GraduateListSpec {
     int ttlColumn = -1;            // place of birth, "," and the birth date
     QList<int> leftColumns;
     int checkColumn = -1;          // a check box per row, with the check-all box
+    int frozenCols = 1;            // leading columns that stay in place when scrolling sideways
     QString snapshot;              // empty: the list is not saved as a snapshot
     QString hint;                  // under the list; empty for none
 };

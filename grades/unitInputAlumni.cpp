@@ -81,6 +81,7 @@ GraduateListSpec alumniSpec(bool browse)
     s.fields = alumniFields();
     s.ttlColumn = 5;
     s.leftColumns = browse ? QList<int>{2, 3, 5} : QList<int>{3, 5, 12, 13};
+    s.frozenCols = 4;
     s.snapshot = QStringLiteral("daftaralumni.cds");
     if (!browse)
         s.hint = QStringLiteral("klik ganda untuk merubah data kelulusan mahasiswa secara manual");

@@ -136,6 +136,7 @@ TEST_F(Graduation, AnEmptyGraduationDateShowsEmptyAndIsRefusedAsIsOneOf1899)
     EXPECT_EQ(testdb::value("select f_nostls || ' ' || f_tglstls || ' ' || f_tgllahir from t_mahasiswa "
                             "where f_mahasiswa_id = 9713"),
               "ST-9 1899-12-30 1899-12-30");
+    EXPECT_EQ(a.Grid->FixedCols(), 4) << "number, id, NIM and name stay in place";
     const int row = findRow(a.Grid, 2, "G03");
     EXPECT_EQ(a.Grid->Cells(10, row), "ST-9");
     EXPECT_EQ(a.Grid->Cells(5, row), "Blora,");
