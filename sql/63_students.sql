@@ -214,18 +214,18 @@ language sql stable parallel safe as $$ select fn_batasstudi(cint(progdi_id), an
 -- The student view: every column the register reads, the display columns beside the
 -- codes and the programme's credit load. The columns are listed so that a column added
 -- to t_mahasiswa later never shifts them. The stand-in made with the core tables is
--- replaced once; afterwards the definition is replaced in place. The graduation file widens
--- it with the graduation columns (umurortu among them): that wider view, and the views on
--- it, are dropped here and made again by their own files.
+-- replaced once; afterwards the definition is replaced in place. A view of an older
+-- definition, without the parents' age (umurortu), is dropped with the views on it, which
+-- their own files make again.
 do $$
 begin
   if exists (select 1 from pg_views where schemaname = current_schema() and viewname = 'v_mahasiswa')
      and (not exists (select 1 from information_schema.columns
                        where table_schema = current_schema() and table_name = 'v_mahasiswa'
                          and column_name = 'f_bebansks')
-          or exists (select 1 from information_schema.columns
-                      where table_schema = current_schema() and table_name = 'v_mahasiswa'
-                        and column_name = 'umurortu')) then
+          or not exists (select 1 from information_schema.columns
+                          where table_schema = current_schema() and table_name = 'v_mahasiswa'
+                            and column_name = 'umurortu')) then
     drop view v_mahasiswa cascade;
   end if;
 end
@@ -257,7 +257,8 @@ create or replace view v_mahasiswa as
          coalesce(p.f_bebansks, 0) as f_bebansks,
          m.f_ipk, m.f_dosenpa, m.f_gugus, m.f_password,
          m.f_tgllulus, m.f_nostls, m.f_tglstls, m.f_noijazah, m.f_nolembarijazah, m.f_nc,
-         m.f_nomortranskrip, m.f_judultugasakhir
+         m.f_nomortranskrip, m.f_judultugasakhir,
+         age(current_date, m.f_tgllahirortu) as umurortu
     from t_mahasiswa m
     left join t_jurusan j on j.f_jurusan_id = m.f_jurusan_id
     left join t_progdi p on p.f_progdi_id = m.f_progdi_id;

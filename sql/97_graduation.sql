@@ -92,39 +92,6 @@ language sql stable parallel safe as $$
   select coalesce((select k.f_nama from k_jeniskelamin k where k.f_kode = kode), '')
 $$;
 
--- The register view with the parents' age besides the graduation and document columns.
-create or replace view v_mahasiswa as
-  select m.f_mahasiswa_id, m.f_nim, m.f_nama, m.f_jurusan_id, m.f_progdi_id,
-         m.f_programpendidikan, m.f_angkatan, m.f_kurikulum, m.f_statusaktif, m.f_username,
-         m.f_komputer, m.f_tanggalupdate, m.f_jalurmasuk, m.f_lokasipendaftaran,
-         m.f_kelompokpembayaranmhs_id, m.f_batasstudi, m.f_tglmasuk, m.f_kodettl,
-         m.f_namakotalahir, m.f_tgllahir, m.f_agama, m.f_jeniskelamin, m.f_golongandarah,
-         m.f_alamat, m.f_norumah, m.f_kodert, m.f_koderw, m.f_kodetempat, m.f_kodepos,
-         m.f_teleponarea, m.f_notelepon, m.f_hp, m.f_jenisidentitas, m.f_nomoridentitas,
-         m.f_kodesmu, m.f_namasekolahasal, m.f_jurusansmu, m.f_nilaisttb, m.f_jumlahsttb,
-         m.f_thnsttb, m.f_anakke, m.f_jumlahkakak, m.f_jumlahadik, m.f_namaortu,
-         m.f_statusortu, m.f_namajalanortu, m.f_norumahortu, m.f_kodertortu, m.f_koderwortu,
-         m.f_kodeposortu, m.f_kodetempatortu, m.f_tgllahirortu, m.f_teleponareaortu,
-         m.f_noteleponortu, m.f_jabatanortu, m.f_teleponareakantorortu,
-         m.f_noteleponkantorortu, m.f_pekerjaanortu, m.f_penghasilanortu,
-         m.f_pendidikanayah, m.f_pendidikanibu, m.f_foto,
-         fn_namajurusan(m.f_jurusan_id) as fn_namajurusan,
-         fn_namaprogdi(m.f_progdi_id) as fn_namaprogdi,
-         fn_kodettl(m.f_kodettl) as fn_kodettl,
-         fn_kodetempat(m.f_kodetempat) as fn_kodetempat,
-         fn_kodesmu(m.f_kodesmu) as fn_kodesmu,
-         fn_kodetempatortu(m.f_kodetempatortu) as fn_kodetempatortu,
-         fn_lokasikampus(j.f_lokasikampus_id) as fn_lokasikampus,
-         fn_waktukuliah(j.f_waktukuliah_id) as fn_waktukuliah,
-         coalesce(p.f_bebansks, 0) as f_bebansks,
-         m.f_ipk, m.f_dosenpa, m.f_gugus, m.f_password,
-         m.f_tgllulus, m.f_nostls, m.f_tglstls, m.f_noijazah, m.f_nolembarijazah, m.f_nc,
-         m.f_nomortranskrip, m.f_judultugasakhir,
-         age(current_date, m.f_tgllahirortu) as umurortu
-    from t_mahasiswa m
-    left join t_jurusan j on j.f_jurusan_id = m.f_jurusan_id
-    left join t_progdi p on p.f_progdi_id = m.f_progdi_id;
-
 -- Credit units a student has completed: the lettered courses of his transcript.
 create or replace function fn_skstempuh(mahasiswa_id integer) returns integer
 language sql stable parallel safe as $$
