@@ -19,9 +19,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TGraduateList::TGraduateList(QWidget *parent, const GraduateListSpec &spec) : QWidget(parent), spec_(spec)
+TGraduateList::TGraduateList(QWidget *parent, const GraduateListSetup &setup) : QWidget(parent), setup_(setup)
 {
-    auto *layout = beginWorkingWindow(this, spec_.instance, spec_.caption, &Image1);
+    auto *layout = beginWorkingWindow(this, setup_.instance, setup_.caption, &Image1);
     filterBar = new TAcademicFilterBar(TAcademicFilterBar::Jurusan | TAcademicFilterBar::Progdi |
                                            TAcademicFilterBar::Angkatan,
                                        this);
@@ -33,22 +33,22 @@ TGraduateList::TGraduateList(QWidget *parent, const GraduateListSpec &spec) : QW
     filterBar->row()->addWidget(btnBrowse);
     layout->addWidget(filterBar);
     Grid = new TStringGrid(this);
-    for (int c : spec_.leftColumns)
+    for (int c : setup_.leftColumns)
         Grid->setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
-    if (spec_.checkColumn >= 0) {
-        Grid->setColEditable(spec_.checkColumn, true);
+    if (setup_.checkColumn >= 0) {
+        Grid->setColEditable(setup_.checkColumn, true);
         cekAll = new QCheckBox(this);
         cekAll->setObjectName(QStringLiteral("cekAll"));
         layout->addWidget(cekAll);
         connect(cekAll, &QCheckBox::toggled, this,
-                [this](bool on) { Grid->SetAllCheckBoxes(spec_.checkColumn, on); });
+                [this](bool on) { Grid->SetAllCheckBoxes(setup_.checkColumn, on); });
     } else {
         Grid->setRowSelect(true);
     }
     layout->addWidget(Grid, 1);
     buttons_ = new QHBoxLayout;
-    if (!spec_.hint.isEmpty()) {
-        auto *hint = new QLabel(spec_.hint, this);
+    if (!setup_.hint.isEmpty()) {
+        auto *hint = new QLabel(setup_.hint, this);
         hint->setObjectName(QStringLiteral("Label4"));
         buttons_->addWidget(hint);
     }
@@ -67,37 +67,37 @@ TGraduateList::TGraduateList(QWidget *parent, const GraduateListSpec &spec) : QW
 
 void TGraduateList::clearList()
 {
-    Grid->ResetGrid(spec_.headers);
+    Grid->ResetGrid(setup_.headers);
 }
 
 void TGraduateList::LoadList()
 {
     clearList();
-    const Dataset rows = nativeRows(spec_.listSql, {{QStringLiteral("progdi_id"), TextToIntDef0(filterBar->progdiId())},
+    const Dataset rows = nativeRows(setup_.listSql, {{QStringLiteral("progdi_id"), TextToIntDef0(filterBar->progdiId())},
                                                     {QStringLiteral("angkatan"), cmbAngkatan->currentText()}});
-    if (!spec_.snapshot.isEmpty())
-        rows.SaveToFile(PathCds + spec_.snapshot);
+    if (!setup_.snapshot.isEmpty())
+        rows.SaveToFile(PathCds + setup_.snapshot);
     GridFill fill;
     fill.idField = QStringLiteral("f_mahasiswa_id");
-    fill.checkColumn = spec_.checkColumn;
-    for (const auto &[field, column] : spec_.fields)
+    fill.checkColumn = setup_.checkColumn;
+    for (const auto &[field, column] : setup_.fields)
         fill.fields << FieldColumn{field, column};
-    Grid->Fill(spec_.headers, rows, fill);
+    Grid->Fill(setup_.headers, rows, fill);
     writeRows(rows, 1);
     Grid->AutoSizeColumns(30);
     Grid->Renumber();
-    Grid->setFixedCols(spec_.frozenCols);
+    Grid->setFixedCols(setup_.frozenCols);
 }
 
 // The columns a field-to-column fill cannot give: the place and date of birth in one cell.
 void TGraduateList::writeRows(const Dataset &rows, int firstRow)
 {
-    if (spec_.ttlColumn < 0)
+    if (setup_.ttlColumn < 0)
         return;
     const int place = rows.fieldIndex(QStringLiteral("f_namakotalahir"));
     const int date = rows.fieldIndex(QStringLiteral("f_tgllahir"));
     for (int r = 0; r < rows.RecordCount(); ++r)
-        Grid->setCell(spec_.ttlColumn, firstRow + r, rows.cell(r, place).asString() + u',' + rows.cell(r, date).asString());
+        Grid->setCell(setup_.ttlColumn, firstRow + r, rows.cell(r, place).asString() + u',' + rows.cell(r, date).asString());
 }
 
 void TGraduateList::refreshRow(int row, const QString &sql, const QList<std::pair<QString, int>> &fields)

@@ -21,7 +21,7 @@ class TColumnComboBox;
 class TStringGrid;
 struct GridFill;
 
-struct GraduateListSpec {
+struct GraduateListSetup {
     const char *instance = "";
     QString caption;
     QStringList headers;
@@ -53,16 +53,16 @@ public:
     TStringGrid *Grid;
 
 protected:
-    TGraduateList(QWidget *parent, const GraduateListSpec &spec);
+    TGraduateList(QWidget *parent, const GraduateListSetup &setup);
     // The row of the window's own buttons, before "&Keluar".
     QHBoxLayout *buttonRow() const { return buttons_; }
-    const GraduateListSpec &spec() const { return spec_; }
+    const GraduateListSetup &setup() const { return setup_; }
     void clearList();
 
 private:
     void writeRows(const class Dataset &rows, int firstRow);
 
-    GraduateListSpec spec_;
+    GraduateListSetup setup_;
     QHBoxLayout *buttons_;
 };
 

@@ -31,9 +31,9 @@
 
 namespace {
 
-GraduateListSpec ijazahSpec()
+GraduateListSetup ijazahSetup()
 {
-    GraduateListSpec s;
+    GraduateListSetup s;
     s.instance = "frmIjazah";
     s.caption = QStringLiteral("Cetak Ijazah");
     s.headers = {QStringLiteral("NO"),        QStringLiteral("ID"),        QStringLiteral("CETAK"),
@@ -78,7 +78,7 @@ QString ijazahExportName(const QString &programme, const QString &intake)
     return SafeFileStem(name) + QStringLiteral(".xls");
 }
 
-TfrmIjazah::TfrmIjazah(QWidget *parent) : TGraduateList(parent, ijazahSpec())
+TfrmIjazah::TfrmIjazah(QWidget *parent) : TGraduateList(parent, ijazahSetup())
 {
     cmbPilihan = ijazahList(this, "cmbPilihan", {QStringLiteral("CETAKAN DEPAN"), QStringLiteral("CETAKAN BELAKANG")});
     cmbPejabat = ijazahList(this, "cmbPejabat", {QStringLiteral("Tanpa Pejabat"), QStringLiteral("Dengan Pejabat")});

@@ -68,9 +68,9 @@ QString alumniDigitDates()
     return QStringLiteral("fn_cdate(f_tgllahir,'short') as f_tgllahir,  fn_cdate(f_tgllulus,'short') as f_tgllulus");
 }
 
-GraduateListSpec alumniSpec(bool browse)
+GraduateListSetup alumniSetup(bool browse)
 {
-    GraduateListSpec s;
+    GraduateListSetup s;
     s.instance = browse ? "frmSTLSBrowse" : "frmInputAlumni";
     s.caption = browse ? QStringLiteral("Browse STLS Alumni") : QStringLiteral("Input / Edit Data Alumni Mahasiswa");
     s.headers = alumniHeaders(browse);
@@ -88,9 +88,9 @@ GraduateListSpec alumniSpec(bool browse)
     return s;
 }
 
-GraduateListSpec stlsSpec()
+GraduateListSetup stlsSetup()
 {
-    GraduateListSpec s;
+    GraduateListSetup s;
     s.instance = "frmSTLS";
     s.caption = QStringLiteral("Cetak STLS Alumni");
     s.headers = {QStringLiteral("NO"),        QStringLiteral("ID"),        QStringLiteral("CETAK"),
@@ -121,7 +121,7 @@ GraduateListSpec stlsSpec()
 
 } // namespace
 
-TfrmInputAlumni::TfrmInputAlumni(QWidget *parent) : TGraduateList(parent, alumniSpec(false))
+TfrmInputAlumni::TfrmInputAlumni(QWidget *parent) : TGraduateList(parent, alumniSetup(false))
 {
     onSignal(Grid, &TStringGrid::dblClickRow, this, [this](int row) {
         showModalAndFree(new TfrmInputAlumni1(Grid->Cells(1, row), this));
@@ -135,9 +135,9 @@ void TfrmInputAlumni::RefreshRow(int row)
     refreshRow(row, alumniSelect(alumniDigitDates(), QStringLiteral(" where f_mahasiswa_id = :mahasiswa_id ")), fields);
 }
 
-TfrmSTLSBrowse::TfrmSTLSBrowse(QWidget *parent) : TGraduateList(parent, alumniSpec(true)) {}
+TfrmSTLSBrowse::TfrmSTLSBrowse(QWidget *parent) : TGraduateList(parent, alumniSetup(true)) {}
 
-TfrmSTLS::TfrmSTLS(QWidget *parent) : TGraduateList(parent, stlsSpec())
+TfrmSTLS::TfrmSTLS(QWidget *parent) : TGraduateList(parent, stlsSetup())
 {
     btnCetak = makeButton(this, "btnCetak", QStringLiteral("&Cetak"));
     buttonRow()->insertWidget(buttonRow()->count() - 1, btnCetak);

@@ -23,9 +23,9 @@ namespace {
 
 constexpr int LulusColSisa = 17;
 
-GraduateListSpec inputLulusSpec()
+GraduateListSetup inputLulusSetup()
 {
-    GraduateListSpec s;
+    GraduateListSetup s;
     s.instance = "frmInputLulus";
     s.caption = QStringLiteral("Input Status Lulus Mahasiswa");
     s.headers = {QStringLiteral("NO"),           QStringLiteral("ID"),         QStringLiteral("PILIH"),
@@ -73,7 +73,7 @@ QString refreshLulusSql()
 
 } // namespace
 
-TfrmInputLulus::TfrmInputLulus(QWidget *parent) : TGraduateList(parent, inputLulusSpec())
+TfrmInputLulus::TfrmInputLulus(QWidget *parent) : TGraduateList(parent, inputLulusSetup())
 {
     btnProses = makeButton(this, "btnProses", QStringLiteral("&Proses Kelulusan "));
     btnBatal = makeButton(this, "btnBatal", QStringLiteral("&Batalkan Kelulusan"));
