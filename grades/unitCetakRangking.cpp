@@ -127,8 +127,12 @@ bool TfrmCetakRangking::Cetak(SnapshotPrintJob::Output output, const QString &ex
     job.exportPath = exportPath;
     if (!SnapshotPrint(frReport1, job))
         return false;
-    // The ranking's preview prints on the default printer at once.
-    if (output == SnapshotPrintJob::Output::Preview)
-        frReport1.ShowPreparedReport(this)->setPrintWithoutDialog(true);
+    // The ranking's preview prints on the default printer at once, on the paper its page
+    // setup chose.
+    if (output == SnapshotPrintJob::Output::Preview) {
+        TfrPreview *preview = frReport1.ShowPreparedReport(this);
+        preview->setPrintWithoutDialog(true);
+        preview->setPageSetupEnabled(true);
+    }
     return true;
 }

@@ -1,5 +1,6 @@
 #include "platform/report/frpreview.h"
 
+#include "platform/report/frpagesetup.h"
 #include "platform/report/frreport.h"
 #include "platform/report/reporterror.h"
 #include "platform/report/reportpaint.h"
@@ -47,6 +48,8 @@ TfrPreview::TfrPreview(QWidget *parent, bool withToolbar) : QWidget(parent)
             find(*t);
     });
     add(QStringLiteral("actPrint"), QStringLiteral("Cetak"), [this] { print(); });
+    pageSetup_ = add(QStringLiteral("actPageSetup"), QStringLiteral("Atur halaman"), [this] { pageSetup(); });
+    pageSetup_->setVisible(false);
     auto *exportMenu = new QMenu(this);
     const std::pair<const char *, ExportFormat> formats[] = {
         {"PDF", ExportFormat::Pdf}, {"Excel (.xlsx)", ExportFormat::Xlsx}, {"Excel 97 (.xls)", ExportFormat::Xls},
@@ -242,6 +245,29 @@ void TfrPreview::print()
     } catch (const TarveloError &e) {
         dialogs().errorBox(e.message());
     }
+}
+
+void TfrPreview::setPageSetupEnabled(bool on) { pageSetup_->setVisible(on); }
+
+void TfrPreview::pageSetup()
+{
+    if (!report_)
+        return;
+    const report::PageSetup before = report_->pageSetup();
+    const std::optional<report::PageSetup> chosen = TfrPageSetup::ask(before, this);
+    if (!chosen || *chosen == before)
+        return;
+    try {
+        report_->setPageSetup(*chosen);
+        report_->PrepareReport();
+    } catch (const TarveloError &e) {
+        report_->setPageSetup(before);
+        dialogs().errorBox(e.message());
+        return;
+    }
+    hit_ = {-1, -1};
+    refresh();
+    Q_EMIT pageChanged(page_);
 }
 
 void TfrPreview::exportAs(ExportFormat format)

@@ -54,6 +54,11 @@ public:
     void print();
     // The toolbar's print goes straight to the printer, without the print dialog.
     void setPrintWithoutDialog(bool on) { printWithoutDialog_ = on; }
+    // The page setup (paper, orientation, margins): shown on the toolbar only where the
+    // report's datasets live as long as the preview, since a new page means preparing
+    // the report again. The pages edited by hand are prepared anew too.
+    void setPageSetupEnabled(bool on);
+    void pageSetup();
     void exportAs(report::ExportFormat format);
     // The preview's page and zoom keys (PgUp, PgDn, Home, End, +, -); a window hands on
     // the keys that reach it while none of its controls has the focus. True when used.
@@ -81,6 +86,7 @@ private:
     int page_ = 0;
     double zoom_ = 1.0;
     bool printWithoutDialog_ = false;
+    QAction *pageSetup_ = nullptr;
     ZoomMode mode_ = ZoomMode::PageWidth;
     QString findText_;
     report::PreparedReport::Hit hit_{-1, -1};

@@ -78,6 +78,22 @@ RichMemo Report::FindRichMemo(const QString &name)
     return RichMemo();
 }
 
+PageSetup Report::pageSetup() const
+{
+    return {spec_.paper, spec_.landscape,
+            QMarginsF(spec_.marginLeft, spec_.marginTop, spec_.marginRight, spec_.marginBottom)};
+}
+
+void Report::setPageSetup(const PageSetup &setup)
+{
+    spec_.paper = setup.paper;
+    spec_.landscape = setup.landscape;
+    spec_.marginLeft = setup.margins.left();
+    spec_.marginTop = setup.margins.top();
+    spec_.marginRight = setup.margins.right();
+    spec_.marginBottom = setup.margins.bottom();
+}
+
 void Report::Clear()
 {
     pages_ = PreparedReport();

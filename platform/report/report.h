@@ -72,6 +72,11 @@ public:
     // of the first prepared page.
     QString documentName() const;
     QSizeF firstPageSize() const;
+
+    // The page the loaded template sets. A change holds for this report until the next
+    // load (the template file stays as it is) and shows once the report is prepared again.
+    PageSetup pageSetup() const;
+    void setPageSetup(const PageSetup &setup);
     void exportTo(ExportFormat format, const QString &path) const;
 
     const QList<std::pair<QString, const Dataset *>> &datasets() const { return datasets_; }

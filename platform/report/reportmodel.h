@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QImage>
 #include <QList>
+#include <QMargins>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -77,6 +78,15 @@ struct BandSpec {
     bool newPage = false;      // GroupHeader: start each group on a new page
     bool printIfEmpty = true;  // Detail: the detail header/footer when a master has no rows
     QList<ObjectSpec> objects;
+};
+
+// The page of a template: the paper in mm as it stands upright, its orientation and the
+// margins in mm.
+struct PageSetup {
+    QSizeF paper = QSizeF(210, 297);
+    bool landscape = false;
+    QMarginsF margins = QMarginsF(10, 10, 10, 10);
+    bool operator==(const PageSetup &) const = default;
 };
 
 struct TemplateSpec {

@@ -9,6 +9,7 @@
 #include "grades/unitCetakNilaiMhsTemplate.h"
 #include "grades/unitCetakRangking.h"
 #include "grades/unitKelakuan.h"
+#include "platform/report/frpagesetup.h"
 #include "tests/support/pdftext.h"
 #include "tests/support/printfolder.h"
 #include "tests/support/printto.h"
@@ -17,6 +18,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QPushButton>
 
 #include <memory>
@@ -221,6 +225,61 @@ TEST_F(ClassLists, TheRankingOrdersByIpsThenNameAndPrintsAsFetched)
         EXPECT_FALSE(w.btnCetak->isEnabled());
         EXPECT_TRUE(w.Grid->IsEmptyList());
     }
+}
+
+// The ranking's preview offers a page setup: the pages are prepared again on the paper
+// chosen, and its Print puts them on that paper without a print dialog. Margins that leave
+// no room are refused and the dialog stays open.
+TEST_F(ClassLists, TheRankingPreviewPrintsOnThePaperItsPageSetupChose)
+{
+    TfrmCetakRangking w;
+    choose(*w.Chain, "901", "911");
+    w.Chain->cmbThakad->setCurrentText(QStringLiteral("2025/2026"));
+    w.Chain->cmbSemester->setCurrentIndex(0);
+    w.cmbAngkatan->setCurrentText(QStringLiteral("2020"));
+    w.btnBrowse->click();
+    ASSERT_TRUE(w.Cetak(SnapshotPrintJob::Output::Preview));
+    auto *preview = w.findChild<TfrPreview *>();
+    ASSERT_NE(preview, nullptr);
+    QAction *setup = preview->findChild<QAction *>(QStringLiteral("actPageSetup"));
+    ASSERT_NE(setup, nullptr);
+    EXPECT_TRUE(setup->isVisible());
+    const QSizeF upright = preview->report()->prepared().pages[0].size;
+    EXPECT_LT(upright.width(), upright.height());
+
+    ModalScripts scripts;
+    bool refused = false;
+    scripts.steps.push_back([&](QWidget *wd) {
+        auto &d = *qobject_cast<TfrPageSetup *>(wd);
+        d.cmbPaper->setCurrentText(QStringLiteral("Folio"));
+        d.rbLandscape->setChecked(true);
+        d.edtLeft->setValue(200);
+        d.edtRight->setValue(200);
+        d.accept();
+        refused = d.result() != QDialog::Accepted && testDialogs().texts().join('\n').contains("Margin");
+        d.edtLeft->setValue(15);
+        d.edtRight->setValue(15);
+        d.accept();
+        return d.result();
+    });
+    setup->trigger();
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(preview->report()->prepared().pages[0].size, QSizeF(330.2, 215.9));
+    const QString pageText = preview->report()->prepared().pageText(0);
+    EXPECT_TRUE(pageText.contains(QStringLiteral("ANI"))) << pageText.toStdString();
+
+    PrintFolder printed;
+    preview->findChild<QAction *>(QStringLiteral("actPrint"))->trigger();
+    ASSERT_EQ(TfrReport::printJobCount(), 1);
+    // Folio across: 936 by 612 points.
+    const QString info = runProgram(QStringLiteral("pdfinfo"), {printed.job(1)});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+93[56]\\.?\\d* x 61[12]")))) << info.toStdString();
+    EXPECT_TRUE(pdfText(printed.job(1)).contains(QStringLiteral("1 N01 ANI 2020 4.00")));
+
+    // A cancelled setup leaves the pages as they are.
+    scripts.steps.push_back([](QWidget *) { return int(QDialog::Rejected); });
+    setup->trigger();
+    EXPECT_EQ(preview->report()->prepared().pages[0].size, QSizeF(330.2, 215.9));
 }
 
 } // namespace
