@@ -11,6 +11,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -95,43 +96,66 @@ void putBillRow(TStringGrid *grid, int row, const QStringList &fields)
 
 namespace {
 
-QStringList billRowFields(const TStringGrid *grid, int row)
-{
-    QStringList f;
-    f.reserve(kBillFieldCount);
-    for (int c = 1; c <= kBillFieldCount; ++c)
-        f << grid->Cells(c, row);
-    return f;
-}
+// One grid row's 57 fields as views; each column keeps its own scratch, so every view
+// holds until the next row is read.
+class BillRowReader {
+public:
+    explicit BillRowReader(const TStringGrid *grid) : grid_(grid), scratch_(kBillFieldCount), views_(kBillFieldCount) {}
 
-bool isBillRow(const QStringList &fields)
-{
-    for (const QString &v : fields)
-        if (!v.isEmpty())
-            return true;
-    return false;
-}
+    const QList<QStringView> &read(int row)
+    {
+        for (int c = 1; c <= kBillFieldCount; ++c)
+            views_[c - 1] = grid_->CellView(c, row, scratch_[size_t(c - 1)]);
+        return views_;
+    }
+    const QList<QStringView> &views() const { return views_; }
+    // A row with every field empty is no bill.
+    bool isBill() const
+    {
+        return std::any_of(views_.cbegin(), views_.cend(), [](QStringView v) { return !v.isEmpty(); });
+    }
+    // Characters the code page lacks become "?".
+    void toFileText()
+    {
+        for (int c = 0; c < kBillFieldCount; ++c) {
+            const QStringView v = views_[c];
+            if (std::all_of(v.cbegin(), v.cend(), [](QChar ch) { return ch.unicode() < 0x80; }))
+                continue;
+            QString &own = scratch_[size_t(c)];
+            own = billFileText(v.toString());
+            views_[c] = own;
+        }
+    }
+
+private:
+    const TStringGrid *grid_;
+    std::vector<QString> scratch_;
+    QList<QStringView> views_;
+};
 
 } // namespace
 
 int billRowCount(const TStringGrid *grid)
 {
+    BillRowReader reader(grid);
     int n = 0;
-    for (int r = 1; r < grid->RowCount(); ++r)
-        n += isBillRow(billRowFields(grid, r)) ? 1 : 0;
+    for (int r = 1; r < grid->RowCount(); ++r) {
+        reader.read(r);
+        n += reader.isBill() ? 1 : 0;
+    }
     return n;
 }
 
 QByteArray billFileBytes(const TStringGrid *grid)
 {
     LineFileWriter writer(billFileFormat());
+    BillRowReader reader(grid);
     for (int r = 1; r < grid->RowCount(); ++r) {
-        QStringList fields = billRowFields(grid, r);
-        if (!isBillRow(fields))
+        reader.read(r);
+        if (!reader.isBill())
             continue;
-        for (QString &v : fields)
-            v = billFileText(v);
-        writer.addRecord(fields);
+        reader.toFileText();
+        writer.addRecordViews(reader.views());
     }
     return writer.bytes();
 }

@@ -139,7 +139,7 @@ QStringList TfrmExportBankMandiri::ExportAll()
     for (int k = 1; k <= files; ++k) {
         QApplication::processEvents();
         ResetBillFileGrid(Grid);
-        const Dataset rows = nativeRows(chunkQuery(k));
+        const Dataset rows = nativeRowsInRun(chunkQuery(k));
         Grid->Fill(billGridHeaders(), rows, exportMandiriFill());
         QApplication::processEvents();
         written << SaveBillUploadFile(Grid, QStringLiteral("IKW_EXPORT_FORMULIR_CAMARU_BANKMANDIRI_") +

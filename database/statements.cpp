@@ -14,11 +14,10 @@ void bind(TZQuery *q, const QString &sql, const StatementParams &params)
         q->ParamByName(name).setValue(value);
 }
 
-// Runs the select on the main query and takes its rows; closing the query afterwards is
-// what releases the connection.
-Dataset openMain(const QString &sql, const StatementParams &params)
+// Runs the select on the main query and takes its rows; closing the main query afterwards
+// is what releases the connection, closing another leaves it open.
+Dataset openMain(const QString &sql, const StatementParams &params, TZQuery *q = DM->ZQueryRs)
 {
-    TZQuery *q = DM->ZQueryRs;
     bind(q, sql, params);
     try {
         q->Open();
@@ -55,6 +54,11 @@ QVariant sqlDate(const QDate &date)
 Dataset nativeRows(const QString &sql, const StatementParams &params)
 {
     return openMain(sql, params);
+}
+
+Dataset nativeRowsInRun(const QString &sql, const StatementParams &params)
+{
+    return openMain(sql, params, DM->ZQueryRe);
 }
 
 Dataset readNativeRow(const QString &sql, const StatementParams &params)

@@ -31,6 +31,9 @@ QVariant sqlDate(const QDate &date);
 
 // Every row of a select, with the cursor on the first row.
 Dataset nativeRows(const QString &sql, const StatementParams &params = {});
+// The same on a query that leaves the connection open, as nativeValue does: for a run of
+// selects (a file in chunks), each of which would otherwise connect anew.
+Dataset nativeRowsInRun(const QString &sql, const StatementParams &params = {});
 // The first row of a select; an empty dataset (IsEmpty) when there is none.
 Dataset readNativeRow(const QString &sql, const StatementParams &params = {});
 // The first column of the first row as text; empty text when there is no row.

@@ -252,24 +252,66 @@ LineFileWriter::LineFileWriter(LineFileFormat format, QString file)
 {
 }
 
+namespace {
+QList<QStringView> viewsOf(const QStringList &fields)
+{
+    QList<QStringView> views;
+    views.reserve(fields.size());
+    for (const QString &v : fields)
+        views.append(v);
+    return views;
+}
+} // namespace
+
 void LineFileWriter::setHeader(const QStringList &fields)
 {
-    header_ = encodeLine(fields, 1);
+    QByteArray header;
+    encodeLine(viewsOf(fields), 1, header);
+    header_ = header;
 }
 
-void LineFileWriter::addRecord(const QStringList &fields)
+void LineFileWriter::addRecord(const QStringList &fields) { addRecordViews(viewsOf(fields)); }
+
+void LineFileWriter::addRecordViews(const QList<QStringView> &fields)
 {
     const int line = lines_ + 1 + (header_.isNull() ? 0 : 1);
-    body_ += encodeLine(fields, line);
+    const qsizetype before = body_.size();
+    try {
+        encodeLine(fields, line, body_);
+    } catch (...) {
+        body_.truncate(before); // a refused record leaves nothing behind
+        throw;
+    }
     ++lines_;
 }
 
-QByteArray LineFileWriter::encodeLine(const QStringList &fields, int line) const
+void LineFileWriter::encodeLine(const QList<QStringView> &fields, int line, QByteArray &out) const
 {
     const LineFileFormat &f = format_;
-    QByteArray out;
+    // Most fields are plain ASCII without a separator or a line break: their bytes are the
+    // same in either encoding and they go into the line as they are.
+    const char16_t sep = f.separator.unicode();
+    const bool asciiSeparator = sep < 0x80;
     for (qsizetype k = 0; k < fields.size(); ++k) {
-        QString v = fields[k];
+        const QStringView field = fields[k];
+        if (asciiSeparator && !f.quoteAll) {
+            const QChar *p = field.data();
+            const qsizetype n = field.size();
+            qsizetype i = 0;
+            while (i < n && p[i].unicode() < 0x80 && p[i] != sep && p[i] != u'\r' && p[i] != u'\n')
+                ++i;
+            if (i == n) {
+                const qsizetype at = out.size();
+                out.resize(at + n + (k > 0 ? 1 : 0));
+                char *d = out.data() + at;
+                if (k > 0)
+                    *d++ = char(sep);
+                for (i = 0; i < n; ++i)
+                    d[i] = char(p[i].unicode());
+                continue;
+            }
+        }
+        QString v = field.toString();
         const int column = int(k) + 1;
         auto refuse = [&](const QString &what) {
             return LineFileError(file_, line, column, QStringLiteral("field %1 holds %2").arg(column).arg(what));
@@ -312,7 +354,7 @@ QByteArray LineFileWriter::encodeLine(const QStringList &fields, int line) const
             throw refuse(QStringLiteral("\"%1\", which the file's code page lacks").arg(v[bad - 1]));
         out += bytes;
     }
-    return out + f.lineEnd;
+    out += f.lineEnd;
 }
 
 QByteArray LineFileWriter::bytes() const

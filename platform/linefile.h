@@ -22,6 +22,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 class LineFileError : public TarveloError {
 public:
@@ -133,6 +134,8 @@ public:
     // column = the 1-based field) when a field is refused, or holds a character that a
     // Windows-1252 file cannot carry (never written as another character).
     void addRecord(const QStringList &fields);
+    // The same from views, for writers that read their fields without copying them.
+    void addRecordViews(const QList<QStringView> &fields);
     int lineCount() const { return lines_; }
 
     QByteArray bytes() const;
@@ -141,7 +144,9 @@ public:
     void save(const QString &path) const;
 
 private:
-    QByteArray encodeLine(const QStringList &fields, int line) const;
+    // Appends the encoded line to out; throws before the end of a refused line, and the
+    // caller drops what was appended.
+    void encodeLine(const QList<QStringView> &fields, int line, QByteArray &out) const;
 
     LineFileFormat format_;
     QString file_;

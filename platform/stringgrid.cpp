@@ -161,6 +161,15 @@ QString TStringGrid::Cells(int col, int row) const
     return row == 0 ? model_->header(col) : model_->cell(col, row - 1);
 }
 
+QStringView TStringGrid::CellView(int col, int row, QString &scratch) const
+{
+    if (row == 0) {
+        scratch = model_->header(col);
+        return scratch;
+    }
+    return model_->cellView(col, row - 1, scratch);
+}
+
 void TStringGrid::setCell(int col, int row, const QString &text)
 {
     if (row == 0)

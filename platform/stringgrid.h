@@ -187,6 +187,9 @@ public:
     void setFixedCols(int n); // more than one: those columns stay in place when scrolling sideways
 
     QString Cells(int col, int row) const;
+    // A cell without a copy, for loops over many cells: the view holds until `scratch` or
+    // the grid changes.
+    QStringView CellView(int col, int row, QString &scratch) const;
     void setCell(int col, int row, const QString &text);
     QStringList Rows(int row) const; // every cell of one row
 

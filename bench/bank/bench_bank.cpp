@@ -46,10 +46,10 @@ int main(int argc, char **argv)
         for (const QString &f : files)
             bytes += QFileInfo(f).size();
 
-        // The share of the chunk queries alone: each sorts the whole view for its OFFSET.
+        // The share of the chunk queries alone: each walks the view again up to its OFFSET.
         const double queriesMs = bestOf(3, [&] {
             for (int k = 1; k <= TfrmExportBankMandiri::fileCount(bills); ++k)
-                nativeRows(TfrmExportBankMandiri::chunkQuery(k));
+                nativeRowsInRun(TfrmExportBankMandiri::chunkQuery(k));
         });
         const QString copyFile = dir.path() + QStringLiteral("/copy.txt");
         const double psqlMs = bestOf(3, [&] {

@@ -1,5 +1,6 @@
 #include "database/datamodule.h"
 #include "database/errors.h"
+#include "database/statements.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/session.h"
 #include "tests/support/testdb.h"
@@ -103,6 +104,15 @@ TEST_F(DataModule, SingleValuesAndStatementsStayConnectedUntilTheMainQueryCloses
     c->Disconnect();
     EXPECT_EQ(GetSQLValue(QStringLiteral("select 'a' as v")), QStringLiteral("a"));
     EXPECT_TRUE(c->Connected());
+    // So do the selects of a run, on one connection.
+    const int connects = c->connectCount();
+    for (int i = 1; i <= 2; ++i)
+        EXPECT_EQ(nativeRowsInRun(QStringLiteral("select :n::int as v"), {{QStringLiteral("n"), i}})
+                      .FieldByName(QStringLiteral("v"))
+                      .asInteger(),
+                  i);
+    EXPECT_TRUE(c->Connected());
+    EXPECT_EQ(c->connectCount(), connects);
     DM->ZQueryRs->setSQL(QStringLiteral("insert into dm_test (f_nama) values ('x')"));
     DM->ZQueryRs->ExecSQL();
     DM->ZQueryRs->Close(); // never open: nothing to close, the connection stays

@@ -196,11 +196,16 @@ TEST(LineFileWrite, FieldsThatWouldSplitARecord)
         } catch (const LineFileError &e) {
             EXPECT_EQ(c.written, nullptr) << e.message().toStdString();
             EXPECT_EQ(e.message().left(25), QStringLiteral("out.txt, line 2, column 2"));
+            // Nothing of the refused record stays behind, not even its first field.
+            EXPECT_EQ(w.bytes(), QByteArray("ok|ok\r\n"));
         }
     }
-    // A character the code page lacks is refused, never written as something else.
+    // A character the code page lacks is refused, never written as something else; the
+    // writer goes on with the next record.
     LineFileWriter w(LineFileFormat::bankFile(u';'), QStringLiteral("out.txt"));
     EXPECT_THROW(w.addRecord({"ok", QStringLiteral("\u0100")}), LineFileError);
+    w.addRecord({QStringLiteral("caf\u00E9"), "2"});
+    EXPECT_EQ(w.bytes(), QByteArray("caf\xE9;2\r\n"));
 }
 
 TEST(LineFileWrite, AFailedWriteLeavesNoFile)
