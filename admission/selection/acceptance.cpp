@@ -6,6 +6,7 @@
 #include "platform/stringgrid.h"
 #include "selectors/unitLibrary.h"
 
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -123,6 +124,36 @@ QString capacityText(const QString &kodeprogdi, const QString &angkatan, int jen
                        {{QStringLiteral("kodeprogdi"), kodeprogdi},
                         {QStringLiteral("angkatan"), angkatan},
                         {QStringLiteral("jenis"), jenis}});
+}
+
+TColumnComboBox *addSortCombo(TSelectionBar *bar)
+{
+    auto *cmb = new TColumnComboBox(bar, QStringLiteral("cmbSort"));
+    cmb->addColumn(120, Qt::AlignLeft);
+    for (const char *s : {"NO UJIAN", "NAMA", "RANGKING"})
+        cmb->addRow({QString::fromLatin1(s)});
+    cmb->setItemIndex(0);
+    bar->addLabelled(QStringLiteral("SORTING"), cmb);
+    return cmb;
+}
+
+QGroupBox *addCapacityBoxes(QWidget *owner, QLineEdit *&pagi, QLineEdit *&sore, QLineEdit *&cadangan)
+{
+    auto *daya = new QGroupBox(QStringLiteral("DAYA TAMPUNG"), owner);
+    daya->setLayout(new QHBoxLayout);
+    pagi = addCountBox(owner, daya, "txtKapasitasPagi", QStringLiteral("PAGI"));
+    sore = addCountBox(owner, daya, "txtKapasitasSore", QStringLiteral("SORE"));
+    cadangan = addCountBox(owner, daya, "txtKapasitasCadangan", QStringLiteral("CADANGAN"));
+    return daya;
+}
+
+void showCapacities(const TColumnComboBox *cmbProgdi, const TSelectionBar *bar, QLineEdit *pagi, QLineEdit *sore,
+                    QLineEdit *cadangan)
+{
+    const QString kode = cmbProgdi->selectedText(1);
+    pagi->setText(capacityText(kode, bar->angkatan(), 1));
+    sore->setText(capacityText(kode, bar->angkatan(), 2));
+    cadangan->setText(capacityText(kode, bar->angkatan(), 3));
 }
 
 QLineEdit *addCountBox(QWidget *owner, QWidget *box, const char *name, const QString &caption)

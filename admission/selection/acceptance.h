@@ -11,6 +11,7 @@
 #include <functional>
 #include <QStringList>
 
+class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -28,6 +29,16 @@ void fillProgrammeSelector(TColumnComboBox *cmb, const QString &kelompok);
 // "PROGRAM" (cmbKelas): the class letter and its label; the result windows add the
 // non-regular classes.
 TColumnComboBox *addClassCombo(TSelectionBar *bar, bool nonRegular = false);
+
+// "SORTING" (cmbSort) in the bar: "NO UJIAN", "NAMA", "RANGKING", the first chosen.
+TColumnComboBox *addSortCombo(TSelectionBar *bar);
+
+// "DAYA TAMPUNG": the morning, evening and reserve capacity boxes (txtKapasitasPagi,
+// txtKapasitasSore, txtKapasitasCadangan); showCapacities fills them for the programme
+// chosen in cmbProgdi and the bar's intake.
+QGroupBox *addCapacityBoxes(QWidget *owner, QLineEdit *&pagi, QLineEdit *&sore, QLineEdit *&cadangan);
+void showCapacities(const TColumnComboBox *cmbProgdi, const TSelectionBar *bar, QLineEdit *pagi, QLineEdit *sore,
+                    QLineEdit *cadangan);
 
 // SQL of the rank, score and choice number ('1', '2', '3') of the choice equal to the
 // bound :pilihan, tested first, second, third.

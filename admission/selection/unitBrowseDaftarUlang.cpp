@@ -43,20 +43,11 @@ TfrmBrowseDaftarUlang::TfrmBrowseDaftarUlang(QWidget *parent) : QWidget(parent)
     Bar = new TSelectionBar(this, layout, TSelectionBar::Group);
     cmbProgdi = addProgrammeSelector(Bar);
     cmbKelas = addClassCombo(Bar);
-    cmbSort = new TColumnComboBox(Bar, QStringLiteral("cmbSort"));
-    cmbSort->addColumn(120, Qt::AlignLeft);
-    for (const char *s : {"NO UJIAN", "NAMA", "RANGKING"})
-        cmbSort->addRow({QString::fromLatin1(s)});
-    cmbSort->setItemIndex(0);
-    Bar->addLabelled(QStringLiteral("SORTING"), cmbSort);
+    cmbSort = addSortCombo(Bar);
     Bar->row()->addStretch();
 
     auto *counts = new QHBoxLayout;
-    auto *daya = new QGroupBox(QStringLiteral("DAYA TAMPUNG"), this);
-    daya->setLayout(new QHBoxLayout);
-    txtKapasitasPagi = addCountBox(this, daya, "txtKapasitasPagi", QStringLiteral("PAGI"));
-    txtKapasitasSore = addCountBox(this, daya, "txtKapasitasSore", QStringLiteral("SORE"));
-    txtKapasitasCadangan = addCountBox(this, daya, "txtKapasitasCadangan", QStringLiteral("CADANGAN"));
+    QGroupBox *daya = addCapacityBoxes(this, txtKapasitasPagi, txtKapasitasSore, txtKapasitasCadangan);
     counts->addWidget(daya);
     btnBrowse = makeButton(this, "btnBrowse", QStringLiteral("&Browse"));
     btnCari = makeButton(this, "btnCari", QStringLiteral("&Cari"));
@@ -100,10 +91,7 @@ TfrmBrowseDaftarUlang::TfrmBrowseDaftarUlang(QWidget *parent) : QWidget(parent)
 
 void TfrmBrowseDaftarUlang::cmbProgdiClick()
 {
-    const QString kode = cmbProgdi->selectedText(1);
-    txtKapasitasPagi->setText(capacityText(kode, Bar->angkatan(), 1));
-    txtKapasitasSore->setText(capacityText(kode, Bar->angkatan(), 2));
-    txtKapasitasCadangan->setText(capacityText(kode, Bar->angkatan(), 3));
+    showCapacities(cmbProgdi, Bar, txtKapasitasPagi, txtKapasitasSore, txtKapasitasCadangan);
 }
 
 void TfrmBrowseDaftarUlang::LoadReregisteredList()

@@ -41,20 +41,11 @@ TfrmPenerimaanMhs::TfrmPenerimaanMhs(QWidget *parent) : QWidget(parent)
     Bar = new TSelectionBar(this, layout, TSelectionBar::GroupAndLocation);
     cmbProgdi = addProgrammeSelector(Bar);
     cmbKelas = addClassCombo(Bar);
-    cmbSort = new TColumnComboBox(Bar, QStringLiteral("cmbSort"));
-    cmbSort->addColumn(120, Qt::AlignLeft);
-    for (const char *s : {"NO UJIAN", "NAMA", "RANGKING"})
-        cmbSort->addRow({QString::fromLatin1(s)});
-    cmbSort->setItemIndex(0);
-    Bar->addLabelled(QStringLiteral("SORTING"), cmbSort);
+    cmbSort = addSortCombo(Bar);
     Bar->row()->addStretch();
 
     auto *counts = new QHBoxLayout;
-    auto *daya = new QGroupBox(QStringLiteral("DAYA TAMPUNG"), this);
-    daya->setLayout(new QHBoxLayout);
-    txtKapasitasPagi = addCountBox(this, daya, "txtKapasitasPagi", QStringLiteral("PAGI"));
-    txtKapasitasSore = addCountBox(this, daya, "txtKapasitasSore", QStringLiteral("SORE"));
-    txtKapasitasCadangan = addCountBox(this, daya, "txtKapasitasCadangan", QStringLiteral("CADANGAN"));
+    QGroupBox *daya = addCapacityBoxes(this, txtKapasitasPagi, txtKapasitasSore, txtKapasitasCadangan);
     auto *rekap = new QGroupBox(QStringLiteral("REKAPITULASI SEMENTARA"), this);
     rekap->setLayout(new QHBoxLayout);
     txtRekapPagi = addCountBox(this, rekap, "txtRekapPagi", QStringLiteral("PAGI"));
@@ -127,10 +118,7 @@ TfrmPenerimaanMhs::TfrmPenerimaanMhs(QWidget *parent) : QWidget(parent)
 
 void TfrmPenerimaanMhs::cmbProgdiClick()
 {
-    const QString kode = cmbProgdi->selectedText(1);
-    txtKapasitasPagi->setText(capacityText(kode, Bar->angkatan(), 1));
-    txtKapasitasSore->setText(capacityText(kode, Bar->angkatan(), 2));
-    txtKapasitasCadangan->setText(capacityText(kode, Bar->angkatan(), 3));
+    showCapacities(cmbProgdi, Bar, txtKapasitasPagi, txtKapasitasSore, txtKapasitasCadangan);
     ShowAcceptedRecap();
 }
 
