@@ -29,6 +29,15 @@ namespace {
 
 class ClassLists : public Grades {
 protected:
+    // Intake 2020 of the fixture's programme in 2025/2026 semester 1.
+    static void chooseRankedIntake(TfrmCetakRangking &w)
+    {
+        choose(*w.Chain, "901", "911");
+        w.Chain->cmbThakad->setCurrentText(QStringLiteral("2025/2026"));
+        w.Chain->cmbSemester->setCurrentIndex(0);
+        w.cmbAngkatan->setCurrentText(QStringLiteral("2020"));
+    }
+
     void SetUp() override
     {
         Grades::SetUp();
@@ -181,10 +190,7 @@ TEST_F(ClassLists, BehaviourGradesOfCheckedAndUncheckedRowsAreStored)
 TEST_F(ClassLists, TheRankingOrdersByIpsThenNameAndPrintsAsFetched)
 {
     TfrmCetakRangking w;
-    choose(*w.Chain, "901", "911");
-    w.Chain->cmbThakad->setCurrentText(QStringLiteral("2025/2026"));
-    w.Chain->cmbSemester->setCurrentIndex(0);
-    w.cmbAngkatan->setCurrentText(QStringLiteral("2020"));
+    chooseRankedIntake(w);
     EXPECT_FALSE(w.btnCetak->isEnabled());
     w.btnBrowse->click();
     EXPECT_TRUE(testDialogs().shown.isEmpty()) << testDialogs().texts().join('\n').toStdString();
@@ -233,10 +239,7 @@ TEST_F(ClassLists, TheRankingOrdersByIpsThenNameAndPrintsAsFetched)
 TEST_F(ClassLists, TheRankingPreviewPrintsOnThePaperItsPageSetupChose)
 {
     TfrmCetakRangking w;
-    choose(*w.Chain, "901", "911");
-    w.Chain->cmbThakad->setCurrentText(QStringLiteral("2025/2026"));
-    w.Chain->cmbSemester->setCurrentIndex(0);
-    w.cmbAngkatan->setCurrentText(QStringLiteral("2020"));
+    chooseRankedIntake(w);
     w.btnBrowse->click();
     ASSERT_TRUE(w.Cetak(SnapshotPrintJob::Output::Preview));
     auto *preview = w.findChild<TfrPreview *>();
