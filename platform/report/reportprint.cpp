@@ -4,6 +4,7 @@
 #include "platform/report/reporterror.h"
 #include "platform/report/reportpaint.h"
 
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
 
@@ -13,8 +14,13 @@ void printReport(const Report &report, QPrinter &printer, int copies)
 {
     printer.setFullPage(true);
     printer.setDocName(report.documentName());
-    printer.setPageSize(QPageSize(report.firstPageSize(), QPageSize::Millimeter));
-    printer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    // A page wider than tall goes as the upright paper turned, so that a printer driver
+    // finds its standard paper (A4 across is A4, not a custom size).
+    const QSizeF size = report.firstPageSize();
+    const bool across = size.width() > size.height();
+    printer.setPageLayout(QPageLayout(QPageSize(across ? size.transposed() : size, QPageSize::Millimeter),
+                                      across ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                      QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
     printer.setCopyCount(1);
     QPainter p;
     if (!p.begin(&printer))
