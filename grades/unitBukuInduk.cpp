@@ -37,19 +37,6 @@ QString bukuIndukCodeName(const TColumnComboBox *cmb)
     return QuotedStr(cmb->selectedText(1).toUpper() + u'-' + cmb->selectedText(2).toUpper());
 }
 
-bool bukuIndukPrint(TfrReport &report, Dataset &cdsClient, QWidget *parent, const QString &reportFile,
-                    const QString &cdsFile, const QList<std::pair<QString, QString>> &variables)
-{
-    SnapshotPrintJob job;
-    job.reportFile = reportFile;
-    job.cdsFile = cdsFile;
-    job.datasets = {{QStringLiteral("cdsClient"), &cdsClient, QString()}};
-    job.variables = variables;
-    job.output = SnapshotPrintJob::Output::Embedded;
-    job.parent = parent;
-    return SnapshotPrint(report, job);
-}
-
 } // namespace
 
 TfrPreview *addEmbeddedPreview(QWidget *window, QVBoxLayout *layout, TfrReport &report, bool toolbar,
@@ -64,11 +51,25 @@ TfrPreview *addEmbeddedPreview(QWidget *window, QVBoxLayout *layout, TfrReport &
     return preview;
 }
 
-void deleteSnapshot(const QString &cdsFile)
+void saveSelectSnapshot(const QString &cdsFile, const QString &sql, const StatementParams &params)
 {
     QFile file(PathCds + cdsFile);
     if (file.exists() && !file.remove())
         throw TarveloError(QStringLiteral("File data tidak dapat dihapus: %1").arg(file.fileName()));
+    nativeRows(sql, params).SaveToFile(PathCds + cdsFile);
+}
+
+bool printEmbedded(TfrReport &report, Dataset &cdsClient, QWidget *window, const QString &reportFile,
+                   const QString &cdsFile, const QList<std::pair<QString, QString>> &variables)
+{
+    SnapshotPrintJob job;
+    job.reportFile = reportFile;
+    job.cdsFile = cdsFile;
+    job.datasets = {{QStringLiteral("cdsClient"), &cdsClient, QString()}};
+    job.variables = variables;
+    job.output = SnapshotPrintJob::Output::Embedded;
+    job.parent = window;
+    return SnapshotPrint(report, job);
 }
 
 TfrmBukuInduk::TfrmBukuInduk(QWidget *parent) : TfrmBukuInduk(parent, "frmBukuInduk", QStringLiteral("Buku Induk "), true)
@@ -98,10 +99,9 @@ TfrmBukuInduk::TfrmBukuInduk(QWidget *parent, const char *instance, const QStrin
 bool TfrmBukuInduk::btnBrowseClick()
 {
     const QString cdsFile = QStringLiteral("bukuinduk.cds");
-    deleteSnapshot(cdsFile);
     {
         BukuIndukWait wait;
-        nativeRows(QStringLiteral(
+        saveSelectSnapshot(cdsFile, QStringLiteral(
                        " select f_mahasiswa_id, f_nim, f_nama, fn_namajurusan,fn_namaprogdi,  f_angkatan,   "
                        "f_jeniskelamin , f_alamat, f_norumah, f_kodert, f_koderw, f_kodepos, fn_kodetempat, "
                        "initcap(f_namakotalahir) as f_namakotalahir,  f_teleponarea, f_notelepon, f_namaortu, "
@@ -109,19 +109,18 @@ bool TfrmBukuInduk::btnBrowseClick()
                        "from   umurortu) as umur, fn_golongandarah(f_golongandarah) , fn_kodettl, f_tgllahir, "
                        "fn_agama(f_agama),fn_kodesmu, f_foto  from v_mahasiswa  where f_jurusan_id = :jurusan_id  and "
                        "f_progdi_id = :progdi_id and f_angkatan = :angkatan order by  f_nim"),
-                   filterBar->params() << std::pair<QString, QVariant>(QStringLiteral("angkatan"), cmbAngkatan->currentText()))
-            .SaveToFile(PathCds + cdsFile);
+                   filterBar->params() << std::pair<QString, QVariant>(QStringLiteral("angkatan"), cmbAngkatan->currentText()));
     }
     // The template reads the intake as a number; a text that is not one is passed as text.
     const QString angkatan = cmbAngkatan->currentText();
     bool number = false;
     angkatan.toInt(&number);
-    return bukuIndukPrint(frReport1, cdsClient, this, QStringLiteral("rptBukuInduk.frf"), cdsFile,
-                          {{QStringLiteral("jurusan"), bukuIndukCodeName(cmbJurusan)},
-                           {QStringLiteral("programstudi"), bukuIndukCodeName(cmbProgdi)},
-                           {QStringLiteral("tglcetak"),
-                            QuotedStr(FormatDateTime(QStringLiteral("DD MMMM YYYY"), GetServerTime()))},
-                           {QStringLiteral("angkatan"), number ? angkatan : QuotedStr(angkatan)}});
+    return printEmbedded(frReport1, cdsClient, this, QStringLiteral("rptBukuInduk.frf"), cdsFile,
+                         {{QStringLiteral("jurusan"), bukuIndukCodeName(cmbJurusan)},
+                          {QStringLiteral("programstudi"), bukuIndukCodeName(cmbProgdi)},
+                          {QStringLiteral("tglcetak"),
+                           QuotedStr(FormatDateTime(QStringLiteral("DD MMMM YYYY"), GetServerTime()))},
+                          {QStringLiteral("angkatan"), number ? angkatan : QuotedStr(angkatan)}});
 }
 
 TfrmBukuIndukBrowse::TfrmBukuIndukBrowse(QWidget *parent)
@@ -164,11 +163,10 @@ TfrmBukuIndukAlumni::TfrmBukuIndukAlumni(QWidget *parent) : QWidget(parent)
 bool TfrmBukuIndukAlumni::btnBrowseClick()
 {
     const QString cdsFile = QStringLiteral("bukuindukalumni.cds");
-    deleteSnapshot(cdsFile);
     {
         BukuIndukWait wait;
         // Both ends of the range are included; a start after the end selects nobody.
-        nativeRows(QStringLiteral(
+        saveSelectSnapshot(cdsFile, QStringLiteral(
                        " select  f_nim, f_nama, fn_namajurusan,fn_namaprogdi,f_judultugasakhir,   f_angkatan,  "
                        "fn_kelamin(f_jeniskelamin) as f_jeniskelamin, f_alamat, f_norumah, f_kodert, f_koderw, "
                        "f_kodepos, fn_kodetempat,  f_teleponarea, f_notelepon,f_hp, fn_cdate(f_tgllulus,'long') as "
@@ -178,11 +176,10 @@ bool TfrmBukuIndukAlumni::btnBrowseClick()
                        "and  f_statusaktif = 'L' order by  substr(f_nim, 1,2) , substr(f_nim, 5,2) asc, f_nim"),
                    filterBar->params()
                        << std::pair<QString, QVariant>(QStringLiteral("tgllulus1"), sqlDate(edtTglLulus1->value()))
-                       << std::pair<QString, QVariant>(QStringLiteral("tgllulus2"), sqlDate(edtTglLulus2->value())))
-            .SaveToFile(PathCds + cdsFile);
+                       << std::pair<QString, QVariant>(QStringLiteral("tgllulus2"), sqlDate(edtTglLulus2->value())));
     }
-    return bukuIndukPrint(frReport1, cdsClient, this, QStringLiteral("rptBukuIndukAlumni.frf"), cdsFile,
-                          {{QStringLiteral("tglwisuda"),
-                            QuotedStr(QStringLiteral("Wisuda Tgl ") +
-                                      FormatDateTime(QStringLiteral("DD MMMM YYYY"), edtTglWisuda->date()))}});
+    return printEmbedded(frReport1, cdsClient, this, QStringLiteral("rptBukuIndukAlumni.frf"), cdsFile,
+                         {{QStringLiteral("tglwisuda"),
+                           QuotedStr(QStringLiteral("Wisuda Tgl ") +
+                                     FormatDateTime(QStringLiteral("DD MMMM YYYY"), edtTglWisuda->date()))}});
 }

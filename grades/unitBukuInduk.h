@@ -7,6 +7,7 @@
 // pages of an earlier run.
 
 #include "database/dataset.h"
+#include "database/statements.h"
 #include "platform/report/frreport.h"
 
 #include <QWidget>
@@ -73,6 +74,11 @@ public:
 // preview's own close both close the window.
 TfrPreview *addEmbeddedPreview(QWidget *window, QVBoxLayout *layout, TfrReport &report, bool toolbar,
                                QPushButton *btnKeluar);
-// Deletes a snapshot of an earlier run; a file that cannot be deleted is an error, since
-// its rows would be shown as this run's.
-void deleteSnapshot(const QString &cdsFile);
+// Replaces the snapshot cdsFile with the rows of the select. The earlier run's file goes
+// first, and one that cannot be deleted is an error, since its rows would be shown as
+// this run's.
+void saveSelectSnapshot(const QString &cdsFile, const QString &sql, const StatementParams &params);
+// Prepares reportFile over the snapshot, loaded into cdsClient, in the window's embedded
+// preview; false after an error box.
+bool printEmbedded(TfrReport &report, Dataset &cdsClient, QWidget *window, const QString &reportFile,
+                   const QString &cdsFile, const QList<std::pair<QString, QString>> &variables);

@@ -188,8 +188,7 @@ TfrmTandaTerimaIjazah::TfrmTandaTerimaIjazah(QWidget *parent) : QWidget(parent)
 bool TfrmTandaTerimaIjazah::btnBrowseClick()
 {
     const QString cdsFile = QStringLiteral("tandaterimaijazah.cds");
-    deleteSnapshot(cdsFile);
-    nativeRows(QStringLiteral(
+    saveSelectSnapshot(cdsFile, QStringLiteral(
                    " select  f_nim, f_nama, fn_namajurusan,fn_namaprogdi,    f_angkatan,   f_jeniskelamin , f_alamat, "
                    "f_norumah, f_kodert, f_koderw, f_kodepos, fn_kodetempat,  f_teleponarea, f_notelepon, "
                    "fn_cdate(f_tgllulus,'long') as f_tgllulus, f_namaortu, "
@@ -198,17 +197,10 @@ bool TfrmTandaTerimaIjazah::btnBrowseClick()
                    "f_tgllahir, fn_kodettl,   f_foto , f_nostls, f_noijazah,f_nolembarijazah  from v_mahasiswa  where  "
                    "f_jurusan_id = :jurusan_id and  f_progdi_id = :progdi_id and f_angkatan = :angkatan and "
                    "f_statusaktif = 'L' order by  substr(f_nim, 1,2) , substr(f_nim, 5,2) asc, f_nim"),
-               filterBar->params() << std::pair<QString, QVariant>(QStringLiteral("angkatan"), cmbAngkatan->currentText()))
-        .SaveToFile(PathCds + cdsFile);
-    SnapshotPrintJob job;
-    job.reportFile = QStringLiteral("rptTandaTerimaIjazah.frf");
-    job.cdsFile = cdsFile;
-    job.datasets = {{QStringLiteral("cdsClient"), &cdsClient, QString()}};
-    job.variables = {{QStringLiteral("tanggal"),
-                      QuotedStr(FormatDateTime(QStringLiteral("DD MMMM YYYY"), edtTglWisuda->date()).toUpper())},
-                     {QStringLiteral("semester"),
-                      QuotedStr(cmbSemester->currentText().toUpper() + u' ' + cmbThakad->currentText())}};
-    job.output = SnapshotPrintJob::Output::Embedded;
-    job.parent = this;
-    return SnapshotPrint(frReport1, job);
+               filterBar->params() << std::pair<QString, QVariant>(QStringLiteral("angkatan"), cmbAngkatan->currentText()));
+    return printEmbedded(frReport1, cdsClient, this, QStringLiteral("rptTandaTerimaIjazah.frf"), cdsFile,
+                         {{QStringLiteral("tanggal"),
+                           QuotedStr(FormatDateTime(QStringLiteral("DD MMMM YYYY"), edtTglWisuda->date()).toUpper())},
+                          {QStringLiteral("semester"),
+                           QuotedStr(cmbSemester->currentText().toUpper() + u' ' + cmbThakad->currentText())}});
 }
