@@ -15,28 +15,6 @@
 
 namespace {
 
-// A character the code page lacks becomes "?" (a pair of surrogates is one character).
-QString billFileText(const QString &text)
-{
-    // Nearly every field is plain ASCII, which the code page holds as it is.
-    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; }))
-        return text;
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            out += u'?';
-            ++i;
-            continue;
-        }
-        int bad = 0;
-        toWindows1252(QString(c), &bad);
-        out += bad > 0 ? QChar(u'?') : c;
-    }
-    return out;
-}
-
 LineFileFormat billFileFormat()
 {
     LineFileFormat f = LineFileFormat::bankFile(u'|');
@@ -45,6 +23,7 @@ LineFileFormat billFileFormat()
     f.doubleQuotes = false;
     f.onSeparator = LineFileFormat::Quote;
     f.onLineBreak = LineFileFormat::Quote;
+    f.unmappable = '?';
     return f;
 }
 
@@ -108,23 +87,10 @@ public:
             views_[c - 1] = grid_->CellView(c, row, scratch_[size_t(c - 1)]);
         return views_;
     }
-    const QList<QStringView> &views() const { return views_; }
     // A row with every field empty is no bill.
     bool isBill() const
     {
         return std::any_of(views_.cbegin(), views_.cend(), [](QStringView v) { return !v.isEmpty(); });
-    }
-    // Characters the code page lacks become "?".
-    void toFileText()
-    {
-        for (int c = 0; c < kBillFieldCount; ++c) {
-            const QStringView v = views_[c];
-            if (std::all_of(v.cbegin(), v.cend(), [](QChar ch) { return ch.unicode() < 0x80; }))
-                continue;
-            QString &own = scratch_[size_t(c)];
-            own = billFileText(v.toString());
-            views_[c] = own;
-        }
     }
 
 private:
@@ -151,11 +117,9 @@ QByteArray billFileBytes(const TStringGrid *grid)
     LineFileWriter writer(billFileFormat());
     BillRowReader reader(grid);
     for (int r = 1; r < grid->RowCount(); ++r) {
-        reader.read(r);
-        if (!reader.isBill())
-            continue;
-        reader.toFileText();
-        writer.addRecordViews(reader.views());
+        const QList<QStringView> &fields = reader.read(r);
+        if (reader.isBill())
+            writer.addRecordViews(fields);
     }
     return writer.bytes();
 }

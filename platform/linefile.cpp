@@ -65,7 +65,7 @@ QString fromWindows1252(const QByteArray &bytes)
     return out;
 }
 
-QByteArray toWindows1252(const QString &text, int *badColumn)
+QByteArray toWindows1252(const QString &text, int *badColumn, char replacement)
 {
     *badColumn = 0;
     QByteArray out;
@@ -80,6 +80,12 @@ QByteArray toWindows1252(const QString &text, int *badColumn)
         for (int k = 0; k < 32; ++k)
             if (kHigh[k] == u)
                 found = k;
+        if (found < 0 && replacement) {
+            out.append(replacement);
+            if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+                ++i;
+            continue;
+        }
         if (found < 0) {
             *badColumn = int(i) + 1;
             return QByteArray();
@@ -349,7 +355,7 @@ void LineFileWriter::encodeLine(const QList<QStringView> &fields, int line, QByt
             continue;
         }
         int bad = 0;
-        const QByteArray bytes = toWindows1252(v, &bad);
+        const QByteArray bytes = toWindows1252(v, &bad, f.unmappable);
         if (bad > 0)
             throw refuse(QStringLiteral("\"%1\", which the file's code page lacks").arg(v[bad - 1]));
         out += bytes;

@@ -43,8 +43,9 @@ private:
 QString decodeLine(const QByteArray &bytes); // UTF-8, or Windows-1252 when not UTF-8
 QString fromWindows1252(const QByteArray &bytes);
 // The Windows-1252 bytes of a text; the column (1-based) of the first character the
-// code page lacks goes to *badColumn (0 when every character fits).
-QByteArray toWindows1252(const QString &text, int *badColumn);
+// code page lacks goes to *badColumn (0 when every character fits). With a replacement,
+// each such character (a pair of surrogates being one) is written as that byte instead.
+QByteArray toWindows1252(const QString &text, int *badColumn, char replacement = 0);
 
 // ---- reading ------------------------------------------------------------------------
 
@@ -117,6 +118,9 @@ struct LineFileFormat {
     Unsafe onLineBreak = Refuse; // a field holding CR or LF
     QChar replacement = u' ';
     Encoding encoding = Utf8;
+    // A character Windows-1252 lacks refuses the record, or, when set, is written as
+    // this character (a bank reads such a file in its own code page only).
+    char unmappable = 0;
     QByteArray lineEnd = "\n";
     bool lineEndAfterLast = true;
 

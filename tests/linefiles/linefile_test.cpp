@@ -206,6 +206,13 @@ TEST(LineFileWrite, FieldsThatWouldSplitARecord)
     EXPECT_THROW(w.addRecord({"ok", QStringLiteral("\u0100")}), LineFileError);
     w.addRecord({QStringLiteral("caf\u00E9"), "2"});
     EXPECT_EQ(w.bytes(), QByteArray("caf\xE9;2\r\n"));
+    // Unless the format names a stand-in: then each such character, a pair of surrogates
+    // included, is that one byte.
+    LineFileFormat lenient = LineFileFormat::bankFile(u';');
+    lenient.unmappable = '?';
+    LineFileWriter v(lenient, QStringLiteral("out.txt"));
+    v.addRecord({QStringLiteral("\u00C9 \u03A9 \U0001F600 \u20AC"), "2"});
+    EXPECT_EQ(v.bytes(), QByteArray("\xC9 ? ? \x80;2\r\n"));
 }
 
 TEST(LineFileWrite, AFailedWriteLeavesNoFile)
