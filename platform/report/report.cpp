@@ -78,21 +78,8 @@ RichMemo Report::FindRichMemo(const QString &name)
     return RichMemo();
 }
 
-PageSetup Report::pageSetup() const
-{
-    return {spec_.paper, spec_.landscape,
-            QMarginsF(spec_.marginLeft, spec_.marginTop, spec_.marginRight, spec_.marginBottom)};
-}
-
-void Report::setPageSetup(const PageSetup &setup)
-{
-    spec_.paper = setup.paper;
-    spec_.landscape = setup.landscape;
-    spec_.marginLeft = setup.margins.left();
-    spec_.marginTop = setup.margins.top();
-    spec_.marginRight = setup.margins.right();
-    spec_.marginBottom = setup.margins.bottom();
-}
+PageSetup Report::pageSetup() const { return spec_.page; }
+void Report::setPageSetup(const PageSetup &setup) { spec_.page = setup; }
 
 void Report::Clear()
 {
@@ -565,7 +552,7 @@ private:
     // ---- layout ----
     double contentBottom() const
     {
-        return page().size.height() - t_.marginBottom - (pageFooter_ ? pageFooter_->height : 0);
+        return page().size.height() - t_.page.margins.bottom() - (pageFooter_ ? pageFooter_->height : 0);
     }
     Page &page() { return out_.pages.last(); }
     const Page &page() const { return out_.pages.last(); }
@@ -577,7 +564,7 @@ private:
         Page p;
         p.size = t_.pageSize();
         out_.pages << p;
-        y_ = t_.marginTop;
+        y_ = t_.page.margins.top();
         // Page furniture sees the whole report, not the group being printed.
         const auto saved = std::tuple(aggBegin_, aggEnd_, aggList_, aggDetail_, inDetail_);
         setRange(allBegin_, allEnd_);
@@ -602,7 +589,7 @@ private:
         setRange(allBegin_, allEnd_);
         inDetail_ = false;
         auto items = layout(*pageFooter_);
-        emit(*pageFooter_, items, t_.marginLeft, page().size.height() - t_.marginBottom - pageFooter_->height);
+        emit(*pageFooter_, items, t_.page.margins.left(), page().size.height() - t_.page.margins.bottom() - pageFooter_->height);
         std::tie(aggBegin_, aggEnd_, aggList_, aggDetail_, inDetail_) = saved;
     }
 
@@ -610,7 +597,7 @@ private:
     {
         double h = 0;
         auto items = layout(b, &h);
-        emit(b, items, t_.marginLeft, y_);
+        emit(b, items, t_.page.margins.left(), y_);
         y_ += h;
     }
 
@@ -623,7 +610,7 @@ private:
             // PAGE# of a band moved to a new page must name that page
             items = layout(b, &h);
         }
-        emit(b, items, t_.marginLeft, y_);
+        emit(b, items, t_.page.margins.left(), y_);
         y_ += h;
     }
 

@@ -92,12 +92,10 @@ struct PageSetup {
 struct TemplateSpec {
     QString file;
     QString title;
-    QSizeF paper = QSizeF(210, 297);
-    bool landscape = false;
-    double marginLeft = 10, marginTop = 10, marginRight = 10, marginBottom = 10;
+    PageSetup page;
     FontSpec font;
     QList<BandSpec> bands;
-    QSizeF pageSize() const { return landscape ? paper.transposed() : paper; }
+    QSizeF pageSize() const { return page.landscape ? page.paper.transposed() : page.paper; }
 };
 
 // Loads a template; throws ReportError "file:line:column: what" on any fault.

@@ -128,14 +128,14 @@ private:
                                    [&](const PaperName &n) { return p == QLatin1String(n.name); });
             if (it == std::end(kPapers))
                 fail(QStringLiteral("unknown paper \"%1\" (A4, A5, A3, Letter, Legal, F4, or width and height)").arg(attr("paper")));
-            t_.paper = QSizeF(it->w, it->h);
+            t_.page.paper = QSizeF(it->w, it->h);
         }
-        t_.paper = QSizeF(num("width", t_.paper.width()), num("height", t_.paper.height()));
+        t_.page.paper = QSizeF(num("width", t_.page.paper.width()), num("height", t_.page.paper.height()));
         if (has("orientation")) {
             const QString o = attr("orientation").toLower();
             if (o != u"portrait" && o != u"landscape")
                 fail(QStringLiteral("orientation must be portrait or landscape"));
-            t_.landscape = o == u"landscape";
+            t_.page.landscape = o == u"landscape";
         }
         if (has("margins")) {
             QList<double> m;
@@ -149,10 +149,7 @@ private:
                 m = {m[0], m[0], m[0], m[0]};
             if (m.size() != 4)
                 fail(QStringLiteral("margins must be one number or four (left top right bottom)"));
-            t_.marginLeft = m[0];
-            t_.marginTop = m[1];
-            t_.marginRight = m[2];
-            t_.marginBottom = m[3];
+            t_.page.margins = QMarginsF(m[0], m[1], m[2], m[3]);
         }
         t_.font = font(t_.font);
         while (r_.readNextStartElement()) {
@@ -207,7 +204,7 @@ private:
             }
         }
         const FontSpec bandFont = font(t_.font);
-        const double bandWidth = t_.pageSize().width() - t_.marginLeft - t_.marginRight;
+        const double bandWidth = t_.pageSize().width() - t_.page.margins.left() - t_.page.margins.right();
         while (r_.readNextStartElement())
             b.objects << readObject(bandFont, b.kind == BandSpec::Overlay ? t_.pageSize().width() : bandWidth, b.height);
         t_.bands << b;
