@@ -16,18 +16,6 @@
 
 namespace {
 
-struct Paper {
-    const char *name;
-    QSizeF size; // mm, upright
-};
-
-// The papers offices here print on; any other size is typed in as "Lain".
-const Paper kPapers[] = {
-    {"A4", {210, 297}},         {"A3", {297, 420}},       {"A5", {148, 210}},
-    {"Letter", {215.9, 279.4}}, {"Legal", {215.9, 355.6}}, {"Folio", {215.9, 330.2}},
-};
-constexpr int kOther = int(std::size(kPapers));
-
 bool sameSize(QSizeF a, QSizeF b) { return qAbs(a.width() - b.width()) < 0.1 && qAbs(a.height() - b.height()) < 0.1; }
 
 QDoubleSpinBox *millimetres(const char *name, double max, QWidget *parent)
@@ -52,7 +40,7 @@ TfrPageSetup::TfrPageSetup(const report::PageSetup &setup, QWidget *parent) : QD
     auto *paperForm = new QFormLayout(paper);
     cmbPaper = new QComboBox(paper);
     cmbPaper->setObjectName(QStringLiteral("cmbPaper"));
-    for (const Paper &p : kPapers)
+    for (const report::PaperName &p : report::knownPapers())
         cmbPaper->addItem(QString::fromLatin1(p.name));
     cmbPaper->addItem(QStringLiteral("Lain"));
     edtWidth = millimetres("edtWidth", 2000, paper);
@@ -92,10 +80,13 @@ TfrPageSetup::TfrPageSetup(const report::PageSetup &setup, QWidget *parent) : QD
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     lay->addWidget(buttons);
 
-    int index = kOther;
-    for (int i = 0; i < kOther; ++i)
-        if (sameSize(kPapers[i].size, setup.paper))
+    const QList<report::PaperName> &papers = report::knownPapers();
+    int index = int(papers.size()); // "Lain": a size of its own
+    for (int i = 0; i < papers.size(); ++i)
+        if (sameSize(papers[i].size, setup.paper)) {
             index = i;
+            break;
+        }
     edtWidth->setValue(setup.paper.width());
     edtHeight->setValue(setup.paper.height());
     cmbPaper->setCurrentIndex(index);
@@ -110,12 +101,13 @@ TfrPageSetup::TfrPageSetup(const report::PageSetup &setup, QWidget *parent) : QD
 
 void TfrPageSetup::paperChosen(int index)
 {
-    const bool other = index == kOther;
+    const QList<report::PaperName> &papers = report::knownPapers();
+    const bool other = index >= papers.size();
     edtWidth->setEnabled(other);
     edtHeight->setEnabled(other);
     if (!other) {
-        edtWidth->setValue(kPapers[index].size.width());
-        edtHeight->setValue(kPapers[index].size.height());
+        edtWidth->setValue(papers[index].size.width());
+        edtHeight->setValue(papers[index].size.height());
     }
 }
 

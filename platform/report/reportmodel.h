@@ -89,6 +89,14 @@ struct PageSetup {
     bool operator==(const PageSetup &) const = default;
 };
 
+// The papers a template can name and the page setup offers, upright, in mm. "Folio" is
+// the same paper as F4.
+struct PaperName {
+    const char *name;
+    QSizeF size;
+};
+const QList<PaperName> &knownPapers();
+
 struct TemplateSpec {
     QString file;
     QString title;

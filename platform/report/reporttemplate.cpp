@@ -10,12 +10,15 @@
 
 namespace report {
 
-namespace {
+const QList<PaperName> &knownPapers()
+{
+    static const QList<PaperName> papers = {{"A4", {210, 297}},         {"A5", {148, 210}},
+                                            {"A3", {297, 420}},         {"Letter", {215.9, 279.4}},
+                                            {"Legal", {215.9, 355.6}},  {"F4", {215, 330}}};
+    return papers;
+}
 
-struct PaperName { const char *name; double w, h; };
-const PaperName kPapers[] = {{"A4", 210, 297}, {"A5", 148, 210}, {"A3", 297, 420},
-                             {"LETTER", 215.9, 279.4}, {"LEGAL", 215.9, 355.6},
-                             {"F4", 215, 330}, {"FOLIO", 215, 330}};
+namespace {
 
 class Loader {
 public:
@@ -123,12 +126,16 @@ private:
                          "size", "bold", "italic", "underline"});
         t_.title = attr("title");
         if (has("paper")) {
-            const QString p = attr("paper").toUpper();
-            auto it = std::find_if(std::begin(kPapers), std::end(kPapers),
-                                   [&](const PaperName &n) { return p == QLatin1String(n.name); });
-            if (it == std::end(kPapers))
+            QString p = attr("paper");
+            if (p.compare(u"FOLIO", Qt::CaseInsensitive) == 0)
+                p = QStringLiteral("F4");
+            const QList<PaperName> &papers = knownPapers();
+            auto it = std::find_if(papers.begin(), papers.end(), [&](const PaperName &n) {
+                return p.compare(QLatin1String(n.name), Qt::CaseInsensitive) == 0;
+            });
+            if (it == papers.end())
                 fail(QStringLiteral("unknown paper \"%1\" (A4, A5, A3, Letter, Legal, F4, or width and height)").arg(attr("paper")));
-            t_.page.paper = QSizeF(it->w, it->h);
+            t_.page.paper = it->size;
         }
         t_.page.paper = QSizeF(num("width", t_.page.paper.width()), num("height", t_.page.paper.height()));
         if (has("orientation")) {

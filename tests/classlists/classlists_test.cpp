@@ -254,7 +254,7 @@ TEST_F(ClassLists, TheRankingPreviewPrintsOnThePaperItsPageSetupChose)
     bool refused = false;
     scripts.steps.push_back([&](QWidget *wd) {
         auto &d = *qobject_cast<TfrPageSetup *>(wd);
-        d.cmbPaper->setCurrentText(QStringLiteral("Folio"));
+        d.cmbPaper->setCurrentText(QStringLiteral("F4"));
         d.rbLandscape->setChecked(true);
         d.edtLeft->setValue(200);
         d.edtRight->setValue(200);
@@ -267,14 +267,14 @@ TEST_F(ClassLists, TheRankingPreviewPrintsOnThePaperItsPageSetupChose)
     });
     setup->trigger();
     EXPECT_TRUE(refused);
-    EXPECT_EQ(preview->report()->prepared().pages[0].size, QSizeF(330.2, 215.9));
+    EXPECT_EQ(preview->report()->prepared().pages[0].size, QSizeF(330, 215));
     const QString pageText = preview->report()->prepared().pageText(0);
     EXPECT_TRUE(pageText.contains(QStringLiteral("ANI"))) << pageText.toStdString();
 
     PrintFolder printed;
     preview->findChild<QAction *>(QStringLiteral("actPrint"))->trigger();
     ASSERT_EQ(TfrReport::printJobCount(), 1);
-    // Folio across: 936 by 612 points.
+    // F4 across goes out as the printers' Folio paper, 936 by 612 points.
     const QString info = runProgram(QStringLiteral("pdfinfo"), {printed.job(1)});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+93[56]\\.?\\d* x 61[12]")))) << info.toStdString();
     EXPECT_TRUE(pdfText(printed.job(1)).contains(QStringLiteral("1 N01 ANI 2020 4.00")));
@@ -282,7 +282,7 @@ TEST_F(ClassLists, TheRankingPreviewPrintsOnThePaperItsPageSetupChose)
     // A cancelled setup leaves the pages as they are.
     scripts.steps.push_back([](QWidget *) { return int(QDialog::Rejected); });
     setup->trigger();
-    EXPECT_EQ(preview->report()->prepared().pages[0].size, QSizeF(330.2, 215.9));
+    EXPECT_EQ(preview->report()->prepared().pages[0].size, QSizeF(330, 215));
 }
 
 } // namespace

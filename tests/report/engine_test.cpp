@@ -295,6 +295,20 @@ TEST(ReportTemplate, ErrorsNameFileLineAndColumn)
     }
 }
 
+// Papers are named in any case; Folio is the same paper as F4.
+TEST(ReportTemplate, PapersByName)
+{
+    const std::pair<const char *, QSizeF> cases[] = {
+        {"a4", {210, 297}}, {"Legal", {215.9, 355.6}}, {"F4", {215, 330}}, {"FOLIO", {215, 330}}};
+    for (const auto &[name, size] : cases) {
+        Report r;
+        r.loadFromXml(QByteArray("<report paper=\"") + name + "\"/>", QStringLiteral("p.frf"));
+        EXPECT_EQ(r.pageSetup().paper, size) << name;
+    }
+    Report r;
+    EXPECT_THROW(r.loadFromXml("<report paper=\"B5\"/>", QStringLiteral("p.frf")), ReportError);
+}
+
 // Expressions nested beyond the engine's depth are a template error at their place,
 // however they nest; a sane depth still loads.
 TEST(ReportTemplate, NestingBeyondTheDepthIsRefusedWithItsPlace)
