@@ -1,6 +1,7 @@
 #include "bank/applicantpaymentpanel.h"
 
 #include "bank/applicantbillbar.h"
+#include "database/guardedwrite.h"
 #include "database/messages.h"
 #include "database/statements.h"
 #include "database/textroutines.h"
@@ -19,6 +20,9 @@ namespace {
 
 const QString PayQuestion = QStringLiteral("Anda Yakin Ingin Posting Lunas Tagihan ini ? ");
 const QString DeleteQuestion = QStringLiteral("Anda Yakin Ingin Hapus Pembayaran Tagihan ini ? ");
+// How the operator is told which line another desk changed.
+const QString BppLine = QStringLiteral("Tagihan BPP");
+const QString DppLine = QStringLiteral("Tagihan DPP");
 
 QString panelCell(const Dataset &row, const char *name)
 {
@@ -31,28 +35,34 @@ void paintStatus(QLineEdit *field, const QString &good)
     setFieldColour(field, field->text() == good ? QColor(Qt::green) : QColor(Qt::red));
 }
 
-// The three line updates; :id is the line.
-void markLine(const QString &lineId, const QString &date, const QString &status, const QString &paid,
-              const QString &place)
+// The three line updates, each while the line still holds what the panel read (another
+// desk may have paid or cleared it meanwhile: ChangedMeanwhile, and nothing is written).
+// `paid` is SQL: a column or a ":jumlahbayar" value.
+void markLine(const QString &lineId, const QString &name, const LineLoaded &loaded, const QString &date,
+              const QString &status, const QString &paid, const QString &place, const QVariant &amount = {})
 {
-    execNative(QStringLiteral("update t_keuangancamaru set f_tanggalbayar = :tanggalbayar, f_statuslunas = "
-                              ":statuslunas,f_jumlahbayar = %1,   f_lokasibayar = :lokasibayar where "
-                              "f_keuangancamaru_id = :id")
-                   .arg(paid),
-               {{QStringLiteral("tanggalbayar"), date},
-                {QStringLiteral("statuslunas"), status},
-                {QStringLiteral("lokasibayar"), place},
-                {QStringLiteral("id"), lineId.toInt()}});
+    GuardedUpdate update(QStringLiteral("t_keuangancamaru"), QStringLiteral("f_keuangancamaru_id"), lineId.toInt(),
+                         name);
+    update.expect(QStringLiteral("f_statuslunas"), loaded.status)
+        .expect(QStringLiteral("f_jumlahbayar"), loaded.paid)
+        .expect(QStringLiteral("f_tanggalbayar"), loaded.date)
+        .stampValue(QStringLiteral("f_tanggalbayar"), date)
+        .stampValue(QStringLiteral("f_statuslunas"), status)
+        .stamp(QStringLiteral("f_jumlahbayar = ") + paid,
+               amount.isValid() ? StatementParams{{QStringLiteral("jumlahbayar"), amount}} : StatementParams{})
+        .stampValue(QStringLiteral("f_lokasibayar"), place);
+    update.runAlways();
 }
 
-void payInFull(const QString &lineId)
+void payInFull(const QString &lineId, const QString &name, const LineLoaded &loaded)
 {
-    markLine(lineId, paymentDateToday(), QStringLiteral("Y"), QStringLiteral("f_nilaisaldo"), QStringLiteral("MANUAL"));
+    markLine(lineId, name, loaded, paymentDateToday(), QStringLiteral("Y"), QStringLiteral("f_nilaisaldo"),
+             QStringLiteral("MANUAL"));
 }
 
-void deletePayment(const QString &lineId)
+void deletePayment(const QString &lineId, const QString &name, const LineLoaded &loaded)
 {
-    markLine(lineId, QString(), QStringLiteral("T"), QStringLiteral("0"), QString());
+    markLine(lineId, name, loaded, QString(), QStringLiteral("T"), QStringLiteral("0"), QString());
 }
 
 void setRegistered(const QString &applicantId, int status)
@@ -162,6 +172,9 @@ void TApplicantPaymentPanel::showLine(bool bpp, const Dataset &row)
         f.date->setToolTip(QString());
         return;
     }
+    (bpp ? bppLoaded_ : dppLoaded_) = {loadedValue(row.FieldByName(QStringLiteral("f_tanggalbayar"))),
+                                       loadedValue(row.FieldByName(QStringLiteral("f_statuslunas"))),
+                                       loadedValue(row.FieldByName(QStringLiteral("f_jumlahbayar")))};
     f.date->setText(panelCell(row, "f_tanggalbayar"));
     f.date->setToolTip(panelCell(row, "f_keuangancamaru_id"));
     f.status->setText(panelCell(row, "f_statuslunas"));
@@ -189,6 +202,8 @@ void TApplicantPaymentPanel::act(QLineEdit *lineDate, QLineEdit *status, const Q
             NativeTransaction tx;
             statements(lineId);
             tx.commit();
+        } catch (const ChangedMeanwhile &e) {
+            ShowMsg(e.message(), 0);
         } catch (...) {
             // A refused statement leaves the window showing what the database holds.
             if (refresh)
@@ -204,7 +219,7 @@ void TApplicantPaymentPanel::PayBpp()
 {
     act(edtTglBPP, edtStatusBPP, QStringLiteral("Y"), QStringLiteral("Tagihan BPP Sudah Lunas"), PayQuestion,
         [this](const QString &line) {
-            payInFull(line);
+            payInFull(line, BppLine, bppLoaded_);
             setRegistered(edtNama->toolTip(), 1);
         });
 }
@@ -213,7 +228,7 @@ void TApplicantPaymentPanel::DeleteBpp()
 {
     act(edtTglBPP, edtStatusBPP, QStringLiteral("T"), QStringLiteral("Tagihan BPP Belum Lunas"), DeleteQuestion,
         [this](const QString &line) {
-            deletePayment(line);
+            deletePayment(line, BppLine, bppLoaded_);
             if (mode_.deleteUnregisters)
                 setRegistered(edtNama->toolTip(), 0);
         });
@@ -222,13 +237,13 @@ void TApplicantPaymentPanel::DeleteBpp()
 void TApplicantPaymentPanel::PayDpp()
 {
     act(edtTglDPP, edtStatusDPP, QStringLiteral("Y"), QStringLiteral("Tagihan DPP Sudah Lunas"), PayQuestion,
-        [](const QString &line) { payInFull(line); });
+        [this](const QString &line) { payInFull(line, DppLine, dppLoaded_); });
 }
 
 void TApplicantPaymentPanel::DeleteDpp()
 {
     act(edtTglDPP, edtStatusDPP, QStringLiteral("T"), QStringLiteral("Tagihan DPP Belum Lunas"), DeleteQuestion,
-        [](const QString &line) { deletePayment(line); });
+        [this](const QString &line) { deletePayment(line, DppLine, dppLoaded_); });
 }
 
 void TApplicantPaymentPanel::EnterInstalment()
@@ -242,15 +257,9 @@ void TApplicantPaymentPanel::EnterInstalment()
     // The amount goes as typed; the server refuses a text that is no whole number.
     const QString amount = edtCicilan->text();
     act(edtTglDPP, edtStatusDPP, QStringLiteral("Y"), QStringLiteral("Tagihan DPP Sudah Dibayar"),
-        QStringLiteral("Anda Yakin Ingin Posting Cicilan Tagihan ini ? "), [amount](const QString &line) {
-            execNative(QStringLiteral("update t_keuangancamaru set f_tanggalbayar = :tanggalbayar, f_statuslunas = "
-                                      ":statuslunas,f_jumlahbayar = :jumlahbayar,   f_lokasibayar = :lokasibayar "
-                                      "where f_keuangancamaru_id = :id"),
-                       {{QStringLiteral("tanggalbayar"), paymentDateToday()},
-                        {QStringLiteral("statuslunas"), QStringLiteral("Y")},
-                        {QStringLiteral("jumlahbayar"), amount},
-                        {QStringLiteral("lokasibayar"), QStringLiteral("MANUAL")},
-                        {QStringLiteral("id"), line.toInt()}});
+        QStringLiteral("Anda Yakin Ingin Posting Cicilan Tagihan ini ? "), [this, amount](const QString &line) {
+            markLine(line, DppLine, dppLoaded_, paymentDateToday(), QStringLiteral("Y"), QStringLiteral(":jumlahbayar"),
+                     QStringLiteral("MANUAL"), amount);
         });
 }
 

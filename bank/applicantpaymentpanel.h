@@ -9,6 +9,7 @@
 
 #include "database/dataset.h"
 
+#include <QVariant>
 #include <QWidget>
 #include <functional>
 
@@ -16,6 +17,13 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
+
+// A bill line's payment as the panel read it; every action holds only while the line
+// still has it, so a payment made or cleared at another desk meanwhile is never
+// overwritten (the operator is told, and the panel reloads).
+struct LineLoaded {
+    QVariant date, status, paid;
+};
 
 struct PanelMode {
     // Deleting the BPP payment also sets the applicant's re-registration status back to 0.
@@ -79,6 +87,7 @@ private:
     void act(QLineEdit *lineDate, QLineEdit *status, const QString &refusedWhen, const QString &refusal,
              const QString &question, const std::function<void(const QString &lineId)> &statements);
     PanelMode mode_;
+    LineLoaded bppLoaded_, dppLoaded_;
 };
 
 // Adds the panel to a window's layout with "&Tutup" below it at the right; returns the button.

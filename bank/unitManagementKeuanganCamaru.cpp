@@ -175,4 +175,7 @@ void TfrmManagementKeuanganCamaru::OpenPayment()
     if (row < 1 || Grid->Cells(1, row).isEmpty())
         return;
     showModalAndFree(new TfrmManagementKeuanganCamaru1(this));
+    // However the dialog was closed ("&Tutup", Esc, its title bar), the list shows what
+    // its payments wrote.
+    Browse();
 }

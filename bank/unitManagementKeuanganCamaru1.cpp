@@ -20,10 +20,8 @@ TfrmManagementKeuanganCamaru1::TfrmManagementKeuanganCamaru1(TfrmManagementKeuan
     Panel = new TApplicantPaymentPanel(this, {.deleteUnregisters = false, .disabledFields = true});
     btnTutup = addPanelAndClose(this, layout, Panel);
     Panel->refresh = [this] { Reload(); };
-    onSignal(btnTutup, &QPushButton::clicked, this, [this] {
-        opener_->Browse();
-        accept();
-    });
+    // The opener reloads its list once the dialog is closed, whichever way.
+    connect(btnTutup, &QPushButton::clicked, this, &QDialog::accept);
     guarded([this] { Reload(); });
 }
 

@@ -2,7 +2,9 @@
 
 #include "bank/applicantbillbar.h"
 #include "database/dialogs.h"
+#include "database/guardedwrite.h"
 #include "database/messages.h"
+#include "database/transaction.h"
 #include "database/statements.h"
 #include "platform/admissionheader.h"
 #include "platform/handlers.h"
@@ -75,8 +77,12 @@ void TfrmPembayaranManualCamaru::Find()
                        "f_nomorkwitansi = :nomorkwitansi "),
         {{QStringLiteral("angkatan"), txtAngkatan->text()},
          {QStringLiteral("nomorkwitansi"), edtNoPendaftaran->text()}});
+    loaded_ = {};
     if (row.IsEmpty())
         return;
+    loaded_ = {loadedValue(row.FieldByName(QStringLiteral("id"))), loadedValue(row.FieldByName(QStringLiteral("f_statusbayar"))),
+               loadedValue(row.FieldByName(QStringLiteral("f_tglbayar"))),
+               loadedValue(row.FieldByName(QStringLiteral("f_bayarvia")))};
     auto text = [&](const char *name) { return row.FieldByName(QString::fromLatin1(name)).asString(); };
     txtNoRegistrasi->setText(text("f_nomorkwitansi"));
     txtNama->setText(text("f_nama"));
@@ -92,14 +98,20 @@ void TfrmPembayaranManualCamaru::Find()
 // The row written is the one shown, even when the number was typed over since.
 void TfrmPembayaranManualCamaru::write(const QString &status, const QString &via, const QString &date)
 {
-    execNative(QStringLiteral("UPDATE web_penjualanformulir set f_statusbayar = :statusbayar, f_bayarvia = :bayarvia, "
-                              "f_tglbayar = :tglbayar   where f_angkatan = :angkatan  and f_nomorkwitansi = "
-                              ":nomorkwitansi "),
-               {{QStringLiteral("statusbayar"), status},
-                {QStringLiteral("bayarvia"), via},
-                {QStringLiteral("tglbayar"), date},
-                {QStringLiteral("angkatan"), txtAngkatan->text()},
-                {QStringLiteral("nomorkwitansi"), txtNoRegistrasi->text()}});
+    if (!loaded_.id.isValid())
+        return;
+    GuardedUpdate update(QStringLiteral("web_penjualanformulir"), QStringLiteral("id"), loaded_.id,
+                         QStringLiteral("Pembayaran formulir ") + txtNoRegistrasi->text());
+    update.change(QStringLiteral("f_statusbayar"), loaded_.status, status)
+        .change(QStringLiteral("f_bayarvia"), loaded_.via, via)
+        .change(QStringLiteral("f_tglbayar"), loaded_.date, date);
+    try {
+        NativeTransaction tx;
+        update.run();
+        tx.commit();
+    } catch (const ChangedMeanwhile &e) {
+        ShowMsg(e.message(), 0);
+    }
     Find();
 }
 

@@ -3,6 +3,7 @@
 // registration number, is marked paid ("MANUAL", today) or its payment is withdrawn.
 
 #include <QDialog>
+#include <QVariant>
 
 class QLabel;
 class QLineEdit;
@@ -31,5 +32,12 @@ public:
     QPushButton *btnReset;
 
 private:
+    // Marks the sale shown, while it still holds the payment that Find read: a payment made
+    // or withdrawn at another desk meanwhile is never overwritten (the operator is told,
+    // and the sale is read again).
     void write(const QString &status, const QString &via, const QString &date);
+
+    struct Loaded {
+        QVariant id, status, date, via;
+    } loaded_;
 };

@@ -45,6 +45,11 @@ QString resultError(const PGresult *res, PGconn *conn, QString *sqlState)
 {
     const char *state = res ? PQresultErrorField(res, PG_DIAG_SQLSTATE) : nullptr;
     *sqlState = state ? QString::fromLatin1(state) : QString();
+    // A statement refused after waiting for a row that another connection holds (the lock
+    // timeout of NativeTransaction): said so that the operator knows to try again.
+    if (*sqlState == u"55P03")
+        return QStringLiteral("Data sedang diubah di komputer lain, tidak ada yang disimpan. Coba lagi beberapa saat "
+                              "lagi");
     const char *primary = res ? PQresultErrorField(res, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
     QString text = primary ? QString::fromUtf8(primary) : QString::fromUtf8(PQerrorMessage(conn)).trimmed();
     if (const char *detail = res ? PQresultErrorField(res, PG_DIAG_MESSAGE_DETAIL) : nullptr)
@@ -587,7 +592,8 @@ void OpenClientData(TClientDataSet &ds)
         ds.Close();
         DM->dtsRs->Close();
         DM->DBConn->Close();
-        dialogs().message(e.message(), QStringLiteral("Confirm"), MessageIcon::Question);
+        // A refusal is an error, shown as one (not as a question to confirm).
+        dialogs().errorBox(e.message());
         return;
     }
     DM->ui().setCursor(DataModuleUi::Cursor::Default);

@@ -13,6 +13,11 @@ NativeTransaction::NativeTransaction()
     DM->ZQueryRs->AfterClose = [this] { closedMeanwhile_ = true; };
     try {
         run(QStringLiteral("begin"));
+        // A row another workstation holds is waited for a few seconds, not without limit:
+        // the statement is then refused (SQLSTATE 55P03) and the operator told. Set per
+        // transaction, it holds also through a connection pooler that lends each
+        // transaction any server connection.
+        run(QStringLiteral("set local lock_timeout = '%1s'").arg(kLockTimeoutSeconds));
     } catch (...) {
         release();
         throw;

@@ -1,41 +1,97 @@
 #include "finance/billlines.h"
 
-#include "database/formatting.h"
+#include "database/dataset.h"
+#include "database/guardedwrite.h"
 #include "database/loginstate.h"
 #include "database/statements.h"
 
 namespace billline {
 
-int markPaid(const QString &id, int cicilanke, const QString &keterangan, const Payment &payment)
+namespace {
+
+const QString Table = QStringLiteral("t_keuangan");
+const QString Key = QStringLiteral("f_keuangan_id");
+
+// The operator, the workstation and the server time of a change.
+void stampOperator(GuardedUpdate &update)
 {
-    return execNative(
-        QStringLiteral("update t_keuangan set   f_tanggal=to_date(:tanggal ,'DD/MM/YYYY'),  f_cicilanke =:cicilanke,"
-                       "        f_keterangan=:keterangan,  f_userupdate=:username,  f_komputer=:komputer,  "
-                       "f_statuskirim = 0,  f_tanggalupdate = now(),   f_statuslunas = 1,   f_lokasibayar = "
-                       ":lokasibayar,   f_nomorbukti = :nomorbukti  where f_keuangan_id = :id"),
-        {{QStringLiteral("tanggal"), FormatDateTime(QStringLiteral("DD/MM/YYYY"), payment.date)},
-         {QStringLiteral("cicilanke"), cicilanke},
-         {QStringLiteral("keterangan"), keterangan},
-         {QStringLiteral("username"), LoginUserName.str()},
-         {QStringLiteral("komputer"), LoginComputer.str()},
-         {QStringLiteral("lokasibayar"), payment.lokasibayar},
-         {QStringLiteral("nomorbukti"), payment.nomorbukti},
-         {QStringLiteral("id"), id}});
+    update.stampValue(QStringLiteral("f_userupdate"), LoginUserName.str())
+        .stampValue(QStringLiteral("f_komputer"), LoginComputer.str())
+        .stamp(QStringLiteral("f_tanggalupdate = now()"));
 }
 
-int markUnpaid(const QString &id, int cicilanke, const QString &keterangan, int statuskirim)
+} // namespace
+
+State State::fromRow(const Dataset &row)
 {
-    return execNative(
-        QStringLiteral("update t_keuangan set   f_tanggal = null,  f_cicilanke =:cicilanke,        "
-                       "f_keterangan=:keterangan,  f_userupdate=:username,  f_komputer=:komputer,  f_statuskirim = "
-                       ":statuskirim,  f_tanggalupdate = now(),   f_statuslunas = 0,   f_lokasibayar = 9,   "
-                       "f_nomorbukti = null  where f_keuangan_id = :id"),
-        {{QStringLiteral("cicilanke"), cicilanke},
-         {QStringLiteral("keterangan"), keterangan},
-         {QStringLiteral("username"), LoginUserName.str()},
-         {QStringLiteral("komputer"), LoginComputer.str()},
-         {QStringLiteral("statuskirim"), statuskirim},
-         {QStringLiteral("id"), id}});
+    auto field = [&row](const char *name) { return loadedValue(row.FieldByName(QString::fromLatin1(name))); };
+    State s;
+    s.paid = row.FieldByName(QStringLiteral("f_statuslunas")).asString() == u"1";
+    s.tanggal = field("f_tanggal");
+    s.lokasibayar = field("lokasibayar");
+    s.nomorbukti = field("f_nomorbukti");
+    s.cicilanke = field("f_cicilanke");
+    s.keterangan = field("f_keterangan");
+    s.statuskirim = field("f_statuskirim");
+    return s;
+}
+
+State State::paidWith(const Payment &payment, int cicilanke, const QString &keterangan)
+{
+    State s;
+    s.paid = true;
+    s.tanggal = sqlDate(payment.date);
+    s.lokasibayar = payment.lokasibayar;
+    s.nomorbukti = payment.nomorbukti;
+    s.cicilanke = cicilanke;
+    s.keterangan = keterangan;
+    s.statuskirim = 0;
+    return s;
+}
+
+State State::unpaid(int cicilanke, const QString &keterangan, int statuskirim)
+{
+    State s;
+    s.paid = false;
+    s.lokasibayar = QStringLiteral("9");
+    s.cicilanke = cicilanke;
+    s.keterangan = keterangan;
+    s.statuskirim = statuskirim;
+    return s;
+}
+
+QString lineName(const QString &transaksi)
+{
+    return QStringLiteral("Tagihan ") + transaksi.trimmed();
+}
+
+void save(const QString &id, const QString &transaksi, const State &loaded, const State &edited)
+{
+    GuardedUpdate update(Table, Key, id, lineName(transaksi));
+    update.change(QStringLiteral("f_statuslunas"), loaded.paid ? 1 : 0, edited.paid ? 1 : 0)
+        .change(QStringLiteral("f_tanggal"), loaded.tanggal, edited.tanggal)
+        .change(QStringLiteral("f_lokasibayar"), loaded.lokasibayar, edited.lokasibayar)
+        .change(QStringLiteral("f_nomorbukti"), loaded.nomorbukti, edited.nomorbukti)
+        .change(QStringLiteral("f_cicilanke"), loaded.cicilanke, edited.cicilanke)
+        .change(QStringLiteral("f_keterangan"), loaded.keterangan, edited.keterangan)
+        .change(QStringLiteral("f_statuskirim"), loaded.statuskirim, edited.statuskirim);
+    if (!update.changes())
+        return;
+    stampOperator(update);
+    update.run();
+}
+
+void payUnpaid(const QString &id, const QString &transaksi, const Payment &payment)
+{
+    GuardedUpdate update(Table, Key, id, lineName(transaksi));
+    update.expectSql(QStringLiteral("f_statuslunas = 0"))
+        .stampValue(QStringLiteral("f_tanggal"), sqlDate(payment.date))
+        .stampValue(QStringLiteral("f_lokasibayar"), payment.lokasibayar)
+        .stampValue(QStringLiteral("f_nomorbukti"), payment.nomorbukti)
+        .stamp(QStringLiteral("f_statuskirim = 0"))
+        .stamp(QStringLiteral("f_statuslunas = 1"));
+    stampOperator(update);
+    update.runAlways();
 }
 
 int remove(const QString &id)

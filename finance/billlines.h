@@ -3,9 +3,16 @@
 // one rule: a paid line has f_statuslunas 1, a date, a place and a proof number, and is
 // no longer offered to the bank (f_statuskirim 0); an unpaid line has f_statuslunas 0, no
 // date, place 9 and no proof number. Both marks stamp the operator and the workstation.
+//
+// Two desks may work on one student: a write changes only the columns whose value the
+// operator changed and holds only while the line is still as it was read (see
+// database/guardedwrite.h); otherwise it throws ChangedMeanwhile and writes nothing.
 
 #include <QDate>
 #include <QString>
+#include <QVariant>
+
+class Dataset;
 
 namespace billline {
 
@@ -15,9 +22,41 @@ struct Payment {
     QString nomorbukti;
 };
 
-// Each returns the rows changed: 0 when the line is gone.
-int markPaid(const QString &id, int cicilanke, const QString &keterangan, const Payment &payment);
-int markUnpaid(const QString &id, int cicilanke, const QString &keterangan, int statuskirim);
+// A line as the bill-line dialog shows it: what was read, or what the operator set.
+struct State {
+    bool paid = false;
+    QVariant tanggal;    // a date parameter (sqlDate); NULL when unpaid
+    QVariant lokasibayar;
+    QVariant nomorbukti;
+    QVariant cicilanke;
+    QVariant keterangan;
+    QVariant statuskirim;
+
+    // The line's columns from a row of v_keuanganmhs (f_statuslunas, f_tanggal,
+    // lokasibayar, f_nomorbukti, f_cicilanke, f_keterangan, f_statuskirim).
+    static State fromRow(const Dataset &row);
+    // The line marked paid with this payment, or marked unpaid (place 9, no date or
+    // proof, offered to the bank as statuskirim says).
+    static State paidWith(const Payment &payment, int cicilanke, const QString &keterangan);
+    static State unpaid(int cicilanke, const QString &keterangan, int statuskirim);
+};
+
+// How the operator knows a line in a message, from its description in v_keuanganmhs
+// (f_transaksi).
+QString lineName(const QString &transaksi);
+
+// Writes the columns in which `edited` differs from `loaded`, with the stamp, while the
+// line still holds every value of `loaded`; writes nothing when nothing differs. Throws
+// ChangedMeanwhile (naming the line by its description `transaksi`) when the line was
+// changed or deleted since it was read.
+void save(const QString &id, const QString &transaksi, const State &loaded, const State &edited);
+
+// The combined payment: marks a line paid that must still be unpaid; its instalment and
+// note stay as they are. Throws ChangedMeanwhile when it was paid (or deleted) meanwhile,
+// so a payment made at another desk is never paid again nor overwritten.
+void payUnpaid(const QString &id, const QString &transaksi, const Payment &payment);
+
+// Returns the rows deleted: 0 when the line is gone.
 int remove(const QString &id);
 
 } // namespace billline

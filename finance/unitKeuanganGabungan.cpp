@@ -1,5 +1,6 @@
 #include "finance/unitKeuanganGabungan.h"
 
+#include "database/guardedwrite.h"
 #include "database/messages.h"
 #include "database/statements.h"
 #include "database/transaction.h"
@@ -88,8 +89,16 @@ int TfrmKeuanganGabungan::btnOKClick()
 {
     int paid = 0;
     if (Confirm(QStringLiteral("Aplikasi hanya melakukan proses pembayaran pada tagihan terpilih saja, Yakin Ingin "
-                               "Melanjutkan ?")))
-        paid = payChosenLines();
+                               "Melanjutkan ?"))) {
+        try {
+            paid = payChosenLines();
+        } catch (const ChangedMeanwhile &e) {
+            // Nothing was paid: the list shows the lines still unpaid, to choose again.
+            ShowMsg(e.message(), 0);
+            FillGrid();
+            return 0;
+        }
+    }
     accept();
     if (paid > 0 && reloadLedger_)
         reloadLedger_();
@@ -98,7 +107,8 @@ int TfrmKeuanganGabungan::btnOKClick()
 
 // One payment for every chosen line, each keeping its own instalment and note. A refusal
 // of any line rolls them all back, so the operator never has to find out which of the
-// chosen lines were written; the window then stays open.
+// chosen lines were written; the window then stays open. A line paid (or deleted) at
+// another desk since the list was read is such a refusal: it is never paid twice.
 int TfrmKeuanganGabungan::payChosenLines()
 {
     if (!cekLunas->isChecked())
@@ -113,8 +123,7 @@ int TfrmKeuanganGabungan::payChosenLines()
     const billline::Payment payment{edtTanggal->date(), cmbLokasibayar->chosenText(0), edtNoBukti->text()};
     NativeTransaction tx;
     for (int row : chosen)
-        billline::markPaid(Grid->Cells(ledger::ColId, row), Grid->Cells(ledger::ColCicilan, row).toInt(),
-                           Grid->Cells(ledger::ColKeterangan, row), payment);
+        billline::payUnpaid(Grid->Cells(ledger::ColId, row), Grid->Cells(ledger::ColUraian, row), payment);
     tx.commit();
     return int(chosen.size());
 }

@@ -4,6 +4,7 @@
 #include "finance/billlines.h"
 #include "database/money.h"
 #include "database/textroutines.h"
+#include "database/transaction.h"
 #include "platform/clock.h"
 #include "platform/columncombo.h"
 #include "platform/widgets.h"
@@ -190,6 +191,8 @@ void TfrmKeuanganMhs1::loadRecord()
         {{QStringLiteral("id"), recordId()}});
     if (row.IsEmpty())
         return;
+    loaded_ = billline::State::fromRow(row);
+    transaksi_ = row.FieldByName(QStringLiteral("f_transaksi")).asString();
     auto field = [&row](const char *name) { return row.FieldByName(QString::fromLatin1(name)); };
     if (field("f_statuslunas").asString() == u"1") {
         edtTanggal->setDate(field("f_tanggal").asDate());
@@ -232,8 +235,13 @@ bool TfrmKeuanganMhs1::updateRecord()
 {
     const int cicilanke = cicilanIndex() + 1;
     const QString keterangan = edtKeterangan->toPlainText();
-    if (cekLunas->isChecked())
-        return updated(billline::markPaid(recordId(), cicilanke, keterangan,
-                                          {edtTanggal->date(), cmbLokasibayar->chosenText(0), edtNoBukti->text()}));
-    return updated(billline::markUnpaid(recordId(), cicilanke, keterangan, h2hIndex()));
+    const billline::State edited =
+        cekLunas->isChecked()
+            ? billline::State::paidWith({edtTanggal->date(), cmbLokasibayar->chosenText(0), edtNoBukti->text()},
+                                        cicilanke, keterangan)
+            : billline::State::unpaid(cicilanke, keterangan, h2hIndex());
+    NativeTransaction tx;
+    billline::save(recordId(), transaksi_, loaded_, edited);
+    tx.commit();
+    return true;
 }

@@ -3,6 +3,7 @@
 // marked paid (date, proof number, place) or unpaid (back to place 9, with the chosen
 // host-to-host flag). An existing line keeps its fee type and period.
 
+#include "finance/billlines.h"
 #include "platform/recorddialog.h"
 
 class QButtonGroup;
@@ -65,6 +66,9 @@ private:
     void cekLunasClick();
 
     BillLineStudent student_;
+    // The line as it was read: the save writes what differs from it, while the line holds it.
+    billline::State loaded_;
+    QString transaksi_;
     QButtonGroup *cicilan_;
     QButtonGroup *h2h_;
 };

@@ -1,10 +1,12 @@
 #include "finance/unitRegistrasiMhsCicil1.h"
 
 #include "database/formatting.h"
+#include "database/guardedwrite.h"
 #include "database/messages.h"
 #include "database/money.h"
 #include "database/statements.h"
 #include "database/textroutines.h"
+#include "database/transaction.h"
 #include "finance/reportpanel.h"
 #include "finance/unitRegistrasiMhsCicil.h"
 #include "platform/clock.h"
@@ -38,16 +40,6 @@ QLineEdit *amountEdit(QWidget *parent, const char *name)
             e->setText(QStringLiteral("0"));
     });
     return e;
-}
-
-QString dateParam(const TDatePicker *p)
-{
-    return p->isEmpty() ? QString() : FormatDateTime(QStringLiteral("DD/MM/YYYY"), p->value());
-}
-
-QVariant dateOrNull(const TDatePicker *p)
-{
-    return p->isEmpty() ? QVariant() : QVariant(dateParam(p));
 }
 
 QString agreementCaption(int n)
@@ -143,8 +135,11 @@ void TfrmRegistrasiMhsCicil1::load()
     const Dataset row = readNativeRow(QStringLiteral("select * from t_keuanganmhscicilan where (f_thakad, f_semester, "
                                                      "f_perkuliahan, f_mahasiswa_id) = (:thakad, :semester,1, :id)"),
                                       p);
+    loaded_.clear();
     if (row.IsEmpty())
         return;
+    for (const auto &[column, value] : edited())
+        loaded_.append({column, loadedValue(row.FieldByName(column))});
     auto text = [&row](const char *field) { return row.FieldByName(QString::fromLatin1(field)).asString(); };
     auto date = [&row](const char *field) {
         const Field f = row.FieldByName(QString::fromLatin1(field));
@@ -188,44 +183,55 @@ void TfrmRegistrasiMhsCicil1::btnSimpanClick()
         ShowMsg(QStringLiteral("Total Cicilan DPP Tidak Sama Dengan Jumlah Tagihan DPP"), 0);
         return;
     }
-    prepare(0);
-    // An empty deadline stays empty: it is stored as no date.
-    StatementParams p = {{QStringLiteral("tagihan"), edtTagihan->text()},
-                         {QStringLiteral("bayar_1"), edtBayarCicilan1->text()},
-                         {QStringLiteral("bayar_2"), edtBayarCicilan2->text()},
-                         {QStringLiteral("bayar_3"), edtBayarCicilan3->text()},
-                         {QStringLiteral("batasbayar_1"), dateOrNull(edtBatasBayar1)},
-                         {QStringLiteral("batasbayar_2"), dateOrNull(edtBatasBayar2)},
-                         {QStringLiteral("batasbayar_3"), dateOrNull(edtBatasBayar3)},
-                         {QStringLiteral("keterangan_1"), edtKeterangan1->text()},
-                         {QStringLiteral("keterangan_2"), edtKeterangan2->text()},
-                         {QStringLiteral("keterangan_3"), edtKeterangan3->text()},
-                         {QStringLiteral("tagihan_dpp"), edtTagihanDPP->text()},
-                         {QStringLiteral("bayardpp_1"), edtCicilanDPP_1->text()},
-                         {QStringLiteral("bayardpp_2"), edtCicilanDPP_2->text()},
-                         {QStringLiteral("bayardpp_3"), edtCicilanDPP_3->text()},
-                         {QStringLiteral("batasbayardpp_1"), dateOrNull(edtBatasDPP_1)},
-                         {QStringLiteral("batasbayardpp_2"), dateOrNull(edtBatasDPP_2)},
-                         {QStringLiteral("batasbayardpp_3"), dateOrNull(edtBatasDPP_3)}};
+    // The bills are read again (prepare), so instalments checked against a bill that has
+    // changed since are refused as well.
+    StatementParams key;
     for (const auto &[name, value] : registration_->periodParams())
-        if (name == u"id")
-            p.append({QStringLiteral("mahasiswa_id"), value});
-        else if (name != u"perkuliahan")
-            p.append({name, value});
-    execNative(
-        QStringLiteral(
-            "UPDATE t_keuanganmhscicilan      SET f_tagihan=:tagihan, f_bayar_1=:bayar_1, f_bayar_2=:bayar_2, "
-            "f_bayar_3=:bayar_3,         f_batasbayar_1=to_date(:batasbayar_1,'DD/MM/YYYY'), "
-            "f_batasbayar_2=to_date(:batasbayar_2,'DD/MM/YYYY'), f_batasbayar_3=to_date(:batasbayar_3,'DD/MM/YYYY'), "
-            "f_keterangan_1=:keterangan_1,        f_keterangan_2=:keterangan_2, f_keterangan_3=:keterangan_3, "
-            "f_tagihan_dpp=:tagihan_dpp, f_bayardpp_1=:bayardpp_1,                    f_bayardpp_2=:bayardpp_2, "
-            "f_bayardpp_3=:bayardpp_3, f_batasbayardpp_1=to_date(:batasbayardpp_1,'DD/MM/YYYY'), "
-            "f_batasbayardpp_2=to_date(:batasbayardpp_2,'DD/MM/YYYY'),             "
-            "f_batasbayardpp_3=to_date(:batasbayardpp_3,'DD/MM/YYYY')                                               "
-            "WHERE (f_mahasiswa_id, f_thakad, f_semester, f_perkuliahan)  = ( :mahasiswa_id, :thakad, :semester,1 )"),
-        p);
+        if (name == u"id" || name == u"thakad" || name == u"semester")
+            key.append({QStringLiteral("gw_") + name, value});
+    GuardedUpdate update = GuardedUpdate::where(
+        QStringLiteral("t_keuanganmhscicilan"),
+        QStringLiteral("(f_mahasiswa_id, f_thakad, f_semester, f_perkuliahan) = (:gw_id, :gw_thakad, :gw_semester, 1)"),
+        key, QStringLiteral("Perjanjian cicilan"));
+    const QList<std::pair<QString, QVariant>> values = edited();
+    for (int i = 0; i < values.size(); ++i)
+        update.change(values[i].first, i < loaded_.size() ? loaded_[i].second : QVariant(), values[i].second);
+    try {
+        NativeTransaction tx;
+        prepare(0);
+        update.run();
+        tx.commit();
+    } catch (const ChangedMeanwhile &e) {
+        ShowMsg(e.message(), 0);
+        registration_->LoadStudent();
+        load();
+        return;
+    }
     registration_->LoadStudent();
     accept();
+}
+
+QList<std::pair<QString, QVariant>> TfrmRegistrasiMhsCicil1::edited() const
+{
+    // An empty deadline stays empty: it is stored as no date.
+    auto date = [](const TDatePicker *p) { return p->isEmpty() ? QVariant() : sqlDate(p->value()); };
+    return {{QStringLiteral("f_tagihan"), edtTagihan->text()},
+            {QStringLiteral("f_bayar_1"), edtBayarCicilan1->text()},
+            {QStringLiteral("f_bayar_2"), edtBayarCicilan2->text()},
+            {QStringLiteral("f_bayar_3"), edtBayarCicilan3->text()},
+            {QStringLiteral("f_batasbayar_1"), date(edtBatasBayar1)},
+            {QStringLiteral("f_batasbayar_2"), date(edtBatasBayar2)},
+            {QStringLiteral("f_batasbayar_3"), date(edtBatasBayar3)},
+            {QStringLiteral("f_keterangan_1"), edtKeterangan1->text()},
+            {QStringLiteral("f_keterangan_2"), edtKeterangan2->text()},
+            {QStringLiteral("f_keterangan_3"), edtKeterangan3->text()},
+            {QStringLiteral("f_tagihan_dpp"), edtTagihanDPP->text()},
+            {QStringLiteral("f_bayardpp_1"), edtCicilanDPP_1->text()},
+            {QStringLiteral("f_bayardpp_2"), edtCicilanDPP_2->text()},
+            {QStringLiteral("f_bayardpp_3"), edtCicilanDPP_3->text()},
+            {QStringLiteral("f_batasbayardpp_1"), date(edtBatasDPP_1)},
+            {QStringLiteral("f_batasbayardpp_2"), date(edtBatasDPP_2)},
+            {QStringLiteral("f_batasbayardpp_3"), date(edtBatasDPP_3)}};
 }
 
 void TfrmRegistrasiMhsCicil1::done(int result)

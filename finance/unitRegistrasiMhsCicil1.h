@@ -4,10 +4,17 @@
 // instalment of exactly "1" waives it), checked against the bills, saved, and printed as
 // the agreement letter. The agreement row is prepared by the database when the dialog
 // opens and before a save, and dropped again at every close when it holds no instalment.
+// An agreement (or a bill it is checked against) changed at another desk since the dialog
+// read it is not overwritten: the save is refused with a message and the fields read again.
 
 #include "platform/report/frreport.h"
 
 #include <QDialog>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <utility>
 
 class QLineEdit;
 class QPushButton;
@@ -40,6 +47,11 @@ public:
 private:
     void prepare(int mode);
     void load();
+    // Each column of the agreement with the field that shows it, as the save writes them.
+    QList<std::pair<QString, QVariant>> edited() const;
 
     TfrmRegistrasiMhsCicil *registration_;
+    // The agreement's columns as they were read: the save writes the ones the operator
+    // changed, while the agreement still holds every one of them.
+    QList<std::pair<QString, QVariant>> loaded_;
 };

@@ -5,6 +5,7 @@
 #include "database/dataset.h"
 #include "database/dialogs.h"
 #include "database/errors.h"
+#include "database/guardedwrite.h"
 #include "database/messages.h"
 
 #include <QFormLayout>
@@ -107,18 +108,29 @@ void TRecordDialog::save()
     try {
         if (!(mode_ == 0 ? insertRecord() : updateRecord()))
             return;
+    } catch (const ChangedMeanwhile &e) {
+        // Nothing was written: the operator decides again on the reloaded list.
+        ShowMsg(e.message(), 0);
+        reloadOpenerQuietly();
+        reject();
+        return;
     } catch (const TarveloError &e) {
         dialogs().errorBox(e.message());
         return;
     }
+    reloadOpenerQuietly();
+    accept();
+}
+
+void TRecordDialog::reloadOpenerQuietly()
+{
     try {
         if (reloadOpener)
             reloadOpener();
     } catch (const TarveloError &e) {
-        // The record is written; only the list is stale.
+        // What was written stays written; only the list is stale.
         dialogs().errorBox(e.message());
     }
-    accept();
 }
 
 int openRecordDialog(TRecordDialog *dialog, std::function<void()> reload)

@@ -60,7 +60,9 @@ public:
     void ensureLoaded();
 
     // What "&Simpan" does: checks, insert or update, reload of the opener's list, close.
-    // A database error is shown in the error box and the dialog stays open.
+    // A database error is shown in the error box and the dialog stays open. A row changed
+    // at another workstation since it was read (ChangedMeanwhile, database/guardedwrite.h)
+    // is said as a warning; the opener's list is reloaded and the dialog closed.
     void save();
 
     // Set by the opener: reloads its list after a save.
@@ -82,6 +84,7 @@ protected:
     virtual bool updateRecord() { return true; }
 
 private:
+    void reloadOpenerQuietly();
     struct Check {
         QWidget *field;
         std::function<bool()> ok;

@@ -43,6 +43,15 @@ create table if not exists t_beasiswamhs (
   f_tanggalbeasiswa date,
   f_tanggalupdate timestamp not null default now()
 );
+-- An award is of some money: 0 rupiah is no award, and would count a recipient who got
+-- nothing. Awards saved before this rule are left as they are (not valid), new ones obey it.
+do $$
+begin
+  if not exists (select 1 from pg_constraint where conname = 't_beasiswamhs_jumlah') then
+    alter table t_beasiswamhs add constraint t_beasiswamhs_jumlah check (f_jumlahbeasiswa > 0) not valid;
+  end if;
+end
+$$;
 create index if not exists t_beasiswamhs_period on t_beasiswamhs (f_thakad, f_semester, f_beasiswa_id);
 create index if not exists t_beasiswamhs_beasiswa on t_beasiswamhs (f_beasiswa_id);
 create index if not exists t_beasiswamhs_mahasiswa on t_beasiswamhs (f_mahasiswa_id);

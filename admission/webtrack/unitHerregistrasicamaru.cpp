@@ -1,6 +1,7 @@
 #include "admission/webtrack/unitHerregistrasicamaru.h"
 
 #include "admission/webtrack/webtrackbar.h"
+#include "database/guardedwrite.h"
 #include "database/loginstate.h"
 #include "database/messages.h"
 #include "database/statements.h"
@@ -156,19 +157,33 @@ TfrmPembayaranManual::TfrmPembayaranManual(TfrmImportHerRegistrasicamaru *opener
     onSignal(Button1, &QPushButton::clicked, this, [this] { SavePayments(); });
     connect(Grid, &TStringGrid::cellEdited, this, [this] { UpdateTotal(); });
 
-    guarded([this] {
-        GridFill fill;
-        fill.idField = QStringLiteral("f_keuanganmahasiswabaru_id");
-        fill.fields = {{QStringLiteral("fn_jeniskeuangan"), 2}, {QStringLiteral("f_nilaisaldo"), ItemBill},
-                       {QStringLiteral("f_jumlahbayar"), ItemPaid}, {QStringLiteral("f_tanggalbayar"), 5}};
-        fill.margin = 20;
-        fillNative(Grid, ItemHeaders,
-                   QStringLiteral("  SELECT f_keuanganmahasiswabaru_id,    f_nilaisaldo,  f_tanggalbayar,   f_jumlahbayar, "
-                                  "fn_jeniskeuangan(f_jeniskeuangan_id) From t_keuanganmahasiswabaru where "
-                                  "f_mahasiswabaru_id = :id order by f_jeniskeuangan_id"),
-                   {{QStringLiteral("id"), applicant_}}, fill);
-        UpdateTotal();
-    });
+    guarded([this] { LoadItems(); });
+}
+
+void TfrmPembayaranManual::LoadItems()
+{
+    GridFill fill;
+    fill.idField = QStringLiteral("f_keuanganmahasiswabaru_id");
+    fill.fields = {{QStringLiteral("fn_jeniskeuangan"), 2}, {QStringLiteral("f_nilaisaldo"), ItemBill},
+                   {QStringLiteral("f_jumlahbayar"), ItemPaid}, {QStringLiteral("f_tanggalbayar"), 5}};
+    fill.margin = 20;
+    Grid->ResetGrid(ItemHeaders);
+    loaded_.clear();
+    Dataset rows = nativeRows(
+        QStringLiteral("  SELECT f_keuanganmahasiswabaru_id,    f_nilaisaldo,  f_tanggalbayar,   f_jumlahbayar, "
+                       "fn_jeniskeuangan(f_jeniskeuangan_id), f_statuslunas From t_keuanganmahasiswabaru where "
+                       "f_mahasiswabaru_id = :id order by f_jeniskeuangan_id"),
+        {{QStringLiteral("id"), applicant_}});
+    Grid->Fill(ItemHeaders, rows, fill);
+    // What each item held when it was read: the save writes an item only where it differs,
+    // and only while the item still holds it.
+    for (rows.First(); !rows.Eof(); rows.Next()) {
+        auto field = [&rows](const char *name) { return rows.FieldByName(QString::fromLatin1(name)); };
+        loaded_.insert(int(field("f_keuanganmahasiswabaru_id").asInteger()),
+                       {loadedValue(field("f_nilaisaldo")), loadedValue(field("f_jumlahbayar")),
+                        loadedValue(field("f_tanggalbayar")), loadedValue(field("f_statuslunas"))});
+    }
+    UpdateTotal();
 }
 
 void TfrmPembayaranManual::UpdateTotal()
@@ -186,6 +201,8 @@ void TfrmPembayaranManual::SavePayments()
         int id;
         qint64 bill;
         qint64 paid;
+        int row;
+        QString name;
     };
     QList<Item> items;
     qint64 total = 0;
@@ -202,24 +219,41 @@ void TfrmPembayaranManual::SavePayments()
                         0);
                 return;
             }
-            items.append({Grid->Cells(1, row).toInt(), *bill, *paid});
+            items.append({Grid->Cells(1, row).toInt(), *bill, *paid, row, Grid->Cells(2, row)});
             total += *paid;
         }
     const QString tanggal = edtTanggal->date().toString(QStringLiteral("dd/MM/yyyy"));
-    {
+    try {
         NativeTransaction tx;
-        for (const Item &item : items)
-            execNative(QStringLiteral("UPDATE t_keuanganmahasiswabaru SET f_jumlahbayar = :bayar, f_tanggalbayar = "
-                                      ":tanggal, f_statuslunas = :statuslunas WHERE f_keuanganmahasiswabaru_id = :id"),
-                       {{QStringLiteral("bayar"), item.paid},
-                        {QStringLiteral("tanggal"), item.paid >= 1 ? tanggal : QString()},
-                        {QStringLiteral("statuslunas"), item.paid >= item.bill ? QStringLiteral("Y") : QStringLiteral("T")},
-                        {QStringLiteral("id"), item.id}});
+        for (int row = 1; row <= items.size(); ++row) {
+            const Item &item = items[row - 1];
+            const Loaded loaded = loaded_.value(item.id);
+            // An item whose amount was not touched keeps its date; its settled state still
+            // follows its amount and bill.
+            const bool amountTyped = !sameSqlValue(loaded.paid, item.paid);
+            GuardedUpdate update(QStringLiteral("t_keuanganmahasiswabaru"), QStringLiteral("f_keuanganmahasiswabaru_id"),
+                                 item.id, QStringLiteral("Baris %1 (%2)").arg(item.row).arg(item.name));
+            update.expect(QStringLiteral("f_nilaisaldo"), loaded.bill)
+                .change(QStringLiteral("f_jumlahbayar"), loaded.paid, item.paid)
+                .change(QStringLiteral("f_tanggalbayar"), loaded.date,
+                        amountTyped ? (item.paid >= 1 ? tanggal : QString()) : loaded.date)
+                .change(QStringLiteral("f_statuslunas"), loaded.status,
+                        item.paid >= item.bill ? QStringLiteral("Y") : QStringLiteral("T"));
+            update.run();
+        }
         if (total > 0)
             execNative(QStringLiteral("update t_mahasiswabaru set f_statusdaftarulang = 1 ,  f_tgldaftarulang = "
                                       "to_date(:tanggal, 'DD/MM/YYYY') where  f_mahasiswabaru_id = :mahasiswabaru_id"),
                        {{QStringLiteral("tanggal"), tanggal}, {QStringLiteral("mahasiswabaru_id"), applicant_}});
         tx.commit();
+    } catch (const ChangedMeanwhile &e) {
+        // Nothing was written: the operator types again on what the items hold now.
+        ShowMsg(e.message(), 0);
+        LoadItems();
+        opener_->LoadReRegistrationPayments();
+        if (row_ < opener_->Grid->RowCount())
+            opener_->Grid->setCurrentCell(4, row_);
+        return;
     }
     opener_->LoadReRegistrationPayments();
     if (row_ < opener_->Grid->RowCount())

@@ -4,6 +4,8 @@
 // double click opens TfrmPembayaranManual, where the amounts paid per bill item are typed.
 
 #include <QDialog>
+#include <QHash>
+#include <QVariant>
 #include <QWidget>
 
 class QComboBox;
@@ -41,8 +43,15 @@ public:
     // re-registration are then written in one transaction, the list reloaded on the same
     // row and the dialog closed. An amount that is not a whole number is named and
     // nothing is written.
+    //
+    // Another desk may pay the same applicant meanwhile: an item is written only where its
+    // amount or settled state differs from what was read, and only while it still holds
+    // what was read. An item changed or removed meanwhile undoes the whole save; the
+    // operator is told which row, and the items and the list are read again.
     void SavePayments();
     void UpdateTotal();
+    // Reads the applicant's bill items into the grid.
+    void LoadItems();
 
     TStringGrid *Grid;
     QLineEdit *edtTotal;
@@ -51,6 +60,10 @@ public:
     QPushButton *Button2;
 
 private:
+    struct Loaded {
+        QVariant bill, paid, date, status;
+    };
+    QHash<int, Loaded> loaded_;
     TfrmImportHerRegistrasicamaru *opener_;
     int row_;
     int applicant_;

@@ -154,4 +154,15 @@ TEST_F(ApplicantBills, TheManagementListWalksTheTickedRowsAndOpensTheEditDialog)
               QStringLiteral("1"));
     EXPECT_EQ(w.Grid->Cells(9, 1), QStringLiteral("T"));
     EXPECT_EQ(w.Grid->Cells(11, 1), QStringLiteral("Y"));
+
+    // Closed by Esc or its title bar instead of "&Tutup", it reloads the list all the same.
+    ModalScripts escape;
+    escape.on<TfrmManagementKeuanganCamaru1>(QStringLiteral("TfrmManagementKeuanganCamaru1"),
+                                             [](TfrmManagementKeuanganCamaru1 &d) {
+                                                 testDialogs().confirmAnswers = {true};
+                                                 d.Panel->BitBtn1->click();
+                                                 d.reject();
+                                             });
+    doubleClickRow(w.Grid, 1);
+    EXPECT_EQ(w.Grid->Cells(9, 1), QStringLiteral("Y"));
 }

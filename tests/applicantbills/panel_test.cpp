@@ -7,6 +7,7 @@
 #include "bank/unitManagementKeuanganCamaru.h"
 #include "bank/unitManagementKeuanganCamaru1.h"
 #include "bank/unitPembayaranManualCamaru.h"
+#include "database/guardedwrite.h"
 #include "platform/stringgrid.h"
 #include "tests/applicantbills/fixture.h"
 
@@ -234,4 +235,88 @@ TEST_F(ApplicantBills, TheManualFormFeeWritesPaidAndWithdrawsWithEmptyTexts)
     EXPECT_EQ(testdb::value(QStringLiteral("select count(*) from web_penjualanformulir where f_bayarvia is null or "
                                            "f_tglbayar is null")),
               QStringLiteral("0"));
+}
+
+// Two desks on one applicant: the panel is loaded when another desk writes the line. The
+// panel's action then writes nothing over it, says which line changed and shows the line
+// as it is now.
+TEST_F(ApplicantBills, ThePanelNeverOverwritesALineChangedAtAnotherDesk)
+{
+    const struct {
+        const char *name;
+        const char *before;   // the line's state when the panel reads it
+        const char *deskB;    // what the other desk writes meanwhile
+        const char *button;
+        const char *typed;
+        QStringList after;
+        const char *line;
+    } cases[] = {
+        {"the bank paid the BPP", "", "update t_keuangancamaru set f_statuslunas = 'Y', f_jumlahbayar = f_nilaisaldo,"
+         " f_tanggalbayar = '01/12/2026', f_lokasibayar = 'BANK MANDIRI' where f_camaru_id = 701 and f_kode = '01'",
+         "BitBtn1", "", {QLatin1String(Bank1), QLatin1String(Unpaid2)}, "Tagihan BPP"},
+        {"another desk cleared the DPP payment the panel deletes",
+         "update t_keuangancamaru set f_statuslunas = 'Y', f_jumlahbayar = f_nilaisaldo, f_tanggalbayar = '01/12/2026',"
+         " f_lokasibayar = 'BANK MANDIRI' where f_camaru_id = 701 and f_kode = '02'",
+         "update t_keuangancamaru set f_statuslunas = 'T', f_jumlahbayar = 0, f_tanggalbayar = '', f_lokasibayar = ''"
+         " where f_camaru_id = 701 and f_kode = '02'",
+         "BitBtn4", "", {QLatin1String(Unpaid1), QLatin1String(Unpaid2)}, "Tagihan DPP"},
+        {"another desk posted an instalment first", "",
+         "update t_keuangancamaru set f_statuslunas = 'Y', f_jumlahbayar = 1000000, f_tanggalbayar = '13/12/2026',"
+         " f_lokasibayar = 'MANUAL' where f_camaru_id = 701 and f_kode = '02'",
+         "BitBtn5", "1500000", {QLatin1String(Unpaid1), QStringLiteral("02|5000000|1000000|13/12/2026|Y|MANUAL")},
+         "Tagihan DPP"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        testdb::exec(QStringLiteral("delete from t_keuangancamaru; update t_camaru set f_statusdaftarulang = 0"));
+        postAll();
+        if (*c.before)
+            testdb::exec(QString::fromLatin1(c.before));
+        testDialogs().reset();
+        FixedClock clock(QDateTime(QDate(2026, 12, 14), QTime(9, 30)));
+        TfrmInputPembayaranDaftarUlangCamaru desk;
+        choose(desk.Bar.cmbKelompokStudi, QStringLiteral("R"));
+        choose(desk.Bar.cmbJalurMasuk, QStringLiteral("A"));
+        choose(desk.Bar.cmbLokasiDaftar, QStringLiteral("1"));
+        desk.edtNoBilling->setText(QStringLiteral("100701"));
+        desk.btnBrowse->click();
+        testdb::exec(QString::fromLatin1(c.deskB));
+        desk.Panel->edtCicilan->setText(QLatin1String(c.typed));
+        testDialogs().confirmAnswers = {true};
+        desk.Panel->findChild<QPushButton *>(QLatin1String(c.button))->click();
+        EXPECT_EQ(lines(701), c.after);
+        EXPECT_EQ(testdb::value(QStringLiteral("select f_statusdaftarulang from t_camaru where f_camaru_id = 701")),
+                  QStringLiteral("0"));
+        QStringList warnings;
+        for (const ShownMessage &m : testDialogs().shown)
+            if (m.kind != QLatin1String("confirm"))
+                warnings << m.text;
+        EXPECT_EQ(warnings, QStringList{ChangedMeanwhile(QLatin1String(c.line)).message().toUpper()});
+        // The panel shows the line as it is now.
+        const bool bpp = QLatin1String(c.line) == QLatin1String("Tagihan BPP");
+        EXPECT_EQ((bpp ? desk.Panel->edtStatusBPP : desk.Panel->edtStatusDPP)->text(),
+                  c.after[bpp ? 0 : 1].section(u'|', 4, 4));
+    }
+}
+
+// The manual form fee: a sale paid at another desk (or by the bank) after it was shown is
+// not paid again; the operator is told and sees the payment.
+TEST_F(ApplicantBills, TheManualFormFeeNeverOverwritesAPaymentMadeMeanwhile)
+{
+    FixedClock clock(QDateTime(QDate(2026, 12, 14), QTime(9, 30)));
+    testdb::exec(QStringLiteral("insert into web_penjualanformulir (f_angkatan, f_nomorkwitansi, f_nama, "
+                                "f_kelompokstudi, f_hargaformulir) values ('2026', '1000501', 'DEDI', 'R', 150000)"));
+    TfrmPembayaranManualCamaru d;
+    d.edtNoPendaftaran->setText(QStringLiteral("1000501"));
+    d.btnOK->click();
+    testdb::exec(QStringLiteral("update web_penjualanformulir set f_statusbayar = 'Y', f_bayarvia = 'BANK MANDIRI',"
+                                " f_tglbayar = '13/12/2026' where f_nomorkwitansi = '1000501'"));
+    testDialogs().confirmAnswers = {true};
+    d.btnLunas->click();
+    EXPECT_EQ(testdb::value(QStringLiteral("select f_statusbayar || '|' || f_bayarvia || '|' || f_tglbayar from "
+                                           "web_penjualanformulir where f_nomorkwitansi = '1000501'")),
+              QStringLiteral("Y|BANK MANDIRI|13/12/2026"));
+    EXPECT_EQ(testDialogs().texts().last(),
+              ChangedMeanwhile(QStringLiteral("Pembayaran formulir 1000501")).message().toUpper());
+    EXPECT_EQ(d.txtBayarVia->text(), QStringLiteral("BANK MANDIRI"));
 }

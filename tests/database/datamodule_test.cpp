@@ -248,6 +248,8 @@ TEST_F(DataModule, OdbcFetchErrorShowsOneBoxClosesEverythingAndRaisesNothing)
     OpenClientData(*DM->Rs);
     ASSERT_EQ(testDialogs().shown.size(), 1);
     EXPECT_TRUE(testDialogs().shown[0].text.contains(QStringLiteral("no_such_table")));
+    // Shown as an error, not as a question.
+    EXPECT_EQ(testDialogs().shown[0].kind, QStringLiteral("error"));
     EXPECT_FALSE(DM->Rs->Active());
     EXPECT_FALSE(DM->DBConn->Connected());
     CloseAdoConnection(); // harmless afterwards

@@ -3,6 +3,7 @@
 // host-to-host tabs and the move of payments, the combined payment and the read-only
 // ledger.
 
+#include "database/guardedwrite.h"
 #include "database/loginstate.h"
 #include "finance/ledgergrid.h"
 #include "finance/studentlookup.h"
@@ -346,6 +347,19 @@ TEST_F(Ledger, HostToHostTabsFollowTheStudentNumberAndRelinkOnlyThePaymentChosen
     EXPECT_EQ(value(QStringLiteral("select id_record_tagihan from pembayaran where id_record_pembayaran = 41")),
               QStringLiteral("A"));
 
+    // Another desk re-pointed the payment meanwhile: nothing is re-pointed over it, and the
+    // operator is told.
+    doubleClickRow(w.GridParentBayar, 1);
+    testdb::exec(QStringLiteral("update pembayaran set id_record_tagihan = 'B' where id_record_pembayaran = 41"));
+    w.edtIDTagihan->setText(QStringLiteral("C"));
+    testDialogs().confirmAnswers = {true};
+    w.Button1->click();
+    EXPECT_EQ(testDialogs().texts().last(),
+              ChangedMeanwhile(QStringLiteral("Pembayaran tagihan A")).message().toUpper());
+    EXPECT_EQ(value(QStringLiteral("select id_record_tagihan from pembayaran where id_record_pembayaran = 41")),
+              QStringLiteral("B"));
+    testdb::exec(QStringLiteral("update pembayaran set id_record_tagihan = 'A' where id_record_pembayaran = 41"));
+
     // Another student is typed: the payment chosen before is forgotten, so a relink
     // writes nothing.
     w.edtNIM->setText(QStringLiteral("F.03"));
@@ -480,4 +494,143 @@ TEST(StudentLookupMembers, EachMembersPickerCodeWritesIntoThatWindow)
         for (const QString &p : m.periodParams)
             EXPECT_TRUE(m.select.contains(u':' + p)) << p.toStdString();
     }
+}
+
+namespace {
+
+// What the operator is told of a line that another desk changed since it was read.
+QString changedMeanwhile(int id)
+{
+    const QString name = value(QStringLiteral("select f_transaksi from v_keuanganmhs where f_keuangan_id = %1").arg(id));
+    return ChangedMeanwhile(QStringLiteral("Tagihan ") + name.trimmed()).message().toUpper();
+}
+
+} // namespace
+
+// Two desks on one line: desk A's dialog is open on line 11 when desk B writes it. A's save
+// then writes nothing over B's work, says which line changed, reloads the ledger and
+// closes; a save that changes nothing writes nothing.
+TEST_F(Ledger, TheDialogNeverOverwritesALineChangedAtAnotherDesk)
+{
+    const struct {
+        const char *name;
+        const char *deskB;     // what desk B does between A's load and A's save ("" nothing)
+        bool payOnA;           // desk A marks the line paid, else changes only its note
+        QString state;         // the line afterwards
+        bool told;             // A is told that the line changed meanwhile
+    } cases[] = {
+        {"B paid it first", "update t_keuangan set f_statuslunas = 1, f_tanggal = '2026-03-01', f_lokasibayar = '3',"
+                            " f_nomorbukti = 'B-9', f_statuskirim = 0, f_userupdate = 'mejab' where f_keuangan_id = 11",
+         true, "1|2026-03-01|3|B-9|0|mejab|-|0", true},
+        {"B changed only the note", "update t_keuangan set f_keterangan = 'catatan B' where f_keuangan_id = 11", true,
+         "0|-|9|-|1|-|-|0", true},
+        {"B deleted it", "delete from t_keuangan where f_keuangan_id = 11", true, "", true},
+        {"nobody else", "", false, "0|-|9|-|1|kasir|UJI|1", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        line(11, 9101, 1, 1250000, 2, 1, 1, "cicilan");
+        const QString told = changedMeanwhile(11);
+        TfrmKeuanganMhs w;
+        lookUp(w, QStringLiteral("F.01"));
+        ModalScripts modal;
+        modal.on<TfrmKeuanganMhs1>(QStringLiteral("TfrmKeuanganMhs1"), [&](TfrmKeuanganMhs1 &d) {
+            if (*c.deskB)
+                testdb::exec(QString::fromLatin1(c.deskB));
+            if (c.payOnA) {
+                d.cekLunas->setChecked(true);
+                d.edtTanggal->setDate(QDate(2026, 3, 5));
+                d.cmbLokasibayar->selectByKey(QStringLiteral("2"));
+                d.edtNoBukti->setText(QStringLiteral("A-1"));
+            } else {
+                d.edtKeterangan->setPlainText(QStringLiteral("cicilan kedua"));
+            }
+            d.btnOK->click();
+        });
+        doubleClickRow(w.Grid, findRow(w.Grid, ColIdShown, QStringLiteral("11")));
+        EXPECT_EQ(state(11), c.state);
+        EXPECT_EQ(testDialogs().texts(), c.told ? QStringList{told} : QStringList{});
+        // The ledger shows what the database holds now.
+        EXPECT_EQ(findRow(w.Grid, ColIdShown, QStringLiteral("11")) > 0, !c.state.isEmpty());
+        if (!c.state.isEmpty())
+            EXPECT_EQ(w.Grid->Cells(ColStatus, findRow(w.Grid, ColIdShown, QStringLiteral("11"))),
+                      c.state.startsWith(u'1') ? QStringLiteral("LUNAS") : QStringLiteral("-"));
+        if (!c.told)
+            EXPECT_EQ(value(QStringLiteral("select f_keterangan from t_keuangan where f_keuangan_id = 11")),
+                      QStringLiteral("cicilan kedua"));
+    }
+
+    // Saving with nothing changed writes nothing.
+    SetUp();
+    line(11, 9101, 1, 1250000, 2, 1, 1, "cicilan");
+    testdb::exec(QStringLiteral("truncate test_writes"));
+    TfrmKeuanganMhs w;
+    lookUp(w, QStringLiteral("F.01"));
+    ModalScripts modal;
+    modal.on<TfrmKeuanganMhs1>(QStringLiteral("TfrmKeuanganMhs1"), [](TfrmKeuanganMhs1 &d) { d.btnOK->click(); });
+    doubleClickRow(w.Grid, findRow(w.Grid, ColIdShown, QStringLiteral("11")));
+    EXPECT_EQ(writes(), QStringList{});
+    EXPECT_EQ(state(11), QStringLiteral("0|-|9|-|1|-|-|0"));
+}
+
+// The combined payment pays only lines that are still unpaid: a line paid at another desk
+// after the list was read keeps that payment (date, place, proof), none of the chosen
+// lines is paid, the operator is told which line and chooses again from the reloaded list.
+TEST_F(Ledger, TheCombinedPaymentNeverPaysALinePaidAtAnotherDesk)
+{
+    line(51, 9101, 1, 1250000, 2, 1, 1, "satu");
+    line(52, 9101, 9, 400000, 2, 2, 0);
+    TfrmKeuanganMhs w;
+    lookUp(w, QStringLiteral("F.01"));
+    const QString told = changedMeanwhile(52);
+    testDialogs().confirmAnswers = {true};
+    ModalScripts modal;
+    modal.on<TfrmKeuanganGabungan>(QStringLiteral("TfrmKeuanganGabungan"), [](TfrmKeuanganGabungan &d) {
+        for (const char *id : {"51", "52"})
+            d.Grid->SetCheckBoxState(ColCheck, findRow(d.Grid, ColId, QLatin1String(id)), true);
+        testdb::exec(QStringLiteral("update t_keuangan set f_statuslunas = 1, f_tanggal = '2026-03-01',"
+                                    " f_lokasibayar = '1', f_nomorbukti = 'TELLER-7', f_statuskirim = 0"
+                                    " where f_keuangan_id = 52"));
+        d.cekLunas->setChecked(true);
+        d.edtTanggal->setDate(QDate(2026, 3, 9));
+        d.cmbLokasibayar->selectByKey(QStringLiteral("3"));
+        d.edtNoBukti->setText(QStringLiteral("GAB-1"));
+        d.btnOK->click();
+        // The window stays open on the lines still unpaid.
+        EXPECT_EQ(column(d.Grid, ColId), QStringList{"51"});
+        d.btnCancel->click();
+    });
+    w.btnPembayarangabungan->click();
+    EXPECT_EQ(testDialogs().texts(), QStringList{told});
+    EXPECT_EQ(testdb::rows(QStringLiteral("select concat_ws('|', f_keuangan_id, f_statuslunas, f_tanggal, f_lokasibayar,"
+                                          " f_nomorbukti) from t_keuangan order by 1")),
+              (QStringList{"51|0|9", "52|1|2026-03-01|1|TELLER-7"}));
+}
+
+// A line another desk holds (its save not yet committed) is waited for a few seconds, not
+// without limit: the save is refused with a message that the record is being changed at
+// another workstation, and the dialog stays open.
+TEST_F(Ledger, ALineHeldAtAnotherDeskIsRefusedAfterAShortWait)
+{
+    line(11, 9101, 1, 1250000, 2, 1, 1, "cicilan");
+    TfrmKeuanganMhs w;
+    lookUp(w, QStringLiteral("F.01"));
+    ModalScripts modal;
+    modal.on<TfrmKeuanganMhs1>(QStringLiteral("TfrmKeuanganMhs1"), [](TfrmKeuanganMhs1 &d) {
+        testdb::exec(QStringLiteral("begin; update t_keuangan set f_keterangan = f_keterangan where f_keuangan_id = 11"));
+        d.edtKeterangan->setPlainText(QStringLiteral("cicilan kedua"));
+        d.btnOK->click();
+        testdb::exec(QStringLiteral("rollback"));
+        EXPECT_EQ(testDialogs().shown.size(), 1);
+        if (!testDialogs().shown.isEmpty()) {
+            EXPECT_EQ(testDialogs().shown.first().kind, QStringLiteral("error"));
+            EXPECT_TRUE(testDialogs().shown.first().text.startsWith(QStringLiteral("Data sedang diubah di komputer lain")))
+                << testDialogs().shown.first().text.toStdString();
+        }
+        d.btnCancel->click();
+    });
+    doubleClickRow(w.Grid, findRow(w.Grid, ColIdShown, QStringLiteral("11")));
+    EXPECT_EQ(value(QStringLiteral("select f_keterangan from t_keuangan where f_keuangan_id = 11")),
+              QStringLiteral("cicilan"));
 }

@@ -1,6 +1,7 @@
 // Scholarship recipients: the list of one period and scholarship, the award dialog with
 // its student lookup, and the removal of awards.
 
+#include "database/errors.h"
 #include "finance/unitPenerimaBeasiswa.h"
 #include "platform/columncombo.h"
 #include "platform/stringgrid.h"
@@ -89,6 +90,8 @@ TEST_F(RecipientTest, AnAwardIsSavedOnlyForTheStudentOfTheNumberShownAndWithAnAm
          {"MAHASISWA PENERIMA BEASISWA BELUM DITEMUKAN, KETIK NIM ATAU GUNAKAN FASILITAS SEARCH"},
          ""},
         {"an award needs an amount", {"3111250001"}, "", {"JUMLAH BEASISWA HARUS DIMASUKKAN"}, "AHMAD FAUZI"},
+        {"an award of 0 rupiah is no award", {"3111250001"}, "000", {"JUMLAH BEASISWA HARUS LEBIH DARI 0"},
+         "AHMAD FAUZI"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.rule);
@@ -185,3 +188,18 @@ TEST_F(RecipientTest, TheDeleteKeyRemovesOneAward)
 }
 
 } // namespace
+
+// The table itself refuses an award of 0 rupiah, whichever program writes it.
+TEST_F(RecipientTest, TheDatabaseRefusesAnAwardOfNothing)
+{
+    const QString insert = QStringLiteral(
+        "insert into t_beasiswamhs (f_mahasiswa_id, f_beasiswa_id, f_jumlahbeasiswa, f_thakad, f_semester)"
+        " select f_mahasiswa_id, f_beasiswa_id, %1, f_thakad, f_semester from t_beasiswamhs where f_beasiswamhs_id = 1");
+    try {
+        testdb::exec(insert.arg(0));
+        ADD_FAILURE() << "an award of 0 was stored";
+    } catch (const DatabaseError &e) {
+        EXPECT_EQ(e.sqlState(), QStringLiteral("23514"));
+    }
+    EXPECT_EQ(awardIds(), (QStringList{"1", "2", "3", "4", "5"}));
+}

@@ -2,6 +2,7 @@
 // save rules and the refusal of an amount that is not a whole number.
 
 #include "admission/webtrack/unitHerregistrasicamaru.h"
+#include "database/guardedwrite.h"
 #include "platform/columncombo.h"
 #include "platform/stringgrid.h"
 #include "tests/support/gui.h"
@@ -138,4 +139,73 @@ TEST_F(Payments, WrittenTestTrackListsOnlyRegularTestedApplicants)
         EXPECT_EQ(column(w.Grid, 1), c.ids) << c.track;
     }
     EXPECT_EQ(gridRows(w.Grid, 7, 8).first(), QStringLiteral("1,000,000|5,000,000"));
+}
+
+// Two desks on one applicant: desk B's dialog is open when desk A writes an item. B's save
+// writes only the items B typed, and only while they hold what B read: A's payment is
+// never reset, and an item A changed or removed meanwhile undoes all of B's save, names
+// the row and reads the items again with the dialog left open.
+TEST_F(Payments, AnItemChangedAtAnotherDeskIsNeverOverwritten)
+{
+    const struct {
+        const char *name;
+        const char *deskA;     // what desk A writes while B's dialog is open
+        QStringList typedOnB;  // B's amounts per item
+        QStringList items;     // the items afterwards
+        const char *told;      // the row B is told of, or none
+    } cases[] = {
+        {"A paid SPP, B pays DPP",
+         "update t_keuanganmahasiswabaru set f_jumlahbayar = 2750000, f_tanggalbayar = '10/02/2025',"
+         " f_statuslunas = 'Y' where f_mahasiswabaru_id = 501 and f_jeniskeuangan_id = 1",
+         {"0", "5000000", "0"},
+         {"2750000|10/02/2025|Y", "5000000|14/02/2025|Y", "0||Y"}, nullptr},
+        {"both pay SPP",
+         "update t_keuanganmahasiswabaru set f_jumlahbayar = 2750000, f_tanggalbayar = '10/02/2025',"
+         " f_statuslunas = 'Y' where f_mahasiswabaru_id = 501 and f_jeniskeuangan_id = 1",
+         {"1000000", "5000000", "0"},
+         {"2750000|10/02/2025|Y", "0||T", "0||T"}, "Baris 1 (SPP)"},
+        {"the bill was reset",
+         "delete from t_keuanganmahasiswabaru where f_mahasiswabaru_id = 501 and f_jeniskeuangan_id = 2",
+         {"1000000", "5000000", "0"},
+         {"0||T", "0||T"}, "Baris 2 (DPP)"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        testdb::exec(QStringLiteral(
+            "delete from t_keuanganmahasiswabaru where f_mahasiswabaru_id = 501;"
+            "insert into t_keuanganmahasiswabaru (f_mahasiswabaru_id, f_jeniskeuangan_id, f_nilaisaldo) values"
+            "  (501, 1, 1000000), (501, 2, 5000000), (501, 6, 0);"));
+        testDialogs().reset();
+        TfrmImportHerRegistrasicamaru w;
+        chooseYear(w.cmbAngkatan);
+        w.cmbJalurMasuk->selectByKey(QStringLiteral("B"));
+        clickButton(&w, "btnBrowse");
+        ModalScripts modals;
+        QStringList shownAfter;
+        modals.on<TfrmPembayaranManual>(QStringLiteral("TfrmPembayaranManual"), [&](TfrmPembayaranManual &d) {
+            testdb::exec(QString::fromLatin1(c.deskA));
+            for (int row = 1; row <= c.typedOnB.size(); ++row)
+                d.Grid->setCell(4, row, c.typedOnB[row - 1]);
+            d.edtTanggal->setDate(QDate(2025, 2, 14));
+            d.Button1->click();
+            if (c.told) {
+                // Still open, showing what the items hold now.
+                EXPECT_TRUE(d.result() == 0);
+                for (int row = 1; row < d.Grid->RowCount(); ++row)
+                    shownAfter << d.Grid->Cells(4, row);
+                d.Button2->click();
+            }
+        });
+        w.OpenPayment(findRow(w.Grid, 1, QStringLiteral("501")));
+        EXPECT_EQ(items(), c.items);
+        if (c.told) {
+            EXPECT_EQ(testDialogs().texts(), QStringList{ChangedMeanwhile(QLatin1String(c.told)).message().toUpper()});
+            QStringList paidNow;
+            for (const QString &item : c.items)
+                paidNow << item.section(u'|', 0, 0);
+            EXPECT_EQ(shownAfter, paidNow);
+        } else {
+            EXPECT_EQ(testDialogs().texts(), QStringList{});
+        }
+    }
 }
