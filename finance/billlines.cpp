@@ -94,9 +94,12 @@ void payUnpaid(const QString &id, const QString &transaksi, const Payment &payme
     update.runAlways();
 }
 
-int remove(const QString &id)
+void removeAsListed(const QString &id, const QString &transaksi, bool paid)
 {
-    return execNative(QStringLiteral("delete from t_keuangan where f_keuangan_id = :id"), {{QStringLiteral("id"), id}});
+    if (execNative(QStringLiteral("delete from t_keuangan where f_keuangan_id = :id and f_statuslunas = :statuslunas"),
+                   {{QStringLiteral("id"), id}, {QStringLiteral("statuslunas"), paid ? 1 : 0}})
+        == 0)
+        throw ChangedMeanwhile(lineName(transaksi));
 }
 
 } // namespace billline

@@ -56,7 +56,9 @@ void save(const QString &id, const QString &transaksi, const State &loaded, cons
 // so a payment made at another desk is never paid again nor overwritten.
 void payUnpaid(const QString &id, const QString &transaksi, const Payment &payment);
 
-// Returns the rows deleted: 0 when the line is gone.
-int remove(const QString &id);
+// Deletes a line that is still paid or unpaid as it was listed (`paid`); throws
+// ChangedMeanwhile when it was paid, unpaid or deleted at another desk since, so a payment
+// made meanwhile is never deleted unseen.
+void removeAsListed(const QString &id, const QString &transaksi, bool paid);
 
 } // namespace billline

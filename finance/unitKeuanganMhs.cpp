@@ -152,7 +152,8 @@ void TfrmKeuanganMhs::OpenCombinedPayment()
 }
 
 // Each ticked line is deleted on its own, paid or not; a refusal stops the walk and the
-// lines deleted before it stay deleted.
+// lines deleted before it stay deleted. A line paid or unpaid at another desk since the
+// ledger was read is such a refusal: it is not deleted, and the operator is told.
 void TfrmKeuanganMhs::DeleteChecked()
 {
     if (studentId().isEmpty())
@@ -162,7 +163,14 @@ void TfrmKeuanganMhs::DeleteChecked()
     BatchWalk walk;
     walk.checkColumn = ledger::ColCheck;
     try {
-        walkRows(*Grid, walk, [this](int row) { billline::remove(Grid->Cells(ledger::ColId, row)); });
+        walkRows(*Grid, walk, [this](int row) {
+            billline::removeAsListed(Grid->Cells(ledger::ColId, row), Grid->Cells(ledger::ColUraian, row),
+                                     Grid->Cells(ledger::ColStatus, row) != u"-");
+        });
+    } catch (const ChangedMeanwhile &e) {
+        ShowMsg(e.message(), 0);
+        LoadStudentByNim();
+        return;
     } catch (...) {
         LoadStudentByNim();
         throw;

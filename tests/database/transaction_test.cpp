@@ -159,3 +159,27 @@ TEST_F(Transaction, LargeObjectReadsInsideAreNotCommittedEarly)
 }
 
 } // namespace
+
+// A row another connection holds is waited for a few seconds only, also through a
+// connection pooler: the statement is refused (55P03) with a message that the record is
+// being changed at another workstation, and the transaction writes nothing.
+TEST_F(Transaction, ARowHeldElsewhereIsRefusedAfterTheLockTimeoutWithAClearMessage)
+{
+    testdb::exec(QStringLiteral("insert into tx_test (f_nama) values ('dipegang')"));
+    testdb::exec(QStringLiteral("begin; select * from tx_test for update"));
+    QString state, message;
+    try {
+        NativeTransaction tx;
+        TZQuery *q = DM->ZQueryRs;
+        q->setSQL(QStringLiteral("update tx_test set f_nama = 'diubah'"));
+        q->ExecSQL();
+        tx.commit();
+    } catch (const DatabaseError &e) {
+        state = e.sqlState();
+        message = e.message();
+    }
+    testdb::exec(QStringLiteral("rollback"));
+    EXPECT_EQ(state, QStringLiteral("55P03"));
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Data sedang diubah di komputer lain"))) << message.toStdString();
+    EXPECT_EQ(written(), QStringList{"dipegang"});
+}

@@ -73,6 +73,13 @@ QString state(int id)
                      .arg(id));
 }
 
+// What the operator is told of a line that another desk changed since it was read.
+QString changedMeanwhile(int id)
+{
+    const QString name = value(QStringLiteral("select f_transaksi from v_keuanganmhs where f_keuangan_id = %1").arg(id));
+    return ChangedMeanwhile(QStringLiteral("Tagihan ") + name.trimmed()).message().toUpper();
+}
+
 // Every statement the windows sent to the finance and register tables since SetUp.
 QStringList writes()
 {
@@ -295,6 +302,18 @@ TEST_F(Ledger, DoubleClickAndDeleteAfterAHeaderSortAddressTheLineOfTheRow)
     w.btnHapus->click();
     EXPECT_EQ(testdb::rows(QStringLiteral("select f_keuangan_id from t_keuangan")), QStringList{"23"});
     EXPECT_EQ(column(w.Grid, ColIdShown), QStringList{"23"});
+
+    // A line paid at another desk since the ledger was read is not deleted unseen.
+    const QString told = changedMeanwhile(23);
+    testdb::exec(QStringLiteral("update t_keuangan set f_statuslunas = 1, f_tanggal = '2026-03-01', f_lokasibayar = '1',"
+                                " f_nomorbukti = 'TELLER-8' where f_keuangan_id = 23"));
+    w.Grid->SetCheckBoxState(ColCheck, 1, true);
+    testDialogs().reset();
+    testDialogs().confirmAnswers = {true};
+    w.btnHapus->click();
+    EXPECT_EQ(testDialogs().texts(), (QStringList{QStringLiteral("ANDA YAKIN SEMUA RECORD YANG DIPILIH AKAN DIHAPUS ? "), told}));
+    EXPECT_EQ(testdb::rows(QStringLiteral("select f_keuangan_id from t_keuangan")), QStringList{"23"});
+    EXPECT_EQ(w.Grid->Cells(ColStatus, 1), QStringLiteral("LUNAS"));
 }
 
 TEST_F(Ledger, HostToHostTabsFollowTheStudentNumberAndRelinkOnlyThePaymentChosenForThisStudent)
@@ -496,17 +515,6 @@ TEST(StudentLookupMembers, EachMembersPickerCodeWritesIntoThatWindow)
     }
 }
 
-namespace {
-
-// What the operator is told of a line that another desk changed since it was read.
-QString changedMeanwhile(int id)
-{
-    const QString name = value(QStringLiteral("select f_transaksi from v_keuanganmhs where f_keuangan_id = %1").arg(id));
-    return ChangedMeanwhile(QStringLiteral("Tagihan ") + name.trimmed()).message().toUpper();
-}
-
-} // namespace
-
 // Two desks on one line: desk A's dialog is open on line 11 when desk B writes it. A's save
 // then writes nothing over B's work, says which line changed, reloads the ledger and
 // closes; a save that changes nothing writes nothing.
@@ -602,7 +610,10 @@ TEST_F(Ledger, TheCombinedPaymentNeverPaysALinePaidAtAnotherDesk)
         d.btnCancel->click();
     });
     w.btnPembayarangabungan->click();
-    EXPECT_EQ(testDialogs().texts(), QStringList{told});
+    EXPECT_EQ(testDialogs().texts(),
+              (QStringList{QStringLiteral("Aplikasi hanya melakukan proses pembayaran pada tagihan terpilih saja, Yakin "
+                                          "Ingin Melanjutkan ?"),
+                           told}));
     EXPECT_EQ(testdb::rows(QStringLiteral("select concat_ws('|', f_keuangan_id, f_statuslunas, f_tanggal, f_lokasibayar,"
                                           " f_nomorbukti) from t_keuangan order by 1")),
               (QStringList{"51|0|9", "52|1|2026-03-01|1|TELLER-7"}));

@@ -2,6 +2,7 @@
 // late fine, the per-student reports and the instalment monitoring, on the real database.
 
 #include "database/formatting.h"
+#include "database/guardedwrite.h"
 #include "database/loginstate.h"
 #include "finance/ledgergrid.h"
 #include "finance/periodheader.h"
@@ -241,6 +242,32 @@ TEST_F(Slips, AnAgreementChecksItsSumsAndItsLetterShowsTheWaiverAndNoDeadlineFor
             EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected << "\n" << text.toStdString();
         d.btnTutup->click();
     });
+}
+
+// Two desks on one agreement: another desk saves the instalments while this dialog is open.
+// This save then writes nothing over them, says so and shows the agreement as it is now;
+// the dialog stays open.
+TEST_F(Slips, AnAgreementSavedAtAnotherDeskMeanwhileIsNotOverwritten)
+{
+    TfrmRegistrasiMhsCicil w;
+    setPeriod(w);
+    lookUp(w, QStringLiteral("C.01"));
+    ModalScripts modal;
+    modal.on<TfrmRegistrasiMhsCicil1>(QStringLiteral("TfrmRegistrasiMhsCicil1"), [](TfrmRegistrasiMhsCicil1 &d) {
+        agreement("1000000, 1000000, 1000000", "null, null, null", "2000000, 0, 0");
+        d.edtBayarCicilan1->setText(QStringLiteral("3000000"));
+        d.edtBayarCicilan2->setText(QStringLiteral("0"));
+        d.edtBayarCicilan3->setText(QStringLiteral("0"));
+        d.edtCicilanDPP_1->setText(QStringLiteral("2000000"));
+        d.btnSimpan->click();
+        EXPECT_EQ(testDialogs().texts(),
+                  QStringList{ChangedMeanwhile(QStringLiteral("Perjanjian cicilan")).message().toUpper()});
+        EXPECT_EQ(d.edtBayarCicilan1->text(), QStringLiteral("1000000"));
+        EXPECT_TRUE(d.isVisible() || d.result() == 0);
+        d.btnTutup->click();
+    });
+    w.btnPerjanjianClick();
+    EXPECT_EQ(agreementRow(), QStringLiteral("3000000|1000000|1000000|1000000|2000000|2000000|0|0|-|-"));
 }
 
 TEST_F(Slips, TheAgreementIsPreparedAtOpeningAndAnEmptyOneGoesAtEveryClose)
