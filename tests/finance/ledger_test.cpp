@@ -561,12 +561,14 @@ TEST_F(Ledger, TheDialogNeverOverwritesALineChangedAtAnotherDesk)
         EXPECT_EQ(testDialogs().texts(), c.told ? QStringList{told} : QStringList{});
         // The ledger shows what the database holds now.
         EXPECT_EQ(findRow(w.Grid, ColIdShown, QStringLiteral("11")) > 0, !c.state.isEmpty());
-        if (!c.state.isEmpty())
+        if (!c.state.isEmpty()) {
             EXPECT_EQ(w.Grid->Cells(ColStatus, findRow(w.Grid, ColIdShown, QStringLiteral("11"))),
                       c.state.startsWith(u'1') ? QStringLiteral("LUNAS") : QStringLiteral("-"));
-        if (!c.told)
+        }
+        if (!c.told) {
             EXPECT_EQ(value(QStringLiteral("select f_keterangan from t_keuangan where f_keuangan_id = 11")),
                       QStringLiteral("cicilan kedua"));
+        }
     }
 
     // Saving with nothing changed writes nothing.
