@@ -54,6 +54,15 @@ void markLine(const QString &lineId, const QString &name, const LineLoaded &load
     update.runAlways();
 }
 
+// The line's payment as showLine read it.
+LineLoaded loadedLine(const QLineEdit *lineDate)
+{
+    const QStringList v = lineDate->property("loaded").toStringList();
+    if (v.size() != 3)
+        return {};
+    return {v[0], v[1], v[2]};
+}
+
 void payInFull(const QString &lineId, const QString &name, const LineLoaded &loaded)
 {
     markLine(lineId, name, loaded, paymentDateToday(), QStringLiteral("Y"), QStringLiteral("f_nilaisaldo"),
@@ -172,10 +181,10 @@ void TApplicantPaymentPanel::showLine(bool bpp, const Dataset &row)
         f.date->setToolTip(QString());
         return;
     }
-    (bpp ? bppLoaded_ : dppLoaded_) = {loadedValue(row.FieldByName(QStringLiteral("f_tanggalbayar"))),
-                                       loadedValue(row.FieldByName(QStringLiteral("f_statuslunas"))),
-                                       loadedValue(row.FieldByName(QStringLiteral("f_jumlahbayar")))};
     f.date->setText(panelCell(row, "f_tanggalbayar"));
+    // What the actions hold to, kept with the line's key (the three columns are never NULL).
+    f.date->setProperty("loaded", QStringList{panelCell(row, "f_tanggalbayar"), panelCell(row, "f_statuslunas"),
+                                              panelCell(row, "f_jumlahbayar")});
     f.date->setToolTip(panelCell(row, "f_keuangancamaru_id"));
     f.status->setText(panelCell(row, "f_statuslunas"));
     paintStatus(f.status, QStringLiteral("Y"));
@@ -219,7 +228,7 @@ void TApplicantPaymentPanel::PayBpp()
 {
     act(edtTglBPP, edtStatusBPP, QStringLiteral("Y"), QStringLiteral("Tagihan BPP Sudah Lunas"), PayQuestion,
         [this](const QString &line) {
-            payInFull(line, BppLine, bppLoaded_);
+            payInFull(line, BppLine, loadedLine(edtTglBPP));
             setRegistered(edtNama->toolTip(), 1);
         });
 }
@@ -228,7 +237,7 @@ void TApplicantPaymentPanel::DeleteBpp()
 {
     act(edtTglBPP, edtStatusBPP, QStringLiteral("T"), QStringLiteral("Tagihan BPP Belum Lunas"), DeleteQuestion,
         [this](const QString &line) {
-            deletePayment(line, BppLine, bppLoaded_);
+            deletePayment(line, BppLine, loadedLine(edtTglBPP));
             if (mode_.deleteUnregisters)
                 setRegistered(edtNama->toolTip(), 0);
         });
@@ -237,13 +246,13 @@ void TApplicantPaymentPanel::DeleteBpp()
 void TApplicantPaymentPanel::PayDpp()
 {
     act(edtTglDPP, edtStatusDPP, QStringLiteral("Y"), QStringLiteral("Tagihan DPP Sudah Lunas"), PayQuestion,
-        [this](const QString &line) { payInFull(line, DppLine, dppLoaded_); });
+        [this](const QString &line) { payInFull(line, DppLine, loadedLine(edtTglDPP)); });
 }
 
 void TApplicantPaymentPanel::DeleteDpp()
 {
     act(edtTglDPP, edtStatusDPP, QStringLiteral("T"), QStringLiteral("Tagihan DPP Belum Lunas"), DeleteQuestion,
-        [this](const QString &line) { deletePayment(line, DppLine, dppLoaded_); });
+        [this](const QString &line) { deletePayment(line, DppLine, loadedLine(edtTglDPP)); });
 }
 
 void TApplicantPaymentPanel::EnterInstalment()
@@ -258,7 +267,7 @@ void TApplicantPaymentPanel::EnterInstalment()
     const QString amount = edtCicilan->text();
     act(edtTglDPP, edtStatusDPP, QStringLiteral("Y"), QStringLiteral("Tagihan DPP Sudah Dibayar"),
         QStringLiteral("Anda Yakin Ingin Posting Cicilan Tagihan ini ? "), [this, amount](const QString &line) {
-            markLine(line, DppLine, dppLoaded_, paymentDateToday(), QStringLiteral("Y"), QStringLiteral(":jumlahbayar"),
+            markLine(line, DppLine, loadedLine(edtTglDPP), paymentDateToday(), QStringLiteral("Y"), QStringLiteral(":jumlahbayar"),
                      QStringLiteral("MANUAL"), amount);
         });
 }

@@ -87,7 +87,6 @@ private:
     void act(QLineEdit *lineDate, QLineEdit *status, const QString &refusedWhen, const QString &refusal,
              const QString &question, const std::function<void(const QString &lineId)> &statements);
     PanelMode mode_;
-    LineLoaded bppLoaded_, dppLoaded_;
 };
 
 // Adds the panel to a window's layout with "&Tutup" below it at the right; returns the button.
