@@ -38,6 +38,7 @@ struct ImportReport {
     QString source;
     int walked = 0;     // lines handed to the step
     int kept = 0;       // lines whose work stays in the database
+    int passed = 0;     // of the kept lines, those the step passed over (nothing to record)
     bool committed = false;
     QList<ImportRefusal> refusals;
 
