@@ -182,12 +182,12 @@ TEST_F(ResultFiles, AnotherBanksFileInTheBniWindowIsRefusedLineByLineAndReported
     EXPECT_EQ(r.passed, 1); // the empty line
     ASSERT_EQ(r.refusals.size(), 4);
     EXPECT_EQ(r.refusals[0].line, 1);
-    EXPECT_TRUE(r.refusals[0].reason.contains(QStringLiteral("BUKAN BARIS HASIL BNI"))) << r.refusals[0].reason;
+    EXPECT_TRUE(r.refusals[0].reason.contains(QStringLiteral("BUKAN BARIS HASIL BNI"))) << r.refusals[0].reason.toStdString();
     EXPECT_EQ(value(QStringLiteral("select count(*) from t_spc_bni_import")), QStringLiteral("0"));
     const QStringList lines = reportLines(w);
     ASSERT_FALSE(lines.isEmpty());
-    EXPECT_TRUE(lines.last().endsWith(QStringLiteral("5 baris dibaca, 0 disimpan, 1 dilewati, 4 ditolak"))) << lines.last();
-    EXPECT_TRUE(lines.first().startsWith(QStringLiteral("Baris 1 : BUKAN BARIS HASIL BNI"))) << lines.first();
+    EXPECT_TRUE(lines.last().endsWith(QStringLiteral("5 baris dibaca, 0 disimpan, 1 dilewati, 4 ditolak"))) << lines.last().toStdString();
+    EXPECT_TRUE(lines.first().startsWith(QStringLiteral("Baris 1 : BUKAN BARIS HASIL BNI"))) << lines.first().toStdString();
 }
 
 TEST_F(ResultFiles, AFaultyBniLineIsRefusedAloneAndASecondPaymentOfAPaidBillIsAnOverpayment)
@@ -206,9 +206,9 @@ TEST_F(ResultFiles, AFaultyBniLineIsRefusedAloneAndASecondPaymentOfAPaidBillIsAn
         ASSERT_EQ(r.refusals.size(), 2);
         // An impossible paid date and a student number wider than its column: each line alone.
         EXPECT_EQ(r.refusals[0].line, 2);
-        EXPECT_TRUE(r.refusals[0].reason.contains(QStringLiteral("PAID DATE TIDAK SAH"))) << r.refusals[0].reason;
+        EXPECT_TRUE(r.refusals[0].reason.contains(QStringLiteral("PAID DATE TIDAK SAH"))) << r.refusals[0].reason.toStdString();
         EXPECT_EQ(r.refusals[1].line, 3);
-        EXPECT_TRUE(r.refusals[1].reason.contains(QStringLiteral("PAYEE_ID"))) << r.refusals[1].reason;
+        EXPECT_TRUE(r.refusals[1].reason.contains(QStringLiteral("PAYEE_ID"))) << r.refusals[1].reason.toStdString();
     }
     EXPECT_FALSE(w.import->memo->isVisibleTo(&w));
     EXPECT_TRUE(w.Grid->isVisibleTo(&w));
@@ -247,7 +247,7 @@ TEST_F(ResultFiles, MandiriReferencesAreKeptWholeAndAPaidBillLeavesTheNextFile)
     EXPECT_EQ(r.kept - r.passed, 2);
     ASSERT_EQ(r.refusals.size(), 1);
     EXPECT_EQ(r.refusals[0].line, 4);
-    EXPECT_TRUE(r.refusals[0].reason.contains(QStringLiteral("TANGGAL TIDAK SAH"))) << r.refusals[0].reason;
+    EXPECT_TRUE(r.refusals[0].reason.contains(QStringLiteral("TANGGAL TIDAK SAH"))) << r.refusals[0].reason.toStdString();
     // Two references alike in their first 40 characters are two payments.
     EXPECT_EQ(testdb::rows(QStringLiteral("select f_referensi from t_bankmandiri_import_csv_herregistrasi order by 1")),
               (QStringList{"MDR-HERREG-20260105-KARSAPURA-CABANG-UTAMA-0001",
