@@ -104,6 +104,18 @@ language sql stable parallel safe as $$
      and k.f_jeniskeuangan_id = any (fn_spc_jeniskeuangan())
 $$;
 
+-- Whether a student's period is paid: it has bill lines of the ten fee types and nothing
+-- of them is open.
+create or replace function fn_spc_lunas(mahasiswa_id integer, thakad text, semester smallint, perkuliahan smallint)
+returns boolean
+language sql stable parallel safe as $$
+  select exists (select 1 from t_keuangan k
+                  where k.f_mahasiswa_id = fn_spc_lunas.mahasiswa_id and k.f_thakad = thakad
+                    and k.f_semester = semester and k.f_perkuliahan = perkuliahan
+                    and k.f_jeniskeuangan_id = any (fn_spc_jeniskeuangan()))
+     and fn_spc_sisatagihan(mahasiswa_id, thakad, semester, perkuliahan) <= 0
+$$;
+
 -- The prepared bills with the period's current due date (none without one). A bill with
 -- nothing left open (paid at the other bank or at the desk since the run) is no bill
 -- any more: the next file does not offer it.
@@ -117,7 +129,7 @@ select e.f_spc_bni_export_id, e.f_mahasiswa_id, e.f_jurusan_id, e.f_progdi_id, e
   from t_spc_bni_export e
   left join t_bataspembayaranregistrasi b
          on (b.f_thakad, b.f_semester, b.f_perkuliahan) = (e.f_thakad, e.f_semester, e.f_perkuliahan)
- where fn_spc_sisatagihan(e.f_mahasiswa_id, e.f_thakad, e.f_semester, e.f_perkuliahan) > 0;
+ where not fn_spc_lunas(e.f_mahasiswa_id, e.f_thakad, e.f_semester, e.f_perkuliahan);
 
 -- The bill run of one department, programme and period: one bill per student of the
 -- programme with open bill lines of the ten fee types in the period. A student billed
@@ -186,7 +198,7 @@ begin
   delete from t_spc_bni_export e
    where e.f_jurusan_id = fn_spc_tagihan.jurusan_id and e.f_progdi_id = fn_spc_tagihan.progdi_id
      and (e.f_thakad, e.f_semester, e.f_perkuliahan) = (thakad, semester, perkuliahan)
-     and fn_spc_sisatagihan(e.f_mahasiswa_id, e.f_thakad, e.f_semester, e.f_perkuliahan) <= 0
+     and fn_spc_lunas(e.f_mahasiswa_id, e.f_thakad, e.f_semester, e.f_perkuliahan)
      and not exists (select 1 from t_spc_bni_import i where i.f_spc_bni_export_id = e.f_spc_bni_export_id)
      and not exists (select 1 from t_bankmandiri_import_csv_herregistrasi m where m.f_nim = e.f_billing_no);
   return jumlah;

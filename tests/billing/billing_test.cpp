@@ -253,7 +253,7 @@ TEST_F(Billing, ProcessingWithoutAStudentOrWithoutABillSendsNothing)
     clickButton(&w, "btnProses");
     EXPECT_EQ(status(9203), QStringLiteral("BELUM REGISTRASI"));
     // A press that registers nothing says why.
-    EXPECT_EQ(testDialogs().texts(), QStringList{QStringLiteral("Tidak Ada Tagihan Pada Periode Ini, Tidak Ada Yang Diregistrasi")});
+    EXPECT_EQ(testDialogs().texts(), QStringList{QStringLiteral("TIDAK ADA TAGIHAN PADA PERIODE INI, TIDAK ADA YANG DIREGISTRASI")});
     testDialogs().reset();
     TfrmCutiMhs c;
     lookUp(c, QStringLiteral("B.03"));
@@ -316,7 +316,7 @@ TEST_F(Billing, APaidPeriodIsRegisteredWhetherTheReductionCameBeforeOrAfterThePa
 
         // A second press registers nothing new and says so.
         clickButton(&w, "btnProses");
-        EXPECT_EQ(testDialogs().texts(), QStringList{QStringLiteral("Mahasiswa Sudah Teregistrasi Pada Periode Ini")});
+        EXPECT_EQ(testDialogs().texts(), QStringList{QStringLiteral("MAHASISWA SUDAH TEREGISTRASI PADA PERIODE INI")});
         testDialogs().reset();
     }
 }
