@@ -1,9 +1,12 @@
 #include "bank/resultimport.h"
 
 #include "database/dialogs.h"
+#include "database/errors.h"
 #include "database/statements.h"
 #include "finance/reportpanel.h"
+#include "platform/linefile.h"
 #include "platform/resultlines.h"
+#include "platform/unitMessage.h"
 #include "platform/widgets.h"
 
 #include <QApplication>
@@ -11,7 +14,8 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-TResultFileImport::TResultFileImport(QWidget *window, QVBoxLayout *layout, QWidget *covered) : covered_(covered)
+TResultFileImport::TResultFileImport(QWidget *window, QVBoxLayout *layout, QWidget *covered)
+    : window_(window), covered_(covered)
 {
     memoProses = new QLineEdit(window);
     memoProses->setObjectName(QStringLiteral("memoProses"));
@@ -31,34 +35,65 @@ QString TResultFileImport::fileFilter()
     return QStringLiteral("CSV Files|*.csv|Text Files|*.txt|All Files|*.*");
 }
 
+bool TResultFileImport::passedOver(const QString &answer)
+{
+    return answer.startsWith(QLatin1String("DILEWATI"));
+}
+
 bool TResultFileImport::importChosenFile(const QString &statement)
 {
     const QString path = dialogs().openFile(QString(), QString(), fileFilter());
     if (path.isEmpty())
         return false;
-    importFile(path, statement);
+    showImportReport(importLines(path, statement), window_);
     return true;
 }
 
 int TResultFileImport::importFile(const QString &path, const QString &statement)
 {
+    return importLines(path, statement).walked;
+}
+
+ImportReport TResultFileImport::importLines(const QString &path, const QString &statement)
+{
     WaitCursor wait;
     // The whole file is read (and a file that is no text refused) before anything is sent.
-    const ResultLines file = ResultLines::read(path);
+    const ResultLines read = ResultLines::read(path);
+    LineFile file;
+    file.file = read.file;
+    file.lines = read.lines;
+
+    // The lists cover the grid only while the run lasts, however it ends.
+    struct Shown {
+        TResultFileImport *import;
+        ~Shown()
+        {
+            import->memo->clear();
+            import->memoProses->clear();
+            import->showLists(false);
+        }
+    } shown{this};
     showLists(true);
     memo->setPlainText(file.lines.join(u'\n'));
-    int sent = 0;
-    for (const QString &line : file.lines) {
+
+    ImportRun run;
+    run.mode = ImportRun::PerLine;
+    run.skipEmptyLines = false; // every line goes to the database, an empty one too
+    int passed = 0;
+    lastReport = run.run(file, [&](int, const QString &line) {
         memoProses->setText(line);
         QApplication::processEvents();
-        // An empty line goes as empty text, never as NULL.
-        execNative(statement, {{QStringLiteral("data"), line.isNull() ? QStringLiteral("") : line}});
-        ++sent;
-    }
-    memo->clear();
-    memoProses->clear();
-    showLists(false);
-    return sent;
+        // An empty line goes as empty text, never as NULL. One statement per line; its
+        // answer says what became of the line.
+        const QString answer =
+            nativeValue(statement, {{QStringLiteral("data"), line.isNull() ? QStringLiteral("") : line}});
+        if (passedOver(answer))
+            ++passed;
+        else if (!answer.isEmpty())
+            throw TarveloError(answer);
+    });
+    lastReport.passed = passed;
+    return lastReport;
 }
 
 void TResultFileImport::showLists(bool on)
@@ -67,4 +102,40 @@ void TResultFileImport::showLists(bool on)
     memoProses->setVisible(on);
     if (covered_)
         covered_->setVisible(!on);
+}
+
+QStringList overpaymentLines(const QString &bank, const StatementParams &period)
+{
+    StatementParams p = period;
+    p.append({QStringLiteral("bank"), bank});
+    QString sql = QStringLiteral("select f_billing_no, f_payee_id, f_nama, f_nominal, f_referensi, f_tanggal "
+                                 "from v_spc_kelebihanbayar where f_bank = :bank");
+    for (const auto &param : period)
+        if (param.first == QLatin1String("thakad"))
+            sql += QStringLiteral(" and f_thakad = :thakad");
+        else if (param.first == QLatin1String("semester"))
+            sql += QStringLiteral(" and f_semester = cint2(:semester)");
+    sql += QStringLiteral(" order by f_billing_no, f_id");
+    QStringList out;
+    for (Dataset r = nativeRows(sql, p); !r.Eof(); r.Next()) {
+        QStringList fields;
+        for (const char *name : {"f_billing_no", "f_payee_id", "f_nama", "f_nominal", "f_referensi", "f_tanggal"})
+            fields.append(r.FieldByName(QLatin1String(name)).asString());
+        out.append(fields.join(QStringLiteral(" | ")));
+    }
+    return out;
+}
+
+void showOverpayments(QWidget *parent, const QString &bank, const StatementParams &period)
+{
+    const QStringList lines = overpaymentLines(bank, period);
+    if (lines.isEmpty())
+        return;
+    auto *memo = new TfrmMessage(parent);
+    memo->setAttribute(Qt::WA_DeleteOnClose);
+    memo->addLine(QStringLiteral("PEMBAYARAN LEBIH: TAGIHAN SUDAH LUNAS, TIDAK DIPROSES, UNTUK DIKEMBALIKAN"));
+    memo->addLine(QStringLiteral("BILLING NO | NIM | NAMA | NOMINAL | REFERENSI | TANGGAL"));
+    for (const QString &line : lines)
+        memo->addLine(line);
+    memo->show();
 }

@@ -5,9 +5,16 @@
 // (the header line and empty lines too; the database alone knows the bank's layout).
 // Events are processed between lines, so the screen follows the run.
 //
-// A refused file (unreadable, not text) stops before anything is sent. A line the
-// database refuses stops the run with the default error box: the lines before it stay
-// recorded and the lists stay shown. After a whole run the lists are emptied and hidden.
+// The function answers each line with a text: empty when the line was recorded, a text
+// starting "DILEWATI" when it was passed over (a header, an empty line, a payment
+// recorded before), any other text the reason the line is refused. A refused line stands
+// alone: the run goes on with the next one. Afterwards the run's report (lines taken,
+// passed over and refused, each refused line with its reason) is shown in the message
+// window. A refused file (unreadable, not text) stops before anything is sent. However
+// the run ends, the lists are emptied and hidden again.
+
+#include "database/statements.h"
+#include "platform/importrun.h"
 
 #include <QString>
 
@@ -23,16 +30,32 @@ public:
 
     // The open dialog's filters.
     static QString fileFilter();
-    // Asks for a file and imports it with `statement` (one ":data" parameter); false when
-    // the operator chose none.
+    // Asks for a file, imports it with `statement` (one ":data" parameter) and shows the
+    // report; false when the operator chose none.
     bool importChosenFile(const QString &statement);
+    // Imports the file and returns the run's report (no window shown).
+    ImportReport importLines(const QString &path, const QString &statement);
     // Returns the lines sent.
     int importFile(const QString &path, const QString &statement);
+
+    // The answer prefix of a line passed over.
+    static bool passedOver(const QString &answer);
 
     QPlainTextEdit *memo;
     QLineEdit *memoProses;
 
+    // The report of the last run (shown by importChosenFile).
+    ImportReport lastReport;
+
 private:
     void showLists(bool on);
+    QWidget *window_;
     QWidget *covered_;
 };
+
+// The payments of one bank ("BNI" or "MANDIRI") left unprocessed because their bill had
+// nothing open any more: money to refund, one line each (billing number, student number,
+// name, amount, the bank's reference, date). `period` may narrow them by :thakad and
+// :semester. Shown after a registration run in the message window when there are any.
+QStringList overpaymentLines(const QString &bank, const StatementParams &period = {});
+void showOverpayments(QWidget *parent, const QString &bank, const StatementParams &period = {});

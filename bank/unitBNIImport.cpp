@@ -104,6 +104,7 @@ bool TfrmBNIImport::btnExportClick()
 
 void TfrmBNIImport::btnProsesClick()
 {
-    confirmAndRun(QStringLiteral(" - PROSES INI AKAN MELAKUKAN VALIDASI PEMBAYARAN DARI SPC BNI ?"),
-                  QStringLiteral("select fn_registrasi_mahasiswa_spc()"), {});
+    if (confirmAndRun(QStringLiteral(" - PROSES INI AKAN MELAKUKAN VALIDASI PEMBAYARAN DARI SPC BNI ?"),
+                      QStringLiteral("select fn_registrasi_mahasiswa_spc()"), {}))
+        showOverpayments(this, QStringLiteral("BNI"));
 }

@@ -2,7 +2,9 @@
 // The bank BNI's result files: every line goes whole to the database (fn_spc_import),
 // the window lists the recorded results of one department, programme and period (the
 // processed ones green), and the validation registers the paying students of everything
-// imported (fn_registrasi_mahasiswa_spc).
+// imported (fn_registrasi_mahasiswa_spc). Each import run ends with its report (lines
+// taken, passed over, refused with their reasons); a run that leaves payments of bills
+// with nothing open lists them as overpayments for a refund.
 
 #include "bank/spcbniwindow.h"
 

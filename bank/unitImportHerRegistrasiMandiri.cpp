@@ -107,11 +107,12 @@ void TfrmImportTransaksiMandiri::btnProsesClick()
     if (!Confirm(QStringLiteral("   PERHATIAN !!! \r\n - PROSES INI AKAN MELAKUKAN VALIDASI PEMBAYARAN HER "
                                 "REGISTRASI DARI BANK MANDIRI ?")))
         return;
+    const StatementParams period = {{QStringLiteral("thakad"), cmbThakad->currentText()},
+                                    {QStringLiteral("semester"), cmbSemester->currentIndex() + 1}};
     {
         WaitCursor wait;
-        execNative(QStringLiteral("select fn_registrasi_mahasiswa_bankmandiri(:thakad, cint2(:semester))"),
-                   {{QStringLiteral("thakad"), cmbThakad->currentText()},
-                    {QStringLiteral("semester"), cmbSemester->currentIndex() + 1}});
+        execNative(QStringLiteral("select fn_registrasi_mahasiswa_bankmandiri(:thakad, cint2(:semester))"), period);
     }
     btnBrowseClick();
+    showOverpayments(this, QStringLiteral("MANDIRI"), period);
 }

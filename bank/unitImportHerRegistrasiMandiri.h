@@ -3,6 +3,8 @@
 // (fn_spc_mandiri_herregistrasi_import), the window lists the recorded payments of one
 // payment date (those not yet registered yellow), and the registration run registers the
 // paying students for the window's own period (fn_registrasi_mahasiswa_bankmandiri).
+// Each import run ends with its report; a payment of a bill with nothing open stays
+// unregistered and is listed after the run as an overpayment for a refund.
 
 #include <QWidget>
 

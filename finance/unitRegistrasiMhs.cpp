@@ -1,6 +1,7 @@
 #include "finance/unitRegistrasiMhs.h"
 
 #include "database/loginstate.h"
+#include "database/messages.h"
 #include "database/money.h"
 #include "database/textroutines.h"
 #include "platform/handlers.h"
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QStringList>
 
 TfrmRegistrasiMhs::TfrmRegistrasiMhs(QWidget *parent)
     : TFeeTypeDesk(parent, "frmRegistrasiMhs", QStringLiteral("Input Registrasi Mahasiswa"), "TfrmRegistrasiMhs",
@@ -57,11 +59,14 @@ void TfrmRegistrasiMhs::btnProsesClick()
 {
     if (studentId().isEmpty())
         return;
+    const bool wasActive = edtStatus->text() == u"AKTIF";
+    int sent = 0;
     // One call per fee type with a bill, the bill as digits; the rows before an error
     // stay registered.
     for (int r = 1; r < Grid->RowCount() && !Grid->IsEmptyList(); ++r) {
         if (Grid->Cells(3, r) == u"0")
             continue;
+        ++sent;
         StatementParams p = studentParams();
         p << StatementParams{{QStringLiteral("perkuliahan"), 1},
                              {QStringLiteral("jeniskeuangan"), Grid->Cells(1, r).toInt()},
@@ -74,4 +79,24 @@ void TfrmRegistrasiMhs::btnProsesClick()
                    p);
     }
     LoadStudent();
+    if (edtStatus->text() == u"AKTIF" && !wasActive)
+        return;
+    // A press that registers nothing says why.
+    if (wasActive)
+        ShowMsg(QStringLiteral("Mahasiswa Sudah Teregistrasi Pada Periode Ini"), 1);
+    else if (edtStatus->text() == u"CUTI")
+        ShowMsg(QStringLiteral("Mahasiswa Cuti Pada Periode Ini, Tidak Diregistrasi"), 0);
+    else if (sent == 0)
+        ShowMsg(QStringLiteral("Tidak Ada Tagihan Pada Periode Ini, Tidak Ada Yang Diregistrasi"), 0);
+    else
+        ShowMsg(QStringLiteral("Mahasiswa Belum Teregistrasi: Masih Ada Tagihan Yang Belum Lunas ") + openFeeTypes(), 0);
+}
+
+QString TfrmRegistrasiMhs::openFeeTypes() const
+{
+    QStringList names;
+    for (int r = 1; r < Grid->RowCount() && !Grid->IsEmptyList(); ++r)
+        if (Money::fromNumeric(StripSeparators(Grid->Cells(3, r))) != Money::fromNumeric(StripSeparators(Grid->Cells(4, r))))
+            names.append(Grid->Cells(2, r));
+    return names.isEmpty() ? QString() : QStringLiteral("(") + names.join(QStringLiteral(", ")) + QStringLiteral(")");
 }

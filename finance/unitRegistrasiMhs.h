@@ -18,4 +18,9 @@ public:
 protected:
     void studentCleared() override;
     void studentLoaded() override;
+
+private:
+    // The fee types whose bill is not paid in full, for the message of a press that
+    // registered nothing.
+    QString openFeeTypes() const;
 };

@@ -103,8 +103,12 @@ QStringList ImportReport::messageLines() const
         out.append(QStringLiteral("Baris %1 : %2").arg(r.line).arg(r.reason.simplified()));
     if (!refusals.isEmpty())
         out.append(QString());
-    out.append(QStringLiteral("%1 : %2 baris dibaca, %3 disimpan, %4 ditolak")
-                   .arg(source).arg(walked).arg(kept).arg(refusals.size()));
+    if (passed > 0)
+        out.append(QStringLiteral("%1 : %2 baris dibaca, %3 disimpan, %4 dilewati, %5 ditolak")
+                       .arg(source).arg(walked).arg(kept - passed).arg(passed).arg(refusals.size()));
+    else
+        out.append(QStringLiteral("%1 : %2 baris dibaca, %3 disimpan, %4 ditolak")
+                       .arg(source).arg(walked).arg(kept).arg(refusals.size()));
     if (!committed)
         out.append(QStringLiteral("Tidak ada data yang disimpan."));
     return out;

@@ -40,6 +40,7 @@ struct ImportReport {
     int kept = 0;       // lines whose work stays in the database
     bool committed = false;
     QList<ImportRefusal> refusals;
+    int passed = 0;     // of the kept lines, those the step passed over (nothing to record)
 
     // The run's report as the message window lists it: one line per refusal (a message
     // of several lines joined into one), then the counts.

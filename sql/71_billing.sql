@@ -321,8 +321,10 @@ $$;
 
 -- Pays what remains of one fee type's bill in the period: every unpaid line of it
 -- (credits included) is marked paid at the finance desk with a proof number. Nothing
--- remains: nothing is paid. An amount below what remains is refused. Once the whole
--- period is paid the period is registered 'A'. Returns the amount paid.
+-- remains: nothing is paid, and an unpaid credit (a reduction granted after the bill was
+-- paid) is settled against what was paid, so the order of payment and reduction does not
+-- matter. An amount below what remains is refused. Once the whole period is paid the
+-- period is registered 'A'. Returns the amount paid.
 create or replace function fn_registrasimhs(mahasiswa_id integer, thakad text, semester smallint,
                                             perkuliahan smallint, jeniskeuangan integer, bayaran numeric,
                                             username text, komputer text)
@@ -342,17 +344,14 @@ begin
   if sisa > 0 and bayaran < sisa then
     raise exception 'JUMLAH BAYAR % KURANG DARI SISA TAGIHAN %', bayaran, sisa using errcode = '22023';
   end if;
-  if sisa > 0 then
-    update t_keuangan k
-       set f_statuslunas = 1, f_statuskirim = 0, f_tanggal = current_date, f_lokasibayar = '1',
-           f_nomorbukti = 'REG-' || to_char(now(), 'YYYYMMDD') || '-' || k.f_keuangan_id,
-           f_userupdate = username, f_komputer = komputer, f_tanggalupdate = now()
-     where k.f_mahasiswa_id = fn_registrasimhs.mahasiswa_id and k.f_thakad = thakad
-       and k.f_semester = semester and k.f_perkuliahan = perkuliahan
-       and k.f_jeniskeuangan_id = jeniskeuangan and k.f_statuslunas = 0;
-  else
-    sisa := 0;
-  end if;
+  update t_keuangan k
+     set f_statuslunas = 1, f_statuskirim = 0, f_tanggal = current_date, f_lokasibayar = '1',
+         f_nomorbukti = 'REG-' || to_char(now(), 'YYYYMMDD') || '-' || k.f_keuangan_id,
+         f_userupdate = username, f_komputer = komputer, f_tanggalupdate = now()
+   where k.f_mahasiswa_id = fn_registrasimhs.mahasiswa_id and k.f_thakad = thakad
+     and k.f_semester = semester and k.f_perkuliahan = perkuliahan
+     and k.f_jeniskeuangan_id = jeniskeuangan and k.f_statuslunas = 0;
+  sisa := greatest(sisa, 0);
   if exists (select 1 from t_keuangan k where k.f_mahasiswa_id = fn_registrasimhs.mahasiswa_id
                 and k.f_thakad = thakad and k.f_semester = semester and k.f_perkuliahan = perkuliahan)
      and not exists (select 1 from t_keuangan k where k.f_mahasiswa_id = fn_registrasimhs.mahasiswa_id

@@ -47,6 +47,9 @@ create table if not exists t_keuangancamaru (
   unique (f_camaru_id, f_kode)
 );
 
+-- The lines billed at the bank: the billing key is the applicant's receipt number followed
+-- by the bill code, one bill in the year (receipt numbers are unique per year), so a line
+-- whose applicant has no receipt number has no key and is not billed there.
 create or replace view v_keuangancamaru as
 select k.f_keuangancamaru_id, k.f_camaru_id, c.f_nama, c.f_nomorkwitansi, c.f_noujian, c.f_angkatan,
        c.f_kelompokstudi, c.f_jalurmasuk, c.f_lokasipendaftaran, c.f_progditerima, c.f_kelas, c.f_progdi_id,
@@ -54,11 +57,18 @@ select k.f_keuangancamaru_id, k.f_camaru_id, c.f_nama, c.f_nomorkwitansi, c.f_no
        k.f_tanggalbayar, k.f_statuslunas, k.f_lokasibayar
   from t_keuangancamaru k
   join t_camaru c on c.f_camaru_id = k.f_camaru_id
-  join k_tagihancamaru t on t.f_kode = k.f_kode;
+  join k_tagihancamaru t on t.f_kode = k.f_kode
+ where coalesce(c.f_nomorkwitansi, '') <> '';
 
--- The same lines as the payment windows read them.
+-- Every line as the payment windows read them (a desk pays a line with or without a key).
 create or replace view v_keuangancamaru_bayar as
-select * from v_keuangancamaru;
+select k.f_keuangancamaru_id, k.f_camaru_id, c.f_nama, c.f_nomorkwitansi, c.f_noujian, c.f_angkatan,
+       c.f_kelompokstudi, c.f_jalurmasuk, c.f_lokasipendaftaran, c.f_progditerima, c.f_kelas, c.f_progdi_id,
+       k.f_kode, t.f_komponen, t.f_nama as f_namajeniskeuangan, k.f_nilaisaldo, k.f_jumlahbayar,
+       k.f_tanggalbayar, k.f_statuslunas, k.f_lokasibayar
+  from t_keuangancamaru k
+  join t_camaru c on c.f_camaru_id = k.f_camaru_id
+  join k_tagihancamaru t on t.f_kode = k.f_kode;
 
 create or replace function fn_totaltagihancamaru(camaru_id integer) returns numeric
 language sql stable as $$
@@ -205,8 +215,10 @@ select w.id, w.f_angkatan, w.f_nomorkwitansi, w.f_nama, w.f_kelompokstudi, fn_ke
 -- ---- bank statement rows --------------------------------------------------------------------
 
 -- An amount as a bank row gives it: "1500000", "1.500.000", "1,500,000.00", "Rp 1.500.000,00",
--- with or without a trailing CR/DB. Null for anything else, and for a fraction other than
--- zero (bills are whole rupiah).
+-- with or without a trailing CR (credit). A trailing DB marks a debit (money leaving the
+-- account: a refund, a reversal), given as a negative amount. Thousands are grouped by
+-- threes ("1.234.56" is no amount). Null for anything else, and for a fraction other
+-- than zero (bills are whole rupiah).
 create or replace function fn_nominalbank(teks text) returns numeric
 language plpgsql immutable as $$
 declare
@@ -216,8 +228,10 @@ declare
   last_dot integer;
   last_comma integer;
   sep text;
+  debet boolean;
 begin
   t := regexp_replace(t, '^(IDR|RP\.?)', '');
+  debet := t ~ 'DB$';
   t := regexp_replace(t, '(CR|DB)$', '');
   if t !~ '^[0-9][0-9.,]*$' then
     return null;
@@ -240,11 +254,16 @@ begin
   else
     whole := t;
   end if;
+  -- the whole part is plain digits or groups of three behind one to three digits, all
+  -- with the one thousands separator
+  if whole !~ '^([0-9]+|[0-9]{1,3}(\.[0-9]{3})+|[0-9]{1,3}(,[0-9]{3})+)$' then
+    return null;
+  end if;
   whole := regexp_replace(whole, '[.,]', '', 'g');
   if whole !~ '^[0-9]{1,15}$' or frac !~ '^[0-9]*$' or frac ~ '[1-9]' then
     return null;
   end if;
-  return whole::numeric;
+  return case when debet then -whole::numeric else whole::numeric end;
 end
 $$;
 
@@ -279,12 +298,13 @@ language sql immutable as $$
 $$;
 
 -- What a statement row is: '' when it may be a payment, else the result text for a row
--- that is none (a heading, a summary or an empty row).
+-- that is none (a heading, a summary, an empty row, or a debit: money that left the
+-- account pays no bill, even when its description names one).
 create or replace function fn_barisbank(tanggal text, keterangan text, nominal text) returns text
 language sql immutable as $$
   select case when fn_tanggalbank(tanggal) is null or fn_nominalbank(nominal) is null
                    or btrim(coalesce(keterangan, '')) = '' then 'BUKAN TRANSAKSI'
-              when fn_nominalbank(nominal) = 0 then 'BUKAN TRANSAKSI'
+              when fn_nominalbank(nominal) <= 0 then 'BUKAN TRANSAKSI'
               else '' end
 $$;
 

@@ -93,7 +93,32 @@ language sql immutable parallel safe as $$
   select array[3, 10, 1, 9, 2, 4, 5, 6, 7, 12]
 $$;
 
--- The prepared bills with the period's current due date (none without one).
+-- What is still open of the ten fee types in a student's period.
+create or replace function fn_spc_sisatagihan(mahasiswa_id integer, thakad text, semester smallint,
+                                              perkuliahan smallint)
+returns numeric
+language sql stable parallel safe as $$
+  select coalesce(sum(k.f_nilaisaldo), 0)::numeric from t_keuangan k
+   where k.f_mahasiswa_id = fn_spc_sisatagihan.mahasiswa_id and k.f_thakad = thakad
+     and k.f_semester = semester and k.f_perkuliahan = perkuliahan and k.f_statuslunas = 0
+     and k.f_jeniskeuangan_id = any (fn_spc_jeniskeuangan())
+$$;
+
+-- Whether a student's period is paid: it has bill lines of the ten fee types and nothing
+-- of them is open.
+create or replace function fn_spc_lunas(mahasiswa_id integer, thakad text, semester smallint, perkuliahan smallint)
+returns boolean
+language sql stable parallel safe as $$
+  select exists (select 1 from t_keuangan k
+                  where k.f_mahasiswa_id = fn_spc_lunas.mahasiswa_id and k.f_thakad = thakad
+                    and k.f_semester = semester and k.f_perkuliahan = perkuliahan
+                    and k.f_jeniskeuangan_id = any (fn_spc_jeniskeuangan()))
+     and fn_spc_sisatagihan(mahasiswa_id, thakad, semester, perkuliahan) <= 0
+$$;
+
+-- The prepared bills with the period's current due date (none without one). A bill with
+-- nothing left open (paid at the other bank or at the desk since the run) is no bill
+-- any more: the next file does not offer it.
 create or replace view v_spc_export as
 select e.f_spc_bni_export_id, e.f_mahasiswa_id, e.f_jurusan_id, e.f_progdi_id, e.f_programpendidikan,
        e.f_angkatan, e.f_thakad, e.f_semester, e.f_perkuliahan, e.f_billing_no, e.f_payee_id,
@@ -103,12 +128,15 @@ select e.f_spc_bni_export_id, e.f_mahasiswa_id, e.f_jurusan_id, e.f_progdi_id, e
        e.f_autodebet_acc_d, e.f_register, b.f_duedate
   from t_spc_bni_export e
   left join t_bataspembayaranregistrasi b
-         on (b.f_thakad, b.f_semester, b.f_perkuliahan) = (e.f_thakad, e.f_semester, e.f_perkuliahan);
+         on (b.f_thakad, b.f_semester, b.f_perkuliahan) = (e.f_thakad, e.f_semester, e.f_perkuliahan)
+ where not fn_spc_lunas(e.f_mahasiswa_id, e.f_thakad, e.f_semester, e.f_perkuliahan);
 
 -- The bill run of one department, programme and period: one bill per student of the
 -- programme with open bill lines of the ten fee types in the period. A student billed
--- before gets his amounts and due date renewed, never a second bill. Returns the number
--- of bills made or renewed.
+-- before gets his amounts and due date renewed, never a second bill; a student whose
+-- period has nothing open any more loses his bill (one a bank's result line names stays
+-- as that line's record, and the file leaves it out). Returns the number of bills made
+-- or renewed.
 create or replace function fn_spc_tagihan(jurusan_id integer, progdi_id integer, thakad text, semester smallint,
                                           perkuliahan smallint)
 returns integer
@@ -167,6 +195,12 @@ begin
          f_amount_8 = excluded.f_amount_8, f_amount_9 = excluded.f_amount_9, f_amount_10 = excluded.f_amount_10,
          f_duedate = excluded.f_duedate, f_tanggalupdate = now();
   get diagnostics jumlah = row_count;
+  delete from t_spc_bni_export e
+   where e.f_jurusan_id = fn_spc_tagihan.jurusan_id and e.f_progdi_id = fn_spc_tagihan.progdi_id
+     and (e.f_thakad, e.f_semester, e.f_perkuliahan) = (thakad, semester, perkuliahan)
+     and fn_spc_lunas(e.f_mahasiswa_id, e.f_thakad, e.f_semester, e.f_perkuliahan)
+     and not exists (select 1 from t_spc_bni_import i where i.f_spc_bni_export_id = e.f_spc_bni_export_id)
+     and not exists (select 1 from t_bankmandiri_import_csv_herregistrasi m where m.f_nim = e.f_billing_no);
   return jumlah;
 end
 $$;
@@ -258,6 +292,36 @@ language sql immutable parallel safe as $$
     from regexp_matches(line || ';', '("[^"]*"|[^;]*);', 'g') with ordinality as m (f, n)
 $$;
 
+-- Answers of the result-line functions: '' when the line was recorded; a text starting
+-- "DILEWATI" when the line is passed over as no payment to record (the header line, an
+-- empty line, a payment recorded before, so a file read twice records nothing new); any
+-- other text is the reason the line is refused. A line never raises: each is taken or
+-- refused alone and the file goes on.
+create or replace function fn_spc_dilewati(alasan text) returns text
+language sql immutable parallel safe as $$
+  select 'DILEWATI: ' || alasan
+$$;
+
+-- A date (and time) of a result line, "DD/MM/YYYY" or "DD/MM/YYYY HH:MI:SS"; null when it
+-- is no date of the calendar (31/02/2026).
+create or replace function fn_spc_tanggal(teks text) returns timestamp
+language plpgsql immutable as $$
+declare
+  t text := btrim(coalesce(teks, ''));
+begin
+  if t ~ '^\d{2}/\d{2}/\d{4}$' then
+    t := t || ' 00:00:00';
+  end if;
+  if t !~ '^\d{2}/\d{2}/\d{4} \d{2}:\d{2}:\d{2}$' then
+    return null;
+  end if;
+  return make_timestamp(substr(t, 7, 4)::int, substr(t, 4, 2)::int, substr(t, 1, 2)::int,
+                        substr(t, 12, 2)::int, substr(t, 15, 2)::int, substr(t, 18, 2)::int);
+exception when others then
+  return null;
+end
+$$;
+
 -- Records one line of a BNI result file. Line layout, 31 fields joined by ";" (as the
 -- SPC bill file, its header line starting "BILLING_NO"):
 --    1 BILLING_NO   2 PAYEE_ID   3 BILL_FIRST_NAME   4 ADDRESS_1   5-9 BILL_REF_1 to 5
@@ -267,10 +331,12 @@ $$;
 --   29 BRANCH_ID   30 PAYMENT_METHOD   31 DEBET_ACCOUNT
 -- Example (tests/spc/fixtures/bni_result.csv):
 --   2025100001;3.11.25.0.01;AHMAD FAUZI;...;PAID;LUNAS;05/01/2026 10:12:00;J0001;TELLER;0101;CASH;
--- A header line, an empty line, a line of another shape, an amount that is no number, a
--- billing number no bill carries, or a journal number recorded before for that bill are
--- passed over. Returns whether the line was recorded.
-create or replace function fn_spc_import(data text) returns boolean
+-- Passed over: a header line, an empty line, the trailer line ("TOTAL;count;sum"), a
+-- journal number recorded before for that bill. Refused with the reason: a line of another shape (another bank's file), an amount
+-- that is no number, a paid date that is no date, a billing number no bill carries, a
+-- field wider than its column. Returns the answer described above.
+drop function if exists fn_spc_import(text);
+create or replace function fn_spc_import(data text) returns text
 language plpgsql as $$
 declare
   f text[];
@@ -278,48 +344,76 @@ declare
   k integer;
 begin
   if data is null or btrim(data) = '' then
-    return false;
+    return fn_spc_dilewati('BARIS KOSONG');
   end if;
   f := fn_spc_fields(data);
-  if cardinality(f) <> 31 or upper(btrim(f[1])) = 'BILLING_NO' or btrim(f[27]) = '' then
-    return false;
+  if upper(btrim(f[1])) = 'BILLING_NO' then
+    return fn_spc_dilewati('BARIS JUDUL');
+  end if;
+  if upper(btrim(f[1])) = 'TOTAL' and cardinality(f) < 31 then
+    return fn_spc_dilewati('BARIS TOTAL');
+  end if;
+  if cardinality(f) <> 31 then
+    return 'BUKAN BARIS HASIL BNI: ' || cardinality(f) || ' KOLOM, SEHARUSNYA 31';
+  end if;
+  if btrim(f[27]) = '' then
+    return 'JURNAL NUMBER KOSONG';
   end if;
   for k in 10..20 loop
     if btrim(f[k]) !~ '^\d{1,15}$' then
-      return false;
+      return 'NOMINAL KOLOM ' || k || ' TIDAK SAH: ' || f[k];
     end if;
   end loop;
+  if btrim(f[26]) <> '' and fn_spc_tanggal(f[26]) is null then
+    return 'PAID DATE TIDAK SAH: ' || f[26];
+  end if;
   select * into tagihan from t_spc_bni_export e where e.f_billing_no = btrim(f[1]);
   if not found then
-    return false;
+    return 'NOMOR TAGIHAN ' || btrim(f[1]) || ' TIDAK DITEMUKAN';
   end if;
-  insert into t_spc_bni_import (f_spc_bni_export_id, f_text, f_billing_no, f_payee_id, f_name, f_bill_reff_1,
-                                f_bill_reff_2, f_bill_reff_3, f_bill_reff_4, f_bill_reff_5, f_amount_total,
-                                f_amount_1, f_amount_2, f_amount_3, f_amount_4, f_amount_5, f_amount_6,
-                                f_amount_7, f_amount_8, f_amount_9, f_amount_10, f_status_payment,
-                                f_keterangan, f_paid_date, f_bancs_jurnal_number, f_payment_channel,
-                                f_branch_id, f_payment_method, f_debet_account)
-  values (tagihan.f_spc_bni_export_id, data, btrim(f[1]), btrim(f[2]), left(btrim(f[3]), 100),
-          left(f[5], 100), left(f[6], 100), left(f[7], 100), left(f[8], 100), left(f[9], 100),
-          btrim(f[10])::numeric, btrim(f[11])::numeric, btrim(f[12])::numeric, btrim(f[13])::numeric,
-          btrim(f[14])::numeric, btrim(f[15])::numeric, btrim(f[16])::numeric, btrim(f[17])::numeric,
-          btrim(f[18])::numeric, btrim(f[19])::numeric, btrim(f[20])::numeric, left(btrim(f[24]), 20),
-          left(btrim(f[25]), 200), left(btrim(f[26]), 30), left(btrim(f[27]), 40), left(btrim(f[28]), 40),
-          left(btrim(f[29]), 40), left(btrim(f[30]), 40), left(btrim(f[31]), 40))
-  on conflict on constraint t_spc_bni_import_jurnal do nothing;
-  return found;
+  if length(btrim(f[2])) > 20 then
+    return 'PAYEE_ID LEBIH DARI 20 KARAKTER: ' || btrim(f[2]);
+  end if;
+  if length(btrim(f[27])) > 40 then
+    return 'JURNAL NUMBER LEBIH DARI 40 KARAKTER: ' || btrim(f[27]);
+  end if;
+  begin
+    insert into t_spc_bni_import (f_spc_bni_export_id, f_text, f_billing_no, f_payee_id, f_name, f_bill_reff_1,
+                                  f_bill_reff_2, f_bill_reff_3, f_bill_reff_4, f_bill_reff_5, f_amount_total,
+                                  f_amount_1, f_amount_2, f_amount_3, f_amount_4, f_amount_5, f_amount_6,
+                                  f_amount_7, f_amount_8, f_amount_9, f_amount_10, f_status_payment,
+                                  f_keterangan, f_paid_date, f_bancs_jurnal_number, f_payment_channel,
+                                  f_branch_id, f_payment_method, f_debet_account)
+    values (tagihan.f_spc_bni_export_id, data, btrim(f[1]), btrim(f[2]), left(btrim(f[3]), 100),
+            left(f[5], 100), left(f[6], 100), left(f[7], 100), left(f[8], 100), left(f[9], 100),
+            btrim(f[10])::numeric, btrim(f[11])::numeric, btrim(f[12])::numeric, btrim(f[13])::numeric,
+            btrim(f[14])::numeric, btrim(f[15])::numeric, btrim(f[16])::numeric, btrim(f[17])::numeric,
+            btrim(f[18])::numeric, btrim(f[19])::numeric, btrim(f[20])::numeric, left(btrim(f[24]), 20),
+            left(btrim(f[25]), 200), left(btrim(f[26]), 30), btrim(f[27]), left(btrim(f[28]), 40),
+            left(btrim(f[29]), 40), left(btrim(f[30]), 40), left(btrim(f[31]), 40))
+    on conflict on constraint t_spc_bni_import_jurnal do nothing;
+    if not found then
+      return fn_spc_dilewati('JURNAL ' || btrim(f[27]) || ' SUDAH TERCATAT');
+    end if;
+  exception when others then
+    -- whatever else the line holds that the table refuses: this line alone is refused
+    return 'BARIS DITOLAK: ' || sqlerrm;
+  end;
+  return '';
 end
 $$;
 
 -- Registers the students of every recorded, unprocessed BNI payment: a payment that
 -- covers what is still open of its bill pays the open lines of the ten fee types at
 -- BNI (place "3") and registers the period once it is paid whole; it is then marked
--- processed. A payment short of what is open stays unprocessed. Returns the payments
--- processed.
+-- processed. A payment short of what is open stays unprocessed, and so does a payment
+-- for a bill with nothing left open (paid before): that one is an overpayment to be
+-- refunded (v_spc_kelebihanbayar). Returns the payments processed.
 create or replace function fn_registrasi_mahasiswa_spc() returns integer
 language plpgsql as $$
 declare
   r record;
+  sisa numeric;
   jumlah integer := 0;
 begin
   for r in select i.f_spc_bni_import_id, i.f_amount_total, e.f_mahasiswa_id, e.f_thakad, e.f_semester,
@@ -329,7 +423,8 @@ begin
             where i.f_proceed <> '1' and upper(i.f_status_payment) = 'PAID'
             order by i.f_spc_bni_import_id
   loop
-    if r.f_amount_total >= fn_spc_sisatagihan(r.f_mahasiswa_id, r.f_thakad, r.f_semester, r.f_perkuliahan) then
+    sisa := fn_spc_sisatagihan(r.f_mahasiswa_id, r.f_thakad, r.f_semester, r.f_perkuliahan);
+    if sisa > 0 and r.f_amount_total >= sisa then
       perform fn_spc_bayartagihan(r.f_mahasiswa_id, r.f_thakad, r.f_semester, r.f_perkuliahan, '3', 'BNI');
       update t_spc_bni_import set f_proceed = '1' where f_spc_bni_import_id = r.f_spc_bni_import_id;
       jumlah := jumlah + 1;
@@ -337,17 +432,6 @@ begin
   end loop;
   return jumlah;
 end
-$$;
-
--- What is still open of the ten fee types in a student's period.
-create or replace function fn_spc_sisatagihan(mahasiswa_id integer, thakad text, semester smallint,
-                                              perkuliahan smallint)
-returns numeric
-language sql stable parallel safe as $$
-  select coalesce(sum(k.f_nilaisaldo), 0)::numeric from t_keuangan k
-   where k.f_mahasiswa_id = fn_spc_sisatagihan.mahasiswa_id and k.f_thakad = thakad
-     and k.f_semester = semester and k.f_perkuliahan = perkuliahan and k.f_statuslunas = 0
-     and k.f_jeniskeuangan_id = any (fn_spc_jeniskeuangan())
 $$;
 
 -- ---- Bank Mandiri result lines ----------------------------------------------------------
@@ -362,9 +446,20 @@ create table if not exists t_bankmandiri_import_csv_herregistrasi (
   f_nim varchar(20) not null,
   f_tanggal varchar(10) not null,
   f_nominal numeric(15, 0) not null default 0,
-  f_referensi varchar(40) not null unique,
+  f_referensi varchar(100) not null unique,
   f_tanggalimport timestamp not null default now()
 );
+-- The bank's transaction number is kept whole (a database made with a shorter column
+-- gets the wider one).
+do $$
+begin
+  if (select character_maximum_length from information_schema.columns
+       where table_name = 't_bankmandiri_import_csv_herregistrasi' and column_name = 'f_referensi') < 100 then
+    drop view if exists v_spc_kelebihanbayar;
+    alter table t_bankmandiri_import_csv_herregistrasi alter column f_referensi type varchar(100);
+  end if;
+end
+$$;
 create index if not exists t_bankmandiri_import_csv_herregistrasi_tanggal
   on t_bankmandiri_import_csv_herregistrasi (f_tanggal, f_nim);
 
@@ -374,41 +469,67 @@ create index if not exists t_bankmandiri_import_csv_herregistrasi_tanggal
 --   3 BILLING_NO (the bill's billing number)   4 NOMINAL (plain digits)   5 KETERANGAN
 -- Example (tests/spc/fixtures/mandiri_result.csv):
 --   05/01/2026;TRX0001;2025100001;4200000;HER REGISTRASI
--- A header line, an empty line, a line of another shape, a date or amount that is no
--- date or number, or a transaction number recorded before are passed over. Returns
--- whether the line was recorded.
-create or replace function fn_spc_mandiri_herregistrasi_import(data text) returns boolean
+-- Passed over: a header line, an empty line, a transaction number recorded before.
+-- Refused with the reason: a line of another shape, a date that is no date of the
+-- calendar, an amount that is no number, a transaction or billing number wider than its
+-- column (the number is kept whole, never cut, so two numbers never become one).
+-- Returns the answer described at fn_spc_dilewati.
+drop function if exists fn_spc_mandiri_herregistrasi_import(text);
+create or replace function fn_spc_mandiri_herregistrasi_import(data text) returns text
 language plpgsql as $$
 declare
   f text[];
 begin
   if data is null or btrim(data) = '' then
-    return false;
+    return fn_spc_dilewati('BARIS KOSONG');
   end if;
   f := fn_spc_fields(data);
-  if cardinality(f) <> 5 or btrim(f[1]) !~ '^\d{2}/\d{2}/\d{4}$' or btrim(f[2]) = ''
-     or btrim(f[4]) !~ '^\d{1,15}$' then
-    return false;
+  if upper(btrim(f[1])) = 'TANGGAL' then
+    return fn_spc_dilewati('BARIS JUDUL');
   end if;
-  if to_char(to_date(btrim(f[1]), 'DD/MM/YYYY'), 'DD/MM/YYYY') <> btrim(f[1]) then
-    return false;
+  if cardinality(f) <> 5 then
+    return 'BUKAN BARIS HASIL BANK MANDIRI: ' || cardinality(f) || ' KOLOM, SEHARUSNYA 5';
   end if;
-  insert into t_bankmandiri_import_csv_herregistrasi (f_text, f_nim, f_tanggal, f_nominal, f_referensi)
-  values (data, left(btrim(f[3]), 20), btrim(f[1]), btrim(f[4])::numeric, left(btrim(f[2]), 40))
-  on conflict (f_referensi) do nothing;
-  return found;
+  if btrim(f[1]) !~ '^\d{2}/\d{2}/\d{4}$' or fn_spc_tanggal(f[1]) is null then
+    return 'TANGGAL TIDAK SAH: ' || f[1];
+  end if;
+  if btrim(f[2]) = '' then
+    return 'REFERENSI KOSONG';
+  end if;
+  if length(btrim(f[2])) > 100 then
+    return 'REFERENSI LEBIH DARI 100 KARAKTER: ' || btrim(f[2]);
+  end if;
+  if length(btrim(f[3])) > 20 then
+    return 'BILLING_NO LEBIH DARI 20 KARAKTER: ' || btrim(f[3]);
+  end if;
+  if btrim(f[4]) !~ '^\d{1,15}$' then
+    return 'NOMINAL TIDAK SAH: ' || f[4];
+  end if;
+  begin
+    insert into t_bankmandiri_import_csv_herregistrasi (f_text, f_nim, f_tanggal, f_nominal, f_referensi)
+    values (data, btrim(f[3]), btrim(f[1]), btrim(f[4])::numeric, btrim(f[2]))
+    on conflict (f_referensi) do nothing;
+    if not found then
+      return fn_spc_dilewati('REFERENSI ' || btrim(f[2]) || ' SUDAH TERCATAT');
+    end if;
+  exception when others then
+    return 'BARIS DITOLAK: ' || sqlerrm;
+  end;
+  return '';
 end
 $$;
 
 -- Registers the students of every unprocessed Mandiri payment for the given period: the
 -- payment's billing number names the student's bill of that period (any teaching mode);
 -- a payment that covers what is open pays the open lines at Bank Mandiri (place "2"),
--- registers the period once it is paid whole and is marked "Y". Other payments stay "T".
--- Returns the payments processed.
+-- registers the period once it is paid whole and is marked "Y". Other payments stay "T":
+-- one short of what is open, and one for a bill with nothing left open, an overpayment
+-- to be refunded (v_spc_kelebihanbayar). Returns the payments processed.
 create or replace function fn_registrasi_mahasiswa_bankmandiri(thakad text, semester smallint) returns integer
 language plpgsql as $$
 declare
   r record;
+  sisa numeric;
   jumlah integer := 0;
 begin
   for r in select i.f_id, i.f_nominal, e.f_mahasiswa_id, e.f_perkuliahan
@@ -417,7 +538,8 @@ begin
             where i.f_statusproses = 'T' and e.f_thakad = thakad and e.f_semester = semester
             order by i.f_id
   loop
-    if r.f_nominal >= fn_spc_sisatagihan(r.f_mahasiswa_id, thakad, semester, r.f_perkuliahan) then
+    sisa := fn_spc_sisatagihan(r.f_mahasiswa_id, thakad, semester, r.f_perkuliahan);
+    if sisa > 0 and r.f_nominal >= sisa then
       perform fn_spc_bayartagihan(r.f_mahasiswa_id, thakad, semester, r.f_perkuliahan, '2', 'MANDIRI');
       update t_bankmandiri_import_csv_herregistrasi set f_statusproses = 'Y' where f_id = r.f_id;
       jumlah := jumlah + 1;
@@ -426,3 +548,25 @@ begin
   return jumlah;
 end
 $$;
+
+-- ---- overpayments -------------------------------------------------------------------------
+
+-- Bank payments left unprocessed because their bill had nothing open any more (paid at the
+-- other bank, at the desk, or by an earlier payment): money to refund. One row per
+-- payment: the bank, the billing number, the student, the amount, the bank's reference
+-- and the payment date as the result line gave it.
+create or replace view v_spc_kelebihanbayar as
+select 'BNI'::text as f_bank, i.f_spc_bni_import_id as f_id, e.f_thakad, e.f_semester, e.f_billing_no,
+       e.f_payee_id, e.f_bill_first_name as f_nama, i.f_amount_total as f_nominal,
+       i.f_bancs_jurnal_number::text as f_referensi, i.f_paid_date::text as f_tanggal
+  from t_spc_bni_import i
+  join t_spc_bni_export e on e.f_spc_bni_export_id = i.f_spc_bni_export_id
+ where i.f_proceed <> '1' and upper(i.f_status_payment) = 'PAID'
+   and fn_spc_sisatagihan(e.f_mahasiswa_id, e.f_thakad, e.f_semester, e.f_perkuliahan) <= 0
+union all
+select 'MANDIRI', m.f_id, e.f_thakad, e.f_semester, e.f_billing_no, e.f_payee_id, e.f_bill_first_name,
+       m.f_nominal, m.f_referensi::text, m.f_tanggal::text
+  from t_bankmandiri_import_csv_herregistrasi m
+  join t_spc_bni_export e on e.f_billing_no = m.f_nim
+ where m.f_statusproses = 'T'
+   and fn_spc_sisatagihan(e.f_mahasiswa_id, e.f_thakad, e.f_semester, e.f_perkuliahan) <= 0;

@@ -33,12 +33,13 @@ select p.kelompok, p.kode, p.kode, p.nama, j.f_jurusan_id
 on conflict do nothing;
 
 -- Sales: serials 1 to 24 of the engineering group over the last two weeks, and six
--- commerce forms (two of them on the JSP track). Deadline kind by serial: every fifth
+-- commerce forms (two of them on the JSP track) numbered on from 25, since a receipt
+-- number names one form of the year. Deadline kind by serial: every fifth
 -- without a deadline, every seventh typed, the rest three days; the oldest are past due.
 insert into t_penjualanformulir (f_angkatan, f_kelompokstudi, f_nomorkwitansi, f_tgldaftar, f_tglpengembalian,
                                  f_hargaformulir, f_denda, f_checked, f_jalurmasuk, f_lokasipendaftaran,
                                  f_username, f_komputer, f_tanggalupdate)
-select u.f_angkatanpmb::text, s.kelompok, s.pilihan::text || lpad(s.serial::text, 5, '0'), s.tanggal,
+select u.f_angkatanpmb::text, s.kelompok, s.pilihan::text || lpad(s.nomor::text, 5, '0'), s.tanggal,
        case when s.serial % 5 = 0 then null
             when s.serial % 7 = 0 then s.tanggal + 10
             when extract(isodow from s.tanggal) in (3, 4, 5) then s.tanggal + 5
@@ -50,11 +51,11 @@ select u.f_angkatanpmb::text, s.kelompok, s.pilihan::text || lpad(s.serial::text
        s.jalur, case when s.serial % 4 = 0 then '2' else '1' end,
        'admin', 'LOKET-1', s.tanggal + time '09:00' + s.serial * interval '7 minutes'
   from t_utility u,
-       (select 'R' as kelompok, n as serial, 1 + n % 3 as pilihan, current_date - (14 - n / 2) as tanggal,
-               'A' as jalur
+       (select 'R' as kelompok, n as serial, n as nomor, 1 + n % 3 as pilihan,
+               current_date - (14 - n / 2) as tanggal, 'A' as jalur
           from generate_series(1, 24) n
         union all
-        select 'T', n, 1 + n % 3, current_date - (8 - n), case when n > 4 then 'B' else 'A' end
+        select 'T', n, 24 + n, 1 + n % 3, current_date - (8 - n), case when n > 4 then 'B' else 'A' end
           from generate_series(1, 6) n) s
 on conflict do nothing;
 

@@ -26,8 +26,8 @@ TEST_F(Admission, ReceiptNumbersAndDeskKeys)
         const char *sql;
         const char *expected;
     } cases[] = {
-        // The serial runs over sales and applicants of the year and group, six-digit numbers only.
-        {"select fn_nomorformulir('2031', 'R', '3')", "300012"},
+        // The serial runs over sales and applicants of the whole year, every group, six-digit numbers only.
+        {"select fn_nomorformulir('2031', 'R', '3')", "300091"},
         {"select fn_nomorformulir('2031', 'T', '1')", "100091"},
         {"select fn_nomorformulir('2032', 'R', '2')", "200001"},
         {"select fn_statuspengembalianformulir('2031', 'R', '200011')", "1"},

@@ -248,9 +248,13 @@ TEST_F(Billing, ProcessingWithoutAStudentOrWithoutABillSendsNothing)
 {
     TfrmRegistrasiMhs w;
     clickButton(&w, "btnProses");
+    EXPECT_TRUE(testDialogs().shown.isEmpty());
     lookUp(w, QStringLiteral("B.03"));
     clickButton(&w, "btnProses");
     EXPECT_EQ(status(9203), QStringLiteral("BELUM REGISTRASI"));
+    // A press that registers nothing says why.
+    EXPECT_EQ(testDialogs().texts(), QStringList{QStringLiteral("TIDAK ADA TAGIHAN PADA PERIODE INI, TIDAK ADA YANG DIREGISTRASI")});
+    testDialogs().reset();
     TfrmCutiMhs c;
     lookUp(c, QStringLiteral("B.03"));
     testDialogs().confirmAnswers = {true};
@@ -283,6 +287,38 @@ TEST_F(Billing, OneReductionPerPressAndASecondIsRefused)
     clickButton(&r, "btnProses");
     EXPECT_EQ(paid(9201), QStringLiteral("3250000"));
     EXPECT_EQ(status(9201), QStringLiteral("AKTIF"));
+}
+
+TEST_F(Billing, APaidPeriodIsRegisteredWhetherTheReductionCameBeforeOrAfterThePayment)
+{
+    // B.01: SPP paid in full at the desk, then half of it reduced (an unpaid credit line).
+    // B.02: reduced first, then paid.
+    for (int id : {9201, 9202})
+        billRun(id);
+    testdb::exec("select fn_registrasimhs(9201, '2025/2026', 1::smallint, 1::smallint, 1, 1500000, 'x', 'x');"
+                 "select fn_prosesreduksimhs(9201, '2025/2026', 1::smallint, '1', 'x', 'x');"
+                 "select fn_prosesreduksimhs(9202, '2025/2026', 1::smallint, '1', 'x', 'x')");
+    ASSERT_EQ(value("select count(*) from t_keuangan where f_mahasiswa_id = 9201 and f_nilaisaldo = -750000"
+                    " and f_statuslunas = 0"),
+              QStringLiteral("1"));
+    for (const char *nim : {"B.01", "B.02"}) {
+        SCOPED_TRACE(nim);
+        TfrmRegistrasiMhs w;
+        lookUp(w, QString::fromLatin1(nim));
+        clickButton(&w, "btnProses");
+        EXPECT_EQ(w.edtStatus->text(), QStringLiteral("AKTIF"));
+        EXPECT_TRUE(testDialogs().shown.isEmpty()) << testDialogs().texts().join(u'|').toStdString();
+        EXPECT_EQ(value(QStringLiteral("select count(*) from t_keuangan where f_mahasiswa_id = %1 and f_statuslunas = 0")
+                            .arg(w.studentId())),
+                  QStringLiteral("0"));
+        // What the period shows paid is its bill: 4,000,000 less the reduction.
+        EXPECT_EQ(paid(w.studentId().toInt()), QStringLiteral("3250000"));
+
+        // A second press registers nothing new and says so.
+        clickButton(&w, "btnProses");
+        EXPECT_EQ(testDialogs().texts(), QStringList{QStringLiteral("MAHASISWA SUDAH TEREGISTRASI PADA PERIODE INI")});
+        testDialogs().reset();
+    }
 }
 
 TEST_F(Billing, LeaveSetsTheUnpaidLinesAsideAndEscCancelsIt)

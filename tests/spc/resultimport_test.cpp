@@ -9,6 +9,7 @@
 #include "platform/linefile.h"
 #include "platform/resultlines.h"
 #include "platform/stringgrid.h"
+#include "platform/unitMessage.h"
 #include "tests/spc/fixture.h"
 #include "tests/support/gui.h"
 
@@ -162,6 +163,115 @@ TEST_F(ResultFiles, MandiriResultsOfTheDayAreListedAndTheRunTakesTheWindowsPerio
     // BAYU's payment of another day is registered too: it covers his bill.
     EXPECT_EQ(value(QStringLiteral("select f_statusproses from t_bankmandiri_import_csv_herregistrasi where f_referensi = 'TRX0003'")),
               QStringLiteral("Y"));
+}
+
+// The message window a run left over the window: its lines.
+QStringList reportLines(QWidget &w)
+{
+    const QList<TfrmMessage *> shown = w.findChildren<TfrmMessage *>();
+    return shown.isEmpty() ? QStringList() : shown.last()->lines();
+}
+
+TEST_F(ResultFiles, AnotherBanksFileInTheBniWindowIsRefusedLineByLineAndReported)
+{
+    TfrmBNIImport w;
+    testDialogs().fileAnswers = {fixture("mandiri_result.csv")};
+    EXPECT_TRUE(w.btnExportClick());
+    const ImportReport &r = w.import->lastReport;
+    EXPECT_EQ(r.walked, 5);
+    EXPECT_EQ(r.passed, 1); // the empty line
+    ASSERT_EQ(r.refusals.size(), 4);
+    EXPECT_EQ(r.refusals[0].line, 1);
+    EXPECT_TRUE(r.refusals[0].reason.contains(QStringLiteral("BUKAN BARIS HASIL BNI"))) << r.refusals[0].reason.toStdString();
+    EXPECT_EQ(value(QStringLiteral("select count(*) from t_spc_bni_import")), QStringLiteral("0"));
+    const QStringList lines = reportLines(w);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines.last().endsWith(QStringLiteral("5 baris dibaca, 0 disimpan, 1 dilewati, 4 ditolak"))) << lines.last().toStdString();
+    EXPECT_TRUE(lines.first().startsWith(QStringLiteral("Baris 1 : BUKAN BARIS HASIL BNI"))) << lines.first().toStdString();
+}
+
+TEST_F(ResultFiles, AFaultyBniLineIsRefusedAloneAndASecondPaymentOfAPaidBillIsAnOverpayment)
+{
+    TfrmBNIImport w;
+    w.header->cmbJurusan->selectByKey(QStringLiteral("961"));
+    w.header->departmentChosen();
+    w.header->cmbProgdi->selectByKey(QStringLiteral("961"));
+    testDialogs().fileAnswers = {fixture("bni_faulty.csv")};
+    EXPECT_TRUE(w.btnExportClick());
+    {
+        const ImportReport &r = w.import->lastReport;
+        EXPECT_EQ(r.walked, 5);
+        EXPECT_EQ(r.kept - r.passed, 2);
+        EXPECT_EQ(r.passed, 1);
+        ASSERT_EQ(r.refusals.size(), 2);
+        // An impossible paid date and a student number wider than its column: each line alone.
+        EXPECT_EQ(r.refusals[0].line, 2);
+        EXPECT_TRUE(r.refusals[0].reason.contains(QStringLiteral("PAID DATE TIDAK SAH"))) << r.refusals[0].reason.toStdString();
+        EXPECT_EQ(r.refusals[1].line, 3);
+        EXPECT_TRUE(r.refusals[1].reason.contains(QStringLiteral("PAYEE_ID"))) << r.refusals[1].reason.toStdString();
+    }
+    EXPECT_FALSE(w.import->memo->isVisibleTo(&w));
+    EXPECT_TRUE(w.Grid->isVisibleTo(&w));
+    EXPECT_EQ(testdb::rows(QStringLiteral("select f_bancs_jurnal_number from t_spc_bni_import order by 1")),
+              (QStringList{"J0103", "J0104"}));
+
+    // Read again, the file records nothing new.
+    testDialogs().fileAnswers = {fixture("bni_faulty.csv")};
+    EXPECT_TRUE(w.btnExportClick());
+    EXPECT_EQ(w.import->lastReport.kept - w.import->lastReport.passed, 0);
+    EXPECT_EQ(w.import->lastReport.passed, 3);
+    EXPECT_EQ(value(QStringLiteral("select count(*) from t_spc_bni_import")), QStringLiteral("2"));
+
+    // ANI's bill is paid by the first payment; the second stays unprocessed, listed for a refund.
+    testDialogs().confirmAnswers = {true};
+    w.btnProses->click();
+    EXPECT_EQ(testdb::rows(QStringLiteral("select f_bancs_jurnal_number || ':' || f_proceed from t_spc_bni_import order by 1")),
+              (QStringList{"J0103:1", "J0104:0"}));
+    EXPECT_EQ(value(QStringLiteral("select sum(f_nilaisaldo) from t_keuangan where f_mahasiswa_id = 9611 and f_statuslunas = 1")),
+              QStringLiteral("2650000"));
+    EXPECT_EQ(overpaymentLines(QStringLiteral("BNI")),
+              QStringList{QStringLiteral("2025109611 | SPC.01 | ANI; PUTRI | 2650000 | J0104 | 06/01/2026 08:00:00")});
+    EXPECT_TRUE(reportLines(w).join(u'\n').contains(QStringLiteral("J0104")));
+    // Another run changes nothing.
+    testDialogs().confirmAnswers = {true};
+    w.btnProses->click();
+    EXPECT_EQ(value(QStringLiteral("select count(*) from t_spc_bni_import where f_proceed = '1'")), QStringLiteral("1"));
+}
+
+TEST_F(ResultFiles, MandiriReferencesAreKeptWholeAndAPaidBillLeavesTheNextFile)
+{
+    TfrmImportTransaksiMandiri w;
+    testDialogs().fileAnswers = {fixture("mandiri_longref.csv")};
+    EXPECT_TRUE(w.btnImportClick());
+    const ImportReport &r = w.import->lastReport;
+    EXPECT_EQ(r.kept - r.passed, 2);
+    ASSERT_EQ(r.refusals.size(), 1);
+    EXPECT_EQ(r.refusals[0].line, 4);
+    EXPECT_TRUE(r.refusals[0].reason.contains(QStringLiteral("TANGGAL TIDAK SAH"))) << r.refusals[0].reason.toStdString();
+    // Two references alike in their first 40 characters are two payments.
+    EXPECT_EQ(testdb::rows(QStringLiteral("select f_referensi from t_bankmandiri_import_csv_herregistrasi order by 1")),
+              (QStringList{"MDR-HERREG-20260105-KARSAPURA-CABANG-UTAMA-0001",
+                           "MDR-HERREG-20260105-KARSAPURA-CABANG-UTAMA-0002"}));
+    EXPECT_EQ(value(QStringLiteral("select count(*) from v_spc_export")), QStringLiteral("2"));
+
+    testdb::exec(QStringLiteral("select fn_registrasi_mahasiswa_bankmandiri('2025/2026', 1::smallint)"));
+    // Paid at Mandiri: the BNI file offers neither bill, and a new run keeps no bill to offer.
+    EXPECT_EQ(value(QStringLiteral("select count(*) from v_spc_export")), QStringLiteral("0"));
+    billRun(961);
+    EXPECT_EQ(value(QStringLiteral("select count(*) from v_spc_export")), QStringLiteral("0"));
+    EXPECT_TRUE(overpaymentLines(QStringLiteral("MANDIRI")).isEmpty());
+}
+
+TEST_F(ResultFiles, ARerunOfTheBillRunDropsTheBillOfAPeriodPaidSince)
+{
+    // ANI pays everything at the desk after the first run.
+    for (int fee : {3, 1, 12})
+        testdb::exec(QStringLiteral("select fn_registrasimhs(9611, '2025/2026', 1::smallint, 1::smallint, %1, 99999999, 'x', 'x')")
+                         .arg(fee));
+    EXPECT_EQ(value(QStringLiteral("select count(*) from v_spc_export")), QStringLiteral("1"));
+    billRun(961);
+    EXPECT_EQ(testdb::rows(QStringLiteral("select f_billing_no from t_spc_bni_export order by 1")),
+              QStringList{QStringLiteral("2025109612")});
 }
 
 } // namespace

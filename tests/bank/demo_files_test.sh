@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Usage: demo_files_test.sh SOURCE_ROOT. The demo's sample result files of the banks, read
+# into a demo database twice as the result windows send them (every line whole to the
+# window's function): the second reading records nothing and every line of it is passed
+# over; and the demo's applicant bill file names each billing key once. Runs on the test
+# cluster that scripts/test starts.
+set -uo pipefail
+root=$1
+. "$root/scripts/lib/pgcluster.sh"
+: "${TARVELO_TEST_PGHOST:?run through scripts/test}"
+export PGHOST=$TARVELO_TEST_PGHOST PGPORT=$TARVELO_TEST_PGPORT PGUSER=$TARVELO_TEST_PGUSER
+db=demo_files_$$
+psql() { "$PG_BIN/psql" -X -q -v ON_ERROR_STOP=1 "$@"; }
+psql -d postgres -c "create database $db" >/dev/null || exit 1
+trap 'psql -d postgres -c "drop database if exists $db" >/dev/null' EXIT
+"$root/sql/load" "$db" demo || { echo "FAIL: loading the demo"; exit 1; }
+fail=0
+
+# The answers of every line of FILE sent to FUNCTION, one per line ("<taken>" for '').
+answers() {
+  local file=$1 function=$2 line
+  while IFS= read -r line || [ -n "$line" ]; do
+    line=${line%$'\r'}
+    printf 'select coalesce(nullif(%s($demo$%s$demo$), %s), %s);\n' "$function" "$line" "''" "'<taken>'"
+  done <"$file" | psql -d "$db" -tA
+}
+
+for pair in "SPC_BNI_HASIL.csv:fn_spc_import:t_spc_bni_import" \
+            "HERREGISTRASI_MANDIRI.csv:fn_spc_mandiri_herregistrasi_import:t_bankmandiri_import_csv_herregistrasi"; do
+  IFS=: read -r name function table <<<"$pair"
+  file=$root/sql/demo/files/$name
+  first=$(answers "$file" "$function") || { echo "FAIL: $name raised"; fail=1; continue; }
+  if ! grep -qx '<taken>' <<<"$first"; then
+    echo "FAIL: $name: the first reading recorded nothing:"; echo "$first"; fail=1
+  fi
+  if grep -qv '^DILEWATI\|^<taken>$' <<<"$first"; then
+    echo "FAIL: $name: lines refused:"; echo "$first"; fail=1
+  fi
+  before=$(psql -d "$db" -tA -c "select count(*) from $table")
+  second=$(answers "$file" "$function") || { echo "FAIL: $name raised the second time"; fail=1; continue; }
+  after=$(psql -d "$db" -tA -c "select count(*) from $table")
+  if [ "$before" != "$after" ] || grep -qv '^DILEWATI' <<<"$second"; then
+    echo "FAIL: $name: the second reading recorded something ($before -> $after):"; echo "$second"; fail=1
+  fi
+done
+
+# A registration run after both readings, then the files again and a second run: nothing more.
+processed() {
+  psql -d "$db" -tA -c "select (select count(*) from t_spc_bni_import where f_proceed = '1') || '/' ||
+                               (select count(*) from t_bankmandiri_import_csv_herregistrasi where f_statusproses = 'Y') || '/' ||
+                               (select count(*) from t_keuangan where f_statuslunas = 1)"
+}
+run() {
+  psql -d "$db" -tA -c "select fn_registrasi_mahasiswa_spc();
+                        select fn_registrasi_mahasiswa_bankmandiri(f_thakad, f_semester) from t_periodeaktif
+                         where f_programpendidikan = 'A'" >/dev/null
+}
+run
+once=$(processed)
+answers "$root/sql/demo/files/SPC_BNI_HASIL.csv" fn_spc_import >/dev/null
+answers "$root/sql/demo/files/HERREGISTRASI_MANDIRI.csv" fn_spc_mandiri_herregistrasi_import >/dev/null
+run
+if [ "$(processed)" != "$once" ]; then
+  echo "FAIL: reading the files again posted payments: $once -> $(processed)"; fail=1
+fi
+
+# The applicant bill file of every year, track and place names each key once.
+dups=$(psql -d "$db" -tA -c "select angkatan || ' ' || kunci from (select f_angkatan as angkatan,
+                                     f_nomorkwitansi || f_kode as kunci from v_keuangancamaru) k
+                              group by angkatan, kunci having count(*) > 1") || { echo "FAIL: the key query"; fail=1; }
+bills=$(psql -d "$db" -tA -c "select count(*) from v_keuangancamaru")
+if [ "${bills:-0}" -eq 0 ]; then
+  echo "FAIL: the demo has no applicant bill lines to check"; fail=1
+fi
+if [ -n "$dups" ]; then
+  echo "FAIL: billing keys named twice in the demo's bill file:"; echo "$dups"; fail=1
+fi
+exit $fail
