@@ -21,3 +21,9 @@ struct ScanLines {
 
 // True when a file of that name exists (a folder is no scanner file).
 bool scanFileExists(const QString &path);
+
+// Why a scanned line cannot be handed on, naming it (number, 1-based): it holds a NUL,
+// which would cut it where it is sent, or, when length is given, it is not blank and
+// shorter than the length its layout needs (the scanner writes every box of a sheet, so a
+// shorter line was cut and would be scored as blanks). Empty when the line may go.
+QString scanLineFault(const QString &line, int number, int length = 0);
