@@ -409,9 +409,11 @@ QByteArray LineFileWriter::bytes() const
 
 void LineFileWriter::save(const QString &path) const
 {
+    // Owner-only, as settings and snapshots: line files carry bills and payments.
     QSaveFile out(path);
     const QByteArray data = bytes();
-    if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit())
+    if (!out.open(QIODevice::WriteOnly) || !out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        out.write(data) != data.size() || !out.commit())
         throw TarveloError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, out.errorString()));
 }
 

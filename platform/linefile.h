@@ -154,7 +154,7 @@ public:
     int lineCount() const { return lines_; }
 
     QByteArray bytes() const;
-    // Writes the whole file under a temporary name and renames it to `path`; throws
+    // Writes the whole file (owner-only) under a temporary name and renames it to `path`; throws
     // TarveloError naming the file when it cannot be written (nothing is left behind).
     void save(const QString &path) const;
 
