@@ -7,6 +7,12 @@
 ScanLines ScanLines::read(const QString &path)
 {
     LineFile f = LineFile::read(path);
+    // A NUL would cut its line where the line is sent: the file is no scanner's.
+    for (qsizetype i = 0; i < f.lines.size(); ++i) {
+        const qsizetype nul = f.lines[i].indexOf(QChar(0));
+        if (nul >= 0)
+            throw LineFileError(path, int(i) + 1, int(nul) + 1, QStringLiteral("the line holds a NUL byte"));
+    }
     return {path, std::move(f.lines)};
 }
 

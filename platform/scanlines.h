@@ -11,7 +11,8 @@ struct ScanLines {
     QString file;
     QStringList lines;
 
-    // Throws LineFileError when the file cannot be read; the file is left as it is.
+    // Throws LineFileError when the file cannot be read, is past the caps of line files or
+    // holds a NUL (naming its line); the file is left as it is.
     static ScanLines read(const QString &path);
 
     int count() const { return int(lines.size()); }

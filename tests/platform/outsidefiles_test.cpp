@@ -237,3 +237,15 @@ TEST(FileDialogFilters, TheWindowsOldFiltersBecomeQtFilters)
                 EXPECT_TRUE(qtForm.match(entry).hasMatch()) << entry.toStdString();
     }
 }
+
+TEST(HostileLineFiles, AScannerFileHoldingNulIsRefusedNamingTheLine)
+{
+    const QString path = tempFile(QStringLiteral("scan.dat"), QByteArray("1234\r\n12\0004\r\n", 12));
+    try {
+        ScanLines::read(path);
+        ADD_FAILURE() << "read";
+    } catch (const LineFileError &e) {
+        EXPECT_EQ(e.message(), path + QStringLiteral(", line 2, column 3: the line holds a NUL byte"));
+    }
+    EXPECT_EQ(QFileInfo(path).size(), 12);
+}
