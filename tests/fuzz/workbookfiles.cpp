@@ -133,11 +133,14 @@ QByteArray xlsxWithSheetEntry(ZipEntry sheet)
     const QByteArray shared =
         "<?xml version=\"1.0\"?><sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
         "<si><t>satu</t></si><si><t>dua</t></si></sst>";
-    return zipArchive({{QStringLiteral("xl/workbook.xml"), workbook},
-                       {QStringLiteral("xl/_rels/workbook.xml.rels"), rels},
-                       {QStringLiteral("xl/styles.xml"), styles},
-                       {QStringLiteral("xl/sharedStrings.xml"), shared},
-                       sheet});
+    auto stored = [](const char *name, const QByteArray &bytes) {
+        ZipEntry e;
+        e.name = QLatin1String(name);
+        e.bytes = bytes;
+        return e;
+    };
+    return zipArchive({stored("xl/workbook.xml", workbook), stored("xl/_rels/workbook.xml.rels", rels),
+                       stored("xl/styles.xml", styles), stored("xl/sharedStrings.xml", shared), sheet});
 }
 
 QByteArray xlsxAroundSheet(const QByteArray &sheetXml)

@@ -11,6 +11,7 @@
 #include "tests/support/testdb.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <sys/resource.h>
@@ -232,9 +233,10 @@ TEST(FileDialogFilters, TheWindowsOldFiltersBecomeQtFilters)
     for (const auto &c : cases) {
         const QString shown = qtFileFilter(QString::fromUtf8(c.given));
         EXPECT_EQ(shown, QLatin1String(c.shown)) << c.given;
-        if (!shown.isEmpty())
-            for (const QString &entry : shown.split(QStringLiteral(";;")))
-                EXPECT_TRUE(qtForm.match(entry).hasMatch()) << entry.toStdString();
+        if (shown.isEmpty())
+            continue;
+        for (const QString &entry : shown.split(QStringLiteral(";;")))
+            EXPECT_TRUE(qtForm.match(entry).hasMatch()) << entry.toStdString();
     }
 }
 
