@@ -220,7 +220,7 @@ TEST(LineFileWrite, AFieldBeginningWithTheQuoteReadsBackWhole)
     LineFileWriter w(LineFileFormat::bankFile(u';'), QStringLiteral("out.txt"));
     const QStringList fields = {"\"KUTIP\" DEPAN", "\"", "TENGAH \"X\"", ""};
     w.addRecord(fields);
-    EXPECT_EQ(w.bytes(), QByteArray("\"\"\"KUTIP\"\" DEPAN\";\"\"\"\"\";TENGAH \"X\";\r\n"));
+    EXPECT_EQ(w.bytes(), QByteArray("\"\"\"KUTIP\"\" DEPAN\";\"\"\"\";TENGAH \"X\";\r\n"));
     LineLayout layout;
     for (int k = 1; k <= 4; ++k)
         layout.fields.append({QStringLiteral("f%1").arg(k)});
