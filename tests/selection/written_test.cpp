@@ -169,7 +169,7 @@ TEST_F(WrittenTest, AnAnswerFileIsScoredLineByLineAndItsRefusalsAreListed)
     // scored, empty, another location's applicant, scored, the first applicant again in
     // lower case with other answers, which replaces the first sheet; then a sheet of the
     // second applicant cut short and one holding a NUL, neither sent nor scored.
-    auto sheet = [](const QByteArray &head) { return head.leftJustified(115, ' ') + "\r\n"; };
+    auto sheet = [](const QByteArray &head) -> QByteArray { return head.leftJustified(115, ' ') + "\r\n"; };
     const QByteArray bytes = sheet("R0001     RA   ABCDE") + "\r\n" + sheet("R0003     RA   ABCDE") +
                              sheet("  R0002   RA   AXCDb") + sheet("R0001     ra   AB*C") +
                              "R0002     RA   ABCDE\r\n" + sheet(QByteArray("R0002     RA   AB\0DE", 20));
