@@ -137,9 +137,10 @@ QString SaveBillUploadFile(const TStringGrid *grid, const QString &fileName)
         throw TarveloError(refusal);
     const QByteArray bytes = billFileBytes(grid);
     // The whole file goes under a temporary name first, so a failed write leaves no half
-    // file and the old file, if any, stays.
+    // file and the old file, if any, stays. Owner-only: it carries students' bills.
     QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+    if (!out.open(QIODevice::WriteOnly) || !out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        out.write(bytes) != bytes.size() || !out.commit())
         throw TarveloError(refusal);
     return path;
 }

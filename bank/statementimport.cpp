@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,6 +26,9 @@
 #include <QTabWidget>
 #include <QTextCursor>
 #include <QVBoxLayout>
+
+#include <exception>
+#include <new>
 
 namespace {
 
@@ -215,12 +219,26 @@ bool TBankStatementImport::LoadWorkbook(const QString &path)
     StatementWaitCursor wait;
     resetImportGrid();
     WorkbookRange range;
+    // Whatever the reader throws on a file from outside, memory running out included, is
+    // this file's refusal; the grid stays empty: nothing of a half-read file is shown.
+    QString refusal;
     try {
-        range = readWorkbook(path);
+        range = readWorkbookFile(path);
     } catch (const TarveloError &e) {
-        // The grid stays empty: nothing of a half-read file is shown.
+        refusal = e.message();
+    } catch (const std::bad_alloc &) {
+        refusal = QStringLiteral("File %1 tidak dapat dibaca sebagai workbook Excel: memori tidak cukup untuk isinya")
+                      .arg(QFileInfo(path).fileName());
+    } catch (const std::exception &e) {
+        refusal = QStringLiteral("File %1 tidak dapat dibaca sebagai workbook Excel: %2")
+                      .arg(QFileInfo(path).fileName(), QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        refusal = QStringLiteral("File %1 tidak dapat dibaca sebagai workbook Excel").arg(QFileInfo(path).fileName());
+    }
+    if (!refusal.isNull()) {
+        range = WorkbookRange();
         GridImport->ResetGrid(statementNumberHeaders(kImportCols));
-        ShowMsg(e.message(), 0);
+        ShowMsg(refusal, 0);
         return false;
     }
     const int cols = range.columnCount() + 1;

@@ -6,10 +6,13 @@
 // differ only in what StatementKind holds.
 
 #include "database/statements.h"
+#include "platform/workbook.h"
 
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+
+#include <functional>
 
 class QComboBox;
 class QDateEdit;
@@ -58,6 +61,9 @@ public:
     void OpenWorkbook();
     // "Validasi Data".
     void Validate();
+
+    // The reader LoadWorkbook uses (platform/workbook.h); a test may put one in its place.
+    std::function<WorkbookRange(const QString &)> readWorkbookFile = readWorkbook;
 
     TAdmissionHeader *Header;
     QTabWidget *PageControl1;

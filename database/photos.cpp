@@ -19,9 +19,12 @@ void writePhotoFile(const QString &nim, const QByteArray &bytes)
     const QString path = photoFilePath(nim);
     if (path.isEmpty())
         return;
-    // QFile never creates the folder: a missing one fails the open.
+    // QFile never creates the folder: a missing one fails the open. A student's picture is
+    // owner-only, as settings and snapshots: created so, and an older file made so.
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size() || !f.flush())
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate, ownerOnly) || !f.setPermissions(ownerOnly) ||
+        f.write(bytes) != bytes.size() || !f.flush())
         throw TarveloError(QStringLiteral("Cannot create file \"%1\". %2")
                                .arg(QFileInfo(path).absoluteFilePath(), f.errorString()));
 }

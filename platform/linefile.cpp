@@ -106,12 +106,49 @@ QString decodeLine(const QByteArray &bytes)
 
 // ---- reading ------------------------------------------------------------------------
 
+namespace {
+
+[[noreturn]] void refuseSize(const QString &file)
+{
+    throw LineFileError(file, 0, 0,
+                        QStringLiteral("The file is larger than %1 MB, more than any scanner or bank file holds; "
+                                       "nothing was read.")
+                            .arg(kLineFileMaxBytes / (1024 * 1024)));
+}
+
+[[noreturn]] void refuseLineCount(const QString &file)
+{
+    throw LineFileError(file, kLineFileMaxLines + 1, 0,
+                        QStringLiteral("The file holds more than %1 lines, more than any scanner or bank file "
+                                       "holds; nothing was read.")
+                            .arg(kLineFileMaxLines));
+}
+
+} // namespace
+
+QByteArray LineFile::readCapped(QFile &file, const QString &path)
+{
+    if (file.size() > kLineFileMaxBytes)
+        refuseSize(path);
+    // A byte past the cap tells a file that grew meanwhile.
+    const QByteArray bytes = file.read(kLineFileMaxBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        throw LineFileError(path, 0, 0, QStringLiteral("Cannot read file. %1").arg(file.errorString()));
+    if (bytes.size() > kLineFileMaxBytes)
+        refuseSize(path);
+    return bytes;
+}
+
 LineFile LineFile::fromBytes(const QByteArray &bytes, const QString &file)
 {
+    if (bytes.size() > kLineFileMaxBytes)
+        refuseSize(file);
     LineFile out;
     out.file = file;
     qsizetype start = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     while (start < bytes.size()) {
+        if (out.lines.size() == kLineFileMaxLines)
+            refuseLineCount(file);
         qsizetype end = bytes.indexOf('\n', start);
         const bool closed = end >= 0;
         if (!closed)
@@ -130,10 +167,7 @@ LineFile LineFile::read(const QString &path, bool emptyAfterRead)
     QFile f(path);
     if (!f.open(emptyAfterRead ? QIODevice::ReadWrite : QIODevice::ReadOnly))
         throw LineFileError(path, 0, 0, QStringLiteral("Cannot open file. %1").arg(f.errorString()));
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        throw LineFileError(path, 0, 0, QStringLiteral("Cannot read file. %1").arg(f.errorString()));
-    LineFile out = fromBytes(bytes, path);
+    LineFile out = fromBytes(readCapped(f, path), path);
     if (emptyAfterRead && !f.resize(0))
         throw LineFileError(path, 0, 0, QStringLiteral("Cannot empty file. %1").arg(f.errorString()));
     return out;
@@ -306,7 +340,7 @@ void LineFileWriter::encodeLine(const QList<QStringView> &fields, int line, QByt
             qsizetype i = 0;
             while (i < n && p[i].unicode() < 0x80 && p[i] != sep && p[i] != u'\r' && p[i] != u'\n')
                 ++i;
-            if (i == n) {
+            if (i == n && (n == 0 || p[0] != f.quote)) {
                 const qsizetype at = out.size();
                 out.resize(at + n + (k > 0 ? 1 : 0));
                 char *d = out.data() + at;
@@ -322,7 +356,8 @@ void LineFileWriter::encodeLine(const QList<QStringView> &fields, int line, QByt
         auto refuse = [&](const QString &what) {
             return LineFileError(file_, line, column, QStringLiteral("field %1 holds %2").arg(column).arg(what));
         };
-        bool quoted = f.quoteAll;
+        // A field that begins with the quote would read back as a quoted one, without it.
+        bool quoted = f.quoteAll || (!f.quote.isNull() && v.startsWith(f.quote));
         if (v.contains(f.separator)) {
             if (f.onSeparator == LineFileFormat::Refuse)
                 throw refuse(QStringLiteral("the separator \"%1\"").arg(f.separator));
@@ -374,9 +409,11 @@ QByteArray LineFileWriter::bytes() const
 
 void LineFileWriter::save(const QString &path) const
 {
+    // Owner-only, as settings and snapshots: line files carry bills and payments.
     QSaveFile out(path);
     const QByteArray data = bytes();
-    if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit())
+    if (!out.open(QIODevice::WriteOnly) || !out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        out.write(data) != data.size() || !out.commit())
         throw TarveloError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, out.errorString()));
 }
 

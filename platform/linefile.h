@@ -19,6 +19,7 @@
 #include "database/money.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -49,14 +50,24 @@ QByteArray toWindows1252(const QString &text, int *badColumn, char replacement =
 
 // ---- reading ------------------------------------------------------------------------
 
+// Scanner and bank files run from kilobytes to a few megabytes. A larger file, or one of
+// more lines, is refused before it is read whole (a file of empty lines would otherwise
+// cost far more memory than its size).
+constexpr qint64 kLineFileMaxBytes = 16 * 1024 * 1024;
+constexpr qsizetype kLineFileMaxLines = 500000;
+
 struct LineFile {
     QString file;      // the name refusals carry
     QStringList lines; // line n is lines[n - 1]
 
-    // Throws LineFileError (line 0) when the file cannot be read. With emptyAfterRead the
-    // file is left empty once its lines are read (scanner files read once and for all).
+    // Throws LineFileError (line 0) when the file cannot be read or is past the caps above.
+    // With emptyAfterRead the file is left empty once its lines are read (scanner files
+    // read once and for all); a refused file is left as it is.
     static LineFile read(const QString &path, bool emptyAfterRead = false);
     static LineFile fromBytes(const QByteArray &bytes, const QString &file);
+    // The file's bytes, refused (LineFileError, line 0) when larger than the cap; shared by
+    // the readers of line and result files.
+    static QByteArray readCapped(QFile &file, const QString &path);
 };
 
 // One field of a line layout. Fixed-width layouts give its columns (1-based, inclusive);
@@ -143,7 +154,7 @@ public:
     int lineCount() const { return lines_; }
 
     QByteArray bytes() const;
-    // Writes the whole file under a temporary name and renames it to `path`; throws
+    // Writes the whole file (owner-only) under a temporary name and renames it to `path`; throws
     // TarveloError naming the file when it cannot be written (nothing is left behind).
     void save(const QString &path) const;
 

@@ -73,14 +73,37 @@ std::optional<QString> QtDialogs::input(const QString &caption, const QString &p
     return text;
 }
 
+QString qtFileFilter(const QString &filter)
+{
+    if (!filter.contains(u'|'))
+        return filter;
+    const QStringList parts = filter.split(u'|');
+    QStringList out;
+    for (qsizetype i = 0; i < parts.size(); i += 2) {
+        const QString name = parts[i].trimmed();
+        QStringList patterns;
+        if (i + 1 < parts.size())
+            for (const QString &p : parts[i + 1].split(u';', Qt::SkipEmptyParts)) {
+                const QString pattern = p.trimmed();
+                if (!pattern.isEmpty())
+                    patterns.append(pattern == QLatin1String("*.*") ? QStringLiteral("*") : pattern);
+            }
+        if (patterns.isEmpty())
+            patterns.append(QStringLiteral("*"));
+        out.append((name.isEmpty() ? patterns.join(u' ') : name) + QStringLiteral(" (") + patterns.join(u' ') +
+                   u')');
+    }
+    return out.join(QStringLiteral(";;"));
+}
+
 QString QtDialogs::openFile(const QString &caption, const QString &dir, const QString &filter)
 {
-    return QFileDialog::getOpenFileName(owner(), caption, dir, filter);
+    return QFileDialog::getOpenFileName(owner(), caption, dir, qtFileFilter(filter));
 }
 
 QString QtDialogs::saveFile(const QString &caption, const QString &dir, const QString &filter)
 {
-    return QFileDialog::getSaveFileName(owner(), caption, dir, filter);
+    return QFileDialog::getSaveFileName(owner(), caption, dir, qtFileFilter(filter));
 }
 
 void QtDialogs::errorBox(const QString &text)

@@ -7,6 +7,12 @@
 ScanLines ScanLines::read(const QString &path)
 {
     LineFile f = LineFile::read(path);
+    // A NUL would cut its line where the line is sent: the file is no scanner's.
+    for (qsizetype i = 0; i < f.lines.size(); ++i) {
+        const qsizetype nul = f.lines[i].indexOf(QChar(0));
+        if (nul >= 0)
+            throw LineFileError(path, int(i) + 1, int(nul) + 1, QStringLiteral("the line holds a NUL byte"));
+    }
     return {path, std::move(f.lines)};
 }
 
@@ -14,4 +20,17 @@ bool scanFileExists(const QString &path)
 {
     const QFileInfo info(path);
     return !path.isEmpty() && info.exists() && !info.isDir();
+}
+
+QString scanLineFault(const QString &line, int number, int length)
+{
+    const qsizetype nul = line.indexOf(QChar(0));
+    if (nul >= 0)
+        return QStringLiteral("Baris %1 memuat karakter NUL pada kolom %2").arg(number).arg(nul + 1);
+    if (line.size() < length && !line.trimmed().isEmpty())
+        return QStringLiteral("Baris %1 terpotong: %2 karakter, layout memerlukan %3 karakter")
+            .arg(number)
+            .arg(line.size())
+            .arg(length);
+    return QString();
 }

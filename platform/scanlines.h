@@ -11,7 +11,8 @@ struct ScanLines {
     QString file;
     QStringList lines;
 
-    // Throws LineFileError when the file cannot be read; the file is left as it is.
+    // Throws LineFileError when the file cannot be read, is past the caps of line files or
+    // holds a NUL (naming its line); the file is left as it is.
     static ScanLines read(const QString &path);
 
     int count() const { return int(lines.size()); }
@@ -21,3 +22,9 @@ struct ScanLines {
 
 // True when a file of that name exists (a folder is no scanner file).
 bool scanFileExists(const QString &path);
+
+// Why a scanned line cannot be handed on, naming it (number, 1-based): it holds a NUL,
+// which would cut it where it is sent, or, when length is given, it is not blank and
+// shorter than the length its layout needs (the scanner writes every box of a sheet, so a
+// shorter line was cut and would be scored as blanks). Empty when the line may go.
+QString scanLineFault(const QString &line, int number, int length = 0);

@@ -1,37 +1,48 @@
 #include "platform/workbook.h"
 
 #include "database/errors.h"
+#include "platform/workbookcells.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QMap>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
 #include <cmath>
-#include <freexl.h>
-#include <map>
 #include <zip.h>
 
-namespace {
+namespace workbook {
 
-[[noreturn]] void workbookRefuse(const QString &path, const QString &why)
+void refuse(const QString &path, const QString &why)
 {
     throw TarveloError(QStringLiteral("File %1 tidak dapat dibaca sebagai workbook Excel: %2")
                            .arg(QFileInfo(path).fileName(), why));
 }
 
-QString workbookCellText(QString text)
+QString cellName(int row, int col)
 {
+    QString letters;
+    for (int c = col + 1; c > 0; c = (c - 1) / 26)
+        letters.prepend(QChar(u'A' + (c - 1) % 26));
+    return letters + QString::number(qint64(row) + 1);
+}
+
+QString cellText(QString text)
+{
+    if (!text.contains(u'\r') && !text.contains(u'\n'))
+        return text;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(u'\r', u'\n');
     text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
     return text;
 }
 
-QString workbookDateText(const QDate &date, int secondsOfDay)
+namespace {
+
+QString dateText(const QDate &date, int secondsOfDay)
 {
     QString text = date.toString(QStringLiteral("dd/MM/yyyy"));
     if (secondsOfDay > 0)
@@ -39,182 +50,28 @@ QString workbookDateText(const QDate &date, int secondsOfDay)
     return text;
 }
 
-// A serial day number of the workbook's date system into a date text.
-QString workbookSerialDate(double serial, bool from1904)
+} // namespace
+
+bool serialDateText(double serial, bool from1904, QString *text)
 {
-    const double day = std::floor(serial);
-    const int seconds = int(std::lround((serial - day) * 86400.0));
-    const QDate base = from1904 ? QDate(1904, 1, 1) : QDate(1899, 12, 30);
-    return workbookDateText(base.addDays(qint64(day)), seconds % 86400);
-}
-
-// The cells found, keyed by (row, column); the range is their bounding box.
-struct WorkbookCells {
-    std::map<std::pair<int, int>, QString> cells;
-    void put(int row, int col, const QString &text)
-    {
-        if (!text.isEmpty())
-            cells[{row, col}] = text;
+    // Far beyond 9999 in either system; the bound keeps the arithmetic below exact.
+    if (!(serial >= 0 && serial < 3000000))
+        return false;
+    const qint64 total = std::llround(serial * 86400.0);
+    const qint64 day = total / 86400;
+    const int seconds = int(total % 86400);
+    if (day == 0) {
+        *text = QTime(0, 0).addSecs(seconds).toString(QStringLiteral("HH:mm:ss"));
+        return true;
     }
-    WorkbookRange range(const QString &sheet) const
-    {
-        WorkbookRange r;
-        r.sheet = sheet;
-        if (cells.empty())
-            return r;
-        int firstRow = INT_MAX, firstCol = INT_MAX, lastRow = 0, lastCol = 0;
-        for (const auto &[at, text] : cells) {
-            firstRow = std::min(firstRow, at.first);
-            lastRow = std::max(lastRow, at.first);
-            firstCol = std::min(firstCol, at.second);
-            lastCol = std::max(lastCol, at.second);
-        }
-        r.firstRow = firstRow;
-        r.firstCol = firstCol;
-        const int cols = lastCol - firstCol + 1;
-        for (int row = firstRow; row <= lastRow; ++row)
-            r.rows.append(QStringList(cols, QString()));
-        for (const auto &[at, text] : cells)
-            r.rows[at.first - firstRow][at.second - firstCol] = text;
-        return r;
-    }
-};
-
-// ---- BIFF8 (.xls) -------------------------------------------------------------------------
-
-// The sheet active when the workbook was saved: itabCur of the WINDOW1 record in the
-// workbook globals, which follow the first BOF record. libfreexl does not report it; the
-// globals sit at the start of the workbook stream, so the record is searched for there.
-int xlsActiveSheet(const QByteArray &bytes, unsigned sheets)
-{
-    static const QByteArray bof = QByteArray::fromHex("0908100000060500");
-    static const QByteArray window1 = QByteArray::fromHex("3d001200");
-    const qsizetype start = bytes.indexOf(bof);
-    if (start < 0)
-        return 0;
-    const qsizetype at = bytes.indexOf(window1, start);
-    if (at < 0 || at > start + 8192 || at + 16 > bytes.size())
-        return 0;
-    const int tab = quint8(bytes[at + 14]) | (quint8(bytes[at + 15]) << 8);
-    return unsigned(tab) < sheets ? tab : 0;
-}
-
-WorkbookRange readXls(const QString &path, const QByteArray &bytes)
-{
-    const void *handle = nullptr;
-    const QByteArray local = QFile::encodeName(path);
-    if (freexl_open(local.constData(), &handle) != FREEXL_OK) {
-        if (handle)
-            freexl_close(handle);
-        workbookRefuse(path, QStringLiteral("file rusak atau bukan format Excel 97-2003"));
-    }
-    struct Closer {
-        const void *h;
-        ~Closer() { freexl_close(h); }
-    } closer{handle};
-    unsigned sheets = 0, dateMode = FREEXL_BIFF_DATEMODE_1900;
-    freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &sheets);
-    freexl_get_info(handle, FREEXL_BIFF_DATEMODE, &dateMode);
-    if (sheets == 0)
-        workbookRefuse(path, QStringLiteral("workbook tidak memiliki sheet"));
-    const unsigned short active = static_cast<unsigned short>(xlsActiveSheet(bytes, sheets));
-    if (freexl_select_active_worksheet(handle, active) != FREEXL_OK)
-        workbookRefuse(path, QStringLiteral("sheet aktif tidak dapat dibuka"));
-    const char *name = nullptr;
-    freexl_get_worksheet_name(handle, active, &name);
-    unsigned rows = 0;
-    unsigned short cols = 0;
-    if (freexl_worksheet_dimensions(handle, &rows, &cols) != FREEXL_OK)
-        workbookRefuse(path, QStringLiteral("ukuran sheet tidak terbaca"));
-    WorkbookCells found;
-    for (unsigned r = 0; r < rows; ++r)
-        for (unsigned short c = 0; c < cols; ++c) {
-            FreeXL_CellValue cell;
-            if (freexl_get_cell_value(handle, r, c, &cell) != FREEXL_OK)
-                workbookRefuse(path, QStringLiteral("sel baris %1 kolom %2 rusak").arg(r + 1).arg(c + 1));
-            QString text;
-            switch (cell.type) {
-            case FREEXL_CELL_INT:
-                text = QString::number(cell.value.int_value);
-                break;
-            case FREEXL_CELL_DOUBLE:
-                text = workbookNumberText(cell.value.double_value);
-                break;
-            case FREEXL_CELL_TEXT:
-            case FREEXL_CELL_SST_TEXT:
-                text = workbookCellText(QString::fromUtf8(cell.value.text_value));
-                break;
-            case FREEXL_CELL_DATE:
-            case FREEXL_CELL_DATETIME: {
-                // "YYYY-MM-DD" or "YYYY-MM-DD HH:MM:SS"
-                const QString v = QString::fromUtf8(cell.value.text_value);
-                const QDate d = QDate::fromString(v.left(10), Qt::ISODate);
-                const QTime t = v.size() > 11 ? QTime::fromString(v.mid(11, 8), QStringLiteral("HH:mm:ss")) : QTime();
-                text = d.isValid() ? workbookDateText(d, t.isValid() ? QTime(0, 0).secsTo(t) : 0) : v;
-                break;
-            }
-            case FREEXL_CELL_TIME:
-                text = QString::fromUtf8(cell.value.text_value);
-                break;
-            default:
-                break;
-            }
-            found.put(int(r), int(c), text);
-        }
-    (void)dateMode; // libfreexl gives dates already converted
-    return found.range(name ? QString::fromUtf8(name) : QString());
-}
-
-// ---- Office Open XML (.xlsx) --------------------------------------------------------------
-
-class XlsxArchive {
-public:
-    XlsxArchive(const QString &path) : path_(path)
-    {
-        int error = 0;
-        zip_ = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
-        if (!zip_)
-            workbookRefuse(path, QStringLiteral("arsip xlsx rusak"));
-    }
-    ~XlsxArchive() { zip_discard(zip_); }
-    XlsxArchive(const XlsxArchive &) = delete;
-    XlsxArchive &operator=(const XlsxArchive &) = delete;
-
-    bool has(const QString &name) const { return zip_name_locate(zip_, name.toUtf8().constData(), 0) >= 0; }
-    QByteArray read(const QString &name) const
-    {
-        zip_stat_t st;
-        if (zip_stat(zip_, name.toUtf8().constData(), 0, &st) != 0)
-            workbookRefuse(path_, QStringLiteral("bagian %1 tidak ada").arg(name));
-        zip_file_t *f = zip_fopen(zip_, name.toUtf8().constData(), 0);
-        if (!f)
-            workbookRefuse(path_, QStringLiteral("bagian %1 tidak terbaca").arg(name));
-        QByteArray out(qsizetype(st.size), Qt::Uninitialized);
-        const zip_int64_t n = zip_fread(f, out.data(), st.size);
-        zip_fclose(f);
-        if (n != zip_int64_t(st.size))
-            workbookRefuse(path_, QStringLiteral("bagian %1 rusak").arg(name));
-        return out;
-    }
-
-private:
-    QString path_;
-    zip_t *zip_ = nullptr;
-};
-
-// "BC12" -> row 11, column 54 (0-based); false for anything else.
-bool xlsxCellRef(QStringView ref, int &row, int &col)
-{
-    int i = 0;
-    col = 0;
-    while (i < ref.size() && ref[i].isLetter()) {
-        col = col * 26 + (ref[i].toUpper().unicode() - 'A' + 1);
-        ++i;
-    }
-    bool ok = false;
-    row = ref.mid(i).toInt(&ok) - 1;
-    --col;
-    return i > 0 && ok && row >= 0 && col >= 0;
+    // The 1900 system counts a 29 February 1900 that never was: its serials from 61 on
+    // are days since 30 December 1899, the ones before since 31 December 1899.
+    const QDate base = from1904 ? QDate(1904, 1, 1) : QDate(1899, 12, day < 61 ? 31 : 30);
+    const QDate date = base.addDays(day);
+    if (date.year() < 1900 || date.year() > 9999)
+        return false;
+    *text = dateText(date, seconds);
+    return true;
 }
 
 bool isDateFormat(int id, const QString &code)
@@ -229,6 +86,144 @@ bool isDateFormat(int id, const QString &code)
     return plain.contains(QRegularExpression(QStringLiteral("[dDyY]|[mM].*[dDyY]|[dDyY].*[mM]")));
 }
 
+void Cells::put(int row, int col, const QString &text)
+{
+    if (row < 0 || row >= kSheetRows || col < 0 || col >= kSheetCols)
+        refuse(path_, QStringLiteral("sel baris %1 kolom %2 di luar batas sheet (1.048.576 baris, kolom XFD)")
+                          .arg(qint64(row) + 1)
+                          .arg(qint64(col) + 1));
+    if (text.isEmpty())
+        return;
+    const int firstRow = lastRow_ < 0 ? row : std::min(firstRow_, row);
+    const int lastRow = std::max(lastRow_, row);
+    const int firstCol = lastCol_ < 0 ? col : std::min(firstCol_, col);
+    const int lastCol = std::max(lastCol_, col);
+    if (qint64(lastRow - firstRow + 1) * (lastCol - firstCol + 1) > kMaxRangeCells)
+        refuse(path_, QStringLiteral("sel %1 membuat rentang data lebih dari %2 sel, lebih dari yang dapat dimuat "
+                                     "sebuah rekening koran")
+                          .arg(cellName(row, col))
+                          .arg(kMaxRangeCells));
+    chars_ += text.size();
+    if (chars_ > kMaxTextChars)
+        refuse(path_, QStringLiteral("isi sel sampai %1 melebihi %2 karakter").arg(cellName(row, col)).arg(kMaxTextChars));
+    firstRow_ = firstRow, lastRow_ = lastRow, firstCol_ = firstCol, lastCol_ = lastCol;
+    cells_[{row, col}] = text;
+}
+
+WorkbookRange Cells::range(const QString &sheet) const
+{
+    WorkbookRange r;
+    r.sheet = sheet;
+    if (cells_.empty())
+        return r;
+    r.firstRow = firstRow_;
+    r.firstCol = firstCol_;
+    const int cols = lastCol_ - firstCol_ + 1;
+    r.rows.reserve(lastRow_ - firstRow_ + 1);
+    for (int row = firstRow_; row <= lastRow_; ++row)
+        r.rows.append(QStringList(cols, QString()));
+    for (const auto &[at, text] : cells_)
+        r.rows[at.first - firstRow_][at.second - firstCol_] = text;
+    return r;
+}
+
+} // namespace workbook
+
+using namespace workbook;
+
+namespace {
+
+// ---- Office Open XML (.xlsx) --------------------------------------------------------------
+
+class XlsxArchive {
+public:
+    XlsxArchive(const QString &path, const QByteArray &bytes) : path_(path)
+    {
+        zip_error_t error;
+        zip_error_init(&error);
+        zip_source_t *source = zip_source_buffer_create(bytes.constData(), zip_uint64_t(bytes.size()), 0, &error);
+        if (source)
+            zip_ = zip_open_from_source(source, ZIP_RDONLY, &error);
+        if (source && !zip_)
+            zip_source_free(source);
+        zip_error_fini(&error);
+        if (!zip_)
+            refuse(path, QStringLiteral("arsip xlsx rusak"));
+    }
+    ~XlsxArchive() { zip_discard(zip_); }
+    XlsxArchive(const XlsxArchive &) = delete;
+    XlsxArchive &operator=(const XlsxArchive &) = delete;
+
+    bool has(const QString &name) const { return zip_name_locate(zip_, name.toUtf8().constData(), 0) >= 0; }
+
+    // The part inflated in pieces, whatever size its entry declares, and refused once it
+    // grows past the cap.
+    QByteArray read(const QString &name) const
+    {
+        zip_file_t *f = zip_fopen(zip_, name.toUtf8().constData(), 0);
+        if (!f)
+            refuse(path_, QStringLiteral("bagian %1 tidak ada atau tidak terbaca").arg(name));
+        struct Closer {
+            zip_file_t *f;
+            ~Closer() { zip_fclose(f); }
+        } closer{f};
+        QByteArray out;
+        constexpr qsizetype piece = 64 * 1024;
+        while (true) {
+            const qsizetype at = out.size();
+            out.resize(at + piece);
+            const zip_int64_t n = zip_fread(f, out.data() + at, zip_uint64_t(piece));
+            if (n < 0)
+                refuse(path_, QStringLiteral("bagian %1 rusak").arg(name));
+            out.resize(at + qsizetype(n));
+            if (n == 0)
+                return out;
+            if (out.size() > kMaxPartBytes)
+                refuse(path_, QStringLiteral("bagian %1 lebih dari %2 MB setelah diekstrak")
+                                  .arg(name)
+                                  .arg(kMaxPartBytes / (1024 * 1024)));
+        }
+    }
+
+private:
+    QString path_;
+    zip_t *zip_ = nullptr;
+};
+
+// "BC12" -> row 11, column 54 (0-based): one to three letters A to Z (either case) and a
+// row number of digits only, both within the sheet's limits; false for anything else.
+bool xlsxCellRef(QStringView ref, int &row, int &col)
+{
+    qsizetype i = 0;
+    int c = 0;
+    for (; i < ref.size() && i < 4; ++i) {
+        const char16_t u = ref[i].unicode();
+        if (u >= u'a' && u <= u'z')
+            c = c * 26 + (u - u'a' + 1);
+        else if (u >= u'A' && u <= u'Z')
+            c = c * 26 + (u - u'A' + 1);
+        else
+            break;
+    }
+    if (i == 0 || c > kSheetCols)
+        return false;
+    qint64 r = 0;
+    const qsizetype digits = ref.size() - i;
+    if (digits < 1 || digits > 7)
+        return false;
+    for (; i < ref.size(); ++i) {
+        const char16_t u = ref[i].unicode();
+        if (u < u'0' || u > u'9')
+            return false;
+        r = r * 10 + (u - u'0');
+    }
+    if (r < 1 || r > kSheetRows)
+        return false;
+    row = int(r - 1);
+    col = c - 1;
+    return true;
+}
+
 QString xlsxResolve(const QString &target)
 {
     if (target.startsWith(u'/'))
@@ -236,11 +231,11 @@ QString xlsxResolve(const QString &target)
     return QStringLiteral("xl/") + target;
 }
 
-WorkbookRange readXlsx(const QString &path)
+WorkbookRange readXlsx(const QString &path, const QByteArray &bytes)
 {
-    XlsxArchive zip(path);
+    XlsxArchive zip(path, bytes);
     if (!zip.has(QStringLiteral("xl/workbook.xml")))
-        workbookRefuse(path, QStringLiteral("bagian xl/workbook.xml tidak ada"));
+        refuse(path, QStringLiteral("bagian xl/workbook.xml tidak ada"));
 
     // Sheets, the active one, the date system.
     int activeTab = 0;
@@ -266,10 +261,10 @@ WorkbookRange readXlsx(const QString &path)
             }
         }
         if (x.hasError())
-            workbookRefuse(path, QStringLiteral("xl/workbook.xml rusak: ") + x.errorString());
+            refuse(path, QStringLiteral("xl/workbook.xml rusak: ") + x.errorString());
     }
     if (sheets.isEmpty())
-        workbookRefuse(path, QStringLiteral("workbook tidak memiliki sheet"));
+        refuse(path, QStringLiteral("workbook tidak memiliki sheet"));
     if (activeTab < 0 || activeTab >= sheets.size())
         activeTab = 0;
 
@@ -283,12 +278,13 @@ WorkbookRange readXlsx(const QString &path)
                                x.attributes().value(QStringLiteral("Target")).toString());
         }
         if (x.hasError())
-            workbookRefuse(path, QStringLiteral("xl/_rels/workbook.xml.rels rusak: ") + x.errorString());
+            refuse(path, QStringLiteral("xl/_rels/workbook.xml.rels rusak: ") + x.errorString());
     }
     const QString sheetPart = xlsxResolve(targets.value(sheets[activeTab].second));
     if (!zip.has(sheetPart))
-        workbookRefuse(path, QStringLiteral("sheet %1 tidak ada").arg(sheets[activeTab].first));
+        refuse(path, QStringLiteral("sheet %1 tidak ada").arg(sheets[activeTab].first));
 
+    // Shared strings, their line breaks already as CR LF: a cell only refers to one.
     QStringList shared;
     if (zip.has(QStringLiteral("xl/sharedStrings.xml"))) {
         QXmlStreamReader x(zip.read(QStringLiteral("xl/sharedStrings.xml")));
@@ -305,10 +301,10 @@ WorkbookRange readXlsx(const QString &path)
             else if (x.isStartElement() && x.name() == QLatin1String("t") && !inPhonetic)
                 current += x.readElementText();
             else if (x.isEndElement() && x.name() == QLatin1String("si"))
-                shared.append(current);
+                shared.append(cellText(current));
         }
         if (x.hasError())
-            workbookRefuse(path, QStringLiteral("xl/sharedStrings.xml rusak: ") + x.errorString());
+            refuse(path, QStringLiteral("xl/sharedStrings.xml rusak: ") + x.errorString());
     }
 
     // Which cell styles show a date.
@@ -332,18 +328,37 @@ WorkbookRange readXlsx(const QString &path)
             }
         }
         if (x.hasError())
-            workbookRefuse(path, QStringLiteral("xl/styles.xml rusak: ") + x.errorString());
+            refuse(path, QStringLiteral("xl/styles.xml rusak: ") + x.errorString());
     }
 
-    WorkbookCells found;
+    Cells found(path);
     QXmlStreamReader x(zip.read(sheetPart));
-    int row = 0, col = 0, style = 0;
+    // A cell without a reference follows the one before it in its row.
+    int rowOfRow = -1, row = 0, col = -1, style = 0;
     QString type, value, inline_;
     bool inCell = false;
     while (!x.atEnd()) {
         x.readNext();
-        if (x.isStartElement() && x.name() == QLatin1String("c")) {
-            inCell = xlsxCellRef(x.attributes().value(QStringLiteral("r")), row, col);
+        if (x.isStartElement() && x.name() == QLatin1String("row")) {
+            const QStringView r = x.attributes().value(QStringLiteral("r"));
+            bool ok = false;
+            const qint64 n = r.toLongLong(&ok);
+            if (!r.isEmpty() && (!ok || n < 1 || n > kSheetRows))
+                refuse(path, QStringLiteral("%1: nomor baris \"%2\" di luar batas sheet (1.048.576 baris)")
+                                 .arg(sheetPart, r.left(20).toString()));
+            rowOfRow = r.isEmpty() ? rowOfRow + 1 : int(n - 1);
+            col = -1;
+        } else if (x.isStartElement() && x.name() == QLatin1String("c")) {
+            const QStringView ref = x.attributes().value(QStringLiteral("r"));
+            if (ref.isEmpty()) {
+                row = std::max(rowOfRow, 0);
+                ++col;
+            } else if (!xlsxCellRef(ref, row, col)) {
+                refuse(path, QStringLiteral("%1: referensi sel \"%2\" tidak sah atau di luar batas sheet "
+                                            "(1.048.576 baris, kolom XFD)")
+                                 .arg(sheetPart, ref.left(20).toString()));
+            }
+            inCell = true;
             type = x.attributes().value(QStringLiteral("t")).toString();
             style = x.attributes().value(QStringLiteral("s")).toInt();
             value.clear();
@@ -359,31 +374,33 @@ WorkbookRange readXlsx(const QString &path)
                 const int k = value.toInt();
                 text = k >= 0 && k < shared.size() ? shared[k] : QString();
             } else if (type == QLatin1String("inlineStr")) {
-                text = inline_;
+                text = cellText(inline_);
             } else if (type == QLatin1String("str") || type == QLatin1String("e")) {
-                text = value;
+                text = cellText(value);
             } else if (type == QLatin1String("b")) {
                 text = value == QLatin1String("1") ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
             } else if (type == QLatin1String("d")) {
                 const QDateTime dt = QDateTime::fromString(value, Qt::ISODate);
-                text = dt.isValid() ? workbookDateText(dt.date(), dt.time().msecsSinceStartOfDay() / 1000) : value;
+                if (dt.isValid() && (dt.date().year() < 1900 || dt.date().year() > 9999))
+                    refuse(path, QStringLiteral("sel %1: tanggal di luar tahun 1900-9999").arg(cellName(row, col)));
+                text = dt.isValid() ? dateText(dt.date(), dt.time().msecsSinceStartOfDay() / 1000) : cellText(value);
             } else if (!value.isEmpty()) {
                 bool ok = false;
                 const double v = value.toDouble(&ok);
                 if (!ok)
-                    text = value;
-                else if (style >= 0 && style < dateStyles.size() && dateStyles[style])
-                    text = workbookSerialDate(v, from1904);
-                else
+                    text = type.isEmpty() || type == QLatin1String("n") ? value : cellText(value);
+                else if (style >= 0 && style < dateStyles.size() && dateStyles[style]) {
+                    if (!serialDateText(v, from1904, &text))
+                        refuse(path, QStringLiteral("sel %1: tanggal \"%2\" di luar tahun 1900-9999")
+                                         .arg(cellName(row, col), value.left(30)));
+                } else
                     text = workbookNumberText(v);
             }
-            if (type != QLatin1String("d") && type != QLatin1String("n") && !type.isEmpty())
-                text = workbookCellText(text);
             found.put(row, col, text);
         }
     }
     if (x.hasError())
-        workbookRefuse(path, sheetPart + QStringLiteral(" rusak: ") + x.errorString());
+        refuse(path, sheetPart + QStringLiteral(" rusak: ") + x.errorString());
     return found.range(sheets[activeTab].first);
 }
 
@@ -410,13 +427,28 @@ WorkbookRange readWorkbook(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        workbookRefuse(path, QStringLiteral("file tidak dapat dibuka"));
-    const QByteArray bytes = file.readAll();
+        refuse(path, QStringLiteral("file tidak dapat dibuka"));
+    if (file.size() > kMaxFileBytes)
+        refuse(path, QStringLiteral("file lebih dari %1 MB, lebih besar dari rekening koran mana pun")
+                         .arg(kMaxFileBytes / (1024 * 1024)));
+    // Read to the cap and a byte more: a file that grows meanwhile is refused as well.
+    const QByteArray bytes = file.read(kMaxFileBytes + 1);
     file.close();
+    if (bytes.size() > kMaxFileBytes)
+        refuse(path, QStringLiteral("file lebih dari %1 MB, lebih besar dari rekening koran mana pun")
+                         .arg(kMaxFileBytes / (1024 * 1024)));
+    return readWorkbookBytes(bytes, path);
+}
+
+WorkbookRange readWorkbookBytes(const QByteArray &bytes, const QString &path)
+{
     static const QByteArray ole = QByteArray::fromHex("d0cf11e0a1b11ae1");
+    if (bytes.size() > kMaxFileBytes)
+        refuse(path, QStringLiteral("file lebih dari %1 MB, lebih besar dari rekening koran mana pun")
+                         .arg(kMaxFileBytes / (1024 * 1024)));
     if (bytes.startsWith(ole))
-        return readXls(path, bytes);
+        return readBiff(path, bytes);
     if (bytes.startsWith("PK\x03\x04"))
-        return readXlsx(path);
-    workbookRefuse(path, QStringLiteral("isi file bukan workbook Excel (.xls atau .xlsx)"));
+        return readXlsx(path, bytes);
+    refuse(path, QStringLiteral("isi file bukan workbook Excel (.xls atau .xlsx)"));
 }

@@ -1,13 +1,19 @@
 #pragma once
-// The reader of Excel workbooks (bank statements and the like): BIFF8 ".xls" through
-// libfreexl and ".xlsx" through libzip and Qt's XML reader, told apart by their content,
+// The reader of Excel workbooks (bank statements and the like): BIFF8 ".xls" with a reader
+// of our own and ".xlsx" through libzip and Qt's XML reader, told apart by their content,
 // not by the file name. It reads the used range of the sheet that was active when the
-// workbook was saved, whole, however many rows it has.
+// workbook was saved, whole.
+//
+// Workbooks come from outside, so the reader is bounded: a file over 32 MB, an .xlsx part
+// that inflates past 64 MB, a cell past the sheet's limits (1,048,576 rows, column XFD), a
+// used range of more than 1,000,000 cells or more than 32M characters of cell text, and a
+// date outside the years 1900 to 9999 refuse the file, naming it (and the cell or part).
 //
 // Cell texts: a text cell as it stands, with every line break inside it held as CR LF;
 // a date cell "dd/MM/yyyy" (a time of day other than midnight follows as " HH:mm:ss");
 // a number as plain digits, with "." only before a fraction and never an exponent.
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -23,8 +29,10 @@ struct WorkbookRange {
 };
 
 // Throws TarveloError naming the file for a file that is missing, is no workbook (text or
-// HTML saved under an Excel name, say) or is damaged.
+// HTML saved under an Excel name, say), is damaged or is past the bounds above.
 WorkbookRange readWorkbook(const QString &path);
+// The same over the file's bytes; `path` names it in refusals.
+WorkbookRange readWorkbookBytes(const QByteArray &bytes, const QString &path);
 
 // A number cell's text by the rule above (exposed for its test).
 QString workbookNumberText(double value);

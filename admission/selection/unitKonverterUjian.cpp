@@ -10,6 +10,7 @@
 #include "platform/handlers.h"
 #include "platform/importrun.h"
 #include "platform/mdi.h"
+#include "platform/scanlines.h"
 #include "platform/stringgrid.h"
 #include "platform/unitMessage.h"
 #include "platform/widgets.h"
@@ -18,9 +19,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <exception>
+
 namespace {
 constexpr int Questions = 100;
 constexpr int FirstQuestionCol = 5;
+// An answer sheet line as the scanner writes it: the test number (10), the test code (5)
+// and one box per question; the database function reads it by these positions.
+constexpr int AnswerLineLength = 10 + 5 + Questions;
 
 QStringList headers()
 {
@@ -81,25 +87,47 @@ QStringList TfrmKonverterUjian::ImportAnswerSheets(const QString &path)
     const StatementParams selection = {{QStringLiteral("angkatan"), Bar->angkatan()},
                                        {QStringLiteral("kelompok"), Bar->kelompok()},
                                        {QStringLiteral("lokasidaftar"), Bar->lokasi()}};
-    const ImportReport report = run.run(file, [&](int, const QString &line) {
-        StatementParams p = selection;
-        p.append({QStringLiteral("baris"), line});
-        const QString refusal =
-            nativeValue(QStringLiteral("select fn_konversijawabancamaru(:angkatan, :kelompok, :baris, :lokasidaftar)"), p);
-        if (!refusal.isEmpty())
-            throw TarveloError(refusal);
-    });
+    // A database error ends the import and reaches the error box; the refusals collected
+    // so far are not shown.
+    struct Stopped {};
+    std::exception_ptr failure;
+    ImportReport report;
+    try {
+        report = run.run(file, [&](int number, const QString &line) {
+            // A cut line would be scored as unanswered boxes, and a NUL would cut it where
+            // it is sent: neither goes to the database.
+            const QString fault = scanLineFault(line, number, AnswerLineLength);
+            if (!fault.isEmpty())
+                throw TarveloError(fault);
+            StatementParams p = selection;
+            p.append({QStringLiteral("baris"), line});
+            QString refusal;
+            try {
+                refusal = nativeValue(
+                    QStringLiteral("select fn_konversijawabancamaru(:angkatan, :kelompok, :baris, :lokasidaftar)"), p);
+            } catch (const DatabaseError &) {
+                failure = std::current_exception();
+                throw Stopped{};
+            }
+            if (!refusal.isEmpty())
+                throw TarveloError(refusal);
+        });
+    } catch (const Stopped &) {
+        std::rethrow_exception(failure);
+    }
     if (report.refusals.isEmpty())
         return {};
+    // The list holds the refusal texts alone, one line each.
     QStringList memo = {QStringLiteral("DAFTAR KESALAHAN SAAT IMPORT JAWABAN"), QString()};
-    memo += report.messageLines();
+    for (const ImportRefusal &r : report.refusals)
+        memo.append(r.reason);
     return memo;
 }
 
 void TfrmKonverterUjian::btnSimpanClick()
 {
-    const QString path = dialogs().openFile(QStringLiteral("Open"), PathData,
-                                            QStringLiteral("File Text (*.txt);;File Dat (*.dat)"));
+    const QString path =
+        dialogs().openFile(QStringLiteral("Open"), PathData, QStringLiteral("File Text|*.txt|File Dat|*.dat"));
     if (path.isEmpty())
         return;
     const QStringList memo = ImportAnswerSheets(path);

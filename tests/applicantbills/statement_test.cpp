@@ -15,6 +15,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <functional>
+#include <new>
+#include <stdexcept>
+
 #include <xlsxwriter.h>
 
 namespace {
@@ -67,6 +71,34 @@ TEST_F(ApplicantBills, WhatIsNoWorkbookIsRefusedNamingTheFileAndTheGridStaysEmpt
     EXPECT_TRUE(w.GridImport->IsEmptyList());
     ASSERT_EQ(testDialogs().shown.size(), 1);
     EXPECT_TRUE(testDialogs().shown[0].text.contains(QStringLiteral("MUTASI_HTML.XLS")));
+}
+
+TEST_F(ApplicantBills, WhateverAReaderThrowsIsTheRefusalOfThatFile)
+{
+    // Memory running out, or any other fault of a reader, reaches the operator as the
+    // file's refusal, never as a crash; the grid stays empty.
+    const struct {
+        std::function<void()> fault;
+        const char *says;
+    } cases[] = {
+        {[] { throw std::bad_alloc(); }, "FILE MUTASI.XLS TIDAK DAPAT DIBACA SEBAGAI WORKBOOK EXCEL: MEMORI TIDAK CUKUP"},
+        {[] { throw std::length_error("vector"); }, "FILE MUTASI.XLS TIDAK DAPAT DIBACA SEBAGAI WORKBOOK EXCEL: VECTOR"},
+        {[] { throw 7; }, "FILE MUTASI.XLS TIDAK DAPAT DIBACA SEBAGAI WORKBOOK EXCEL"},
+    };
+    TfrmImportBankMandiriDaftarUlangi w;
+    for (const auto &c : cases) {
+        testDialogs().shown.clear();
+        ASSERT_TRUE(w.LoadWorkbook(fixture("mutasi.xlsx")));
+        w.readWorkbookFile = [&](const QString &) -> WorkbookRange {
+            c.fault();
+            return {};
+        };
+        EXPECT_FALSE(w.LoadWorkbook(fixture("mutasi.xls")));
+        EXPECT_TRUE(w.GridImport->IsEmptyList());
+        ASSERT_EQ(testDialogs().shown.size(), 1);
+        EXPECT_TRUE(testDialogs().shown[0].text.startsWith(QLatin1String(c.says))) << testDialogs().shown[0].text.toStdString();
+        w.readWorkbookFile = readWorkbook;
+    }
 }
 
 TEST_F(ApplicantBills, NumberCellsAreWrittenAsPlainDigits)

@@ -49,6 +49,8 @@ TEST(BillUploadFile, WritesTheBytesTheBankReads)
     const QString path = SaveBillUploadFile(&grid, QStringLiteral("bills.csv"));
     EXPECT_EQ(path, folder.path("export/bills.csv"));
     EXPECT_EQ(readFile(path), goldenBills());
+    // It carries students' bills: owner-only, as settings and snapshots.
+    EXPECT_EQ(QFile::permissions(path) & 0x7077, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 TEST(BillUploadFile, AFailedWriteLeavesTheGridWholeAndTheRetryWritesTheSameFile)

@@ -29,7 +29,8 @@ TEST_P(FuzzCorpus, EveryInputRunsAndKeepsItsProperties)
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, FuzzCorpus,
-                         ::testing::Values("reportexpr", "snapshot", "textroutines", "ini", "base64"),
+                         ::testing::Values("reportexpr", "snapshot", "textroutines", "ini", "base64", "xlsx", "xls",
+                                           "resultlines", "answerlines"),
                          [](const auto &info) { return std::string(info.param); });
 
 } // namespace

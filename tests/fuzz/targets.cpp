@@ -6,8 +6,13 @@
 #include "database/textroutines.h"
 #include "platform/base64.h"
 #include "platform/inifile.h"
+#include "platform/linefile.h"
+#include "platform/resultlines.h"
+#include "platform/scanlines.h"
+#include "platform/workbook.h"
 #include "platform/report/reporterror.h"
 #include "platform/report/reportexpr.h"
+#include "tests/fuzz/workbookfiles.h"
 
 #include <QList>
 
@@ -153,12 +158,87 @@ void base64(QByteArrayView data)
     DecodeBase64Strict(QString::fromLatin1(data));
 }
 
+// A workbook that reads is a rectangle within the caps; any other ends in the reader's
+// refusal (an exception of another kind, or a crash, is a fault).
+void workbookRead(const QByteArray &bytes, const QString &name)
+{
+    WorkbookRange r;
+    try {
+        r = readWorkbookBytes(bytes, name);
+    } catch (const TarveloError &) {
+        return;
+    }
+    const qsizetype cols = r.columnCount();
+    check(qint64(r.rows.size()) * cols <= 1000000, "a workbook range past the cap was read");
+    check(r.firstRow >= 0 && r.firstRow < 1048576 && r.firstCol >= 0 && r.firstCol < 16384,
+          "a workbook range starts past the sheet's limits");
+    for (const QStringList &row : r.rows)
+        check(row.size() == cols, "a workbook row of another width than the range");
+}
+
+// An .xlsx, or else the XML of the sheet of one (the archive's checksums would stop most
+// mutations of a whole file before the sheet is read).
+void xlsx(QByteArrayView data)
+{
+    const QByteArray bytes = data.toByteArray();
+    workbookRead(bytes.startsWith("PK") ? bytes : workbookfiles::xlsxAroundSheet(bytes), QStringLiteral("fuzz.xlsx"));
+}
+
+// An .xls, or else the BIFF8 records of the sheet of one.
+void xls(QByteArrayView data)
+{
+    const QByteArray bytes = data.toByteArray();
+    workbookRead(bytes.startsWith("\xD0\xCF\x11\xE0")
+                     ? bytes
+                     : workbookfiles::compoundFile(workbookfiles::biffWorkbook(bytes)),
+                 QStringLiteral("fuzz.xls"));
+}
+
+void resultLines(QByteArrayView data)
+{
+    ResultLines r;
+    try {
+        r = ResultLines::fromBytes(data.toByteArray(), QStringLiteral("fuzz.csv"));
+    } catch (const LineFileError &) {
+        return;
+    }
+    check(r.lines.size() <= kLineFileMaxLines + 1, "a result file past the line cap was read");
+    for (const QString &line : r.lines)
+        check(!line.contains(u'\n') && !line.contains(u'\r') && !line.contains(QChar(0)),
+              "a result line holds a line break or a NUL");
+}
+
+// Answer-sheet lines: what may go to the database holds no NUL and is blank or whole.
+void answerLines(QByteArrayView data)
+{
+    LineFile f;
+    try {
+        f = LineFile::fromBytes(data.toByteArray(), QStringLiteral("fuzz.txt"));
+    } catch (const LineFileError &) {
+        return;
+    }
+    for (qsizetype i = 0; i < f.lines.size(); ++i) {
+        const QString &line = f.lines[i];
+        check(!line.contains(u'\n'), "a scanned line holds a line feed");
+        const QString fault = scanLineFault(line, int(i) + 1, 115);
+        if (fault.isEmpty())
+            check(!line.contains(QChar(0)) && (line.size() >= 115 || line.trimmed().isEmpty()),
+                  "a cut or NUL-holding answer line would be sent");
+        else
+            check(fault.startsWith(QStringLiteral("Baris %1 ").arg(i + 1)), "a refused answer line is not named");
+    }
+}
+
 const Target all[] = {
     {"reportexpr", reportExpression},
     {"snapshot", snapshot},
     {"textroutines", textRoutines},
     {"ini", ini},
     {"base64", base64},
+    {"xlsx", xlsx},
+    {"xls", xls},
+    {"resultlines", resultLines},
+    {"answerlines", answerLines},
 };
 
 } // namespace

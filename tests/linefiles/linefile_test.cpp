@@ -215,6 +215,29 @@ TEST(LineFileWrite, FieldsThatWouldSplitARecord)
     EXPECT_EQ(v.bytes(), QByteArray("\xC9 ? ? \x80;2\r\n"));
 }
 
+TEST(LineFileWrite, AFieldBeginningWithTheQuoteReadsBackWhole)
+{
+    LineFileWriter w(LineFileFormat::bankFile(u';'), QStringLiteral("out.txt"));
+    const QStringList fields = {"\"KUTIP\" DEPAN", "\"", "TENGAH \"X\"", ""};
+    w.addRecord(fields);
+    EXPECT_EQ(w.bytes(), QByteArray("\"\"\"KUTIP\"\" DEPAN\";\"\"\"\";TENGAH \"X\";\r\n"));
+    LineLayout layout;
+    for (int k = 1; k <= 4; ++k)
+        layout.fields.append({QStringLiteral("f%1").arg(k)});
+    const LineFile back = LineFile::fromBytes(w.bytes(), QStringLiteral("out.txt"));
+    ASSERT_EQ(back.lines.size(), 1);
+    EXPECT_EQ(layout.parse(back.lines[0], 1, back.file).values, fields);
+}
+
+TEST(LineFileWrite, WrittenOwnerOnly)
+{
+    const QString path = testdb::tempDir() + QStringLiteral("/bank.txt");
+    LineFileWriter w(LineFileFormat::bankFile(u';'), path);
+    w.addRecord({"1", "2"});
+    w.save(path);
+    EXPECT_EQ(QFile::permissions(path) & 0x7077, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
 TEST(LineFileWrite, AFailedWriteLeavesNoFile)
 {
     const QString dir = testdb::tempDir() + QStringLiteral("/failed");

@@ -165,13 +165,14 @@ TEST_F(WrittenTest, AnAnswerFileIsScoredLineByLineAndItsRefusalsAreListed)
     applicant(QStringLiteral("(1, '2031', 'R', 'A', '1', 'R0001', '100001', 'SATU', 'PM', '', ''),"
                              "(2, '2031', 'R', 'A', '1', 'R0002', '100002', 'DUA', 'PM', '', ''),"
                              "(3, '2031', 'R', 'A', '2', 'R0003', '100003', 'TIGA', 'PM', '', '')"));
-    // Five CRLF lines: scored, empty, another location's applicant, scored, and the first
-    // applicant again in lower case with other answers, which replaces the first sheet.
-    const QByteArray bytes = "R0001     RA   ABCDE\r\n"
-                             "\r\n"
-                             "R0003     RA   ABCDE\r\n"
-                             "  R0002   RA   AXCDb\r\n"
-                             "R0001     ra   AB*C\r\n";
+    // Seven CRLF lines, whole sheets padded with blanks as the scanner writes them:
+    // scored, empty, another location's applicant, scored, the first applicant again in
+    // lower case with other answers, which replaces the first sheet; then a sheet of the
+    // second applicant cut short and one holding a NUL, neither sent nor scored.
+    auto sheet = [](const QByteArray &head) -> QByteArray { return head.leftJustified(115, ' ') + "\r\n"; };
+    const QByteArray bytes = sheet("R0001     RA   ABCDE") + "\r\n" + sheet("R0003     RA   ABCDE") +
+                             sheet("  R0002   RA   AXCDb") + sheet("R0001     ra   AB*C") +
+                             "R0002     RA   ABCDE\r\n" + sheet(QByteArray("R0002     RA   AB\0DE", 20));
     const QString path = PathData + QStringLiteral("jawaban.txt");
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -190,10 +191,12 @@ TEST_F(WrittenTest, AnAnswerFileIsScoredLineByLineAndItsRefusalsAreListed)
     setProgressSink(nullptr);
 
     EXPECT_EQ(progress.max, int(bytes.size() / 128));
-    EXPECT_EQ(progress.steps, 5); // every line, the empty one too
-    ASSERT_GE(memo.size(), 4);
-    EXPECT_EQ(memo.mid(0, 4), (QStringList{"DAFTAR KESALAHAN SAAT IMPORT JAWABAN", "", "Baris 2 : Baris kosong",
-                                           "Baris 3 : Nomor ujian R0003 tidak terdaftar"}));
+    EXPECT_EQ(progress.steps, 7); // every line, the empty one too
+    // The heading, an empty line and each refusal as it stands, nothing more.
+    EXPECT_EQ(memo, (QStringList{"DAFTAR KESALAHAN SAAT IMPORT JAWABAN", "", "Baris kosong",
+                                 "Nomor ujian R0003 tidak terdaftar",
+                                 "Baris 6 terpotong: 20 karakter, layout memerlukan 115 karakter",
+                                 "Baris 7 memuat karakter NUL pada kolom 18"}));
     EXPECT_EQ(testDialogs().texts().last(), QStringLiteral("KLIK BROWSE UNTUK MELIHAT DATA YANG DIMASUKKAN"));
     // R0001: A B right, D as C wrong, E missing: 2 of 4. R0002: A right, X wrong, D right,
     // b taken as B wrong: 2 of 4.

@@ -36,12 +36,17 @@ TEST_F(Photos, AFileHoldsExactlyThePhotoBytesAndIsEmptyWithoutOne)
     const QByteArray jpeg("\xff\xd8\xff\xe0\x00\x10JFIF\x00\x01", 12);
     writePhotoFile(QStringLiteral("3.11.25.0.01"), jpeg);
     EXPECT_EQ(fileBytes(PathFoto + QStringLiteral("3.11.25.0.01.jpg")), jpeg);
+    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    EXPECT_EQ(QFile::permissions(PathFoto + QStringLiteral("3.11.25.0.01.jpg")) & 0x7077, ownerOnly);
     QByteArray read;
     EXPECT_EQ(readPhotoFile(QStringLiteral("3.11.25.0.01"), &read), PhotoFileState::Picture);
     EXPECT_EQ(read, jpeg);
 
-    // A student who lost his photo gets an empty file over the old one.
+    // A student who lost his photo gets an empty file over the old one, which an older
+    // program left readable by all: it becomes owner-only.
+    QFile::setPermissions(PathFoto + QStringLiteral("3.11.25.0.01.jpg"), ownerOnly | QFileDevice::ReadOther);
     writePhotoFile(QStringLiteral("3.11.25.0.01"), QByteArray());
+    EXPECT_EQ(QFile::permissions(PathFoto + QStringLiteral("3.11.25.0.01.jpg")) & 0x7077, ownerOnly);
     EXPECT_EQ(fileBytes(PathFoto + QStringLiteral("3.11.25.0.01.jpg")), QByteArray());
     EXPECT_EQ(readPhotoFile(QStringLiteral("3.11.25.0.01"), &read), PhotoFileState::Empty);
     EXPECT_EQ(readPhotoFile(QStringLiteral("BELUM"), &read), PhotoFileState::Missing);

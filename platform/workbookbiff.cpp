@@ -1,0 +1,533 @@
+// Excel 97-2003 workbooks (.xls): a compound file whose "Workbook" stream holds BIFF8
+// records. Every offset, length, sector number and count read from the file is checked
+// against what the file holds before it is used, and no allocation is sized by a count the
+// file claims: what a damaged file asks for beyond its own bytes refuses it.
+
+#include "platform/workbookcells.h"
+
+#include <QHash>
+#include <QList>
+#include <QStringList>
+
+#include <cstring>
+
+namespace workbook {
+
+namespace {
+
+constexpr quint32 kEndOfChain = 0xFFFFFFFE;
+
+quint16 le16(const char *p) { return quint16(quint8(p[0]) | (quint8(p[1]) << 8)); }
+quint32 le32(const char *p) { return quint32(le16(p)) | (quint32(le16(p + 2)) << 16); }
+
+class Damaged {
+public:
+    explicit Damaged(QString why) : why(std::move(why)) {}
+    QString why;
+};
+
+[[noreturn]] void damaged(const QString &why) { throw Damaged(why); }
+
+// ---- the compound file ------------------------------------------------------------------
+
+class CompoundFile {
+public:
+    explicit CompoundFile(const QByteArray &bytes) : bytes_(bytes)
+    {
+        if (bytes.size() < 512)
+            damaged(QStringLiteral("header compound file terpotong"));
+        const char *h = bytes.constData();
+        const quint16 shift = le16(h + 0x1E);
+        if ((shift != 9 && shift != 12) || le16(h + 0x20) != 6)
+            damaged(QStringLiteral("ukuran sektor tidak sah"));
+        sectorSize_ = qsizetype(1) << shift;
+        // A last sector cut short reads as if padded with zeros.
+        sectors_ = quint32((bytes.size() + sectorSize_ - 1) / sectorSize_ - 1);
+        miniCutoff_ = le32(h + 0x38);
+
+        // The FAT's sectors: 109 listed in the header, the rest in the DIFAT chain.
+        const quint32 fatSectors = le32(h + 0x2C);
+        if (fatSectors > sectors_)
+            damaged(QStringLiteral("jumlah sektor FAT melebihi isi file"));
+        QList<quint32> fatList;
+        for (int i = 0; i < 109 && quint32(fatList.size()) < fatSectors; ++i)
+            fatList.append(le32(h + 0x4C + 4 * i));
+        quint32 difat = le32(h + 0x44);
+        const int perDifat = int(sectorSize_ / 4) - 1;
+        for (quint32 steps = 0; quint32(fatList.size()) < fatSectors; ++steps) {
+            if (difat >= sectors_ || steps > sectors_)
+                damaged(QStringLiteral("rantai DIFAT rusak"));
+            const char *d = sector(difat);
+            for (int i = 0; i < perDifat && quint32(fatList.size()) < fatSectors; ++i)
+                fatList.append(le32(d + 4 * i));
+            difat = le32(d + 4 * perDifat);
+        }
+        fat_.reserve(fatList.size() * (sectorSize_ / 4));
+        for (quint32 s : fatList) {
+            if (s >= sectors_)
+                damaged(QStringLiteral("sektor FAT di luar file"));
+            const char *d = sector(s);
+            for (qsizetype i = 0; i < sectorSize_ / 4; ++i)
+                fat_.append(le32(d + 4 * i));
+        }
+
+        directory_ = chain(le32(h + 0x30), fat_, sectors_, [this](quint32 s) { return sector(s); }, sectorSize_, -1);
+        if (directory_.size() < 128 || quint8(directory_[0x42]) != 5)
+            damaged(QStringLiteral("direktori compound file rusak"));
+        version4_ = le16(h + 0x1A) == 4;
+        miniFatStart_ = le32(h + 0x3C);
+    }
+
+    // The stream of that name; false when the file has none.
+    bool stream(const QString &name, QByteArray *out)
+    {
+        for (qsizetype at = 0; at + 128 <= directory_.size(); at += 128) {
+            const char *e = directory_.constData() + at;
+            if (quint8(e[0x42]) != 2)
+                continue;
+            const int nameBytes = le16(e + 0x40);
+            if (nameBytes < 2 || nameBytes > 64)
+                continue;
+            QString entry(nameBytes / 2 - 1, Qt::Uninitialized);
+            for (int i = 0; i < entry.size(); ++i)
+                entry[i] = QChar(le16(e + 2 * i));
+            if (entry.compare(name, Qt::CaseInsensitive) != 0)
+                continue;
+            *out = read(e);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    const char *sector(quint32 s) const
+    {
+        const qsizetype at = (qsizetype(s) + 1) * sectorSize_;
+        if (at + sectorSize_ <= bytes_.size())
+            return bytes_.constData() + at;
+        // The cut last sector.
+        padded_ = bytes_.mid(at).leftJustified(sectorSize_, '\0');
+        return padded_.constData();
+    }
+
+    // The bytes of a chain of sectors (of `size` bytes, or the whole chain when size < 0),
+    // each sector number checked and a chain longer than the sectors there are refused.
+    template <typename Sector>
+    QByteArray chain(quint32 start, const QList<quint32> &fat, quint32 count, Sector sectorAt, qsizetype unit,
+                     qint64 size) const
+    {
+        QByteArray out;
+        if (size > 0)
+            out.reserve(qsizetype(size));
+        quint32 steps = 0;
+        for (quint32 s = start; s != kEndOfChain && (size < 0 || out.size() < size); s = fat[s]) {
+            if (s >= count || s >= quint32(fat.size()) || ++steps > count)
+                damaged(QStringLiteral("rantai sektor rusak"));
+            out.append(sectorAt(s), unit);
+        }
+        if (size >= 0) {
+            if (out.size() < size)
+                damaged(QStringLiteral("stream lebih pendek dari ukurannya"));
+            out.truncate(qsizetype(size));
+        }
+        return out;
+    }
+
+    QByteArray read(const char *entry)
+    {
+        qint64 size = le32(entry + 0x78);
+        if (version4_)
+            size |= qint64(le32(entry + 0x7C)) << 32;
+        if (size > bytes_.size())
+            damaged(QStringLiteral("ukuran stream melebihi isi file"));
+        const quint32 start = le32(entry + 0x74);
+        if (size >= miniCutoff_)
+            return chain(start, fat_, sectors_, [this](quint32 s) { return sector(s); }, sectorSize_, size);
+        // A small stream lives in the mini stream, in sectors of 64 bytes.
+        if (miniStream_.isNull()) {
+            const qint64 rootSize = le32(directory_.constData() + 0x78);
+            if (rootSize > bytes_.size())
+                damaged(QStringLiteral("ukuran mini stream melebihi isi file"));
+            miniStream_ = chain(le32(directory_.constData() + 0x74), fat_, sectors_,
+                                [this](quint32 s) { return sector(s); }, sectorSize_, rootSize);
+            const QByteArray miniFatBytes =
+                chain(miniFatStart_, fat_, sectors_, [this](quint32 s) { return sector(s); }, sectorSize_, -1);
+            for (qsizetype i = 0; i + 4 <= miniFatBytes.size(); i += 4)
+                miniFat_.append(le32(miniFatBytes.constData() + i));
+        }
+        const quint32 miniSectors = quint32(miniStream_.size() / 64);
+        return chain(start, miniFat_, miniSectors, [this](quint32 s) { return miniStream_.constData() + 64 * qsizetype(s); },
+                     64, size);
+    }
+
+    const QByteArray &bytes_;
+    qsizetype sectorSize_ = 512;
+    quint32 sectors_ = 0;
+    quint32 miniCutoff_ = 4096;
+    quint32 miniFatStart_ = kEndOfChain;
+    bool version4_ = false;
+    QList<quint32> fat_;
+    QByteArray directory_;
+    QByteArray miniStream_;
+    QList<quint32> miniFat_;
+    mutable QByteArray padded_;
+};
+
+// ---- BIFF8 records ------------------------------------------------------------------------
+
+struct Record {
+    quint16 type = 0;
+    QByteArrayView data;
+    qsizetype next = 0; // where the following record starts
+};
+
+Record recordAt(const QByteArray &stream, qsizetype at)
+{
+    if (at < 0 || at + 4 > stream.size())
+        damaged(QStringLiteral("rekaman BIFF terpotong pada byte %1").arg(at));
+    Record r;
+    r.type = le16(stream.constData() + at);
+    const quint16 length = le16(stream.constData() + at + 2);
+    if (at + 4 + length > stream.size())
+        damaged(QStringLiteral("rekaman BIFF terpotong pada byte %1").arg(at));
+    r.data = QByteArrayView(stream.constData() + at + 4, length);
+    r.next = at + 4 + length;
+    return r;
+}
+
+// A record's data and that of the CONTINUE records after it, read as one: a string's
+// characters cut by a CONTINUE go on after a byte that says how the rest is stored.
+class Pieces {
+public:
+    void add(QByteArrayView data) { pieces_.append(data); }
+    bool atEnd()
+    {
+        while (piece_ < pieces_.size() && offset_ == pieces_[piece_].size())
+            ++piece_, offset_ = 0;
+        return piece_ >= pieces_.size();
+    }
+    quint8 byte()
+    {
+        if (atEnd())
+            damaged(QStringLiteral("string terpotong"));
+        return quint8(pieces_[piece_][offset_++]);
+    }
+    quint16 u16() { return quint16(byte() | (byte() << 8)); }
+    quint32 u32() { return quint32(u16()) | (quint32(u16()) << 16); }
+    void skip(qint64 n)
+    {
+        while (n > 0) {
+            if (atEnd())
+                damaged(QStringLiteral("string terpotong"));
+            const qsizetype step = qsizetype(std::min<qint64>(n, pieces_[piece_].size() - offset_));
+            offset_ += step;
+            n -= step;
+        }
+    }
+    // A string of count characters, stored as UTF-16 or as their low bytes.
+    QString chars(int count, bool wide)
+    {
+        QString out;
+        out.reserve(count);
+        while (out.size() < count) {
+            if (piece_ >= pieces_.size())
+                damaged(QStringLiteral("string terpotong"));
+            if (offset_ == pieces_[piece_].size()) {
+                ++piece_, offset_ = 0;
+                wide = byte() & 1;
+                continue;
+            }
+            const QByteArrayView p = pieces_[piece_];
+            const qsizetype avail = p.size() - offset_;
+            if (wide) {
+                const qsizetype n = std::min<qsizetype>(count - out.size(), avail / 2);
+                if (n == 0)
+                    damaged(QStringLiteral("string terpotong"));
+                for (qsizetype i = 0; i < n; ++i)
+                    out.append(QChar(le16(p.data() + offset_ + 2 * i)));
+                offset_ += 2 * n;
+            } else {
+                const qsizetype n = std::min<qsizetype>(count - out.size(), avail);
+                out.append(QLatin1StringView(p.data() + offset_, n));
+                offset_ += n;
+            }
+        }
+        return out;
+    }
+    // An XLUnicodeString (16-bit count) or a rich extended one of the SST.
+    QString string(bool extended)
+    {
+        const int count = u16();
+        const quint8 flags = byte();
+        int runs = 0;
+        quint32 extra = 0;
+        if (extended && (flags & 0x08))
+            runs = u16();
+        if (extended && (flags & 0x04))
+            extra = u32();
+        const QString text = chars(count, flags & 1);
+        skip(qint64(runs) * 4 + extra);
+        return text;
+    }
+
+private:
+    QList<QByteArrayView> pieces_;
+    qsizetype piece_ = 0;
+    qsizetype offset_ = 0;
+};
+
+// The record at `at` with its CONTINUE records; `next` is set past the last of them.
+Pieces withContinues(const QByteArray &stream, const Record &first, qsizetype *next)
+{
+    Pieces p;
+    p.add(first.data);
+    qsizetype at = first.next;
+    while (at + 4 <= stream.size() && le16(stream.constData() + at) == 0x003C) {
+        const Record c = recordAt(stream, at);
+        p.add(c.data);
+        at = c.next;
+    }
+    *next = at;
+    return p;
+}
+
+double rkValue(quint32 rk)
+{
+    double v;
+    if (rk & 2) {
+        v = double(qint32(rk) >> 2);
+    } else {
+        const quint64 bits = quint64(rk & 0xFFFFFFFCu) << 32;
+        std::memcpy(&v, &bits, sizeof v);
+    }
+    return (rk & 1) ? v / 100 : v;
+}
+
+QString errorText(quint8 code)
+{
+    switch (code) {
+    case 0x00: return QStringLiteral("#NULL!");
+    case 0x07: return QStringLiteral("#DIV/0!");
+    case 0x0F: return QStringLiteral("#VALUE!");
+    case 0x17: return QStringLiteral("#REF!");
+    case 0x1D: return QStringLiteral("#NAME?");
+    case 0x24: return QStringLiteral("#NUM!");
+    case 0x2A: return QStringLiteral("#N/A");
+    default: return QStringLiteral("#ERROR");
+    }
+}
+
+struct Sheet {
+    quint32 offset;
+    quint8 kind; // 0 worksheet
+    QString name;
+};
+
+class BiffReader {
+public:
+    BiffReader(const QString &path, const QByteArray &stream) : path_(path), stream_(stream), cells_(path) {}
+
+    WorkbookRange read()
+    {
+        readGlobals();
+        if (sheets_.isEmpty())
+            refuse(path_, QStringLiteral("workbook tidak memiliki sheet"));
+        const Sheet &sheet = sheets_[active_ < quint32(sheets_.size()) ? int(active_) : 0];
+        if (sheet.kind != 0)
+            refuse(path_, QStringLiteral("sheet aktif %1 bukan lembar kerja").arg(sheet.name));
+        readSheet(sheet);
+        return cells_.range(sheet.name);
+    }
+
+private:
+    void readGlobals()
+    {
+        const Record bof = recordAt(stream_, 0);
+        if (bof.type != 0x0809 || bof.data.size() < 4 || le16(bof.data.data()) != 0x0600)
+            damaged(QStringLiteral("bukan workbook BIFF8 (Excel 97-2003)"));
+        bool sawWindow = false;
+        QHash<int, QString> formats;
+        QList<int> xfFormats;
+        for (qsizetype at = bof.next;;) {
+            const Record r = recordAt(stream_, at);
+            at = r.next;
+            const char *d = r.data.data();
+            const qsizetype n = r.data.size();
+            switch (r.type) {
+            case 0x000A: // EOF
+                for (int f : xfFormats)
+                    dateXf_.append(isDateFormat(f, formats.value(f)));
+                return;
+            case 0x0085: // BOUNDSHEET8
+                if (n >= 8) {
+                    Pieces p;
+                    p.add(r.data.sliced(6));
+                    const int count = p.byte();
+                    const bool wide = p.byte() & 1;
+                    sheets_.append({le32(d), quint8(d[5]), p.chars(count, wide)});
+                }
+                break;
+            case 0x0022: // DATEMODE
+                if (n >= 2)
+                    from1904_ = le16(d) == 1;
+                break;
+            case 0x003D: // WINDOW1: the active tab
+                if (n >= 12 && !sawWindow)
+                    active_ = le16(d + 10), sawWindow = true;
+                break;
+            case 0x00E0: // XF
+                if (n >= 4)
+                    xfFormats.append(le16(d + 2));
+                break;
+            case 0x041E: // FORMAT
+                if (n >= 5) {
+                    Pieces p;
+                    p.add(r.data);
+                    const int id = p.u16();
+                    formats.insert(id, p.string(false));
+                }
+                break;
+            case 0x00FC: { // SST
+                Pieces p = withContinues(stream_, r, &at);
+                p.u32();
+                const quint32 unique = p.u32();
+                // The count is the file's claim: strings are read while there are bytes.
+                for (quint32 i = 0; i < unique && !p.atEnd(); ++i)
+                    sst_.append(cellText(p.string(true)));
+                break;
+            }
+            default:
+                break;
+            }
+        }
+    }
+
+    QString numberText(double value, quint16 xf, int row, int col) const
+    {
+        if (xf < dateXf_.size() && dateXf_[xf]) {
+            QString text;
+            if (!serialDateText(value, from1904_, &text))
+                refuse(path_, QStringLiteral("sel %1: tanggal di luar tahun 1900-9999").arg(cellName(row, col)));
+            return text;
+        }
+        return workbookNumberText(value);
+    }
+
+    void readSheet(const Sheet &sheet)
+    {
+        const Record bof = recordAt(stream_, qsizetype(sheet.offset));
+        if (bof.type != 0x0809)
+            damaged(QStringLiteral("awal sheet %1 tidak ditemukan").arg(sheet.name));
+        int depth = 0;
+        int pendingRow = -1, pendingCol = -1; // a formula whose text follows
+        for (qsizetype at = bof.next;;) {
+            const Record r = recordAt(stream_, at);
+            at = r.next;
+            const char *d = r.data.data();
+            const qsizetype n = r.data.size();
+            if (r.type == 0x0809) {
+                ++depth;
+                continue;
+            }
+            if (r.type == 0x000A) {
+                if (depth-- == 0)
+                    return;
+                continue;
+            }
+            if (depth > 0 || n < 6)
+                continue;
+            const int row = le16(d), col = le16(d + 2);
+            const quint16 xf = le16(d + 4);
+            switch (r.type) {
+            case 0x00FD: // LABELSST
+                if (n >= 10) {
+                    const quint32 k = le32(d + 6);
+                    cells_.put(row, col, k < quint32(sst_.size()) ? sst_[int(k)] : QString());
+                }
+                break;
+            case 0x0204: // LABEL
+            case 0x00D6: { // RSTRING
+                Pieces p;
+                p.add(r.data.sliced(6));
+                cells_.put(row, col, cellText(p.string(false)));
+                break;
+            }
+            case 0x0203: // NUMBER
+                if (n >= 14) {
+                    double v;
+                    std::memcpy(&v, d + 6, sizeof v);
+                    cells_.put(row, col, numberText(v, xf, row, col));
+                }
+                break;
+            case 0x027E: // RK
+                if (n >= 10)
+                    cells_.put(row, col, numberText(rkValue(le32(d + 6)), xf, row, col));
+                break;
+            case 0x00BD: // MULRK: (xf, rk) pairs from the first column on
+                for (qsizetype i = 0; 4 + 6 * i + 6 <= n - 2; ++i) {
+                    const char *e = d + 4 + 6 * i;
+                    cells_.put(row, col + int(i), numberText(rkValue(le32(e + 2)), le16(e), row, col + int(i)));
+                }
+                break;
+            case 0x0205: // BOOLERR
+                if (n >= 8)
+                    cells_.put(row, col, d[7] ? errorText(quint8(d[6]))
+                                              : (d[6] ? QStringLiteral("TRUE") : QStringLiteral("FALSE")));
+                break;
+            case 0x0006: // FORMULA: its last result
+                if (n < 14)
+                    break;
+                if (le16(d + 12) != 0xFFFF) {
+                    double v;
+                    std::memcpy(&v, d + 6, sizeof v);
+                    cells_.put(row, col, numberText(v, xf, row, col));
+                } else if (d[6] == 0) {
+                    pendingRow = row, pendingCol = col;
+                } else if (d[6] == 1) {
+                    cells_.put(row, col, d[8] ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
+                } else if (d[6] == 2) {
+                    cells_.put(row, col, errorText(quint8(d[8])));
+                }
+                break;
+            case 0x0207: // STRING: the text of the formula before it
+                if (pendingRow >= 0) {
+                    Pieces p = withContinues(stream_, r, &at);
+                    cells_.put(pendingRow, pendingCol, cellText(p.string(false)));
+                    pendingRow = -1;
+                }
+                break;
+            default:
+                break;
+            }
+        }
+    }
+
+    QString path_;
+    const QByteArray &stream_;
+    Cells cells_;
+    QList<Sheet> sheets_;
+    QStringList sst_;
+    QList<bool> dateXf_;
+    quint32 active_ = 0;
+    bool from1904_ = false;
+};
+
+} // namespace
+
+WorkbookRange readBiff(const QString &path, const QByteArray &bytes)
+{
+    try {
+        CompoundFile file(bytes);
+        QByteArray stream;
+        if (!file.stream(QStringLiteral("Workbook"), &stream))
+            refuse(path, file.stream(QStringLiteral("Book"), &stream)
+                             ? QStringLiteral("format Excel 5.0/95 tidak didukung, simpan sebagai Excel 97-2003 "
+                                              "atau .xlsx")
+                             : QStringLiteral("file rusak atau bukan format Excel 97-2003"));
+        return BiffReader(path, stream).read();
+    } catch (const Damaged &d) {
+        refuse(path, QStringLiteral("file rusak atau bukan format Excel 97-2003 (%1)").arg(d.why));
+    }
+}
+
+} // namespace workbook

@@ -1,0 +1,61 @@
+#pragma once
+// What the two workbook readers (workbook.cpp: .xlsx, workbookbiff.cpp: .xls) share: the
+// refusal, the cell texts and the bounded collection of the cells found. Not for windows:
+// they read workbooks through platform/workbook.h.
+
+#include "platform/workbook.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <map>
+#include <utility>
+
+namespace workbook {
+
+// A sheet holds at most 1,048,576 rows and 16,384 columns (A to XFD).
+constexpr int kSheetRows = 1048576;
+constexpr int kSheetCols = 16384;
+// What a statement can hold: the used range (rows x columns) and the characters of all
+// its cells. A workbook needing more is refused before it is laid out.
+constexpr qint64 kMaxRangeCells = 1000000;
+constexpr qint64 kMaxTextChars = 32 * 1024 * 1024;
+// The file itself, and each part of an .xlsx once inflated.
+constexpr qint64 kMaxFileBytes = 32 * 1024 * 1024;
+constexpr qint64 kMaxPartBytes = 64 * 1024 * 1024;
+
+[[noreturn]] void refuse(const QString &path, const QString &why);
+
+// "A1" style name of a cell (0-based row and column).
+QString cellName(int row, int col);
+
+// A text cell's text with every line break as CR LF.
+QString cellText(QString text);
+// A serial day number of the workbook's date system as the date text (dd/MM/yyyy, a time
+// of day other than midnight after it); a serial below 1 is a time of day alone
+// (HH:mm:ss). False for a serial that is no date of the years 1900 to 9999.
+bool serialDateText(double serial, bool from1904, QString *text);
+
+// Whether a number format (its id, and its code for ids the workbook defines) shows a date.
+bool isDateFormat(int id, const QString &code);
+
+// The cells found, keyed by (row, column); the range is their bounding box. Refuses a cell
+// past the sheet's limits, a range larger than a statement holds and texts beyond the cap,
+// as each cell comes, so nothing grows past them.
+class Cells {
+public:
+    explicit Cells(QString path) : path_(std::move(path)) {}
+    void put(int row, int col, const QString &text);
+    WorkbookRange range(const QString &sheet) const;
+
+private:
+    QString path_;
+    std::map<std::pair<int, int>, QString> cells_;
+    int firstRow_ = 0, lastRow_ = -1, firstCol_ = 0, lastCol_ = -1;
+    qint64 chars_ = 0;
+};
+
+// The BIFF8 (.xls) reader over the whole file.
+WorkbookRange readBiff(const QString &path, const QByteArray &bytes);
+
+} // namespace workbook

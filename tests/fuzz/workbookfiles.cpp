@@ -1,0 +1,306 @@
+#include "tests/fuzz/workbookfiles.h"
+
+#include <QtEndian>
+
+#include <cstring>
+#include <zlib.h>
+
+namespace workbookfiles {
+
+namespace {
+
+void put16(QByteArray &out, quint32 v)
+{
+    out.append(char(v & 0xFF));
+    out.append(char((v >> 8) & 0xFF));
+}
+
+void put32(QByteArray &out, quint32 v)
+{
+    put16(out, v & 0xFFFF);
+    put16(out, v >> 16);
+}
+
+struct Deflated {
+    QByteArray bytes;
+    quint32 crc = 0;
+    qint64 size = 0;
+};
+
+Deflated deflateAll(const std::function<QByteArray()> &next)
+{
+    Deflated d;
+    z_stream z{};
+    deflateInit2(&z, 9, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY);
+    d.crc = quint32(crc32(0, nullptr, 0));
+    char buffer[65536];
+    for (bool last = false; !last;) {
+        QByteArray piece = next();
+        last = piece.isEmpty();
+        d.crc = quint32(crc32(d.crc, reinterpret_cast<const Bytef *>(piece.constData()), uInt(piece.size())));
+        d.size += piece.size();
+        z.next_in = reinterpret_cast<Bytef *>(piece.data());
+        z.avail_in = uInt(piece.size());
+        do {
+            z.next_out = reinterpret_cast<Bytef *>(buffer);
+            z.avail_out = sizeof buffer;
+            deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
+            d.bytes.append(buffer, qsizetype(sizeof buffer - z.avail_out));
+        } while (z.avail_out == 0);
+    }
+    deflateEnd(&z);
+    return d;
+}
+
+} // namespace
+
+QByteArray zipArchive(const QList<ZipEntry> &entries)
+{
+    QByteArray out, directory;
+    for (const ZipEntry &e : entries) {
+        Deflated data;
+        const bool deflated = e.deflate || e.pieces;
+        if (e.pieces) {
+            data = deflateAll(e.pieces);
+        } else if (e.deflate) {
+            bool given = false;
+            data = deflateAll([&] {
+                const QByteArray piece = given ? QByteArray() : e.bytes;
+                given = true;
+                return piece;
+            });
+        } else {
+            data.bytes = e.bytes;
+            data.size = e.bytes.size();
+            data.crc = quint32(crc32(0, reinterpret_cast<const Bytef *>(e.bytes.constData()), uInt(e.bytes.size())));
+        }
+        const quint32 declared = quint32(e.declaredSize >= 0 ? e.declaredSize : data.size);
+        const QByteArray name = e.name.toUtf8();
+        const quint32 offset = quint32(out.size());
+        auto common = [&](QByteArray &h) {
+            put16(h, 20);               // version needed
+            put16(h, 0);                // flags
+            put16(h, deflated ? 8 : 0); // method
+            put16(h, 0);                // time
+            put16(h, 0x21);             // date
+            put32(h, data.crc);
+            put32(h, quint32(data.bytes.size()));
+            put32(h, declared);
+            put16(h, quint32(name.size()));
+            put16(h, 0); // extra
+        };
+        put32(out, 0x04034b50);
+        common(out);
+        out += name;
+        out += data.bytes;
+        put32(directory, 0x02014b50);
+        put16(directory, 20); // made by
+        common(directory);
+        put16(directory, 0); // comment
+        put16(directory, 0); // disk
+        put16(directory, 0); // internal attributes
+        put32(directory, 0); // external attributes
+        put32(directory, offset);
+        directory += name;
+    }
+    const quint32 at = quint32(out.size());
+    out += directory;
+    put32(out, 0x06054b50);
+    put16(out, 0);
+    put16(out, 0);
+    put16(out, quint32(entries.size()));
+    put16(out, quint32(entries.size()));
+    put32(out, quint32(directory.size()));
+    put32(out, at);
+    put16(out, 0);
+    return out;
+}
+
+QByteArray xlsxWithSheetEntry(ZipEntry sheet)
+{
+    sheet.name = QStringLiteral("xl/worksheets/sheet1.xml");
+    const QByteArray workbook =
+        "<?xml version=\"1.0\"?><workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+        "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><bookViews><workbookView "
+        "activeTab=\"0\"/></bookViews><sheets><sheet name=\"Mutasi\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>";
+    const QByteArray rels =
+        "<?xml version=\"1.0\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+        "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
+        "worksheet\" Target=\"worksheets/sheet1.xml\"/></Relationships>";
+    const QByteArray styles =
+        "<?xml version=\"1.0\"?><styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+        "<cellXfs count=\"2\"><xf numFmtId=\"0\"/><xf numFmtId=\"14\"/></cellXfs></styleSheet>";
+    const QByteArray shared =
+        "<?xml version=\"1.0\"?><sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+        "<si><t>satu</t></si><si><t>dua</t></si></sst>";
+    auto stored = [](const char *name, const QByteArray &bytes) {
+        ZipEntry e;
+        e.name = QLatin1String(name);
+        e.bytes = bytes;
+        return e;
+    };
+    return zipArchive({stored("xl/workbook.xml", workbook), stored("xl/_rels/workbook.xml.rels", rels),
+                       stored("xl/styles.xml", styles), stored("xl/sharedStrings.xml", shared), sheet});
+}
+
+QByteArray xlsxAroundSheet(const QByteArray &sheetXml)
+{
+    QByteArray part = sheetXml;
+    if (!part.startsWith("<?xml") && !part.startsWith("<worksheet"))
+        part = "<?xml version=\"1.0\"?><worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+               "<sheetData>" +
+               part + "</sheetData></worksheet>";
+    ZipEntry sheet;
+    sheet.bytes = part;
+    return xlsxWithSheetEntry(sheet);
+}
+
+// ---- BIFF8 ----------------------------------------------------------------------------
+
+QByteArray biffRecord(quint16 type, const QByteArray &payload)
+{
+    QByteArray out;
+    put16(out, type);
+    put16(out, quint32(payload.size()));
+    return out + payload;
+}
+
+namespace {
+
+QByteArray cellHead(int row, int col, int xf)
+{
+    QByteArray p;
+    put16(p, quint32(row));
+    put16(p, quint32(col));
+    put16(p, quint32(xf));
+    return p;
+}
+
+QByteArray bof(quint16 kind)
+{
+    QByteArray p;
+    put16(p, 0x0600);
+    put16(p, kind);
+    put16(p, 0x0DBB);
+    put16(p, 0x07CC);
+    put32(p, 0);
+    put32(p, 6);
+    return biffRecord(0x0809, p);
+}
+
+QByteArray xf(quint16 format)
+{
+    QByteArray p;
+    put16(p, 0);
+    put16(p, format);
+    p.append(16, '\0');
+    return biffRecord(0x00E0, p);
+}
+
+} // namespace
+
+QByteArray biffNumber(int row, int col, int xfIndex, double value)
+{
+    QByteArray p = cellHead(row, col, xfIndex);
+    char bytes[8];
+    std::memcpy(bytes, &value, 8);
+    p.append(bytes, 8);
+    return biffRecord(0x0203, p);
+}
+
+QByteArray biffLabel(int row, int col, const QString &text)
+{
+    QByteArray p = cellHead(row, col, 0);
+    put16(p, quint32(text.size()));
+    p.append(char(1));
+    for (QChar c : text)
+        put16(p, c.unicode());
+    return biffRecord(0x0204, p);
+}
+
+QByteArray biffWorkbook(const QByteArray &cells)
+{
+    QByteArray globals = bof(0x0005);
+    globals += xf(0);
+    globals += xf(14);
+    QByteArray sheetName = "Mutasi";
+    QByteArray bound;
+    put32(bound, 0); // the sheet's offset, set below
+    bound.append(char(0));
+    bound.append(char(0));
+    bound.append(char(sheetName.size()));
+    bound.append(char(0));
+    bound += sheetName;
+    const qsizetype boundAt = globals.size() + 4;
+    globals += biffRecord(0x0085, bound);
+    globals += biffRecord(0x000A, QByteArray());
+    const quint32 sheetAt = quint32(globals.size());
+    qToLittleEndian<quint32>(sheetAt, globals.data() + boundAt);
+    return globals + bof(0x0010) + cells + biffRecord(0x000A, QByteArray());
+}
+
+QByteArray compoundFile(const QByteArray &stream)
+{
+    // Version 3, sectors of 512 bytes: sector 0 the FAT, 1 the directory, 2 on the stream,
+    // padded to 4096 bytes so that it does not live in the mini stream.
+    QByteArray body = stream;
+    if (body.size() < 4096)
+        body.append(4096 - body.size(), '\0');
+    const int streamSectors = int((body.size() + 511) / 512);
+    body.append(streamSectors * 512 - body.size(), '\0');
+
+    QByteArray header;
+    header += QByteArray::fromHex("d0cf11e0a1b11ae1");
+    header.append(16, '\0');
+    put16(header, 0x3E);
+    put16(header, 3);
+    put16(header, 0xFFFE);
+    put16(header, 9);
+    put16(header, 6);
+    header.append(6, '\0');
+    put32(header, 0);          // directory sectors (version 3)
+    put32(header, 1);          // FAT sectors
+    put32(header, 1);          // first directory sector
+    put32(header, 0);          // transaction
+    put32(header, 4096);       // mini stream cutoff
+    put32(header, 0xFFFFFFFE); // first mini FAT sector
+    put32(header, 0);
+    put32(header, 0xFFFFFFFE); // first DIFAT sector
+    put32(header, 0);
+    put32(header, 0); // the FAT is sector 0
+    for (int i = 1; i < 109; ++i)
+        put32(header, 0xFFFFFFFF);
+
+    QByteArray fat;
+    put32(fat, 0xFFFFFFFD);
+    put32(fat, 0xFFFFFFFE);
+    for (int i = 0; i < streamSectors; ++i)
+        put32(fat, i + 1 < streamSectors ? quint32(3 + i) : 0xFFFFFFFE);
+    while (fat.size() < 512)
+        put32(fat, 0xFFFFFFFF);
+    fat.truncate(512);
+
+    auto entry = [](const QString &name, quint8 type, quint32 child, quint32 start, quint32 size) {
+        QByteArray e;
+        for (QChar c : name)
+            put16(e, c.unicode());
+        e.append(64 - e.size(), '\0');
+        put16(e, quint32(2 * (name.size() + 1)));
+        e.append(char(type));
+        e.append(char(1)); // black
+        put32(e, 0xFFFFFFFF);
+        put32(e, 0xFFFFFFFF);
+        put32(e, child);
+        e.append(16 + 4 + 16, '\0'); // class id, state bits, times
+        put32(e, start);
+        put32(e, size);
+        put32(e, 0);
+        return e;
+    };
+    QByteArray directory = entry(QStringLiteral("Root Entry"), 5, 1, 0xFFFFFFFE, 0);
+    directory += entry(QStringLiteral("Workbook"), 2, 0xFFFFFFFF, 2, quint32(body.size()));
+    directory.append(512 - directory.size(), '\0');
+    return header + fat + directory + body;
+}
+
+} // namespace workbookfiles

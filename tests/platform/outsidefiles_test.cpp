@@ -1,0 +1,253 @@
+// Files from outside that would exhaust the workstation or pass as data: workbooks with
+// far cells, inflating parts and impossible dates, line and result files past any real
+// size, answer lines cut short; and the file dialogs' filters as the windows give them.
+#include "database/errors.h"
+#include "platform/linefile.h"
+#include "platform/qtdialogs.h"
+#include "platform/resultlines.h"
+#include "platform/scanlines.h"
+#include "platform/workbook.h"
+#include "tests/fuzz/workbookfiles.h"
+#include "tests/support/testdb.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <sys/resource.h>
+
+#include <gtest/gtest.h>
+
+using namespace workbookfiles;
+
+namespace {
+
+// The refusal of a workbook, or "read" when it was read.
+QString workbookRefusal(const QByteArray &bytes, const QString &name)
+{
+    try {
+        readWorkbookBytes(bytes, name);
+    } catch (const TarveloError &e) {
+        return e.message();
+    }
+    return QStringLiteral("read");
+}
+
+QString tempFile(const QString &name, const QByteArray &bytes)
+{
+    const QString path = testdb::tempDir() + u'/' + name;
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    return path;
+}
+
+// The peak memory of this process so far, in megabytes.
+long peakMegabytes()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss / 1024;
+}
+
+} // namespace
+
+TEST(HostileWorkbook, FarCellsAndImpossibleDatesAreRefusedNamingTheFileAndTheCell)
+{
+    const struct {
+        const char *name;
+        QByteArray file;
+        const char *says; // part of the refusal
+    } cases[] = {
+        {"far-row.xlsx", xlsxAroundSheet("<row r=\"1\"><c r=\"A1\"><v>1</v></c><c r=\"A2000000000\"><v>2</v></c></row>"),
+         "\"A2000000000\" tidak sah atau di luar batas sheet"},
+        {"far-column.xlsx", xlsxAroundSheet("<row r=\"1\"><c r=\"A1\"><v>1</v></c><c r=\"ZZZZZZ1\"><v>2</v></c></row>"),
+         "\"ZZZZZZ1\" tidak sah"},
+        {"past-xfd.xlsx", xlsxAroundSheet("<row r=\"1\"><c r=\"XFE1\"><v>2</v></c></row>"), "\"XFE1\" tidak sah"},
+        {"letter.xlsx", xlsxAroundSheet("<row r=\"1\"><c r=\"\xc3\x84" "1\"><v>2</v></c></row>"), "tidak sah"},
+        {"sixteen.xlsx", xlsxAroundSheet("<row r=\"1\"><c r=\"ABCDEFGHIJKLMNOP1\"><v>2</v></c></row>"), "tidak sah"},
+        {"row-attribute.xlsx", xlsxAroundSheet("<row r=\"99999999999\"><c><v>2</v></c></row>"), "nomor baris"},
+        {"whole-sheet.xlsx",
+         xlsxAroundSheet("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row><row r=\"1048576\"><c r=\"XFD1048576\"><v>2</v>"
+                         "</c></row>"),
+         "sel XFD1048576 membuat rentang data lebih dari 1000000 sel"},
+        {"tall.xlsx", xlsxAroundSheet("<row r=\"1\"><c r=\"A1\"><v>1</v></c><c r=\"A1048576\"><v>2</v></c></row>"),
+         "sel A1048576 membuat rentang data"},
+        {"date-huge.xlsx", xlsxAroundSheet("<row r=\"1\"><c r=\"B3\" s=\"1\"><v>1e300</v></c></row>"),
+         "sel B3: tanggal \"1e300\" di luar tahun 1900-9999"},
+        {"date-nan.xlsx", xlsxAroundSheet("<row r=\"1\"><c r=\"A1\" s=\"1\"><v>nan</v></c></row>"), "sel A1: tanggal"},
+        {"date-inf.xlsx", xlsxAroundSheet("<row r=\"1\"><c r=\"A1\" s=\"1\"><v>inf</v></c></row>"), "sel A1: tanggal"},
+        {"date-negative.xlsx", xlsxAroundSheet("<row r=\"1\"><c r=\"C1\" s=\"1\"><v>-700000</v></c></row>"),
+         "sel C1: tanggal \"-700000\""},
+        {"date-10000.xlsx", xlsxAroundSheet("<row r=\"1\"><c r=\"A1\" s=\"1\"><v>2958466</v></c></row>"), "sel A1: tanggal"},
+        {"date-huge.xls", compoundFile(biffWorkbook(biffNumber(2, 1, 1, 1e300))), "sel B3: tanggal di luar tahun 1900-9999"},
+        {"date-nan.xls", compoundFile(biffWorkbook(biffNumber(0, 0, 1, std::nan("")))), "sel A1: tanggal"},
+        {"date-negative.xls", compoundFile(biffWorkbook(biffNumber(0, 0, 1, -700000))), "sel A1: tanggal"},
+        {"far-column.xls", compoundFile(biffWorkbook(biffNumber(0, 0, 0, 1) + biffNumber(0, 20000, 0, 2))),
+         "sel baris 1 kolom 20001 di luar batas sheet"},
+        {"wide.xls", compoundFile(biffWorkbook(biffNumber(0, 0, 0, 1) + biffNumber(65535, 255, 0, 2))),
+         "lebih dari 1000000 sel"},
+        {"truncated.xls", compoundFile(biffWorkbook(biffNumber(0, 0, 0, 1))).left(1000), "file rusak"},
+        {"cut-record.xls", compoundFile(biffWorkbook(biffNumber(0, 0, 0, 1).left(10))), "file rusak"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString refusal = workbookRefusal(c.file, QLatin1String(c.name));
+        EXPECT_TRUE(refusal.startsWith(QStringLiteral("File %1 tidak dapat dibaca sebagai workbook Excel: ")
+                                           .arg(QLatin1String(c.name))))
+            << refusal.toStdString();
+        EXPECT_TRUE(refusal.contains(QString::fromUtf8(c.says))) << refusal.toStdString();
+    }
+    // Dates within the years, a time of day alone, and the last column and row read.
+    const WorkbookRange r = readWorkbookBytes(
+        xlsxAroundSheet("<row r=\"1\"><c r=\"A1\" s=\"1\"><v>1</v></c><c r=\"B1\" s=\"1\"><v>2958465.5</v></c>"
+                        "<c r=\"C1\" s=\"1\"><v>0.75</v></c><c r=\"D1\" s=\"1\"><v>46000.99999999</v></c></row>"),
+        QStringLiteral("dates.xlsx"));
+    EXPECT_EQ(r.rows, (QList<QStringList>{{"01/01/1900", "31/12/9999 12:00:00", "18:00:00", "10/12/2025"}}));
+    const WorkbookRange last = readWorkbookBytes(
+        xlsxAroundSheet("<row r=\"1048576\"><c r=\"XFD1048576\"><v>7</v></c></row>"), QStringLiteral("last.xlsx"));
+    EXPECT_EQ(last.firstRow, 1048575);
+    EXPECT_EQ(last.firstCol, 16383);
+    const WorkbookRange xls = readWorkbookBytes(
+        compoundFile(biffWorkbook(biffNumber(4, 2, 1, 46000) + biffLabel(4, 3, QStringLiteral("TRF\nSATU")) +
+                                  biffNumber(5, 3, 0, 2750000.5))),
+        QStringLiteral("cells.xls"));
+    EXPECT_EQ(xls.firstRow, 4);
+    EXPECT_EQ(xls.firstCol, 2);
+    EXPECT_EQ(xls.rows, (QList<QStringList>{{"09/12/2025", "TRF\r\nSATU"}, {"", "2750000.5"}}));
+}
+
+TEST(HostileWorkbook, InflatingPartsAreCutOffAndALyingSizeIsNotBelieved)
+{
+    // 200 MB of blanks in the sheet part, deflated to a few hundred kilobytes; made here.
+    ZipEntry bomb;
+    int pieces = 0;
+    const QByteArray blanks(1024 * 1024, ' ');
+    bomb.pieces = [&] {
+        if (pieces == 0) {
+            ++pieces;
+            return QByteArray("<?xml version=\"1.0\"?><worksheet><sheetData>");
+        }
+        return pieces++ <= 200 ? blanks : QByteArray();
+    };
+    const QByteArray bombFile = xlsxWithSheetEntry(bomb);
+    EXPECT_LT(bombFile.size(), 1024 * 1024);
+    EXPECT_EQ(workbookRefusal(bombFile, QStringLiteral("bom.xlsx")),
+              QStringLiteral("File bom.xlsx tidak dapat dibaca sebagai workbook Excel: bagian "
+                             "xl/worksheets/sheet1.xml lebih dari 64 MB setelah diekstrak"));
+
+    // An entry that declares 4 GB and holds a few bytes: nothing is sized by the claim.
+    ZipEntry lying;
+    lying.bytes = "<worksheet><sheetData><row r=\"1\"><c r=\"A1\"><v>5</v></c></row></sheetData></worksheet>";
+    lying.deflate = true;
+    lying.declaredSize = 0xFFFFFFFFll;
+    const QString refusal = workbookRefusal(xlsxWithSheetEntry(lying), QStringLiteral("besar.xlsx"));
+    // libzip may read the part or refuse its size; either way the claim allocates nothing.
+    EXPECT_TRUE(refusal == QLatin1String("read") || refusal.startsWith(QStringLiteral("File besar.xlsx")))
+        << refusal.toStdString();
+
+    // A file larger than any statement is refused before it is read.
+    const QString big = tempFile(QStringLiteral("besar.xls"), QByteArray(33 * 1024 * 1024, 'x'));
+    try {
+        readWorkbook(big);
+        ADD_FAILURE() << "a 33 MB workbook was read";
+    } catch (const TarveloError &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("File besar.xls tidak dapat dibaca sebagai workbook Excel: file lebih "
+                                              "dari 32 MB, lebih besar dari rekening koran mana pun"));
+    }
+    // Every hostile workbook of this suite together stays far below what they asked for
+    // (gigabytes).
+    EXPECT_LT(peakMegabytes(), 1024);
+}
+
+TEST(HostileLineFiles, FilesLargerThanScannerAndBankFilesAreRefusedBeforeReading)
+{
+    // 17 MB of empty lines, made here: whole, they would cost gigabytes.
+    const QString big = tempFile(QStringLiteral("kosong.txt"), QByteArray(17 * 1024 * 1024, '\n'));
+    for (int reader = 0; reader < 3; ++reader) {
+        SCOPED_TRACE(reader);
+        try {
+            if (reader == 0)
+                LineFile::read(big);
+            else if (reader == 1)
+                LineFile::read(big, true);
+            else
+                ResultLines::read(big);
+            ADD_FAILURE() << "read";
+        } catch (const LineFileError &e) {
+            EXPECT_EQ(e.file(), big);
+            EXPECT_EQ(e.line(), 0);
+            EXPECT_TRUE(e.reason().startsWith(QStringLiteral("The file is larger than 16 MB"))) << e.message().toStdString();
+        }
+    }
+    // The scanner file refused is left as it was.
+    EXPECT_EQ(QFileInfo(big).size(), 17 * 1024 * 1024);
+
+    // Within the size, more lines than such a file holds.
+    const QByteArray manyLines(600000, '\n');
+    EXPECT_THROW(LineFile::fromBytes(manyLines, QStringLiteral("banyak.txt")), LineFileError);
+    EXPECT_THROW(ResultLines::fromBytes(manyLines, QStringLiteral("banyak.csv")), LineFileError);
+    EXPECT_EQ(LineFile::fromBytes(QByteArray(1000, '\n'), QStringLiteral("f")).lines.size(), 1000);
+    EXPECT_EQ(ResultLines::fromBytes(QByteArray(1000, '\n'), QStringLiteral("f")).lines.size(), 1000);
+    EXPECT_LT(peakMegabytes(), 1024);
+}
+
+TEST(HostileLineFiles, AnAnswerLineCutShortOrHoldingNulIsNamed)
+{
+    const QString full = QStringLiteral("R0001     RA   ") + QString(100, u'A');
+    const struct {
+        QString line;
+        const char *fault;
+    } cases[] = {
+        {full, ""},
+        {full + QStringLiteral("  extra"), ""},
+        {QString(), ""}, // blank lines are the database's to refuse
+        {QStringLiteral("   "), ""},
+        {full.left(40), "Baris 7 terpotong: 40 karakter, layout memerlukan 115 karakter"},
+        {full.left(20) + QChar(0) + full.mid(21), "Baris 7 memuat karakter NUL pada kolom 21"},
+        {QString(QChar(0)), "Baris 7 memuat karakter NUL pada kolom 1"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(scanLineFault(c.line, 7, 115), QLatin1String(c.fault)) << c.line.size();
+    EXPECT_EQ(scanLineFault(QStringLiteral("short"), 1), QString());
+}
+
+TEST(FileDialogFilters, TheWindowsOldFiltersBecomeQtFilters)
+{
+    // The filters the windows pass, as they stand in the code.
+    const struct {
+        const char *given;
+        const char *shown;
+    } cases[] = {
+        {"XLS Files|*.xls;*.xlsx", "XLS Files (*.xls *.xlsx)"},
+        {"CSV Files|*.csv|Text Files|*.txt|All Files|*.*", "CSV Files (*.csv);;Text Files (*.txt);;All Files (*)"},
+        {"All Files|*.*|Text Files|*.txt|Dat Files|*.dat", "All Files (*);;Text Files (*.txt);;Dat Files (*.dat)"},
+        {"File Text|*.txt|File Dat|*.dat", "File Text (*.txt);;File Dat (*.dat)"},
+        {"JPEG files (*.jpg)", "JPEG files (*.jpg)"},
+        {"JPEG IMAGE (*.JPG *.jpg)", "JPEG IMAGE (*.JPG *.jpg)"},
+        {"Excel 97 (*.xls)", "Excel 97 (*.xls)"},
+        {"", ""},
+        {"Teks|", "Teks (*)"},
+    };
+    const QRegularExpression qtForm(QStringLiteral("^[^()|;]+ \\((\\*[^ ()]*)( \\*[^ ()]*)*\\)$"));
+    for (const auto &c : cases) {
+        const QString shown = qtFileFilter(QString::fromUtf8(c.given));
+        EXPECT_EQ(shown, QLatin1String(c.shown)) << c.given;
+        if (shown.isEmpty())
+            continue;
+        for (const QString &entry : shown.split(QStringLiteral(";;")))
+            EXPECT_TRUE(qtForm.match(entry).hasMatch()) << entry.toStdString();
+    }
+}
+
+TEST(HostileLineFiles, AScannerFileHoldingNulIsRefusedNamingTheLine)
+{
+    const QString path = tempFile(QStringLiteral("scan.dat"), QByteArray("1234\r\n12\0004\r\n", 12));
+    try {
+        ScanLines::read(path);
+        ADD_FAILURE() << "read";
+    } catch (const LineFileError &e) {
+        EXPECT_EQ(e.message(), path + QStringLiteral(", line 2, column 3: the line holds a NUL byte"));
+    }
+    EXPECT_EQ(QFileInfo(path).size(), 12);
+}
