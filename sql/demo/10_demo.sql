@@ -9,7 +9,8 @@
 
 insert into t_kurikulum (f_kurikulum, f_default) values
   ('2004', '0'),
-  ('2008', '1')
+  ('2008', '1'),
+  ('2022', '0')
 on conflict do nothing;
 
 insert into t_fakultas (f_fakultas_id, f_kodefakultas, f_namafakultas, f_namafakultas_eng,

@@ -35,6 +35,21 @@ insert into t_mahasiswa (f_mahasiswa_id, f_nim, f_nama, f_jurusan_id, f_progdi_i
   (20, '2401011001', 'YUNI ASTUTI', 1, 1, 'A', '2024', '2008', 'A', 'A', '2', 1, '2028/2029', '2024-09-01', '3171', '', '2006-05-24', '1', 'P', 'A', 'JL. SETIABUDI', '97', '06', '07', '3273', '50130', '024', '7985536', '082357544871', 'B', '3374464386017673', '3322001', '', 'IA', '30', '7', '24', '3', '2', '2', 'SUGENG RIYADI', '1', 'JL. NGESREP TIMUR', '50', '02', '06', '50209', '3273', '1978-03-14', '024', '7792363', '3', '024', '8895751', '1', '3', '3', '3', 'admin', 'DEMO')
 on conflict do nothing;
 
+-- The building programme's class of the 2026 intake in the current curriculum 2022, whom
+-- the package course registration lists.
+insert into t_mahasiswa (f_mahasiswa_id, f_nim, f_nama, f_jurusan_id, f_progdi_id, f_programpendidikan, f_angkatan,
+                         f_kurikulum, f_statusaktif, f_jalurmasuk, f_tglmasuk, f_namakotalahir, f_tgllahir,
+                         f_jeniskelamin, f_alamat, f_norumah, f_kodepos, f_username, f_komputer) values
+  (21, '2601012002', 'ARIF KURNIAWAN', 1, 2, 'A', '2026', '2022', 'A', 'A', '2026-09-01', 'KARSAPURA',
+   '2008-04-12', 'L', 'JL. KARSA TIMUR', '14', '07241', 'admin', 'DEMO'),
+  (22, '2601012003', 'BUNGA SEKARSARI', 1, 2, 'A', '2026', '2022', 'A', 'A', '2026-09-01', 'VODARJO',
+   '2008-07-30', 'P', 'JL. TUNAS KARSA', '3', '07207', 'admin', 'DEMO'),
+  (23, '2601012004', 'DIMAS ARYA PUTRA', 1, 2, 'A', '2026', '2022', 'A', 'A', '2026-09-01', 'KARSAPURA',
+   '2008-01-09', 'L', 'JL. WIYATA BUDI', '27', '07130', 'admin', 'DEMO'),
+  (24, '2601012005', 'LARAS WIDURI', 1, 2, 'A', '2026', '2022', 'A', 'A', '2026-09-01', 'WIYATAKERTA',
+   '2008-11-21', 'P', 'JL. PANJI KARSA', '8', '07118', 'admin', 'DEMO')
+on conflict do nothing;
+
 -- A database loaded with the earlier twelve-character numbers gets the ten-digit ones.
 update t_mahasiswa m set f_nim = v.nim
   from (values
