@@ -36,10 +36,13 @@ insert into t_jurusan (f_jurusan_id, f_fakultas_id, f_kodejurusan, f_namajurusan
   (5, 2, '05', 'ADMINISTRASI NIAGA', 'Administrasi Niaga', 'BUSINESS ADMINISTRATION', 'Y',
    'niaga@ikw.ac.id', '1990-09-01', 'E', 2, '63411', 'AN', 2, 'B'),
   (6, 3, '06', 'TEKNIK INFORMATIKA', 'Teknik Informatika', 'INFORMATICS ENGINEERING', 'Y',
-   'informatika@ikw.ac.id', '2004-09-01', 'E', 2, '55401', 'TI', 2, 'B'),
+   'informatika@ikw.ac.id', '2004-09-01', 'E', 2, '55401', 'TI', 1, 'B'),
   (7, null, '00', 'UMUM', 'Umum', 'GENERAL', 'Y',
    'info@ikw.ac.id', '1982-09-01', 'E', 1, '', '', 1, 'A')
 on conflict do nothing;
+-- Informatics lectures in the morning: the online programmes offer it as a morning
+-- programme. A database loaded when it lectured in the evening.
+update t_jurusan set f_waktukuliah_id = 1 where f_jurusan_id = 6 and f_waktukuliah_id = 2;
 
 -- The admission programmes of both study groups; a study programme's admission code names
 -- one of them.

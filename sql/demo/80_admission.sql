@@ -52,7 +52,7 @@ select f.f_angkatan, f.f_kelompokstudi, f.f_nomorkwitansi, f.f_jalurmasuk, f.f_l
               'GITA PERMATA', 'HENDRA WIJAYA', 'INDAH PUSPITA', 'JOKO SUSILO', 'KARTIKA SARI', 'LUKMAN HAKIM',
               'MAYA SAFITRI', 'NANDA PRATAMA', 'OKTA RAHMAWATI', 'PUTRI AYU', 'RIZKY MAULANA', 'SARI WULANDARI'])
          [1 + (row_number() over (order by f.f_kelompokstudi, f.f_nomorkwitansi) - 1) % 18],
-       'JL. PAHLAWAN NO. ' || substr(f.f_nomorkwitansi, 5, 2), '', date '2008-01-01' + (substr(f.f_nomorkwitansi, 2, 5)::int * 37),
+       'JL. PANJI KARSA NO. ' || substr(f.f_nomorkwitansi, 5, 2), '', date '2008-01-01' + (substr(f.f_nomorkwitansi, 2, 5)::int * 37),
        '1', case when substr(f.f_nomorkwitansi, 6, 1)::int % 2 = 0 then 'L' else 'P' end, '', '25',
        case f.f_kelompokstudi when 'R' then 'PM' else 'AK' end,
        case when left(f.f_nomorkwitansi, 1) >= '2' then case f.f_kelompokstudi when 'R' then 'PL' else 'AN' end else '' end,

@@ -15,7 +15,7 @@ insert into web_registrasi (f_tgldaftarweb, email, passcode, aktif, f_lock, f_an
                             f_jeniskelamin, f_alamat, f_hp, f_namasekolahasal, f_namaortu,
                             f_fotopath, f_fotoapproved, f_foto)
 select now() - v.hari * interval '1 day', v.email, md5(v.email), v.aktif, v.kunci, u.f_angkatanpmb::text, 'A',
-       v.kelompok, v.nama, v.lahir::date, v.jurusan, 'SEMARANG', '1', v.kelamin, 'JL. PAHLAWAN 1',
+       v.kelompok, v.nama, v.lahir::date, v.jurusan, 'KARSAPURA', '1', v.kelamin, 'JL. PANJI KARSA 1',
        '081200000000', 'SMA NEGERI 1', 'ORANG TUA', v.foto, case when v.foto = '' then 'N' else 'Y' end,
        case when v.foto = '' then null
             else lo_from_bytea(0, (select lo_get(f_foto) from t_mahasiswa where f_foto is not null

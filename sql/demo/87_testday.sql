@@ -27,7 +27,7 @@ insert into t_camaru (f_angkatan, f_kelompokstudi, f_nomorkwitansi, f_jalurmasuk
                       f_pilihan_satu, f_pilihan_dua, f_pilihan_tiga, f_noujian, f_totalnilaiujian,
                       f_progditerima, f_kelas, f_statusdaftarulang, f_username, f_komputer)
 select u.f_angkatanpmb::text, 'R', '1000' || (30 + s.n)::text, 'A', '2', s.nama,
-       'JL. MERDEKA', (s.n * 3)::text, '01', '02', '50275', '024', '76000' || s.n::text,
+       'JL. LINTANG KARSA', (s.n * 3)::text, '01', '02', '07275', '010', '76000' || s.n::text,
        s.satu, 'PL', '', lpad((20 + s.n)::text, 6, '0'), s.nilai, s.satu, s.kelas, s.du, 'admin', 'LOKET-2'
   from t_utility u,
        (values (1, 'AGUS SETIAWAN', 'PM', 78.5, 'A', 1), (2, 'BAYU KURNIAWAN', 'PM', 71.25, 'A', 0),

@@ -8,8 +8,8 @@ insert into t_mahasiswa (f_mahasiswa_id, f_nim, f_nama, f_jurusan_id, f_progdi_i
 select v.id, substr((split_part(p.f_thakad, '/', 1)::integer - v.umur)::text, 3, 2) || '01011' || v.nim, v.nama,
        1, 1, 'A', (split_part(p.f_thakad, '/', 1)::integer - v.umur)::text, '2008', 'A', 'A', v.jk, v.alamat
   from t_periodeaktif p
-  cross join (values (9601, '601', 'EVI RAHMAWATI', 'P', 1, 'JL. KARANGREJO 12'),
-                     (9602, '602', 'FAJAR NUGROHO', 'L', 2, 'JL. MERAPI; GANG 3'))
+  cross join (values (9601, '601', 'EVI RAHMAWATI', 'P', 1, 'JL. KARSAREJO 12'),
+                     (9602, '602', 'FAJAR NUGROHO', 'L', 2, 'JL. GIRI VODAR; GANG 3'))
          as v (id, nim, nama, jk, umur, alamat)
  where p.f_programpendidikan = 'A'
 on conflict do nothing;

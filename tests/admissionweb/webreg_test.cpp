@@ -246,7 +246,7 @@ TEST_F(WebRegistrations, DetailShowsEveryBiodataColumn)
     EXPECT_EQ(shown(QStringLiteral("fn_kodettl")) + u'|' + shown(QStringLiteral("fn_kodetempat")) + u'|' +
                   shown(QStringLiteral("fn_kodetempatktp")) + u'|' + shown(QStringLiteral("fn_kodetempatortu")),
               QStringLiteral("SEMARANG|UNGARAN|JAKARTA SELATAN|YOGYAKARTA"));
-    EXPECT_EQ(shown(QStringLiteral("fn_kodesmu")), QStringLiteral("SMA NEGERI 1 SEMARANG - KOTA SEMARANG"));
+    EXPECT_EQ(shown(QStringLiteral("fn_kodesmu")), QStringLiteral("SMA NEGERI 1 KARSAPURA - KOTA SEMARANG"));
 }
 
 // The detail shows the photo file's size in bytes and pixels and the applicant's photo of

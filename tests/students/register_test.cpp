@@ -434,13 +434,13 @@ TEST_F(Register, PickersWriteTheirCodeAndNameIntoTheEditor)
             EXPECT_EQ(d.findChild<QLabel *>(QString::fromLatin1(c.text))->text(), QString::fromLatin1(c.name)) << c.button;
         }
         modal.on<TfrmSearchSMU>(QStringLiteral("TfrmSearchSMU"), [](TfrmSearchSMU &s) {
-            s.edtSearchSMU->setText(QStringLiteral("sma negeri 1 ungaran"));
+            s.edtSearchSMU->setText(QStringLiteral("sma negeri 1 wiyatagiri"));
             s.btnSearch->click();
             enterOnRow(s.Grid, 1);
         });
         d.findChild<QToolButton *>(QStringLiteral("btnAsalSMU"))->click();
         EXPECT_EQ(d.findChild<QLineEdit *>(QStringLiteral("edtAsalSMU"))->text(), QStringLiteral("3322001"));
-        EXPECT_EQ(d.findChild<QLabel *>(QStringLiteral("txtAsalSMU"))->text(), QStringLiteral("SMA NEGERI 1 UNGARAN"));
+        EXPECT_EQ(d.findChild<QLabel *>(QStringLiteral("txtAsalSMU"))->text(), QStringLiteral("SMA NEGERI 1 WIYATAGIRI"));
         // Typing a code shows its name; an unknown code shows nothing.
         d.findChild<QLineEdit *>(QStringLiteral("edtKotaLahir"))->setText(QStringLiteral("3578"));
         EXPECT_EQ(d.findChild<QLabel *>(QStringLiteral("txtKotaLahir"))->text(), QStringLiteral("SURABAYA"));

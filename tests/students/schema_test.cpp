@@ -54,8 +54,8 @@ TEST_F(StudentSchema, NamesBesideCodesAndTheStudyLimit)
         {"select fn_kelompokbiayakuliah(99)", ""},
         {"select fn_namatempat('3374')", "SEMARANG"},
         {"select fn_namatempat('')", ""},
-        {"select fn_namasmu('3374001')", "SMA NEGERI 1 SEMARANG"},
-        {"select fn_kodesmu('3374001')", "SMA NEGERI 1 SEMARANG - KOTA SEMARANG"},
+        {"select fn_namasmu('3374001')", "SMA NEGERI 1 KARSAPURA"},
+        {"select fn_kodesmu('3374001')", "SMA NEGERI 1 KARSAPURA - KOTA SEMARANG"},
         // The editor's call: the programme id pasted in, the intake quoted.
         {"select fn_batasstudi(811,'2020')", "2024/2025"},   // D3: five years
         {"select fn_batasstudi(821,'2020')", "2026/2027"},   // D4: seven years
@@ -76,7 +76,7 @@ TEST_F(StudentSchema, TheViewCarriesTheDisplayColumns)
     EXPECT_EQ(value(QStringLiteral(
                   "select concat_ws('|', fn_namajurusan, fn_namaprogdi, fn_kodettl, fn_kodetempat, fn_kodesmu,"
                   " fn_kodetempatortu, fn_lokasikampus, f_bebansks) from v_mahasiswa where f_mahasiswa_id = 8001")),
-              QStringLiteral("SIPIL D3|KONSTRUKSI|YOGYAKARTA|SEMARANG|SMA NEGERI 1 SEMARANG - KOTA SEMARANG|UNGARAN|"
+              QStringLiteral("SIPIL D3|KONSTRUKSI|YOGYAKARTA|SEMARANG|SMA NEGERI 1 KARSAPURA - KOTA SEMARANG|UNGARAN|"
                              "KAMPUS KOTA|112"));
     EXPECT_EQ(value(QStringLiteral("select concat_ws('|', fn_kodetempat, fn_kodesmu, fn_kodettl) from v_mahasiswa "
                                    "where f_mahasiswa_id = 8002")),
