@@ -45,7 +45,8 @@ on conflict do nothing;
 update t_jurusan set f_waktukuliah_id = 1 where f_jurusan_id = 6 and f_waktukuliah_id = 2;
 
 -- The admission programmes of both study groups; a study programme's admission code names
--- one of them.
+-- one of them. The first of each group by code (KG, AK), which the selection windows open
+-- on, is one the demo applicants choose.
 insert into t_progdipmb (f_kelompokstudi, f_kodepmb, f_kodeprogdi, f_namaprogdi, f_jurusan_id)
 select p.kelompok, p.kode, p.kode, p.nama, j.f_jurusan_id
   from (values
@@ -53,8 +54,8 @@ select p.kelompok, p.kode, p.kode, p.nama, j.f_jurusan_id
     ('R', 'MK', 'MANAJEMEN KONSTRUKSI', '01'), ('R', 'PM', 'TEKNIK MESIN', '02'),
     ('R', 'PG', 'TEKNIK KONVERSI ENERGI', '02'), ('R', 'PE', 'TEKNIK ELEKTRONIKA', '03'),
     ('R', 'PL', 'TEKNIK LISTRIK', '03'), ('R', 'PT', 'TEKNIK TELEKOMUNIKASI', '03'),
-    ('R', 'TI', 'TEKNIK INFORMATIKA', '06'), ('R', 'AB', 'ALAT BERAT', '02'),
-    ('R', 'JT', 'D4 PERANCANGAN JALAN DAN JEMBATAN', '01'),
+    ('R', 'TI', 'TEKNIK INFORMATIKA', '06'), ('R', 'PA', 'ALAT BERAT', '02'),
+    ('R', 'PJ', 'D4 PERANCANGAN JALAN DAN JEMBATAN', '01'),
     ('T', 'AK', 'AKUNTANSI', '04'), ('T', 'BK', 'PERBANKAN', '04'),
     ('T', 'AN', 'ADMINISTRASI NIAGA', '05'), ('T', 'PB', 'PENERBITAN', '05'),
     ('T', 'MC', 'D4 MANAJEMEN PEMASARAN (MICE)', '05')) as p (kelompok, kode, nama, jurusan)

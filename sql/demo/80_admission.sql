@@ -2,6 +2,11 @@
 -- admission programmes of both groups are rows of the shell's demo), two weeks of form sales (with a three-day, a typed
 -- and no deadline, some past due) and applicants for part of them.
 
+-- The demo admits next year's intake, the year the web-track windows open on; a database
+-- that already holds applicants keeps its cohort.
+update t_utility set f_angkatanpmb = extract(year from current_date)::int + 1
+ where not exists (select 1 from t_camaru) and not exists (select 1 from t_mahasiswabaru);
+
 update t_utility
    set f_tarifsatupilihan = 150000, f_tarifduapilihan = 200000, f_tariftigapilihan = 250000,
        f_dendapmb = 50000, f_pesanpmb = 'PENDAFTARAN PMB DIBUKA SETIAP HARI KERJA PUKUL 08.00 - 14.00'

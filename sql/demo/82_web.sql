@@ -32,8 +32,8 @@ select now() - v.hari * interval '1 day', v.email, md5(v.email), v.aktif, v.kunc
 -- Colours as colour numbers (blue * 65536 + green * 256 + red), bright on the black screen.
 update t_progdipmb p set f_warna = v.warna
   from (values ('KG', 65535), ('KS', 65535), ('MK', 65535), ('PM', 65280), ('PG', 16776960),
-               ('PE', 16711935), ('PL', 33023), ('PT', 16744576), ('TI', 8454143), ('AB', 16777215),
-               ('JT', 8421631), ('AK', 65535), ('BK', 65280), ('AN', 16776960), ('PB', 16711935),
+               ('PE', 16711935), ('PL', 33023), ('PT', 16744576), ('TI', 8454143), ('PA', 16777215),
+               ('PJ', 8421631), ('AK', 65535), ('BK', 65280), ('AN', 16776960), ('PB', 16711935),
                ('MC', 33023)) as v (kode, warna)
  where p.f_kodeprogdi = v.kode and p.f_warna = 0;
 

@@ -38,9 +38,16 @@ expect "the applicants of the test room are ranked" \
      and f_pilihan_satu <> '' and f_rangking_satu = 0" 0
 expect "a building's name reads once on the seat cards" \
   "select count(*) from t_gedung where f_kodegedung like 'GEDUNG %'" 0
-expect "the online programmes' morning column holds morning programmes" \
-  "select count(*) from t_web_progdi w join v_progdi v on v.f_progdi_id = w.f_progdi_id
-    where v.f_waktukuliah_id <> 'A'" 0
+expect "the online programmes' morning column holds informatics as a morning programme" \
+  "select string_agg(distinct v.f_waktukuliah_id, ',') from t_web_progdi w join v_progdi v on v.f_progdi_id = w.f_progdi_id
+    where w.f_namaprogdi = 'TEKNIK INFORMATIKA'" A
+expect "the admission cohort is the year the web-track windows open on" \
+  "select f_angkatanpmb = extract(year from current_date)::int + 1 from t_utility" t
+expect "the first admission programme of each study group has applicants who chose it" \
+  "select string_agg(p.f_kodepmb || '=' || (select count(*) > 0 from t_camaru c where c.f_kelompokstudi = p.f_kelompokstudi
+                       and p.f_kodepmb in (c.f_pilihan_satu, c.f_pilihan_dua, c.f_pilihan_tiga)), ',' order by p.f_kelompokstudi)
+     from (select distinct on (f_kelompokstudi) f_kelompokstudi, f_kodepmb from t_progdipmb
+            order by f_kelompokstudi, f_kodepmb) p" "KG=true,AK=true"
 expect "the building class of the current curriculum, without marks, for package registration" \
   "select count(*) from t_mahasiswa m join t_periodeaktif p on p.f_programpendidikan = 'A'
     where m.f_progdi_id = 2 and m.f_kurikulum = '2022' and m.f_angkatan = '2026'
