@@ -23,7 +23,7 @@ protected:
             "insert into t_mahasiswa (f_mahasiswa_id, f_nim, f_nama, f_jurusan_id, f_progdi_id, f_angkatan,"
             "  f_alamat, f_norumah, f_kodert, f_koderw, f_kodetempat, f_kodepos, f_kodettl, f_kodesmu,"
             "  f_kodetempatortu) values"
-            "  (8001, 'S8001', 'SATU', 801, 811, '2020', 'JL. MERAK', '7', '01', '02', '3374', '50123',"
+            "  (8001, 'S8001', 'SATU', 801, 811, '2020', 'JL. MERAK', '7', '01', '02', '3374', '07123',"
             "   '3471', '3374001', '3322'),"
             "  (8002, 'S8002', 'DUA', 802, 821, '2021', '', '', '', '', 'XXXX', '', '', 'NOPE', '');"));
     }
@@ -63,7 +63,7 @@ TEST_F(StudentSchema, NamesBesideCodesAndTheStudyLimit)
         {"select fn_batasstudi(999,'2020')", ""},
         {"select fn_batasstudi(811,'')", ""},
         {"select fn_batasstudi(811,'20X0')", ""},
-        {"select fn_alamat_mahasiswa(8001)", "JL. MERAK NO. 7 RT 01/RW 02 SEMARANG 50123"},
+        {"select fn_alamat_mahasiswa(8001)", "JL. MERAK NO. 7 RT 01/RW 02 SEMARANG 07123"},
         {"select fn_alamat_mahasiswa(8002)", ""},
         {"select fn_alamat_mahasiswa(-1)", ""},
     };
