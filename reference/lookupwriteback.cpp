@@ -167,20 +167,57 @@ QString controlHint(const QWidget *control)
     return control ? control->toolTip() : QString();
 }
 
+namespace {
+
+// The longest text the control keeps whole; -1 when it takes any length.
+int textCapacity(QWidget *control)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(control))
+        return e->maxLength();
+    if (auto *c = qobject_cast<QComboBox *>(control); c && c->isEditable() && c->lineEdit())
+        return c->lineEdit()->maxLength();
+    return -1;
+}
+
+QString columnValue(const QStringList &row, int column)
+{
+    return column < row.size() ? row[column] : QString();
+}
+
+} // namespace
+
+QString PickRefusal(LookupDialog dialog, int code, const QStringList &row)
+{
+    const LookupTarget *target = findLookupTarget(dialog, code);
+    QWidget *opener = target ? findOpener(target->instance) : nullptr;
+    if (!opener)
+        return QString();
+    for (const LookupWrite &w : target->writes) {
+        if (w.slot != LookupWrite::Text)
+            continue;
+        const int capacity = textCapacity(opener->findChild<QWidget *>(w.control));
+        const QString value = columnValue(row, w.column);
+        if (capacity >= 0 && value.size() > capacity)
+            return value + QStringLiteral(" TERLALU PANJANG UNTUK ISIAN INI (PALING BANYAK %1 KARAKTER)")
+                               .arg(capacity);
+    }
+    return QString();
+}
+
 int PickByCallerCode(LookupDialog dialog, int code, const QStringList &row)
 {
     const LookupTarget *target = findLookupTarget(dialog, code);
     if (!target)
         return 0;
     QWidget *opener = findOpener(target->instance);
-    if (!opener)
+    if (!opener || !PickRefusal(dialog, code, row).isEmpty())
         return 0;
     int written = 0;
     for (const LookupWrite &w : target->writes) {
         QWidget *control = opener->findChild<QWidget *>(w.control);
         if (!control)
             continue;
-        const QString value = w.column < row.size() ? row[w.column] : QString();
+        const QString value = columnValue(row, w.column);
         if (w.slot == LookupWrite::Hint)
             setControlHint(control, value);
         else

@@ -43,7 +43,13 @@ QString controlText(const QWidget *control);
 void setControlHint(QWidget *control, const QString &hint);
 QString controlHint(const QWidget *control);
 
+// Why the chosen row cannot be written into the code's opener: a value longer than the
+// edit it goes into takes (its MaxLength) would be cut there, and a cut student number can
+// be another student's. Empty when every value fits, or when nothing would be written.
+QString PickRefusal(LookupDialog dialog, int code, const QStringList &row);
+
 // Writes the chosen row (grid cells by column) into the target of the code. A code
 // without a row in the table, an opener that is not open or a control it lacks writes
-// nothing there. Returns the number of controls written.
+// nothing there; a row that PickRefusal refuses writes nothing at all. Returns the number
+// of controls written.
 int PickByCallerCode(LookupDialog dialog, int code, const QStringList &row);

@@ -1,6 +1,7 @@
 #include "reference/searchdialog.h"
 
 #include "database/statements.h"
+#include "database/messages.h"
 #include "platform/handlers.h"
 #include "database/dataset.h"
 #include "database/loginstate.h"
@@ -106,6 +107,13 @@ void TSearchDialog::choose(int row)
 {
     if (row < 1 || row >= Grid->RowCount() || Grid->Cells(1, row).isEmpty())
         return;
+    // A value the opener's field would cut is not handed over: the dialog stays open for
+    // another choice or a cancel.
+    const QString refusal = PickRefusal(kind_, CallerCode, Grid->Rows(row));
+    if (!refusal.isEmpty()) {
+        ShowMsg(refusal, 0);
+        return;
+    }
     PickByCallerCode(kind_, CallerCode, Grid->Rows(row));
     accept();
 }

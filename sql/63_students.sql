@@ -106,6 +106,24 @@ alter table t_mahasiswa
 create index if not exists t_mahasiswa_list on t_mahasiswa (f_jurusan_id, f_progdi_id, f_angkatan, f_jalurmasuk);
 create index if not exists t_mahasiswa_intake on t_mahasiswa (f_angkatan, f_jalurmasuk);
 
+-- A student number is at most ten characters, the widest number the finance windows
+-- take (the transcript windows take eleven, the temporary numbers are ten). A longer one
+-- could not be opened there by number, and a picker would hand them a cut number that can
+-- be another student's, so the register refuses it and says why. The rule guards what is
+-- written from now on; a number stored before it stays readable.
+create or replace function fn_t_mahasiswa_nim() returns trigger
+language plpgsql as $$
+begin
+  if char_length(new.f_nim) > 10 then
+    raise exception 'NIM % TERLALU PANJANG: NIM PALING BANYAK 10 KARAKTER', new.f_nim
+      using errcode = '22001';
+  end if;
+  return new;
+end
+$$;
+create or replace trigger t_mahasiswa_nim before insert or update of f_nim on t_mahasiswa
+  for each row execute function fn_t_mahasiswa_nim();
+
 -- A photo replaced or a student deleted leaves no large object behind. Another row that
 -- still names the same object (a copied row) keeps it.
 create or replace function fn_mahasiswa_unlinkfoto() returns trigger

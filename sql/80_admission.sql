@@ -56,6 +56,41 @@ create table if not exists t_progdipmb (
   unique (f_kelompokstudi, f_kodepmb)
 );
 
+-- A study programme's admission code (t_progdi.f_kodepmb) names an admission programme of
+-- its study group, or is empty for a programme applicants do not choose; otherwise its
+-- applicants would show under no programme. The admission programme a study programme
+-- names is neither deleted nor recoded while the study programme names it.
+create or replace function fn_t_progdi_kodepmb() returns trigger
+language plpgsql as $$
+begin
+  if coalesce(new.f_kodepmb, '') <> ''
+     and not exists (select 1 from t_progdipmb p
+                      where p.f_kelompokstudi = new.f_kelompokstudi and p.f_kodepmb = new.f_kodepmb) then
+    raise exception 'KODE PMB % TIDAK ADA PADA PROGRAM STUDI PMB BIDANG STUDI %', new.f_kodepmb,
+                    coalesce(new.f_kelompokstudi, '')
+      using errcode = '23503';
+  end if;
+  return new;
+end
+$$;
+create or replace trigger t_progdi_kodepmb before insert or update of f_kodepmb, f_kelompokstudi on t_progdi
+  for each row execute function fn_t_progdi_kodepmb();
+
+create or replace function fn_t_progdipmb_dipakai() returns trigger
+language plpgsql as $$
+begin
+  if (tg_op = 'DELETE' or new.f_kodepmb is distinct from old.f_kodepmb
+                        or new.f_kelompokstudi is distinct from old.f_kelompokstudi)
+     and exists (select 1 from t_progdi p
+                  where p.f_kelompokstudi = old.f_kelompokstudi and p.f_kodepmb = old.f_kodepmb) then
+    raise exception 'KODE PMB % MASIH DIPAKAI PROGRAM STUDI', old.f_kodepmb using errcode = '23503';
+  end if;
+  return case when tg_op = 'DELETE' then old else new end;
+end
+$$;
+create or replace trigger t_progdipmb_dipakai before delete or update of f_kodepmb, f_kelompokstudi on t_progdipmb
+  for each row execute function fn_t_progdipmb_dipakai();
+
 -- Applicant ids: one sequence for every table that holds an applicant (the desk's, the
 -- web registrations', the web-track applicants'), so that one id never names two of them.
 create sequence if not exists seq_camaru_id;

@@ -9,7 +9,8 @@
 
 insert into t_kurikulum (f_kurikulum, f_default) values
   ('2004', '0'),
-  ('2008', '1')
+  ('2008', '1'),
+  ('2022', '0')
 on conflict do nothing;
 
 insert into t_fakultas (f_fakultas_id, f_kodefakultas, f_namafakultas, f_namafakultas_eng,
@@ -35,9 +36,30 @@ insert into t_jurusan (f_jurusan_id, f_fakultas_id, f_kodejurusan, f_namajurusan
   (5, 2, '05', 'ADMINISTRASI NIAGA', 'Administrasi Niaga', 'BUSINESS ADMINISTRATION', 'Y',
    'niaga@ikw.ac.id', '1990-09-01', 'E', 2, '63411', 'AN', 2, 'B'),
   (6, 3, '06', 'TEKNIK INFORMATIKA', 'Teknik Informatika', 'INFORMATICS ENGINEERING', 'Y',
-   'informatika@ikw.ac.id', '2004-09-01', 'E', 2, '55401', 'TI', 2, 'B'),
+   'informatika@ikw.ac.id', '2004-09-01', 'E', 2, '55401', 'TI', 1, 'B'),
   (7, null, '00', 'UMUM', 'Umum', 'GENERAL', 'Y',
    'info@ikw.ac.id', '1982-09-01', 'E', 1, '', '', 1, 'A')
+on conflict do nothing;
+-- Informatics lectures in the morning: the online programmes offer it as a morning
+-- programme. A database loaded when it lectured in the evening.
+update t_jurusan set f_waktukuliah_id = 1 where f_jurusan_id = 6 and f_waktukuliah_id = 2;
+
+-- The admission programmes of both study groups; a study programme's admission code names
+-- one of them. The first of each group by code (KG, AK), which the selection windows open
+-- on, is one the demo applicants choose.
+insert into t_progdipmb (f_kelompokstudi, f_kodepmb, f_kodeprogdi, f_namaprogdi, f_jurusan_id)
+select p.kelompok, p.kode, p.kode, p.nama, j.f_jurusan_id
+  from (values
+    ('R', 'KG', 'KONSTRUKSI BANGUNAN GEDUNG', '01'), ('R', 'KS', 'KONSTRUKSI BANGUNAN SIPIL', '01'),
+    ('R', 'MK', 'MANAJEMEN KONSTRUKSI', '01'), ('R', 'PM', 'TEKNIK MESIN', '02'),
+    ('R', 'PG', 'TEKNIK KONVERSI ENERGI', '02'), ('R', 'PE', 'TEKNIK ELEKTRONIKA', '03'),
+    ('R', 'PL', 'TEKNIK LISTRIK', '03'), ('R', 'PT', 'TEKNIK TELEKOMUNIKASI', '03'),
+    ('R', 'TI', 'TEKNIK INFORMATIKA', '06'), ('R', 'PA', 'ALAT BERAT', '02'),
+    ('R', 'PJ', 'D4 PERANCANGAN JALAN DAN JEMBATAN', '01'),
+    ('T', 'AK', 'AKUNTANSI', '04'), ('T', 'BK', 'PERBANKAN', '04'),
+    ('T', 'AN', 'ADMINISTRASI NIAGA', '05'), ('T', 'PB', 'PENERBITAN', '05'),
+    ('T', 'MC', 'D4 MANAJEMEN PEMASARAN (MICE)', '05')) as p (kelompok, kode, nama, jurusan)
+  left join t_jurusan j on j.f_kodejurusan = p.jurusan
 on conflict do nothing;
 
 insert into t_progdi (f_progdi_id, f_kodeprogdi, f_namaprogdi, f_namaprogdi_ijazah,
@@ -48,9 +70,9 @@ insert into t_progdi (f_progdi_id, f_kodeprogdi, f_namaprogdi, f_namaprogdi_ijaz
   (2, 'KG', 'KONSTRUKSI GEDUNG', 'Konstruksi Gedung', 'BUILDING CONSTRUCTION', '2008', 'R', 1,
    'KG', '22401', 110, '2'),
   (3, 'TM', 'TEKNIK MESIN', 'Teknik Mesin', 'MECHANICAL ENGINEERING', '2008', 'R', 2,
-   'TM', '21401', 110, '1'),
+   'PM', '21401', 110, '1'),
   (4, 'TL', 'TEKNIK LISTRIK', 'Teknik Listrik', 'ELECTRICAL ENGINEERING', '2008', 'R', 3,
-   'TL', '20301', 144, '1'),
+   'PL', '20301', 144, '1'),
   (5, 'AK', 'AKUNTANSI', 'Akuntansi', 'ACCOUNTING', '2008', 'T', 4,
    'AK', '62401', 110, '1'),
   (6, 'AN', 'ADMINISTRASI BISNIS', 'Administrasi Bisnis', 'BUSINESS ADMINISTRATION', '2004',
@@ -58,6 +80,10 @@ insert into t_progdi (f_progdi_id, f_kodeprogdi, f_namaprogdi, f_namaprogdi_ijaz
   (7, 'TI', 'TEKNIK INFORMATIKA', 'Teknik Informatika', 'INFORMATICS ENGINEERING', '2004',
    'R', 6, 'TI', '55401', 110, '1')
 on conflict do nothing;
+-- A database loaded with the earlier codes, which named no admission programme.
+update t_progdi p set f_kodepmb = v.kodepmb
+  from (values (3, 'TM', 'PM'), (4, 'TL', 'PL')) as v (id, lama, kodepmb)
+ where p.f_progdi_id = v.id and p.f_kodepmb = v.lama;
 
 insert into t_pegawai (f_pegawai_id, f_nip, f_namapegawai, f_gelartertinggi, f_jurusan_id) values
   (1, '196501011990031001', 'BAMBANG SUTRISNO', 'M.T.', 1),

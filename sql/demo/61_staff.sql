@@ -6,12 +6,12 @@ update t_pegawai set f_nomorktp = s.ktp, f_tempatlahir = s.tempat, f_tgllahir = 
        f_statusaktivitas = 'A', f_semestermulai = s.mulai, f_nidn = s.nidn,
        f_kodeptiinduk = '001001', f_statusaktamengajar = 'Y', f_statussuratijinajarasal = 'Y'
   from (values
-          (1, '3374010101650001', 'SEMARANG', date '1965-01-01', 'L', 'B', 'D', 'D', '19901', '0001016501'),
-          (2, '3374011203700002', 'SOLO', date '1970-03-12', 'P', 'B', 'D', 'C', '19961', '0012037002'),
-          (3, '3374012005780003', 'KUDUS', date '1978-05-20', 'L', 'B', 'D', 'B', '20052', '0020057803'),
-          (4, '3374011402800004', 'DEMAK', date '1980-02-14', 'P', 'C', 'K', '', '20061', ''),
-          (6, '3374013011750006', 'PATI', date '1975-11-30', 'L', 'B', 'D', 'C', '20011', '0030117506'),
-          (7, '3374010707850007', 'KENDAL', null, 'P', 'B', 'D', 'B', '20101', '0007078507'))
+          (1, '3374010101650001', 'KARSAPURA', date '1965-01-01', 'L', 'B', 'D', 'D', '19901', '0001016501'),
+          (2, '3374011203700002', 'VODARJO', date '1970-03-12', 'P', 'B', 'D', 'C', '19961', '0012037002'),
+          (3, '3374012005780003', 'WIYATAKERTA', date '1978-05-20', 'L', 'B', 'D', 'B', '20052', '0020057803'),
+          (4, '3374011402800004', 'KARSAGIRI', date '1980-02-14', 'P', 'C', 'K', '', '20061', ''),
+          (6, '3374013011750006', 'VODARSARI', date '1975-11-30', 'L', 'B', 'D', 'C', '20011', '0030117506'),
+          (7, '3374010707850007', 'LINTANGREJO', null, 'P', 'B', 'D', 'B', '20101', '0007078507'))
        as s (id, ktp, tempat, lahir, kelamin, pendidikan, jenis, jabatan, mulai, nidn)
  where f_pegawai_id = s.id and coalesce(f_nomorktp, '') = '';
 

@@ -33,7 +33,10 @@ on conflict do nothing;
 select fn_syncidentity('t_ruang', 'f_ruang_id');
 
 insert into t_jamkuliah (f_jurusan_id, f_hari_id, f_jumlahjam)
-select j.f_jurusan_id, h.f_hari_id, case when h.f_hari_id <= 2 then 9 when h.f_hari_id <= 4 then 8
+-- Civil engineering's Thursday has seven hours, so the daily attendance shows that day too.
+select j.f_jurusan_id, h.f_hari_id, case when h.f_hari_id <= 2 then 9
+                                         when h.f_hari_id = 4 and j.f_kodejurusan = '01' then 7
+                                         when h.f_hari_id <= 4 then 8
                                          when h.f_hari_id = 5 then 6 when h.f_hari_id = 6 then 5 else 0 end
   from t_jurusan j cross join t_hari h
  where j.f_kodejurusan <> '00'

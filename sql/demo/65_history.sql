@@ -1,15 +1,16 @@
 -- Demo history, advisors, groups, passwords and announcements.
 -- History: every demo student has a row per period from his intake up to the active
--- period of his programme type, status active, class A or B.
+-- period of his programme type, status active, class A or B (the building class of the
+-- 2026 intake, 21 to 24, all A).
 insert into t_mahasiswahistori (f_mahasiswa_id, f_thakad, f_semester, f_statusaktif, f_kelas)
 select m.f_mahasiswa_id, y || '/' || (y + 1), s,
        case when m.f_mahasiswa_id = 20 and y = 2025 and s = 2 then 'C' else 'A' end,
-       case when m.f_mahasiswa_id % 2 = 0 then 'B' else 'A' end
+       case when m.f_mahasiswa_id % 2 = 0 and m.f_mahasiswa_id <= 20 then 'B' else 'A' end
   from t_mahasiswa m
   join t_periodeaktif p on p.f_programpendidikan = coalesce(nullif(m.f_programpendidikan, ''), 'A')
   cross join lateral generate_series(m.f_angkatan::integer, split_part(p.f_thakad, '/', 1)::integer) y
   cross join lateral generate_series(1, case when p.f_programpendidikan = 'A' then 2 else 3 end) s
- where m.f_angkatan ~ '^[0-9]{4}$' and m.f_mahasiswa_id <= 20
+ where m.f_angkatan ~ '^[0-9]{4}$' and m.f_mahasiswa_id <= 24
    and (y < split_part(p.f_thakad, '/', 1)::integer or s <= p.f_semester)
 on conflict do nothing;
 

@@ -8,16 +8,20 @@ insert into t_jampelajaran (f_jampelajaran_id, f_jammulai, f_jamselesai) values
   (9, '14:30', '15:15'), (10, '15:30', '16:15')
 on conflict do nothing;
 
--- Semester-1 courses of the building programme, the first one the timetable opens on.
+-- Semester-1 courses of the building programme, the first one the timetable opens on, in
+-- the current curriculum 2022, which its class of the 2026 intake follows.
 insert into t_matakuliah (f_matakuliah_id, f_kodemk, f_namamk, f_namamk_eng, f_jurusan_id, f_progdi_id,
                           f_kurikulum, f_sks, f_skstatapmuka, f_jps, f_semester, f_semesterborang,
                           f_kelompokmk, f_kelompokmatakuliah_ikw, f_jeniskurikulum, f_jenismatakuliah,
                           f_statusaktif, f_dosenpengampu) values
-  (6601, 'KG101', 'MATEMATIKA TEKNIK I', 'ENGINEERING MATHEMATICS I', 1, 2, '2008', 2, 2, 36, 1, '1',
+  (6601, 'KG101', 'MATEMATIKA TEKNIK I', 'ENGINEERING MATHEMATICS I', 1, 2, '2022', 2, 2, 36, 1, '1',
    'B', '1', 'A', 'A', 'A', 1),
-  (6602, 'KG102', 'MENGGAMBAR BANGUNAN', 'BUILDING DRAWING', 1, 2, '2008', 3, 1, 72, 1, '1',
+  (6602, 'KG102', 'MENGGAMBAR BANGUNAN', 'BUILDING DRAWING', 1, 2, '2022', 3, 1, 72, 1, '1',
    'C', '2', 'A', 'A', 'A', 7)
 on conflict do nothing;
+-- A database loaded when these courses were of curriculum 2008.
+update t_matakuliah set f_kurikulum = '2022' where f_matakuliah_id in (6601, 6602) and f_kurikulum = '2008';
+update t_jadwal set f_kurikulum = '2022' where f_matakuliah_id in (6601, 6602) and f_kurikulum = '2008';
 select fn_syncidentity('t_matakuliah', 'f_matakuliah_id');
 
 -- The semester-1 courses of each programme, class 1A, in the active period of the

@@ -30,10 +30,10 @@ select fn_syncidentity('t_mahasiswahistori', 'f_mahasiswahistori_id');
 insert into tagihan (id_record_tagihan, nomor_pembayaran, nama, kode_fakultas, nama_fakultas, kode_prodi,
                      nama_prodi, kode_periode, nama_periode, is_tagihan_aktif, waktu_berlaku,
                      waktu_berakhir, strata, angkatan, urutan_antrian, total_nilai_tagihan, nomor_induk) values
-  ('MHS-20252-0001', '3.11.25.0.01', 'AHMAD FAUZI', '1', 'TEKNIK SIPIL', '11', 'D3 TEKNIK SIPIL', '20252',
-   '2025/2026 GENAP', 1, '2026-04-01', '2026-05-31', 'D3', '2025', 2, 1650000, '3.11.25.0.01'),
+  ('MHS-20252-0001', '2501011001', 'AHMAD FAUZI', '1', 'TEKNIK SIPIL', '11', 'D3 TEKNIK SIPIL', '20252',
+   '2025/2026 GENAP', 1, '2026-04-01', '2026-05-31', 'D3', '2025', 2, 1650000, '2501011001'),
   ('MHS-20252-0002', '8801311250001', 'AHMAD FAUZI', '1', 'TEKNIK SIPIL', '11', 'D3 TEKNIK SIPIL', '20252',
-   '2025/2026 GENAP', 0, '2026-02-01', '2026-03-31', 'D3', '2025', 1, 1250000, '3.11.25.0.01')
+   '2025/2026 GENAP', 0, '2026-02-01', '2026-03-31', 'D3', '2025', 1, 1250000, '2501011001')
 on conflict do nothing;
 
 insert into detil_tagihan (id_record_detil_tagihan, id_record_tagihan, kode_jenis_biaya, label_jenis_biaya,
@@ -49,7 +49,7 @@ insert into pembayaran (id_record_pembayaran, id_record_tagihan, waktu_transaksi
                         kode_terminal_bank, total_nilai_pembayaran, status_pembayaran, billref,
                         metode_pembayaran, catatan, key_val_1, key_val_2) values
   (1, 'MHS-20252-0002', '2026-02-10 13:35', '8801311250001', 'TRX20260210133501', '2026-02-10 13:35',
-   '008', 'ATM', 'A0127', 1250000, 'LUNAS', 'BR0001', 'TRANSFER', '', 'AHMAD FAUZI', '3.11.25.0.01')
+   '008', 'ATM', 'A0127', 1250000, 'LUNAS', 'BR0001', 'TRANSFER', '', 'AHMAD FAUZI', '2501011001')
 on conflict do nothing;
 select fn_syncidentity('pembayaran', 'id_record_pembayaran');
 

@@ -24,13 +24,16 @@ on conflict do nothing;
 
 insert into t_mahasiswa (f_mahasiswa_id, f_nim, f_nama, f_jurusan_id, f_progdi_id, f_programpendidikan,
                          f_angkatan, f_kurikulum, f_statusaktif, f_jalurmasuk, f_jeniskelamin)
-select v.id, '3.11.' || substr(p.f_thakad, 3, 2) || v.nim, v.nama, 1, 1, 'A', split_part(p.f_thakad, '/', 1), '2008', 'A', 'A', v.jk
+select v.id, substr(p.f_thakad, 3, 2) || '01011' || v.nim, v.nama, 1, 1, 'A', split_part(p.f_thakad, '/', 1), '2008', 'A', 'A', v.jk
   from t_periodeaktif p
-  cross join (values (9001, '.9.01', 'ANDI WIJAYA', 'L'), (9002, '.9.02', 'BELLA OKTAVIA', 'P'),
-                     (9003, '.9.03', 'CANDRA KUSUMA', 'L'), (9004, '.9.04', 'DEWI ANGGRAENI', 'P'))
+  cross join (values (9001, '901', 'ANDI WIJAYA', 'L'), (9002, '902', 'BELLA OKTAVIA', 'P'),
+                     (9003, '903', 'CANDRA KUSUMA', 'L'), (9004, '904', 'DEWI ANGGRAENI', 'P'))
          as v (id, nim, nama, jk)
  where p.f_programpendidikan = 'A'
 on conflict do nothing;
+-- A database loaded with the earlier twelve-character numbers gets the ten-digit ones.
+update t_mahasiswa set f_nim = right(f_angkatan, 2) || '01011' || right(replace(f_nim, '.', ''), 3)
+ where f_mahasiswa_id between 9001 and 9004 and f_nim like '3.11.%';
 select fn_syncidentity('t_mahasiswa', 'f_mahasiswa_id');
 
 -- Bills of the active period, once; then ANDI pays, DEWI takes leave.

@@ -1,6 +1,11 @@
--- Demo admission: form prices and the late fine, a test schedule per study group, the
--- admission programmes of both groups, two weeks of form sales (with a three-day, a typed
+-- Demo admission: form prices and the late fine, a test schedule per study group (the
+-- admission programmes of both groups are rows of the shell's demo), two weeks of form sales (with a three-day, a typed
 -- and no deadline, some past due) and applicants for part of them.
+
+-- The demo admits next year's intake, the year the web-track windows open on; a database
+-- that already holds applicants keeps its cohort.
+update t_utility set f_angkatanpmb = extract(year from current_date)::int + 1
+ where not exists (select 1 from t_camaru) and not exists (select 1 from t_mahasiswabaru);
 
 update t_utility
    set f_tarifsatupilihan = 150000, f_tarifduapilihan = 200000, f_tariftigapilihan = 250000,
@@ -15,21 +20,6 @@ select u.f_angkatanpmb::text, g.kode, g.lokasi, current_date + g.hari, g.jam::ti
   from t_utility u,
        (values ('R', 'GEDUNG KULIAH TEKNIK', 30, '08:00'), ('T', 'GEDUNG TATA NIAGA', 31, '09:30'))
          as g (kode, lokasi, hari, jam)
-on conflict do nothing;
-
-insert into t_progdipmb (f_kelompokstudi, f_kodepmb, f_kodeprogdi, f_namaprogdi, f_jurusan_id)
-select p.kelompok, p.kode, p.kode, p.nama, j.f_jurusan_id
-  from (values
-    ('R', 'KG', 'KONSTRUKSI BANGUNAN GEDUNG', '01'), ('R', 'KS', 'KONSTRUKSI BANGUNAN SIPIL', '01'),
-    ('R', 'MK', 'MANAJEMEN KONSTRUKSI', '01'), ('R', 'PM', 'TEKNIK MESIN', '02'),
-    ('R', 'PG', 'TEKNIK KONVERSI ENERGI', '02'), ('R', 'PE', 'TEKNIK ELEKTRONIKA', '03'),
-    ('R', 'PL', 'TEKNIK LISTRIK', '03'), ('R', 'PT', 'TEKNIK TELEKOMUNIKASI', '03'),
-    ('R', 'GR', 'TEKNIK GRAFIKA', '06'), ('R', 'AB', 'ALAT BERAT', '02'),
-    ('R', 'JT', 'D4 PERANCANGAN JALAN DAN JEMBATAN', '01'),
-    ('T', 'AK', 'AKUNTANSI', '04'), ('T', 'BK', 'PERBANKAN', '04'),
-    ('T', 'AN', 'ADMINISTRASI NIAGA', '05'), ('T', 'PB', 'PENERBITAN', '05'),
-    ('T', 'MC', 'D4 MANAJEMEN PEMASARAN (MICE)', '05')) as p (kelompok, kode, nama, jurusan)
-  left join t_jurusan j on j.f_kodejurusan = p.jurusan
 on conflict do nothing;
 
 -- Sales: serials 1 to 24 of the engineering group over the last two weeks, and six
@@ -68,7 +58,7 @@ select f.f_angkatan, f.f_kelompokstudi, f.f_nomorkwitansi, f.f_jalurmasuk, f.f_l
               'GITA PERMATA', 'HENDRA WIJAYA', 'INDAH PUSPITA', 'JOKO SUSILO', 'KARTIKA SARI', 'LUKMAN HAKIM',
               'MAYA SAFITRI', 'NANDA PRATAMA', 'OKTA RAHMAWATI', 'PUTRI AYU', 'RIZKY MAULANA', 'SARI WULANDARI'])
          [1 + (row_number() over (order by f.f_kelompokstudi, f.f_nomorkwitansi) - 1) % 18],
-       'JL. PAHLAWAN NO. ' || substr(f.f_nomorkwitansi, 5, 2), '', date '2008-01-01' + (substr(f.f_nomorkwitansi, 2, 5)::int * 37),
+       'JL. PANJI KARSA NO. ' || substr(f.f_nomorkwitansi, 5, 2), '', date '2008-01-01' + (substr(f.f_nomorkwitansi, 2, 5)::int * 37),
        '1', case when substr(f.f_nomorkwitansi, 6, 1)::int % 2 = 0 then 'L' else 'P' end, '', '25',
        case f.f_kelompokstudi when 'R' then 'PM' else 'AK' end,
        case when left(f.f_nomorkwitansi, 1) >= '2' then case f.f_kelompokstudi when 'R' then 'PL' else 'AN' end else '' end,

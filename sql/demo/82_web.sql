@@ -15,7 +15,7 @@ insert into web_registrasi (f_tgldaftarweb, email, passcode, aktif, f_lock, f_an
                             f_jeniskelamin, f_alamat, f_hp, f_namasekolahasal, f_namaortu,
                             f_fotopath, f_fotoapproved, f_foto)
 select now() - v.hari * interval '1 day', v.email, md5(v.email), v.aktif, v.kunci, u.f_angkatanpmb::text, 'A',
-       v.kelompok, v.nama, v.lahir::date, v.jurusan, 'SEMARANG', '1', v.kelamin, 'JL. PAHLAWAN 1',
+       v.kelompok, v.nama, v.lahir::date, v.jurusan, 'KARSAPURA', '1', v.kelamin, 'JL. PANJI KARSA 1',
        '081200000000', 'SMA NEGERI 1', 'ORANG TUA', v.foto, case when v.foto = '' then 'N' else 'Y' end,
        case when v.foto = '' then null
             else lo_from_bytea(0, (select lo_get(f_foto) from t_mahasiswa where f_foto is not null
@@ -32,8 +32,8 @@ select now() - v.hari * interval '1 day', v.email, md5(v.email), v.aktif, v.kunc
 -- Colours as colour numbers (blue * 65536 + green * 256 + red), bright on the black screen.
 update t_progdipmb p set f_warna = v.warna
   from (values ('KG', 65535), ('KS', 65535), ('MK', 65535), ('PM', 65280), ('PG', 16776960),
-               ('PE', 16711935), ('PL', 33023), ('PT', 16744576), ('GR', 8454143), ('AB', 16777215),
-               ('JT', 8421631), ('AK', 65535), ('BK', 65280), ('AN', 16776960), ('PB', 16711935),
+               ('PE', 16711935), ('PL', 33023), ('PT', 16744576), ('TI', 8454143), ('PA', 16777215),
+               ('PJ', 8421631), ('AK', 65535), ('BK', 65280), ('AN', 16776960), ('PB', 16711935),
                ('MC', 33023)) as v (kode, warna)
  where p.f_kodeprogdi = v.kode and p.f_warna = 0;
 

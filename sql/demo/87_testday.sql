@@ -27,7 +27,7 @@ insert into t_camaru (f_angkatan, f_kelompokstudi, f_nomorkwitansi, f_jalurmasuk
                       f_pilihan_satu, f_pilihan_dua, f_pilihan_tiga, f_noujian, f_totalnilaiujian,
                       f_progditerima, f_kelas, f_statusdaftarulang, f_username, f_komputer)
 select u.f_angkatanpmb::text, 'R', '1000' || (30 + s.n)::text, 'A', '2', s.nama,
-       'JL. MERDEKA', (s.n * 3)::text, '01', '02', '50275', '024', '76000' || s.n::text,
+       'JL. LINTANG KARSA', (s.n * 3)::text, '01', '02', '07275', '010', '76000' || s.n::text,
        s.satu, 'PL', '', lpad((20 + s.n)::text, 6, '0'), s.nilai, s.satu, s.kelas, s.du, 'admin', 'LOKET-2'
   from t_utility u,
        (values (1, 'AGUS SETIAWAN', 'PM', 78.5, 'A', 1), (2, 'BAYU KURNIAWAN', 'PM', 71.25, 'A', 0),
@@ -37,6 +37,20 @@ select u.f_angkatanpmb::text, 'R', '1000' || (30 + s.n)::text, 'A', '2', s.nama,
          as s (n, nama, satu, nilai, kelas, du)
  where not exists (select 1 from t_camaru c where c.f_angkatan = u.f_angkatanpmb::text and c.f_kelompokstudi = 'R'
                                              and c.f_nomorkwitansi = '1000' || (30 + s.n)::text);
+-- Their final scores per choice, weighed as the final-score run weighs a written score (they
+-- have no answer sheet), and their ranks among the ranked applicants of their group and
+-- location, as the ranking run gives them.
+update t_camaru c
+   set f_totalnilai_1 = round((c.f_totalnilaiujian * p1.f_bobottulis
+                               + coalesce(c.f_nilainontulis_1, 0) * p1.f_bobotnontulis) / 100, 3),
+       f_totalnilai_2 = round((c.f_totalnilaiujian * p2.f_bobottulis
+                               + coalesce(c.f_nilainontulis_2, 0) * p2.f_bobotnontulis) / 100, 3)
+  from t_utility u, t_progdipmb p1, t_progdipmb p2
+ where c.f_angkatan = u.f_angkatanpmb::text and c.f_kelompokstudi = 'R' and c.f_lokasipendaftaran = '2'
+   and c.f_nomorkwitansi between '100031' and '100038' and c.f_totalnilai_1 is null
+   and (p1.f_kelompokstudi, p1.f_kodepmb) = ('R', c.f_pilihan_satu)
+   and (p2.f_kelompokstudi, p2.f_kodepmb) = ('R', c.f_pilihan_dua);
+select fn_evaluasirangkingpmb(u.f_angkatanpmb::text, 'R', '2') from t_utility u;
 
 -- Two of them with a photo (copies of demo students' photos).
 update t_camaru c

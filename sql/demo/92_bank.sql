@@ -22,11 +22,11 @@ insert into t_mahasiswabaru (f_angkatan, f_jalurmasuk, f_kelompokstudi, f_refere
 select u.f_angkatanpmb::text, v.jalur, 'R', v.ref, v.ref, v.nama, v.nama, v.kelamin, v.sekolah, v.progdi, 200000,
        'Y', 'Y', 'Y', v.sumbangan, v.progdi, v.cadangan, v.tulis, v.registrasi
   from t_utility u,
-       (values ('nk.rahmat', 'G', 'RAHMAT HIDAYAT', 'L', 'SMA NEGERI 1 JAYAPURA', 1, 0, 0, 0, 0),
-               ('nk.sinta', 'G', 'SINTA MANURUNG', 'P', 'SMA NEGERI 2 AMBON', 3, 1500000, 0, 0, 0),
-               ('kh.taufik', 'H', 'TAUFIK HIDAYAT', 'L', 'SLB NEGERI SEMARANG', 7, 0, 0, 0, 0),
-               ('dz.umar', 'O', 'UMAR BAKRI', 'L', 'SMK NEGERI 1 UNGARAN', 1, 2000000, 0, 0, 0),
-               ('vv.vina', 'A', 'VINA PANJAITAN', 'P', 'SMA NEGERI 15 SEMARANG', 1, 2500000, 1, 1, 1))
+       (values ('nk.rahmat', 'G', 'RAHMAT HIDAYAT', 'L', 'SMA NEGERI 1 VODARPURA', 1, 0, 0, 0, 0),
+               ('nk.sinta', 'G', 'SINTA MANURUNG', 'P', 'SMA NEGERI 2 KARSAWANGI', 3, 1500000, 0, 0, 0),
+               ('kh.taufik', 'H', 'TAUFIK HIDAYAT', 'L', 'SLB NEGERI KARSAPURA', 7, 0, 0, 0, 0),
+               ('dz.umar', 'O', 'UMAR BAKRI', 'L', 'SMK NEGERI 1 WIYATAGIRI', 1, 2000000, 0, 0, 0),
+               ('vv.vina', 'A', 'VINA PANJAITAN', 'P', 'SMA NEGERI 15 KARSAPURA', 1, 2500000, 1, 1, 1))
          as v (ref, jalur, nama, kelamin, sekolah, progdi, sumbangan, cadangan, tulis, registrasi)
  where not exists (select 1 from t_mahasiswabaru m where m.f_referensi = v.ref);
 

@@ -8,9 +8,10 @@
 insert into t_mahasiswa (f_mahasiswa_id, f_nim, f_nama, f_jurusan_id, f_progdi_id, f_programpendidikan, f_angkatan,
                          f_kurikulum, f_statusaktif, f_tglmasuk, f_namakotalahir, f_tgllahir, f_jeniskelamin,
                          f_username, f_komputer)
-values (9301, '3.11.24.901', 'WAHYU SETIAWAN', 1, 1, 'A', '2024', '2008', 'A', '2024-09-01', 'SEMARANG', '2004-03-11',
+values (9301, '2401011931', 'WAHYU SETIAWAN', 1, 1, 'A', '2024', '2008', 'A', '2024-09-01', 'KARSAPURA', '2004-03-11',
         'L', 'admin', 'TU-01')
 on conflict do nothing;
+update t_mahasiswa set f_nim = '2401011931' where f_mahasiswa_id = 9301 and f_nim = '3.11.24.901';
 
 insert into t_mahasiswahistori (f_mahasiswa_id, f_thakad, f_semester, f_statusaktif) values
   (9301, '2024/2025', 1, 'A'), (9301, '2024/2025', 2, 'A'), (9301, '2025/2026', 1, 'C')

@@ -23,10 +23,11 @@ insert into t_mahasiswa (f_mahasiswa_id, f_nim, f_nama, f_jurusan_id, f_progdi_i
                          f_angkatan, f_kurikulum, f_statusaktif, f_tglmasuk, f_namakotalahir, f_tgllahir,
                          f_jeniskelamin, f_tgllulus, f_nostls, f_tglstls, f_noijazah, f_nolembarijazah, f_nc,
                          f_nomortranskrip, f_judultugasakhir) values
-  (9401, '3.11.20.007', 'MA''RUF HIDAYAT', 1, 1, 'A', '2020', '2008', 'L', date '2020-09-01', 'SEMARANG',
-   date '2002-03-13', 'L', date '2023-08-21', '0123/PL4/STLS/2023', date '2023-09-02', '0456/PL4/D3/2023',
+  (9401, '2001011007', 'MA''RUF HIDAYAT', 1, 1, 'A', '2020', '2008', 'L', date '2020-09-01', 'KARSAPURA',
+   date '2002-03-13', 'L', date '2023-08-21', '0123/IVW/STLS/2023', date '2023-09-02', '0456/IVW/D3/2023',
    'KS-2023-0456', 'NC-2023-0123', 'TR/KS/2023/0123', 'PERENCANAAN STRUKTUR GEDUNG PERKULIAHAN TIGA LANTAI')
 on conflict do nothing;
+update t_mahasiswa set f_nim = '2001011007' where f_mahasiswa_id = 9401 and f_nim = '3.11.20.007';
 select fn_syncidentity('t_mahasiswa', 'f_mahasiswa_id');
 
 -- One period row per semester, each passed, with its behaviour grade; the last semester

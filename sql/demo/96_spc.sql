@@ -5,14 +5,17 @@
 
 insert into t_mahasiswa (f_mahasiswa_id, f_nim, f_nama, f_jurusan_id, f_progdi_id, f_programpendidikan,
                          f_angkatan, f_kurikulum, f_statusaktif, f_jalurmasuk, f_jeniskelamin, f_alamat)
-select v.id, '3.11.' || substr((split_part(p.f_thakad, '/', 1)::integer - v.umur)::text, 3, 2) || v.nim, v.nama,
+select v.id, substr((split_part(p.f_thakad, '/', 1)::integer - v.umur)::text, 3, 2) || '01011' || v.nim, v.nama,
        1, 1, 'A', (split_part(p.f_thakad, '/', 1)::integer - v.umur)::text, '2008', 'A', 'A', v.jk, v.alamat
   from t_periodeaktif p
-  cross join (values (9601, '.6.01', 'EVI RAHMAWATI', 'P', 1, 'JL. KARANGREJO 12'),
-                     (9602, '.6.02', 'FAJAR NUGROHO', 'L', 2, 'JL. MERAPI; GANG 3'))
+  cross join (values (9601, '601', 'EVI RAHMAWATI', 'P', 1, 'JL. KARSAREJO 12'),
+                     (9602, '602', 'FAJAR NUGROHO', 'L', 2, 'JL. GIRI VODAR; GANG 3'))
          as v (id, nim, nama, jk, umur, alamat)
  where p.f_programpendidikan = 'A'
 on conflict do nothing;
+-- A database loaded with the earlier twelve-character numbers gets the ten-digit ones.
+update t_mahasiswa set f_nim = right(f_angkatan, 2) || '01011' || right(replace(f_nim, '.', ''), 3)
+ where f_mahasiswa_id in (9601, 9602) and f_nim like '3.11.%';
 select fn_syncidentity('t_mahasiswa', 'f_mahasiswa_id');
 
 select fn_prosestagihanmhs(m.f_mahasiswa_id, p.f_thakad, p.f_semester, 1::smallint, 'admin', 'DEMO')

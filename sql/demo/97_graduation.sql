@@ -10,22 +10,24 @@ insert into t_mahasiswa (f_mahasiswa_id, f_nim, f_nama, f_jurusan_id, f_progdi_i
                          f_kodepos, f_namaortu, f_tgllahirortu, f_pekerjaanortu, f_pendidikanayah,
                          f_tgllulus, f_nostls, f_tglstls, f_noijazah, f_nolembarijazah, f_nc, f_nomortranskrip,
                          f_judultugasakhir, f_ipk) values
-  (9701, '3.11.20.0.01', 'ANDI WIBOWO', 1, 1, 'A', '2020', '2008', 'L', date '2020-09-01', 'SEMARANG',
-   date '2002-01-15', 'L', '1', 'O', 'JL. PEMUDA', '12', '01', '02', '50132', 'SUPRIYADI', date '1972-04-10',
-   '3', '3', date '2023-08-21', '0101/PL4/STLS/2023', date '2023-09-02', '0401/PL4/D3/2023', 'KS-2023-0401',
+  (9701, '2001011001', 'ANDI WIBOWO', 1, 1, 'A', '2020', '2008', 'L', date '2020-09-01', 'KARSAPURA',
+   date '2002-01-15', 'L', '1', 'O', 'JL. TUNAS KARSA', '12', '01', '02', '07132', 'SUPRIYADI', date '1972-04-10',
+   '3', '3', date '2023-08-21', '0101/IVW/STLS/2023', date '2023-09-02', '0401/IVW/D3/2023', 'KS-2023-0401',
    'NC-2023-0101', 'TR/KS/2023/0101', 'PERENCANAAN DRAINASE KAWASAN PERUMAHAN', 3.41),
-  (9702, '3.11.20.0.02', 'BELLA KARTIKA', 1, 1, 'A', '2020', '2008', 'L', date '2020-09-01', 'KENDAL',
-   date '2002-06-30', 'P', '2', 'A', 'JL. SETIABUDI', '7', '03', '04', '50269', 'HARTONO', date '1970-11-02',
-   '1', '5', date '2023-08-21', '0102/PL4/STLS/2023', date '2023-09-02', '0402/PL4/D3/2023', 'KS-2023-0402',
+  (9702, '2001011002', 'BELLA KARTIKA', 1, 1, 'A', '2020', '2008', 'L', date '2020-09-01', 'LINTANGREJO',
+   date '2002-06-30', 'P', '2', 'A', 'JL. WIYATA BUDI', '7', '03', '04', '07269', 'HARTONO', date '1970-11-02',
+   '1', '5', date '2023-08-21', '0102/IVW/STLS/2023', date '2023-09-02', '0402/IVW/D3/2023', 'KS-2023-0402',
    'NC-2023-0102', 'TR/KS/2023/0102', 'ANALISIS STRUKTUR JEMBATAN RANGKA BAJA', 3.62),
-  (9703, '3.11.20.0.03', 'CANDRA PUTRA', 1, 1, 'A', '2020', '2008', 'L', date '2020-09-01', 'DEMAK',
-   date '2001-12-05', 'L', '1', 'B', 'JL. PAHLAWAN', '40', '02', '01', '50241', 'SUHARDI', date '1969-08-17',
-   '4', '3', current_date, '0103/PL4/STLS/2026', current_date, '0403/PL4/D3/2026', 'KS-2026-0403',
+  (9703, '2001011003', 'CANDRA PUTRA', 1, 1, 'A', '2020', '2008', 'L', date '2020-09-01', 'KARSAGIRI',
+   date '2001-12-05', 'L', '1', 'B', 'JL. PANJI KARSA', '40', '02', '01', '07241', 'SUHARDI', date '1969-08-17',
+   '4', '3', current_date, '0103/IVW/STLS/2026', current_date, '0403/IVW/D3/2026', 'KS-2026-0403',
    'NC-2026-0103', 'TR/KS/2026/0103', 'EVALUASI PERKERASAN JALAN LINGKAR', 3.05),
-  (9704, '3.11.20.0.04', 'DEWI ANGGRAINI', 1, 1, 'A', '2020', '2008', 'A', date '2020-09-01', 'SEMARANG',
-   date '2002-02-20', 'P', '1', 'AB', 'JL. GAJAH MADA', '9', '05', '03', '50134', 'MULYADI', date '1971-03-03',
+  (9704, '2001011004', 'DEWI ANGGRAINI', 1, 1, 'A', '2020', '2008', 'A', date '2020-09-01', 'KARSAPURA',
+   date '2002-02-20', 'P', '1', 'AB', 'JL. GADING VODAR', '9', '05', '03', '07134', 'MULYADI', date '1971-03-03',
    '2', '4', current_date, '', null, '', '', '', '', 'PERENCANAAN GEDUNG PARKIR BERTINGKAT', 3.18)
 on conflict do nothing;
+update t_mahasiswa set f_nim = '20010110' || right(f_nim, 2)
+ where f_mahasiswa_id between 9701 and 9704 and f_nim like '3.11.20.0.0_';
 select fn_syncidentity('t_mahasiswa', 'f_mahasiswa_id');
 
 update t_mahasiswa m set f_foto = lo_from_bytea(0, lo_get(p.f_foto))

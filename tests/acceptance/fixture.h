@@ -29,6 +29,8 @@ protected:
             "insert into t_jurusan (f_jurusan_id, f_kodejurusan, f_namajurusan, f_lokasikampus_id, f_waktukuliah_id) "
             "values (61, '21', 'TEKNIK MESIN', 1, 1), (51, '51', 'BALAI LATIHAN KERJA', 1, 2),"
             "       (71, 'X1', 'KODE HURUF', 1, 2) on conflict do nothing;"
+            "insert into t_progdipmb (f_kelompokstudi, f_kodepmb, f_kodeprogdi, f_namaprogdi) values"
+            "  ('R', 'PM', 'PM', 'TEKNIK MESIN'), ('R', 'KG', 'KG', 'KONSTRUKSI GEDUNG') on conflict do nothing;"
             "insert into t_progdi (f_progdi_id, f_kodeprogdi, f_namaprogdi, f_kelompokstudi, f_jurusan_id, f_kodepmb) "
             "values (61, 'TM', 'TEKNIK MESIN', 'R', 61, 'PM'), (51, 'BM', 'BLK MESIN', 'R', 51, 'PM'),"
             "       (52, 'BG', 'BLK GEDUNG', 'R', 51, 'KG'), (71, 'XX', 'HURUF MESIN', 'R', 71, 'PM') "

@@ -203,7 +203,7 @@ TEST_F(WebRegistrations, DetailShowsEveryBiodataColumn)
 {
     testdb::exec(QStringLiteral(
         "update web_registrasi set f_jalurmasuk = (select max(f_kode) from k_jalurmasuk), f_kodettl = '3374',"
-        "  f_namakotalahir = 'SEMARANG KOTA', f_agama = (select max(f_kode) from k_agama),"
+        "  f_namakotalahir = 'KARSAPURA KOTA', f_agama = (select max(f_kode) from k_agama),"
         "  f_jeniskelamin = (select max(f_kode) from k_jeniskelamin),"
         "  f_golongandarah = (select max(f_kode) from k_golongandarah), f_alamat = 'JL. PAHLAWAN', f_kodert = '003',"
         "  f_koderw = '007', f_kodepos = '50241', f_norumah = '12A', f_teleponarea = '024', f_telepon = '8311',"
@@ -246,7 +246,7 @@ TEST_F(WebRegistrations, DetailShowsEveryBiodataColumn)
     EXPECT_EQ(shown(QStringLiteral("fn_kodettl")) + u'|' + shown(QStringLiteral("fn_kodetempat")) + u'|' +
                   shown(QStringLiteral("fn_kodetempatktp")) + u'|' + shown(QStringLiteral("fn_kodetempatortu")),
               QStringLiteral("SEMARANG|UNGARAN|JAKARTA SELATAN|YOGYAKARTA"));
-    EXPECT_EQ(shown(QStringLiteral("fn_kodesmu")), QStringLiteral("SMA NEGERI 1 SEMARANG - KOTA SEMARANG"));
+    EXPECT_EQ(shown(QStringLiteral("fn_kodesmu")), QStringLiteral("SMA NEGERI 1 KARSAPURA - KOTA SEMARANG"));
 }
 
 // The detail shows the photo file's size in bytes and pixels and the applicant's photo of

@@ -74,8 +74,8 @@ TEST(AlumniDateLine, MonthPaddingTrimmedAndSuffixRaised)
                                             QString(), QStringLiteral("1899")};
     EXPECT_EQ(alumni::dateLine(QString(), QString(), placeholder), QList<DateRun>{{QStringLiteral("x")}});
     // No date at all: the place alone.
-    EXPECT_EQ(alumni::dateLine(QStringLiteral("Semarang, "), QStringLiteral("Semarang, "), {}),
-              QList<DateRun>{{QStringLiteral("Semarang")}});
+    EXPECT_EQ(alumni::dateLine(QStringLiteral("Karsapura, "), QStringLiteral("Karsapura, "), {}),
+              QList<DateRun>{{QStringLiteral("Karsapura")}});
 }
 
 TEST(AlumniGates, InTheirOrder)
@@ -130,10 +130,10 @@ protected:
             "  (99409, 'T201', 'DUA KOSONG', 9941, 9951, '2008', 2, 2, '3');"
             "insert into t_mahasiswa (f_mahasiswa_id, f_nim, f_nama, f_jurusan_id, f_progdi_id, f_angkatan, f_statusaktif,"
             "  f_namakotalahir, f_tgllahir, f_tglmasuk, f_tgllulus, f_tglstls, f_nostls, f_nomortranskrip) values"
-            "  (99001, 'TRX.001', 'NUR''AINI', 9941, 9951, '2020', 'L', 'SEMARANG', date '2002-03-13', date '2020-09-01',"
+            "  (99001, 'TRX.001', 'NUR''AINI', 9941, 9951, '2020', 'L', 'KARSAPURA', date '2002-03-13', date '2020-09-01',"
             "   date '2023-08-21', date '2023-09-02', 'STLS-1', 'TR-1'),"
-            "  (99002, 'TRX.002', 'BERHUTANG', 9941, 9951, '2020', 'L', 'KENDAL', null, null, null, null, '', ''),"
-            "  (99003, 'TRX.003', 'MASIH AKTIF', 9941, 9951, '2020', 'A', 'DEMAK', null, null, null, null, '', ''),"
+            "  (99002, 'TRX.002', 'BERHUTANG', 9941, 9951, '2020', 'L', 'LINTANGREJO', null, null, null, null, '', ''),"
+            "  (99003, 'TRX.003', 'MASIH AKTIF', 9941, 9951, '2020', 'A', 'KARSAGIRI', null, null, null, null, '', ''),"
             "  (99004, 'TRX.004', 'EMPAT TAHUN', 9942, 9952, '2019', 'L', 'PATI', date '2001-01-01', date '2019-09-01',"
             "   date '1899-12-30', date '2023-09-12', 'STLS-4', 'TR-4');"
             "insert into t_keuangan (f_mahasiswa_id, f_nilaisaldo, f_statuslunas) values (99002, 150000, 0);"
@@ -287,8 +287,8 @@ TEST_F(AlumniTranscript, DateLinesRaiseTheSuffixAtTheSameSize)
     const report::PageItem *ttl = item(page, "memoTTL");
     ASSERT_NE(ttl, nullptr);
     ASSERT_EQ(ttl->runs.size(), 4);
-    EXPECT_EQ(ttl->runs[0].text, u"Semarang, 13 Maret 2002 / ");
-    EXPECT_EQ(ttl->runs[1].text, u"Semarang, March 13"); // the month's padding trimmed
+    EXPECT_EQ(ttl->runs[0].text, u"Karsapura, 13 Maret 2002 / ");
+    EXPECT_EQ(ttl->runs[1].text, u"Karsapura, March 13"); // the month's padding trimmed
     EXPECT_EQ(ttl->runs[2].text, u"th ");
     EXPECT_EQ(ttl->runs[3].text, u", 2002");
     for (const report::TextRun &run : ttl->runs) {

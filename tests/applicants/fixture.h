@@ -21,12 +21,12 @@ protected:
         testdb::exec(QStringLiteral(
             "insert into t_jurusan (f_jurusan_id, f_kodejurusan, f_namajurusan, f_jenjangstudi, f_lokasikampus_id,"
             "  f_waktukuliah_id, f_programpendidikan) values (931, 'J1', 'JURUSAN UJI', 'E', 1, 1, 'A');"
-            "insert into t_progdi (f_progdi_id, f_kodeprogdi, f_namaprogdi, f_jurusan_id, f_kelompokstudi, f_kodepmb)"
-            "  values (931, 'KG', 'GEDUNG UJI', 931, 'R', 'KG'), (932, 'PM', 'MESIN UJI', 931, 'R', 'PM'),"
-            "         (933, 'AK', 'AKUNTANSI UJI', 931, 'T', 'AK');"
             "insert into t_progdipmb (f_kelompokstudi, f_kodepmb, f_kodeprogdi, f_namaprogdi) values"
             "  ('R', 'KG', 'KG', 'GEDUNG'), ('R', 'PM', 'PM', 'MESIN'), ('R', 'PL', 'PL', 'LISTRIK'),"
-            "  ('T', 'AK', 'AK', 'AKUNTANSI'), ('T', 'AN', 'AN', 'ADM NIAGA');"));
+            "  ('T', 'AK', 'AK', 'AKUNTANSI'), ('T', 'AN', 'AN', 'ADM NIAGA');"
+            "insert into t_progdi (f_progdi_id, f_kodeprogdi, f_namaprogdi, f_jurusan_id, f_kelompokstudi, f_kodepmb)"
+            "  values (931, 'KG', 'GEDUNG UJI', 931, 'R', 'KG'), (932, 'PM', 'MESIN UJI', 931, 'R', 'PM'),"
+            "         (933, 'AK', 'AKUNTANSI UJI', 931, 'T', 'AK');"));
     }
 
     // An applicant of 2031 with these columns (values as SQL literals' texts); the rest

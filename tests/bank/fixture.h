@@ -25,6 +25,8 @@ protected:
         testdb::exec(QStringLiteral(
             "insert into t_jurusan (f_jurusan_id, f_kodejurusan, f_namajurusan, f_waktukuliah_id, f_jenjangstudi) values"
             "  (1, '01', 'TEKNIK SIPIL', 1, 'E') on conflict do nothing;"
+            "insert into t_progdipmb (f_kelompokstudi, f_kodepmb, f_kodeprogdi, f_namaprogdi) values"
+            "  ('R', 'KS', 'KS', 'KONSTRUKSI SIPIL'), ('R', 'KG', 'KG', 'KONSTRUKSI GEDUNG') on conflict do nothing;"
             "insert into t_progdi (f_progdi_id, f_kodeprogdi, f_namaprogdi, f_kelompokstudi, f_jurusan_id, f_kodepmb)"
             "  values (11, 'KS', 'KONSTRUKSI SIPIL', 'R', 1, 'KS'), (12, 'KG', 'KONSTRUKSI GEDUNG', 'R', 1, 'KG')"
             "  on conflict do nothing;"

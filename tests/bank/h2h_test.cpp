@@ -23,18 +23,18 @@ protected:
     {
         BankWindows::SetUp();
         testdb::exec(QStringLiteral(
-            "insert into t_mahasiswa (f_nim, f_nama, f_progdi_id) values ('3.11.25.0.01', 'AHMAD FAUZI', 11) "
+            "insert into t_mahasiswa (f_nim, f_nama, f_progdi_id) values ('2501011001', 'AHMAD FAUZI', 11) "
             "on conflict do nothing;"
             "insert into tagihan (id_record_tagihan, nomor_pembayaran, nama, nama_prodi) values"
-            " ('MHS-1', '3.11.25.0.01', 'AHMAD FAUZI', 'D3 TEKNIK SIPIL'),"
+            " ('MHS-1', '2501011001', 'AHMAD FAUZI', 'D3 TEKNIK SIPIL'),"
             " ('JSP-2025-7', 'jsp.agus', 'AGUS SETIAWAN', 'KONSTRUKSI SIPIL'),"
             " ('JSP-2025-8', 'jsp.bellasafitri', 'BELLA SAFITRI', 'KONSTRUKSI SIPIL');"
             "insert into pembayaran (id_record_tagihan, waktu_transaksi, nomor_pembayaran, total_nilai_pembayaran,"
             " kanal_bayar_bank) values"
-            " ('MHS-1', '2025-03-10 08:00', '3.11.25.0.01', 1650000, 'ATM'),"
+            " ('MHS-1', '2025-03-10 08:00', '2501011001', 1650000, 'ATM'),"
             " ('JSP-2025-7', '2025-03-10 09:00', 'jsp.agus', 5650000, 'TELLER'),"
             " ('JSP-2025-8', '2025-03-10 23:59', 'jsp.bellasafitri', 6000000, 'ATM'),"
-            " ('MHS-1', '2025-03-11 00:00', '3.11.25.0.01', 1, 'ATM')"));
+            " ('MHS-1', '2025-03-11 00:00', '2501011001', 1, 'ATM')"));
     }
     static void range(TfrmLaporanRealtimeH2HMandiri &w, const QDate &from, const QDate &to)
     {
@@ -121,7 +121,7 @@ TEST_F(H2HReport, ThePrintedReportShowsThePaymentsWithWhoPaidAndTheTotal)
     ASSERT_TRUE(w.Cetak());
     const QString text = pdfText(w.printPath);
     for (const char *expected : {"TANGGAL PEMBAYARAN : 10/03/2025 s/d 10/03/2025", "FILTER : Pembayaran Mahasiswa",
-                                 "3.11.25.0.01 - AHMAD FAUZI - KONSTRUKSI SIPIL", "BELLA SAFITRI - KONSTRUKSI SIPIL",
+                                 "2501011001 - AHMAD FAUZI - KONSTRUKSI SIPIL", "BELLA SAFITRI - KONSTRUKSI SIPIL",
                                  "1,650,000", "6,000,000", "TOTAL PENERIMAAN 7,650,000"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected << "\n" << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("AGUS")));

@@ -40,12 +40,12 @@ protected:
             "delete from t_mahasiswa where f_mahasiswa_id between 9711 and 9715;"
             "insert into t_mahasiswa (f_mahasiswa_id, f_nim, f_nama, f_jurusan_id, f_progdi_id, f_angkatan, f_statusaktif,"
             "  f_jeniskelamin, f_namakotalahir, f_tgllahir, f_tgllulus, f_noijazah, f_nostls, f_tglstls) values"
-            "  (9711, 'G01', 'GALANG', 901, 911, '2019', 'L', 'L', 'KUDUS', '2001-02-03', '2023-08-21', 'IJ-1', 'ST-1',"
+            "  (9711, 'G01', 'GALANG', 901, 911, '2019', 'L', 'L', 'WIYATAKERTA', '2001-02-03', '2023-08-21', 'IJ-1', 'ST-1',"
             "   '2023-09-02'),"
             "  (9712, 'G02', 'GITA', 901, 911, '2019', 'A', 'P', 'PATI', '2001-05-06', '2024-03-01', 'IJ-2', 'ST-2', null),"
             "  (9713, 'G03', 'GUNTUR', 901, 911, '2019', 'A', 'L', 'BLORA', null, null, '', '', null),"
             "  (9714, 'G04', 'GADIS', 901, 911, '2019', 'A', 'P', 'REMBANG', '2001-07-08', '1899-12-30', '', '', null),"
-            "  (9715, 'G05', 'GILANG', 901, 911, '2019', 'K', 'L', 'DEMAK', '2001-01-01', '2023-01-01', '', '', null)"));
+            "  (9715, 'G05', 'GILANG', 901, 911, '2019', 'K', 'L', 'KARSAGIRI', '2001-01-01', '2023-01-01', '', '', null)"));
     }
 
     template <class W>
@@ -68,7 +68,7 @@ TEST_F(Graduation, TheCheckedStudentsAreGraduatedOnlyWithADateAndCancelledRowByR
     TfrmInputLulus w;
     browse(w);
     EXPECT_EQ(column(w.Grid, 3), QStringList({"G01", "G02", "G03", "G04"}));
-    EXPECT_EQ(w.Grid->Cells(7, findRow(w.Grid, 3, "G01")), "Kudus,03 Februari 2001");
+    EXPECT_EQ(w.Grid->Cells(7, findRow(w.Grid, 3, "G01")), "Wiyatakerta,03 Februari 2001");
     EXPECT_EQ(w.Grid->Cells(8, findRow(w.Grid, 3, "G04")), "") << "the 1899 placeholder shows as nothing";
 
     testDialogs().reset();

@@ -53,11 +53,11 @@ protected:
             "  (961, 'GA', 'GEDUNG HIS', 951), (962, 'JA', 'JALAN HIS', 951), (971, 'NA', 'NIAGA HIS', 952);"
             "insert into t_mahasiswa (f_mahasiswa_id, f_nim, f_nama, f_jurusan_id, f_progdi_id, f_programpendidikan,"
             "  f_angkatan, f_statusaktif, f_jeniskelamin) values"
-            "  (9101, 'H.961.25.01', 'ANI HISTORI', 951, 961, 'A', '2025', 'A', 'P'),"
-            "  (9102, 'H.962.25.01', 'BAYU JALAN', 951, 962, 'A', '2025', 'A', 'L'),"
-            "  (9103, 'H.961.25.02', 'CICI CUTI', 951, 961, 'A', '2025', 'C', 'P'),"
-            "  (9104, 'H.961.25.03', 'DODI AKTIF', 951, 961, 'A', '2025', 'A', 'L'),"
-            "  (9105, 'H.971.25.01', 'EKO NIAGA', 952, 971, 'B', '2025', 'A', 'L');"
+            "  (9101, 'H961.25.01', 'ANI HISTORI', 951, 961, 'A', '2025', 'A', 'P'),"
+            "  (9102, 'H962.25.01', 'BAYU JALAN', 951, 962, 'A', '2025', 'A', 'L'),"
+            "  (9103, 'H961.25.02', 'CICI CUTI', 951, 961, 'A', '2025', 'C', 'P'),"
+            "  (9104, 'H961.25.03', 'DODI AKTIF', 951, 961, 'A', '2025', 'A', 'L'),"
+            "  (9105, 'H971.25.01', 'EKO NIAGA', 952, 971, 'B', '2025', 'A', 'L');"
             "insert into t_pegawai (f_pegawai_id, f_nip, f_namapegawai, f_jurusan_id, f_jenispegawai) values"
             "  (9201, '197001001', 'DOSEN SATU', 951, 'D'), (9202, '197001002', 'PEGAWAI DUA', 951, 'K'),"
             "  (9203, '197001003', 'DOSEN TIGA', 951, 'D');"));
@@ -104,7 +104,7 @@ TEST_F(History, APeriodSavedTwiceKeepsOneRowAndGraduationIsRefused)
 {
     TfrmStatusVevuzova w;
     choose(w, "951", "961");
-    w.edtNIM->setText(QStringLiteral("H.961.25.01"));
+    w.edtNIM->setText(QStringLiteral("H961.25.01"));
     w.btnBrowse->click();
     ASSERT_EQ(w.txtNama->text(), QStringLiteral("ANI HISTORI"));
     EXPECT_EQ(controlHint(w.txtNama), QStringLiteral("9101"));
@@ -178,7 +178,7 @@ TEST_F(History, ANimOfAnotherProgrammeIsNotFoundAndATypedChangeClearsTheStudent)
     testdb::exec(QStringLiteral("select fn_proseshistorimahasiswa(9102, '2025/2026', 1::smallint, 'A')"));
     TfrmStatusVevuzova w;
     choose(w, "951", "961");
-    w.edtNIM->setText(QStringLiteral("H.962.25.01"));
+    w.edtNIM->setText(QStringLiteral("H962.25.01"));
     w.btnBrowse->click();
     EXPECT_EQ(w.txtNama->text(), QString());
     EXPECT_EQ(controlHint(w.txtNama), QString());
@@ -191,7 +191,7 @@ TEST_F(History, ANimOfAnotherProgrammeIsNotFoundAndATypedChangeClearsTheStudent)
     w.btnBrowse->click();
     EXPECT_EQ(w.txtNama->text(), QStringLiteral("BAYU JALAN"));
     EXPECT_EQ(column(w.Grid, 2), QStringList({"2025/2026"}));
-    w.edtNIM->setText(QStringLiteral("H.962.25.0"));
+    w.edtNIM->setText(QStringLiteral("H962.25.0"));
     EXPECT_EQ(w.txtNama->text(), QString());
     EXPECT_EQ(controlHint(w.txtNama), QString());
     EXPECT_TRUE(w.Grid->IsEmptyList());
@@ -205,7 +205,7 @@ TEST_F(History, TheBrowseListsAStatusAndItsHistoryNamesSemestersAsSemesters)
     w.cmbAngkatan->setCurrentText(QStringLiteral("2025"));
     w.cmbStatusVevuzova->selectByKey(QStringLiteral("A"));
     w.btnBrowse->click();
-    EXPECT_EQ(column(w.Grid, 2), QStringList({"H.971.25.01"}));
+    EXPECT_EQ(column(w.Grid, 2), QStringList({"H971.25.01"}));
     EXPECT_TRUE(QFile::exists(PathCds + QStringLiteral("daftarmahasiswa.cds")));
 
     // A term-based student's third term has no semester name of type 'A'.
@@ -220,7 +220,7 @@ TEST_F(History, TheBrowseListsAStatusAndItsHistoryNamesSemestersAsSemesters)
     // The status window names it as the student's own term, and offers terms.
     TfrmStatusVevuzova status;
     choose(status, "952", "971");
-    status.edtNIM->setText(QStringLiteral("H.971.25.01"));
+    status.edtNIM->setText(QStringLiteral("H971.25.01"));
     status.btnBrowse->click();
     EXPECT_EQ(column(status.Grid, 3), QStringList({"Cawu III"}));
     int terms = 0;
@@ -242,7 +242,7 @@ TEST_F(History, TheAdvisorIsSetAndClearedOnCheckedRowsOnlyAndOnlyALecturerCanBeI
     w.cmbAngkatan->setCurrentText(QStringLiteral("2025"));
     w.btnBrowse->click();
     // Only active students are listed.
-    ASSERT_EQ(column(w.Grid, 3), QStringList({"H.961.25.01", "H.961.25.03"}));
+    ASSERT_EQ(column(w.Grid, 3), QStringList({"H961.25.01", "H961.25.03"}));
 
     // A member of staff who is no lecturer: the warning, nobody verified, nothing changed.
     w.edtNIP->setText(QStringLiteral("197001002"));
@@ -322,7 +322,7 @@ TEST_F(History, TheLookupsWriteIntoTheirWindows)
     TfrmPAMahasiswaCetak print;
     ModalScripts modal;
     modal.on<TfrmSearchMahasiswa>(QStringLiteral("TfrmSearchMahasiswa"), [](TfrmSearchMahasiswa &s) {
-        s.edtSearch->setText(QStringLiteral("H.961.25.01"));
+        s.edtSearch->setText(QStringLiteral("H961.25.01"));
         s.runSearch();
         enterOnRow(s.Grid, 1);
     });
@@ -332,9 +332,9 @@ TEST_F(History, TheLookupsWriteIntoTheirWindows)
         enterOnRow(s.Grid, 1);
     });
     status.btnCariMhs->click();
-    EXPECT_EQ(status.edtNIM->text(), QStringLiteral("H.961.25.01"));
+    EXPECT_EQ(status.edtNIM->text(), QStringLiteral("H961.25.01"));
     password.SpeedButton1->click();
-    EXPECT_EQ(password.edtNIM->text(), QStringLiteral("H.961.25.01"));
+    EXPECT_EQ(password.edtNIM->text(), QStringLiteral("H961.25.01"));
     // The advisor window verifies the written NIP at once.
     advisors.SpeedButton1->click();
     EXPECT_EQ(advisors.edtNIP->text(), QStringLiteral("197001001"));
@@ -355,7 +355,7 @@ TEST_F(History, ThePasswordLookupShowsThePasswordThatIsNotStoredInClear)
                                    "where f_mahasiswa_id = 9101")),
               QStringLiteral("0"));
     TfrmPasswordMhs w;
-    w.edtNIM->setText(QStringLiteral("H.961.25.01"));
+    w.edtNIM->setText(QStringLiteral("H961.25.01"));
     w.btnOK->click();
     EXPECT_EQ(w.edtNama->text(), QStringLiteral("ANI HISTORI"));
     EXPECT_EQ(w.edtProgdi->text(), QStringLiteral("GEDUNG HIS"));
@@ -424,7 +424,7 @@ TEST_F(History, GroupsGoToCheckedRowsAndTheGroupPrintTakesEveryMember)
     w.btnBrowse->click();
     // The whole intake, every department and status, by department, programme and NIM.
     ASSERT_EQ(column(w.Grid, TfrmKPSPP::ColNim),
-              QStringList({"H.961.25.01", "H.961.25.02", "H.961.25.03", "H.962.25.01", "H.971.25.01"}));
+              QStringList({"H961.25.01", "H961.25.02", "H961.25.03", "H962.25.01", "H971.25.01"}));
     EXPECT_EQ(column(w.Grid, TfrmKPSPP::ColKelas), QStringList({"B", "", "", "", ""}));
 
     // Cancel changes nothing and clears the checks.

@@ -40,7 +40,7 @@ TEST_F(Rooms, CentralListAddsEditsMovesAndDeletes)
 {
     TfrmRuang w;
     EXPECT_EQ(column(w.Grid, 2).first(), QStringLiteral("E101"));
-    EXPECT_EQ(w.Grid->Rows(1).mid(2), QStringList({"E101", "40", "0", "0", "ELEKTRO", "GEDUNG A", "RUANG KULIAH", "1"}));
+    EXPECT_EQ(w.Grid->Rows(1).mid(2), QStringList({"E101", "40", "0", "0", "ELEKTRO", "A", "RUANG KULIAH", "1"}));
 
     ModalScripts modal;
     modal.on<TfrmRuang1>(QStringLiteral("TfrmRuang1"), [](TfrmRuang1 &d) {

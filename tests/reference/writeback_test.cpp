@@ -308,3 +308,45 @@ TEST_F(WriteBack, OpeningALookupLeavesTheChoiceInTheOpener)
     EXPECT_EQ(controlHint(nip), QStringLiteral("8002"));
     EXPECT_EQ(changes, 1);
 }
+
+// A student number longer than the opener's field takes is not written: the field would
+// keep a cut number, which can be another student's. The dialog says why and stays open;
+// a field that takes the whole number gets it.
+TEST_F(WriteBack, ANumberTheFieldWouldCutIsNotWritten)
+{
+    QWidget opener;
+    opener.setObjectName(QStringLiteral("frmKeuanganMhs"));
+    auto *nim = new QLineEdit(&opener);
+    nim->setObjectName(QStringLiteral("edtNIM"));
+    opener.show();
+
+    struct Case {
+        int maxLength;
+        bool written;
+    };
+    for (const Case &c : {Case{6, false}, Case{7, false}, Case{8, true}, Case{10, true}}) {
+        SCOPED_TRACE(c.maxLength);
+        testDialogs().reset();
+        nim->setMaxLength(c.maxLength);
+        nim->setText(QStringLiteral("LAMA"));
+        Found f = searchFixture(LookupDialog::Mahasiswa);
+        ASSERT_EQ(f.dialog->Grid->Cells(2, 1), QStringLiteral("51000001"));
+        CallerCode = 1;
+        f.dialog->show();
+        enterOnRow(f.dialog->Grid, 1);
+        if (c.written) {
+            EXPECT_EQ(nim->text(), QStringLiteral("51000001"));
+            EXPECT_FALSE(f.dialog->isVisible());
+            EXPECT_TRUE(testDialogs().texts().isEmpty());
+        } else {
+            EXPECT_EQ(nim->text(), QStringLiteral("LAMA"));
+            EXPECT_TRUE(f.dialog->isVisible());
+            EXPECT_EQ(testDialogs().texts(),
+                      QStringList{QStringLiteral("51000001 TERLALU PANJANG UNTUK ISIAN INI (PALING BANYAK %1 KARAKTER)")
+                                      .arg(c.maxLength)});
+            EXPECT_EQ(PickByCallerCode(LookupDialog::Mahasiswa, 1, {"", "7004", "51000001"}), 0);
+            EXPECT_EQ(nim->text(), QStringLiteral("LAMA"));
+        }
+        f.dialog->hide();
+    }
+}

@@ -190,7 +190,7 @@ TEST_F(Staff, AnUnlistedCodeOpensUnchosenAndRefusesTheSave)
 
 TEST_F(Staff, UniversityPickerWritesCodeAndName)
 {
-    testdb::exec(QStringLiteral("insert into k_pti (f_kode, f_nama, f_kota) values ('777001', 'POLITEKNIK UJI', 'KUDUS') "
+    testdb::exec(QStringLiteral("insert into k_pti (f_kode, f_nama, f_kota) values ('777001', 'POLITEKNIK UJI', 'WIYATAKERTA') "
                                 "on conflict do nothing"));
     TfrmPegawai w;
     w.edtSearch->setText(QStringLiteral("1970001"));

@@ -229,11 +229,11 @@ TEST_F(SetupTest, TheLegalBodyIsCreatedWhenMissingAndUpdatedAfterwards)
         // A double-click on the date, or on its picker, empties it.
         QTest::mouseDClick(w.edtTglAkta, Qt::LeftButton);
         EXPECT_EQ(w.edtTglAkta->text(), QString());
-        w.edtKota->setText(QStringLiteral("SEMARANG"));
+        w.edtKota->setText(QStringLiteral("KARSAPURA"));
         clickButton(&w, "btnSimpan");
     }
     EXPECT_EQ(testdb::rows(QStringLiteral("select f_kota, f_tglaktask from t_badanhukum")),
-              QStringList{QStringLiteral("SEMARANG|1899-12-20")});
+              QStringList{QStringLiteral("KARSAPURA|1899-12-20")});
     TfrmBadanHukum w;
     EXPECT_EQ(w.edtTglAkta->text(), QString());
 }

@@ -27,6 +27,8 @@ protected:
             "insert into k_kodetempat (f_kode, f_nama) values ('33741', 'SEMARANG') on conflict do nothing;"
             "insert into t_jurusan (f_jurusan_id, f_kodejurusan, f_namajurusan, f_lokasikampus_id, f_waktukuliah_id) "
             "values (81, '81', 'TEKNIK MESIN', 1, 1), (82, '82', 'TEKNIK MESIN SORE', 1, 2) on conflict do nothing;"
+            "insert into t_progdipmb (f_kelompokstudi, f_kodepmb, f_kodeprogdi, f_namaprogdi) values"
+            "  ('R', 'PM', 'PM', 'TEKNIK MESIN') on conflict do nothing;"
             "insert into t_progdi (f_progdi_id, f_kodeprogdi, f_namaprogdi, f_kelompokstudi, f_jurusan_id, f_kodepmb) "
             "values (81, 'TM', 'TEKNIK MESIN', 'R', 81, 'PM'), (82, 'TS', 'TEKNIK MESIN SORE', 'R', 82, 'PM') "
             "on conflict do nothing;"));

@@ -311,6 +311,73 @@ TEST_F(Schema, RandomIsAFractionThatTheResetMultipliesIntoAProposal)
     EXPECT_TRUE(ok);
 }
 
+// A student number is at most ten characters, the widest every window that opens a
+// student by number takes; a longer one is refused with the reason, on insert and update.
+TEST_F(Schema, TheRegisterRefusesAStudentNumberLongerThanTenCharacters)
+{
+    testdb::exec(QStringLiteral("delete from t_mahasiswa where f_mahasiswa_id between 9901 and 9903"));
+    const struct {
+        const char *sql;
+        const char *state;
+    } cases[] = {
+        {"insert into t_mahasiswa (f_mahasiswa_id, f_nim, f_nama) values (9901, '2501011001', 'SEPULUH')", ""},
+        {"insert into t_mahasiswa (f_mahasiswa_id, f_nim, f_nama) values (9902, '25010110011', 'SEBELAS')", "22001"},
+        {"insert into t_mahasiswa (f_mahasiswa_id, f_nim, f_nama) values (9903, '3.11.26.9.02', 'DUA BELAS')", "22001"},
+        {"update t_mahasiswa set f_nim = '3.11.25.0.01' where f_mahasiswa_id = 9901", "22001"},
+        {"update t_mahasiswa set f_nama = 'SEPULUH LAGI' where f_mahasiswa_id = 9901", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(failure(c.sql), QString::fromLatin1(c.state)) << c.sql;
+    EXPECT_EQ(value("select string_agg(f_nim, ',') from t_mahasiswa where f_mahasiswa_id between 9901 and 9903"),
+              QStringLiteral("2501011001"));
+    try {
+        testdb::exec(QStringLiteral("insert into t_mahasiswa (f_nim, f_nama) values ('3.11.26.9.02', 'X')"));
+        ADD_FAILURE() << "a twelve-character number was taken";
+    } catch (const DatabaseError &e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("NIM 3.11.26.9.02 TERLALU PANJANG: NIM PALING BANYAK 10 KARAKTER")))
+            << e.message().toStdString();
+    }
+    testdb::exec(QStringLiteral("delete from t_mahasiswa where f_mahasiswa_id between 9901 and 9903"));
+}
+
+// A study programme's admission code names an admission programme of its study group or
+// is empty; the admission programme it names stays while it names it.
+TEST_F(Schema, AProgrammesAdmissionCodeNamesAnAdmissionProgramme)
+{
+    testdb::exec(QStringLiteral(
+        "delete from t_progdi where f_progdi_id between 901 and 905;"
+        "delete from t_progdipmb where f_kodepmb in ('Q1', 'Q2');"
+        "insert into t_progdipmb (f_kelompokstudi, f_kodepmb, f_kodeprogdi, f_namaprogdi) values"
+        "  ('R', 'Q1', 'Q1', 'UJI SATU'), ('T', 'Q2', 'Q2', 'UJI DUA');"));
+    const struct {
+        const char *sql;
+        const char *state;
+    } cases[] = {
+        {"insert into t_progdi (f_progdi_id, f_kodeprogdi, f_kelompokstudi, f_jurusan_id, f_kodepmb)"
+         " values (901, 'Q1', 'R', 901, 'Q1')", ""},
+        {"insert into t_progdi (f_progdi_id, f_kodeprogdi, f_kelompokstudi, f_jurusan_id, f_kodepmb)"
+         " values (902, 'Q0', 'R', 901, '')", ""},
+        {"insert into t_progdi (f_progdi_id, f_kodeprogdi, f_kelompokstudi, f_jurusan_id, f_kodepmb)"
+         " values (903, 'Q9', 'R', 901, 'Q9')", "23503"},
+        // Q2 is a programme of the other study group.
+        {"insert into t_progdi (f_progdi_id, f_kodeprogdi, f_kelompokstudi, f_jurusan_id, f_kodepmb)"
+         " values (904, 'Q2', 'R', 901, 'Q2')", "23503"},
+        {"update t_progdi set f_kodepmb = 'Q9' where f_progdi_id = 901", "23503"},
+        {"update t_progdi set f_kelompokstudi = 'T' where f_progdi_id = 901", "23503"},
+        {"delete from t_progdipmb where f_kodepmb = 'Q1'", "23503"},
+        {"update t_progdipmb set f_kodepmb = 'Q3' where f_kodepmb = 'Q1'", "23503"},
+        {"update t_progdipmb set f_namaprogdi = 'UJI SATU BARU' where f_kodepmb = 'Q1'", ""},
+        {"delete from t_progdipmb where f_kodepmb = 'Q2'", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(failure(c.sql), QString::fromLatin1(c.state)) << c.sql;
+    EXPECT_EQ(value("select string_agg(f_progdi_id || ':' || f_kelompokstudi || f_kodepmb, ',' order by f_progdi_id)"
+                    " from t_progdi where f_progdi_id between 901 and 905"),
+              QStringLiteral("901:RQ1,902:R"));
+    testdb::exec(QStringLiteral("delete from t_progdi where f_progdi_id between 901 and 905;"
+                                "delete from t_progdipmb where f_kodepmb in ('Q1', 'Q2');"));
+}
+
 TEST_F(Schema, LoadingTheSchemaAgainChangesNothing)
 {
     // Definitions, constraints, sequences and the content of every table.

@@ -92,7 +92,7 @@ protected:
             "  f_kodetempatortu, f_tgllahirortu, f_teleponareaortu, f_noteleponortu, f_jabatanortu,"
             "  f_teleponareakantorortu, f_noteleponkantorortu, f_pekerjaanortu, f_penghasilanortu, f_pendidikanayah,"
             "  f_pendidikanibu, f_username, f_komputer, f_tanggalupdate) values"
-            "  (9001, 'U.911.24.01', 'ANDI WIJAYA', 901, 911, '2024', '2012', 'A', '2', 3, '2028/2029', '2024-09-02',"
+            "  (9001, 'U911.24.01', 'ANDI WIJAYA', 901, 911, '2024', '2012', 'A', '2', 3, '2028/2029', '2024-09-02',"
             "   '3374', 'KOTA LAMA', '2006-03-04', '2', 'L', 'AB', 'JL. SATU', '12', '03', '04', '3322', '50111',"
             "   '024', '7601234', '081234', '3374002', 'SMA LAIN', 'IS', '41', '7', '23', '2', '1', '3', 'BAPAK ANDI',"
             "   '5', 'JL. DUA', '34', '05', '06', '50222', '3471', '1970-05-06', '0241', '7654321', '3', '0242',"
@@ -102,11 +102,11 @@ protected:
             "  f_penghasilanortu, f_pendidikanayah, f_pendidikanibu, f_kurikulum, f_username, f_komputer, f_tanggalupdate)"
             "  select v.id, v.nim, v.nama, v.jur, v.prog, v.ang, v.jalur, v.agama, 'P', 'O', 'IA', '1', '1', '1', '1',"
             "         '1', '1', '2008', 'lama', 'LAMA', '2020-01-01 08:00'"
-            "    from (values (9002, 'U.911.24.02', 'BUDI WIJAYA', 901, 911, '2024', 'A', '1'),"
-            "                 (9003, 'U.912.25.01', 'CANDRA', 901, 912, '2025', 'A', '1'),"
-            "                 (9004, 'U.911.24.03', 'DEDI WIJAYA', 901, 911, '2024', 'B', '1'),"
-            "                 (9005, 'U.921.24.01', 'EKA WIJAYA', 902, 921, '2024', 'A', '1'),"
-            "                 (9007, 'U.911.23.01', 'FAJAR', 901, 911, '2023', 'A', 'Z'))"
+            "    from (values (9002, 'U911.24.02', 'BUDI WIJAYA', 901, 911, '2024', 'A', '1'),"
+            "                 (9003, 'U912.25.01', 'CANDRA', 901, 912, '2025', 'A', '1'),"
+            "                 (9004, 'U911.24.03', 'DEDI WIJAYA', 901, 911, '2024', 'B', '1'),"
+            "                 (9005, 'U921.24.01', 'EKA WIJAYA', 902, 921, '2024', 'A', '1'),"
+            "                 (9007, 'U911.23.01', 'FAJAR', 901, 911, '2023', 'A', 'Z'))"
             "         as v (id, nim, nama, jur, prog, ang, jalur, agama);"
             "update t_mahasiswa set f_jenisidentitas = 'B', f_nomoridentitas = '3374000000000009',"
             "  f_hp = '08555' where f_mahasiswa_id = 9005;"));
@@ -134,29 +134,29 @@ TEST_F(Register, AFillWithPhotosWritesEachListedStudentsFileAndAnEmptyOneClearsT
     choose(browse, "901", "911", "2024");
     browse.btnBrowse->click();
     // Every programme's intake, any track.
-    EXPECT_EQ(column(browse.Grid, 3), QStringList({"U.911.24.01", "U.911.24.02", "U.911.24.03"}));
+    EXPECT_EQ(column(browse.Grid, 3), QStringList({"U911.24.01", "U911.24.02", "U911.24.03"}));
     EXPECT_EQ(browse.Grid->ColCount(), 13);
-    EXPECT_EQ(fileBytes(PathFoto + QStringLiteral("U.911.24.01.jpg")),
+    EXPECT_EQ(fileBytes(PathFoto + QStringLiteral("U911.24.01.jpg")),
               QByteArray::fromHex(testdb::value(QStringLiteral("select encode(lo_get(f_foto), 'hex') from t_mahasiswa "
                                                                "where f_mahasiswa_id = 9001")).toLatin1()));
-    EXPECT_EQ(fileBytes(PathFoto + QStringLiteral("U.911.24.01.jpg")), photo);
-    EXPECT_EQ(fileBytes(PathFoto + QStringLiteral("U.911.24.02.jpg")), QByteArray());
-    EXPECT_EQ(fileBytes(PathFoto + QStringLiteral("U.911.24.03.jpg")), QByteArray());
+    EXPECT_EQ(fileBytes(PathFoto + QStringLiteral("U911.24.01.jpg")), photo);
+    EXPECT_EQ(fileBytes(PathFoto + QStringLiteral("U911.24.02.jpg")), QByteArray());
+    EXPECT_EQ(fileBytes(PathFoto + QStringLiteral("U911.24.03.jpg")), QByteArray());
 
-    browse.Grid->setCurrentCell(3, findRow(browse.Grid, 3, QStringLiteral("U.911.24.01")));
+    browse.Grid->setCurrentCell(3, findRow(browse.Grid, 3, QStringLiteral("U911.24.01")));
     EXPECT_TRUE(browse.fotoMhs->hasPicture());
-    browse.Grid->setCurrentCell(3, findRow(browse.Grid, 3, QStringLiteral("U.911.24.02")));
+    browse.Grid->setCurrentCell(3, findRow(browse.Grid, 3, QStringLiteral("U911.24.02")));
     EXPECT_FALSE(browse.fotoMhs->hasPicture());
 
     // The register list writes them only with "Dengan Foto"; without, selecting clears.
-    QFile::remove(PathFoto + QStringLiteral("U.911.24.01.jpg"));
+    QFile::remove(PathFoto + QStringLiteral("U911.24.01.jpg"));
     TfrmMahasiswa w;
     choose(w, "901", "911", "2024");
     w.btnBrowse->click();
-    EXPECT_FALSE(QFile::exists(PathFoto + QStringLiteral("U.911.24.01.jpg")));
+    EXPECT_FALSE(QFile::exists(PathFoto + QStringLiteral("U911.24.01.jpg")));
     w.cekFoto->setChecked(true);
     w.btnBrowse->click();
-    EXPECT_EQ(fileBytes(PathFoto + QStringLiteral("U.911.24.01.jpg")), photo);
+    EXPECT_EQ(fileBytes(PathFoto + QStringLiteral("U911.24.01.jpg")), photo);
     w.Grid->setCurrentCell(3, 1);
     EXPECT_TRUE(w.fotoMhs->hasPicture());
     w.cekFoto->setChecked(false);
@@ -182,9 +182,9 @@ TEST_F(Register, ASearchFindsNimStartsAndNamePartsAcrossProgrammesAndIntakes)
         const char *text;
         QStringList nims;
     } cases[] = {
-        {"U.911", {"U.911.23.01", "U.911.24.01", "U.911.24.02"}}, // not U.911.24.03: another track
-        {"U.912", {"U.912.25.01"}},                               // another programme and intake
-        {"wijaya", {"U.911.24.01", "U.911.24.02"}},               // any case; not another department
+        {"U911", {"U911.23.01", "U911.24.01", "U911.24.02"}}, // not U911.24.03: another track
+        {"U912", {"U912.25.01"}},                               // another programme and intake
+        {"wijaya", {"U911.24.01", "U911.24.02"}},               // any case; not another department
         {".911", {}},                                             // a NIM matches from its start only
     };
     for (const Case &c : cases) {
@@ -194,7 +194,7 @@ TEST_F(Register, ASearchFindsNimStartsAndNamePartsAcrossProgrammesAndIntakes)
         w.btnBrowse->click();
         EXPECT_EQ(column(w.Grid, 3), c.nims) << c.text;
     }
-    w.edtNIM->setText(QStringLiteral("U.911.24.01"));
+    w.edtNIM->setText(QStringLiteral("U911.24.01"));
     w.btnBrowse->click();
     EXPECT_EQ(w.Grid->Cells(9, 1), QStringLiteral("VOVU (UJIAN TULIS) - KAMPUS KOTA"));
     EXPECT_EQ(w.Grid->Cells(13, 1), QStringLiteral("KERJASAMA"));
@@ -206,7 +206,7 @@ TEST_F(Register, ASearchFindsNimStartsAndNamePartsAcrossProgrammesAndIntakes)
     choose(browse, "901", "911", "2024");
     browse.edtNIM->setText(QStringLiteral("Wijaya"));
     browse.btnBrowse->click();
-    EXPECT_EQ(column(browse.Grid, 3), QStringList({"U.911.24.01", "U.911.24.02", "U.911.24.03"}));
+    EXPECT_EQ(column(browse.Grid, 3), QStringList({"U911.24.01", "U911.24.02", "U911.24.03"}));
     EXPECT_EQ(browse.Grid->Cells(9, 1), QStringLiteral("VOVU (UJIAN TULIS)"));
 }
 
@@ -227,7 +227,7 @@ TEST_F(Register, AnInsertSetsAllItsColumns)
         EXPECT_EQ(d.findChild<TColumnComboBox *>(QStringLiteral("cmbAgama"))->ItemIndex(), 0);
         // Each saved control with a value no other control has.
         const std::pair<const char *, const char *> edits[] = {
-            {"edtNIM", "U.912.26.09"},       {"edtNama", "GITA BARU"},         {"edtKotaLahir", "3374"},
+            {"edtNIM", "U912.26.09"},       {"edtNama", "GITA BARU"},         {"edtKotaLahir", "3374"},
             {"edtNamaKotaLahir", "DESA"},    {"edtAlamat", "JL. TIGA"},        {"edtNoRumah", "9"},
             {"edtRT", "11"},                 {"edtRw", "12"},                  {"edtKodepos", "50999"},
             {"edtKotaTinggal", "3471"},      {"edtKodeAreaTelepon", "0291"},   {"edtNoTelepon", "555111"},
@@ -266,8 +266,8 @@ TEST_F(Register, AnInsertSetsAllItsColumns)
             " f_pekerjaanortu, f_penghasilanortu, f_pendidikanayah, f_pendidikanibu, f_kodesmu, f_jurusansmu,"
             " f_namasekolahasal, f_nilaisttb, f_jumlahsttb, f_thnsttb, f_kodettl, f_tgllahir, f_agama, f_jeniskelamin,"
             " f_batasstudi, f_komputer, f_username, f_tanggalupdate > now() - interval '1 hour', f_namakotalahir,"
-            " f_tglmasuk, f_kelompokpembayaranmhs_id) from t_mahasiswa where f_nim = 'U.912.26.09'"));
-    EXPECT_EQ(inserted.toStdString(), std::string("U.912.26.09|GITA BARU|901|912|2012|2026|F|JL. TIGA|9|11|12|3471|50999|0291|555111|0899|B|4|2|3|"
+            " f_tglmasuk, f_kelompokpembayaranmhs_id) from t_mahasiswa where f_nim = 'U912.26.09'"));
+    EXPECT_EQ(inserted.toStdString(), std::string("U912.26.09|GITA BARU|901|912|2012|2026|F|JL. TIGA|9|11|12|3471|50999|0291|555111|0899|B|4|2|3|"
                        "IBU GITA|JL. EMPAT|44|13|14|3273|50888|2|1975-10-11|021|7001|3|022|7002|4|5|6|7|3322001|TK|SMA X|"
                        "38|6|25|3374|2007-08-09|3|P|2030/2031|UJI|admin|t|DESA|2026-09-01|2"));
     // The list is not refilled by the editor.
@@ -316,7 +316,7 @@ TEST_F(Register, ACodeMissingFromItsTableStopsTheSaveBeforeAnyStatement)
     TfrmMahasiswa w;
     choose(w, "901", "911", "2023");
     w.btnBrowse->click();
-    ASSERT_EQ(column(w.Grid, 3), QStringList{"U.911.23.01"});
+    ASSERT_EQ(column(w.Grid, 3), QStringList{"U911.23.01"});
     w.Grid->setCurrentCell(3, 1);
     const QString before = testdb::value(QStringLiteral("select to_jsonb(m)::text from t_mahasiswa m where f_mahasiswa_id = 9007"));
     ModalScripts modal;
@@ -337,7 +337,7 @@ TEST_F(Register, APickedPhotoIsStoredAtOnceAndSurvivesBatal)
     testdb::exec(QStringLiteral("insert into t_mahasiswa (f_mahasiswa_id, f_nim, f_nama, f_jurusan_id, f_progdi_id, f_angkatan,"
                                 " f_agama, f_jeniskelamin, f_golongandarah, f_jurusansmu, f_statusortu, f_jabatanortu,"
                                 " f_pekerjaanortu, f_penghasilanortu, f_pendidikanayah, f_pendidikanibu, f_foto) values"
-                                " (9010, 'U.902.22.01', 'HADI', 902, 921, '2022', '1', 'L', 'O', 'IA', '1', '1', '1', '1',"
+                                " (9010, 'U902.22.01', 'HADI', 902, 921, '2022', '1', 'L', 'O', 'IA', '1', '1', '1', '1',"
                                 " '1', '1', lo_from_bytea(0, '\\x0a0b'))"));
     const QString oldOid = testdb::value(QStringLiteral("select f_foto from t_mahasiswa where f_mahasiswa_id = 9010"));
     const QByteArray picked = jpeg(Qt::red);
@@ -377,9 +377,9 @@ TEST_F(Register, ADeleteTakesTheStudentsRowsAndARefusalIsNamedWithTheListRefille
 {
     testdb::exec(QStringLiteral(
         "insert into t_mahasiswa (f_mahasiswa_id, f_nim, f_nama, f_jurusan_id, f_progdi_id, f_angkatan, f_foto) values"
-        " (9020, 'U.921.21.01', 'IWAN', 902, 921, '2021', lo_from_bytea(0, '\\x01')),"
-        " (9021, 'U.921.21.02', 'JONI', 902, 921, '2021', null),"
-        " (9022, 'U.921.21.03', 'KIKI', 902, 921, '2021', null);"
+        " (9020, 'U921.21.01', 'IWAN', 902, 921, '2021', lo_from_bytea(0, '\\x01')),"
+        " (9021, 'U921.21.02', 'JONI', 902, 921, '2021', null),"
+        " (9022, 'U921.21.03', 'KIKI', 902, 921, '2021', null);"
         // A table that keeps one student, so the database refuses his delete.
         "create table t_uji_tahan (f_mahasiswa_id integer references t_mahasiswa);"
         "insert into t_uji_tahan values (9021);"));
@@ -387,7 +387,7 @@ TEST_F(Register, ADeleteTakesTheStudentsRowsAndARefusalIsNamedWithTheListRefille
     TfrmMahasiswa w;
     choose(w, "902", "921", "2021");
     w.btnBrowse->click();
-    ASSERT_EQ(column(w.Grid, 3), QStringList({"U.921.21.01", "U.921.21.02", "U.921.21.03"}));
+    ASSERT_EQ(column(w.Grid, 3), QStringList({"U921.21.01", "U921.21.02", "U921.21.03"}));
 
     // Nothing checked: the question, no delete, the list refilled.
     testDialogs().confirmAnswers.push_back(true);
@@ -400,9 +400,9 @@ TEST_F(Register, ADeleteTakesTheStudentsRowsAndARefusalIsNamedWithTheListRefille
     w.btnHapus->click();
     EXPECT_TRUE(testDialogs().shown.value(1).text.startsWith(QStringLiteral("   PERHATIAN !!! \r\n - SEMUA DATA KRS")));
     ASSERT_EQ(testDialogs().shown.size(), 3) << testDialogs().texts().join(u'\n').toStdString();
-    EXPECT_TRUE(testDialogs().shown[2].text.contains(QStringLiteral("U.921.21.02 - JONI")))
+    EXPECT_TRUE(testDialogs().shown[2].text.contains(QStringLiteral("U921.21.02 - JONI")))
         << testDialogs().shown[2].text.toStdString();
-    EXPECT_EQ(column(w.Grid, 3), QStringList({"U.921.21.02", "U.921.21.03"}));
+    EXPECT_EQ(column(w.Grid, 3), QStringList({"U921.21.02", "U921.21.03"}));
     EXPECT_EQ(testdb::value(QStringLiteral("select count(*) from pg_largeobject_metadata where oid = %1").arg(oid)),
               QStringLiteral("0"));
     testdb::exec(QStringLiteral("drop table t_uji_tahan"));
@@ -434,13 +434,13 @@ TEST_F(Register, PickersWriteTheirCodeAndNameIntoTheEditor)
             EXPECT_EQ(d.findChild<QLabel *>(QString::fromLatin1(c.text))->text(), QString::fromLatin1(c.name)) << c.button;
         }
         modal.on<TfrmSearchSMU>(QStringLiteral("TfrmSearchSMU"), [](TfrmSearchSMU &s) {
-            s.edtSearchSMU->setText(QStringLiteral("sma negeri 1 ungaran"));
+            s.edtSearchSMU->setText(QStringLiteral("sma negeri 1 wiyatagiri"));
             s.btnSearch->click();
             enterOnRow(s.Grid, 1);
         });
         d.findChild<QToolButton *>(QStringLiteral("btnAsalSMU"))->click();
         EXPECT_EQ(d.findChild<QLineEdit *>(QStringLiteral("edtAsalSMU"))->text(), QStringLiteral("3322001"));
-        EXPECT_EQ(d.findChild<QLabel *>(QStringLiteral("txtAsalSMU"))->text(), QStringLiteral("SMA NEGERI 1 UNGARAN"));
+        EXPECT_EQ(d.findChild<QLabel *>(QStringLiteral("txtAsalSMU"))->text(), QStringLiteral("SMA NEGERI 1 WIYATAGIRI"));
         // Typing a code shows its name; an unknown code shows nothing.
         d.findChild<QLineEdit *>(QStringLiteral("edtKotaLahir"))->setText(QStringLiteral("3578"));
         EXPECT_EQ(d.findChild<QLabel *>(QStringLiteral("txtKotaLahir"))->text(), QStringLiteral("SURABAYA"));
@@ -517,7 +517,7 @@ TEST_F(Register, ThePrintsRenderAsPdf)
     EXPECT_TRUE(listText.contains(QStringLiteral("DAFTAR MAHASISWA"))) << listText.toStdString();
     EXPECT_TRUE(listText.contains(QStringLiteral("U1-SIPIL UJI"))) << listText.toStdString();
     EXPECT_TRUE(listText.contains(QStringLiteral("KA-GEDUNG UJI")));
-    EXPECT_TRUE(listText.contains(QStringLiteral("U.911.24.02 BUDI WIJAYA")));
+    EXPECT_TRUE(listText.contains(QStringLiteral("U911.24.02 BUDI WIJAYA")));
 
     // The bank list covers every department of the intake and track.
     const QString bank = testdb::tempDir() + QStringLiteral("/bank.pdf");

@@ -23,7 +23,7 @@ protected:
             "insert into t_mahasiswa (f_mahasiswa_id, f_nim, f_nama, f_jurusan_id, f_progdi_id, f_angkatan,"
             "  f_alamat, f_norumah, f_kodert, f_koderw, f_kodetempat, f_kodepos, f_kodettl, f_kodesmu,"
             "  f_kodetempatortu) values"
-            "  (8001, 'S8001', 'SATU', 801, 811, '2020', 'JL. MERAK', '7', '01', '02', '3374', '50123',"
+            "  (8001, 'S8001', 'SATU', 801, 811, '2020', 'JL. MERAK', '7', '01', '02', '3374', '07123',"
             "   '3471', '3374001', '3322'),"
             "  (8002, 'S8002', 'DUA', 802, 821, '2021', '', '', '', '', 'XXXX', '', '', 'NOPE', '');"));
     }
@@ -54,8 +54,8 @@ TEST_F(StudentSchema, NamesBesideCodesAndTheStudyLimit)
         {"select fn_kelompokbiayakuliah(99)", ""},
         {"select fn_namatempat('3374')", "SEMARANG"},
         {"select fn_namatempat('')", ""},
-        {"select fn_namasmu('3374001')", "SMA NEGERI 1 SEMARANG"},
-        {"select fn_kodesmu('3374001')", "SMA NEGERI 1 SEMARANG - KOTA SEMARANG"},
+        {"select fn_namasmu('3374001')", "SMA NEGERI 1 KARSAPURA"},
+        {"select fn_kodesmu('3374001')", "SMA NEGERI 1 KARSAPURA - KOTA SEMARANG"},
         // The editor's call: the programme id pasted in, the intake quoted.
         {"select fn_batasstudi(811,'2020')", "2024/2025"},   // D3: five years
         {"select fn_batasstudi(821,'2020')", "2026/2027"},   // D4: seven years
@@ -63,7 +63,7 @@ TEST_F(StudentSchema, NamesBesideCodesAndTheStudyLimit)
         {"select fn_batasstudi(999,'2020')", ""},
         {"select fn_batasstudi(811,'')", ""},
         {"select fn_batasstudi(811,'20X0')", ""},
-        {"select fn_alamat_mahasiswa(8001)", "JL. MERAK NO. 7 RT 01/RW 02 SEMARANG 50123"},
+        {"select fn_alamat_mahasiswa(8001)", "JL. MERAK NO. 7 RT 01/RW 02 SEMARANG 07123"},
         {"select fn_alamat_mahasiswa(8002)", ""},
         {"select fn_alamat_mahasiswa(-1)", ""},
     };
@@ -76,7 +76,7 @@ TEST_F(StudentSchema, TheViewCarriesTheDisplayColumns)
     EXPECT_EQ(value(QStringLiteral(
                   "select concat_ws('|', fn_namajurusan, fn_namaprogdi, fn_kodettl, fn_kodetempat, fn_kodesmu,"
                   " fn_kodetempatortu, fn_lokasikampus, f_bebansks) from v_mahasiswa where f_mahasiswa_id = 8001")),
-              QStringLiteral("SIPIL D3|KONSTRUKSI|YOGYAKARTA|SEMARANG|SMA NEGERI 1 SEMARANG - KOTA SEMARANG|UNGARAN|"
+              QStringLiteral("SIPIL D3|KONSTRUKSI|YOGYAKARTA|SEMARANG|SMA NEGERI 1 KARSAPURA - KOTA SEMARANG|UNGARAN|"
                              "KAMPUS KOTA|112"));
     EXPECT_EQ(value(QStringLiteral("select concat_ws('|', fn_kodetempat, fn_kodesmu, fn_kodettl) from v_mahasiswa "
                                    "where f_mahasiswa_id = 8002")),

@@ -156,7 +156,7 @@ TEST_F(Attendance, TheSheetListsLocationTwoAndWritesEveryPhotoFile)
 
     TfrmCetakDaftarHadirUjianTulis w;
     w.LoadRoomAttendanceList();
-    EXPECT_EQ(gridRows(w.Grid, {3, 4, 5, 6, 7}), QStringList{"000001|000010|A1 / GEDUNG GEDUNG A|10|2"});
+    EXPECT_EQ(gridRows(w.Grid, {3, 4, 5, 6, 7}), QStringList{"000001|000010|A1 / GEDUNG A|10|2"});
     EXPECT_TRUE(w.Grid->HasCheckBox(2, 1));
 
     // With photos the sheet prints them; without, the other layout prints the same rows.
@@ -173,7 +173,7 @@ TEST_F(Attendance, TheSheetListsLocationTwoAndWritesEveryPhotoFile)
         EXPECT_EQ(d.reportFile(), withPhotos ? QStringLiteral("rptDPMKCamaru.frf") : QStringLiteral("rptDPMKCamaru_NonFoto.frf"));
         ASSERT_TRUE(d.btnCetakClick());
         expectContains(preparedText(d.frReport1),
-                       {"DAFTAR HADIR PESERTA UJIAN TULIS", ": REKAYASA", ": 2031", ": A1 / GEDUNG GEDUNG A",
+                       {"DAFTAR HADIR PESERTA UJIAN TULIS", ": REKAYASA", ": 2031", ": A1 / GEDUNG A",
                         ": 000001-000010", ": 04/08/2031 08:00 WIB", "000001 100012 BUDI", "000002 100011 ANDI",
                         "JUMLAH PESERTA : 2"});
     });
@@ -240,11 +240,11 @@ TEST_F(SeatCards, TheCardsCarryTheAcademicYearAndOnlyTheRoomsNumbers)
     EXPECT_EQ(w.yearVariable(), QStringLiteral("'2031/2032'"));
     clickButton(&w, "btnBrowse");
     EXPECT_EQ(gridRows(w.Grid, {3, 4, 5, 7, 8}),
-              (QStringList{"000001|000003|A1 / GEDUNG GEDUNG A|1|1", "000004|000005|B1 / GEDUNG GEDUNG B|0|1"}));
+              (QStringList{"000001|000003|A1 / GEDUNG A|1|1", "000004|000005|B1 / GEDUNG B|0|1"}));
 
     ASSERT_TRUE(w.GenerateSeatCards(2, SnapshotPrintJob::Output::None));
     const QString text = preparedText(w.frReport1);
-    expectContains(text, {"TAHUN AKADEMIK 2031/2032", "000004", "000005", "RUANG : B1 / GEDUNG GEDUNG B"});
+    expectContains(text, {"TAHUN AKADEMIK 2031/2032", "000004", "000005", "RUANG : B1 / GEDUNG B"});
     EXPECT_FALSE(text.contains(QLatin1String("000003")));
     // Nothing of the generation stays in the database.
     EXPECT_EQ(testdb::value(QStringLiteral("select count(*) from t_kartuujiancamaru")), QStringLiteral("0"));
@@ -304,8 +304,8 @@ TEST_F(SeatCards, PrintAllTicksEveryRoomAndTheBatchPrintsTheTickedOnes)
     clickCheckBox(w.Grid, 2, 1);
     clickButton(&w, "btnCetak");
     ASSERT_EQ(TfrReport::printJobCount(), 2);
-    expectContains(pdfText(printed.job(1)), {"RUANG : A1 / GEDUNG GEDUNG A", "000001", "000002"});
-    expectContains(pdfText(printed.job(2)), {"RUANG : A3 / GEDUNG GEDUNG A", "000005", "000006"});
+    expectContains(pdfText(printed.job(1)), {"RUANG : A1 / GEDUNG A", "000001", "000002"});
+    expectContains(pdfText(printed.job(2)), {"RUANG : A3 / GEDUNG A", "000005", "000006"});
 }
 
 using ScoreSummary = Testday;

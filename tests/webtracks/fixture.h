@@ -27,6 +27,9 @@ protected:
         testdb::exec(QStringLiteral(
             "insert into t_jurusan (f_jurusan_id, f_kodejurusan, f_namajurusan, f_waktukuliah_id, f_jenjangstudi) values"
             "  (1, '01', 'TEKNIK SIPIL', 1, 'E'), (2, '04', 'AKUNTANSI', 1, 'E') on conflict do nothing;"
+            "insert into t_progdipmb (f_kelompokstudi, f_kodepmb, f_kodeprogdi, f_namaprogdi) values"
+            "  ('R', 'KS', 'KS', 'KONSTRUKSI SIPIL'), ('R', 'KG', 'KG', 'KONSTRUKSI GEDUNG'),"
+            "  ('T', 'AK', 'AK', 'AKUNTANSI'), ('T', 'AN', 'AN', 'ADMINISTRASI BISNIS') on conflict do nothing;"
             "insert into t_progdi (f_progdi_id, f_kodeprogdi, f_namaprogdi, f_kelompokstudi, f_jurusan_id, f_kodepmb)"
             "  values (11, 'KS', 'KONSTRUKSI SIPIL', 'R', 1, 'KS'), (12, 'KG', 'KONSTRUKSI GEDUNG', 'R', 1, 'KG'),"
             "  (21, 'AK', 'AKUNTANSI', 'T', 2, 'AK'), (22, 'AN', 'ADMINISTRASI BISNIS', 'T', 2, 'AN')"
