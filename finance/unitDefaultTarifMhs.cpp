@@ -104,17 +104,17 @@ void TfrmDefaultTarifMhs::walkTicked(const QString &sql, bool withOperator)
 {
     BatchWalk walk;
     walk.checkColumn = 2;
-    walkRows(
-        *Grid, walk,
-        [&](int row) {
-            StatementParams p = header->params(PeriodNames);
-            if (withOperator)
-                p << StatementParams{{QStringLiteral("username"), LoginUserName.str()},
-                                     {QStringLiteral("komputer"), LoginComputer.str()}};
-            p.append({QStringLiteral("id"), Grid->Cells(1, row).toInt()});
-            execNative(sql, p);
-        },
-        progressSink());
+    RowCall call;
+    call.sql = sql;
+    call.params = [&](int row) {
+        StatementParams p = header->params(PeriodNames);
+        if (withOperator)
+            p << StatementParams{{QStringLiteral("username"), LoginUserName.str()},
+                                 {QStringLiteral("komputer"), LoginComputer.str()}};
+        p.append({QStringLiteral("id"), Grid->Cells(1, row).toInt()});
+        return p;
+    };
+    walkCalls(*Grid, walk, call, progressSink());
     QApplication::processEvents();
     FillBillingStudents();
 }

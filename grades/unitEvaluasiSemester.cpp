@@ -92,16 +92,18 @@ void TfrmEvaluasiSemester::ProsesEvaluasi()
     BatchWalk walk;
     walk.followRow = true;
     // Every student's semester first: the IPK reads the transcript rows the evaluation posts.
-    walkRows(*Grid, walk, [&](int row) {
-        execNative(QStringLiteral("select fn_evaluasisemester(:mahasiswa_id, :thakad, cint2(:semester), cint2(1))"),
-                   {{QStringLiteral("mahasiswa_id"), Grid->Cells(1, row).toInt()},
-                    {QStringLiteral("thakad"), thakad},
-                    {QStringLiteral("semester"), semester}});
-    });
-    walkRows(*Grid, walk, [&](int row) {
-        execNative(QStringLiteral("select fn_ipk(cint(:mahasiswa_id))"),
-                   {{QStringLiteral("mahasiswa_id"), Grid->Cells(1, row)}});
-    });
+    RowCall evaluate;
+    evaluate.sql = QStringLiteral("select fn_evaluasisemester(:mahasiswa_id, :thakad, cint2(:semester), cint2(1))");
+    evaluate.params = [&](int row) {
+        return StatementParams{{QStringLiteral("mahasiswa_id"), Grid->Cells(1, row).toInt()},
+                               {QStringLiteral("thakad"), thakad},
+                               {QStringLiteral("semester"), semester}};
+    };
+    walkCalls(*Grid, walk, evaluate);
+    RowCall gpa;
+    gpa.sql = QStringLiteral("select fn_ipk(cint(:mahasiswa_id))");
+    gpa.params = [&](int row) { return StatementParams{{QStringLiteral("mahasiswa_id"), Grid->Cells(1, row)}}; };
+    walkCalls(*Grid, walk, gpa);
     LoadEvaluasiList();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/batchwalk.h"
 
+#include "database/callrun.h"
 #include "database/errors.h"
 #include "database/messages.h"
 #include "platform/progress.h"
@@ -7,11 +8,16 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QPointer>
+
+#include <vector>
 
 namespace {
 
 const char *const kRunning = "tarveloBatchRunning";
+// How often a walk of calls looks at the screen: about as often as the eye follows.
+constexpr qint64 kScreenEveryMs = 100;
 
 // Restores cursor, grid and progress however the walk ends.
 class WalkGuard {
@@ -75,6 +81,48 @@ int walkRows(TStringGrid &grid, const BatchWalk &walk, const std::function<void(
         QApplication::processEvents();
     }
     return done;
+}
+
+int walkCalls(TStringGrid &grid, const BatchWalk &walk, const RowCall &call)
+{
+    return walkCalls(grid, walk, call, progressSink());
+}
+
+int walkCalls(TStringGrid &grid, const BatchWalk &walk, const RowCall &call, ProgressSink &progress)
+{
+    if (grid.property(kRunning).toBool() || grid.IsEmptyList())
+        return 0;
+    const int rows = grid.RowCount() - 1;
+    std::vector<int> rowOfCall;
+    rowOfCall.reserve(size_t(rows));
+    NativeCallRun run(call.sql, [&](int n, const QString &answer) {
+        if (call.answered)
+            call.answered(rowOfCall[size_t(n)], answer);
+    });
+    WalkGuard guard(grid, progress, rows);
+    QElapsedTimer sinceScreen;
+    sinceScreen.start();
+    for (int r = 1; r <= rows; ++r) {
+        if (!guard.gridAlive() || r >= grid.RowCount())
+            break;
+        progress.step(walk.waitText);
+        const bool take = (walk.checkColumn < 0 || grid.GetCheckBoxState(walk.checkColumn, r))
+            && (!walk.requireId || !grid.Cells(1, r).isEmpty());
+        if (take) {
+            if (walk.followRow)
+                grid.setCurrentCell(std::max(grid.Col(), 0), r);
+            rowOfCall.push_back(r);
+            run.send(call.params(r));
+        }
+        if (sinceScreen.elapsed() >= kScreenEveryMs) {
+            run.finish();
+            QApplication::processEvents();
+            sinceScreen.restart();
+        }
+    }
+    run.finish();
+    QApplication::processEvents();
+    return int(rowOfCall.size());
 }
 
 QStringList deleteCheckedRows(TStringGrid &grid, int checkColumn, const std::function<void(int row)> &deleteRow,

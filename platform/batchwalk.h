@@ -8,6 +8,8 @@
 // it stay written, cursor, grid and progress are restored, and the exception is rethrown
 // for the default error box.
 
+#include "database/statements.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -27,6 +29,23 @@ struct BatchWalk {
 int walkRows(TStringGrid &grid, const BatchWalk &walk, const std::function<void(int row)> &perRow);
 int walkRows(TStringGrid &grid, const BatchWalk &walk, const std::function<void(int row)> &perRow,
              ProgressSink &progress);
+
+// A walk whose work per row is one call of a statement (a stored function for the row's
+// id, say), with what the walk above shows and keeps. The calls go out through a
+// NativeCallRun (database/callrun.h), ahead of their answers; the screen (progress,
+// pending events) is looked at about every 100 ms, as often as the eye follows, and each
+// time the run first waits for the calls it sent, so whatever runs meanwhile finds the
+// connection as after a statement. A refused call stops the walk: the calls before it stay
+// written, none after it runs, and its DatabaseError is rethrown. `answered` gets each
+// row's answer (the first column of the call's first row), in row order; it sends no
+// statement of its own.
+struct RowCall {
+    QString sql;                                              // ":name" parameters
+    std::function<StatementParams(int row)> params;
+    std::function<void(int row, const QString &answer)> answered;
+};
+int walkCalls(TStringGrid &grid, const BatchWalk &walk, const RowCall &call);
+int walkCalls(TStringGrid &grid, const BatchWalk &walk, const RowCall &call, ProgressSink &progress);
 
 // Deletes the checked rows one by one: a row the database refuses (still in use, say)
 // stays and the walk goes on. Returns, per refused row, its description and the

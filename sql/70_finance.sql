@@ -111,25 +111,34 @@ create index if not exists t_mahasiswahistori_periode
 -- or "BELUM REGISTRASI" without a row for the period. A period that is not given (no
 -- year, or semester 0 as cint2 makes of an empty value) is the active period of the
 -- student's programme type.
+-- The status lists call it once per student of a department: it looks the active period
+-- up only when none is given, then reads the period's one history row
+-- (t_mahasiswahistori_periode keeps one per student and period), with its plans kept for
+-- the session.
 create or replace function fn_statusaktifmhs(mahasiswa_id integer, thakad text, semester smallint)
 returns text
-language sql stable parallel safe as $$
-  with periode as (
-    select case when nullif(btrim(thakad), '') is not null and coalesce(semester, 0) > 0
-                then btrim(thakad) else p.f_thakad end as thakad,
-           case when nullif(btrim(thakad), '') is not null and coalesce(semester, 0) > 0
-                then semester else p.f_semester end as semester
+language plpgsql stable parallel safe as $$
+declare
+  periode_thakad text := btrim(thakad);
+  periode_semester smallint := semester;
+  kode text;
+begin
+  if coalesce(periode_thakad, '') = '' or coalesce(periode_semester, 0) <= 0 then
+    select p.f_thakad, p.f_semester into periode_thakad, periode_semester
       from t_mahasiswa m
-      left join t_periodeaktif p on p.f_programpendidikan = m.f_programpendidikan
-     where m.f_mahasiswa_id = fn_statusaktifmhs.mahasiswa_id
-  )
-  select coalesce((select case h.f_statusaktif when 'A' then 'AKTIF' when 'C' then 'CUTI'
-                                               else fn_statusaktif(h.f_statusaktif) end
-                     from t_mahasiswahistori h, periode p
-                    where h.f_mahasiswa_id = fn_statusaktifmhs.mahasiswa_id
-                      and h.f_thakad = p.thakad and h.f_semester = p.semester
-                    order by h.f_mahasiswahistori_id desc limit 1),
-                  'BELUM REGISTRASI')
+      join t_periodeaktif p on p.f_programpendidikan = m.f_programpendidikan
+     where m.f_mahasiswa_id = fn_statusaktifmhs.mahasiswa_id;
+  end if;
+  select h.f_statusaktif into kode
+    from t_mahasiswahistori h
+   where h.f_mahasiswa_id = fn_statusaktifmhs.mahasiswa_id
+     and h.f_thakad = periode_thakad and h.f_semester = periode_semester;
+  if not found then
+    return 'BELUM REGISTRASI';
+  end if;
+  return case kode when 'A' then 'AKTIF' when 'C' then 'CUTI'
+                   else coalesce(fn_statusaktif(kode), 'BELUM REGISTRASI') end;
+end
 $$;
 
 -- Host-to-host exchange tables, shared with the bank's connector: bills and their items

@@ -215,8 +215,12 @@ create index if not exists t_camaru_selection on t_camaru (f_angkatan, f_kelompo
 -- to three decimals; a choice left empty, or naming no programme, gets no total (null).
 -- f_totalnilaiujian is the written score. Without a scored answer sheet every total is
 -- null, so the applicant is not ranked.
+-- The final-score run calls it once per applicant, each call a statement of its own: in
+-- plpgsql the update is planned once per session and its plan reused, where a sql body
+-- would be planned again on every call.
 create or replace function fn_hitungnilaiakhircamaru(id integer) returns void
-language sql as $$
+language plpgsql as $$
+begin
   update t_camaru c
      set f_totalnilai_1 = round((t.tulis * p1.f_bobottulis + coalesce(c.f_nilainontulis_1, 0) * p1.f_bobotnontulis) / 100, 3),
          f_totalnilai_2 = round((t.tulis * p2.f_bobottulis + coalesce(c.f_nilainontulis_2, 0) * p2.f_bobotnontulis) / 100, 3),
@@ -227,7 +231,8 @@ language sql as $$
     left join t_progdipmb p1 on p1.f_kelompokstudi = a.f_kelompokstudi and p1.f_kodepmb = a.f_pilihan_satu
     left join t_progdipmb p2 on p2.f_kelompokstudi = a.f_kelompokstudi and p2.f_kodepmb = a.f_pilihan_dua
     left join t_progdipmb p3 on p3.f_kelompokstudi = a.f_kelompokstudi and p3.f_kodepmb = a.f_pilihan_tiga
-   where a.f_camaru_id = id and c.f_camaru_id = a.f_camaru_id
+   where a.f_camaru_id = id and c.f_camaru_id = a.f_camaru_id;
+end
 $$;
 
 -- Ranks the scored applicants (test number not empty, total not null) of a cohort, study

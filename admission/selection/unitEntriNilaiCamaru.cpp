@@ -72,9 +72,10 @@ int TfrmEntriNilaiCamaru::btnHitungClick()
 {
     BatchWalk walk;
     walk.waitText = QStringLiteral("Sedang Perhitungan NA, Silahkan Tunggu ...");
-    const int done = walkRows(*Grid, walk, [this](int row) {
-        nativeValue(QStringLiteral("select fn_hitungnilaiakhircamaru(:id)"), {{QStringLiteral("id"), Grid->Cells(1, row).toInt()}});
-    });
+    RowCall call;
+    call.sql = QStringLiteral("select fn_hitungnilaiakhircamaru(:id)");
+    call.params = [this](int row) { return StatementParams{{QStringLiteral("id"), Grid->Cells(1, row).toInt()}}; };
+    const int done = walkCalls(*Grid, walk, call);
     Grid->scrollToTop();
     ShowMsg(QStringLiteral("Proses Perhitungan Nilai Akhir Telah Selesai"), 1);
     return done;

@@ -1,7 +1,8 @@
 // The bill files of the registration billing numbers: N bills (30,000 unless the first
 // argument gives another count) written by the export of the billing-number window, in
-// files of 10,000, beside psql's \copy of the same ordered select into a file. Goal: the
-// export within 2x of psql. Connection from TARVELO_BENCH_PGHOST / _PGPORT / _PGUSER / _DB.
+// files of 10,000, beside psql's copy of the same ordered select into a file, timed inside
+// its session. Goal: the export within 2x of psql. Connection from TARVELO_BENCH_PGHOST /
+// _PGPORT / _PGUSER / _DB.
 #include "bank/unitExportFormulirbankMandiri.h"
 #include "bench/benchutil.h"
 #include "database/errors.h"
@@ -11,7 +12,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -52,18 +52,14 @@ int main(int argc, char **argv)
                 nativeRowsInRun(TfrmExportBankMandiri::chunkQuery(k));
         });
         const QString copyFile = dir.path() + QStringLiteral("/copy.txt");
-        const double psqlMs = bestOf(3, [&] {
-            QProcess p;
-            p.start(QStringLiteral("psql"),
-                    {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-h"), c.host, QStringLiteral("-p"),
-                     c.port, QStringLiteral("-U"), c.user, QStringLiteral("-d"), c.db, QStringLiteral("-c"),
-                     QStringLiteral("\\copy (select * from web_export_mandiri order by f_1) to '%1'").arg(copyFile)});
-            p.waitForFinished(-1);
-            if (p.exitCode() != 0)
-                throw TarveloError(QString::fromUtf8(p.readAllStandardError()));
-        });
+        // psql's COPY of the same select into a file, timed inside its session.
+        double psqlMs = 1e18;
+        for (int run = 0; run < 3; ++run)
+            psqlMs = std::min(psqlMs, psqlSessionMs(c, {QStringLiteral("-c"),
+                                                        QStringLiteral("copy (select * from web_export_mandiri order by f_1) to stdout")},
+                                                    copyFile));
         std::printf("bill files: %d bills in %lld files (%lld bytes) %.1f ms, of which the chunk queries %.1f ms; psql "
-                    "\\copy of the same select %.1f ms (%lld bytes); ratio %.2f (goal <= 2)\n",
+                    "copy of the same select %.1f ms (%lld bytes); ratio %.2f (goal <= 2)\n",
                     bills, (long long)files.size(), (long long)bytes, exportMs, queriesMs, psqlMs,
                     (long long)QFileInfo(copyFile).size(), exportMs / psqlMs);
         execNative(QStringLiteral("delete from t_billingformulir"));

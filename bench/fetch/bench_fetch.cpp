@@ -1,8 +1,10 @@
 // Fetch of a 12-column select through ZRs (100,000 rows unless the first argument gives
 // another count), the first fetch of the process apart, and the save and reload of its
-// snapshot, each beside the time psql needs to \copy the same select to /dev/null. Prints
-// the fetch's peak memory beside the size of the result's text. Goals: the fetch within
-// 1.5x of psql; snapshot save plus load faster than the fetch. Connection from
+// snapshot, each beside the time psql needs to copy the same select to /dev/null inside its
+// session. A fetch through ZRs connects and lets the connection go again, as the screens
+// do, so psql's side adds one connect of the program's. Prints the fetch's peak memory
+// beside the size of the result's text. Goals: the fetch, and the first fetch of the
+// process, within 1.5x of psql; snapshot save plus load faster than the fetch. Connection from
 // TARVELO_BENCH_PGHOST / _PGPORT / _PGUSER / _DB (scripts/bench sets them).
 #include "bench/benchutil.h"
 #include "database/datamodule.h"
@@ -11,7 +13,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -48,7 +49,6 @@ int main(int argc, char **argv)
     const int rowsWanted = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 100000;
     const int runs = rowsWanted > 200000 ? 3 : 5;
     const BenchConnection c;
-    const QString &host = c.host, &port = c.port, &user = c.user, &db = c.db;
     const QString table = QStringLiteral("bench_mahasiswa_%1").arg(rowsWanted);
     const QString select = QStringLiteral(
         "select f_mahasiswa_id, f_nim, f_nama, f_tempatlahir, f_tanggallahir, f_alamat, f_kota, "
@@ -69,18 +69,9 @@ int main(int argc, char **argv)
         q->setSQL(QStringLiteral("analyze %1").arg(table));
         q->ExecSQL();
 
-        auto psql = [&](const QString &command) {
-            QProcess p;
-            p.start(QStringLiteral("psql"), {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-h"), host,
-                                              QStringLiteral("-p"), port, QStringLiteral("-U"), user,
-                                              QStringLiteral("-d"), db, QStringLiteral("-c"), command});
-            p.waitForFinished(-1);
-            if (p.exitCode() != 0)
-                throw TarveloError(QString::fromUtf8(p.readAllStandardError()));
-        };
         QTemporaryDir dir;
         const QString textFile = dir.path() + QStringLiteral("/result.txt");
-        psql(QStringLiteral("\\copy (%1) to '%2'").arg(select, textFile));
+        psqlSessionMs(c, {QStringLiteral("-c"), QStringLiteral("copy (%1) to stdout").arg(select)}, textFile);
         const qint64 textBytes = QFileInfo(textFile).size();
         QFile::remove(textFile);
 
@@ -103,7 +94,15 @@ int main(int argc, char **argv)
             DM->ZRs->Open();
             rows = DM->ZRs->RecordCount();
         });
-        const double copy = bestOf(runs, [&] { psql(QStringLiteral("\\copy (%1) to '/dev/null'").arg(select)); });
+        double copy = 1e18;
+        for (int run = 0; run < runs; ++run)
+            copy = std::min(copy, psqlSessionMs(c, {QStringLiteral("-c"), QStringLiteral("copy (%1) to stdout").arg(select)}));
+        // The connect and log-in a fetch through ZRs includes.
+        const double connect = bestOf(runs, [&] {
+            DM->ZDBConn->Connect();
+            DM->ZDBConn->Disconnect();
+        });
+        const double psqlSide = copy + connect;
 
         const QString file = dir.path() + QStringLiteral("/bench.cds");
         const double save = bestOf(runs, [&] { DM->ZRs->SaveToFile(file); });
@@ -112,11 +111,12 @@ int main(int argc, char **argv)
         if (loaded.RecordCount() != rows)
             throw TarveloError(QStringLiteral("snapshot reload lost rows"));
 
-        std::printf("fetch: %d rows x 12 columns through ZRs %.1f ms; psql \\copy %.1f ms; ratio %.2f (goal <= 1.5)\n",
-                    rows, fetch, copy, fetch / copy);
+        std::printf("fetch: %d rows x 12 columns through ZRs %.1f ms; psql copy %.1f ms + a connect %.1f ms; ratio %.2f "
+                    "(goal <= 1.5)\n",
+                    rows, fetch, copy, connect, fetch / psqlSide);
         // The first fetch of the process maps its memory fresh; later ones reuse what an
         // earlier dataset freed.
-        std::printf("first fetch of the process %.1f ms; ratio %.2f\n", first, first / copy);
+        std::printf("first fetch of the process %.1f ms; ratio %.2f (goal <= 1.5)\n", first, first / psqlSide);
         if (peak >= 0)
             std::printf("memory: result text %.1f MB; fetch peak %.1f MB, held after it %.1f MB (%.2fx the text)\n",
                         textBytes / 1048576.0, peak / 1024.0, held / 1024.0, peak * 1024.0 / double(std::max<qint64>(textBytes, 1)));

@@ -1,8 +1,8 @@
 // The final-score run of the score window over N written-test applicants (20,000 unless
 // the first argument gives another count): its list, then one stored-function call per
 // listed row with the progress of the batch walk, beside psql sending the same N calls
-// from a script in one session. Goal: the run within 3x of psql. Connection from
-// TARVELO_BENCH_PGHOST / _PGPORT / _PGUSER / _DB (scripts/bench sets them).
+// from a script, timed inside its session. Goal: the run no slower than psql. Connection
+// from TARVELO_BENCH_PGHOST / _PGPORT / _PGUSER / _DB (scripts/bench sets them).
 #include "admission/selection/selectionbar.h"
 #include "admission/selection/unitEntriNilaiCamaru.h"
 #include "bench/benchutil.h"
@@ -73,7 +73,7 @@ int main(int argc, char **argv)
         f.close();
         const double psql = psqlScriptMs(c, script);
         std::printf("final scores: %d applicants listed and scored one call each %.1f ms; psql with the same calls "
-                    "%.1f ms; ratio %.2f (goal <= 3)\n",
+                    "%.1f ms; ratio %.2f (goal <= 1)\n",
                     listed, run, psql, run / psql);
     } catch (const TarveloError &e) {
         std::fprintf(stderr, "bench_finalscore: %s\n", qPrintable(e.message()));

@@ -1,10 +1,10 @@
 // One statement per connection, as the screens run them (connect, query, close), straight to
 // the server and through the connection pooler, for 1 and for 50 clients at once, with the
-// same statement repeated on one open connection beside them. Goal: pooled at least 10 times
-// the direct rate. Loopback only; every loop runs a fixed count. A direct connect waits for
-// the server to start a backend; with a SCRAM log-in a pooled one costs mostly the client's
-// own proof, which the 50 clients here compute on this one machine's cores, where a campus
-// spreads it over as many workstations.
+// same statement repeated on one open connection beside them. Goals: pooled at least 10 times
+// the direct rate, with and without the SCRAM log-in. Loopback only; every loop runs a fixed
+// count. A direct connect waits for the server to start a backend; with a SCRAM log-in a
+// pooled one costs mostly the client's own proof, which the 50 clients here compute on this
+// one machine's cores, where a campus spreads it over as many workstations.
 // Server from TARVELO_BENCH_PGHOST / _PGPORT / _PGUSER / _DB; the poolers in front of it from
 // TARVELO_BENCH_OPEN_POOL_PORT (no password) and TARVELO_BENCH_POOL_PORT with
 // TARVELO_BENCH_POOL_PASSWORD (SCRAM); scripts/bench and scripts/test set them all.
@@ -123,7 +123,7 @@ int main(int argc, char **argv)
             const double p = rate(pooled, r.clients, r.pooledEach, true);
             const double s = rate(scram, r.clients, r.pooledEach / 4, true);
             std::printf("pool: connect + query + close, %2d client%s: direct %6.0f/s, pooled %6.0f/s; "
-                        "ratio %.1f (goal >= 10); pooled with SCRAM log-in %6.0f/s, ratio %.1f\n",
+                        "ratio %.1f (goal >= 10); pooled with SCRAM log-in %6.0f/s, ratio %.1f (goal >= 10)\n",
                         r.clients, r.clients == 1 ? " " : "s", d, p, p / d, s, s / d);
         }
         const double d = rate(direct, 1, 3000, false);

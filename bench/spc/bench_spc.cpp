@@ -1,7 +1,7 @@
 // The import of a BNI result file of N lines (10,000 unless the first argument gives
 // another count): every line sent whole to fn_spc_import with the progress line shown,
-// beside psql sending the same N calls from a script in one session. Goal: within 1.2x
-// of psql. Connection from TARVELO_BENCH_PGHOST / _PGPORT / _PGUSER / _DB.
+// beside psql sending the same N calls from a script, timed inside its session. Goal: no
+// slower than psql. Connection from TARVELO_BENCH_PGHOST / _PGPORT / _PGUSER / _DB.
 #include "bank/resultimport.h"
 #include "bench/benchutil.h"
 #include "database/errors.h"
@@ -75,7 +75,7 @@ int main(int argc, char **argv)
         s.close();
         const double psql = psqlScriptMs(c, script);
         std::printf("BNI result import: %d lines sent one call each %.1f ms; psql with the same calls %.1f ms; "
-                    "ratio %.2f (goal <= 1.2)\n",
+                    "ratio %.2f (goal <= 1)\n",
                     sent, run, psql, run / psql);
     } catch (const TarveloError &e) {
         std::fprintf(stderr, "bench_spc: %s\n", qPrintable(e.message()));

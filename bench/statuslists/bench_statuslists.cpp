@@ -1,7 +1,8 @@
 // The selects of the three registration status lists (active, on leave, not registered)
 // over one department of 2,000 students with eight periods of bill lines each, a third of
-// them registered, a tenth on leave. Goal: each under two seconds. The data go into a
-// department of their own and are removed again.
+// them registered, a tenth on leave. Goal: each under a quarter of a second, its connect
+// included, as the list windows connect for each load. The data go into a department of
+// their own and are removed again.
 #include "bench/benchutil.h"
 #include "database/errors.h"
 #include "database/statements.h"
@@ -57,8 +58,8 @@ void timeList(const char *name, const QString &sql, bool cohort)
         params << StatementParams{{QStringLiteral("progdi_id"), 990}, {QStringLiteral("angkatan"), QStringLiteral("2025")}};
     int rows = 0;
     const double ms = bestOf(3, [&] { rows = nativeRows(sql, params).RecordCount(); });
-    std::printf("statuslists: %s %d rows in %.1f ms; ratio to the goal %.2f (goal < 1, 2000 ms)\n", name, rows, ms,
-                ms / 2000.0);
+    std::printf("statuslists: %s %d rows in %.1f ms; ratio to the goal %.2f (goal < 1, 250 ms)\n", name, rows, ms,
+                ms / 250.0);
 }
 
 } // namespace

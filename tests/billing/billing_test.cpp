@@ -345,6 +345,34 @@ TEST_F(Billing, LeaveSetsTheUnpaidLinesAsideAndEscCancelsIt)
     EXPECT_EQ(value("select count(*) from t_mahasiswahistori where f_mahasiswa_id = 9201"), QStringLiteral("0"));
 }
 
+// The status of a period is its history row's; a period not given (no year, or semester 0)
+// is the active period of the student's programme type (2025/2026, 1 here).
+TEST_F(Billing, TheStatusOfAPeriodIsItsHistoryRowOrBelumRegistrasi)
+{
+    testdb::exec(QStringLiteral("insert into t_mahasiswahistori (f_mahasiswa_id, f_thakad, f_semester, f_statusaktif) values"
+                                " (9201, '2025/2026', 1, 'A'), (9202, '2025/2026', 1, 'C'), (9203, '2025/2026', 1, 'L'),"
+                                " (9203, '2024/2025', 2, 'A'), (9204, '2025/2026', 1, 'Z')"));
+    struct Case {
+        int id;
+        const char *thakad; // SQL text of the argument
+        const char *semester;
+        const char *status;
+    };
+    for (const Case &c : {Case{9201, "'2025/2026'", "1", "AKTIF"}, Case{9202, "'2025/2026'", "1", "CUTI"},
+                          Case{9203, "'2025/2026'", "1", "LULUS"}, Case{9203, "'2024/2025'", "2", "AKTIF"},
+                          Case{9204, "'2025/2026'", "1", ""}, Case{9201, "'2025/2026'", "2", "BELUM REGISTRASI"},
+                          Case{9205, "'2025/2026'", "1", "BELUM REGISTRASI"}, Case{9999, "'2025/2026'", "1", "BELUM REGISTRASI"},
+                          Case{9201, "' 2025/2026 '", "1", "AKTIF"}, Case{9202, "''", "1", "CUTI"},
+                          Case{9202, "'2025/2026'", "0", "CUTI"}, Case{9203, "' '", "0", "LULUS"},
+                          Case{9202, "null", "null", "CUTI"}, Case{9999, "''", "0", "BELUM REGISTRASI"}}) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.id).arg(QLatin1String(c.thakad), QLatin1String(c.semester)).toStdString());
+        EXPECT_EQ(value(QStringLiteral("select fn_statusaktifmhs(%1, %2, %3::smallint)")
+                            .arg(c.id)
+                            .arg(QLatin1String(c.thakad), QLatin1String(c.semester))),
+                  QLatin1String(c.status));
+    }
+}
+
 TEST_F(Billing, EachStudentIsInExactlyOneListAndTheCountersMatchTheRows)
 {
     for (int id : {9201, 9202, 9203, 9204, 9205})

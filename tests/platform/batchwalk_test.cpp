@@ -3,6 +3,8 @@
 #include "database/errors.h"
 #include "platform/batchwalk.h"
 #include "platform/progress.h"
+#include "tests/support/session.h"
+#include "tests/support/testdb.h"
 
 #include <QApplication>
 
@@ -73,6 +75,72 @@ TEST_F(BatchWalkTest, AnEmptyListWalksNothing)
     int calls = 0;
     EXPECT_EQ(walkRows(grid, BatchWalk{}, [&](int) { ++calls; }, progress), 0);
     EXPECT_EQ(calls, 0);
+}
+
+// The calls of a walk go to the database ahead of their answers; bw_put(id) takes a number
+// from bw_seq (no rollback gives it back, so it counts the calls that ran), writes the id
+// and refuses an id "x" after writing it.
+class BatchWalkCalls : public BatchWalkTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        testdb::connectDataModule();
+        testdb::exec(QStringLiteral(
+            "drop table if exists bw_test; create table bw_test (f_id text);"
+            "drop sequence if exists bw_seq; create sequence bw_seq;"
+            "create or replace function bw_put(id text) returns text language plpgsql as $$"
+            " begin perform nextval('bw_seq'); insert into bw_test values (id);"
+            " if id = 'x' then raise exception 'DITOLAK %', id; end if; return 'ok ' || id; end $$"));
+    }
+    void SetUp() override
+    {
+        resetSession({.emptied = {"bw_test"}});
+        testdb::exec(QStringLiteral("alter sequence bw_seq restart"));
+        BatchWalkTest::SetUp();
+    }
+    RowCall put(QStringList *answers)
+    {
+        RowCall call;
+        call.sql = QStringLiteral("select bw_put(:id)");
+        call.params = [this](int row) { return StatementParams{{QStringLiteral("id"), grid.Cells(1, row)}}; };
+        call.answered = [answers](int row, const QString &answer) { answers->append(QString("%1 %2").arg(row).arg(answer)); };
+        return call;
+    }
+    static QStringList written() { return testdb::rows(QStringLiteral("select f_id from bw_test order by f_id")); }
+};
+
+TEST_F(BatchWalkCalls, CallsOncePerCheckedRowWithProgressAndAnswers)
+{
+    QStringList answers;
+    BatchWalk walk;
+    walk.checkColumn = 2;
+    walk.waitText = "Tunggu...";
+    EXPECT_EQ(walkCalls(grid, walk, put(&answers), progress), 3);
+    EXPECT_EQ(answers, QStringList({"1 ok a", "2 ok b", "4 ok d"}));
+    EXPECT_EQ(written(), QStringList({"a", "b", "d"}));
+    EXPECT_EQ(progress.events.first(), "start 4");
+    EXPECT_EQ(progress.events.count("step Tunggu..."), 4);
+    EXPECT_EQ(progress.events.last(), "finish");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(grid.isEnabled());
+}
+
+TEST_F(BatchWalkCalls, ARefusedCallStopsTheWalkKeepsEarlierRowsAndRunsNoLaterCall)
+{
+    fillRows(grid, {"NO", "ID"}, {{"a"}, {"x"}, {"c"}, {"d"}});
+    QStringList answers;
+    try {
+        walkCalls(grid, BatchWalk{}, put(&answers), progress);
+        ADD_FAILURE() << "the refusal was not thrown";
+    } catch (const DatabaseError &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("DITOLAK x"));
+    }
+    EXPECT_EQ(answers, QStringList{"1 ok a"});
+    EXPECT_EQ(written(), QStringList{"a"});
+    EXPECT_EQ(testdb::value(QStringLiteral("select last_value from bw_seq")), QStringLiteral("2"));
+    EXPECT_EQ(progress.events.last(), "finish");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(grid.isEnabled());
 }
 
 } // namespace

@@ -1,0 +1,150 @@
+#include "database/callrun.h"
+#include "database/datamodule.h"
+#include "database/errors.h"
+#include "database/statements.h"
+#include "database/transaction.h"
+#include "tests/support/session.h"
+#include "tests/support/testdb.h"
+
+#include <gtest/gtest.h>
+
+#include <QPair>
+
+namespace {
+
+// cr_put(n) takes a number from cr_seq (which no rollback gives back, so the sequence
+// counts the calls that ran), writes n, and refuses a negative n after writing it.
+class CallRun : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        testdb::connectDataModule();
+        testdb::exec(QStringLiteral(
+            "drop table if exists cr_test; create table cr_test (f_n integer primary key);"
+            "drop sequence if exists cr_seq; create sequence cr_seq;"
+            "create or replace function cr_put(n integer) returns text language plpgsql as $$"
+            " begin perform nextval('cr_seq'); insert into cr_test values (n);"
+            " if n < 0 then raise exception 'ANGKA % DITOLAK', n; end if; return 'ok ' || n; end $$"));
+    }
+    void SetUp() override
+    {
+        resetSession({.emptied = {"cr_test"}});
+        testdb::exec(QStringLiteral("alter sequence cr_seq restart"));
+    }
+
+    // Calls cr_put for 0 .. count-1, the value at `refused` made negative; returns the
+    // refusal's message, empty without one.
+    QString run(int count, int refused, QList<QPair<int, QString>> *answers, int *refusedCall = nullptr)
+    {
+        NativeCallRun calls(QStringLiteral("select cr_put(:n)"),
+                            [&](int call, const QString &answer) { answers->append({call, answer}); });
+        try {
+            for (int i = 0; i < count; ++i)
+                calls.send({{QStringLiteral("n"), i == refused ? -1 - i : i}});
+            calls.finish();
+        } catch (const DatabaseError &e) {
+            if (refusedCall)
+                *refusedCall = calls.refusedCall();
+            return e.message();
+        }
+        return QString();
+    }
+    static QStringList numbers(int from, int to)
+    {
+        QStringList list;
+        for (int i = from; i < to; ++i)
+            list << QString::number(i);
+        return list;
+    }
+    static QStringList written() { return testdb::rows(QStringLiteral("select f_n from cr_test order by f_n")); }
+    static int ran() { return testdb::value(QStringLiteral("select case when is_called then last_value else 0 end from cr_seq")).toInt(); }
+};
+
+TEST_F(CallRun, EveryCallRunsInOrderAndItsAnswerArrives)
+{
+    QList<QPair<int, QString>> answers;
+    EXPECT_EQ(run(237, -1, &answers), QString());
+    ASSERT_EQ(answers.size(), 237);
+    for (int i = 0; i < answers.size(); ++i)
+        EXPECT_EQ(answers[i], qMakePair(i, QStringLiteral("ok %1").arg(i)));
+    EXPECT_EQ(written(), numbers(0, 237));
+    EXPECT_EQ(ran(), 237);
+    // The connection takes single statements again, outside any transaction.
+    EXPECT_EQ(nativeValue(QStringLiteral("select (now() = statement_timestamp())::text")), QStringLiteral("true"));
+}
+
+// Wherever the refused call falls (first, inside a group, on a group's edge, last), the
+// calls before it stay written, its own write is undone, and none after it runs.
+TEST_F(CallRun, ARefusedCallKeepsTheCallsBeforeItAndRunsNoneAfter)
+{
+    for (int refused : {0, 1, 48, 49, 50, 51, 99, 100, 120, 199}) {
+        SCOPED_TRACE(refused);
+        SetUp();
+        QList<QPair<int, QString>> answers;
+        int refusedCall = -2;
+        EXPECT_EQ(run(200, refused, &answers, &refusedCall), QStringLiteral("ANGKA %1 DITOLAK").arg(-1 - refused));
+        EXPECT_EQ(refusedCall, refused);
+        EXPECT_EQ(answers.size(), refused);
+        EXPECT_EQ(written(), numbers(0, refused));
+        EXPECT_EQ(ran(), refused + 1);
+        EXPECT_EQ(nativeValue(QStringLiteral("select count(*) from cr_test")), QString::number(refused));
+    }
+}
+
+TEST_F(CallRun, AFinishedRunGoesOnWithTheNextSend)
+{
+    QStringList answers;
+    NativeCallRun calls(QStringLiteral("select cr_put(:n)"), [&](int call, const QString &a) { answers << a; });
+    for (int i = 0; i < 70; ++i) {
+        calls.send({{QStringLiteral("n"), i}});
+        if (i % 30 == 29) {
+            calls.finish();
+            EXPECT_FALSE(calls.running());
+            // Between the sends the connection is free for a statement of its own.
+            EXPECT_EQ(nativeValue(QStringLiteral("select count(*) from cr_test")), QString::number(i + 1));
+        }
+    }
+    calls.finish();
+    EXPECT_EQ(answers.size(), 70);
+    EXPECT_EQ(written(), numbers(0, 70));
+}
+
+TEST_F(CallRun, ARunLeftUnfinishedKeepsWhatItSent)
+{
+    {
+        NativeCallRun calls(QStringLiteral("select cr_put(:n)"));
+        for (int i = 0; i < 75; ++i)
+            calls.send({{QStringLiteral("n"), i}});
+    }
+    EXPECT_EQ(written(), numbers(0, 75));
+    EXPECT_EQ(nativeValue(QStringLiteral("select 1")), QStringLiteral("1"));
+}
+
+TEST_F(CallRun, InsideATransactionTheCallsJoinItAndARefusalFailsIt)
+{
+    {
+        NativeTransaction tx;
+        NativeCallRun calls(QStringLiteral("select cr_put(:n)"));
+        for (int i = 0; i < 60; ++i)
+            calls.send({{QStringLiteral("n"), i}});
+        calls.finish();
+        EXPECT_EQ(written(), QStringList()); // not visible before the commit
+        tx.commit();
+    }
+    EXPECT_EQ(written(), numbers(0, 60));
+
+    testdb::exec(QStringLiteral("delete from cr_test"));
+    EXPECT_THROW(
+        {
+            NativeTransaction tx;
+            NativeCallRun calls(QStringLiteral("select cr_put(:n)"));
+            for (int i = 0; i < 60; ++i)
+                calls.send({{QStringLiteral("n"), i == 55 ? -1 : i}});
+            calls.finish();
+            tx.commit();
+        },
+        DatabaseError);
+    EXPECT_EQ(written(), QStringList());
+}
+
+} // namespace
