@@ -122,14 +122,14 @@ select w.id, w.f_nama, w.f_angkatan, w.f_jalurmasuk, w.f_kodettl, fn_kodettl(w.f
        w.f_noteleponortu
   from web_registrasi w;
 
--- The upload a registration's photo was imported from: its file name, size and time of
--- change. A run imports a file only when that differs, so each upload is imported once.
+-- The upload a registration's photo was imported from: its file name and the MD5 digest of
+-- its content. A run imports a file only when that differs, so each upload is imported once.
 alter table web_registrasi add column if not exists f_fotoimpor varchar(300) not null default '';
 
 -- Imports the approved uploaded photos. The file name comes from the web front end, so
 -- only a bare name ([A-Za-z0-9._-], no "..") inside the upload folder is read; any other
 -- name, and a file that is not there (or a folder), is skipped. A photo already imported
--- from the same upload (same name, size and time of change) is left as it is; a new upload
+-- from the same upload (same name and content) is left as it is; a new upload
 -- replaces the stored photo, and the large object it replaces is unlinked. It runs with its
 -- owner's right to read server files, so the client's role needs none. Returns the number
 -- of photos imported.
@@ -146,12 +146,12 @@ begin
             where btrim(f_fotopath) <> '' and f_fotoapproved = 'Y' order by id
   loop
     continue when r.nama !~ '^[A-Za-z0-9._-]+$' or strpos(r.nama, '..') > 0;
-    select size, isdir, modification into berkas from pg_stat_file('/tmp/upload/' || r.nama, true);
+    select size, isdir into berkas from pg_stat_file('/tmp/upload/' || r.nama, true);
     continue when berkas.size is null or berkas.isdir;
-    stempel := r.nama || '|' || berkas.size || '|' || berkas.modification;
+    isi := pg_read_binary_file('/tmp/upload/' || r.nama);
+    stempel := r.nama || '|' || md5(isi);
     continue when r.f_foto is not null and r.f_fotoimpor = stempel
               and exists (select 1 from pg_largeobject_metadata where oid = r.f_foto);
-    isi := pg_read_binary_file('/tmp/upload/' || r.nama);
     update web_registrasi set f_foto = lo_from_bytea(0, isi), f_fotoimpor = stempel where id = r.id;
     -- The object it replaces goes, unless another row still names it.
     if r.f_foto is not null
