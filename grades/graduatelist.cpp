@@ -176,7 +176,7 @@ StatementParams TGraduateDialog::identityParams() const
             {QStringLiteral("mahasiswa_id"), TextToInt(id_)}};
 }
 
-QString graduationDateText(const TDatePicker *picker)
+QVariant graduationDateText(const TDatePicker *picker)
 {
-    return picker->isEmpty() ? QStringLiteral("30/12/1899") : picker->date().toString(QStringLiteral("dd/MM/yyyy"));
+    return picker->isEmpty() ? QVariant() : QVariant(picker->date().toString(QStringLiteral("dd/MM/yyyy")));
 }

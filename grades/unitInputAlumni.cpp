@@ -218,7 +218,7 @@ TfrmInputAlumni1::TfrmInputAlumni1(const QString &mahasiswaId, QWidget *parent)
     });
 }
 
-// Saved without checks of its own; an untouched empty date is stored as the placeholder.
+// Saved without checks of its own; a date left empty is stored as no date.
 void TfrmInputAlumni1::Simpan()
 {
     execNative(QStringLiteral(

@@ -18,6 +18,8 @@ TfrmHistoriTranskrip::TfrmHistoriTranskrip(const QString &transkripId, QWidget *
     layout->addWidget(panel);
     Grid = new TStringGrid(this);
     Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Column 1 is the letter each change set, not an id.
+    Grid->setIdColumnHidden(false);
     layout->addWidget(Grid, 1);
     resize(520, 320);
 

@@ -92,8 +92,8 @@ alter table t_mahasiswa
   add column if not exists f_gugus smallint check (f_gugus between 1 and 100),
   add column if not exists f_password bytea,
   -- The graduate's documents, kept as typed (empty text, never NULL); the dates stay NULL
-  -- until known. The graduation windows store a date of 1899 for a date left empty: the
-  -- date texts of the prints show that placeholder as nothing.
+  -- until known. Older rows may carry a date of 1899 for a date left empty: the prints and
+  -- the date texts show that placeholder as nothing.
   add column if not exists f_tgllulus date,
   add column if not exists f_nostls varchar(50) not null default '',
   add column if not exists f_tglstls date,
@@ -276,7 +276,8 @@ create or replace view v_mahasiswa as
          m.f_ipk, m.f_dosenpa, m.f_gugus, m.f_password,
          m.f_tgllulus, m.f_nostls, m.f_tglstls, m.f_noijazah, m.f_nolembarijazah, m.f_nc,
          m.f_nomortranskrip, m.f_judultugasakhir,
-         age(current_date, m.f_tgllahirortu) as umurortu
+         -- A parent's birth date of 1899 is the empty-date placeholder: no age.
+         case when extract(year from m.f_tgllahirortu) >= 1900 then age(current_date, m.f_tgllahirortu) end as umurortu
     from t_mahasiswa m
     left join t_jurusan j on j.f_jurusan_id = m.f_jurusan_id
     left join t_progdi p on p.f_progdi_id = m.f_progdi_id;

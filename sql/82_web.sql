@@ -122,26 +122,44 @@ select w.id, w.f_nama, w.f_angkatan, w.f_jalurmasuk, w.f_kodettl, fn_kodettl(w.f
        w.f_noteleponortu
   from web_registrasi w;
 
+-- The upload a registration's photo was imported from: its file name and the MD5 digest of
+-- its content. A run imports a file only when that differs, so each upload is imported once.
+alter table web_registrasi add column if not exists f_fotoimpor varchar(300) not null default '';
+
 -- Imports the approved uploaded photos. The file name comes from the web front end, so
 -- only a bare name ([A-Za-z0-9._-], no "..") inside the upload folder is read; any other
--- name, and a file that is not there (or a folder), is skipped. It runs with its owner's right to read
--- server files, so the client's role needs none. Returns the number of photos imported.
+-- name, and a file that is not there (or a folder), is skipped. A photo already imported
+-- from the same upload (same name and content) is left as it is; a new upload
+-- replaces the stored photo, and the large object it replaces is unlinked. It runs with its
+-- owner's right to read server files, so the client's role needs none. Returns the number
+-- of photos imported.
 create or replace function fn_importfotoregistrasi() returns integer
 language plpgsql security definer set search_path = pg_catalog, public as $$
 declare
   r record;
   berkas record;
   isi bytea;
+  stempel text;
   n integer := 0;
 begin
-  for r in select id, btrim(f_fotopath) as nama from web_registrasi
+  for r in select id, btrim(f_fotopath) as nama, f_foto, f_fotoimpor from web_registrasi
             where btrim(f_fotopath) <> '' and f_fotoapproved = 'Y' order by id
   loop
     continue when r.nama !~ '^[A-Za-z0-9._-]+$' or strpos(r.nama, '..') > 0;
     select size, isdir into berkas from pg_stat_file('/tmp/upload/' || r.nama, true);
     continue when berkas.size is null or berkas.isdir;
     isi := pg_read_binary_file('/tmp/upload/' || r.nama);
-    update web_registrasi set f_foto = lo_from_bytea(0, isi) where id = r.id;
+    stempel := r.nama || '|' || md5(isi);
+    continue when r.f_foto is not null and r.f_fotoimpor = stempel
+              and exists (select 1 from pg_largeobject_metadata where oid = r.f_foto);
+    update web_registrasi set f_foto = lo_from_bytea(0, isi), f_fotoimpor = stempel where id = r.id;
+    -- The object it replaces goes, unless another row still names it.
+    if r.f_foto is not null
+       and exists (select 1 from pg_largeobject_metadata where oid = r.f_foto)
+       and not exists (select 1 from web_registrasi where f_foto = r.f_foto)
+       and not exists (select 1 from t_camaru where f_foto = r.f_foto) then
+      perform lo_unlink(r.f_foto);
+    end if;
     n := n + 1;
   end loop;
   return n;

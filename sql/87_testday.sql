@@ -156,6 +156,27 @@ begin
 end
 $$;
 
+-- What the attendance sheet checks an applicant against at the test: the identity document
+-- he registered with (its kind and number) and his security text, the secret he answers
+-- with at the desk. The security text travels with the sheet's rows but no print shows it.
+alter table t_camaru
+  add column if not exists f_securitytext varchar(50) not null default '',
+  add column if not exists f_jenisidentitas varchar(1) not null default '',
+  add column if not exists f_nomoridentitas varchar(30) not null default '';
+
+-- The name of an identity document kind, by the codes the student register uses too
+-- ('B' the identity card); empty for no or an unknown code.
+create or replace function fn_jenisidentitas(kode text) returns text
+language sql immutable parallel safe as $$
+  select case upper(btrim(coalesce(kode, '')))
+           when 'A' then 'KARTU PELAJAR'
+           when 'B' then 'KTP'
+           when 'C' then 'SIM'
+           when 'D' then 'PASPOR'
+           else ''
+         end
+$$;
+
 -- Unlocks the web biodata of the cohort's applicant with this registration (receipt)
 -- number: the lock of his web registration is cleared. Asked again, it changes nothing and
 -- says so. Returns what it did.

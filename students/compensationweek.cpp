@@ -19,6 +19,9 @@ TCompensationWeekWindow::TCompensationWeekWindow(QWidget *parent, const char *in
     auto *layout = beginWorkingWindow(this, instance, caption, &Image1);
     Chain = new TClassChain(TClassChain::Parts(TClassChain::WithClass & ~TClassChain::Perkuliahan), this);
     Chain->setCaption(TClassChain::Semester, QStringLiteral("Semester"));
+    // The chain filled the years from 1998/1999; the compensation windows list them from
+    // 2005/2006 only, standing on the first.
+    Chain->cmbThakad->clear();
     FillThakadComboFirst(Chain->cmbThakad, 2005);
     layout->addWidget(Chain);
     row_ = new QHBoxLayout;

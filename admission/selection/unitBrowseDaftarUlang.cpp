@@ -30,6 +30,15 @@ QStringList reregisteredHeaders()
 }
 constexpr int ReregisteredRankCol = 11;
 
+// The empty list hides the accepted programme code, the birth date and the school code as a
+// filled one does, and the rank too, which only a fill shows.
+void resetReregisteredGrid(TStringGrid *grid)
+{
+    grid->ResetGrid(reregisteredHeaders());
+    for (int col : {10, ReregisteredRankCol, 12, 13})
+        grid->setColWidth(col, 0);
+}
+
 QString reregisteredSnapshot()
 {
     return QStringLiteral("daftarulangcamaru.cds");
@@ -64,10 +73,7 @@ TfrmBrowseDaftarUlang::TfrmBrowseDaftarUlang(QWidget *parent) : QWidget(parent)
     layout->addWidget(Grid, 1);
     for (int col : {3, 8, 14})
         Grid->setColAlignment(col, Qt::AlignLeft | Qt::AlignVCenter);
-    const auto resetGrid = [this] {
-        Grid->ResetGrid(reregisteredHeaders());
-        Grid->setColWidth(ReregisteredRankCol, 0);
-    };
+    const auto resetGrid = [this] { resetReregisteredGrid(Grid); };
     resetGrid();
 
     onSignal(Bar->cmbKelompokStudi, &TColumnComboBox::chosen, this, [this, resetGrid] {
@@ -96,7 +102,7 @@ void TfrmBrowseDaftarUlang::cmbProgdiClick()
 
 void TfrmBrowseDaftarUlang::LoadReregisteredList()
 {
-    Grid->ResetGrid(reregisteredHeaders());
+    resetReregisteredGrid(Grid);
     StatementParams params = programmeParams(Bar, cmbProgdi);
     params.append({QStringLiteral("kelas"), cmbKelas->selectedText(0)});
     const Dataset rows =

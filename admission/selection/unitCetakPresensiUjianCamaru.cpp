@@ -88,9 +88,10 @@ void TfrmCetakPresensiUjianCamaru::LoadRoomApplicants()
 {
     Grids->ResetGrid(sheetHeaders());
     const Dataset rows = nativeRows(
-        QStringLiteral(" select f_camaru_id, f_nama, f_foto, f_noujian, f_nomorkwitansi, f_kelompokstudi  from t_camaru "
-                       "where (f_angkatan, f_kelompokstudi, f_lokasipendaftaran) = (:angkatan, :kelompokstudi, '2')  and "
-                       "f_noujian between :nomorawal AND :nomorakhir order by f_noujian "),
+        QStringLiteral(" select f_camaru_id, f_nama, f_securitytext, f_foto, f_noujian, f_nomorkwitansi, f_kelompokstudi, "
+                       "f_nomoridentitas, fn_jenisidentitas(f_jenisidentitas)  from t_camaru where (f_angkatan, "
+                       "f_kelompokstudi, f_lokasipendaftaran) = (:angkatan, :kelompokstudi, '2')  and f_noujian between "
+                       ":nomorawal AND :nomorakhir order by f_noujian "),
         {{QStringLiteral("angkatan"), sheet_.angkatan},
          {QStringLiteral("kelompokstudi"), sheet_.kelompok},
          {QStringLiteral("nomorawal"), sheet_.nomorAwal},

@@ -31,6 +31,15 @@ QStringList blkHeaders()
             QStringLiteral("PROGRAM STUDI")};
 }
 enum BlkCol { BlkCheck = 2, BlkProgdi = 18 };
+
+// The empty list keeps the columns the grid carries for the information dialog and the
+// lock flag hidden, as a filled one does.
+void resetBlkGrid(TStringGrid *grid)
+{
+    grid->ResetGrid(blkHeaders());
+    for (int col : {14, 15, 16, 17})
+        grid->setColWidth(col, 0);
+}
 } // namespace
 
 TfrmPenerimaanMhsBLK::TfrmPenerimaanMhsBLK(QWidget *parent) : QWidget(parent)
@@ -67,7 +76,7 @@ TfrmPenerimaanMhsBLK::TfrmPenerimaanMhsBLK(QWidget *parent) : QWidget(parent)
             ? QColor(Qt::green)
             : QColor();
     });
-    Grid->ResetGrid(blkHeaders());
+    resetBlkGrid(Grid);
     PopupMenu1 = new QMenu(this);
     QAction *place = PopupMenu1->addAction(QStringLiteral("Proses Penerimaan"));
     place->setObjectName(QStringLiteral("ProsesPenerimaan1"));
@@ -77,10 +86,10 @@ TfrmPenerimaanMhsBLK::TfrmPenerimaanMhsBLK(QWidget *parent) : QWidget(parent)
 
     onSignal(Bar->cmbKelompokStudi, &TColumnComboBox::chosen, this, [this] {
         fillProgrammes();
-        Grid->ResetGrid(blkHeaders());
+        resetBlkGrid(Grid);
     });
     onSignal(cmbProgdi, &TColumnComboBox::chosen, this, [this] {
-        Grid->ResetGrid(blkHeaders());
+        resetBlkGrid(Grid);
         edtRekap->setText(QStringLiteral("0"));
         QApplication::processEvents();
     });
@@ -138,8 +147,10 @@ void TfrmPenerimaanMhsBLK::LoadBlkReserveList()
          {QStringLiteral("kelompok"), Bar->kelompok()},
          {QStringLiteral("pilihan"), cmbProgdi->selectedText(3)}},
         fill);
-    if (!ok)
+    if (!ok) {
+        resetBlkGrid(Grid);
         return;
+    }
     int placed = 0;
     const QString shown = cmbProgdi->selectedText(2);
     for (int r = 1; r < Grid->RowCount(); ++r)

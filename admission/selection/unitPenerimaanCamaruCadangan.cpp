@@ -107,6 +107,15 @@ QStringList TAcceptanceByHand::headers() const
 void TAcceptanceByHand::resetGrid()
 {
     Grid->ResetGrid(headers());
+    hideCarriedColumns();
+}
+
+// The birth date, school code and school score ride along for the information dialog, and
+// the lock flag for the edits: none of them is shown, on an empty list or a filled one.
+void TAcceptanceByHand::hideCarriedColumns()
+{
+    for (int col : {14, 15, 16, int(Flag)})
+        Grid->setColWidth(col, 0);
 }
 
 void TAcceptanceByHand::LoadCandidates()
@@ -148,8 +157,10 @@ void TAcceptanceByHand::LoadCandidates()
     fill.checkColumn = Check;
     fill.flagColumn = Flag;
     fill.margin = 10;
-    if (!fillOdbc(Grid, headers(), sql, params, fill))
+    if (!fillOdbc(Grid, headers(), sql, params, fill)) {
+        hideCarriedColumns();
         return;
+    }
     if (reserve) {
         const QString pmb = cmbProgdi->selectedText(3);
         Grid->BeginUpdate();
@@ -166,8 +177,7 @@ void TAcceptanceByHand::LoadCandidates()
         }
         Grid->EndUpdate();
     }
-    for (int col : {14, 15, 16, int(Flag)})
-        Grid->setColWidth(col, 0);
+    hideCarriedColumns();
 }
 
 void TAcceptanceByHand::ShowCounts()

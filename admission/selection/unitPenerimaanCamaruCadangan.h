@@ -42,6 +42,7 @@ protected:
     virtual QString acceptedSuffix() const = 0;
     QStringList headers() const;
     void resetGrid();
+    void hideCarriedColumns();
     void withdraw(int row);
 
 private:

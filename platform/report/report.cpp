@@ -407,6 +407,10 @@ private:
             return Value::number(text.toDouble(), text);
         }
         case FieldType::Date: case FieldType::DateTime: {
+            // A date of 1899 is the empty date older rows and the zero date carry: it
+            // prints as no date, never as "30 Desember 1899".
+            if (f.asDateTime().date().year() == 1899)
+                return Value();
             Value v = Value::dateTime(f.asDateTime());
             v.text = f.asString();
             return v;

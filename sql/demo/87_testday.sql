@@ -68,3 +68,12 @@ select c.f_camaru_id, c.f_angkatan, c.f_kelompokstudi, c.f_nama, 'agus.setiawan@
  where c.f_nomorkwitansi = '100031' and c.f_kelompokstudi = 'R'
    and c.f_angkatan = (select f_angkatanpmb::text from t_utility)
 on conflict do nothing;
+
+-- The identity documents and security texts the attendance sheet's desk checks.
+update t_camaru c
+   set f_jenisidentitas = p.jenis, f_nomoridentitas = p.nomor, f_securitytext = p.rahasia
+  from (values ('100031', 'B', '3390010101050031', 'MERPATI-31'), ('100032', 'A', 'KP-2031-0032', 'KENARI-32'),
+               ('100033', 'B', '3390010101050033', 'CENDRAWASIH-33'), ('100035', 'C', 'SIM-0905-0035', 'JALAK-35'))
+         as p (kwitansi, jenis, nomor, rahasia)
+ where c.f_nomorkwitansi = p.kwitansi and c.f_kelompokstudi = 'R'
+   and c.f_angkatan = (select f_angkatanpmb::text from t_utility);

@@ -318,6 +318,41 @@ TEST_F(Windows, TheBlkTotalCountsTheReservesPlacedInTheShownProgramme)
     EXPECT_EQ(placements().at(0), QStringLiteral("1|PM|C|-|0"));
 }
 
+// The columns the lists carry for the information dialog and the lock flag (KODESMU,
+// TGLLAHIR, NILAISTTB, FLAG) stay hidden on the empty list the window opens with, after a
+// browse, and after a programme change empties the list again.
+TEST_F(Windows, TheCarriedColumnsStayHiddenOnAnEmptyListAndAFilledOne)
+{
+    camaru(1, "1", "'PM', '', ''", "90, null, null, 90", "'PM', 'C', null, 0");
+    rank();
+    const auto hidden = [](const TStringGrid *grid) {
+        QList<int> out;
+        for (int col : {14, 15, 16, 17})
+            if (grid->ColWidths(col) == 0)
+                out << col;
+        return out;
+    };
+    const QList<int> all{14, 15, 16, 17};
+
+    TfrmPenerimaanMhsCadangan reserve;
+    EXPECT_EQ(hidden(reserve.Grid), all) << "reserves, opened";
+    choose(reserve.cmbProgdi, 3, QStringLiteral("PM"));
+    reserve.LoadCandidates();
+    ASSERT_FALSE(reserve.Grid->IsEmptyList());
+    EXPECT_EQ(hidden(reserve.Grid), all) << "reserves, browsed";
+    choose(reserve.cmbProgdi, 3, QStringLiteral("KG"));
+    EXPECT_EQ(hidden(reserve.Grid), all) << "reserves, another programme";
+
+    TfrmPenerimaanMhsBLK blk;
+    EXPECT_EQ(hidden(blk.Grid), all) << "BLK, opened";
+    choose(blk.cmbProgdi, 1, QStringLiteral("BM"));
+    blk.LoadBlkReserveList();
+    ASSERT_FALSE(blk.Grid->IsEmptyList());
+    EXPECT_EQ(hidden(blk.Grid), all) << "BLK, browsed";
+    choose(blk.cmbProgdi, 1, QStringLiteral("BM"));
+    EXPECT_EQ(hidden(blk.Grid), all) << "BLK, programme chosen again";
+}
+
 // Each template prints its snapshot as text.
 TEST_F(Windows, TheTemplatesPrintTheirSnapshots)
 {

@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -181,6 +182,53 @@ TEST_F(WebRegistrations, PhotoImportReadsOnlyTheUploadFolder)
               hex(uploaded));
     QFile::remove(QStringLiteral("/tmp/upload/") + name);
     QFile::remove(outside);
+}
+
+// An upload is imported once: further runs leave the stored photo and the large objects
+// as they are; a new upload replaces the photo and its old large object goes.
+TEST_F(WebRegistrations, APhotoIsImportedOnceAndANewUploadReplacesIt)
+{
+    QDir().mkpath(QStringLiteral("/tmp/upload"));
+    QFile::setPermissions(QStringLiteral("/tmp/upload"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                             QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                             QFileDevice::ExeOther | QFileDevice::ReadGroup |
+                                                             QFileDevice::ExeGroup);
+    const QString path = QStringLiteral("/tmp/upload/once-%1.jpg").arg(QCoreApplication::applicationPid());
+    const auto upload = [&](const QByteArray &bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+        f.close();
+        f.setPermissions(f.permissions() | QFileDevice::ReadOther);
+    };
+    const auto objects = [] { return testdb::value(QStringLiteral("select count(*) from pg_largeobject_metadata")).toInt(); };
+    const auto stored = [] {
+        return testdb::value(QStringLiteral("select encode(lo_get(f_foto), 'hex') from web_registrasi where id = 2"));
+    };
+    const QByteArray first = imageBytes(QSize(8, 8), Qt::green, "JPG");
+    const QByteArray second = imageBytes(QSize(16, 12), Qt::red, "JPG");
+    upload(first);
+    testdb::exec(QStringLiteral("update web_registrasi set f_fotopath = '%1', f_fotoapproved = 'Y', f_foto = null "
+                                "where id = 2")
+                     .arg(QFileInfo(path).fileName()));
+    const int before = objects();
+    EXPECT_EQ(testdb::value(QStringLiteral("select fn_importfotoregistrasi()")), QStringLiteral("1"));
+    const QString oid = testdb::value(QStringLiteral("select f_foto from web_registrasi where id = 2"));
+    EXPECT_EQ(objects(), before + 1);
+    EXPECT_EQ(testdb::value(QStringLiteral("select fn_importfotoregistrasi()")), QStringLiteral("0"));
+    EXPECT_EQ(objects(), before + 1) << "a second run imports nothing again";
+    EXPECT_EQ(testdb::value(QStringLiteral("select f_foto from web_registrasi where id = 2")), oid);
+    EXPECT_EQ(stored(), hex(first));
+
+    upload(second);
+    EXPECT_EQ(testdb::value(QStringLiteral("select fn_importfotoregistrasi()")), QStringLiteral("1"));
+    EXPECT_EQ(stored(), hex(second));
+    EXPECT_EQ(objects(), before + 1) << "the new photo takes the old one's place";
+    EXPECT_EQ(testdb::value(QStringLiteral("select count(*) from pg_largeobject_metadata where oid = %1").arg(oid)),
+              QStringLiteral("0"))
+        << "the replaced photo is unlinked";
+    EXPECT_EQ(testdb::value(QStringLiteral("select fn_importfotoregistrasi()")), QStringLiteral("0"));
+    QFile::remove(path);
 }
 
 // The year's active registrations become applicants under their web ids, with their

@@ -67,6 +67,22 @@ TEST_F(Attendance, TheCalendarIsDatedNineteenWeeksAtOnceOrOneStartAtATime)
     EXPECT_EQ(testdb::value("select fn_mingguperkuliahan(901, '2025/2026', 1::smallint, '22/09/2011')"), "3");
 }
 
+TEST_F(Attendance, TheCompensationWindowsListTheYearsFrom2005OnceStandingOnTheFirst)
+{
+    TfrmKompensasi browse;
+    TfrmKompensasiCetak print;
+    for (QComboBox *years : {browse.Chain->cmbThakad, print.Chain->cmbThakad}) {
+        QStringList expected;
+        for (int y = 2005; y <= Now().date().year(); ++y)
+            expected << QStringLiteral("%1/%2").arg(y).arg(y + 1);
+        QStringList items;
+        for (int i = 0; i < years->count(); ++i)
+            items << years->itemText(i);
+        EXPECT_EQ(items, expected);
+        EXPECT_EQ(years->currentText(), QStringLiteral("2005/2006"));
+    }
+}
+
 TEST_F(Attendance, TheWeekIsBrowsedByNimAndPrintedByNameWithOnlyStudentsWhoHaveDaysInIt)
 {
     storeDay(9501, "2025-09-01", 1, "HHITTHH", 10); // ZAKI

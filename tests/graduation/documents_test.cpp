@@ -122,8 +122,8 @@ TEST_F(Graduation, AnEmptyGraduationDateShowsEmptyAndIsRefusedAsIsOneOf1899)
     EXPECT_EQ(testdb::value("select f_tgllulus from t_mahasiswa where f_mahasiswa_id = 9714"), "2024-02-29");
     EXPECT_EQ(w.Grid->Cells(8, findRow(w.Grid, 3, "G04")), "29 Februari 2024");
 
-    // The alumni dialog refuses nothing: an untouched empty date is stored as the
-    // placeholder and the list shows it as nothing.
+    // The alumni dialog refuses nothing: an untouched empty date is stored as no date,
+    // never as the 1899 placeholder, and the list shows it as nothing.
     modal.on<TfrmInputAlumni1>("TfrmInputAlumni1", [](TfrmInputAlumni1 &d) {
         EXPECT_TRUE(d.edtTglSTLS->isEmpty());
         d.edtNoSTLS->setText(QStringLiteral("ST-9"));
@@ -133,9 +133,9 @@ TEST_F(Graduation, AnEmptyGraduationDateShowsEmptyAndIsRefusedAsIsOneOf1899)
     TfrmInputAlumni a;
     browse(a);
     doubleClickRow(a.Grid, findRow(a.Grid, 2, "G03"), 2);
-    EXPECT_EQ(testdb::value("select f_nostls || ' ' || f_tglstls || ' ' || f_tgllahir from t_mahasiswa "
-                            "where f_mahasiswa_id = 9713"),
-              "ST-9 1899-12-30 1899-12-30");
+    EXPECT_EQ(testdb::value("select f_nostls || ' ' || coalesce(f_tglstls::text, 'NULL') || ' ' || "
+                            "coalesce(f_tgllahir::text, 'NULL') from t_mahasiswa where f_mahasiswa_id = 9713"),
+              "ST-9 NULL NULL");
     EXPECT_EQ(a.Grid->FixedCols(), 4) << "number, id, NIM and name stay in place";
     const int row = findRow(a.Grid, 2, "G03");
     EXPECT_EQ(a.Grid->Cells(10, row), "ST-9");
@@ -278,6 +278,54 @@ TEST_F(Graduation, TheReceiptListShowsTheGraduatesWithPhotosInItsOwnPreview)
     w.frReport1.saveToPdf(dir.filePath("terima.pdf"));
     const QString images = runProgram(QStringLiteral("pdfimages"), {QStringLiteral("-list"), dir.filePath("terima.pdf")});
     EXPECT_EQ(images.split(u'\n', Qt::SkipEmptyParts).size() - 2, 1) << images.toStdString();
+}
+
+// A date of 1899 is the empty date older rows carry: no print shows it, and a parent whose
+// age is unknown gets no "( th)" after the name.
+TEST_F(Graduation, NoPrintShowsThePlaceholderDateOrAnEmptyParentsAge)
+{
+    testdb::exec("update t_mahasiswa set f_tgllahir = '1899-12-30', f_tglstls = '1899-12-30', f_statusaktif = 'L',"
+                 " f_tgllulus = '2023-08-21',"
+                 " f_namaortu = 'IBU GADIS', f_tgllahirortu = '1899-12-30' where f_mahasiswa_id = 9714;"
+                 "update t_mahasiswa set f_namaortu = 'BAPAK GALANG', f_tgllahirortu = null where f_mahasiswa_id = 9711");
+    testdb::exec("insert into t_mahasiswa (f_mahasiswa_id, f_nim, f_nama, f_jurusan_id, f_progdi_id, f_angkatan,"
+                 " f_statusaktif, f_namaortu, f_tgllahirortu) values (9716, 'G06', 'GENTA', 901, 911, '2019', 'L',"
+                 " 'BAPAK GENTA', current_date - interval '50 years 2 months')");
+
+    TfrmBukuInduk book;
+    browse(book);
+    TfrmBukuIndukAlumni alumni;
+    alumni.filterBar->choose(QStringLiteral("901"), QStringLiteral("911"));
+    alumni.edtTglLulus1->setValue(QDate(2023, 8, 21));
+    alumni.edtTglLulus2->setValue(QDate(2023, 8, 21));
+    alumni.btnBrowse->click();
+    TfrmTandaTerimaIjazah receipt;
+    receipt.filterBar->choose(QStringLiteral("901"), QStringLiteral("911"));
+    receipt.cmbAngkatan->setCurrentText(QStringLiteral("2019"));
+    ASSERT_TRUE(receipt.btnBrowseClick());
+
+    const struct {
+        const char *print;
+        TfrReport &report;
+        const char *shows;
+    } prints[] = {{"master register", book.frReport1, "GADIS"},
+                  {"alumni register", alumni.frReport1, "GADIS"},
+                  {"diploma receipt", receipt.frReport1, "IBU GADIS"}};
+    for (const auto &p : prints) {
+        QString text;
+        for (int page = 0; page < p.report.prepared().pageCount(); ++page)
+            text += p.report.prepared().pageText(page) + u'\n';
+        EXPECT_TRUE(text.contains(QLatin1String(p.shows))) << p.print << "\n" << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("1899"))) << p.print << "\n" << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("127"))) << p.print << ": an age counted from 1899";
+    }
+    QString receiptText;
+    for (int page = 0; page < receipt.frReport1.prepared().pageCount(); ++page)
+        receiptText += receipt.frReport1.prepared().pageText(page) + u'\n';
+    EXPECT_FALSE(receiptText.contains(QStringLiteral("( th)"))) << receiptText.toStdString();
+    EXPECT_TRUE(receiptText.contains(QStringLiteral("BAPAK GALANG"))) << receiptText.toStdString();
+    EXPECT_FALSE(receiptText.contains(QStringLiteral("BAPAK GALANG ("))) << receiptText.toStdString();
+    EXPECT_TRUE(receiptText.contains(QStringLiteral("BAPAK GENTA (50 th)"))) << receiptText.toStdString();
 }
 
 } // namespace

@@ -49,13 +49,25 @@ TEST_F(Windows, TheBrowseListsOnlyTheReregistered)
     camaru(4, "1", "R00004", "'PM', 'A', 81, 2"); // dropped
     camaru(5, "1", "R00005", "'PM', 'B', 82, 1"); // another class
     TfrmBrowseDaftarUlang w;
+    // The accepted programme code, the rank, the birth date and the school code are hidden
+    // on the empty list; a fill shows the rank only.
+    const auto hidden = [&w] {
+        QList<int> out;
+        for (int col = 0; col < w.Grid->ColCount(); ++col)
+            if (w.Grid->ColWidths(col) == 0)
+                out << col;
+        return out;
+    };
+    EXPECT_EQ(hidden(), (QList<int>{1, 10, 11, 12, 13}));
     choose(w.cmbProgdi, 3, QStringLiteral("PM"));
     EXPECT_EQ(w.txtKapasitasPagi->text() + w.txtKapasitasSore->text() + w.txtKapasitasCadangan->text(),
               QStringLiteral("543"));
     w.btnBrowse->click();
     EXPECT_EQ(listed(w.Grid, 2), (QStringList{QStringLiteral("R00001"), QStringLiteral("R00002")}));
+    EXPECT_EQ(hidden(), (QList<int>{1, 10, 12, 13}));
     choose(w.cmbKelas, 0, QStringLiteral("B"));
     EXPECT_TRUE(listed(w.Grid, 2).isEmpty()); // a new class empties the list
+    EXPECT_EQ(hidden(), (QList<int>{1, 10, 11, 12, 13}));
     w.btnBrowse->click();
     EXPECT_EQ(listed(w.Grid, 2), QStringList{QStringLiteral("R00005")});
     ASSERT_TRUE(w.btnExportClick());

@@ -149,6 +149,8 @@ TEST_F(Attendance, TheSheetListsLocationTwoAndWritesEveryPhotoFile)
     applicant(14, "R", "2", "100014", "'000011'", "DEWI");   // outside the range
     applicant(15, "T", "2", "100015", "'000004'", "EKO");    // the other study group
     testdb::exec(QStringLiteral("update t_camaru set f_foto = lo_from_bytea(0, '\\x0102030405') where f_camaru_id = 11"));
+    testdb::exec(QStringLiteral("update t_camaru set f_securitytext = 'RAHASIA-ANDI', f_jenisidentitas = 'B', "
+                                "f_nomoridentitas = '3300000000000011' where f_camaru_id = 11"));
     QFile stale(PathFoto + QStringLiteral("camaru/12.jpg"));
     ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
     stale.write("an earlier photo");
@@ -170,12 +172,27 @@ TEST_F(Attendance, TheSheetListsLocationTwoAndWritesEveryPhotoFile)
         EXPECT_EQ(photo.readAll(), QByteArray::fromHex("0102030405"));
         EXPECT_EQ(QFileInfo(PathFoto + QStringLiteral("camaru/12.jpg")).size(), 0); // replaced by an empty file
 
+        // The snapshot carries the identity and the security text the desk checks.
+        Dataset snapshot;
+        snapshot.LoadFromFile(PathCds + QStringLiteral("dpmkujiancamaru.cds"));
+        ASSERT_EQ(snapshot.RecordCount(), 2);
+        snapshot.setRecNo(1); // ANDI, the second test number
+        const struct {
+            const char *field, *value;
+        } carried[] = {{"f_securitytext", "RAHASIA-ANDI"},
+                       {"f_nomoridentitas", "3300000000000011"},
+                       {"fn_jenisidentitas", "KTP"}};
+        for (const auto &c : carried)
+            EXPECT_EQ(snapshot.FieldByName(QLatin1String(c.field)).asString(), QLatin1String(c.value)) << c.field;
+
         EXPECT_EQ(d.reportFile(), withPhotos ? QStringLiteral("rptDPMKCamaru.frf") : QStringLiteral("rptDPMKCamaru_NonFoto.frf"));
         ASSERT_TRUE(d.btnCetakClick());
-        expectContains(preparedText(d.frReport1),
-                       {"DAFTAR HADIR PESERTA UJIAN TULIS", ": REKAYASA", ": 2031", ": A1 / GEDUNG A",
-                        ": 000001-000010", ": 04/08/2031 08:00 WIB", "000001 100012 BUDI", "000002 100011 ANDI",
-                        "JUMLAH PESERTA : 2"});
+        const QString printed = preparedText(d.frReport1);
+        expectContains(printed, {"DAFTAR HADIR PESERTA UJIAN TULIS", ": REKAYASA", ": 2031", ": A1 / GEDUNG A",
+                                 ": 000001-000010", ": 04/08/2031 08:00 WIB", "000001 100012 BUDI", "000002 100011 ANDI",
+                                 "KTP 3300000000000011", "JUMLAH PESERTA : 2"});
+        // The security text is a secret: no sheet prints it.
+        EXPECT_FALSE(printed.contains(QStringLiteral("RAHASIA"))) << printed.toStdString();
     });
     w.GridDblClickCell(1);
     w.cekbox->setChecked(false);

@@ -87,6 +87,9 @@ TEST_F(EditTranskrip, ADoubleClickShowsTheRowsLettersNewestFirstButNotOnTheLette
     scripts.on<TfrmHistoriTranskrip>(QStringLiteral("TfrmHistoriTranskrip"), [&](TfrmHistoriTranskrip &h) {
         EXPECT_EQ(h.windowTitle(), "Histori Perubahan Nilai");
         shown = gridRows(h.Grid, 1, 4);
+        // The letter column is shown, as wide as its header at least.
+        EXPECT_FALSE(h.Grid->isColumnHidden(1));
+        EXPECT_GT(h.Grid->ColWidths(1), 0);
     });
     doubleClickRow(w.Grid, 1, 3);
     EXPECT_EQ(shown, QStringList({"B|koreksi||01 Feb 2025 10:00", "C|EVALUASI||10 Jan 2025 08:00"}));
