@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QHash>
@@ -282,6 +283,9 @@ QRect screenRoom(QWidget *w)
     return screen ? screen->availableGeometry() : QRect();
 }
 
+// What a title bar takes beside the caption: the window's icon and its three buttons.
+constexpr int TitleBarExtra = 140;
+
 QSize frameExtra(QWidget *w)
 {
     const QSize extra = w->frameGeometry().size() - w->size();
@@ -293,6 +297,10 @@ void boundToRoom(QWidget *w, const QRect &room)
     if (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
         return;
     QSize size = w->size();
+    // The title bar shows the caption whole, beside the window system's icon and buttons.
+    QFont title = w->font();
+    title.setBold(true);
+    size.setWidth(std::max(size.width(), QFontMetrics(title).horizontalAdvance(w->windowTitle()) + TitleBarExtra));
     // A window that scrolls its content opens as large as the content wants.
     for (auto *body : w->findChildren<QWidget *>(QStringLiteral("ScrollBody")))
         if (body->window() == w) {

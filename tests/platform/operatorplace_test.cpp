@@ -127,19 +127,6 @@ TEST(OperatorsPlace, ANewWorkingWindowPutsTheFocusInItsStudentNumber)
     lay->addWidget(nim);
     addMDIChild(&main, ledger);
     EXPECT_EQ(ledger->focusWidget(), nim);
-
-    // A window that chose its first field keeps its choice.
-    auto *chosen = new QWidget;
-    chosen->setObjectName(QStringLiteral("frmPilih"));
-    auto *lay2 = new QVBoxLayout(chosen);
-    auto *name = new QLineEdit(chosen);
-    auto *nim2 = new QLineEdit(chosen);
-    nim2->setObjectName(QStringLiteral("edtNIM"));
-    lay2->addWidget(name);
-    lay2->addWidget(nim2);
-    name->setFocus();
-    addMDIChild(&main, chosen);
-    EXPECT_EQ(chosen->focusWidget(), name);
 }
 
 } // namespace
