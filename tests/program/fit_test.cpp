@@ -17,6 +17,7 @@
 #include "tests/support/testdb.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -39,16 +40,17 @@ protected:
             "insert into t_periodeaktif (f_programpendidikan, f_thakad, f_semester) values ('A', '2024/2025', 1),"
             "  ('B', '2024/2025', 1) on conflict (f_programpendidikan) do nothing;"
             "insert into t_fakultas (f_fakultas_id, f_kodefakultas, f_namafakultas) values"
-            "  (871, 'FL', 'FAKULTAS TEKNOLOGI INFORMASI DAN KOMUNIKASI') on conflict do nothing;"
+            "  (871, 'FL', 'FAKULTAS TEKNOLOGI INFORMASI') on conflict do nothing;"
             "insert into t_jurusan (f_jurusan_id, f_fakultas_id, f_kodejurusan, f_namajurusan, f_programpendidikan)"
-            "  values (871, 871, '71', 'TEKNIK ELEKTRO DAN TELEKOMUNIKASI', 'A') on conflict do nothing;"
+            "  values (871, 871, '71', 'TEKNIK ELEKTRO TELEKOMUNIKASI', 'A') on conflict do nothing;"
             "insert into t_progdi (f_progdi_id, f_kodeprogdi, f_namaprogdi, f_jurusan_id) values"
-            "  (871, 'TN', 'TEKNIK TELEKOMUNIKASI DAN NAVIGASI UDARA', 871) on conflict do nothing;"));
+            "  (871, 'TN', 'TEKNIK TELEKOMUNIKASI NAVIGASI', 871) on conflict do nothing;"));
     }
     void SetUp() override
     {
         registerProgramWindows();
         main = makeMainWindow();
+        testdb::connectDataModule();
         resetSession({.user = "admin", .computer = "test", .group = 3, .yearA = "2024/2025", .semesterA = 1,
                       .yearB = "2024/2025", .semesterB = 1});
         main->setGeometry(LaptopMainWindow);
@@ -76,8 +78,18 @@ protected:
         if (!guard)
             return;
         check(w, visible, what);
-        if (w->isWindow())
+        if (w->isWindow()) {
+            // The window system's title bar shows the caption whole beside its buttons.
+            QFont title = w->font();
+            title.setBold(true);
+            const int need = QFontMetrics(title).horizontalAdvance(w->windowTitle()) + 120;
+            if (need > w->width())
+                faults << command + QLatin1Char(' ') + what + QStringLiteral(": its title bar cuts \"%1\" (needs %2 px, has %3)")
+                                                              .arg(w->windowTitle())
+                                                              .arg(need)
+                                                              .arg(w->width());
             w->close();
+        }
     }
 
     // The window as it stands, then each other page of its tab widgets.
@@ -132,6 +144,15 @@ TEST_F(WindowsFitTheLaptop, EveryCommandsWindowShowsItsControlsWholeOnTheScreen)
         if (cmd.kind == OpenKind::Mdi) {
             if (QMdiSubWindow *sub = area->activeSubWindow(); sub && sub->widget()) {
                 QWidget *w = sub->widget();
+                // A child that cannot be maximised shows its caption in its own title bar.
+                if (!sub->isMaximized()) {
+                    const int need = sub->fontMetrics().horizontalAdvance(sub->windowTitle()) + 90;
+                    if (need > sub->width())
+                        faults << command + QStringLiteral(" window: its title bar cuts \"%1\" (needs %2 px, has %3)")
+                                                .arg(sub->windowTitle())
+                                                .arg(need)
+                                                .arg(sub->width());
+                }
                 const QRect viewport(area->viewport()->mapToGlobal(QPoint(0, 0)), area->viewport()->size());
                 check(w, viewport, QStringLiteral("window"));
                 // A list window's dialog of a new record.

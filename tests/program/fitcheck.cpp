@@ -165,7 +165,8 @@ QString elided(const QWidget *w)
         const QString text = plain(b->text());
         if (text.isEmpty())
             return {};
-        const int need = widestLine(fm, text) + 2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b) / 2 + 4;
+        // The label is drawn inside the button's frame.
+        const int need = widestLine(fm, text) + 2 * b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
         return need > b->width() + Slack ? tooNarrow(text, need, b->width()) : QString();
     }
     if (auto *g = qobject_cast<const QGroupBox *>(w)) {
@@ -185,27 +186,31 @@ QString elided(const QWidget *w)
         return need > e->width() + Slack ? tooNarrow(e->text(), need, e->width()) : QString();
     }
     if (auto *c = qobject_cast<const TColumnComboBox *>(w)) {
-        // Every visible column holds its longest text, and the closed box shows the
-        // chosen item's columns whole.
+        // Every visible column holds its longest text in the drop-down, and the closed
+        // box shows the chosen item's columns whole, the last one in the rest of the box.
         const QFontMetrics list = c->view()->fontMetrics();
-        int sum = 0;
+        int last = -1;
         for (int col = 0; col < c->columnCount(); ++col) {
             if (c->columnWidth(col) == 0)
                 continue;
-            sum += c->columnWidth(col);
+            last = col;
             for (int i = 0; i < c->count(); ++i) {
                 const QString text = c->columnText(i, col);
                 const int need = std::max(fm.horizontalAdvance(text), list.horizontalAdvance(text)) + 6;
-                if (need > c->columnWidth(col) + Slack)
-                    return QStringLiteral("column %1 ").arg(col) + tooNarrow(text, need, c->columnWidth(col));
+                if (need > c->shownColumnWidth(col) + Slack)
+                    return QStringLiteral("column %1 ").arg(col) + tooNarrow(text, need, c->shownColumnWidth(col));
             }
         }
+        if (c->currentIndex() < 0 || last < 0)
+            return {};
+        int sum = fm.horizontalAdvance(c->columnText(c->currentIndex(), last)) + 6;
+        for (int col = 0; col < last; ++col)
+            sum += c->shownColumnWidth(col);
         QStyleOptionComboBox opt;
         opt.initFrom(c);
         const int field = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c).width();
-        if (c->currentIndex() >= 0 && sum > field + Slack)
-            return QStringLiteral("shows its columns in %1 px of the %2 they need").arg(field).arg(sum);
-        return {};
+        return sum > field + Slack ? QStringLiteral("shows its chosen item in %1 px of the %2 it needs").arg(field).arg(sum)
+                                   : QString();
     }
     if (auto *c = qobject_cast<const QComboBox *>(w)) {
         const QString text = c->currentText();
@@ -230,7 +235,9 @@ QStringList fitFaults(QWidget *window, const QRect &visible)
 {
     QStringList faults;
     const QRect screen = visible.intersected(LaptopScreen);
-    if (window->isWindow() && !LaptopScreen.contains(window->frameGeometry())) {
+    // A live screen shown maximised or full screen takes the screen by design.
+    if (window->isWindow() && !(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
+        !LaptopScreen.contains(window->frameGeometry())) {
         const QRect frame = window->frameGeometry();
         faults << QStringLiteral("%1 is larger than the screen or placed off it (%2,%3 %4x%5)")
                       .arg(nameOf(window))

@@ -46,6 +46,7 @@ protected:
     {
         registerProgramWindows();
         main = makeMainWindow();
+        testdb::connectDataModule();
         resetSession({.user = "admin", .computer = "test", .yearA = "2025/2026", .semesterA = 1});
         main->show();
     }
