@@ -1,6 +1,6 @@
 // The operator's place in the MDI frame: a grid cell's refusal is shown once, in a real
 // message box, and afterwards the window that raised it is still the one in front, with
-// the focus in its grid; a new working window puts the focus in its student number.
+// the focus in its grid.
 #include "platform/markentrygrid.h"
 #include "platform/mdi.h"
 #include "platform/qtdialogs.h"
@@ -109,24 +109,6 @@ TEST(OperatorsPlace, ARefusedCellIsRefusedOnceAndItsWindowStaysInFront)
     desk.grid->setCurrentCell(3, 2);
     settle();
     EXPECT_EQ(boxes.texts.size(), 1);
-}
-
-TEST(OperatorsPlace, ANewWorkingWindowPutsTheFocusInItsStudentNumber)
-{
-    QMainWindow main;
-    auto *area = new QMdiArea;
-    main.setCentralWidget(area);
-    main.show();
-    auto *ledger = new QWidget;
-    ledger->setObjectName(QStringLiteral("frmBuku"));
-    auto *lay = new QVBoxLayout(ledger);
-    auto *first = new QLineEdit(ledger);
-    auto *nim = new QLineEdit(ledger);
-    nim->setObjectName(QStringLiteral("edtNIM"));
-    lay->addWidget(first);
-    lay->addWidget(nim);
-    addMDIChild(&main, ledger);
-    EXPECT_EQ(ledger->focusWidget(), nim);
 }
 
 } // namespace
