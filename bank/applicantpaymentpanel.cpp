@@ -7,6 +7,7 @@
 #include "database/textroutines.h"
 #include "database/transaction.h"
 #include "platform/handlers.h"
+#include "platform/scrollbody.h"
 #include "platform/widgets.h"
 
 #include <QFormLayout>
@@ -14,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -274,7 +276,8 @@ void TApplicantPaymentPanel::EnterInstalment()
 
 QPushButton *addPanelAndClose(QWidget *window, QVBoxLayout *layout, TApplicantPaymentPanel *panel)
 {
-    layout->addWidget(panel, 1);
+    // The panel scrolls where the screen is lower than it; "Tutup" stays in view.
+    layout->addWidget(makeScrollBody(panel, window), 1);
     auto *buttons = new QHBoxLayout;
     QPushButton *close = makeButton(window, "btnTutup", QStringLiteral("&Tutup"));
     buttons->addStretch();

@@ -162,6 +162,8 @@ void TLedgerWindow::buildLayout(const std::function<void(QHBoxLayout *)> &button
     side->setContentsMargins(0, 0, 0, 0);
     side->addWidget(GridInformasi, 1);
     side->addWidget(fotoMhs, 0, Qt::AlignHCenter);
+    // The information rows scroll where the window is low; the photo stays in view.
+    GridInformasi->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     panelInformasi->setFixedWidth(320);
 
     auto *body = new QHBoxLayout;

@@ -72,11 +72,14 @@ TfrmDefaultTarifMhs::TfrmDefaultTarifMhs(QWidget *parent) : QWidget(parent)
 
 void TfrmDefaultTarifMhs::clearGrid()
 {
+    cekAll->setChecked(false);
     Grid->ResetGrid(Headers);
 }
 
 void TfrmDefaultTarifMhs::FillBillingStudents()
 {
+    // Every row comes back unticked, and so does the box that ticks them all.
+    cekAll->setChecked(false);
     GridFill fill;
     fill.idField = QStringLiteral("f_mahasiswa_id");
     fill.fields = {{QStringLiteral("f_nim"), 3}, {QStringLiteral("f_nama"), 4},

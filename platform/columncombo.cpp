@@ -115,6 +115,7 @@ void TColumnComboBox::applyColumns()
 
 void TColumnComboBox::clearItems()
 {
+    longest_.clear();
     items_->removeRows(0, items_->rowCount());
     setCurrentIndex(-1);
     updateMark();
@@ -127,7 +128,12 @@ void TColumnComboBox::addRow(const QStringList &texts)
         items_->setColumnCount(cols);
     QList<QStandardItem *> row;
     row.reserve(cols);
+    if (longest_.size() < cols)
+        longest_.resize(cols, 0);
+    const QFontMetrics fm = fontMetrics();
     for (int c = 0; c < cols; ++c) {
+        if (!texts.value(c).isEmpty())
+            longest_[c] = std::max(longest_[c], fm.horizontalAdvance(texts.value(c)) + 2 * kTextPadding + 2);
         auto *it = new QStandardItem(texts.value(c));
         it->setEditable(false);
         if (c < columns_.size())
@@ -189,11 +195,22 @@ void TColumnComboBox::updateMark()
     update();
 }
 
+int TColumnComboBox::shownColumnWidth(int col) const
+{
+    if (col < 0 || col >= columns_.size() || columns_[col].width == 0)
+        return 0;
+    return std::max(columns_[col].width, longest_.value(col));
+}
+
 void TColumnComboBox::showPopup()
 {
     int width = 0;
-    for (const ComboColumn &c : columns_)
-        width += c.width;
+    for (int c = 0; c < columns_.size(); ++c) {
+        if (const int w = shownColumnWidth(c)) {
+            popup_->header()->resizeSection(c, w);
+            width += w;
+        }
+    }
     width = std::max({width + 4, dropDownWidth_, this->width()});
     popup_->setMinimumWidth(width);
     QComboBox::showPopup();
@@ -203,9 +220,17 @@ QSize TColumnComboBox::sizeHint() const
 {
     QSize s = QComboBox::sizeHint();
     int width = 0;
-    for (const ComboColumn &c : columns_)
-        width += c.width;
+    for (int c = 0; c < columns_.size(); ++c)
+        width += shownColumnWidth(c);
     return QSize(std::max(s.width(), width + 24), s.height());
+}
+
+// A layout with little room squeezes the box rather than push its neighbours off the
+// window: the drop-down still shows every column whole.
+QSize TColumnComboBox::minimumSizeHint() const
+{
+    const QSize s = QComboBox::minimumSizeHint();
+    return QSize(std::min(s.width(), fontMetrics().horizontalAdvance(QString(8, QLatin1Char('W'))) + 24), s.height());
 }
 
 void TColumnComboBox::paintEvent(QPaintEvent *)
@@ -222,13 +247,19 @@ void TColumnComboBox::paintEvent(QPaintEvent *)
         return;
     QRect area = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
     painter.setClipRect(area);
+    int last = -1;
+    for (int c = 0; c < columns_.size(); ++c)
+        if (columns_[c].width > 0)
+            last = c;
     int x = area.left();
     for (int c = 0; c < columns_.size() && x < area.right(); ++c) {
         if (columns_[c].width == 0)
             continue;
-        const QRect cell(x + kTextPadding, area.top(), columns_[c].width - 2 * kTextPadding, area.height());
+        // The last column has the rest of the box.
+        const int width = c == last ? std::max(shownColumnWidth(c), area.right() + 1 - x) : shownColumnWidth(c);
+        const QRect cell(x + kTextPadding, area.top(), width - 2 * kTextPadding, area.height());
         painter.drawText(cell, int(columns_[c].alignment | Qt::AlignVCenter), columnText(item, c));
-        x += columns_[c].width;
+        x += width;
     }
 }
 

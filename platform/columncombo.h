@@ -1,8 +1,11 @@
 #pragma once
 // A drop-down list whose items have several columns (key, code, name ...). A column of
 // width 0 is hidden: screens keep database keys there and read them with columnText.
-// The closed box shows the chosen item's visible columns side by side; the drop-down
-// shows every visible column at the given drop-down width.
+// The closed box shows the chosen item's visible columns side by side, the last one in
+// the rest of the box; the drop-down shows every visible column at the given drop-down
+// width. A visible column is never shown narrower than its longest text, whatever width
+// the screen gave it, and the box may be squeezed by its layout (the columns then show
+// whole in the drop-down).
 
 #include <QComboBox>
 #include <QList>
@@ -50,6 +53,9 @@ public:
     int selectByKey(const QString &key) { return selectByColumn(0, key); }
     int selectByColumn(int col, const QString &text);
 
+    // A visible column as the box and the drop-down show it: its width, or its longest
+    // text's where that is wider; 0 for a hidden column.
+    int shownColumnWidth(int col) const;
     int DropDownWidth() const { return dropDownWidth_; }
     void setDropDownWidth(int width) { dropDownWidth_ = width; }
 
@@ -60,6 +66,7 @@ public:
 
     void showPopup() override;
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 Q_SIGNALS:
     // The chosen item changed, by the operator or by the program.
@@ -77,6 +84,7 @@ private:
     QStandardItemModel *items_;
     QTreeView *popup_;
     QList<ComboColumn> columns_;
+    QList<int> longest_; // per column, the widest text's width with its padding
     int dropDownWidth_ = 0;
     bool marking_ = false;
     bool red_ = false;

@@ -1,6 +1,7 @@
 #include "platform/markentrygrid.h"
 
 #include "database/dialogs.h"
+#include "platform/mdi.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -145,6 +146,7 @@ void TMarkEntryGrid::beginCellEdit(const QModelIndex &index)
 {
     oldText_ = index.data(Qt::EditRole).toString();
     lastAccepted_ = false;
+    refused_.reset();
 }
 
 bool TMarkEntryGrid::commitCellEdit(const QModelIndex &index, const QString &text)
@@ -155,10 +157,20 @@ bool TMarkEntryGrid::commitCellEdit(const QModelIndex &index, const QString &tex
         lastAccepted_ = true;
         return true;
     }
+    // A refusal's message takes the focus from the cell's editor, and the editor's losing
+    // it commits the same text a second time (during the message or when the operator
+    // leaves the cell): that is the edit already refused, and it is refused once.
+    if (committing_ || refused_ == text)
+        return false;
+    committing_ = true;
     setCell(col, row, text);
     const bool ok = !validate_ || runGuarded([&] { return validate_(col, row, oldText_, text); });
-    if (!ok)
+    committing_ = false;
+    if (!ok) {
         setCell(col, row, oldText_);
+        refused_ = text;
+        holdOperatorsPlace(this);
+    }
     lastAccepted_ = ok;
     return ok;
 }
@@ -168,6 +180,10 @@ void TMarkEntryGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEdit
     TStringGrid::closeEditor(editor, hint);
     const bool enter = enterPending_;
     enterPending_ = false;
+    // The editor that had the focus is gone: the focus stays in this grid, not in the next
+    // control of the chain, which may belong to another window.
+    if (refused_)
+        holdOperatorsPlace(this);
     if (enter && lastAccepted_ && moveAfterEnter_)
         moveAfterEnter();
 }

@@ -2,14 +2,17 @@
 
 #include <QDialog>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QHash>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QVariant>
 
 #include <cmath>
@@ -167,6 +170,21 @@ bool IsMDIChildOpen(QWidget *main, const QString &name)
     return findMDIChild(main, name) != nullptr;
 }
 
+namespace {
+// Where the operator types first in a new working window: the control the window gave
+// the focus to itself, else its student number (the windows that work on one student
+// start from it), else the window.
+QWidget *firstField(QWidget *window)
+{
+    if (QWidget *chosen = window->focusWidget(); chosen && chosen != window)
+        return chosen;
+    for (auto *nim : window->findChildren<QLineEdit *>(QStringLiteral("edtNIM")))
+        if (nim->isVisibleTo(window) && nim->isEnabled() && !nim->isReadOnly())
+            return nim;
+    return window;
+}
+} // namespace
+
 QMdiSubWindow *addMDIChild(QWidget *main, QWidget *window)
 {
     QMdiArea *area = mdiAreaOf(main);
@@ -181,8 +199,23 @@ QMdiSubWindow *addMDIChild(QWidget *main, QWidget *window)
     sub->showMaximized();
     area->setActiveSubWindow(sub);
     window->show();
-    window->setFocus();
+    firstField(window)->setFocus();
     return sub;
+}
+
+void holdOperatorsPlace(QWidget *control)
+{
+    const auto hold = [](QWidget *w) {
+        for (QWidget *p = w->parentWidget(); p; p = p->parentWidget())
+            if (auto *sub = qobject_cast<QMdiSubWindow *>(p)) {
+                if (QMdiArea *area = sub->mdiArea(); area && area->activeSubWindow() != sub)
+                    area->setActiveSubWindow(sub);
+                break;
+            }
+        w->setFocus(Qt::OtherFocusReason);
+    };
+    hold(control);
+    QTimer::singleShot(0, control, [control, hold] { hold(control); });
 }
 
 void tileMDIChildren(QMdiArea *area)
@@ -241,17 +274,79 @@ OpenedWindow openMDIChild(QWidget *main, const QString &name,
     return {w, true};
 }
 
-void centreOnScreen(QWidget *w)
+namespace {
+// The room of the screen a window's frame may take, and what the frame adds to the window
+// (before it is shown the window system has not said: a title bar's height is assumed).
+QRect screenRoom(QWidget *w)
 {
     QScreen *screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// What a title bar takes beside the caption: the window's icon and its three buttons.
+constexpr int TitleBarExtra = 140;
+
+QSize frameExtra(QWidget *w)
+{
+    const QSize extra = w->frameGeometry().size() - w->size();
+    return w->isVisible() || !extra.isEmpty() ? extra : QSize(0, 32);
+}
+
+void boundToRoom(QWidget *w, const QRect &room)
+{
+    if (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
+    QSize size = w->size();
+    // The title bar shows the caption whole, beside the window system's icon and buttons.
+    QFont title = w->font();
+    title.setBold(true);
+    size.setWidth(std::max(size.width(), QFontMetrics(title).horizontalAdvance(w->windowTitle()) + TitleBarExtra));
+    // A window that scrolls its content opens as large as the content wants.
+    for (auto *body : w->findChildren<QWidget *>(QStringLiteral("ScrollBody")))
+        if (body->window() == w) {
+            size = size.expandedTo(w->sizeHint());
+            break;
+        }
+    size = size.boundedTo(room.size() - frameExtra(w));
+    if (size != w->size())
+        w->resize(size);
+}
+
+void moveIntoRoom(QWidget *w, const QRect &room)
+{
+    const QRect frame(w->pos(), w->size() + frameExtra(w));
+    const int x = std::max(room.left(), std::min(frame.left(), room.right() + 1 - frame.width()));
+    const int y = std::max(room.top(), std::min(frame.top(), room.bottom() + 1 - frame.height()));
+    if (QPoint(x, y) != frame.topLeft())
+        w->move(x, y);
+}
+} // namespace
+
+void centreOnScreen(QWidget *w)
+{
+    const QRect avail = screenRoom(w);
+    if (avail.isEmpty())
         return;
     // A window not sized by its maker takes its layout's size before it is placed.
     if (!w->testAttribute(Qt::WA_Resized))
         w->adjustSize();
-    const QRect avail = screen->availableGeometry();
-    const QSize size = w->frameGeometry().size();
+    boundToRoom(w, avail);
+    const QSize size = w->size() + frameExtra(w);
     w->move(avail.center() - QPoint(size.width() / 2, size.height() / 2));
+    moveIntoRoom(w, avail);
+}
+
+void fitToScreen(QWidget *w)
+{
+    const QRect avail = screenRoom(w);
+    if (avail.isEmpty() || !w->isWindow())
+        return;
+    if (!w->testAttribute(Qt::WA_Resized)) {
+        centreOnScreen(w);
+        return;
+    }
+    boundToRoom(w, avail);
+    moveIntoRoom(w, avail);
 }
 
 void setModalRunner(ModalRunner runner)
@@ -276,6 +371,7 @@ int runModal(QWidget *w)
         return 0;
     QPointer<QWidget> guard(w);
     int result = 0;
+    fitToScreen(w);
     if (g_runner) {
         result = g_runner(w);
     } else if (auto *dlg = qobject_cast<QDialog *>(w)) {

@@ -107,9 +107,21 @@ QMdiSubWindow *addMDIChild(QWidget *main, QWidget *window);
 // overlaps its neighbours but stays inside the area.
 void tileMDIChildren(QMdiArea *area);
 
+// The control whose window raised a message keeps the operator's place: its MDI child is
+// the active one again and the control has the focus, now and once the events of the
+// closing message have run (Qt hands the focus of a control that goes away, a grid cell's
+// editor, to the next control of the chain, which may belong to another child).
+void holdOperatorsPlace(QWidget *control);
+
 // --- dialogs ---------------------------------------------------------------------------
 
+// Sizes a window not sized by its maker to its layout, bounds it to the room the screen
+// has for it (its title bar included) and centres it there.
 void centreOnScreen(QWidget *w);
+// A window about to be shown is never larger than that room and lies inside it; one that
+// scrolls its content (platform/scrollbody.h) grows to show it whole where the room allows.
+// Modal windows get this when they are run.
+void fitToScreen(QWidget *w);
 // Shows a dialog modally and frees it afterwards; returns its result (QDialog's result,
 // or 0 for a plain window). The window must not be used after the call.
 int showModalAndFree(QWidget *w);

@@ -1,6 +1,7 @@
 #include "platform/recorddialog.h"
 
 #include "platform/mdi.h"
+#include "platform/scrollbody.h"
 
 #include "database/dataset.h"
 #include "database/dialogs.h"
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 const QString TRecordDialog::RecordGone =
@@ -35,9 +37,15 @@ TRecordDialog::TRecordDialog(const RecordKey &key, QWidget *parent)
     buttons->addStretch();
     buttons->addWidget(btnSimpan_);
     buttons->addWidget(btnTutup_);
+    // The fields scroll where the screen is lower than the dialog; the buttons stay in view.
+    auto *fields = new QWidget;
+    fields->setObjectName(QStringLiteral("RecordFields"));
+    auto *fieldsLayout = new QVBoxLayout(fields);
+    fieldsLayout->setContentsMargins(0, 0, 0, 0);
+    fieldsLayout->addLayout(form_);
+    fieldsLayout->addStretch();
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(form_);
-    layout->addStretch();
+    layout->addWidget(makeScrollBody(fields, this), 1);
     layout->addLayout(buttons);
 
     connect(btnSimpan_, &QPushButton::clicked, this, &TRecordDialog::save);

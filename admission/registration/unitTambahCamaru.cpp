@@ -7,6 +7,7 @@
 #include "database/statements.h"
 #include "platform/columncombo.h"
 #include "platform/handlers.h"
+#include "platform/scrollbody.h"
 #include "platform/widgets.h"
 #include "reference/registration.h"
 #include "selectors/unitLibrary.h"
@@ -152,6 +153,8 @@ TfrmTambahCamaru::TfrmTambahCamaru(TfrmEditCamaru *browse)
     buttons->addStretch();
     buttons->addWidget(btnBatal);
     outer->addLayout(buttons);
+    // Taller than a laptop's screen: the fields scroll, the buttons stay in view.
+    scrollAboveButtons(outer);
 
     onSignal(lblKodeTempat, &QLineEdit::textChanged, this,
              [this] { showCodeName(lblKodeTempat, txtKodeTempat, "fn_namatempat"); });

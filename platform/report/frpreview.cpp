@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -274,14 +275,20 @@ void TfrPreview::exportAs(ExportFormat format)
 {
     if (!report_)
         return;
-    static const QMap<ExportFormat, QString> filters = {
-        {ExportFormat::Pdf, QStringLiteral("PDF (*.pdf)")}, {ExportFormat::Xlsx, QStringLiteral("Excel (*.xlsx)")},
-        {ExportFormat::Xls, QStringLiteral("Excel 97 (*.xls)")}, {ExportFormat::Csv, QStringLiteral("CSV (*.csv)")},
-        {ExportFormat::Html, QStringLiteral("HTML (*.html)")}, {ExportFormat::Rtf, QStringLiteral("RTF (*.rtf)")}};
-    const QString path =
-        dialogs().saveFile(QStringLiteral("Ekspor"), ProgramFolder() + QStringLiteral("export/"), filters.value(format));
+    static const QMap<ExportFormat, std::pair<QString, QString>> formats = {
+        {ExportFormat::Pdf, {QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf")}},
+        {ExportFormat::Xlsx, {QStringLiteral("Excel (*.xlsx)"), QStringLiteral("xlsx")}},
+        {ExportFormat::Xls, {QStringLiteral("Excel 97 (*.xls)"), QStringLiteral("xls")}},
+        {ExportFormat::Csv, {QStringLiteral("CSV (*.csv)"), QStringLiteral("csv")}},
+        {ExportFormat::Html, {QStringLiteral("HTML (*.html)"), QStringLiteral("html")}},
+        {ExportFormat::Rtf, {QStringLiteral("RTF (*.rtf)"), QStringLiteral("rtf")}}};
+    const auto &[filter, extension] = formats[format];
+    QString path = dialogs().saveFile(QStringLiteral("Ekspor"), ProgramFolder() + QStringLiteral("export/"), filter);
     if (path.isEmpty())
         return;
+    // A bare name gets the format's extension, so the file opens in the program it is for.
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QLatin1Char('.') + extension;
     try {
         report_->exportTo(format, path);
     } catch (const TarveloError &e) {

@@ -5,6 +5,8 @@
 #include "platform/report/reportprint.h"
 
 #include <QDir>
+#include <QKeyEvent>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -13,6 +15,7 @@
 namespace {
 QString g_printFolder;
 int g_printJobs = 0;
+int g_printNumber = 0; // the number of the folder's last print file
 
 // The preview in a window of its own, freed when closed.
 class PreviewWindow : public QWidget {
@@ -31,7 +34,32 @@ public:
         resize(900, 700);
     }
     TfrPreview *preview;
+
+protected:
+    // Esc closes the preview window, as its "Tutup" does.
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+            close();
+            return;
+        }
+        QWidget::keyPressEvent(e);
+    }
 };
+
+// The next job's file: "print-<n>.pdf", n counting the jobs since the folder was set and
+// passing over the numbers a file of the folder has, so the prints of an earlier run (or
+// of another program printing to the same folder) are never overwritten.
+QString nextPrintFile()
+{
+    const QDir folder(g_printFolder);
+    QString path;
+    for (++g_printNumber;; ++g_printNumber) {
+        path = folder.filePath(QStringLiteral("print-%1.pdf").arg(g_printNumber));
+        if (!QFileInfo::exists(path))
+            return path;
+    }
+}
 } // namespace
 
 TfrPreview *TfrReport::ShowPreparedReport(QWidget *parent)
@@ -60,7 +88,7 @@ bool TfrReport::PrintPreparedReport(int copies, bool showDialog, QWidget *parent
         ++g_printJobs;
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QDir(g_printFolder).filePath(QStringLiteral("print-%1.pdf").arg(g_printJobs)));
+        printer.setOutputFileName(nextPrintFile());
         report::printReport(*this, printer, copies);
         return true;
     }
@@ -94,6 +122,7 @@ void TfrReport::setPrintToFolder(const QString &folder)
 {
     g_printFolder = folder;
     g_printJobs = 0;
+    g_printNumber = 0;
 }
 
 QString TfrReport::printToFolder() { return g_printFolder; }

@@ -30,8 +30,9 @@ public:
     void setPreview(TfrPreview *preview) { preview_ = preview; }
     TfrPreview *preview() const { return preview_; }
 
-    // Every print job goes to a PDF file in this folder ("print-<n>.pdf") instead of a
-    // printer: for tests, and for workstations that print through files.
+    // Every print job goes to a PDF file in this folder ("print-<n>.pdf", n the first
+    // number after the last job's that no file of the folder has) instead of a printer:
+    // for tests, and for workstations that print through files.
     static void setPrintToFolder(const QString &folder);
     static QString printToFolder();
     static int printJobCount(); // jobs written to the folder since it was set

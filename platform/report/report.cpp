@@ -700,11 +700,15 @@ private:
             }
             items << std::move(it);
         }
-        // Frames of the band's other objects follow a stretched neighbour down.
+        // The framed cells that reach the band's bottom in the template close the row
+        // together: they follow the tallest stretched cell down, a cell that stretched
+        // less than it (fewer lines) as much as one that did not stretch.
         if (h > b.height + 0.001)
-            for (PageItem &it : items)
-                if (it.kind == PageItem::Text && it.frame.any() && std::abs(it.rect.bottom() - b.height) < 0.01)
+            for (qsizetype i = 0; i < items.size() && i < b.objects.size(); ++i) {
+                PageItem &it = items[i];
+                if (it.kind == PageItem::Text && it.frame.any() && std::abs(b.objects[i].rect.bottom() - b.height) < 0.01)
                     it.rect.setBottom(h);
+            }
         if (height)
             *height = h;
         return items;

@@ -51,16 +51,17 @@ TEST_F(GridXls, RefusesWhatASheetCannotHoldAndAnUnwritablePath)
     EXPECT_FALSE(QFile::exists(path));
 }
 
-TEST(ExportRoot, HomeByDefaultElseTheWorkstationSetting)
+TEST(ExportRoot, TheProgramsExportFolderByDefaultElseTheWorkstationSetting)
 {
     TempProgramFolder folder;
-    EXPECT_EQ(ExportRoot(), QDir::homePath());
-    EXPECT_EQ(ExportRootFile("a.xls"), QDir(QDir::homePath()).filePath("a.xls"));
+    // Where the report preview proposes its exports too.
+    EXPECT_EQ(ExportRoot(), QDir::cleanPath(folder.path("export")));
+    EXPECT_EQ(ExportRootFile("a.xls"), QDir::cleanPath(folder.path("export/a.xls")));
 
     folder.write("library/setting.ini", "[export]\nExportRoot=/srv/ekspor\n");
     EXPECT_EQ(ExportRootFile("a.xls"), "/srv/ekspor/a.xls");
-    folder.write("library/setting.ini", "[export]\nExportRoot=export\n");
-    EXPECT_EQ(ExportRoot(), QDir::cleanPath(folder.path("export")));
+    folder.write("library/setting.ini", "[export]\nExportRoot=\n");
+    EXPECT_EQ(ExportRoot(), QDir::homePath());
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -75,6 +76,31 @@ TEST(DirectPrint, OneJobPerRecordInALoop)
     ASSERT_EQ(TfrReport::printJobCount(), 2);
     EXPECT_TRUE(rt::pdfText(folder.job(1)).startsWith(QStringLiteral("000101\nANDI\n")));
     EXPECT_TRUE(rt::pdfText(folder.job(2)).startsWith(QStringLiteral("000102\nBUDI O'NEIL\n")));
+}
+
+TEST(DirectPrint, ThePrintFolderKeepsTheFilesOfEarlierRuns)
+{
+    PrintFolder folder;
+    // An earlier run's prints lie in the folder.
+    for (int n : {1, 2}) {
+        QFile earlier(folder.job(n));
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier");
+    }
+    Dataset ds = rt::students();
+    TfrReport r;
+    loadList(r, ds);
+    r.PrepareReport();
+    EXPECT_TRUE(r.PrintPreparedReport(1, false));
+    EXPECT_TRUE(r.PrintPreparedReport(1, false));
+    EXPECT_EQ(TfrReport::printJobCount(), 2);
+    for (int n : {1, 2}) {
+        QFile earlier(folder.job(n));
+        ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+        EXPECT_EQ(earlier.readAll(), QByteArray("earlier")) << n;
+    }
+    EXPECT_EQ(rt::pdfPages(folder.job(3)), r.prepared().pageCount());
+    EXPECT_EQ(rt::pdfPages(folder.job(4)), r.prepared().pageCount());
 }
 
 TEST(Preview, NavigatesZoomsAndFinds)
@@ -163,6 +189,50 @@ TEST(Preview, ExportsThroughTheSaveDialog)
     // The dialog starts in the program's export folder.
     EXPECT_EQ(testDialogs().fileFolders,
               QStringList({ProgramFolder() + QStringLiteral("export/"), ProgramFolder() + QStringLiteral("export/")}));
+}
+
+TEST(Preview, AnExportUnderABareNameGetsItsFormatsExtension)
+{
+    Dataset ds = rt::students();
+    TfrReport r;
+    loadList(r, ds);
+    r.PrepareReport();
+    TfrPreview preview;
+    r.setPreview(&preview);
+    r.ShowPreparedReport();
+    const std::pair<ExportFormat, const char *> cases[] = {
+        {ExportFormat::Pdf, "pdf"},   {ExportFormat::Xlsx, "xlsx"}, {ExportFormat::Xls, "xls"},
+        {ExportFormat::Csv, "csv"},   {ExportFormat::Html, "html"}, {ExportFormat::Rtf, "rtf"}};
+    for (const auto &[format, extension] : cases) {
+        const QString bare = rt::tempPath(QStringLiteral("tanpa-akhiran-") + QLatin1String(extension));
+        testDialogs().reset();
+        testDialogs().fileAnswers.push_back(bare);
+        preview.exportAs(format);
+        EXPECT_TRUE(QFile::exists(bare + QLatin1Char('.') + QLatin1String(extension))) << extension;
+        EXPECT_FALSE(QFile::exists(bare)) << extension;
+    }
+    // A name with an extension of its own keeps it.
+    const QString named = rt::tempPath(QStringLiteral("daftar.txt"));
+    testDialogs().fileAnswers.push_back(named);
+    preview.exportAs(ExportFormat::Csv);
+    EXPECT_TRUE(QFile::exists(named));
+}
+
+TEST(Preview, APreviewWindowOfItsOwnClosesOnEsc)
+{
+    Dataset ds = rt::students();
+    TfrReport r;
+    loadList(r, ds);
+    QPointer<TfrPreview> preview = r.ShowReport();
+    ASSERT_TRUE(preview);
+    QPointer<QWidget> window = preview->window();
+    ASSERT_NE(window.data(), preview.data());
+    QApplication::processEvents();
+    // Esc wherever the focus is in the window: on the page or on the preview itself.
+    QTest::keyClick(preview->findChild<QWidget *>(QStringLiteral("PreviewPage")), Qt::Key_Escape);
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull() || !window->isVisible());
 }
 
 TEST(Preview, APlainClickOnEksporOpensItsFormats)
