@@ -59,8 +59,8 @@ int main(int argc, char **argv)
         q->setSQL(QStringLiteral(
             "create table if not exists %1 as "
             "select g as f_mahasiswa_id, lpad(g::text, 10, '0') as f_nim, 'MAHASISWA NOMOR ' || g as f_nama, "
-            " 'SEMARANG' as f_tempatlahir, date '2000-01-01' + (g % 3000) as f_tanggallahir, "
-            " 'JL. PAHLAWAN NO. ' || (g % 200) || ' RT 0' || (g % 9) as f_alamat, 'KOTA SEMARANG' as f_kota, "
+            " 'KARSAPURA' as f_tempatlahir, date '2000-01-01' + (g % 3000) as f_tanggallahir, "
+            " 'JL. WIYATA RAYA NO. ' || (g % 200) || ' RT 0' || (g % 9) as f_alamat, 'KOTA KARSAPURA' as f_kota, "
             " (g % 8 + 1)::smallint as f_semester, round((2 + (g % 200) / 100.0)::numeric, 2) as f_ipk, "
             " (1500000 + g % 1000 * 1000)::numeric(14,2) as f_jumlah, g % 5 <> 0 as f_aktif, "
             " timestamp '2025-08-17 10:00' + g * interval '1 minute' as f_tanggalupdate "

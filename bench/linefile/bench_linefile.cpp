@@ -118,8 +118,8 @@ int main(int argc, char **argv)
             LineFileWriter w(LineFileFormat::bankFile(u'|'), bankFile);
             for (int i = 1; i <= kBankLines; ++i) {
                 const QString n = nim(i);
-                w.addRecord({QString::number(i), n, nama(i), QStringLiteral("JL. PAHLAWAN NO. %1|RT 0%2").arg(i % 200).arg(i % 9),
-                             QStringLiteral("KOTA SEMARANG"), QStringLiteral("20250817"), QStringLiteral("20251231"),
+                w.addRecord({QString::number(i), n, nama(i), QStringLiteral("JL. WIYATA RAYA NO. %1|RT 0%2").arg(i % 200).arg(i % 9),
+                             QStringLiteral("KOTA KARSAPURA"), QStringLiteral("20250817"), QStringLiteral("20251231"),
                              Money::fromRupiah(jumlah(i)).digits(), QStringLiteral("TAGIHAN SEMESTER GANJIL 2025/2026"),
                              QStringLiteral("8") + n});
             }

@@ -253,7 +253,7 @@ TEST_F(WebRegistrations, DetailShowsEveryBiodataColumn)
         "update web_registrasi set f_jalurmasuk = (select max(f_kode) from k_jalurmasuk), f_kodettl = '3374',"
         "  f_namakotalahir = 'KARSAPURA KOTA', f_agama = (select max(f_kode) from k_agama),"
         "  f_jeniskelamin = (select max(f_kode) from k_jeniskelamin),"
-        "  f_golongandarah = (select max(f_kode) from k_golongandarah), f_alamat = 'JL. PAHLAWAN', f_kodert = '003',"
+        "  f_golongandarah = (select max(f_kode) from k_golongandarah), f_alamat = 'JL. WIYATA RAYA', f_kodert = '003',"
         "  f_koderw = '007', f_kodepos = '50241', f_norumah = '12A', f_teleponarea = '024', f_telepon = '8311',"
         "  f_hp = '0812', f_kodetempat = '3322', f_namasekolahasal = 'SMAN 1', f_kodesmu = '3374001',"
         "  jurusan = (select max(f_kode) from k_jurusansmu), f_nilaisttb = 8.25, f_jumlahsttb = 49,"

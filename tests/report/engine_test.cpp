@@ -150,8 +150,8 @@ TEST(ReportEngine, RaisedOrdinalSuffixInARichMemo)
     ASSERT_TRUE(memo);
     EXPECT_FALSE(r.FindRichMemo(QStringLiteral("memoTidakAda")));
     const QString arial = QStringLiteral("Arial");
-    memo.append(QStringLiteral("SEMARANG, 14 Agustus 2000 / "), arial, 9, false);
-    memo.append(QStringLiteral("SEMARANG, August 14"), arial, 9, true);
+    memo.append(QStringLiteral("KARSAPURA, 14 Agustus 2000 / "), arial, 9, false);
+    memo.append(QStringLiteral("KARSAPURA, August 14"), arial, 9, true);
     memo.append(QStringLiteral("th "), arial, 9, true, 3); // 60 twips
     memo.append(QStringLiteral(" ,2000"), arial, 9, true, 0);
     r.FindRichMemo(QStringLiteral("memoTglLulus")).append(QStringLiteral("[not an expression]"), arial, 9, false);
@@ -174,7 +174,7 @@ TEST(ReportEngine, RaisedOrdinalSuffixInARichMemo)
     EXPECT_DOUBLE_EQ(places[1].baseline, places[0].baseline);
     EXPECT_NEAR(places[2].x, places[1].x + places[1].width, 1e-9); // runs follow each other
     const QString text = rt::pdfText(pdf);
-    EXPECT_TRUE(text.contains(QStringLiteral("SEMARANG, 14 Agustus 2000 / SEMARANG, August 14"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("KARSAPURA, 14 Agustus 2000 / KARSAPURA, August 14"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Fixed [not an expression]"))) << text.toStdString();
 }
 
