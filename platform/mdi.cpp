@@ -331,7 +331,9 @@ void centreOnScreen(QWidget *w)
     if (!w->testAttribute(Qt::WA_Resized))
         w->adjustSize();
     boundToRoom(w, avail);
-    const QSize size = w->size() + frameExtra(w);
+    // Centred on the frame the window system has given it so far; only a window too tall
+    // for the room with a title bar is moved further, so that its title bar stays on it.
+    const QSize size = w->frameGeometry().size();
     w->move(avail.center() - QPoint(size.width() / 2, size.height() / 2));
     moveIntoRoom(w, avail);
 }
@@ -339,7 +341,8 @@ void centreOnScreen(QWidget *w)
 void fitToScreen(QWidget *w)
 {
     const QRect avail = screenRoom(w);
-    if (avail.isEmpty() || !w->isWindow())
+    // A maximised window takes the screen as it is.
+    if (avail.isEmpty() || !w->isWindow() || (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         return;
     if (!w->testAttribute(Qt::WA_Resized)) {
         centreOnScreen(w);

@@ -279,7 +279,7 @@ TEST_F(Register, AnUnchangedSaveChangesOnlyTheAuditColumnsAndWritesTheRowBack)
     TfrmMahasiswa w;
     choose(w, "901", "911", "2024");
     // Found by a search from another programme: the edit keeps the student's own.
-    w.edtNIM->setText(QStringLiteral("U.91"));
+    w.edtNIM->setText(QStringLiteral("U91"));
     w.btnBrowse->click();
     for (int id : {9001, 9003}) {
         const QString nim = testdb::value(QStringLiteral("select f_nim from t_mahasiswa where f_mahasiswa_id = %1").arg(id));
