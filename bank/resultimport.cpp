@@ -1,5 +1,6 @@
 #include "bank/resultimport.h"
 
+#include "database/callrun.h"
 #include "database/dialogs.h"
 #include "database/errors.h"
 #include "database/statements.h"
@@ -10,9 +11,13 @@
 #include "platform/widgets.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
+
+#include <map>
+#include <vector>
 
 TResultFileImport::TResultFileImport(QWidget *window, QVBoxLayout *layout, QWidget *covered)
     : window_(window), covered_(covered)
@@ -76,17 +81,49 @@ ImportReport TResultFileImport::importLines(const QString &path, const QString &
     showLists(true);
     memo->setPlainText(file.lines.join(u'\n'));
 
+    // Every line goes to the database, an empty one as empty text (never as NULL): one
+    // call per line, sent ahead of the answers, so a long file costs the server's work and
+    // not one round trip per line. A line the server refuses is kept with its error and
+    // the lines after it go on in a run of their own, as when each line was sent alone.
+    const int count = int(file.lines.size());
+    std::vector<QString> answers(static_cast<size_t>(count));
+    std::map<int, DatabaseError> failed;
+    QElapsedTimer shownSince;
+    shownSince.start();
+    for (int next = 0; next < count;) {
+        const int first = next;
+        NativeCallRun calls(statement, [&](int call, const QString &answer) { answers[size_t(first + call)] = answer; });
+        try {
+            for (; next < count; ++next) {
+                const QString &line = file.lines[next];
+                calls.send({{QStringLiteral("data"), line.isNull() ? QStringLiteral("") : line}});
+                if (shownSince.elapsed() >= 100) {
+                    // The connection takes no other statement while calls are out.
+                    calls.finish();
+                    memoProses->setText(line);
+                    QApplication::processEvents();
+                    shownSince.restart();
+                }
+            }
+            calls.finish();
+        } catch (const DatabaseError &e) {
+            if (calls.refusedCall() < 0)
+                throw;
+            next = first + calls.refusedCall();
+            failed.emplace(next, e);
+            ++next;
+        }
+    }
+
     ImportRun run;
     run.mode = ImportRun::PerLine;
-    run.skipEmptyLines = false; // every line goes to the database, an empty one too
+    run.skipEmptyLines = false; // every line went to the database
     int passed = 0;
-    lastReport = run.run(file, [&](int, const QString &line) {
-        memoProses->setText(line);
-        QApplication::processEvents();
-        // An empty line goes as empty text, never as NULL. One statement per line; its
-        // answer says what became of the line.
-        const QString answer =
-            nativeValue(statement, {{QStringLiteral("data"), line.isNull() ? QStringLiteral("") : line}});
+    lastReport = run.run(file, [&](int line, const QString &) {
+        // The answer says what became of the line.
+        if (const auto refused = failed.find(line - 1); refused != failed.end())
+            throw refused->second;
+        const QString &answer = answers[size_t(line - 1)];
         if (passedOver(answer))
             ++passed;
         else if (!answer.isEmpty())
