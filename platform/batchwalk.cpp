@@ -58,6 +58,16 @@ int walkRows(TStringGrid &grid, const BatchWalk &walk, const std::function<void(
     return walkRows(grid, walk, perRow, progressSink());
 }
 
+namespace {
+// A row the walk takes: ticked (when the walk has a check column) and, where asked, with
+// its record id.
+bool takesRow(TStringGrid &grid, const BatchWalk &walk, int r)
+{
+    return (walk.checkColumn < 0 || grid.GetCheckBoxState(walk.checkColumn, r))
+        && (!walk.requireId || !grid.Cells(1, r).isEmpty());
+}
+} // namespace
+
 int walkRows(TStringGrid &grid, const BatchWalk &walk, const std::function<void(int row)> &perRow,
              ProgressSink &progress)
 {
@@ -70,8 +80,7 @@ int walkRows(TStringGrid &grid, const BatchWalk &walk, const std::function<void(
         if (!guard.gridAlive() || r >= grid.RowCount())
             break;
         progress.step(walk.waitText);
-        const bool take = (walk.checkColumn < 0 || grid.GetCheckBoxState(walk.checkColumn, r))
-            && (!walk.requireId || !grid.Cells(1, r).isEmpty());
+        const bool take = takesRow(grid, walk, r);
         if (take) {
             if (walk.followRow)
                 grid.setCurrentCell(std::max(grid.Col(), 0), r);
@@ -106,8 +115,7 @@ int walkCalls(TStringGrid &grid, const BatchWalk &walk, const RowCall &call, Pro
         if (!guard.gridAlive() || r >= grid.RowCount())
             break;
         progress.step(walk.waitText);
-        const bool take = (walk.checkColumn < 0 || grid.GetCheckBoxState(walk.checkColumn, r))
-            && (!walk.requireId || !grid.Cells(1, r).isEmpty());
+        const bool take = takesRow(grid, walk, r);
         if (take) {
             if (walk.followRow)
                 grid.setCurrentCell(std::max(grid.Col(), 0), r);

@@ -47,19 +47,6 @@ create table if not exists t_keuangancamaru (
   unique (f_camaru_id, f_kode)
 );
 
--- The lines billed at the bank: the billing key is the applicant's receipt number followed
--- by the bill code, one bill in the year (receipt numbers are unique per year), so a line
--- whose applicant has no receipt number has no key and is not billed there.
-create or replace view v_keuangancamaru as
-select k.f_keuangancamaru_id, k.f_camaru_id, c.f_nama, c.f_nomorkwitansi, c.f_noujian, c.f_angkatan,
-       c.f_kelompokstudi, c.f_jalurmasuk, c.f_lokasipendaftaran, c.f_progditerima, c.f_kelas, c.f_progdi_id,
-       k.f_kode, t.f_komponen, t.f_nama as f_namajeniskeuangan, k.f_nilaisaldo, k.f_jumlahbayar,
-       k.f_tanggalbayar, k.f_statuslunas, k.f_lokasibayar
-  from t_keuangancamaru k
-  join t_camaru c on c.f_camaru_id = k.f_camaru_id
-  join k_tagihancamaru t on t.f_kode = k.f_kode
- where coalesce(c.f_nomorkwitansi, '') <> '';
-
 -- Every line as the payment windows read them (a desk pays a line with or without a key).
 create or replace view v_keuangancamaru_bayar as
 select k.f_keuangancamaru_id, k.f_camaru_id, c.f_nama, c.f_nomorkwitansi, c.f_noujian, c.f_angkatan,
@@ -69,6 +56,12 @@ select k.f_keuangancamaru_id, k.f_camaru_id, c.f_nama, c.f_nomorkwitansi, c.f_no
   from t_keuangancamaru k
   join t_camaru c on c.f_camaru_id = k.f_camaru_id
   join k_tagihancamaru t on t.f_kode = k.f_kode;
+
+-- The lines billed at the bank: the billing key is the applicant's receipt number followed
+-- by the bill code, one bill in the year (receipt numbers are unique per year), so a line
+-- whose applicant has no receipt number has no key and is not billed there.
+create or replace view v_keuangancamaru as
+select * from v_keuangancamaru_bayar where coalesce(f_nomorkwitansi, '') <> '';
 
 create or replace function fn_totaltagihancamaru(camaru_id integer) returns numeric
 language sql stable as $$
