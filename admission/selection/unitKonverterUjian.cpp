@@ -1,6 +1,7 @@
 #include "admission/selection/unitKonverterUjian.h"
 
 #include "admission/selection/selectionbar.h"
+#include "database/callrun.h"
 #include "database/dialogs.h"
 #include "database/errors.h"
 #include "database/loginstate.h"
@@ -8,18 +9,21 @@
 #include "database/statements.h"
 #include "platform/columncombo.h"
 #include "platform/handlers.h"
-#include "platform/importrun.h"
+#include "platform/linefile.h"
 #include "platform/mdi.h"
+#include "platform/progress.h"
 #include "platform/scanlines.h"
 #include "platform/stringgrid.h"
 #include "platform/unitMessage.h"
 #include "platform/widgets.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <exception>
+#include <vector>
 
 namespace {
 constexpr int Questions = 100;
@@ -79,48 +83,68 @@ void TfrmKonverterUjian::LoadTestResults()
 QStringList TfrmKonverterUjian::ImportAnswerSheets(const QString &path)
 {
     const LineFile file = LineFile::read(path);
-    ImportRun run;
-    run.mode = ImportRun::PerLine;
-    run.skipEmptyLines = false; // the database answers for every line, an empty one too
-    run.waitText = QStringLiteral("Sedang Import Jawaban VOVU ...");
-    run.progressMax = int(QFileInfo(path).size() / 128);
     const StatementParams selection = {{QStringLiteral("angkatan"), Bar->angkatan()},
                                        {QStringLiteral("kelompok"), Bar->kelompok()},
                                        {QStringLiteral("lokasidaftar"), Bar->lokasi()}};
-    // A database error ends the import and reaches the error box; the refusals collected
-    // so far are not shown.
-    struct Stopped {};
-    std::exception_ptr failure;
-    ImportReport report;
-    try {
-        report = run.run(file, [&](int number, const QString &line) {
-            // A cut line would be scored as unanswered boxes, and a NUL would cut it where
-            // it is sent: neither goes to the database.
-            const QString fault = scanLineFault(line, number, AnswerLineLength);
-            if (!fault.isEmpty())
-                throw TarveloError(fault);
-            StatementParams p = selection;
-            p.append({QStringLiteral("baris"), line});
-            QString refusal;
-            try {
-                refusal = nativeValue(
-                    QStringLiteral("select fn_konversijawabancamaru(:angkatan, :kelompok, :baris, :lokasidaftar)"), p);
-            } catch (const DatabaseError &) {
-                failure = std::current_exception();
-                throw Stopped{};
-            }
-            if (!refusal.isEmpty())
-                throw TarveloError(refusal);
-        });
-    } catch (const Stopped &) {
-        std::rethrow_exception(failure);
+    // Each line's refusal, empty for a line taken. The database answers for every line, an
+    // empty one too; the calls go ahead of their answers. A database error ends the import
+    // (no line after it is sent) and reaches the error box; the refusals collected so far
+    // are not shown.
+    const int count = int(file.lines.size());
+    QStringList refusals;
+    refusals.resize(count);
+    std::vector<int> lineOfCall;
+    lineOfCall.reserve(static_cast<size_t>(count));
+    NativeCallRun calls(
+        QStringLiteral("select fn_konversijawabancamaru(:angkatan, :kelompok, :baris, :lokasidaftar)"),
+        [&](int call, const QString &answer) { refusals[lineOfCall[static_cast<size_t>(call)]] = answer; });
+    ProgressSink &progress = progressSink();
+    // The hourglass and the status bar's progress last as long as the import, however it ends.
+    struct Shown {
+        ProgressSink &progress;
+        Shown(ProgressSink &p, int max) : progress(p)
+        {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            progress.start(max);
+        }
+        ~Shown()
+        {
+            progress.finish();
+            QApplication::restoreOverrideCursor();
+        }
+    } shown(progress, int(QFileInfo(path).size() / 128));
+    QElapsedTimer sinceScreen;
+    sinceScreen.start();
+    for (int i = 0; i < count; ++i) {
+        progress.step(QStringLiteral("Sedang Import Jawaban VOVU ..."));
+        const QString &line = file.lines[i];
+        // A cut line would be scored as unanswered boxes, and a NUL would cut it where it
+        // is sent: neither goes to the database.
+        if (const QString fault = scanLineFault(line, i + 1, AnswerLineLength); !fault.isEmpty()) {
+            refusals[i] = fault;
+            continue;
+        }
+        StatementParams p = selection;
+        p.append({QStringLiteral("baris"), line});
+        lineOfCall.push_back(i);
+        calls.send(p);
+        if (sinceScreen.elapsed() >= 100) {
+            // The connection takes no other statement while calls are out.
+            calls.finish();
+            QApplication::processEvents();
+            sinceScreen.restart();
+        }
     }
-    if (report.refusals.isEmpty())
-        return {};
+    calls.finish();
     // The list holds the refusal texts alone, one line each.
-    QStringList memo = {QStringLiteral("DAFTAR KESALAHAN SAAT IMPORT JAWABAN"), QString()};
-    for (const ImportRefusal &r : report.refusals)
-        memo.append(r.reason);
+    QStringList memo;
+    for (const QString &refusal : std::as_const(refusals))
+        if (!refusal.isEmpty())
+            memo.append(refusal);
+    if (memo.isEmpty())
+        return {};
+    memo.prepend(QString());
+    memo.prepend(QStringLiteral("DAFTAR KESALAHAN SAAT IMPORT JAWABAN"));
     return memo;
 }
 
