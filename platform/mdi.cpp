@@ -332,11 +332,14 @@ void centreOnScreen(QWidget *w)
     // A window not sized by its maker takes its layout's size before it is placed.
     // A scroll body's size follows its content, which its window's layout (not shown yet,
     // so not told) has to ask again.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    for (auto *body : w->findChildren<QWidget *>(QStringLiteral("ScrollBody")))
-        body->updateGeometry();
-    for (QLayout *l : w->findChildren<QLayout *>())
-        l->invalidate();
+    const auto bodies = w->findChildren<QWidget *>(QStringLiteral("ScrollBody"));
+    if (!bodies.isEmpty() && !(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        for (QWidget *body : bodies)
+            body->updateGeometry();
+        for (QLayout *l : w->findChildren<QLayout *>())
+            l->invalidate();
+    }
     if (!w->testAttribute(Qt::WA_Resized))
         w->adjustSize();
     boundToRoom(w, avail);
