@@ -66,8 +66,8 @@ TfrmSP::TfrmSP(QWidget *parent, int level, bool printList) : QWidget(parent), le
     cmbSemester = filterBar->cmbSemester;
     btnBrowse = makeButton(this, "btnBrowse", QStringLiteral("&Browse"));
     btnKeluar = makeButton(this, "btnKeluar", QStringLiteral("&Keluar"));
-    filterBar->row()->addWidget(btnBrowse);
-    filterBar->row()->addWidget(btnKeluar);
+    // The buttons have a row of their own under the list: the selectors' row keeps its room
+    // for the department's and programme's names.
     layout->addWidget(filterBar);
     Grid = new TStringGrid(this);
     Grid->setRowSelect(true);
@@ -78,6 +78,11 @@ TfrmSP::TfrmSP(QWidget *parent, int level, bool printList) : QWidget(parent), le
         hint->setObjectName(QStringLiteral("lblHint"));
         layout->addWidget(hint);
     }
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(btnBrowse);
+    buttons->addStretch();
+    buttons->addWidget(btnKeluar);
+    layout->addLayout(buttons);
     clearGrid();
 
     onSignal(filterBar, &TAcademicFilterBar::changed, this, [this] { clearGrid(); });

@@ -6,11 +6,13 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QHash>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QCoreApplication>
 #include <QScreen>
 #include <QTimer>
 #include <QVariant>
@@ -328,6 +330,16 @@ void centreOnScreen(QWidget *w)
     if (avail.isEmpty())
         return;
     // A window not sized by its maker takes its layout's size before it is placed.
+    // A scroll body's size follows its content, which its window's layout (not shown yet,
+    // so not told) has to ask again.
+    const auto bodies = w->findChildren<QWidget *>(QStringLiteral("ScrollBody"));
+    if (!bodies.isEmpty() && !(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        for (QWidget *body : bodies)
+            body->updateGeometry();
+        for (QLayout *l : w->findChildren<QLayout *>())
+            l->invalidate();
+    }
     if (!w->testAttribute(Qt::WA_Resized))
         w->adjustSize();
     boundToRoom(w, avail);

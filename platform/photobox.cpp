@@ -17,7 +17,18 @@ TPhotoBox::TPhotoBox(QWidget *parent, const QString &name) : QLabel(parent)
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Sunken);
     setMinimumSize(90, 120);
-    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+}
+
+// The box's size is the one its window gives it, never the picture's: a layout places it
+// at that size beside its neighbours, and a picture shown scaled does not grow it.
+QSize TPhotoBox::sizeHint() const
+{
+    return minimumSize();
+}
+
+QSize TPhotoBox::minimumSizeHint() const
+{
+    return minimumSize();
 }
 
 void TPhotoBox::setBytes(const QByteArray &bytes)

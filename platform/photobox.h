@@ -31,6 +31,9 @@ public:
     // or when the dialog is cancelled. A file that cannot be written is reported.
     void copyToFile();
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 Q_SIGNALS:
     void doubleClicked();
 

@@ -1,6 +1,7 @@
 #include "platform/scrollbody.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -26,6 +27,21 @@ public:
         const int frame = 2 * frameWidth();
         const QSize content = widget()->sizeHint().expandedTo(widget()->minimumSizeHint());
         return QSize(content.width() + frame + verticalScrollBar()->sizeHint().width(), content.height() + frame);
+    }
+    // The content's fields are added after the body is made: a change of its layout is a
+    // change of the body's size, which the window's layout must hear of before it sizes
+    // the window.
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (o == widget() && e->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::eventFilter(o, e);
+    }
+    bool event(QEvent *e) override
+    {
+        if (e->type() == QEvent::Polish)
+            updateGeometry();
+        return QScrollArea::event(e);
     }
     // Narrower than its content it does not become: only the height gives way.
     QSize minimumSizeHint() const override
