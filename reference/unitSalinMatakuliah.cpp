@@ -69,11 +69,13 @@ TfrmSalinMatakuliah::TfrmSalinMatakuliah(QWidget *parent) : QWidget(parent)
     Button1 = makeButton(this, "Button1", QStringLiteral("&SALIN >>"));
     Grid1 = salinGrid(this, "Grid1");
     Grid2 = salinGrid(this, "Grid2");
-    layout->addWidget(Source, 0, 0);
-    layout->addWidget(Target, 0, 2);
-    layout->addWidget(Grid1, 1, 0);
-    layout->addWidget(Button1, 1, 1, Qt::AlignCenter);
-    layout->addWidget(Grid2, 1, 2);
+    // The two selections stand on rows of their own, each on the side of its list: side by
+    // side they leave their names no room on a laptop's screen.
+    layout->addWidget(Source, 0, 0, 1, 3, Qt::AlignLeft);
+    layout->addWidget(Target, 1, 0, 1, 3, Qt::AlignRight);
+    layout->addWidget(Grid1, 2, 0);
+    layout->addWidget(Button1, 2, 1, Qt::AlignCenter);
+    layout->addWidget(Grid2, 2, 2);
 
     LoadSource();
     LoadTarget();
