@@ -75,8 +75,8 @@ TEST(TemplateHeaders, EveryFixedHeaderTextFitsItsCell)
     ASSERT_GT(files.size(), 50);
     QStringList faults;
     for (const QString &file : files) {
-        const TemplateSpec spec = loadTemplate(file);
-        for (const BandSpec &band : spec.bands) {
+        const TemplateSpec layout = loadTemplate(file);
+        for (const BandSpec &band : layout.bands) {
             if (!isHeader(band.kind))
                 continue;
             for (const ObjectSpec &o : band.objects) {
