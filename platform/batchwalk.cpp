@@ -59,12 +59,15 @@ int walkRows(TStringGrid &grid, const BatchWalk &walk, const std::function<void(
 }
 
 namespace {
-// A row the walk takes: ticked (when the walk has a check column) and, where asked, with
-// its record id.
-bool takesRow(TStringGrid &grid, const BatchWalk &walk, int r)
+// Whether the walk takes the row: ticked (when the walk has a check column) and, where
+// asked, with its record id. A taken row becomes the current one when the walk follows it.
+bool takeRow(TStringGrid &grid, const BatchWalk &walk, int r)
 {
-    return (walk.checkColumn < 0 || grid.GetCheckBoxState(walk.checkColumn, r))
+    const bool take = (walk.checkColumn < 0 || grid.GetCheckBoxState(walk.checkColumn, r))
         && (!walk.requireId || !grid.Cells(1, r).isEmpty());
+    if (take && walk.followRow)
+        grid.setCurrentCell(std::max(grid.Col(), 0), r);
+    return take;
 }
 } // namespace
 
@@ -80,10 +83,7 @@ int walkRows(TStringGrid &grid, const BatchWalk &walk, const std::function<void(
         if (!guard.gridAlive() || r >= grid.RowCount())
             break;
         progress.step(walk.waitText);
-        const bool take = takesRow(grid, walk, r);
-        if (take) {
-            if (walk.followRow)
-                grid.setCurrentCell(std::max(grid.Col(), 0), r);
+        if (takeRow(grid, walk, r)) {
             perRow(r);
             ++done;
         }
@@ -115,10 +115,7 @@ int walkCalls(TStringGrid &grid, const BatchWalk &walk, const RowCall &call, Pro
         if (!guard.gridAlive() || r >= grid.RowCount())
             break;
         progress.step(walk.waitText);
-        const bool take = takesRow(grid, walk, r);
-        if (take) {
-            if (walk.followRow)
-                grid.setCurrentCell(std::max(grid.Col(), 0), r);
+        if (takeRow(grid, walk, r)) {
             rowOfCall.push_back(r);
             run.send(call.params(r));
         }
