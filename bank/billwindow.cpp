@@ -8,7 +8,6 @@
 #include "platform/widgets.h"
 #include "selectors/unitLibrary.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,16 +15,6 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-BankWaitCursor::BankWaitCursor()
-{
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-}
-
-BankWaitCursor::~BankWaitCursor()
-{
-    QApplication::restoreOverrideCursor();
-}
 
 BillWindowTop addBillWindowTop(QWidget *window, QVBoxLayout *layout, int days, const QString &paymentButton)
 {

@@ -1,9 +1,10 @@
 #pragma once
-// What the bill windows of the bank library share: the hourglass over a database call,
-// the top of the generator and track-bill windows, and the bill file dialog their
-// children are.
+// What the bill windows of the bank library share: the top of the generator and track-bill
+// windows, and the bill file dialog their children are (with the hourglass over their
+// database calls).
 
 #include "bank/paymentwindow.h"
+#include "platform/waitcursor.h"
 
 #include <QDialog>
 #include <QString>
@@ -15,13 +16,6 @@ class QVBoxLayout;
 class QWidget;
 class TAdmissionHeader;
 class TStringGrid;
-
-struct BankWaitCursor {
-    BankWaitCursor();
-    ~BankWaitCursor();
-    BankWaitCursor(const BankWaitCursor &) = delete;
-    BankWaitCursor &operator=(const BankWaitCursor &) = delete;
-};
 
 // The header (logo, title, institution), "ANGKATAN" (2011 to the server's year plus one,
 // the last chosen) with room beside it, the row of buttons, the hint and the group

@@ -84,7 +84,7 @@ StatementParams TFormAccountGenerator::listParams() const
 
 void TFormAccountGenerator::Browse()
 {
-    BankWaitCursor wait;
+    WaitCursor wait;
     GridFill fill;
     fill.idField = track_.idField;
     for (const auto &[field, column] : track_.columns)

@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/handlers.h"
 #include "platform/stringgrid.h"
+#include "platform/waitcursor.h"
 #include "platform/widgets.h"
 #include "platform/workbook.h"
 
@@ -43,10 +44,6 @@ QStringList statementNumberHeaders(int cols)
     return h;
 }
 
-struct StatementWaitCursor {
-    StatementWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~StatementWaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 } // namespace
 
@@ -179,7 +176,7 @@ TBankStatementImport::TBankStatementImport(QWidget *parent, StatementKind kind) 
 
 void TBankStatementImport::Browse()
 {
-    StatementWaitCursor wait;
+    WaitCursor wait;
     const bool byDate = cmbFilter->currentIndex() == 0;
     StatementParams p;
     if (byDate)
@@ -216,7 +213,7 @@ void TBankStatementImport::resetImportGrid()
 
 bool TBankStatementImport::LoadWorkbook(const QString &path)
 {
-    StatementWaitCursor wait;
+    WaitCursor wait;
     resetImportGrid();
     WorkbookRange range;
     // Whatever the reader throws on a file from outside, memory running out included, is

@@ -113,7 +113,7 @@ int TTrackBillWindow::amountColumn(const QString &header) const
 
 void TTrackBillWindow::FillTagihanGrid()
 {
-    BankWaitCursor wait;
+    WaitCursor wait;
     const int first = nameColumn();
     GridFill fill;
     fill.idField = QStringLiteral("f_mahasiswabaru_id");
@@ -182,7 +182,7 @@ void TTrackBillWindow::ThirdButton()
     if (!Confirm(track_.syncQuestion))
         return;
     {
-        BankWaitCursor wait;
+        WaitCursor wait;
         execNative(QStringLiteral("select %1(:angkatan, :tanggal1, :tanggal2)").arg(track_.syncFunction),
                    {{QStringLiteral("angkatan"), year()},
                     {QStringLiteral("tanggal1"), paymentWindow.fromText()},

@@ -108,7 +108,7 @@ void TfrmExportBankMandiri::CreateBillingNumbers()
 {
     if (Confirm(QStringLiteral("Sistem akan membuat daftar formulir baru sejumlah = ") + edtFormulir->text() +
                 QStringLiteral("?"))) {
-        BankWaitCursor wait;
+        WaitCursor wait;
         execNative(QStringLiteral("select fn_export_data_bankmandiri(:formulir)"),
                    {{QStringLiteral("formulir"), edtFormulir->text().trimmed()}});
     }

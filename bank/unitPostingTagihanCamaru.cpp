@@ -8,10 +8,10 @@
 #include "platform/handlers.h"
 #include "platform/mdi.h"
 #include "platform/stringgrid.h"
+#include "platform/waitcursor.h"
 #include "platform/widgets.h"
 #include "selectors/unitLibrary.h"
 
-#include <QApplication>
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -30,10 +30,6 @@ QStringList postingHeaders()
             QStringLiteral("PROGDI_ID")};
 }
 
-struct PostingWaitCursor {
-    PostingWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~PostingWaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 QDateEdit *postingDateEdit(QWidget *owner, const char *name, const QDate &date)
 {
@@ -127,7 +123,7 @@ StatementParams TfrmInputPostingTagihanCamaru::params() const
 
 void TfrmInputPostingTagihanCamaru::Browse()
 {
-    PostingWaitCursor wait;
+    WaitCursor wait;
     GridFill fill;
     fill.idField = QStringLiteral("f_camaru_id");
     fill.fields = {{QStringLiteral("f_nomorkwitansi"), 2}, {QStringLiteral("f_nama"), 3},
@@ -157,7 +153,7 @@ void TfrmInputPostingTagihanCamaru::Browse()
 void TfrmInputPostingTagihanCamaru::PostBills()
 {
     {
-        PostingWaitCursor wait;
+        WaitCursor wait;
         nativeValue(QStringLiteral("select fn_postingtagihancamaru(:angkatan, :kelompokstudi, :progditerima, "
                                    ":jalurmasuk, :lokasidaftar, :kelas)"),
                     params());
@@ -168,7 +164,7 @@ void TfrmInputPostingTagihanCamaru::PostBills()
 void TfrmInputPostingTagihanCamaru::DeleteBills()
 {
     {
-        PostingWaitCursor wait;
+        WaitCursor wait;
         nativeValue(QStringLiteral("select fn_deletetagihancamaru(:angkatan, :kelompokstudi, :progditerima, "
                                    ":jalurmasuk, :lokasidaftar, :kelas)"),
                     params());

@@ -2,7 +2,7 @@
 // Small pieces the finance report windows share: the white header panel with the main
 // window's logo in Image1, and the hourglass while the server works.
 
-#include <QApplication>
+#include "platform/waitcursor.h"
 
 class QFrame;
 class QHBoxLayout;
@@ -16,11 +16,3 @@ QHBoxLayout *makeReportPanel(QWidget *window, QFrame **panel, QLabel **image);
 
 // "&Preview" (btnBrowse) and "&Keluar" (btnKeluar) stacked at the end of the panel's row.
 void addPreviewAndClose(QFrame *panel, QHBoxLayout *row, QPushButton **btnBrowse, QPushButton **btnKeluar);
-
-// An hourglass while the object lives, whatever way the work ends.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};

@@ -4,16 +4,15 @@
 #include "database/statements.h"
 #include "database/transaction.h"
 #include "platform/handlers.h"
+#include "platform/waitcursor.h"
 #include "platform/widgets.h"
 
-#include <QApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -122,8 +121,7 @@ void TfrmBobotNilai::Simpan()
                                   "DENGAN BOBOT TERAKHIR ")
                  + u'\n' + QStringLiteral(" -  BILA ANDA YAKIN INGIN UPDATE SILAHKAN TEKAN OK ")))
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    WaitCursor wait;
     const StatementParams row = {{QStringLiteral("jadwal_id"), opener_.weightsJadwalId().toInt()}};
     {
         NativeTransaction tx;

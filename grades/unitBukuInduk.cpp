@@ -12,10 +12,10 @@
 #include "platform/report/frpreview.h"
 #include "platform/report/reportformat.h"
 #include "platform/report/snapshotprint.h"
+#include "platform/waitcursor.h"
 #include "platform/widgets.h"
 #include "selectors/filterbar.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QFormLayout>
@@ -25,11 +25,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-struct BukuIndukWait {
-    BukuIndukWait() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BukuIndukWait() { QApplication::restoreOverrideCursor(); }
-};
 
 // "code-NAME" of a chosen department or programme, in capitals.
 QString bukuIndukCodeName(const TColumnComboBox *cmb)
@@ -100,7 +95,7 @@ bool TfrmBukuInduk::btnBrowseClick()
 {
     const QString cdsFile = QStringLiteral("bukuinduk.cds");
     {
-        BukuIndukWait wait;
+        WaitCursor wait;
         saveSelectSnapshot(cdsFile, QStringLiteral(
                        " select f_mahasiswa_id, f_nim, f_nama, fn_namajurusan,fn_namaprogdi,  f_angkatan,   "
                        "f_jeniskelamin , f_alamat, f_norumah, f_kodert, f_koderw, f_kodepos, fn_kodetempat, "
@@ -164,7 +159,7 @@ bool TfrmBukuIndukAlumni::btnBrowseClick()
 {
     const QString cdsFile = QStringLiteral("bukuindukalumni.cds");
     {
-        BukuIndukWait wait;
+        WaitCursor wait;
         // Both ends of the range are included; a start after the end selects nobody.
         saveSelectSnapshot(cdsFile, QStringLiteral(
                        " select  f_nim, f_nama, fn_namajurusan,fn_namaprogdi,f_judultugasakhir,   f_angkatan,  "

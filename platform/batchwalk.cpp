@@ -5,6 +5,7 @@
 #include "database/messages.h"
 #include "platform/progress.h"
 #include "platform/stringgrid.h"
+#include "platform/waitcursor.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -27,13 +28,12 @@ public:
     {
         grid.setProperty(kRunning, true);
         grid.setEnabled(false);
-        QApplication::setOverrideCursor(Qt::WaitCursor);
         progress_.start(rows);
     }
     ~WalkGuard()
     {
         progress_.finish();
-        QApplication::restoreOverrideCursor();
+        wait_.release();
         if (grid_) {
             grid_->setEnabled(wasEnabled_);
             grid_->setProperty(kRunning, QVariant());
@@ -49,6 +49,7 @@ private:
     ProgressSink &progress_;
     bool wasEnabled_;
     bool hadFocus_;
+    WaitCursor wait_;
 };
 
 } // namespace

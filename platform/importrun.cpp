@@ -6,6 +6,7 @@
 #include "platform/progress.h"
 #include "platform/stringgrid.h"
 #include "platform/unitMessage.h"
+#include "platform/waitcursor.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -79,18 +80,11 @@ private:
 // Progress and cursor restored however the run ends.
 class RunGuard {
 public:
-    RunGuard(ProgressSink &progress, int max) : progress_(progress)
-    {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        progress_.start(max);
-    }
-    ~RunGuard()
-    {
-        progress_.finish();
-        QApplication::restoreOverrideCursor();
-    }
+    RunGuard(ProgressSink &progress, int max) : progress_(progress) { progress_.start(max); }
+    ~RunGuard() { progress_.finish(); }
 
 private:
+    WaitCursor wait_;
     ProgressSink &progress_;
 };
 

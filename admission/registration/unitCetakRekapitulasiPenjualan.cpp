@@ -8,9 +8,9 @@
 #include "platform/columncombo.h"
 #include "platform/handlers.h"
 #include "platform/report/snapshotprint.h"
+#include "platform/waitcursor.h"
 #include "platform/widgets.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -52,10 +52,7 @@ QString TfrmCetakRekapitulasiPenjualan::recapTemplate(const QString &track)
 
 bool TfrmCetakRekapitulasiPenjualan::Preview()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct Restore {
-        ~Restore() { QApplication::restoreOverrideCursor(); }
-    } restore;
+    WaitCursor wait;
     nativeRows(
         QStringLiteral(
             "select distinct to_char(a.f_tgldaftar,'DD/MM/YYYY')  as tanggal , a.f_tgldaftar , "

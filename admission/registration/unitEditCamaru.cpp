@@ -11,10 +11,10 @@
 #include "platform/mdi.h"
 #include "platform/report/reportformat.h"
 #include "platform/stringgrid.h"
+#include "platform/waitcursor.h"
 #include "platform/widgets.h"
 #include "selectors/unitLibrary.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QGridLayout>
@@ -198,10 +198,7 @@ void TfrmEditCamaru::BrowseApplicants()
     const QString sql = applicantSelect(trackPosition());
     if (sql.isEmpty())
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct Restore {
-        ~Restore() { QApplication::restoreOverrideCursor(); }
-    } restore;
+    WaitCursor wait;
     const Dataset rows = odbcRows(sql, {{QStringLiteral("pilihan"), cmbProgdi->selectedText(3)},
                                         {QStringLiteral("kelompok"), studyGroup()},
                                         {QStringLiteral("angkatan"), year()},

@@ -8,10 +8,10 @@
 #include "platform/handlers.h"
 #include "platform/report/reportformat.h"
 #include "platform/stringgrid.h"
+#include "platform/waitcursor.h"
 #include "platform/widgets.h"
 #include "selectors/unitLibrary.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -95,10 +95,7 @@ TfrmExportKerjasama::TfrmExportKerjasama(QWidget *parent) : QWidget(parent)
 void TfrmExportKerjasama::BrowseCooperationCandidates()
 {
     Grid->ResetGrid(candidateHeaders());
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct Restore {
-        ~Restore() { QApplication::restoreOverrideCursor(); }
-    } restore;
+    WaitCursor wait;
     const QString pilihan = cmbPTPilihan->selectedText(0);
     StatementParams params = {{QStringLiteral("angkatan"), Header->year()},
                               {QStringLiteral("lokasipendaftaran"), cmbLokasi->selectedText(0)},

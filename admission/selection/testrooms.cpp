@@ -3,8 +3,8 @@
 #include "database/errors.h"
 #include "database/loginstate.h"
 #include "platform/stringgrid.h"
+#include "platform/waitcursor.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -36,10 +36,7 @@ void setUpGrid(TStringGrid *grid)
 void load(TStringGrid *grid, const QStringList &headers, const QString &sql, const StatementParams &params,
           const QStringList &counts, const QString &cdsFile)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct Restore {
-        ~Restore() { QApplication::restoreOverrideCursor(); }
-    } restore;
+    WaitCursor wait;
     grid->ResetGrid(headers);
     const Dataset rows = nativeRows(sql, params);
     rows.SaveToFile(PathCds + cdsFile);

@@ -8,10 +8,10 @@
 #include "platform/columncombo.h"
 #include "platform/handlers.h"
 #include "platform/report/snapshotprint.h"
+#include "platform/waitcursor.h"
 #include "platform/widgets.h"
 #include "selectors/unitLibrary.h"
 
-#include <QApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -225,10 +225,7 @@ bool TfrmCetakKPUPMB::btnCetakClick()
     job.output = SnapshotPrintJob::Output::Direct;
     job.parent = this;
     {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        struct Restore {
-            ~Restore() { QApplication::restoreOverrideCursor(); }
-        } restore;
+        WaitCursor wait;
         // A failed print (or no printer) has shown its error box: the number stays unstored.
         if (!SnapshotPrint(Report1, job))
             return false;

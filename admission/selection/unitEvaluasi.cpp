@@ -5,6 +5,7 @@
 #include "platform/admissionheader.h"
 #include "platform/columncombo.h"
 #include "platform/handlers.h"
+#include "platform/waitcursor.h"
 #include "platform/widgets.h"
 #include "selectors/unitLibrary.h"
 
@@ -68,14 +69,10 @@ bool TfrmEvaluasi::btnEvaluasiClick()
         // A failed step leaves the cursor and the button as they were before the run; the
         // error reaches the default error box and the later steps do not run.
         btnEvaluasi->setEnabled(false);
-        QApplication::setOverrideCursor(Qt::WaitCursor);
         struct Restore {
             QPushButton *button;
-            ~Restore()
-            {
-                QApplication::restoreOverrideCursor();
-                button->setEnabled(true);
-            }
+            WaitCursor wait;
+            ~Restore() { button->setEnabled(true); }
         } restore{btnEvaluasi};
         for (const char *step : EvaluasiSteps) {
             nativeValue(QString::fromLatin1(step), params);

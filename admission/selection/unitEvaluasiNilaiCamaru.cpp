@@ -10,6 +10,7 @@
 #include "platform/report/reportformat.h"
 #include "platform/report/snapshotprint.h"
 #include "platform/stringgrid.h"
+#include "platform/waitcursor.h"
 #include "platform/widgets.h"
 
 #include <QApplication>
@@ -87,14 +88,10 @@ void TfrmEvaluasiNilaiCamaru::btnHitungClick()
     {
         // The button and the cursor come back however the run ends.
         btnHitung->setEnabled(false);
-        QApplication::setOverrideCursor(Qt::WaitCursor);
         struct Restore {
             QPushButton *button;
-            ~Restore()
-            {
-                QApplication::restoreOverrideCursor();
-                button->setEnabled(true);
-            }
+            WaitCursor wait;
+            ~Restore() { button->setEnabled(true); }
         } restore{btnHitung};
         nativeValue(QStringLiteral("select fn_evaluasirangkingpmb(:angkatan, :kelompok, :lokasipendaftaran)"),
                     {{QStringLiteral("angkatan"), Bar->angkatan()},

@@ -15,6 +15,7 @@
 #include "platform/scanlines.h"
 #include "platform/stringgrid.h"
 #include "platform/unitMessage.h"
+#include "platform/waitcursor.h"
 #include "platform/widgets.h"
 
 #include <QApplication>
@@ -101,17 +102,10 @@ QStringList TfrmKonverterUjian::ImportAnswerSheets(const QString &path)
     ProgressSink &progress = progressSink();
     // The hourglass and the status bar's progress last as long as the import, however it ends.
     struct Shown {
+        WaitCursor wait;
         ProgressSink &progress;
-        Shown(ProgressSink &p, int max) : progress(p)
-        {
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            progress.start(max);
-        }
-        ~Shown()
-        {
-            progress.finish();
-            QApplication::restoreOverrideCursor();
-        }
+        Shown(ProgressSink &p, int max) : progress(p) { progress.start(max); }
+        ~Shown() { progress.finish(); }
     } shown(progress, int(QFileInfo(path).size() / 128));
     QElapsedTimer sinceScreen;
     sinceScreen.start();

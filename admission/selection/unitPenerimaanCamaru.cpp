@@ -10,6 +10,7 @@
 #include "platform/report/reportformat.h"
 #include "platform/report/snapshotprint.h"
 #include "platform/stringgrid.h"
+#include "platform/waitcursor.h"
 #include "platform/widgets.h"
 
 #include <QApplication>
@@ -181,10 +182,7 @@ void TfrmPenerimaanMhs::BatalkanDiTerima1Click()
 void TfrmPenerimaanMhs::SortingUlang1Click()
 {
     {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        struct Restore {
-            ~Restore() { QApplication::restoreOverrideCursor(); }
-        } restore;
+        WaitCursor wait;
         nativeValue(QStringLiteral("select fn_prosespenerimaancamaru_progdi_sort(:angkatan, :kelompok, :kodepmb, "
                                    ":lokasipendaftaran) as sorting"),
                     {{QStringLiteral("angkatan"), Bar->angkatan()},

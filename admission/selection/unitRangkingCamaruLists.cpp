@@ -8,9 +8,9 @@
 #include "platform/handlers.h"
 #include "platform/report/reportformat.h"
 #include "platform/stringgrid.h"
+#include "platform/waitcursor.h"
 #include "platform/widgets.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -253,9 +253,6 @@ bool TfrmPenerimaanMhsTL::btnExportClick(SnapshotPrintJob::Output output, const 
     job.output = output;
     job.exportPath = exportPath;
     job.parent = this;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct Restore {
-        ~Restore() { QApplication::restoreOverrideCursor(); }
-    } restore;
+    WaitCursor wait;
     return SnapshotPrint(frReport1, job);
 }

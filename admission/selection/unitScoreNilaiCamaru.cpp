@@ -4,10 +4,10 @@
 #include "database/statements.h"
 #include "platform/handlers.h"
 #include "platform/report/snapshotprint.h"
+#include "platform/waitcursor.h"
 #include "platform/widgets.h"
 #include "selectors/unitLibrary.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -46,10 +46,7 @@ TScoreSummaryWindow::TScoreSummaryWindow(QWidget *parent, const char *instance, 
 
 void TScoreSummaryWindow::PrepareScoreSummary()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct Restore {
-        ~Restore() { QApplication::restoreOverrideCursor(); }
-    } restore;
+    WaitCursor wait;
     StatementParams params;
     for (int i = 1; i <= 7; ++i)
         params.append({QStringLiteral("angkatan%1").arg(i), cmbAngkatan->currentText()});

@@ -7,9 +7,9 @@
 #include "platform/handlers.h"
 #include "platform/report/reportformat.h"
 #include "platform/stringgrid.h"
+#include "platform/waitcursor.h"
 #include "platform/widgets.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCursor>
 #include <QHBoxLayout>
@@ -108,10 +108,7 @@ void TfrmPemberianNIM::LoadNimList()
 
 void TfrmPemberianNIM::ProcessNumbers()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct Restore {
-        ~Restore() { QApplication::restoreOverrideCursor(); }
-    } restore;
+    WaitCursor wait;
     nativeValue(QStringLiteral("select fn_prosespemberiannim(:angkatan, :progdi_id)"), Programme->params());
     LoadNimList();
 }

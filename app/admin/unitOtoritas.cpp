@@ -4,6 +4,7 @@
 #include "platform/handlers.h"
 #include "database/dialogs.h"
 #include "database/errors.h"
+#include "platform/waitcursor.h"
 #include "selectors/unitLibrary.h"
 #include "database/loginstate.h"
 #include "database/messages.h"
@@ -194,38 +195,32 @@ void TfrmOtoritas::SaveAll()
 
 void TfrmOtoritas::ReloadMenu()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        execNative(QStringLiteral("update t_menu set f_used = 0"));
-        QMenuBar *bar = nullptr;
-        if (QWidget *main = mainShell() ? mainShell()->mainWidget() : nullptr) {
-            if (auto *mw = qobject_cast<QMainWindow *>(main))
-                bar = mw->menuBar();
-            else
-                bar = main->findChild<QMenuBar *>();
-        }
-        // Three levels: the menus of the bar, their items and the items of those. A
-        // level is walked even below an item whose name does not begin with "M".
-        std::function<void(const QList<QAction *> &, int)> walk = [&](const QList<QAction *> &items, int level) {
-            for (QAction *a : items) {
-                if (a->isSeparator())
-                    continue;
-                if (a->objectName().startsWith(QLatin1Char('M')))
-                    nativeValue(QStringLiteral("select fn_updatemenu(:kode, :nama)"),
-                             {{QStringLiteral("kode"), a->objectName()}, {QStringLiteral("nama"), shownCaption(a->text())}});
-                if (level < 3 && a->menu())
-                    walk(a->menu()->actions(), level + 1);
-            }
-        };
-        if (bar)
-            walk(bar->actions(), 1);
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
+    WaitCursor wait;
+    execNative(QStringLiteral("update t_menu set f_used = 0"));
+    QMenuBar *bar = nullptr;
+    if (QWidget *main = mainShell() ? mainShell()->mainWidget() : nullptr) {
+        if (auto *mw = qobject_cast<QMainWindow *>(main))
+            bar = mw->menuBar();
+        else
+            bar = main->findChild<QMenuBar *>();
     }
+    // Three levels: the menus of the bar, their items and the items of those. A
+    // level is walked even below an item whose name does not begin with "M".
+    std::function<void(const QList<QAction *> &, int)> walk = [&](const QList<QAction *> &items, int level) {
+        for (QAction *a : items) {
+            if (a->isSeparator())
+                continue;
+            if (a->objectName().startsWith(QLatin1Char('M')))
+                nativeValue(QStringLiteral("select fn_updatemenu(:kode, :nama)"),
+                         {{QStringLiteral("kode"), a->objectName()}, {QStringLiteral("nama"), shownCaption(a->text())}});
+            if (level < 3 && a->menu())
+                walk(a->menu()->actions(), level + 1);
+        }
+    };
+    if (bar)
+        walk(bar->actions(), 1);
     QApplication::processEvents();
     BrowseMenuRights();
-    QApplication::restoreOverrideCursor();
 }
 
 void TfrmOtoritas::EditMenuRow(quint8 mode)

@@ -7,6 +7,7 @@
 #include "database/dialogs.h"
 #include "database/loginstate.h"
 #include "database/messages.h"
+#include "platform/waitcursor.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -120,7 +121,7 @@ bool ExportReportToExcel(TfrReport &report, Dataset &cdsClient, const QString &s
     job.exportFormat = report::ExportFormat::Xls;
     job.exportPath = PathData + SafeFileStem(stem) + QStringLiteral(".xls");
     {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        WaitCursor wait;
         const bool ok = [&] {
             try {
                 requireFolder(PathData);
@@ -130,7 +131,6 @@ bool ExportReportToExcel(TfrReport &report, Dataset &cdsClient, const QString &s
             }
             return SnapshotPrint(report, job);
         }();
-        QApplication::restoreOverrideCursor();
         if (!ok)
             return false;
     }
