@@ -3,6 +3,7 @@
 #include "platform/admissionheader.h"
 #include "platform/clock.h"
 #include "platform/columncombo.h"
+#include "selectors/codetables.h"
 #include "selectors/unitLibrary.h"
 
 #include <QFormLayout>
@@ -13,17 +14,14 @@ void ApplicantBillBar::build(QWidget *owner, QFormLayout *form)
     txtAngkatan = new QLabel(AdmissionYear(), owner);
     txtAngkatan->setObjectName(QStringLiteral("txtAngkatan"));
     form->addRow(QStringLiteral("Tahun :"), txtAngkatan);
-    auto combo = [&](TColumnComboBox *&cmb, const char *name, const QString &label, const QString &sql) {
+    auto combo = [&](TColumnComboBox *&cmb, const char *name, const QString &label, const char *table) {
         cmb = new TColumnComboBox(owner, QString::fromLatin1(name));
-        FillColumnCombo(cmb, sql);
+        FillCodeCombo(cmb, QString::fromLatin1(table));
         form->addRow(label, cmb);
     };
-    combo(cmbKelompokStudi, "cmbKelompokStudi", QStringLiteral("BIDANG STUDI"),
-          QStringLiteral("select f_kode, f_nama from t_kelompokstudi order by f_kode"));
-    combo(cmbJalurMasuk, "cmbJalurMasuk", QStringLiteral("JALUR MASUK"),
-          QStringLiteral("select f_kode, f_nama from k_jalurmasuk order by f_kode"));
-    combo(cmbLokasiDaftar, "cmbLokasiDaftar", QStringLiteral("LOKASI DAFTAR"),
-          QStringLiteral("select f_kode, f_nama from k_lokasipendaftaran order by f_kode"));
+    combo(cmbKelompokStudi, "cmbKelompokStudi", QStringLiteral("BIDANG STUDI"), "t_kelompokstudi");
+    combo(cmbJalurMasuk, "cmbJalurMasuk", QStringLiteral("JALUR MASUK"), "k_jalurmasuk");
+    combo(cmbLokasiDaftar, "cmbLokasiDaftar", QStringLiteral("LOKASI DAFTAR"), "k_lokasipendaftaran");
 }
 
 StatementParams ApplicantBillBar::params(const QString &placeName) const

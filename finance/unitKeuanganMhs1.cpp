@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/columncombo.h"
 #include "platform/widgets.h"
+#include "selectors/codetables.h"
 #include "selectors/unitLibrary.h"
 
 #include <QButtonGroup>
@@ -136,8 +137,7 @@ TfrmKeuanganMhs1::TfrmKeuanganMhs1(const RecordKey &key, const BillLineStudent &
     FillSemesterCombo(cmbSemester);
     FillPerkuliahanCombo(cmbPerkuliahan);
     FillFeeTypeCombo();
-    FillColumnComboWidths(cmbLokasibayar, QStringLiteral("select f_kode, f_nama from k_lokasibayar order by f_kode"), 0,
-                          400);
+    FillCodeCombo(cmbLokasibayar, "k_lokasibayar", 0, 400);
     cekLunasClick();
     if (isNew())
         cekLunas->hide();

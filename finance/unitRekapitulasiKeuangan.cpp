@@ -3,6 +3,7 @@
 #include "platform/columncombo.h"
 #include "platform/report/frpreview.h"
 #include "platform/widgets.h"
+#include "selectors/codetables.h"
 #include "selectors/unitLibrary.h"
 
 #include <QComboBox>
@@ -45,7 +46,7 @@ TfrmRekapitulasiKeuangan::TfrmRekapitulasiKeuangan(QWidget *parent) : QWidget(pa
     FillPerkuliahanCombo(cmbPerkuliahan);
     FillSemesterComboByProgramme(cmbSemester, QStringLiteral("A"));
     FillCohortYearCombo(cmbAngkatan);
-    FillColumnCombo(cmbJalurMasuk, QStringLiteral("select f_kode, f_nama from k_jalurmasuk order by f_kode"));
+    FillCodeCombo(cmbJalurMasuk, "k_jalurmasuk");
     if (cmbJalurMasuk->ItemCount() > 0)
         cmbJalurMasuk->setItemIndex(0);
     connect(btnKeluar, &QPushButton::clicked, this, &QWidget::close);

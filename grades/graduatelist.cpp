@@ -4,6 +4,7 @@
 #include "database/textroutines.h"
 #include "platform/columncombo.h"
 #include "platform/datepicker.h"
+#include "selectors/codetables.h"
 #include "selectors/unitLibrary.h"
 #include "platform/handlers.h"
 #include "platform/stringgrid.h"
@@ -155,7 +156,7 @@ void TGraduateDialog::finish(std::function<bool()> save)
 
 void TGraduateDialog::showIdentity(const Dataset &rs)
 {
-    FillColumnCombo(cmbKelamin, QStringLiteral("select f_kode, f_nama from k_jeniskelamin order by f_kode"));
+    FillCodeCombo(cmbKelamin, "k_jeniskelamin");
     if (rs.IsEmpty())
         return;
     edtNIM->setText(rs.FieldByName(QStringLiteral("f_nim")).asString());

@@ -4,6 +4,7 @@
 #include "database/textroutines.h"
 #include "platform/columncombo.h"
 #include "platform/widgets.h"
+#include "selectors/codetables.h"
 #include "selectors/unitLibrary.h"
 
 #include <QComboBox>
@@ -41,8 +42,8 @@ TfrmEditKelompokMK1::TfrmEditKelompokMK1(const RecordKey &key, QWidget *parent) 
     cmbSemester->setEnabled(false);
     cmbKelompokMK = new TColumnComboBox(this, QStringLiteral("cmbKelompokMK"));
     cmbIKW = new TColumnComboBox(this, QStringLiteral("cmbIKW"));
-    FillColumnCombo(cmbKelompokMK, QStringLiteral("select f_kode, f_nama from k_kelompokmatakuliah order by f_kode"));
-    FillColumnCombo(cmbIKW, QStringLiteral("select f_kode, f_nama from k_kelompokmatakuliah_ikw order by f_kode"));
+    FillCodeCombo(cmbKelompokMK, "k_kelompokmatakuliah");
+    FillCodeCombo(cmbIKW, "k_kelompokmatakuliah_ikw");
     QFormLayout *f = form();
     f->addRow(QStringLiteral("KODE MATAKULIAH"), edtKodeMK);
     f->addRow(QStringLiteral("NAMA MATAKULIAH"), edtNamamk);

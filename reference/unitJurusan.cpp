@@ -1,6 +1,7 @@
 #include "reference/unitJurusan.h"
 
 #include "database/errors.h"
+#include "selectors/codetables.h"
 #include "selectors/unitLibrary.h"
 #include "database/loginstate.h"
 #include "database/textroutines.h"
@@ -117,7 +118,7 @@ TfrmJurusan1::TfrmJurusan1(const RecordKey &key, QWidget *parent) : TRecordDialo
 
     FillColumnCombo(cmbFakultas,
                     QStringLiteral("select f_fakultas_id, f_namafakultas from t_fakultas order by f_urutanfakultas"));
-    FillColumnCombo(cmbJenjangstudi, QStringLiteral("select f_kode, f_nama from k_jenjangstudi order by f_kode"));
+    FillCodeCombo(cmbJenjangstudi, "k_jenjangstudi");
     FillColumnCombo(cmbWaktuKuliah,
                     QStringLiteral("select f_waktukuliah_id, f_nama from t_waktukuliah order by f_waktukuliah_id"));
     FillColumnCombo(cmbLokasiKampus,

@@ -7,6 +7,7 @@
 #include "platform/widgets.h"
 #include "reference/lookupwriteback.h"
 #include "reference/registration.h"
+#include "selectors/codetables.h"
 #include "selectors/filterbar.h"
 #include "selectors/unitLibrary.h"
 
@@ -29,10 +30,10 @@ QSpinBox *matakuliahCounter(QWidget *parent, const char *name, int max)
     return s;
 }
 
-TColumnComboBox *matakuliahCodeCombo(QWidget *parent, const char *name, const QString &sql)
+TColumnComboBox *matakuliahCodeCombo(QWidget *parent, const char *name, const char *table)
 {
     auto *c = new TColumnComboBox(parent, QString::fromLatin1(name));
-    FillColumnCombo(c, sql);
+    FillCodeCombo(c, QString::fromLatin1(table));
     return c;
 }
 
@@ -80,16 +81,11 @@ TfrmMatakuliah1::TfrmMatakuliah1(const RecordKey &key, const QString &jurusanId,
     for (int i = 1; i <= 12; ++i)
         cmbSemesterBorang->addItem(QString::number(i));
     cmbSemesterBorang->addItem(QString());
-    cmbKelompokMK = matakuliahCodeCombo(this, "cmbKelompokMK",
-                          QStringLiteral("select f_kode, f_nama from k_kelompokmatakuliah order by f_kode"));
-    cmbJenisKurikulum = matakuliahCodeCombo(this, "cmbJenisKurikulum",
-                          QStringLiteral("select f_kode, f_nama from k_jeniskurikulum order by f_kode"));
-    cmbJenisMatakuliah = matakuliahCodeCombo(this, "cmbJenisMatakuliah",
-                          QStringLiteral("select f_kode, f_nama from k_jenismatakuliah order by f_kode"));
-    cmbIKW = matakuliahCodeCombo(this, "cmbIKW",
-                          QStringLiteral("select f_kode, f_nama from k_kelompokmatakuliah_ikw order by f_kode"));
-    cmbStatusAktif = matakuliahCodeCombo(this, "cmbStatusAktif",
-                          QStringLiteral("select f_kode, f_nama from k_statusaktifmatakuliah order by f_kode"));
+    cmbKelompokMK = matakuliahCodeCombo(this, "cmbKelompokMK", "k_kelompokmatakuliah");
+    cmbJenisKurikulum = matakuliahCodeCombo(this, "cmbJenisKurikulum", "k_jeniskurikulum");
+    cmbJenisMatakuliah = matakuliahCodeCombo(this, "cmbJenisMatakuliah", "k_jenismatakuliah");
+    cmbIKW = matakuliahCodeCombo(this, "cmbIKW", "k_kelompokmatakuliah_ikw");
+    cmbStatusAktif = matakuliahCodeCombo(this, "cmbStatusAktif", "k_statusaktifmatakuliah");
     edtDosen = makeEdit(this, "edtDosen");
     edtDosen->setReadOnly(true);
     setControlHint(edtDosen, QStringLiteral("0"));

@@ -3,6 +3,7 @@
 #include "database/statements.h"
 #include "platform/handlers.h"
 #include "database/formatting.h"
+#include "selectors/codetables.h"
 #include "selectors/unitLibrary.h"
 #include "database/loginstate.h"
 #include "platform/columncombo.h"
@@ -27,8 +28,7 @@ namespace {
 TColumnComboBox *pegawai1CodeCombo(QWidget *parent, const char *name, const char *table)
 {
     auto *c = new TColumnComboBox(parent, QString::fromLatin1(name));
-    FillColumnComboWidths(c, QStringLiteral("select f_kode, f_nama from %1 order by f_kode").arg(QLatin1String(table)),
-                          20, 200);
+    FillCodeCombo(c, QString::fromLatin1(table), 20, 200);
     return c;
 }
 

@@ -1,6 +1,7 @@
 #include "reference/unitProgdi.h"
 
 #include "platform/handlers.h"
+#include "selectors/codetables.h"
 #include "selectors/unitLibrary.h"
 #include "database/loginstate.h"
 #include "database/textroutines.h"
@@ -121,7 +122,7 @@ TfrmProgdi1::TfrmProgdi1(const RecordKey &key, const QString &jurusanId, QWidget
     requireFilled(edtNama, QStringLiteral("Nama Peminatan Masih Kosong"));
 
     FillComboFromSQL(cmbKurikulum, QStringLiteral("select f_kurikulum from t_kurikulum order by f_kurikulum"));
-    FillColumnCombo(cmbBidangStudi, QStringLiteral("select f_kode, f_nama from t_kelompokstudi order by f_kode"));
+    FillCodeCombo(cmbBidangStudi, "t_kelompokstudi");
 }
 
 void TfrmProgdi1::loadRecord()

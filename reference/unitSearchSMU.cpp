@@ -1,5 +1,6 @@
 #include "reference/unitSearchSMU.h"
 
+#include "selectors/codetables.h"
 #include "selectors/unitLibrary.h"
 #include "platform/columncombo.h"
 #include "platform/handlers.h"
@@ -19,7 +20,7 @@ TfrmSearchSMU::TfrmSearchSMU(QWidget *parent)
 
     showCodeList({QStringLiteral("No"), QStringLiteral("KODE"), QStringLiteral("NAMA SMU")});
 
-    FillColumnCombo(cmbPropinsi, QStringLiteral("select f_kode, f_nama from k_propinsi order by f_kode"));
+    FillCodeCombo(cmbPropinsi, "k_propinsi");
     loadKodya();
     onSignal(cmbPropinsi, &TColumnComboBox::chosen, this, [this] { loadKodya(); });
     onSignal(cmbKodya, &TColumnComboBox::chosen, this, [this] { runSearch(); });

@@ -4,6 +4,7 @@
 #include "platform/handlers.h"
 #include "platform/stringgrid.h"
 #include "reference/unitTabelKabupaten1.h"
+#include "selectors/codetables.h"
 #include "selectors/unitLibrary.h"
 
 #include <QHBoxLayout>
@@ -29,7 +30,7 @@ TfrmTabelKabupaten::TfrmTabelKabupaten(QWidget *parent)
     Grid->setColAlignment(2, Qt::AlignLeft | Qt::AlignVCenter);
     Grid->setColAlignment(4, Qt::AlignLeft | Qt::AlignVCenter);
 
-    FillColumnCombo(cmbPropinsi, QStringLiteral("select f_kode, f_nama from k_propinsi order by f_kode"));
+    FillCodeCombo(cmbPropinsi, "k_propinsi");
     onSignal(cmbPropinsi, &TColumnComboBox::chosen, this, [this] { LoadList(); });
     LoadList();
 }

@@ -4,6 +4,7 @@
 #include "platform/handlers.h"
 #include "platform/stringgrid.h"
 #include "reference/unitTabelSMU1.h"
+#include "selectors/codetables.h"
 #include "selectors/unitLibrary.h"
 
 #include <QHBoxLayout>
@@ -29,7 +30,7 @@ TfrmTabelSMU::TfrmTabelSMU(QWidget *parent)
     Grid->setBanding(false);
     Grid->setColAlignment(2, Qt::AlignLeft | Qt::AlignVCenter);
 
-    FillColumnCombo(cmbPropinsi, QStringLiteral("select f_kode, f_nama from k_propinsi order by f_kode"));
+    FillCodeCombo(cmbPropinsi, "k_propinsi");
     FillKabupaten();
     onSignal(cmbPropinsi, &TColumnComboBox::chosen, this, [this] { FillKabupaten(); });
     onSignal(cmbKodya, &TColumnComboBox::chosen, this, [this] { LoadList(); });

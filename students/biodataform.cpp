@@ -4,6 +4,7 @@
 #include "database/dialogs.h"
 #include "database/errors.h"
 #include "database/formatting.h"
+#include "selectors/codetables.h"
 #include "selectors/filterbar.h"
 #include "selectors/unitLibrary.h"
 #include "database/loginstate.h"
@@ -123,8 +124,7 @@ QLineEdit *TBiodataForm::edit(const char *name, const char *column, int maxLengt
 TColumnComboBox *TBiodataForm::codeCombo(const char *name, const char *table, const char *column)
 {
     auto *c = new TColumnComboBox(this, QString::fromLatin1(name));
-    // The table name is one of this form's own constants.
-    FillColumnCombo(c, QStringLiteral("select f_kode, f_nama from %1 order by f_kode").arg(QString::fromLatin1(table)));
+    FillCodeCombo(c, QString::fromLatin1(table));
     bindings_ << Binding{c, QString::fromLatin1(column), Kind::Combo};
     return c;
 }

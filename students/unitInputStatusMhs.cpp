@@ -9,6 +9,7 @@
 #include "platform/widgets.h"
 #include "reference/lookupfields.h"
 #include "reference/lookupwriteback.h"
+#include "selectors/codetables.h"
 #include "selectors/filterbar.h"
 #include "selectors/unitLibrary.h"
 
@@ -38,7 +39,7 @@ QLineEdit *readOnlyEdit(QWidget *parent, const char *name)
 
 void FillStatusCombo(TColumnComboBox *cmb)
 {
-    FillColumnComboWidths(cmb, QStringLiteral("select * from k_statusaktifmhs order by f_kode"), 30, 100);
+    FillCodeCombo(cmb, "k_statusaktifmhs", 30, 100);
 }
 
 TfrmStatusVevuzova::TfrmStatusVevuzova(QWidget *parent) : QWidget(parent)

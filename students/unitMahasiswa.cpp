@@ -3,6 +3,7 @@
 #include "database/datamodule.h"
 #include "database/errors.h"
 #include "database/formatting.h"
+#include "selectors/codetables.h"
 #include "selectors/unitLibrary.h"
 #include "database/loginstate.h"
 #include "database/messages.h"
@@ -54,7 +55,7 @@ TfrmMahasiswa::TfrmMahasiswa(QWidget *parent) : TStudentList(parent, "frmMahasis
             for (QPushButton *b : {btnTambah, btnHapus, btnCetak, BitBtn1})
                 buttons->addWidget(b);
         });
-    FillColumnCombo(cmbJalurMasuk, QStringLiteral("select f_kode, f_nama from k_jalurmasuk order by f_kode"));
+    FillCodeCombo(cmbJalurMasuk, "k_jalurmasuk");
 
     connect(btnBrowse, &QPushButton::clicked, this, [this] { btnCetak->setEnabled(true); });
     connect(btnTambah, &QPushButton::clicked, this, [this] { openBiodata(0); });

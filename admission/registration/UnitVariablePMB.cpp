@@ -7,6 +7,7 @@
 #include "platform/columncombo.h"
 #include "platform/handlers.h"
 #include "platform/widgets.h"
+#include "selectors/codetables.h"
 #include "selectors/unitLibrary.h"
 
 #include <QDateEdit>
@@ -97,7 +98,7 @@ TfrmVariablePMB::TfrmVariablePMB(QWidget *parent) : QDialog(parent)
     layout->addLayout(buttons);
     setFixedSize(sizeHint());
 
-    FillColumnCombo(cmbBidangStudi, QStringLiteral("select f_kode, f_nama from t_kelompokstudi order by f_kode"));
+    FillCodeCombo(cmbBidangStudi, "t_kelompokstudi");
     LoadSettings();
     LoadSchedule();
 

@@ -4,6 +4,7 @@
 #include "database/formatting.h"
 #include "platform/columncombo.h"
 #include "platform/report/reportformat.h"
+#include "selectors/codetables.h"
 #include "selectors/unitLibrary.h"
 
 #include <QComboBox>
@@ -34,15 +35,15 @@ TFormSaleFilter::TFormSaleFilter(QWidget *parent, Parts parts) : QWidget(parent)
     cmbJalurMasuk = new TColumnComboBox(this, QStringLiteral("cmbJalurMasuk"));
     labelled(QStringLiteral("BIDANG STUDI"), cmbKelompokStudi);
     labelled(QStringLiteral("JALUR MASUK"), cmbJalurMasuk);
-    FillColumnCombo(cmbKelompokStudi, QStringLiteral("select f_kode, f_nama from t_kelompokstudi order by f_kode"));
-    FillColumnCombo(cmbJalurMasuk, QStringLiteral("select f_kode, f_nama from k_jalurmasuk order by f_kode"));
+    FillCodeCombo(cmbKelompokStudi, "t_kelompokstudi");
+    FillCodeCombo(cmbJalurMasuk, "k_jalurmasuk");
     connect(cmbKelompokStudi, &TColumnComboBox::chosen, this, &TFormSaleFilter::browse);
     if (parts == GroupAndTrack)
         return;
 
     cmbLokasi = new TColumnComboBox(this, QStringLiteral("cmbLokasi"));
     labelled(QStringLiteral("LOKASI DAFTAR"), cmbLokasi);
-    FillColumnCombo(cmbLokasi, QStringLiteral("select f_kode, f_nama from k_lokasipendaftaran order by f_kode"));
+    FillCodeCombo(cmbLokasi, "k_lokasipendaftaran");
     cmbFilter = new QComboBox(this);
     cmbFilter->setObjectName(QStringLiteral("cmbFilter"));
     cmbFilter->addItems({QStringLiteral("Tanggal Penjualan"), QStringLiteral("Yg Telah Mengembalikan Formulir"),

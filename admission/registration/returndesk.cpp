@@ -9,6 +9,7 @@
 #include "platform/columncombo.h"
 #include "platform/handlers.h"
 #include "platform/widgets.h"
+#include "selectors/codetables.h"
 #include "selectors/unitLibrary.h"
 
 #include <QColor>
@@ -66,7 +67,7 @@ void TReturnDesk::finishDesk(QWidget *receiptPage, TApplicantPanel::Kind kind, c
     layout_->addWidget(lblFilename);
 
     refreshFileLine();
-    FillColumnCombo(cmbKelompokStudi, QStringLiteral("select f_kode, f_nama from t_kelompokstudi order by f_kode"));
+    FillCodeCombo(cmbKelompokStudi, "t_kelompokstudi");
     txtJamServer->setText(FormatDateTime(ServerDateFormat, GetServerTime()));
     setTextColour(txtJamServer, Qt::blue);
     txtAngkatan->setText(AdmissionYear());

@@ -15,6 +15,7 @@
 #include "platform/report/reportformat.h"
 #include "platform/stringgrid.h"
 #include "platform/widgets.h"
+#include "selectors/codetables.h"
 #include "selectors/unitLibrary.h"
 #include "database/textroutines.h"
 
@@ -334,7 +335,7 @@ QWidget *detailControl(QWidget *parent, const QString &name)
 {
     if (name.startsWith(QLatin1String("cmb"))) {
         auto *cmb = new TColumnComboBox(parent, name.section(u':', 0, 0));
-        FillColumnCombo(cmb, QStringLiteral("select f_kode, f_nama from %1 order by f_kode").arg(name.section(u':', 1)));
+        FillCodeCombo(cmb, name.section(u':', 1));
         cmb->setEnabled(false);
         return cmb;
     }

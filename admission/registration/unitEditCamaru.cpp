@@ -13,6 +13,7 @@
 #include "platform/stringgrid.h"
 #include "platform/waitcursor.h"
 #include "platform/widgets.h"
+#include "selectors/codetables.h"
 #include "selectors/unitLibrary.h"
 
 #include <QEvent>
@@ -125,9 +126,9 @@ TfrmEditCamaru::TfrmEditCamaru(QWidget *parent) : QWidget(parent), readOnly_(Cal
 
     guarded([this] {
         Header->setYear(AdmissionYear());
-        FillColumnCombo(cmbKelompokStudi, QStringLiteral("select f_kode, f_nama from t_kelompokstudi order by f_kode"));
+        FillCodeCombo(cmbKelompokStudi, "t_kelompokstudi");
         FillAdmissionProgrammes(cmbProgdi, studyGroup());
-        FillColumnCombo(cmbJalurMasuk, QStringLiteral("select f_kode, f_nama from k_jalurmasuk order by f_kode"));
+        FillCodeCombo(cmbJalurMasuk, "k_jalurmasuk");
     });
     InitApplicantGrid();
 

@@ -6,6 +6,7 @@
 #include "platform/columncombo.h"
 #include "platform/handlers.h"
 #include "platform/widgets.h"
+#include "selectors/codetables.h"
 #include "selectors/unitLibrary.h"
 
 #include <QFormLayout>
@@ -67,15 +68,15 @@ TfrmEditKerjasama::TfrmEditKerjasama(QWidget *parent) : QDialog(parent)
 
     guarded([this] {
         Header->setYear(AdmissionYear());
-        FillColumnCombo(cmbKelompokStudi, QStringLiteral("select f_kode, f_nama from t_kelompokstudi order by f_kode"));
-        FillColumnCombo(cmbUniversitas, QStringLiteral("select f_kode, f_nama from k_pilihanuniversitas order by f_kode"));
+        FillCodeCombo(cmbKelompokStudi, "t_kelompokstudi");
+        FillCodeCombo(cmbUniversitas, "k_pilihanuniversitas");
         // The programmes show by name alone.
         for (TColumnComboBox *c : {cmbJurusan_1, cmbJurusan_2}) {
             FillColumnCombo(c, QStringLiteral("select f_kode, f_nama from k_pilihanjurusankerjasama order by f_nama"));
             c->setColumnWidth(0, 0);
         }
         for (TColumnComboBox *c : {cmbJenjang_1, cmbJenjang_2})
-            FillColumnCombo(c, QStringLiteral("select f_kode, f_nama from k_pilihanjenjangkerjasama order by f_kode"));
+            FillCodeCombo(c, "k_pilihanjenjangkerjasama");
     });
     Reset();
 

@@ -10,6 +10,7 @@
 #include "platform/stringgrid.h"
 #include "platform/waitcursor.h"
 #include "platform/widgets.h"
+#include "selectors/codetables.h"
 #include "selectors/unitLibrary.h"
 
 #include <QGridLayout>
@@ -72,8 +73,8 @@ TfrmExportKerjasama::TfrmExportKerjasama(QWidget *parent) : QWidget(parent)
 
     guarded([this] {
         Header->setYear(AdmissionYear());
-        FillColumnCombo(cmbKelompokStudi, QStringLiteral("select f_kode, f_nama from t_kelompokstudi order by f_kode"));
-        FillColumnCombo(cmbPTPilihan, QStringLiteral("select f_kode, f_nama from k_pilihanuniversitas order by f_kode"));
+        FillCodeCombo(cmbKelompokStudi, "t_kelompokstudi");
+        FillCodeCombo(cmbPTPilihan, "k_pilihanuniversitas");
         // "ALL" goes first and is chosen.
         QList<QStringList> universities;
         for (int i = 0; i < cmbPTPilihan->ItemCount(); ++i)
@@ -83,7 +84,7 @@ TfrmExportKerjasama::TfrmExportKerjasama(QWidget *parent) : QWidget(parent)
         for (const QStringList &u : universities)
             cmbPTPilihan->addRow(u);
         cmbPTPilihan->setItemIndex(0);
-        FillColumnCombo(cmbLokasi, QStringLiteral("select f_kode, f_nama from k_lokasipendaftaran order by f_kode"));
+        FillCodeCombo(cmbLokasi, "k_lokasipendaftaran");
     });
     onSignal(cmbKelompokStudi, &TColumnComboBox::chosen, this, [this] { Grid->ResetGrid(candidateHeaders()); });
     onSignal(btnBrowse, &QPushButton::clicked, this, [this] { BrowseCooperationCandidates(); });

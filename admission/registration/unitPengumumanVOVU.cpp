@@ -7,6 +7,7 @@
 #include "platform/columncombo.h"
 #include "platform/handlers.h"
 #include "platform/widgets.h"
+#include "selectors/codetables.h"
 #include "selectors/unitLibrary.h"
 
 #include <QFormLayout>
@@ -75,7 +76,7 @@ TfrmInformasiRODAR::TfrmInformasiRODAR(QWidget *parent) : QWidget(parent)
 
     guarded([this] {
         Header->setYear(AdmissionYear());
-        FillColumnCombo(cmbLokasi, QStringLiteral("select f_kode, f_nama from k_lokasipendaftaran order by f_kode"));
+        FillCodeCombo(cmbLokasi, "k_lokasipendaftaran");
     });
     connect(rbBidangStudi, &TRadioGroup::clicked, this, [this] { paintGroup(); });
     connect(edtNoUjian, &QLineEdit::textChanged, this, [this] {

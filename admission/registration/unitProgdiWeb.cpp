@@ -7,6 +7,7 @@
 #include "platform/mdi.h"
 #include "platform/stringgrid.h"
 #include "platform/widgets.h"
+#include "selectors/codetables.h"
 #include "selectors/unitLibrary.h"
 
 #include <QCheckBox>
@@ -73,8 +74,8 @@ TfrmProgdiWeb::TfrmProgdiWeb(QWidget *parent)
     filterRow()->addWidget(cmbKelompok);
     filterRow()->addStretch();
     Grid->setColAlignment(2, Qt::AlignLeft | Qt::AlignVCenter);
-    FillColumnCombo(cmbJalurMasuk, QStringLiteral("select f_kode, f_nama from k_jalurmasuk order by f_kode"));
-    FillColumnCombo(cmbKelompok, QStringLiteral("select f_kode, f_nama from t_kelompokstudi order by f_kode"));
+    FillCodeCombo(cmbJalurMasuk, "k_jalurmasuk");
+    FillCodeCombo(cmbKelompok, "t_kelompokstudi");
     cmbJalurMasuk->setItemIndex(0);
     cmbKelompok->setItemIndex(0);
     onSignal(cmbJalurMasuk, &TColumnComboBox::chosen, this, [this] { LoadList(); });

@@ -8,6 +8,7 @@
 #include "platform/mdi.h"
 #include "platform/stringgrid.h"
 #include "platform/widgets.h"
+#include "selectors/codetables.h"
 #include "selectors/unitLibrary.h"
 
 #include <QFormLayout>
@@ -98,8 +99,8 @@ TfrmSetupPilihanJurusanKerjasama1::TfrmSetupPilihanJurusanKerjasama1(TfrmSetupPi
     guarded([this] {
         FillColumnCombo(cmbPT,
                         QStringLiteral("select f_kode, f_nama from k_pilihanuniversitas where f_kode <> '0' order by f_kode"));
-        FillColumnCombo(cmbJurusan, QStringLiteral("select f_kode, f_nama from k_pilihanjurusankerjasama order by f_kode"));
-        FillColumnCombo(cmbJenjang, QStringLiteral("select f_kode, f_nama from k_pilihanjenjangkerjasama order by f_kode"));
+        FillCodeCombo(cmbJurusan, "k_pilihanjurusankerjasama");
+        FillCodeCombo(cmbJenjang, "k_pilihanjenjangkerjasama");
     });
     onSignal(btnTambahBaru, &QPushButton::clicked, this, [this] { AddOption(); });
     connect(btnTutup, &QPushButton::clicked, this, &QDialog::accept);

@@ -3,6 +3,7 @@
 #include "platform/admissionheader.h"
 #include "platform/columncombo.h"
 #include "platform/widgets.h"
+#include "selectors/codetables.h"
 #include "selectors/unitLibrary.h"
 
 #include <QBoxLayout>
@@ -19,11 +20,11 @@ TSelectionBar::TSelectionBar(QWidget *window, QBoxLayout *layout, Parts parts, c
     Header->setYear(AdmissionYear());
     cmbKelompokStudi = new TColumnComboBox(this, QString::fromLatin1(groupName));
     addLabelled(QStringLiteral("BIDANG STUDI"), cmbKelompokStudi);
-    FillColumnCombo(cmbKelompokStudi, QStringLiteral("select f_kode, f_nama from t_kelompokstudi order by f_kode"));
+    FillCodeCombo(cmbKelompokStudi, "t_kelompokstudi");
     if (parts == GroupAndLocation) {
         cmbLokasi = new TColumnComboBox(this, QStringLiteral("cmbLokasi"));
         addLabelled(QStringLiteral("LOKASI DAFTAR"), cmbLokasi);
-        FillColumnCombo(cmbLokasi, QStringLiteral("select f_kode, f_nama from k_lokasipendaftaran order by f_kode"));
+        FillCodeCombo(cmbLokasi, "k_lokasipendaftaran");
     }
 }
 

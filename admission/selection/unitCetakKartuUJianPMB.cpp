@@ -10,6 +10,7 @@
 #include "platform/report/snapshotprint.h"
 #include "platform/waitcursor.h"
 #include "platform/widgets.h"
+#include "selectors/codetables.h"
 #include "selectors/unitLibrary.h"
 
 #include <QFormLayout>
@@ -90,7 +91,7 @@ TfrmCetakKPUPMB::TfrmCetakKPUPMB(QWidget *parent) : QDialog(parent)
     buttons->addWidget(btnCetak);
     buttons->addWidget(btnTutup);
 
-    FillColumnCombo(cmbKelompokStudi, QStringLiteral("select f_kode, f_nama from t_kelompokstudi order by f_kode"));
+    FillCodeCombo(cmbKelompokStudi, "t_kelompokstudi");
     const QString angkatan = AdmissionYear();
     edtAngkatan->setText(angkatan);
     Header->setYear(angkatan);

@@ -7,6 +7,7 @@
 #include "platform/handlers.h"
 #include "platform/waitcursor.h"
 #include "platform/widgets.h"
+#include "selectors/codetables.h"
 #include "selectors/unitLibrary.h"
 
 #include <QApplication>
@@ -50,7 +51,7 @@ TfrmEvaluasi::TfrmEvaluasi(QWidget *parent) : QWidget(parent)
     auto *row = new QHBoxLayout;
     row->addWidget(new QLabel(QStringLiteral("LOKASI DAFTAR"), this));
     cmbLokasi = new TColumnComboBox(this, QStringLiteral("cmbLokasi"));
-    FillColumnCombo(cmbLokasi, QStringLiteral("select f_kode, f_nama from k_lokasipendaftaran order by f_kode"));
+    FillCodeCombo(cmbLokasi, "k_lokasipendaftaran");
     row->addWidget(cmbLokasi, 1);
     layout->addLayout(row);
     btnEvaluasi = makeButton(this, "btnEvaluasi", QStringLiteral("PROSES EVALUASI VOVU"));

@@ -6,6 +6,7 @@
 #include "platform/handlers.h"
 #include "platform/stringgrid.h"
 #include "platform/widgets.h"
+#include "selectors/codetables.h"
 #include "selectors/unitLibrary.h"
 
 #include <QHBoxLayout>
@@ -47,7 +48,7 @@ TfrmMateriUjian::TfrmMateriUjian(QWidget *parent) : QDialog(parent)
     useNumberEditor(*Grid, JumlahSoal, {.maxDigits = 3, .validate = filled});
     useNumberEditor(*Grid, NoSoalAwal, {.maxDigits = 3, .validate = filled});
 
-    FillColumnCombo(cmbBidangStudi, QStringLiteral("select f_kode, f_nama from t_kelompokstudi order by f_kode"));
+    FillCodeCombo(cmbBidangStudi, "t_kelompokstudi");
     onSignal(cmbBidangStudi, &TColumnComboBox::chosen, this, [this] { LoadSubjectList(); });
     onSignal(btnTambah, &QPushButton::clicked, this, [this] { btnTambahClick(); });
     connect(btnTutup, &QPushButton::clicked, this, &QDialog::reject);

@@ -6,6 +6,7 @@
 #include "platform/columncombo.h"
 #include "platform/report/frreport.h"
 #include "platform/widgets.h"
+#include "selectors/codetables.h"
 #include "selectors/unitLibrary.h"
 
 #include <QComboBox>
@@ -32,7 +33,7 @@ TColumnComboBox *makeTrackCombo(QWidget *owner, const char *name, const QStringL
 {
     auto *cmb = new TColumnComboBox(owner, QString::fromLatin1(name));
     if (codes.isEmpty())
-        FillColumnCombo(cmb, QStringLiteral("select f_kode, f_nama from k_jalurmasuk order by f_kode"));
+        FillCodeCombo(cmb, "k_jalurmasuk");
     else
         FillColumnComboWidths(cmb, QStringLiteral("select f_kode, f_nama from k_jalurmasuk where f_kode = any(:kode) "
                                                   "order by f_kode"),
