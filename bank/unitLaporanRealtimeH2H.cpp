@@ -45,11 +45,6 @@ const std::pair<const char *, const char *> kFilters[] = {
     {"JSP", "and substr(id_record_tagihan,1,3) = 'JSP' "},
 };
 
-QString h2hDate(const QDateEdit *edit)
-{
-    return edit->date().toString(QStringLiteral("dd/MM/yyyy"));
-}
-
 } // namespace
 
 TfrmLaporanRealtimeH2HMandiri::TfrmLaporanRealtimeH2HMandiri(QWidget *parent) : QWidget(parent)
@@ -141,11 +136,11 @@ void TfrmLaporanRealtimeH2HMandiri::LoadH2HPaymentReport()
             "id_record_settlement, billref, metode_pembayaran,           catatan, key_val_1, key_val_2, key_val_3, "
             "key_val_4, key_val_5,                      to_char(waktu_transaksi, 'DD/MM/YYYY') as tgbayar, "
             "fn_informasi_nomorpembayaran(id_record_pembayaran)     FROM pembayaran                                 "
-            "                                   WHERE date(waktu_transaksi) between to_date(:tanggal1,'DD/MM/YYYY') "
-            "and to_date(:tanggal2,'DD/MM/YYYY')  ") +
+            "                                   WHERE date(waktu_transaksi) between :tanggal1 "
+            "and :tanggal2  ") +
         filterText() + QStringLiteral("  order by id_record_pembayaran ");
-    cdsClient = nativeRows(sql, {{QStringLiteral("tanggal1"), h2hDate(edtTanggal1)},
-                                 {QStringLiteral("tanggal2"), h2hDate(edtTanggal2)}});
+    cdsClient = nativeRows(sql, {{QStringLiteral("tanggal1"), sqlDate(edtTanggal1->date())},
+                                 {QStringLiteral("tanggal2"), sqlDate(edtTanggal2->date())}});
     cdsClient.SaveToFile(QDir(PathCds).filePath(QStringLiteral("laporanh2h.cds")));
     GridFill fill;
     fill.idField = QStringLiteral("id_record_pembayaran");

@@ -172,12 +172,12 @@ StatementParams TGraduateDialog::identityParams() const
     return {{QStringLiteral("nama"), edtNama->text()},
             {QStringLiteral("jeniskelamin"), cmbKelamin->selectedText(0)},
             {QStringLiteral("namakotalahir"), edtNamaKotaLahir->text()},
-            {QStringLiteral("tgllahir"), graduationDateText(edtTglLahir)},
-            {QStringLiteral("tgllulus"), graduationDateText(edtTglLulus)},
+            {QStringLiteral("tgllahir"), graduationDate(edtTglLahir)},
+            {QStringLiteral("tgllulus"), graduationDate(edtTglLulus)},
             {QStringLiteral("mahasiswa_id"), TextToInt(id_)}};
 }
 
-QVariant graduationDateText(const TDatePicker *picker)
+QVariant graduationDate(const TDatePicker *picker)
 {
-    return picker->isEmpty() ? QVariant() : QVariant(picker->date().toString(QStringLiteral("dd/MM/yyyy")));
+    return sqlDate(picker->value());
 }

@@ -81,9 +81,9 @@ class QFormLayout;
 class QLineEdit;
 class TDatePicker;
 
-// A date picker's date as "DD/MM/YYYY" for the graduation windows' updates. An empty
-// picker is stored as no date (NULL), never as the 1899 placeholder a print would show.
-QVariant graduationDateText(const TDatePicker *picker);
+// A date picker's date bound for the graduation windows' updates. An empty picker is
+// stored as no date (NULL), never as the 1899 placeholder a print would show.
+QVariant graduationDate(const TDatePicker *picker);
 
 // The edit dialog of one graduate: NIM (read-only), name, place and date of birth, sex
 // and graduation date, then the window's own rows, then "&Simpan" and "&Batal".

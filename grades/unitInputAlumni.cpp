@@ -223,12 +223,12 @@ void TfrmInputAlumni1::Simpan()
 {
     execNative(QStringLiteral(
                    " update t_mahasiswa set f_nama = :nama,  f_jeniskelamin = :jeniskelamin, f_nc= :nc, f_tglstls = "
-                   "to_date( :tglstls ,'DD/MM/YYYY') , f_namakotalahir = :namakotalahir,f_tgllahir = to_date( :tgllahir "
-                   ",'DD/MM/YYYY'),  f_tgllulus = to_date( :tgllulus ,'DD/MM/YYYY') , f_noijazah = :noijazah, f_nostls = "
+                   ":tglstls , f_namakotalahir = :namakotalahir,f_tgllahir = :tgllahir"
+                   ",  f_tgllulus = :tgllulus , f_noijazah = :noijazah, f_nostls = "
                    ":nostls ,f_nolembarijazah = :nolembarijazah, f_nomortranskrip = :nomortranskrip    where "
                    "f_mahasiswa_id = :mahasiswa_id"),
                identityParams() << std::pair<QString, QVariant>(QStringLiteral("nc"), edtNC->text())
-                                << std::pair<QString, QVariant>(QStringLiteral("tglstls"), graduationDateText(edtTglSTLS))
+                                << std::pair<QString, QVariant>(QStringLiteral("tglstls"), graduationDate(edtTglSTLS))
                                 << std::pair<QString, QVariant>(QStringLiteral("noijazah"), edtNoIjazah->text())
                                 << std::pair<QString, QVariant>(QStringLiteral("nostls"), edtNoSTLS->text())
                                 << std::pair<QString, QVariant>(QStringLiteral("nolembarijazah"), edtLembarIjazah->text())

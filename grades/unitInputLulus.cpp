@@ -149,8 +149,8 @@ bool TfrmInputLulus1::Simpan()
         return false;
     }
     execNative(QStringLiteral(" update t_mahasiswa set f_nama = :nama,  f_jeniskelamin = :jeniskelamin,  f_namakotalahir "
-                              "= :namakotalahir,f_tgllahir = to_date( :tgllahir ,'DD/MM/YYYY'),  f_tgllulus = to_date( "
-                              ":tgllulus ,'DD/MM/YYYY') , f_judultugasakhir = :judultugasakhir    where f_mahasiswa_id = "
+                              "= :namakotalahir,f_tgllahir = :tgllahir,  f_tgllulus = "
+                              ":tgllulus , f_judultugasakhir = :judultugasakhir    where f_mahasiswa_id = "
                               ":mahasiswa_id"),
                identityParams() << std::pair<QString, QVariant>(QStringLiteral("judultugasakhir"), edtTA->toPlainText()));
     return true;

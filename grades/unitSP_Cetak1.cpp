@@ -29,11 +29,6 @@ QLineEdit *spReadOnly(QWidget *parent, const char *name)
 }
 
 // An empty picker is stored as no date.
-QVariant spDmy(const TDatePicker *picker)
-{
-    return picker->isEmpty() ? QVariant() : QVariant(picker->date().toString(QStringLiteral("dd/MM/yyyy")));
-}
-
 QString spLongDate(const TDatePicker *picker)
 {
     return picker->isEmpty() ? QString() : FormatDateTime(QStringLiteral("DD MMMM YYYY"), picker->date());
@@ -187,15 +182,15 @@ void TfrmSP_Cetak1::Simpan()
     StatementParams p = keyParams();
     p << std::pair<QString, QVariant>(QStringLiteral("jenissp"), level_.jenis())
       << std::pair<QString, QVariant>(QStringLiteral("nosurat"), edtNoSurat->text())
-      << std::pair<QString, QVariant>(QStringLiteral("tanggal"), spDmy(edtTglSurat))
+      << std::pair<QString, QVariant>(QStringLiteral("tanggal"), sqlDate(edtTglSurat->value()))
       << std::pair<QString, QVariant>(QStringLiteral("pejabat"), TextToIntDef0(signerId_))
-      << std::pair<QString, QVariant>(QStringLiteral("awal"), spDmy(edtAwalAbsensi))
-      << std::pair<QString, QVariant>(QStringLiteral("akhir"), spDmy(edtAkhirAbsensi))
+      << std::pair<QString, QVariant>(QStringLiteral("awal"), sqlDate(edtAwalAbsensi->value()))
+      << std::pair<QString, QVariant>(QStringLiteral("akhir"), sqlDate(edtAkhirAbsensi->value()))
       << std::pair<QString, QVariant>(QStringLiteral("jam"), TextToIntDef0(edtJamMangkir->text()));
     if (SuratExists) {
         execNative(QStringLiteral("update t_suratperingatan set  f_nomorsurat = :nosurat , f_tglsurat = "
-                                  "to_date(:tanggal ,'DD/MM/YYYY') , f_penandatangan = :pejabat , f_tglawalabsensi = "
-                                  "to_date(:awal ,'DD/MM/YYYY') , f_tglalkhirabsensi = to_date(:akhir ,'DD/MM/YYYY') , "
+                                  ":tanggal , f_penandatangan = :pejabat , f_tglawalabsensi = "
+                                  ":awal , f_tglalkhirabsensi = :akhir , "
                                   "f_jumlahjam = :jam  where (f_mahasiswa_id, f_thakad, f_semester, f_jenissp) = (:id, "
                                   ":thakad, :semester,:jenissp)"),
                    p);
@@ -203,9 +198,8 @@ void TfrmSP_Cetak1::Simpan()
     }
     execNative(QStringLiteral("insert into  t_suratperingatan (  f_mahasiswa_id,  f_thakad,  f_semester,  f_jenissp,  "
                               "f_nomorsurat,  f_tglsurat,  f_penandatangan,  f_tglawalabsensi,  f_tglalkhirabsensi,  "
-                              "f_jumlahjam  ) values (  :id,  :thakad,  :semester,  :jenissp,  :nosurat,  to_date(:tanggal "
-                              ",'DD/MM/YYYY'),  :pejabat,  to_date(:awal ,'DD/MM/YYYY'),  to_date(:akhir ,'DD/MM/YYYY'),  "
-                              ":jam ) "),
+                              "f_jumlahjam  ) values (  :id,  :thakad,  :semester,  :jenissp,  :nosurat,  :tanggal,  "
+                              ":pejabat,  :awal,  :akhir,  :jam ) "),
                p);
     SuratExists = true;
 }

@@ -42,9 +42,9 @@ QString daySql(bool withWeek)
                "t_mahasiswaabsensi b on a.f_mahasiswa_id = b.f_mahasiswa_id   where fn_skssemester(a.f_mahasiswa_id, "
                ":thakad, cint2(:semester), cint2(1)) > 0   and ") +
            (withWeek ? QStringLiteral("(b.f_thakad , b.f_semester, b.f_tanggal, b.f_minggu_ke) = (:thakad, "
-                                      "cint2(:semester), to_date(:tanggal, 'DD/MM/YYYY' ),:minggu_ke)")
+                                      "cint2(:semester), :tanggal,:minggu_ke)")
                      : QStringLiteral("(b.f_thakad , b.f_semester, b.f_tanggal) = (:thakad, cint2(:semester), "
-                                      "to_date(:tanggal, 'DD/MM/YYYY' ))")) +
+                                      ":tanggal)")) +
            QStringLiteral(
                "   and fn_kelasmahasiswa(a.f_mahasiswa_id, :thakad, cint2(:semester)) = :kelas   and "
                "fn_statusaktifmhs_kode(a.f_mahasiswa_id,:thakad, cint2(:semester)) = 'A'   and exists (select distinct "
@@ -225,7 +225,7 @@ Dataset TAttendanceDay::dayRows(const TClassChain &chain, const QDate &tanggal, 
 {
     const QString sql = daySql(!mingguKe.isNull());
     StatementParams p = classParams(chain, sql);
-    p.append({QStringLiteral("tanggal"), attendanceDateText(tanggal)});
+    p.append({QStringLiteral("tanggal"), sqlDate(tanggal)});
     if (!mingguKe.isNull())
         p.append({QStringLiteral("minggu_ke"), mingguKe});
     return nativeRows(sql, p);

@@ -421,8 +421,7 @@ StatementParams TBiodataForm::saveParams(bool insert) const
             break;
         }
         case Kind::Date: {
-            const QDate d = static_cast<TDatePicker *>(b.control)->value();
-            value = d.isValid() ? QVariant(d.toString(QStringLiteral("dd/MM/yyyy"))) : QVariant();
+            value = sqlDate(static_cast<TDatePicker *>(b.control)->value());
             break;
         }
         case Kind::ReadText:

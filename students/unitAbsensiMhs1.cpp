@@ -166,9 +166,9 @@ void TfrmAbsensiMhs1::Simpan()
 {
     const int n = pertemuan();
     execNative(QStringLiteral("update t_jadwal set ") + dateColumn(n) +
-                   QStringLiteral(" = to_date(:tanggal,'DD/MM/YYYY') , ") + materiColumn(n) +
+                   QStringLiteral(" = :tanggal , ") + materiColumn(n) +
                    QStringLiteral(" = :silabus where f_jadwal_id = :jadwal_id"),
-               {{QStringLiteral("tanggal"), edtTanggal->date().toString(QStringLiteral("dd/MM/yyyy"))},
+               {{QStringLiteral("tanggal"), sqlDate(edtTanggal->date())},
                 {QStringLiteral("silabus"), edtMateri->toPlainText()},
                 {QStringLiteral("jadwal_id"), jadwalId_.toInt()}});
     for (int r = 1; r < Grids->RowCount(); ++r) {

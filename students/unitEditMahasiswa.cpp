@@ -29,11 +29,11 @@ const QString InsertSql = QStringLiteral(
     ",f_kelompokpembayaranmhs_id ) values (   :nim , :nama, :jurusan_id, :progdi_id, :kurikulum, :angkatan, "
     ":jalurmasuk, :alamat, :norumah, :kodert, :koderw, :kodetempat, :kodepos, :teleponarea, :notelepon, :hp , "
     ":golongandarah, :anakke, :jumlahadik, :jumlahkakak, :namaortu, :namajalanortu, :norumahortu, :kodertortu, "
-    ":koderwortu, :kodetempatortu, :kodeposortu, :statusortu, to_date( :tgllahirortu ,'DD/MM/YYYY'), "
+    ":koderwortu, :kodetempatortu, :kodeposortu, :statusortu, :tgllahirortu, "
     ":teleponareaortu, :noteleponortu, :jabatanortu, :teleponareakantorortu, :noteleponkantorortu, :pekerjaanortu, "
     ":penghasilanortu, :pendidikanayah, :pendidikanibu, :kodesmu, :jurusansmu, :namasekolahasal, :nilaisttb, "
-    ":jumlahsttb, :thnsttb, :kodettl, to_date( :tgllahir ,'DD/MM/YYYY'), :agama, :jeniskelamin, :batasstudi, "
-    ":komputer, :username, now(), :namakotalahir, to_date( :tglmasuk ,'DD/MM/YYYY'), :kelompokpembayaranmhs_id )");
+    ":jumlahsttb, :thnsttb, :kodettl, :tgllahir, :agama, :jeniskelamin, :batasstudi, "
+    ":komputer, :username, now(), :namakotalahir, :tglmasuk, :kelompokpembayaranmhs_id )");
 
 const QString UpdateSql = QStringLiteral(
     "update t_mahasiswa set  f_nim = :nim,   f_nama = :nama,   f_progdi_id = :progdi_id,   f_jalurmasuk=:jalurmasuk,  "
@@ -42,15 +42,15 @@ const QString UpdateSql = QStringLiteral(
     "f_golongandarah=:golongandarah,  f_anakke=:anakke,  f_jumlahadik=:jumlahadik,  f_jumlahkakak=:jumlahkakak,  "
     "f_namaortu=:namaortu,  f_namajalanortu=:namajalanortu,  f_norumahortu=:norumahortu,  f_kodertortu=:kodertortu,  "
     "f_koderwortu=:koderwortu,  f_kodetempatortu=:kodetempatortu,  f_kodeposortu=:kodeposortu,  "
-    "f_statusortu=:statusortu,  f_tgllahirortu= to_date( :tgllahirortu ,'DD/MM/YYYY') ,   "
+    "f_statusortu=:statusortu,  f_tgllahirortu= :tgllahirortu ,   "
     "f_teleponareaortu=:teleponareaortu,  f_noteleponortu=:noteleponortu,  f_jabatanortu=:jabatanortu,  "
     "f_teleponareakantorortu=:teleponareakantorortu,  f_noteleponkantorortu=:noteleponkantorortu,  "
     "f_pekerjaanortu=:pekerjaanortu,  f_penghasilanortu=:penghasilanortu,  f_pendidikanayah=:pendidikanayah,  "
     "f_pendidikanibu=:pendidikanibu,  f_kodesmu=:kodesmu,  f_jurusansmu=:jurusansmu,  "
     "f_namasekolahasal=:namasekolahasal,  f_nilaisttb=:nilaisttb,  f_jumlahsttb=:jumlahsttb,  f_thnsttb=:thnsttb,  "
-    "f_kodettl=:kodettl,  f_tgllahir=to_date( :tgllahir ,'DD/MM/YYYY') ,   f_agama=:agama,  "
+    "f_kodettl=:kodettl,  f_tgllahir=:tgllahir ,   f_agama=:agama,  "
     "f_jeniskelamin=:jeniskelamin,  f_komputer=:komputer,  f_username=:username,  f_tanggalupdate= now(),  "
-    "f_namakotalahir=:namakotalahir,  f_tglmasuk=to_date( :tglmasuk ,'DD/MM/YYYY'),  "
+    "f_namakotalahir=:namakotalahir,  f_tglmasuk=:tglmasuk,  "
     "f_kelompokpembayaranmhs_id=:kelompokpembayaranmhs_id where f_mahasiswa_id = :mahasiswa_id ");
 
 } // namespace

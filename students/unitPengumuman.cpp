@@ -87,15 +87,15 @@ void TfrmPengumuman1::loadRecord()
 
 StatementParams TfrmPengumuman1::params() const
 {
-    return {{QStringLiteral("tglpublikasi"), dmy(edtTglPublikasi->date())},
+    return {{QStringLiteral("tglpublikasi"), sqlDate(edtTglPublikasi->date())},
             {QStringLiteral("isi"), edtIsi->text()},
-            {QStringLiteral("tglexpired"), dmy(edtTglExpired->date())}};
+            {QStringLiteral("tglexpired"), sqlDate(edtTglExpired->date())}};
 }
 
 bool TfrmPengumuman1::insertRecord()
 {
     execOdbc(QStringLiteral("insert into t_pengumumanmhs (f_tglpublikasi, f_isi, f_tglexpired) values "
-                            "(to_date(:tglpublikasi,'DD/MM/YYYY'), :isi, to_date(:tglexpired, 'DD/MM/YYYY') )"),
+                            "(:tglpublikasi, :isi, :tglexpired )"),
              params());
     return true;
 }
@@ -104,8 +104,8 @@ bool TfrmPengumuman1::updateRecord()
 {
     StatementParams p = params();
     p.append({QStringLiteral("id"), TextToInt(recordId())});
-    return updated(execOdbc(QStringLiteral("update t_pengumumanmhs set f_tglpublikasi = to_date(:tglpublikasi,'DD/MM/YYYY'), "
-                                           "f_isi = :isi, f_tglexpired = to_date(:tglexpired, 'DD/MM/YYYY')  where "
+    return updated(execOdbc(QStringLiteral("update t_pengumumanmhs set f_tglpublikasi = :tglpublikasi, "
+                                           "f_isi = :isi, f_tglexpired = :tglexpired  where "
                                            "f_pengumumanmhs_id = :id"),
                             p));
 }

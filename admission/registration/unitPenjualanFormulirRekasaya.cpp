@@ -140,24 +140,24 @@ void TfrmPenjualanFormulirRekayasa::Sell()
                                             : QDate();
     StatementParams params = {{QStringLiteral("kelompokstudi"), QStringLiteral("R")},
                               {QStringLiteral("nomorkwitansi"), nomor},
-                              {QStringLiteral("tgldaftar"), today.toString(QStringLiteral("dd/MM/yyyy"))},
+                              {QStringLiteral("tgldaftar"), sqlDate(today)},
                               {QStringLiteral("denda"), 0},
                               {QStringLiteral("hargaformulir"), tarif.toParam()},
                               {QStringLiteral("angkatan"), txtAngkatan->text()},
                               {QStringLiteral("username"), QString(LoginUserName)},
                               {QStringLiteral("komputer"), QString(LoginComputer)}};
     if (deadline.isValid()) {
-        params.append({QStringLiteral("tglpengembalian"), deadline.toString(QStringLiteral("dd/MM/yyyy"))});
+        params.append({QStringLiteral("tglpengembalian"), sqlDate(deadline)});
         execOdbc(QStringLiteral("insert into t_penjualanformulir ( f_kelompokstudi,  f_nomorkwitansi,  f_tgldaftar,  "
                                 "f_tglpengembalian,  f_denda,  f_hargaformulir ,  f_angkatan,  f_username ,  f_komputer ,  "
-                                "f_tanggalupdate   )  VALUES (  :kelompokstudi,  :nomorkwitansi,  to_date(:tgldaftar "
-                                ",'DD/MM/YYYY'),  to_date(:tglpengembalian ,'DD/MM/YYYY'),  :denda,  cint(:hargaformulir) "
+                                "f_tanggalupdate   )  VALUES (  :kelompokstudi,  :nomorkwitansi,  :tgldaftar,  "
+                                ":tglpengembalian,  :denda,  cint(:hargaformulir) "
                                 ",  :angkatan,  :username ,  :komputer ,  now()  ) "),
                  params);
     } else {
         execOdbc(QStringLiteral("insert into t_penjualanformulir ( f_kelompokstudi,  f_nomorkwitansi,  f_tgldaftar,  "
                                 "f_denda,  f_hargaformulir ,  f_angkatan,   f_username ,  f_komputer ,  f_tanggalupdate ) "
-                                "VALUES (  :kelompokstudi,  :nomorkwitansi,  to_date(:tgldaftar ,'DD/MM/YYYY'),  :denda,  "
+                                "VALUES (  :kelompokstudi,  :nomorkwitansi,  :tgldaftar,  :denda,  "
                                 "cint(:hargaformulir) ,  :angkatan,  :username ,  :komputer ,  now()  ) "),
                  params);
     }

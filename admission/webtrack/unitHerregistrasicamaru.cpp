@@ -243,8 +243,9 @@ void TfrmPembayaranManual::SavePayments()
         }
         if (total > 0)
             execNative(QStringLiteral("update t_mahasiswabaru set f_statusdaftarulang = 1 ,  f_tgldaftarulang = "
-                                      "to_date(:tanggal, 'DD/MM/YYYY') where  f_mahasiswabaru_id = :mahasiswabaru_id"),
-                       {{QStringLiteral("tanggal"), tanggal}, {QStringLiteral("mahasiswabaru_id"), applicant_}});
+                                      ":tanggal where  f_mahasiswabaru_id = :mahasiswabaru_id"),
+                       {{QStringLiteral("tanggal"), sqlDate(edtTanggal->date())},
+                        {QStringLiteral("mahasiswabaru_id"), applicant_}});
         tx.commit();
     } catch (const ChangedMeanwhile &e) {
         // Nothing was written: the operator types again on what the items hold now.
