@@ -72,9 +72,9 @@ bool TfrmEvaluasi::btnEvaluasiClick()
         btnEvaluasi->setEnabled(false);
         struct Restore {
             QPushButton *button;
-            WaitCursor wait;
             ~Restore() { button->setEnabled(true); }
         } restore{btnEvaluasi};
+        WaitCursor wait;
         for (const char *step : EvaluasiSteps) {
             nativeValue(QString::fromLatin1(step), params);
             QApplication::processEvents();

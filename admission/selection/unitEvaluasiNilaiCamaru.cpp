@@ -90,9 +90,9 @@ void TfrmEvaluasiNilaiCamaru::btnHitungClick()
         btnHitung->setEnabled(false);
         struct Restore {
             QPushButton *button;
-            WaitCursor wait;
             ~Restore() { button->setEnabled(true); }
         } restore{btnHitung};
+        WaitCursor wait;
         nativeValue(QStringLiteral("select fn_evaluasirangkingpmb(:angkatan, :kelompok, :lokasipendaftaran)"),
                     {{QStringLiteral("angkatan"), Bar->angkatan()},
                      {QStringLiteral("kelompok"), Bar->kelompok()},
