@@ -38,6 +38,12 @@ QStringList paymentHeaders()
     return h;
 }
 
+// A date as the printed range shows it.
+QString h2hDate(const QDateEdit *edit)
+{
+    return edit->date().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
 // Filter entries and the condition each adds.
 const std::pair<const char *, const char *> kFilters[] = {
     {"Seluruhnya", ""},
