@@ -17,7 +17,7 @@ struct ApplicantBiodata {
 
 // The fields as parameters named after their columns without "f_", with the operator's
 // stamp ("komputer", "username"). An empty numeric field binds NULL rather than failing;
-// the birth date is "dd/MM/yyyy" for to_date, or NULL.
+// the birth date is bound as a date (sqlDate), an empty one as NULL.
 StatementParams biodataParams(const ApplicantBiodata &b);
 // Fills the fields from an applicant row (t_camaru).
 void showBiodata(const ApplicantBiodata &b, const Dataset &row);
