@@ -23,6 +23,19 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+namespace {
+
+// The cooperation choices of the form-return desk, after the family's lists.
+const ApplicantCodeList CooperationCodeLists[] = {
+    {"cmbUniversitas", "Universitas Kerjasama", "k_pilihanuniversitas", "f_pilihanuniversitas"},
+    {"cmbJurusan_1", "Jurusan - 1", "k_pilihanjurusankerjasama", "f_pilihanjurusan_kerjasama_1"},
+    {"cmbJenjang_1", "", "k_pilihanjenjangkerjasama", "f_jenjangjurusan_kerjasama_1"},
+    {"cmbJurusan_2", "Jurusan - 2", "k_pilihanjurusankerjasama", "f_pilihanjurusan_kerjasama_2"},
+    {"cmbJenjang_2", "", "k_pilihanjenjangkerjasama", "f_jenjangjurusan_kerjasama_2"},
+};
+
+} // namespace
+
 TApplicantPanel::TApplicantPanel(QWidget *parent, ApplicantPanelDesk &desk, Kind kind)
     : QWidget(parent), desk_(desk), kind_(kind)
 {
@@ -100,7 +113,7 @@ void TApplicantPanel::buildFields(QWidget *body)
     }
     lblAsalSMU = edit("lblAsalSMU", QStringLiteral("Asal SMU"), 8, false, &btnAsalSMU, "btnAsalSMU", &txtAsalSMU,
                       "txtAsalSMU");
-    addCodeCombo("cmbJurusanSMU", QStringLiteral("Jurusan SMU"), "k_jurusansmu", "f_jurusansmu");
+    addCodeCombo(ApplicantSchoolCodeList);
     lblNilaiSTTB = edit("lblNilaiSTTB", QStringLiteral("Nilai STTB"), 4);
     lblJumSTTB = edit("lblJumSTTB", QStringLiteral("Jum. MP"), 2);
     lblTahunSTTB = edit("lblTahunSTTB", QStringLiteral("Tahun"), 2);
@@ -113,23 +126,11 @@ void TApplicantPanel::buildFields(QWidget *body)
         edtNamaKotaLahir = makeEdit(body, "edtNamaKotaLahir", 50, true);
         form_->addRow(QStringLiteral("Nama Kota Lahir"), edtNamaKotaLahir);
     }
-    addCodeCombo("cmbAgama", QStringLiteral("Agama"), "k_agama", "f_agama");
-    addCodeCombo("cmbKelamin", QStringLiteral("Kelamin"), "k_jeniskelamin", "f_jeniskelamin");
-    addCodeCombo("cmbData", QStringLiteral("Data"), "k_data", "f_data");
-    addCodeCombo("cmbPekerjaanOrtu", QStringLiteral("Pekerjaan Ortu"), "k_pekerjaanortu", "f_pekerjaanortu");
-    addCodeCombo("cmbPenghasilan", QStringLiteral("Penghasilan"), "k_penghasilan", "f_penghasilanortu");
-    addCodeCombo("cmbPendidikanAyah", QStringLiteral("Pendidikan Ayah"), "k_pendidikanortu", "f_pendidikanayah");
-    addCodeCombo("cmbpendidikanIbu", QStringLiteral("Pendidikan Ibu"), "k_pendidikanortu", "f_pendidikanibu");
-    if (kind_ == FormReturn) {
-        addCodeCombo("cmbUniversitas", QStringLiteral("Universitas Kerjasama"), "k_pilihanuniversitas",
-                     "f_pilihanuniversitas");
-        addCodeCombo("cmbJurusan_1", QStringLiteral("Jurusan - 1"), "k_pilihanjurusankerjasama",
-                     "f_pilihanjurusan_kerjasama_1");
-        addCodeCombo("cmbJenjang_1", QString(), "k_pilihanjenjangkerjasama", "f_jenjangjurusan_kerjasama_1");
-        addCodeCombo("cmbJurusan_2", QStringLiteral("Jurusan - 2"), "k_pilihanjurusankerjasama",
-                     "f_pilihanjurusan_kerjasama_2");
-        addCodeCombo("cmbJenjang_2", QString(), "k_pilihanjenjangkerjasama", "f_jenjangjurusan_kerjasama_2");
-    }
+    for (const ApplicantCodeList &list : ApplicantFamilyCodeLists)
+        addCodeCombo(list);
+    if (kind_ == FormReturn)
+        for (const ApplicantCodeList &list : CooperationCodeLists)
+            addCodeCombo(list);
 }
 
 QHBoxLayout *TApplicantPanel::buildButtons()
@@ -191,12 +192,11 @@ void TApplicantPanel::connectHandlers()
         });
 }
 
-TColumnComboBox *TApplicantPanel::addCodeCombo(const char *name, const QString &label, const char *table,
-                                               const char *column)
+TColumnComboBox *TApplicantPanel::addCodeCombo(const ApplicantCodeList &list)
 {
-    auto *box = new TColumnComboBox(form_->parentWidget(), QString::fromLatin1(name));
-    form_->addRow(label, box);
-    combos_.append({box, QString::fromLatin1(table), QString::fromLatin1(column)});
+    auto *box = new TColumnComboBox(form_->parentWidget(), QString::fromLatin1(list.control));
+    form_->addRow(QString::fromUtf8(list.label), box);
+    combos_.append({box, QString::fromLatin1(list.table), QString::fromLatin1(list.column)});
     onSignal(box, &TColumnComboBox::changed, this, [box] { MarkUnselectedColumnCombo(box); });
     return box;
 }

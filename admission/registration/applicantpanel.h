@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+struct ApplicantCodeList;
 class QDateEdit;
 class QFormLayout;
 class QHBoxLayout;
@@ -68,7 +69,7 @@ private:
     QLineEdit *addMarkedEdit(const char *name, const QString &label, int limit, bool upper = true,
                              QPushButton **picker = nullptr, const char *button = nullptr, QLabel **nameOut = nullptr,
                              const char *nameLabel = nullptr);
-    TColumnComboBox *addCodeCombo(const char *name, const QString &label, const char *table, const char *column);
+    TColumnComboBox *addCodeCombo(const ApplicantCodeList &list);
     int allowedChoices() const;
     void remark();
 

@@ -92,11 +92,10 @@ void TfrmTambahCamaru::buildBiodata(QVBoxLayout *outer)
         form->addRow(label, row);
         return e;
     };
-    auto code = [this, form](const char *name, const QString &label, const char *table, const char *column) {
-        auto *box = new TColumnComboBox(GroupBox1, QString::fromLatin1(name));
-        form->addRow(label, box);
-        combos_.append({box, table, column});
-        return box;
+    auto code = [this, form](const ApplicantCodeList &list) {
+        auto *box = new TColumnComboBox(GroupBox1, QString::fromLatin1(list.control));
+        form->addRow(QString::fromUtf8(list.label), box);
+        combos_.append({box, list.table, list.column});
     };
     lblNoUjian = edit("lblNoUjian", QStringLiteral("No Peserta "), 50);
     lblNoUjian->setReadOnly(true);
@@ -115,7 +114,7 @@ void TfrmTambahCamaru::buildBiodata(QVBoxLayout *outer)
     lblNoTelepon2 = edit("lblNoTelepon2", QStringLiteral("- "), 15);
     lblAsalSMU = coded("lblAsalSMU", QStringLiteral("Asal SMU"), 8, false, &btnAsalSMU, "btnAsalSMU", &txtAsalSMU,
                        "txtAsalSMU");
-    cmbJurusanSMU = code("cmbJurusanSMU", QStringLiteral("Jurusan SMU"), "k_jurusansmu", "f_jurusansmu");
+    code(ApplicantSchoolCodeList);
     lblNilaiSTTB = edit("lblNilaiSTTB", QStringLiteral("Nilai STTB"), 4);
     lblJumSTTB = edit("lblJumSTTB", QStringLiteral("Jum. MP"), 2);
     lblTahunSTTB = edit("lblTahunSTTB", QStringLiteral("Tahun"), 2);
@@ -125,14 +124,8 @@ void TfrmTambahCamaru::buildBiodata(QVBoxLayout *outer)
     lblTglLahir = makeOptionalDateEdit(GroupBox1, "lblTglLahir");
     lblTglLahir->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     form->addRow(QStringLiteral("Tgl Lahir"), lblTglLahir);
-    cmbAgama = code("cmbAgama", QStringLiteral("Agama"), "k_agama", "f_agama");
-    cmbKelamin = code("cmbKelamin", QStringLiteral("Kelamin"), "k_jeniskelamin", "f_jeniskelamin");
-    cmbData = code("cmbData", QStringLiteral("Data"), "k_data", "f_data");
-    cmbPekerjaanOrtu = code("cmbPekerjaanOrtu", QStringLiteral("Pekerjaan Ortu"), "k_pekerjaanortu", "f_pekerjaanortu");
-    cmbPenghasilan = code("cmbPenghasilan", QStringLiteral("Penghasilan"), "k_penghasilan", "f_penghasilanortu");
-    cmbPendidikanAyah =
-        code("cmbPendidikanAyah", QStringLiteral("Pendidikan Ayah"), "k_pendidikanortu", "f_pendidikanayah");
-    cmbpendidikanIbu = code("cmbpendidikanIbu", QStringLiteral("Pendidikan Ibu"), "k_pendidikanortu", "f_pendidikanibu");
+    for (const ApplicantCodeList &list : ApplicantFamilyCodeLists)
+        code(list);
     outer->addWidget(GroupBox1);
 }
 

@@ -59,8 +59,6 @@ public:
         *lbltempatTinggal, *edtKotaLahir, *lblNoUjian;
     QLabel *txtKodeTempat, *txtAsalSMU, *txtTempatTinggal;
     QDateEdit *lblTglLahir;
-    TColumnComboBox *cmbJurusanSMU, *cmbAgama, *cmbKelamin, *cmbData, *cmbPekerjaanOrtu, *cmbPenghasilan,
-        *cmbPendidikanAyah, *cmbpendidikanIbu;
     QGroupBox *GroupPilihan;
     TColumnComboBox *cmbPilihanPertama, *cmbPilihanKedua, *cmbPilihanKetiga;
     QRadioButton *rbTK, *rbTN;
