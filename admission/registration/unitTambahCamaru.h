@@ -11,15 +11,15 @@
 
 struct ApplicantBiodata;
 class QDateEdit;
+class QFormLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class TColumnComboBox;
-class QFormLayout;
 class QVBoxLayout;
+class TColumnComboBox;
 
 // What the editor works on, taken from the browse that opens it.
 struct ApplicantEditorContext {
