@@ -14,9 +14,9 @@ void bind(TZQuery *q, const QString &sql, const StatementParams &params)
         q->ParamByName(name).setValue(value);
 }
 
-// Opens a bound select. A refusal leaves the query closed and, as the query's opening
-// asked for the wait cursor and the refusal skipped the call that ends it, the default
-// cursor back.
+// Opens a bound select. A refusal leaves the query closed; on the main query, whose
+// opening asks for the wait cursor and whose refusal skips the call that ends it, it also
+// gives the default cursor back.
 void openBound(TZQuery *q, const QString &sql, const StatementParams &params)
 {
     bind(q, sql, params);
@@ -24,7 +24,8 @@ void openBound(TZQuery *q, const QString &sql, const StatementParams &params)
         q->Open();
     } catch (...) {
         q->Close();
-        DM->ui().setCursor(DataModuleUi::Cursor::Default);
+        if (q == DM->ZQueryRs)
+            DM->ui().setCursor(DataModuleUi::Cursor::Default);
         throw;
     }
 }
