@@ -75,7 +75,7 @@ QString ReadBase64Setting(const IniFile &ini, const QString &section, const QStr
     return QString();
 }
 
-void ReadConnectionProfile()
+ConnectionSettings ReadConnectionProfile()
 {
     const IniFile environment = ReadSettingsFile(PathLibrary + QStringLiteral("environment.ini"));
     ConnectionProfile = environment.ReadString(QStringLiteral("setting"), QStringLiteral("profile"),
@@ -101,4 +101,5 @@ void ReadConnectionProfile()
     OmrFileDaftar = omrValue("daftar");
     OmrFileDaftarUlang = omrValue("daftarulang");
     OmrFileJawaban = omrValue("jawaban");
+    return {ConnectionProfile, DbHost, DbUser, DbPassword, DbName, DbPort};
 }

@@ -13,11 +13,22 @@ void ApplyProgramLocale();
 // PathLibrary, PathCds, ... : the program's folder followed by each fixed part.
 void SetProgramPaths(const QString &programFolder);
 
-// Reads library/environment.ini and library/setting.ini into ConnectionProfile, DbHost,
-// DbUser, DbPassword, DbName, DbPort and the scanner file names. Missing files and keys
-// give the start-up defaults (library/defaults.ini beside the program; without it the
-// program's own values and an empty password).
-void ReadConnectionProfile();
+// The connection profile in force: its name and where the program connects.
+struct ConnectionSettings {
+    QString profile;
+    QString host;
+    QString user;
+    QString password;
+    QString database;
+    QString port;
+};
+
+// Reads library/environment.ini and library/setting.ini: the connection profile, returned
+// and kept in ConnectionProfile, DbHost, DbUser, DbPassword, DbName and DbPort (cut to
+// their capacities in both) for the code that still reads those, and the scanner file
+// names. Missing files and keys give the start-up defaults (library/defaults.ini beside
+// the program; without it the program's own values and an empty password).
+ConnectionSettings ReadConnectionProfile();
 
 // A start-up default: section and key of the defaults file.
 QString StartupDefault(const QString &section, const QString &key);

@@ -103,13 +103,14 @@ TfrmUtama::TfrmUtama(QWidget *parent)
     AppVersion = QStringLiteral(TARVELO_VERSION).section(QLatin1Char('.'), 0, 2);
     ApplyProgramLocale();
     SetProgramPaths(folder);
-    ReadConnectionProfile();
+    connection_ = ReadConnectionProfile();
 
     setMainShell(this);
     setProgressSink(mxStatusBar1);
     if (DM) {
         DM->setUi(this);
-        DM->setConnection(DbHost, DbPort, DbName, DbUser, DbPassword);
+        DM->setConnection(connection_.host, connection_.port, connection_.database, connection_.user,
+                          connection_.password);
     }
     if (showLogin)
         showLogin(this);

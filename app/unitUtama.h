@@ -3,6 +3,7 @@
 // and the idle lock's timer. Created hidden at start-up; the group choice shows it.
 
 #include "app/commands.h"
+#include "app/startup.h"
 #include "database/datamodule.h"
 #include "platform/mdi.h"
 
@@ -52,6 +53,8 @@ public:
     QTimer *Timer1;
 
     QString helpFile() const { return helpFile_; }
+    // The connection profile read at creation.
+    const ConnectionSettings &connection() const { return connection_; }
     QString backgroundFile() const;
     CommandDispatcher &dispatcher() { return dispatcher_; }
     // The menu item (or submenu) of that objectName.
@@ -87,6 +90,7 @@ private:
     BackgroundMdiArea *area_;
     CommandDispatcher dispatcher_;
     QString helpFile_;
+    ConnectionSettings connection_;
     QAction *windowSeparator_ = nullptr;
     bool overrideCursor_ = false;
 };

@@ -169,12 +169,17 @@ void TfrmManagementKeuanganCamaru::ResetTicked()
                QStringLiteral("select fn_resettagihancamaru(:camaru_id)"));
 }
 
+QString TfrmManagementKeuanganCamaru::currentApplicant() const
+{
+    return Grid->Cells(1, Grid->Row());
+}
+
 void TfrmManagementKeuanganCamaru::OpenPayment()
 {
     const int row = Grid->Row();
     if (row < 1 || Grid->Cells(1, row).isEmpty())
         return;
-    showModalAndFree(new TfrmManagementKeuanganCamaru1(this));
+    showModalAndFree(new TfrmManagementKeuanganCamaru1(currentApplicant(), this));
     // However the dialog was closed ("&Tutup", Esc, its title bar), the list shows what
     // its payments wrote.
     Browse();

@@ -21,6 +21,8 @@ public:
     void PostTicked();
     void ResetTicked();
     void OpenPayment();
+    // The applicant id of the grid's current row.
+    QString currentApplicant() const;
 
     QLabel *txtAngkatan;
     TColumnComboBox *cmbJurusan;

@@ -1,18 +1,16 @@
 #include "bank/unitManagementKeuanganCamaru1.h"
 
 #include "bank/applicantpaymentpanel.h"
-#include "bank/unitManagementKeuanganCamaru.h"
 #include "database/statements.h"
 #include "platform/handlers.h"
-#include "platform/stringgrid.h"
 #include "platform/widgets.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TfrmManagementKeuanganCamaru1::TfrmManagementKeuanganCamaru1(TfrmManagementKeuanganCamaru *opener)
-    : QDialog(opener), opener_(opener), applicant_(opener->Grid->Cells(1, opener->Grid->Row()))
+TfrmManagementKeuanganCamaru1::TfrmManagementKeuanganCamaru1(const QString &applicant, QWidget *parent)
+    : QDialog(parent), applicant_(applicant)
 {
     setObjectName(QStringLiteral("frmManagementKeuanganCamaru1"));
     setWindowTitle(QStringLiteral("Edit Pembayaran Tagihan Camaru"));

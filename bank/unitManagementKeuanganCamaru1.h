@@ -1,18 +1,18 @@
 #pragma once
-// The payment edit dialog of the management list: the payment panel for the list's
-// current applicant. Deleting the BPP payment here leaves the re-registration as it is;
+// The payment edit dialog of the management list: the payment panel for the applicant the
+// list hands over (its current row's). Deleting the BPP payment here leaves the re-registration as it is;
 // "&Tutup" reloads the list.
 
 #include <QDialog>
+#include <QString>
 
 class QPushButton;
 class TApplicantPaymentPanel;
-class TfrmManagementKeuanganCamaru;
 
 class TfrmManagementKeuanganCamaru1 : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmManagementKeuanganCamaru1(TfrmManagementKeuanganCamaru *opener);
+    TfrmManagementKeuanganCamaru1(const QString &applicant, QWidget *parent);
 
     void Reload();
 
@@ -20,6 +20,5 @@ public:
     QPushButton *btnTutup;
 
 private:
-    TfrmManagementKeuanganCamaru *opener_;
     QString applicant_;
 };

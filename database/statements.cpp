@@ -14,17 +14,27 @@ void bind(TZQuery *q, const QString &sql, const StatementParams &params)
         q->ParamByName(name).setValue(value);
 }
 
-// Runs the select on the main query and takes its rows; closing the main query afterwards
-// is what releases the connection, closing another leaves it open.
-Dataset openMain(const QString &sql, const StatementParams &params, TZQuery *q = DM->ZQueryRs)
+// Opens a bound select. A refusal leaves the query closed; on the main query, whose
+// opening asks for the wait cursor and whose refusal skips the call that ends it, it also
+// gives the default cursor back.
+void openBound(TZQuery *q, const QString &sql, const StatementParams &params)
 {
     bind(q, sql, params);
     try {
         q->Open();
     } catch (...) {
         q->Close();
+        if (q == DM->ZQueryRs)
+            DM->ui().setCursor(DataModuleUi::Cursor::Default);
         throw;
     }
+}
+
+// Runs the select on the main query and takes its rows; closing the main query afterwards
+// is what releases the connection, closing another leaves it open.
+Dataset openMain(const QString &sql, const StatementParams &params, TZQuery *q = DM->ZQueryRs)
+{
+    openBound(q, sql, params);
     Dataset rows = std::move(q->rows());
     q->Close();
     rows.setActive(true);
@@ -96,6 +106,31 @@ int execNative(const QString &sql, const StatementParams &params)
     const int affected = q->RowsAffected();
     q->Close();
     return affected;
+}
+
+HeldMainQuery::HeldMainQuery(const QString &sql, const StatementParams &params)
+{
+    openBound(DM->ZQueryRs, sql, params);
+    open_ = true;
+    DM->ZQueryRs->First();
+}
+
+HeldMainQuery::~HeldMainQuery()
+{
+    close();
+}
+
+const Dataset &HeldMainQuery::rows() const
+{
+    return DM->ZQueryRs->rows();
+}
+
+void HeldMainQuery::close()
+{
+    if (!open_)
+        return;
+    open_ = false;
+    DM->ZQueryRs->Close();
 }
 
 void disconnectNative()

@@ -40,6 +40,28 @@ Dataset readNativeRow(const QString &sql, const StatementParams &params = {});
 QString nativeValue(const QString &sql, const StatementParams &params = {});
 // One statement; returns the rows it affected.
 int execNative(const QString &sql, const StatementParams &params = {});
+// A select on the main query held open, with the native connection, until close() or the
+// end of its scope. It is for the one sequence whose order includes the main query's life:
+// the login reads the account's row and shows its refusals while the query is still open,
+// then closes it at the steps its order names. Closing ends the connection, as closing the
+// main query always does. A refused select leaves the query closed, the default cursor
+// back and the error rethrown.
+class HeldMainQuery {
+public:
+    explicit HeldMainQuery(const QString &sql, const StatementParams &params = {});
+    ~HeldMainQuery();
+    HeldMainQuery(const HeldMainQuery &) = delete;
+    HeldMainQuery &operator=(const HeldMainQuery &) = delete;
+
+    // The rows with the cursor on the first; empty once closed.
+    const Dataset &rows() const;
+    bool isOpen() const { return open_; }
+    void close();
+
+private:
+    bool open_ = false;
+};
+
 // Lets the native connection go now (the combo fillers leave it open); the next
 // statement connects again.
 void disconnectNative();

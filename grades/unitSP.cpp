@@ -144,6 +144,7 @@ TfrmSP_Cetak::TfrmSP_Cetak(QWidget *parent, int level) : TfrmSP(parent, level, t
         if (Grid->Cells(1, row).isEmpty())
             return;
         Grid->setCurrentCell(2, row);
-        showModalAndFree(new TfrmSP_Cetak1(this));
+        const WarningLetterKey key{TfrmSP::level(), Grid->Cells(1, row), thakad(), semester(), periodText()};
+        showModalAndFree(new TfrmSP_Cetak1(key, this));
     });
 }

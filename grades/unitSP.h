@@ -70,10 +70,19 @@ public:
 // One student's letter of the print list's period and level: the stored one, else a new
 // one prefilled from the register and the attendance. A first save inserts, every later
 // save of the same dialog updates that row; "&CETAK" saves and prints what it saved.
+// Whose letter and of which period: the print list's chosen student and selections.
+struct WarningLetterKey {
+    const WarningLevel &level;
+    QString studentId;
+    QString thakad;
+    int semester;
+    QString periodText;
+};
+
 class TfrmSP_Cetak1 : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmSP_Cetak1(TfrmSP_Cetak *list);
+    TfrmSP_Cetak1(const WarningLetterKey &key, QWidget *parent);
 
     bool suratExists() const { return SuratExists; }
     void CekSuratPeringatan();

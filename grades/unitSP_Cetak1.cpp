@@ -8,7 +8,6 @@
 #include "platform/handlers.h"
 #include "platform/report/reportformat.h"
 #include "platform/report/snapshotprint.h"
-#include "platform/stringgrid.h"
 #include "platform/widgets.h"
 
 #include <QFormLayout>
@@ -36,9 +35,8 @@ QString spLongDate(const TDatePicker *picker)
 
 } // namespace
 
-TfrmSP_Cetak1::TfrmSP_Cetak1(TfrmSP_Cetak *list)
-    : QDialog(list), level_(list->level()), id_(list->Grid->Cells(1, list->Grid->Row())), thakad_(list->thakad()),
-      semester_(list->semester())
+TfrmSP_Cetak1::TfrmSP_Cetak1(const WarningLetterKey &key, QWidget *parent)
+    : QDialog(parent), level_(key.level), id_(key.studentId), thakad_(key.thakad), semester_(key.semester)
 {
     setObjectName(QStringLiteral("frmSP%1_Cetak1").arg(level_.level));
     setWindowTitle(level_.dialogCaption);
@@ -87,7 +85,7 @@ TfrmSP_Cetak1::TfrmSP_Cetak1(TfrmSP_Cetak *list)
     for (QPushButton *b : {btnSimpan, btnCetak, Button1, btnBatal})
         buttons->addWidget(b);
     layout->addLayout(buttons);
-    edtThakad->setText(list->periodText());
+    edtThakad->setText(key.periodText);
 
     onSignal(btnSimpan, &QPushButton::clicked, this, [this] { Simpan(); });
     onSignal(btnCetak, &QPushButton::clicked, this, [this] { Cetak(); });

@@ -4,13 +4,10 @@
 #include "platform/mdi.h"
 #include "platform/stringgrid.h"
 #include "platform/widgets.h"
-#include "selectors/classchain.h"
-#include "students/unitKompensasi.h"
 
-#include <QComboBox>
 #include <QVBoxLayout>
 
-TfrmDetailAbsensi::TfrmDetailAbsensi(TfrmKompensasi *opener) : QDialog(opener)
+TfrmDetailAbsensi::TfrmDetailAbsensi(const WeekAttendanceKey &key, QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmDetailAbsensi"));
     setWindowTitle(QStringLiteral("Detail Absensi Mingguan"));
@@ -44,9 +41,9 @@ TfrmDetailAbsensi::TfrmDetailAbsensi(TfrmKompensasi *opener) : QDialog(opener)
     fillNative(GridAbsen, headers,
                QStringLiteral("  select * from t_mahasiswaabsensi where f_mahasiswa_id = :mahasiswa_id  and f_minggu_ke = "
                               ":minggu_ke and f_thakad = :thakad and f_semester = :semester  order by f_tanggal asc"),
-               {{QStringLiteral("mahasiswa_id"), opener->Grid->Cells(TfrmKompensasi::ColId, opener->Grid->Row()).toInt()},
-                {QStringLiteral("minggu_ke"), opener->cmbMinggu->currentText()},
-                {QStringLiteral("thakad"), opener->Chain->thakad()},
-                {QStringLiteral("semester"), opener->Chain->semester()}},
+               {{QStringLiteral("mahasiswa_id"), key.studentId},
+                {QStringLiteral("minggu_ke"), key.week},
+                {QStringLiteral("thakad"), key.thakad},
+                {QStringLiteral("semester"), key.semester}},
                fill);
 }

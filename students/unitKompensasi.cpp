@@ -54,7 +54,11 @@ TfrmKompensasi::TfrmKompensasi(QWidget *parent)
     });
     onSignal(btnBrowse, &QPushButton::clicked, this, [this] { LoadList(); });
     connect(btnKeluar, &QPushButton::clicked, this, &QWidget::close);
-    onSignal(Grid, &TStringGrid::dblClickRow, this, [this](int) { showModalAndFree(new TfrmDetailAbsensi(this)); });
+    onSignal(Grid, &TStringGrid::dblClickRow, this, [this](int) {
+        const WeekAttendanceKey key{Grid->Cells(ColId, Grid->Row()).toInt(), cmbMinggu->currentText(), Chain->thakad(),
+                                    Chain->semester()};
+        showModalAndFree(new TfrmDetailAbsensi(key, this));
+    });
 }
 
 void TfrmKompensasi::resetGrid()

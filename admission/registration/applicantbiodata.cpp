@@ -34,8 +34,7 @@ StatementParams biodataParams(const ApplicantBiodata &b)
             {QStringLiteral("jumlahsttb"), biodataTextOrNull(b.jumlahsttb)},
             {QStringLiteral("thnsttb"), b.thnsttb->text()},
             {QStringLiteral("kodettl"), b.kodettl->text()},
-            {QStringLiteral("tgllahir"),
-             birth.isValid() ? QVariant(birth.toString(QStringLiteral("dd/MM/yyyy"))) : QVariant()},
+            {QStringLiteral("tgllahir"), sqlDate(birth)},
             {QStringLiteral("komputer"), QString(LoginComputer)},
             {QStringLiteral("username"), QString(LoginUserName)}};
 }

@@ -21,10 +21,22 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
-TApplicantPanel::TApplicantPanel(QWidget *parent, QWidget *desk, Kind kind)
+namespace {
+
+// The cooperation choices of the form-return desk, after the family's lists.
+const ApplicantCodeList CooperationCodeLists[] = {
+    {"cmbUniversitas", "Universitas Kerjasama", "k_pilihanuniversitas", "f_pilihanuniversitas"},
+    {"cmbJurusan_1", "Jurusan - 1", "k_pilihanjurusankerjasama", "f_pilihanjurusan_kerjasama_1"},
+    {"cmbJenjang_1", "", "k_pilihanjenjangkerjasama", "f_jenjangjurusan_kerjasama_1"},
+    {"cmbJurusan_2", "Jurusan - 2", "k_pilihanjurusankerjasama", "f_pilihanjurusan_kerjasama_2"},
+    {"cmbJenjang_2", "", "k_pilihanjenjangkerjasama", "f_jenjangjurusan_kerjasama_2"},
+};
+
+} // namespace
+
+TApplicantPanel::TApplicantPanel(QWidget *parent, ApplicantPanelDesk &desk, Kind kind)
     : QWidget(parent), desk_(desk), kind_(kind)
 {
     setObjectName(QStringLiteral("entri"));
@@ -35,28 +47,39 @@ TApplicantPanel::TApplicantPanel(QWidget *parent, QWidget *desk, Kind kind)
     form_ = new QFormLayout(body);
     scroll->setWidget(body);
     outer->addWidget(scroll, 1);
+    buildFields(body);
+    outer->addLayout(buildButtons());
+    connectHandlers();
+}
 
-    // A marked text field; a code field also gets its picker button and the name beside it.
-    auto edit = [this, body](const char *name, const QString &label, int limit, bool upper = true,
-                             QPushButton **picker = nullptr, const char *button = nullptr, QLabel **nameOut = nullptr,
-                             const char *nameLabel = nullptr) {
-        QLineEdit *e = makeEdit(body, name, limit, upper);
-        marked_.append(e);
-        if (!picker) {
-            form_->addRow(label, e);
-            return e;
-        }
-        *nameOut = new QLabel(body);
-        (*nameOut)->setObjectName(QString::fromLatin1(nameLabel));
-        *picker = makeButton(body, button, QStringLiteral(".."));
-        auto *row = new QHBoxLayout;
-        row->addWidget(e);
-        row->addWidget(*picker);
-        row->addWidget(*nameOut, 1);
-        form_->addRow(label, row);
+// A marked text field; a code field also gets its picker button and the name beside it.
+QLineEdit *TApplicantPanel::addMarkedEdit(const char *name, const QString &label, int limit, bool upper,
+                                          QPushButton **picker, const char *button, QLabel **nameOut,
+                                          const char *nameLabel)
+{
+    QWidget *body = form_->parentWidget();
+    QLineEdit *e = makeEdit(body, name, limit, upper);
+    marked_.append(e);
+    if (!picker) {
+        form_->addRow(label, e);
         return e;
-    };
+    }
+    *nameOut = new QLabel(body);
+    (*nameOut)->setObjectName(QString::fromLatin1(nameLabel));
+    *picker = makeButton(body, button, QStringLiteral(".."));
+    auto *row = new QHBoxLayout;
+    row->addWidget(e);
+    row->addWidget(*picker);
+    row->addWidget(*nameOut, 1);
+    form_->addRow(label, row);
+    return e;
+}
 
+// The fields in screen order; the form-return desk adds the choices, the birth city and
+// the cooperation choices.
+void TApplicantPanel::buildFields(QWidget *body)
+{
+    auto edit = [this](auto &&...args) { return addMarkedEdit(args...); };
     lblNama = edit("lblNama", QStringLiteral("Nama "), 20);
     lblAlamat = edit("lblAlamat", QStringLiteral("Alamat "), 20);
     lblAlamatNo = edit("lblAlamatNo", QStringLiteral("No "), 4);
@@ -90,7 +113,7 @@ TApplicantPanel::TApplicantPanel(QWidget *parent, QWidget *desk, Kind kind)
     }
     lblAsalSMU = edit("lblAsalSMU", QStringLiteral("Asal SMU"), 8, false, &btnAsalSMU, "btnAsalSMU", &txtAsalSMU,
                       "txtAsalSMU");
-    addCodeCombo("cmbJurusanSMU", QStringLiteral("Jurusan SMU"), "k_jurusansmu", "f_jurusansmu");
+    addCodeCombo(ApplicantSchoolCodeList);
     lblNilaiSTTB = edit("lblNilaiSTTB", QStringLiteral("Nilai STTB"), 4);
     lblJumSTTB = edit("lblJumSTTB", QStringLiteral("Jum. MP"), 2);
     lblTahunSTTB = edit("lblTahunSTTB", QStringLiteral("Tahun"), 2);
@@ -103,24 +126,15 @@ TApplicantPanel::TApplicantPanel(QWidget *parent, QWidget *desk, Kind kind)
         edtNamaKotaLahir = makeEdit(body, "edtNamaKotaLahir", 50, true);
         form_->addRow(QStringLiteral("Nama Kota Lahir"), edtNamaKotaLahir);
     }
-    addCodeCombo("cmbAgama", QStringLiteral("Agama"), "k_agama", "f_agama");
-    addCodeCombo("cmbKelamin", QStringLiteral("Kelamin"), "k_jeniskelamin", "f_jeniskelamin");
-    addCodeCombo("cmbData", QStringLiteral("Data"), "k_data", "f_data");
-    addCodeCombo("cmbPekerjaanOrtu", QStringLiteral("Pekerjaan Ortu"), "k_pekerjaanortu", "f_pekerjaanortu");
-    addCodeCombo("cmbPenghasilan", QStringLiteral("Penghasilan"), "k_penghasilan", "f_penghasilanortu");
-    addCodeCombo("cmbPendidikanAyah", QStringLiteral("Pendidikan Ayah"), "k_pendidikanortu", "f_pendidikanayah");
-    addCodeCombo("cmbpendidikanIbu", QStringLiteral("Pendidikan Ibu"), "k_pendidikanortu", "f_pendidikanibu");
-    if (kind_ == FormReturn) {
-        addCodeCombo("cmbUniversitas", QStringLiteral("Universitas Kerjasama"), "k_pilihanuniversitas",
-                     "f_pilihanuniversitas");
-        addCodeCombo("cmbJurusan_1", QStringLiteral("Jurusan - 1"), "k_pilihanjurusankerjasama",
-                     "f_pilihanjurusan_kerjasama_1");
-        addCodeCombo("cmbJenjang_1", QString(), "k_pilihanjenjangkerjasama", "f_jenjangjurusan_kerjasama_1");
-        addCodeCombo("cmbJurusan_2", QStringLiteral("Jurusan - 2"), "k_pilihanjurusankerjasama",
-                     "f_pilihanjurusan_kerjasama_2");
-        addCodeCombo("cmbJenjang_2", QString(), "k_pilihanjenjangkerjasama", "f_jenjangjurusan_kerjasama_2");
-    }
+    for (const ApplicantCodeList &list : ApplicantFamilyCodeLists)
+        addCodeCombo(list);
+    if (kind_ == FormReturn)
+        for (const ApplicantCodeList &list : CooperationCodeLists)
+            addCodeCombo(list);
+}
 
+QHBoxLayout *TApplicantPanel::buildButtons()
+{
     auto *buttons = new QHBoxLayout;
     btnSimpan = makeButton(this, "btnSimpan", QStringLiteral("&Simpan"));
     btnKembali = makeButton(this, "btnKembali", QStringLiteral(" < &Kembali"));
@@ -138,8 +152,11 @@ TApplicantPanel::TApplicantPanel(QWidget *parent, QWidget *desk, Kind kind)
     }
     buttons->addStretch();
     buttons->addWidget(btnTutup);
-    outer->addLayout(buttons);
+    return buttons;
+}
 
+void TApplicantPanel::connectHandlers()
+{
     for (QLineEdit *e : marked_) {
         e->setAutoFillBackground(true);
         onSignal(e, &QLineEdit::textChanged, this, [e] {
@@ -162,33 +179,24 @@ TApplicantPanel::TApplicantPanel(QWidget *parent, QWidget *desk, Kind kind)
              [full] { OpenLookupDialog(LookupDialog::Wilayah, full ? 1 : 8); });
     onSignal(btnAsalSMU, &QPushButton::clicked, this, [full] { OpenLookupDialog(LookupDialog::SMU, full ? 1 : 3); });
     onSignal(btnSimpan, &QPushButton::clicked, this, [this] { Save(); });
-    onSignal(btnKembali, &QPushButton::clicked, this, [this] {
-        if (auto *book = qobject_cast<QStackedWidget *>(parentWidget()))
-            book->setCurrentIndex(0);
-    });
-    connect(btnTutup, &QPushButton::clicked, desk_, &QWidget::close);
+    onSignal(btnKembali, &QPushButton::clicked, this, [this] { desk_.showReceiptPage(); });
+    connect(btnTutup, &QPushButton::clicked, this, [this] { desk_.closeDesk(); });
     if (btnCetak)
         onSignal(btnCetak, &QPushButton::clicked, this, [this] {
-            auto *book = qobject_cast<QStackedWidget *>(parentWidget());
-            auto *nomor = desk_->findChild<QLineEdit *>(QStringLiteral("edtNomor"));
             if (!Confirm(QStringLiteral("Data Camaru Telah DiSimpan, Apakah Anda Ingin Mencetak KPU ? "))) {
-                if (book)
-                    book->setCurrentIndex(0);
-                if (nomor)
-                    nomor->clear();
+                desk_.showReceiptPage();
+                desk_.clearReceiptNumber();
                 return;
             }
-            auto *group = desk_->findChild<TColumnComboBox *>(QStringLiteral("cmbKelompokStudi"));
-            OpenTestCard(lblNoKuitansi->text(), group ? group->ItemIndex() : 0);
+            OpenTestCard(lblNoKuitansi->text(), desk_.studyGroupIndex());
         });
 }
 
-TColumnComboBox *TApplicantPanel::addCodeCombo(const char *name, const QString &label, const char *table,
-                                               const char *column)
+TColumnComboBox *TApplicantPanel::addCodeCombo(const ApplicantCodeList &list)
 {
-    auto *box = new TColumnComboBox(form_->parentWidget(), QString::fromLatin1(name));
-    form_->addRow(label, box);
-    combos_.append({box, QString::fromLatin1(table), QString::fromLatin1(column)});
+    auto *box = new TColumnComboBox(form_->parentWidget(), QString::fromLatin1(list.control));
+    form_->addRow(QString::fromUtf8(list.label), box);
+    combos_.append({box, QString::fromLatin1(list.table), QString::fromLatin1(list.column)});
     onSignal(box, &TColumnComboBox::changed, this, [box] { MarkUnselectedColumnCombo(box); });
     return box;
 }
@@ -305,7 +313,7 @@ void TApplicantPanel::Save()
                      "=:kodetempat,  f_kodepos =:kodepos,  f_teleponarea =:teleponarea,  f_telepon =:telepon,  "
                      "f_kodesmu =:kodesmu,  f_jurusansmu =:jurusansmu,  f_nilaisttb =:nilaisttb,  f_jumlahsttb "
                      "=:jumlahsttb ,  f_thnsttb =:thnsttb,  f_kodettl =:kodettl,  f_tgllahir "
-                     "=to_date(:tgllahir,'DD/MM/YYYY') ,  f_agama =:agama,  f_jeniskelamin =:jeniskelamin,  f_data "
+                     "=:tgllahir ,  f_agama =:agama,  f_jeniskelamin =:jeniskelamin,  f_data "
                      "=:data,  f_pekerjaanortu =:pekerjaanortu,  f_penghasilanortu =:penghasilanortu,  "
                      "f_pendidikanayah =:pendidikanayah,  f_pendidikanibu =:pendidikanibu,  f_komputer =:komputer,  "
                      "f_username =:username,  f_tanggalupdate =now()  WHERE f_camaru_id = :id "),
@@ -330,7 +338,7 @@ void TApplicantPanel::Save()
                      "=:pilihan_satu,  f_pilihan_dua =:pilihan_dua,  f_pilihan_tiga =:pilihan_tiga ,  f_prioritas "
                      "=:prioritas,  f_kodesmu =:kodesmu,  f_jurusansmu =:jurusansmu,  f_nilaisttb =:nilaisttb,  "
                      "f_jumlahsttb =:jumlahsttb ,  f_thnsttb =:thnsttb,  f_kodettl =:kodettl,  f_tgllahir "
-                     "=to_date(:tgllahir,'DD/MM/YYYY') ,  f_agama =:agama,  f_jeniskelamin =:jeniskelamin,  f_data "
+                     "=:tgllahir ,  f_agama =:agama,  f_jeniskelamin =:jeniskelamin,  f_data "
                      "=:data,  f_pekerjaanortu =:pekerjaanortu,  f_penghasilanortu =:penghasilanortu,  "
                      "f_pendidikanayah =:pendidikanayah,  f_pendidikanibu =:pendidikanibu,  f_komputer =:komputer,  "
                      "f_username =:username,  f_tanggalupdate =now(),  f_pilihanuniversitas = :pilihanuniversitas,  "
@@ -352,7 +360,7 @@ void TApplicantPanel::Save()
             "f_pilihanjurusan_kerjasama_2,  f_jenjangjurusan_kerjasama_2  ) VALUES (  :angkatan,  :kelompokstudi,  "
             ":nama,  :alamat  ,  :norumah,  :kodert,  :koderw,  :kodetempat,  :kodepos,  :teleponarea,  :telepon,  "
             ":nomorkwitansi,  :pilihan_satu,  :pilihan_dua,  :pilihan_tiga ,  :prioritas,  :kodesmu,  :jurusansmu,  "
-            ":nilaisttb,  :jumlahsttb ,  :thnsttb,  :kodettl,  to_date(:tgllahir,'DD/MM/YYYY') ,  :agama,  "
+            ":nilaisttb,  :jumlahsttb ,  :thnsttb,  :kodettl,  :tgllahir ,  :agama,  "
             ":jeniskelamin,  :data,  :pekerjaanortu,  :penghasilanortu,  :pendidikanayah,  :pendidikanibu,  "
             ":komputer,  :username,  :namakotalahir,  now(),  :pilihanuniversitas,  :pilihanjurusan_kerjasama_1,  "
             ":jenjangjurusan_kerjasama_1,  :pilihanjurusan_kerjasama_2,  :jenjangjurusan_kerjasama_2  ) RETURNING "

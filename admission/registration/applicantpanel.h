@@ -5,12 +5,28 @@
 
 #include <QWidget>
 
+struct ApplicantCodeList;
 class QDateEdit;
+class QFormLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class TColumnComboBox;
+
+// The desk that holds the panel: the panel goes back to the desk's receipt page, empties
+// its receipt number (which clears what the desk shows), prints the test card of the
+// desk's study group and closes the desk, all through this.
+class ApplicantPanelDesk {
+public:
+    virtual ~ApplicantPanelDesk() = default;
+    virtual void showReceiptPage() = 0;
+    virtual void clearReceiptNumber() = 0;
+    // The position of the desk's study group in its list.
+    virtual int studyGroupIndex() const = 0;
+    virtual void closeDesk() = 0;
+};
 
 class TApplicantPanel : public QWidget {
     Q_OBJECT
@@ -19,7 +35,7 @@ public:
         FormReturn, // choices, cooperation and birth city; a save inserts when no row is loaded
         JspDesk     // none of those; a save only updates
     };
-    TApplicantPanel(QWidget *parent, QWidget *desk, Kind kind);
+    TApplicantPanel(QWidget *parent, ApplicantPanelDesk &desk, Kind kind);
 
     // The receipt number the desk looked up (read-only on the page).
     void setReceipt(const QString &nomor);
@@ -47,15 +63,21 @@ private:
         QString table;
         QString column;
     };
-    TColumnComboBox *addCodeCombo(const char *name, const QString &label, const char *table, const char *column);
+    void buildFields(QWidget *body);
+    QHBoxLayout *buildButtons();
+    void connectHandlers();
+    QLineEdit *addMarkedEdit(const char *name, const QString &label, int limit, bool upper = true,
+                             QPushButton **picker = nullptr, const char *button = nullptr, QLabel **nameOut = nullptr,
+                             const char *nameLabel = nullptr);
+    TColumnComboBox *addCodeCombo(const ApplicantCodeList &list);
     int allowedChoices() const;
     void remark();
 
-    QWidget *desk_;
+    ApplicantPanelDesk &desk_;
     Kind kind_;
     QString angkatan_;
     QString kelompok_;
     QList<CodeCombo> combos_;
     QList<QLineEdit *> marked_;
-    class QFormLayout *form_;
+    QFormLayout *form_;
 };

@@ -60,7 +60,7 @@ void TReturnDesk::addShownFields(QWidget *box, QGridLayout *grid, std::initializ
 void TReturnDesk::finishDesk(QWidget *receiptPage, TApplicantPanel::Kind kind, const QList<QLineEdit *> &numbers)
 {
     Notebook1->addWidget(receiptPage);
-    Entry = new TApplicantPanel(Notebook1, this, kind);
+    Entry = new TApplicantPanel(Notebook1, *this, kind);
     Notebook1->addWidget(Entry);
     lblFilename = new QLabel(this);
     lblFilename->setObjectName(QStringLiteral("lblFilename"));
@@ -83,6 +83,26 @@ void TReturnDesk::finishDesk(QWidget *receiptPage, TApplicantPanel::Kind kind, c
         clearReceipt();
         lookupReceipt();
     });
+}
+
+void TReturnDesk::showReceiptPage()
+{
+    Notebook1->setCurrentIndex(0);
+}
+
+void TReturnDesk::clearReceiptNumber()
+{
+    edtNomor->clear();
+}
+
+int TReturnDesk::studyGroupIndex() const
+{
+    return cmbKelompokStudi->ItemIndex();
+}
+
+void TReturnDesk::closeDesk()
+{
+    close();
 }
 
 QString TReturnDesk::studyGroupCode() const

@@ -23,7 +23,7 @@ class TColumnComboBox;
 // The server date as the desks show it.
 inline const QString ServerDateFormat = QStringLiteral("DD MMMM YYYY");
 
-class TReturnDesk : public QWidget {
+class TReturnDesk : public QWidget, public ApplicantPanelDesk {
     Q_OBJECT
 public:
     // The study group code of the receipt shown.
@@ -63,6 +63,12 @@ protected:
     // Adds the receipt page the desk built (its controls above assigned) and the entry
     // page of that kind, shows the first, and connects the lookup to the number fields.
     void finishDesk(QWidget *receiptPage, TApplicantPanel::Kind kind, const QList<QLineEdit *> &numbers);
+
+    // What the entry page asks of the desk.
+    void showReceiptPage() override;
+    void clearReceiptNumber() override;
+    int studyGroupIndex() const override;
+    void closeDesk() override;
 
     virtual void clearReceipt() = 0;
     virtual void lookupReceipt() = 0;

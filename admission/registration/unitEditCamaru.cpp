@@ -193,6 +193,20 @@ int TfrmEditCamaru::currentApplicant() const
     return row >= 1 ? Grid->Cells(ColId, row).toInt() : 0;
 }
 
+ApplicantEditorContext TfrmEditCamaru::editorContext()
+{
+    ApplicantEditorContext c;
+    c.year = year();
+    c.studyGroup = studyGroup();
+    c.studyGroupIndex = cmbKelompokStudi->ItemIndex();
+    c.trackIndex = cmbJalurMasuk->ItemIndex();
+    c.programmeIndex = cmbProgdi->ItemIndex();
+    c.programmeCode = cmbProgdi->selectedText(3);
+    c.applicantId = currentApplicant();
+    c.reload = [this] { BrowseApplicants(); };
+    return c;
+}
+
 void TfrmEditCamaru::BrowseApplicants()
 {
     InitApplicantGrid();
@@ -267,7 +281,7 @@ void TfrmEditCamaru::OpenNewApplicant()
     if (!btnTambah->isEnabled())
         return;
     EditMode = 0;
-    auto *editor = new TfrmTambahCamaru(this);
+    auto *editor = new TfrmTambahCamaru(editorContext(), this);
     centreOnScreen(editor);
     showModalAndFree(editor);
 }
@@ -279,7 +293,7 @@ void TfrmEditCamaru::OpenRow(int row)
         return;
     Grid->setCurrentCell(ColNama, row);
     EditMode = track == 0 ? 2 : 1;
-    auto *editor = new TfrmTambahCamaru(this);
+    auto *editor = new TfrmTambahCamaru(editorContext(), this);
     if (EditMode == 1)
         editor->allowBiodataEdit();
     if (readOnly_) {

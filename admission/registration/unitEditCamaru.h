@@ -14,6 +14,7 @@
 
 #include <QWidget>
 
+struct ApplicantEditorContext;
 class QLabel;
 class QPushButton;
 class TAdmissionHeader;
@@ -68,6 +69,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    ApplicantEditorContext editorContext();
     void InitApplicantGrid();
     void filterChanged();
 

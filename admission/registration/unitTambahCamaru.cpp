@@ -2,7 +2,7 @@
 
 #include "admission/registration/applicantbiodata.h"
 #include "admission/registration/scanimport.h"
-#include "admission/registration/unitEditCamaru.h"
+#include "admission/registration/unitEditCamaru.h" // FillAdmissionProgrammes
 #include "database/loginstate.h"
 #include "database/statements.h"
 #include "platform/columncombo.h"
@@ -30,15 +30,27 @@ const char *const ChoiceColumns[] = {"f_pilihan_satu", "f_pilihan_dua", "f_pilih
 
 } // namespace
 
-TfrmTambahCamaru::TfrmTambahCamaru(TfrmEditCamaru *browse)
-    : QDialog(browse), browse_(browse), mode_(EditMode), camaruId_(mode_ == 0 ? 0 : browse->currentApplicant())
+TfrmTambahCamaru::TfrmTambahCamaru(const ApplicantEditorContext &context, QWidget *parent)
+    : QDialog(parent), context_(context), mode_(EditMode), camaruId_(mode_ == 0 ? 0 : context.applicantId)
 {
     setObjectName(QStringLiteral("frmTambahCamaru"));
     setWindowTitle(QStringLiteral("Edit Data Pendaftaran Camaru"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     auto *outer = new QVBoxLayout(this);
+    buildSelections(outer);
+    buildBiodata(outer);
+    buildChoices(outer);
+    buildNotesAndButtons(outer);
+    // Taller than a laptop's screen: the fields scroll, the buttons stay in view.
+    scrollAboveButtons(outer);
+    connectHandlers();
+    start();
+}
 
+// The browse's study group, track and programme, shown and never changed here.
+void TfrmTambahCamaru::buildSelections(QVBoxLayout *outer)
+{
     auto *head = new QFormLayout;
     cmbKelompokStudi = new TColumnComboBox(this, QStringLiteral("cmbKelompokStudi"));
     cmbJalurMasuk = new TColumnComboBox(this, QStringLiteral("cmbJalurMasuk"));
@@ -51,10 +63,14 @@ TfrmTambahCamaru::TfrmTambahCamaru(TfrmEditCamaru *browse)
     head->addRow(QStringLiteral("JALUR MASUK"), cmbJalurMasuk);
     head->addRow(lblProgdi, cmbProgdi);
     outer->addLayout(head);
+}
 
+// The biodata: text fields, code fields with their pickers and the code lists.
+void TfrmTambahCamaru::buildBiodata(QVBoxLayout *outer)
+{
     GroupBox1 = new QGroupBox(this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    auto *form = new QFormLayout(GroupBox1);
+    auto *form = biodataForm_ = new QFormLayout(GroupBox1);
     auto edit = [this, form](const char *name, const QString &label, int limit, bool upper = true) {
         QLineEdit *e = makeEdit(GroupBox1, name, limit, upper);
         form->addRow(label, e);
@@ -76,11 +92,10 @@ TfrmTambahCamaru::TfrmTambahCamaru(TfrmEditCamaru *browse)
         form->addRow(label, row);
         return e;
     };
-    auto code = [this, form](const char *name, const QString &label, const char *table, const char *column) {
-        auto *box = new TColumnComboBox(GroupBox1, QString::fromLatin1(name));
-        form->addRow(label, box);
-        combos_.append({box, table, column});
-        return box;
+    auto code = [this, form](const ApplicantCodeList &list) {
+        auto *box = new TColumnComboBox(GroupBox1, QString::fromLatin1(list.control));
+        form->addRow(QString::fromUtf8(list.label), box);
+        combos_.append({box, list.table, list.column});
     };
     lblNoUjian = edit("lblNoUjian", QStringLiteral("No Peserta "), 50);
     lblNoUjian->setReadOnly(true);
@@ -99,7 +114,7 @@ TfrmTambahCamaru::TfrmTambahCamaru(TfrmEditCamaru *browse)
     lblNoTelepon2 = edit("lblNoTelepon2", QStringLiteral("- "), 15);
     lblAsalSMU = coded("lblAsalSMU", QStringLiteral("Asal SMU"), 8, false, &btnAsalSMU, "btnAsalSMU", &txtAsalSMU,
                        "txtAsalSMU");
-    cmbJurusanSMU = code("cmbJurusanSMU", QStringLiteral("Jurusan SMU"), "k_jurusansmu", "f_jurusansmu");
+    code(ApplicantSchoolCodeList);
     lblNilaiSTTB = edit("lblNilaiSTTB", QStringLiteral("Nilai STTB"), 4);
     lblJumSTTB = edit("lblJumSTTB", QStringLiteral("Jum. MP"), 2);
     lblTahunSTTB = edit("lblTahunSTTB", QStringLiteral("Tahun"), 2);
@@ -109,16 +124,14 @@ TfrmTambahCamaru::TfrmTambahCamaru(TfrmEditCamaru *browse)
     lblTglLahir = makeOptionalDateEdit(GroupBox1, "lblTglLahir");
     lblTglLahir->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     form->addRow(QStringLiteral("Tgl Lahir"), lblTglLahir);
-    cmbAgama = code("cmbAgama", QStringLiteral("Agama"), "k_agama", "f_agama");
-    cmbKelamin = code("cmbKelamin", QStringLiteral("Kelamin"), "k_jeniskelamin", "f_jeniskelamin");
-    cmbData = code("cmbData", QStringLiteral("Data"), "k_data", "f_data");
-    cmbPekerjaanOrtu = code("cmbPekerjaanOrtu", QStringLiteral("Pekerjaan Ortu"), "k_pekerjaanortu", "f_pekerjaanortu");
-    cmbPenghasilan = code("cmbPenghasilan", QStringLiteral("Penghasilan"), "k_penghasilan", "f_penghasilanortu");
-    cmbPendidikanAyah =
-        code("cmbPendidikanAyah", QStringLiteral("Pendidikan Ayah"), "k_pendidikanortu", "f_pendidikanayah");
-    cmbpendidikanIbu = code("cmbpendidikanIbu", QStringLiteral("Pendidikan Ibu"), "k_pendidikanortu", "f_pendidikanibu");
+    for (const ApplicantCodeList &list : ApplicantFamilyCodeLists)
+        code(list);
     outer->addWidget(GroupBox1);
+}
 
+// The written-test choices and priority, shown read only in mode 2.
+void TfrmTambahCamaru::buildChoices(QVBoxLayout *outer)
+{
     GroupPilihan = new QGroupBox(QStringLiteral("Pilihan Program Studi  (Khusus Jalur Reguler)"), this);
     GroupPilihan->setObjectName(QStringLiteral("GroupPilihan"));
     auto *choices = new QFormLayout(GroupPilihan);
@@ -137,7 +150,10 @@ TfrmTambahCamaru::TfrmTambahCamaru(TfrmEditCamaru *browse)
     priority->addWidget(rbTN);
     choices->addRow(QStringLiteral("Prioritas"), priority);
     outer->addWidget(GroupPilihan);
+}
 
+void TfrmTambahCamaru::buildNotesAndButtons(QVBoxLayout *outer)
+{
     outer->addWidget(new QLabel(QStringLiteral("KETERANGAN TAMBAHAN"), this));
     memoNotes = new QPlainTextEdit(this);
     memoNotes->setObjectName(QStringLiteral("memoNotes"));
@@ -153,9 +169,10 @@ TfrmTambahCamaru::TfrmTambahCamaru(TfrmEditCamaru *browse)
     buttons->addStretch();
     buttons->addWidget(btnBatal);
     outer->addLayout(buttons);
-    // Taller than a laptop's screen: the fields scroll, the buttons stay in view.
-    scrollAboveButtons(outer);
+}
 
+void TfrmTambahCamaru::connectHandlers()
+{
     onSignal(lblKodeTempat, &QLineEdit::textChanged, this,
              [this] { showCodeName(lblKodeTempat, txtKodeTempat, "fn_namatempat"); });
     onSignal(lbltempatTinggal, &QLineEdit::textChanged, this,
@@ -167,22 +184,25 @@ TfrmTambahCamaru::TfrmTambahCamaru(TfrmEditCamaru *browse)
     onSignal(btnSimpan, &QPushButton::clicked, this, [this] { Save(); });
     onSignal(btnScan, &QPushButton::clicked, this, [this] { Scan(); });
     connect(btnBatal, &QPushButton::clicked, this, &QDialog::reject);
+}
 
-    // Creation: the browse's selections, then what the mode shows.
+// The code lists and the browse's selections, then what the mode shows.
+void TfrmTambahCamaru::start()
+{
     for (const CodeCombo &c : combos_)
         FillColumnCombo(c.box, QStringLiteral("select f_kode, f_nama from ") + QLatin1String(c.table) +
                                    QStringLiteral(" order by f_kode"));
     FillColumnCombo(cmbKelompokStudi, QStringLiteral("select f_kode, f_nama from t_kelompokstudi order by f_kode"));
-    cmbKelompokStudi->setItemIndex(browse_->cmbKelompokStudi->ItemIndex());
+    cmbKelompokStudi->setItemIndex(context_.studyGroupIndex);
     FillAdmissionProgrammes(cmbProgdi, cmbKelompokStudi->selectedText(0));
     FillColumnCombo(cmbJalurMasuk, QStringLiteral("select f_kode, f_nama from k_jalurmasuk order by f_kode"));
-    cmbJalurMasuk->setItemIndex(browse_->cmbJalurMasuk->ItemIndex());
-    cmbProgdi->setItemIndex(browse_->cmbProgdi->ItemIndex());
+    cmbJalurMasuk->setItemIndex(context_.trackIndex);
+    cmbProgdi->setItemIndex(context_.programmeIndex);
 
     const bool withChoices = mode_ == 2;
     GroupPilihan->setVisible(withChoices);
     lblNoKuitansi->setVisible(withChoices);
-    form->labelForField(lblNoKuitansi)->setVisible(withChoices);
+    biodataForm_->labelForField(lblNoKuitansi)->setVisible(withChoices);
     cmbProgdi->setVisible(!withChoices);
     lblProgdi->setVisible(!withChoices);
     btnSimpan->setVisible(mode_ == 0);
@@ -195,7 +215,7 @@ TfrmTambahCamaru::TfrmTambahCamaru(TfrmEditCamaru *browse)
         LoadEditorApplicant();
     } else if (mode_ == 2) {
         LoadEditorApplicantWithChoices();
-        btnScan->setVisible(browse_->cmbProgdi->selectedText(3) > QStringLiteral("P"));
+        btnScan->setVisible(context_.programmeCode > QStringLiteral("P"));
     } else {
         btnScan->setVisible(false);
     }
@@ -249,7 +269,7 @@ void TfrmTambahCamaru::LoadEditorApplicantWithChoices()
         FillColumnCombo3(box,
                          QStringLiteral("select f_kodepmb,(f_kodeprogdi || ' - ' || f_kodepmb), f_namaprogdi from "
                                         "t_progdipmb where f_kelompokstudi = :kelompok order by f_kodepmb"),
-                         {{QStringLiteral("kelompok"), browse_->studyGroup()}});
+                         {{QStringLiteral("kelompok"), context_.studyGroup}});
     const Dataset row = readNativeRow(QStringLiteral("select * from t_camaru where f_camaru_id = :id"),
                                       {{QStringLiteral("id"), camaruId_}});
     if (row.IsEmpty())
@@ -278,7 +298,7 @@ void TfrmTambahCamaru::Save()
     for (const CodeCombo &c : combos_)
         p.append({QString::fromLatin1(c.column).mid(2), c.box->selectedText(0)});
     if (mode_ == 0) {
-        p.append({QStringLiteral("angkatan"), browse_->year()});
+        p.append({QStringLiteral("angkatan"), context_.year});
         p.append({QStringLiteral("kelompokstudi"), cmbKelompokStudi->chosenText(0)});
         p.append({QStringLiteral("jalurmasuk"), cmbJalurMasuk->chosenText(0)});
         p.append({QStringLiteral("progdi_id"), cmbProgdi->chosenText(0)});
@@ -294,7 +314,7 @@ void TfrmTambahCamaru::Save()
                 "f_tanggalupdate,  f_progditerima,  f_kelas,  f_jalurmasuk,  f_notes,  f_progdi_id,  f_namakotalahir,  "
                 "f_pilihan_satu  ) VALUES (  :angkatan,  :kelompokstudi,  :nama,  :alamat  ,  :norumah,  :kodert,  "
                 ":koderw,  :kodetempat,  :kodepos,  :teleponarea,  :telepon,  :kodesmu,  :jurusansmu,  :nilaisttb,  "
-                ":jumlahsttb ,  :thnsttb,  :kodettl,  to_date(:tgllahir,'DD/MM/YYYY') ,  :agama,  :jeniskelamin,  "
+                ":jumlahsttb ,  :thnsttb,  :kodettl,  :tgllahir ,  :agama,  :jeniskelamin,  "
                 ":data,  :pekerjaanortu,  :penghasilanortu,  :pendidikanayah,  :pendidikanibu,  :komputer,  :username, "
                 " now(),  :progditerima,  :kelas,  :jalurmasuk,  :notes,  :progdi_id,  :namakotalahir,  :pilihan_satu  "
                 ") "),
@@ -306,14 +326,16 @@ void TfrmTambahCamaru::Save()
                      "=:kodert,  f_koderw =:koderw,  f_kodetempat =:kodetempat,  f_kodepos =:kodepos,  f_teleponarea "
                      "=:teleponarea,  f_telepon =:telepon,  f_kodesmu =:kodesmu,  f_jurusansmu =:jurusansmu,  "
                      "f_nilaisttb =:nilaisttb,  f_jumlahsttb =:jumlahsttb ,  f_thnsttb =:thnsttb,  f_kodettl "
-                     "=:kodettl,  f_tgllahir =to_date(:tgllahir,'DD/MM/YYYY') ,  f_agama =:agama,  f_jeniskelamin "
+                     "=:kodettl,  f_tgllahir =:tgllahir ,  f_agama =:agama,  f_jeniskelamin "
                      "=:jeniskelamin,  f_data =:data,  f_pekerjaanortu =:pekerjaanortu,  f_penghasilanortu "
                      "=:penghasilanortu,  f_pendidikanayah =:pendidikanayah,  f_pendidikanibu =:pendidikanibu,  "
                      "f_komputer =:komputer,  f_username =:username,  f_tanggalupdate =now(),  f_namakotalahir = "
                      ":namakotalahir,  f_notes = :notes  WHERE f_camaru_id = :id "),
                  p);
     }
-    browse_->btnBrowse->click();
+    // A failed reload is shown on its own; the save stands and the editor closes.
+    if (context_.reload)
+        guarded(context_.reload);
     QApplication::processEvents();
     accept();
 }
@@ -321,6 +343,6 @@ void TfrmTambahCamaru::Save()
 void TfrmTambahCamaru::Scan()
 {
     // A verdict only warns: the fields stay as they are.
-    if (ImportEditorScan({browse_->year(), browse_->studyGroup()}))
+    if (ImportEditorScan({context_.year, context_.studyGroup}))
         LoadEditorApplicant();
 }

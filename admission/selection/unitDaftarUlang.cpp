@@ -80,7 +80,7 @@ const char DaftarUlangSaveSql[] =
     "f_namasekolahasal =  :namasekolahasal , f_namaortu =  :namaortu , f_namajalanortu =  :namajalanortu , "
     "f_norumahortu =  :norumahortu , f_kodertortu =  :kodertortu , f_koderwortu =  :koderwortu , f_kodetempatortu =  "
     ":kodetempatortu , f_kodeposortu =  :kodeposortu , f_statusortu =  :statusortu , f_tgllahirortu = "
-    "to_date(:tgllahirortu,'DD/MM/YYYY') ,  f_teleponareaortu =  :teleponareaortu , f_noteleponortu =  :noteleponortu "
+    ":tgllahirortu ,  f_teleponareaortu =  :teleponareaortu , f_noteleponortu =  :noteleponortu "
     ", f_jabatanortu =  :jabatanortu , f_teleponareakantorortu =  :teleponareakantorortu , f_noteleponkantorortu =  "
     ":noteleponkantorortu , f_statusdaftarulang = 1 , f_komputer =:komputer ,  f_username =:username ,  "
     "f_tanggalupdate =now()  WHERE f_camaru_id = :id ";
@@ -127,6 +127,28 @@ TfrmDaftarUlang::TfrmDaftarUlang(QWidget *parent) : QWidget(parent)
 {
     auto *layout = beginWorkingWindow(this, "frmDaftarUlang", QStringLiteral("Daftar Ulang Camaru"));
     setAutoFillBackground(true);
+    buildSelectors(layout);
+    Notebook1 = new QStackedWidget(this);
+    Notebook1->setObjectName(QStringLiteral("Notebook1"));
+    Notebook1->setAutoFillBackground(true);
+    layout->addWidget(Notebook1, 1);
+    Notebook1->addWidget(buildSearchPage());
+    QList<QWidget *> entries;
+    Notebook1->addWidget(buildEntryPage(entries));
+    Notebook1->addWidget(buildAcceptancePage());
+    lblFilename = new QLabel(this);
+    lblFilename->setObjectName(QStringLiteral("lblFilename"));
+    layout->addWidget(lblFilename);
+
+    start();
+    for (QWidget *w : entries)
+        enterMovesFocus({w});
+    connectHandlers();
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void TfrmDaftarUlang::buildSelectors(QVBoxLayout *layout)
+{
     Header = new TAdmissionHeader(this);
     txtAngkatan = Header->txtAngkatan;
     layout->addWidget(Header);
@@ -145,13 +167,11 @@ TfrmDaftarUlang::TfrmDaftarUlang(QWidget *parent) : QWidget(parent)
     txtJamServer->setObjectName(QStringLiteral("txtJamServer"));
     top->addWidget(txtJamServer, 0, 2);
     layout->addLayout(top);
+}
 
-    Notebook1 = new QStackedWidget(this);
-    Notebook1->setObjectName(QStringLiteral("Notebook1"));
-    Notebook1->setAutoFillBackground(true);
-    layout->addWidget(Notebook1, 1);
-
-    // Page "otoriasasi".
+// Page "otoriasasi": the test number searched and the applicant found.
+QWidget *TfrmDaftarUlang::buildSearchPage()
+{
     auto *page0 = new QWidget(Notebook1);
     auto *p0 = new QVBoxLayout(page0);
     auto *search = new QHBoxLayout;
@@ -193,9 +213,13 @@ TfrmDaftarUlang::TfrmDaftarUlang(QWidget *parent) : QWidget(parent)
     actions->addStretch();
     p0->addLayout(actions);
     p0->addStretch();
-    Notebook1->addWidget(page0);
+    return page0;
+}
 
-    // Page "entri".
+// Page "entri": the biodata by the identity card and of the school and parents; entries
+// collects the fields Enter moves on from.
+QWidget *TfrmDaftarUlang::buildEntryPage(QList<QWidget *> &entries)
+{
     auto *page1 = new QWidget(Notebook1);
     auto *p1 = new QVBoxLayout(page1);
     p1->addWidget(new QLabel(QStringLiteral("*PASTIKAN SEMUA DATA  TELAH TERISI DENGAN BENAR DAN LENGKAP"), page1));
@@ -210,7 +234,6 @@ TfrmDaftarUlang::TfrmDaftarUlang(QWidget *parent) : QWidget(parent)
     auto *ortu = new QGroupBox(QStringLiteral("BIODATA SEKOLAH & ORANG TUA"), page1);
     auto *ktpForm = new QFormLayout(ktp);
     auto *ortuForm = new QFormLayout(ortu);
-    QList<QWidget *> entries;
     auto addFields = [&](QGroupBox *box, QFormLayout *f, const auto &fields) {
         for (const DaftarUlangField &d : fields) {
             QLineEdit *e = addEdit(f, box, d.control, QString::fromLatin1(d.caption), d.maxLength, true);
@@ -261,9 +284,12 @@ TfrmDaftarUlang::TfrmDaftarUlang(QWidget *parent) : QWidget(parent)
     for (QPushButton *b : {btnSimpan, btnKembali, btnTutup})
         entryButtons->addWidget(b);
     p1->addLayout(entryButtons);
-    Notebook1->addWidget(page1);
+    return page1;
+}
 
-    // Page "edit data".
+// Page "edit data": the acceptance changed by hand.
+QWidget *TfrmDaftarUlang::buildAcceptancePage()
+{
     auto *page2 = new QWidget(Notebook1);
     auto *p2 = new QFormLayout(page2);
     txtNama = daftarUlangReadOnly(page2, "txtNama");
@@ -310,13 +336,12 @@ TfrmDaftarUlang::TfrmDaftarUlang(QWidget *parent) : QWidget(parent)
     editButtons->addWidget(BitBtn1);
     editButtons->addStretch();
     p2->addRow(editButtons);
-    Notebook1->addWidget(page2);
+    return page2;
+}
 
-    lblFilename = new QLabel(this);
-    lblFilename->setObjectName(QStringLiteral("lblFilename"));
-    layout->addWidget(lblFilename);
-
-    // FormCreate.
+// The selections and code lists filled, the server's time shown, the search page first.
+void TfrmDaftarUlang::start()
+{
     showFileLine();
     FillColumnCombo(cmbKelompokStudi, QStringLiteral("select f_kode, f_nama from t_kelompokstudi order by f_kode"));
     FillColumnCombo(cmbJalurMasuk, QStringLiteral("select f_kode, f_nama from k_jalurmasuk order by f_kode"));
@@ -329,9 +354,10 @@ TfrmDaftarUlang::TfrmDaftarUlang(QWidget *parent) : QWidget(parent)
     txtAngkatan->setText(AdmissionYear());
     Notebook1->setCurrentIndex(Otorisasi);
     btnEntri->setVisible(false);
+}
 
-    for (QWidget *w : entries)
-        enterMovesFocus({w});
+void TfrmDaftarUlang::connectHandlers()
+{
     onSignal(edtNomor, &QLineEdit::textChanged, this, [this] { edtNomorChange(); });
     onSignal(edtNomor, &QLineEdit::returnPressed, this, [this] { btnCari->click(); });
     onSignal(cmbKelompokStudi, &TColumnComboBox::chosen, this, [this] { edtNomorChange(); });
@@ -367,7 +393,6 @@ TfrmDaftarUlang::TfrmDaftarUlang(QWidget *parent) : QWidget(parent)
         showModalAndFree(dlg);
         showFileLine();
     });
-    setAttribute(Qt::WA_DeleteOnClose);
 }
 
 QLineEdit *TfrmDaftarUlang::biodataEdit(const char *name) const
@@ -510,7 +535,7 @@ void TfrmDaftarUlang::SaveBiodata()
             params.append({QString::fromLatin1(d.param), biodataEdit(d.control)->text()});
     for (const DaftarUlangCombo &c : DaftarUlangCombos)
         params.append({QString::fromLatin1(c.param), (this->*c.member)->selectedText(0)});
-    params.append({QStringLiteral("tgllahirortu"), lblTglLahirOrtu->date().toString(QStringLiteral("dd/MM/yyyy"))});
+    params.append({QStringLiteral("tgllahirortu"), sqlDate(lblTglLahirOrtu->date())});
     params.append(daftarUlangStamp(camaruId()));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     struct Restore {

@@ -4,6 +4,7 @@
 // in two pages), marks or resets the re-registration, and changes the acceptance by hand.
 // The command that opens the desk fixes its study group and track for the window's life.
 
+#include <QList>
 #include <QWidget>
 
 class QCheckBox;
@@ -12,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStackedWidget;
+class QVBoxLayout;
 class TAdmissionHeader;
 class TColumnComboBox;
 
@@ -99,6 +101,12 @@ public Q_SLOTS:
     void edtNomorChange();
 
 private:
+    void buildSelectors(QVBoxLayout *layout);
+    QWidget *buildSearchPage();
+    QWidget *buildEntryPage(QList<QWidget *> &entries);
+    QWidget *buildAcceptancePage();
+    void start();
+    void connectHandlers();
     QLineEdit *biodataEdit(const char *name) const;
     void fillProgrammeCombos();
     void scanPage(int page);

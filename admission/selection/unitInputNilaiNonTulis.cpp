@@ -160,10 +160,31 @@ bool TfrmInputNilaiNonTulis::GridCellValidate(int row, const QString &value)
 
 void TfrmInputNilaiNonTulis::btnSimpanClick()
 {
-    showModalAndFree(new TfrmInputNilaiNonTulis1(this));
+    showModalAndFree(new TfrmInputNilaiNonTulis1(*this, this));
 }
 
-TfrmInputNilaiNonTulis1::TfrmInputNilaiNonTulis1(TfrmInputNilaiNonTulis *owner) : QDialog(owner), owner_(owner)
+QString TfrmInputNilaiNonTulis::writtenWeight() const
+{
+    return edtBobotUjianTulis->text();
+}
+
+QString TfrmInputNilaiNonTulis::nonWrittenWeight() const
+{
+    return edtBobotUjianNonTulis->text();
+}
+
+int TfrmInputNilaiNonTulis::weightsProgrammeId() const
+{
+    return cmbProgdi->chosenText(0).toInt();
+}
+
+void TfrmInputNilaiNonTulis::weightsSaved()
+{
+    cmbProgdiClick();
+}
+
+TfrmInputNilaiNonTulis1::TfrmInputNilaiNonTulis1(ExamWeightsOpener &opener, QWidget *parent)
+    : QDialog(parent), opener_(opener)
 {
     setObjectName(QStringLiteral("frmInputNilaiNonTulis1"));
     setWindowTitle(QStringLiteral("Bobot Ujian Camaru"));
@@ -182,8 +203,8 @@ TfrmInputNilaiNonTulis1::TfrmInputNilaiNonTulis1(TfrmInputNilaiNonTulis *owner) 
     buttons->addWidget(btnSimpan);
     buttons->addWidget(btnBatal);
     form->addRow(buttons);
-    edtUjianTulis->setText(owner->edtBobotUjianTulis->text());
-    edtUjianNonTulis->setText(owner->edtBobotUjianNonTulis->text());
+    edtUjianTulis->setText(opener.writtenWeight());
+    edtUjianNonTulis->setText(opener.nonWrittenWeight());
     onSignal(btnSimpan, &QPushButton::clicked, this, [this] { btnSimpanClick(); });
     connect(btnBatal, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -203,7 +224,7 @@ void TfrmInputNilaiNonTulis1::btnSimpanClick()
                               "f_progdipmb_id = :id"),
                {{QStringLiteral("bobottulis"), tulis},
                 {QStringLiteral("bobotnontulis"), nonTulis},
-                {QStringLiteral("id"), owner_->cmbProgdi->chosenText(0).toInt()}});
-    owner_->cmbProgdiClick();
+                {QStringLiteral("id"), opener_.weightsProgrammeId()}});
+    opener_.weightsSaved();
     accept();
 }

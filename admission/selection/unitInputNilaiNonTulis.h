@@ -4,6 +4,7 @@
 // with their dialog.
 
 #include <QDialog>
+#include <QString>
 #include <QWidget>
 
 class QLineEdit;
@@ -12,7 +13,20 @@ class TColumnComboBox;
 class TSelectionBar;
 class TStringGrid;
 
-class TfrmInputNilaiNonTulis : public QWidget {
+// The window that opens the weights dialog: the weights it shows, the programme they are
+// stored for, and the reload after a save.
+class ExamWeightsOpener {
+public:
+    virtual ~ExamWeightsOpener() = default;
+    virtual QString writtenWeight() const = 0;
+    virtual QString nonWrittenWeight() const = 0;
+    // The programme's id; an unchosen programme refuses (TarveloError) before anything
+    // is stored.
+    virtual int weightsProgrammeId() const = 0;
+    virtual void weightsSaved() = 0;
+};
+
+class TfrmInputNilaiNonTulis : public QWidget, public ExamWeightsOpener {
     Q_OBJECT
 public:
     explicit TfrmInputNilaiNonTulis(QWidget *parent = nullptr);
@@ -24,6 +38,11 @@ public:
     // Checks and stores a score typed into row's cell; false undoes the edit.
     bool GridCellValidate(int row, const QString &value);
     void btnSimpanClick();
+
+    QString writtenWeight() const override;
+    QString nonWrittenWeight() const override;
+    int weightsProgrammeId() const override;
+    void weightsSaved() override;
 
     TSelectionBar *Bar;
     TColumnComboBox *cmbProgdi;
@@ -39,7 +58,7 @@ public:
 class TfrmInputNilaiNonTulis1 : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmInputNilaiNonTulis1(TfrmInputNilaiNonTulis *owner);
+    TfrmInputNilaiNonTulis1(ExamWeightsOpener &opener, QWidget *parent);
 
     void btnSimpanClick();
 
@@ -49,5 +68,5 @@ public:
     QPushButton *btnBatal;
 
 private:
-    TfrmInputNilaiNonTulis *owner_;
+    ExamWeightsOpener &opener_;
 };

@@ -117,11 +117,17 @@ void TfrmImportHerRegistrasicamaru::OpenPayment(int row)
     if (row < 1 || Grid->Cells(1, row).isEmpty())
         return;
     EditMode = 1;
-    showModalAndFree(new TfrmPembayaranManual(this, row));
+    // The list is read again on the same row.
+    auto reload = [this, row] {
+        LoadReRegistrationPayments();
+        if (row < Grid->RowCount())
+            Grid->setCurrentCell(4, row);
+    };
+    showModalAndFree(new TfrmPembayaranManual(Grid->Cells(1, row).toInt(), reload, this));
 }
 
-TfrmPembayaranManual::TfrmPembayaranManual(TfrmImportHerRegistrasicamaru *opener, int row)
-    : QDialog(opener), opener_(opener), row_(row), applicant_(opener->Grid->Cells(1, row).toInt())
+TfrmPembayaranManual::TfrmPembayaranManual(int applicant, std::function<void()> reloadList, QWidget *parent)
+    : QDialog(parent), reloadList_(std::move(reloadList)), applicant_(applicant)
 {
     setObjectName(QStringLiteral("frmPembayaranManual"));
     setWindowTitle(QStringLiteral("Input Pembayaran Manual"));
@@ -251,13 +257,9 @@ void TfrmPembayaranManual::SavePayments()
         // Nothing was written: the operator types again on what the items hold now.
         ShowMsg(e.message(), 0);
         LoadItems();
-        opener_->LoadReRegistrationPayments();
-        if (row_ < opener_->Grid->RowCount())
-            opener_->Grid->setCurrentCell(4, row_);
+        reloadList_();
         return;
     }
-    opener_->LoadReRegistrationPayments();
-    if (row_ < opener_->Grid->RowCount())
-        opener_->Grid->setCurrentCell(4, row_);
+    reloadList_();
     accept();
 }

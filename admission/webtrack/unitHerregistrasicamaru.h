@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QVariant>
 #include <QWidget>
+#include <functional>
 
 class QComboBox;
 class QDateEdit;
@@ -36,8 +37,9 @@ public:
 class TfrmPembayaranManual : public QDialog {
     Q_OBJECT
 public:
-    // The bill items of the applicant on the opener's row.
-    TfrmPembayaranManual(TfrmImportHerRegistrasicamaru *opener, int row);
+    // The bill items of one applicant; reloadList reads the opener's list again after a
+    // save, or after a save undone because the items changed meanwhile.
+    TfrmPembayaranManual(int applicant, std::function<void()> reloadList, QWidget *parent);
 
     // "Simpan Pembayaran": every amount is checked first; the items and the applicant's
     // re-registration are then written in one transaction, the list reloaded on the same
@@ -64,7 +66,6 @@ private:
         QVariant bill, paid, date, status;
     };
     QHash<int, Loaded> loaded_;
-    TfrmImportHerRegistrasicamaru *opener_;
-    int row_;
+    std::function<void()> reloadList_;
     int applicant_;
 };

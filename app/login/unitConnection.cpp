@@ -4,6 +4,7 @@
 #include "app/startup.h"
 #include "database/dialogs.h"
 #include "platform/base64.h"
+#include "platform/handlers.h"
 #include "platform/inifile.h"
 
 #include <QComboBox>
@@ -62,7 +63,7 @@ TfrmConnection::TfrmConnection(QWidget *parent) : QDialog(parent)
     cmbProfile->installEventFilter(this);
     // Choosing a profile loads it at once, so Save never writes one profile's values
     // into another.
-    connect(cmbProfile, &QComboBox::activated, this, [this] { LoadProfile(); });
+    onSignal(cmbProfile, &QComboBox::activated, this, [this] { LoadProfile(); });
 
     edtIPServer = edit(this, "edtIPServer");
     edtUsername = edit(this, "edtUsername");
@@ -106,11 +107,11 @@ TfrmConnection::TfrmConnection(QWidget *parent) : QDialog(parent)
     layout->addWidget(defaults);
     layout->addLayout(buttons);
 
-    connect(btnNew, &QPushButton::clicked, this, [this] { btnNewClick(); });
-    connect(btnSave, &QPushButton::clicked, this, [this] { btnSaveClick(); });
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(btnDelete, &QPushButton::clicked, this, [this] { btnDeleteClick(); });
-    connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
+    onSignal(btnNew, &QPushButton::clicked, this, [this] { btnNewClick(); });
+    onSignal(btnSave, &QPushButton::clicked, this, [this] { btnSaveClick(); });
+    onSignal(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    onSignal(btnDelete, &QPushButton::clicked, this, [this] { btnDeleteClick(); });
+    onSignal(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
 
     CheckSettingsFile(QStringLiteral("environment.ini"));
     const IniFile environment = ReadSettingsFile(environmentFile());

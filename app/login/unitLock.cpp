@@ -7,6 +7,7 @@
 #include "database/errors.h"
 #include "database/loginstate.h"
 #include "database/messages.h"
+#include "platform/handlers.h"
 #include "platform/idleinput.h"
 #include "platform/mdi.h"
 #include "platform/widgets.h"
@@ -64,9 +65,9 @@ TPasswordDlg::TPasswordDlg(QWidget *parent) : QDialog(parent)
     layout->addWidget(Password);
     layout->addLayout(buttons);
 
-    connect(Password, &QLineEdit::returnPressed, this, [this] { OKBtnClick(); });
-    connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    onSignal(Password, &QLineEdit::returnPressed, this, [this] { OKBtnClick(); });
+    onSignal(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
+    onSignal(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 }
 
 void TPasswordDlg::done(int result)

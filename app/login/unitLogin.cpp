@@ -8,11 +8,12 @@
 #include "app/unitUtama.h"
 #include "database/datamodule.h"
 #include "database/dialogs.h"
-#include "database/errors.h"
 #include "database/formatting.h"
 #include "database/loginstate.h"
 #include "database/messages.h"
+#include "database/statements.h"
 #include "platform/clock.h"
+#include "platform/handlers.h"
 #include "platform/inifile.h"
 #include "platform/mdi.h"
 #include "platform/sysinfo.h"
@@ -74,7 +75,8 @@ bool LoginWindowShowing()
     return g_login && g_login->isVisible();
 }
 
-TfrmLogin::TfrmLogin(TfrmUtama *main, QWidget *parent) : QWidget(parent, Qt::Window), main_(main)
+TfrmLogin::TfrmLogin(TfrmUtama *main, const ConnectionSettings &connection, QWidget *parent)
+    : QWidget(parent, Qt::Window), main_(main)
 {
     setObjectName(QStringLiteral("frmLogin"));
     setWindowTitle(QStringLiteral("Login"));
@@ -92,7 +94,7 @@ TfrmLogin::TfrmLogin(TfrmUtama *main, QWidget *parent) : QWidget(parent, Qt::Win
     edtUsername->setGeometry(110, 56, 220, 22);
     edtUsername->installEventFilter(this);
     // A pasted apostrophe goes the way of a typed one.
-    connect(edtUsername, &QLineEdit::textEdited, this, [this](const QString &t) {
+    onSignal(edtUsername, &QLineEdit::textEdited, this, [this](const QString &t) {
         if (t.contains(QLatin1Char('\'')))
             edtUsername->setText(QString(t).remove(QLatin1Char('\'')));
     });
@@ -136,19 +138,19 @@ TfrmLogin::TfrmLogin(TfrmUtama *main, QWidget *parent) : QWidget(parent, Qt::Win
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
-    auto *panel0 = new QLabel(DbName, StatusBar1);
+    auto *panel0 = new QLabel(connection.database, StatusBar1);
     panel0->setObjectName(QStringLiteral("panel0"));
-    auto *panel1 = new QLabel(ConnectionProfile, StatusBar1);
+    auto *panel1 = new QLabel(connection.profile, StatusBar1);
     panel1->setObjectName(QStringLiteral("panel1"));
     StatusBar1->addWidget(panel0, 1);
     StatusBar1->addWidget(panel1, 1);
     StatusBar1->installEventFilter(this);
 
     connect(edtPassword, &QLineEdit::returnPressed, btnOK, &QPushButton::click);
-    connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
-    connect(btnCancel, &QPushButton::clicked, this, [] { TerminateApplication(); });
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(btnSetting, &QToolButton::clicked, this, [this] { btnSettingClick(); });
+    onSignal(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
+    onSignal(btnCancel, &QPushButton::clicked, this, [] { TerminateApplication(); });
+    onSignal(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    onSignal(btnSetting, &QToolButton::clicked, this, [this] { btnSettingClick(); });
 
     CheckSettingsFile(QStringLiteral("environment.ini"));
     const IniFile environment = ReadSettingsFile(SettingsFolder() + QStringLiteral("environment.ini"));
@@ -203,19 +205,10 @@ void TfrmLogin::closeEvent(QCloseEvent *event)
 
 void TfrmLogin::btnOKClick()
 {
+    // An error on the way leaves the window usable: the operator may try again.
     btnOK->setEnabled(false);
     EnableOnExit enable{btnOK};
-    bool handedOver = false;
-    try {
-        handedOver = tryLogin();
-    } catch (const TarveloError &e) {
-        // The window stays usable after a database error: the operator may try again.
-        DM->ZQueryRs->Close();
-        DM->ui().setCursor(DataModuleUi::Cursor::Default);
-        dialogs().errorBox(e.message());
-        return;
-    }
-    if (!handedOver)
+    if (!tryLogin())
         return;
 
     // The group choice: shown modally; it ends the program itself when it is refused
@@ -223,12 +216,10 @@ void TfrmLogin::btnOKClick()
     TfrmLoginOtorisasi *choice = nullptr;
     try {
         choice = new TfrmLoginOtorisasi(main_);
-    } catch (const TarveloError &e) {
-        DM->ZQueryRs->Close();
+    } catch (...) {
         LoginDone = false;
         show();
-        dialogs().errorBox(e.message());
-        return;
+        throw;
     }
     if (choice->refused()) {
         delete choice;
@@ -253,74 +244,65 @@ bool TfrmLogin::tryLogin()
         return false;
     }
 
-    TZQuery *q = DM->ZQueryRs;
-    q->Close();
-    q->setSQL(LoginSql);
-    q->ParamByName(QStringLiteral("version")).setAsString(AppVersion);
-    q->ParamByName(QStringLiteral("username")).setAsString(edtUsername->text());
-    q->ParamByName(QStringLiteral("password")).setAsString(StoredPasswordForm(edtPassword->text()));
-    DM->ui().setCursor(DataModuleUi::Cursor::HourGlass);
-    q->Open();
-    DM->ui().setCursor(DataModuleUi::Cursor::Default);
-
-    if (q->RecordCount() == 0) {
+    // The account's query stays open through its refusals and is closed at the steps the
+    // login's order names.
+    HeldMainQuery account(LoginSql, {{QStringLiteral("version"), AppVersion},
+                                     {QStringLiteral("username"), edtUsername->text()},
+                                     {QStringLiteral("password"), StoredPasswordForm(edtPassword->text())}});
+    const Dataset &row = account.rows();
+    auto text = [&row](const char *name) { return row.FieldByName(QLatin1String(name)).asString(); };
+    if (row.RecordCount() == 0) {
         ShowMsg(QStringLiteral("Error Login, Silahkan Coba Lagi ? "), 0);
         ++LoginFailureCount;
-        q->Close();
+        account.close();
         if (LoginFailureCount == 3) {
             ShowMsg(QStringLiteral("Silahkan Menghubungi ADMIN Untuk Mendapatkan Password. "), 0);
             close();
         }
         return false;
     }
-    const QString refusal = q->FieldByName(QStringLiteral("fn_version")).asString();
+    const QString refusal = text("fn_version");
     if (!refusal.isEmpty()) {
         ShowMsg(refusal, 0);
-        q->Close();
+        account.close();
         close();
         return false;
     }
-    if (q->FieldByName(QStringLiteral("f_statusaktif")).asString() == QLatin1String("0")) {
+    if (text("f_statusaktif") == QLatin1String("0")) {
         ShowMsg(QStringLiteral("MAAF !!! ACCOUNT ANDA TIDAK AKTIF \r\nSILAHKAN HUBUNGI DORVASI UNTUK "
                                "PENGAKTIFAN KEMBALI "),
                 0);
-        q->Close();
+        account.close();
         close();
         return false;
     }
 
-    LoginUserName = q->FieldByName(QStringLiteral("f_username")).asString();
-    LoginFullName = q->FieldByName(QStringLiteral("f_nama")).asString();
+    LoginUserName = text("f_username");
+    LoginFullName = text("f_nama");
     LoginComputer = HostName();
-    LoginUserId = q->FieldByName(QStringLiteral("f_user_id")).asString();
-    const Field last = q->FieldByName(QStringLiteral("f_lastlogin"));
+    LoginUserId = text("f_user_id");
+    const Field last = row.FieldByName(QStringLiteral("f_lastlogin"));
     // An account that never logged in has no previous time to show.
     LoginLastTime = last.isNull() ? QString()
                                   : FormatDateTime(QStringLiteral("DDDD DD MMMM YYYY HH:mm"), last.asDateTime());
-    LoginPasswordId = int(q->FieldByName(QStringLiteral("f_password_id")).asInteger());
-    const QString canLogin = q->FieldByName(QStringLiteral("fn_canlogin")).asString();
+    LoginPasswordId = int(row.FieldByName(QStringLiteral("f_password_id")).asInteger());
+    const QString canLogin = text("fn_canlogin");
     LoginPasswordDigest = DatabaseMd5(edtPassword->text());
 
     if (canLogin == QLatin1String("0")) {
-        q->Close();
+        account.close();
         ShowMsg(QStringLiteral("MAAF !!! ANDA DILARANG MEMAKAI APLIKASI INI"), 0);
         close();
         return false;
     }
-    q->Close();
+    account.close();
 
-    q->setSQL(ServerClockSql);
-    q->Open();
-    auto part = [q](const char *name) { return int(q->FieldByName(QLatin1String(name)).asInteger()); };
-    const QDateTime server(QDate(part("thn"), part("bln"), part("tgl")),
-                           QTime(part("hour"), part("mnt"), part("dtk"), 0));
-    q->Close();
-    workstationClock().setFromServer(server);
+    const Dataset clock = nativeRows(ServerClockSql);
+    auto part = [&clock](const char *name) { return int(clock.FieldByName(QLatin1String(name)).asInteger()); };
+    workstationClock().setFromServer(QDateTime(QDate(part("thn"), part("bln"), part("tgl")),
+                                               QTime(part("hour"), part("mnt"), part("dtk"), 0)));
 
-    q->setSQL(LastLoginSql);
-    q->ParamByName(QStringLiteral("username")).setAsString(edtUsername->text());
-    q->ExecSQL();
-    q->Close();
+    execNative(LastLoginSql, {{QStringLiteral("username"), edtUsername->text()}});
 
     readActivePeriod(QStringLiteral("A"));
     readActivePeriod(QStringLiteral("B"));
@@ -333,24 +315,21 @@ bool TfrmLogin::tryLogin()
 void TfrmLogin::readActivePeriod(const QString &type)
 {
     // The type is one of two fixed letters, never operator text.
-    TZQuery *q = DM->ZQueryRs;
-    q->Close();
-    q->setSQL(QStringLiteral("select *, fn_semester(f_semester,'%1') as semester, fn_perkuliahan(f_perkuliahan) "
-                             "as perkuliahan from t_periodeaktif WHERE f_programpendidikan = '%1'")
-                  .arg(type));
-    q->Open();
-    if (q->RecordCount() > 0) {
-        const QString thakad = q->FieldByName(QStringLiteral("f_thakad")).asString();
-        const auto semester = quint8(q->FieldByName(QStringLiteral("f_semester")).asInteger());
-        if (type == QLatin1String("A")) {
-            ActiveThakadA = thakad;
-            ActiveSemesterA = semester;
-        } else {
-            ActiveThakadB = thakad;
-            ActiveSemesterB = semester;
-        }
+    const Dataset period = nativeRows(
+        QStringLiteral("select *, fn_semester(f_semester,'%1') as semester, fn_perkuliahan(f_perkuliahan) "
+                       "as perkuliahan from t_periodeaktif WHERE f_programpendidikan = '%1'")
+            .arg(type));
+    if (period.RecordCount() == 0)
+        return;
+    const QString thakad = period.FieldByName(QStringLiteral("f_thakad")).asString();
+    const auto semester = quint8(period.FieldByName(QStringLiteral("f_semester")).asInteger());
+    if (type == QLatin1String("A")) {
+        ActiveThakadA = thakad;
+        ActiveSemesterA = semester;
+    } else {
+        ActiveThakadB = thakad;
+        ActiveSemesterB = semester;
     }
-    q->Close();
 }
 
 void TfrmLogin::Button1Click()
@@ -387,7 +366,7 @@ void TfrmLogin::btnSettingClick()
 
 void ShowLoginWindow(TfrmUtama *main)
 {
-    auto *login = new TfrmLogin(main);
+    auto *login = new TfrmLogin(main, main ? main->connection() : ConnectionSettings{});
     centreOnMain(main, login);
     login->show();
 }

@@ -4,6 +4,8 @@
 // server, records the login and hands over to the group choice. It also switches the
 // connection profile and, behind the settings password, opens the connection manager.
 
+#include "app/startup.h"
+
 #include <QWidget>
 
 class QComboBox;
@@ -17,7 +19,8 @@ class TfrmUtama;
 class TfrmLogin : public QWidget {
     Q_OBJECT
 public:
-    explicit TfrmLogin(TfrmUtama *main, QWidget *parent = nullptr);
+    // The status bar names the database and the profile of connection.
+    TfrmLogin(TfrmUtama *main, const ConnectionSettings &connection, QWidget *parent = nullptr);
 
     QLabel *Label3;
     QLineEdit *edtUsername;
@@ -55,5 +58,6 @@ TfrmLogin *loginWindow();
 // Whether the login window is on screen: the idle lock does not fire then.
 bool LoginWindowShowing();
 
-// Creates the login window and shows it without waiting, centred on the main window.
+// Creates the login window with the main window's connection profile and shows it
+// without waiting, centred on the main window.
 void ShowLoginWindow(TfrmUtama *main);

@@ -3,11 +3,10 @@
 #include "app/login/session.h"
 #include "app/login/unitLogin.h"
 #include "app/unitUtama.h"
-#include "database/datamodule.h"
-#include "database/dialogs.h"
-#include "database/errors.h"
 #include "database/loginstate.h"
 #include "database/messages.h"
+#include "database/statements.h"
+#include "platform/handlers.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -87,19 +86,15 @@ TfrmLoginOtorisasi::TfrmLoginOtorisasi(TfrmUtama *main, QWidget *parent) : QDial
     layout->addWidget(rbOtoritas1);
     layout->addWidget(Panel1);
 
-    connect(btnOK, &QPushButton::clicked, this, [this] { OKClick(); });
+    onSignal(btnOK, &QPushButton::clicked, this, [this] { OKClick(); });
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     // Choosing a group chooses the same position among the ids.
-    connect(names_, &QButtonGroup::idClicked, this, [this](int pos) { setItemIndex(pos); });
+    onSignal(names_, &QButtonGroup::idClicked, this, [this](int pos) { setItemIndex(pos); });
 
     LoginDone = false;
-    TZQuery *q = DM->ZQueryRs;
-    q->Close();
-    q->setSQL(QStringLiteral("select *  from  v_otorisasiuser where f_password_id = :id"));
-    q->ParamByName(QStringLiteral("id")).setAsInteger(LoginPasswordId);
-    q->Open();
-    if (q->RecordCount() == 0) {
-        q->Close();
+    Dataset groups = nativeRows(QStringLiteral("select *  from  v_otorisasiuser where f_password_id = :id"),
+                                {{QStringLiteral("id"), LoginPasswordId}});
+    if (groups.RecordCount() == 0) {
         ShowMsg(QStringLiteral("ANDA TIDAK MEMILIKI HAK AKSES DALAM SISTEM INI \r\n SILAHKAN HUBUNGI ZEZERA "
                                "UNTUK OTORISASI"),
                 0);
@@ -108,16 +103,15 @@ TfrmLoginOtorisasi::TfrmLoginOtorisasi(TfrmUtama *main, QWidget *parent) : QDial
         return;
     }
     int pos = 0;
-    for (q->First(); !q->Eof(); q->Next(), ++pos) {
-        auto *name = new QRadioButton(q->FieldByName(QStringLiteral("f_otoritas")).asString(), rbOtoritas);
+    for (groups.First(); !groups.Eof(); groups.Next(), ++pos) {
+        auto *name = new QRadioButton(groups.FieldByName(QStringLiteral("f_otoritas")).asString(), rbOtoritas);
         name->setObjectName(QStringLiteral("rbOtoritas_%1").arg(pos));
         namesLayout->addWidget(name);
         names_->addButton(name, pos);
-        auto *id = new QRadioButton(q->FieldByName(QStringLiteral("f_otoritas_id")).asString(), rbOtoritas1);
+        auto *id = new QRadioButton(groups.FieldByName(QStringLiteral("f_otoritas_id")).asString(), rbOtoritas1);
         idsLayout->addWidget(id);
         ids_->addButton(id, pos);
     }
-    q->Close();
     setItemIndex(0);
 }
 
@@ -161,13 +155,8 @@ void TfrmLoginOtorisasi::OKClick()
                 + QStringLiteral("JANGAN LUPA UNTUK UPDATE PASSWORD ANDA SECARA PERIODIK"),
             1);
     LoginGroupId = quint8(id->text().toUInt());
-    try {
-        applyMenu(LoginGroupId);
-    } catch (const TarveloError &e) {
-        DM->ZQueryRs->Close();
-        dialogs().errorBox(e.message());
-        return;
-    }
+    // A database error ends the handler in the default error box; the choice stays open.
+    applyMenu(LoginGroupId);
     LoginDone = true;
     if (main_)
         main_->show();
@@ -179,30 +168,22 @@ void TfrmLoginOtorisasi::OKClick()
 void TfrmLoginOtorisasi::applyMenu(quint8 groupId)
 {
     QMenuBar *bar = main_ ? main_->menuBar() : nullptr;
-    TZQuery *q = DM->ZQueryRs;
     if (!cekMenu->isChecked()) {
-        q->Close();
-        q->setSQL(QStringLiteral("SELECT f_kodemenu FROM t_menu ORDER BY f_mainmenu, f_submenu"));
-        q->Open();
-        for (q->First(); !q->Eof(); q->Next()) {
-            const QString code = q->FieldByName(QStringLiteral("f_kodemenu")).asString().trimmed();
-            if (!bar)
-                continue;
+        Dataset codes = nativeRows(QStringLiteral("SELECT f_kodemenu FROM t_menu ORDER BY f_mainmenu, f_submenu"));
+        for (codes.First(); !codes.Eof() && bar; codes.Next()) {
+            const QString code = codes.FieldByName(QStringLiteral("f_kodemenu")).asString().trimmed();
             for (QAction *a : MenuItemsForCode(bar, code))
                 a->setText(QString(code).replace(QLatin1Char('_'), QLatin1Char('.')) + QStringLiteral("  ")
                            + a->text());
         }
-        q->Close();
     }
-    q->Close();
-    q->setSQL(QStringLiteral("SELECT *, fn_menu(cint(:otoritas),f_kodemenu) as mnn FROM t_menu ORDER BY f_mainmenu, f_submenu"));
-    q->ParamByName(QStringLiteral("otoritas")).setAsInteger(groupId);
-    q->Open();
-    for (q->First(); !q->Eof(); q->Next()) {
-        if (q->FieldByName(QStringLiteral("mnn")).asInteger() != 0 || !bar)
+    Dataset rights = nativeRows(
+        QStringLiteral("SELECT *, fn_menu(cint(:otoritas),f_kodemenu) as mnn FROM t_menu ORDER BY f_mainmenu, f_submenu"),
+        {{QStringLiteral("otoritas"), int(groupId)}});
+    for (rights.First(); !rights.Eof() && bar; rights.Next()) {
+        if (rights.FieldByName(QStringLiteral("mnn")).asInteger() != 0)
             continue;
-        for (QAction *a : MenuItemsForCode(bar, q->FieldByName(QStringLiteral("f_kodemenu")).asString()))
+        for (QAction *a : MenuItemsForCode(bar, rights.FieldByName(QStringLiteral("f_kodemenu")).asString()))
             a->setEnabled(false);
     }
-    q->Close();
 }

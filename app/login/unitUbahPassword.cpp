@@ -1,12 +1,10 @@
 #include "app/login/unitUbahPassword.h"
 
 #include "app/login/session.h"
-#include "database/datamodule.h"
-#include "database/dialogs.h"
-#include "database/errors.h"
 #include "database/loginstate.h"
 #include "database/messages.h"
 #include "database/statements.h"
+#include "platform/handlers.h"
 
 #include <QApplication>
 #include <QFormLayout>
@@ -65,9 +63,9 @@ TfrmUbahPassword::TfrmUbahPassword(QWidget *parent) : QDialog(parent)
     layout->addWidget(new QLabel(QStringLiteral("BILA PASSWORD LUPA HUBUNGI SUPERVISOR"), this));
     layout->addLayout(buttons);
 
-    connect(btnUbahPassword, &QPushButton::clicked, this, [this] { btnUbahPasswordClick(); });
+    onSignal(btnUbahPassword, &QPushButton::clicked, this, [this] { btnUbahPasswordClick(); });
     connect(btnBatal, &QPushButton::clicked, this, &QDialog::reject);
-    connect(SpeedButton1, &QToolButton::clicked, this, [] {
+    onSignal(SpeedButton1, &QToolButton::clicked, this, [] {
         ShowMsg(QStringLiteral("DILARANG KERAS MEMBERITAHUKAN PASSWORD ANDA KEPADA ORANG LAIN (MENITIP PASSWORD)"), 1);
     });
 }
@@ -95,26 +93,21 @@ void TfrmUbahPassword::btnUbahPasswordClick()
         refuse(QStringLiteral("Password Minimal 6 Karakter, Ulangi Kembali "), edtPasswordBaru);
         return;
     }
-    try {
-        if (DatabaseMd5(oldPassword) != LoginPasswordDigest.str()) {
-            refuse(QStringLiteral("Password Lama  Salah, Ulangi Kembali "), edtPasswordLama);
-            return;
-        }
-        if (newPassword != edtKonfirmasiPassword->text()) {
-            refuse(QStringLiteral("Konfirmasi Password Baru Tidak Sama, Ulangi Kembali "), edtKonfirmasiPassword);
-            return;
-        }
-        // Taken before the update, so a stored change always renews the held digest.
-        const QString newDigest = DatabaseMd5(newPassword);
-        execOdbc(QStringLiteral("update t_password set f_password = :password where f_password_id = :id"),
-                 {{QStringLiteral("password"), StoredPasswordForm(newPassword)}, {QStringLiteral("id"), LoginPasswordId}});
-        LoginPasswordDigest = newDigest;
-    } catch (const TarveloError &e) {
-        // The held digest stays the old one: the stored password did not change.
-        CloseAdoConnection();
-        dialogs().errorBox(e.message());
+    if (DatabaseMd5(oldPassword) != LoginPasswordDigest.str()) {
+        refuse(QStringLiteral("Password Lama  Salah, Ulangi Kembali "), edtPasswordLama);
         return;
     }
+    if (newPassword != edtKonfirmasiPassword->text()) {
+        refuse(QStringLiteral("Konfirmasi Password Baru Tidak Sama, Ulangi Kembali "), edtKonfirmasiPassword);
+        return;
+    }
+    // Taken before the update, so a stored change always renews the held digest. A refused
+    // update ends the handler in the default error box and keeps the old digest: the stored
+    // password did not change.
+    const QString newDigest = DatabaseMd5(newPassword);
+    execOdbc(QStringLiteral("update t_password set f_password = :password where f_password_id = :id"),
+             {{QStringLiteral("password"), StoredPasswordForm(newPassword)}, {QStringLiteral("id"), LoginPasswordId}});
+    LoginPasswordDigest = newDigest;
     ShowMsg(QStringLiteral("-PASSWORD ANDA BERHASIL DIUPDATE\r\n\r\n"
                            "*TERIMA KASIH UNTUK MENJAGA KERAHASIAAN PASSWORD ANDA\r\n"
                            "*ANDA TIDAK DIPERKENANKAN MENITIP PASSWORD KEPADA ORANG LAIN\r\n"

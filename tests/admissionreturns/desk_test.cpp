@@ -292,3 +292,34 @@ TEST_F(Returns, PickersWriteIntoTheDesks)
         EXPECT_EQ((c.panel->*c.name)->text(), QStringLiteral("NAMA %1").arg(n)) << n;
     }
 }
+
+// The entry page acts on its desk only through the desk: "< Kembali" shows the receipt
+// page again with the receipt kept; a print the operator declines also empties the receipt
+// number, which clears what the desk shows of it.
+TEST_F(Returns, EntryPageButtonsGoBackToTheirDesk)
+{
+    const struct {
+        const char *name;
+        QPushButton *TApplicantPanel::*button;
+        bool confirmAsked;
+        QString numberAfter;
+    } cases[] = {
+        {"back", &TApplicantPanel::btnKembali, false, QStringLiteral("100078")},
+        {"print declined", &TApplicantPanel::btnCetak, true, QString()},
+    };
+    sell(QStringLiteral("100078"), 1);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto w = openDesk();
+        lookUp(*w, QStringLiteral("100078"));
+        w->btnEntri->click();
+        ASSERT_EQ(w->Notebook1->currentIndex(), 1);
+        testDialogs().reset();
+        if (c.confirmAsked)
+            testDialogs().confirmAnswers.push_back(false);
+        (w->Entry->*c.button)->click();
+        EXPECT_EQ(w->Notebook1->currentIndex(), 0);
+        EXPECT_EQ(w->edtNomor->text(), c.numberAfter);
+        EXPECT_EQ(testDialogs().shown.size(), c.confirmAsked ? 1 : 0);
+    }
+}

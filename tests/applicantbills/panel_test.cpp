@@ -115,7 +115,7 @@ protected:
         list->Grid->setCell(1, 1, QStringLiteral("701"));
         list->Grid->setCurrentCell(3, 1);
         holder = list;
-        auto *dialog = new TfrmManagementKeuanganCamaru1(list.get());
+        auto *dialog = new TfrmManagementKeuanganCamaru1(list->currentApplicant(), list.get());
         return dialog->Panel;
     }
 };

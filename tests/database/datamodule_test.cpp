@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 class DataModule : public ::testing::Test {
@@ -281,3 +283,68 @@ TEST_F(DataModule, OdbcStatementErrorsReachTheCaller)
 }
 
 } // namespace
+
+namespace {
+
+// The cursor the data module last asked for.
+struct CursorRecorder : DataModuleUi {
+    Cursor last = Cursor::Default;
+    void setCursor(Cursor c) override { last = c; }
+};
+
+} // namespace
+
+// The held main query keeps the connection for as long as it is open, however it ends:
+// closed by hand, closed twice, or left at the end of its scope.
+TEST_F(DataModule, AHeldMainQueryKeepsItsConnectionUntilItCloses)
+{
+    testdb::exec(QStringLiteral("insert into dm_test (f_nama, f_semester) values ('a', 1), ('b', 2)"));
+    TZConnection *c = DM->ZDBConn;
+    const std::function<void(HeldMainQuery &)> endings[] = {
+        [](HeldMainQuery &q) { q.close(); },
+        [](HeldMainQuery &q) {
+            q.close();
+            q.close();
+        },
+        [](HeldMainQuery &) {},
+    };
+    for (const auto &end : endings) {
+        c->Disconnect();
+        {
+            HeldMainQuery q(QStringLiteral("select f_nama from dm_test where f_semester >= :s order by f_id"),
+                            {{QStringLiteral("s"), 1}});
+            ASSERT_TRUE(q.isOpen());
+            EXPECT_EQ(q.rows().RecordCount(), 2);
+            EXPECT_EQ(q.rows().FieldByName(QStringLiteral("f_nama")).asString(), QStringLiteral("a"));
+            // A single value meanwhile rides on the held connection.
+            const int connects = c->connectCount();
+            EXPECT_EQ(GetSQLValue(QStringLiteral("select 'x'")), QStringLiteral("x"));
+            EXPECT_TRUE(c->Connected());
+            EXPECT_EQ(c->connectCount(), connects);
+            end(q);
+        }
+        EXPECT_FALSE(c->Connected());
+        EXPECT_FALSE(DM->ZQueryRs->Active());
+    }
+}
+
+// A refused select, held or not, leaves the main query closed and the default cursor back
+// instead of the wait cursor its opening asked for.
+TEST_F(DataModule, ARefusedSelectOnTheMainQueryGivesTheDefaultCursorBack)
+{
+    const QString refused = QStringLiteral("select * from no_such_table");
+    const std::function<void()> selects[] = {
+        [&] { HeldMainQuery q(refused); },
+        [&] { nativeRows(refused); },
+        [&] { readNativeRow(refused); },
+    };
+    CursorRecorder ui;
+    DM->setUi(&ui);
+    for (const auto &select : selects) {
+        ui.last = DataModuleUi::Cursor::SqlWait;
+        EXPECT_THROW(select(), DatabaseError);
+        EXPECT_EQ(ui.last, DataModuleUi::Cursor::Default);
+        EXPECT_FALSE(DM->ZQueryRs->Active());
+    }
+    DM->setUi(nullptr);
+}

@@ -5,6 +5,7 @@
 #include "app/login/session.h"
 #include "app/login/unitLogin.h"
 #include "app/unitUtama.h"
+#include "database/datamodule.h"
 #include "database/loginstate.h"
 #include "platform/clock.h"
 #include "tests/support/scripteddialogs.h"
@@ -190,4 +191,49 @@ TEST_F(LoginFlow, CancelAndClosingBeforeTheLoginEndTheProgram)
     EXPECT_EQ(terminated, 1);
     login->close();
     EXPECT_EQ(terminated, 2);
+}
+
+namespace {
+
+// Records, for every box shown, whether the native connection was open at that moment.
+class ConnectionAtMessage : public ScriptedDialogs {
+public:
+    void message(const QString &text, const QString &caption, MessageIcon icon) override
+    {
+        connected.append(DM->ZDBConn->Connected());
+        ScriptedDialogs::message(text, caption, icon);
+    }
+    QList<bool> connected;
+};
+
+} // namespace
+
+// The account's query stays open while the refusal of a wrong password or an inactive
+// account shows, and is closed before a barred account's refusal, as the login's order has
+// it; every refusal leaves the connection closed.
+TEST_F(LoginFlow, RefusalsShowWhileTheAccountQueryIsOpenExceptTheBarredOne)
+{
+    const struct {
+        const char *name;
+        const char *status;
+        const char *barred;
+        const char *typed;
+        bool openDuringTheBox;
+    } cases[] = {
+        {"salahsandi", "1", "T", "salah", true},
+        {"nonaktif", "0", "T", "benar123", true},
+        {"terblokir", "1", "Y", "benar123", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        addAccount(c.name, "benar123", {2}, c.status, c.barred);
+        TfrmLogin *login = openLogin();
+        ConnectionAtMessage boxes;
+        setDialogs(&boxes);
+        attempt(login, c.name, c.typed);
+        setDialogs(&testDialogs());
+        ASSERT_EQ(boxes.connected.size(), 1);
+        EXPECT_EQ(boxes.connected[0], c.openDuringTheBox);
+        EXPECT_FALSE(DM->ZDBConn->Connected());
+    }
 }
