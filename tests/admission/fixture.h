@@ -5,7 +5,6 @@
 
 #include "database/datamodule.h"
 #include "database/loginstate.h"
-#include "platform/report/frpreview.h" // frreport.h keeps a QPointer to it
 #include "platform/report/frreport.h"
 #include "tests/support/printfolder.h"
 #include "tests/support/printto.h"
