@@ -316,7 +316,8 @@ TfrmDaftarUlang::TfrmDaftarUlang(QWidget *parent) : QWidget(parent)
     lblFilename->setObjectName(QStringLiteral("lblFilename"));
     layout->addWidget(lblFilename);
 
-    // FormCreate.
+    // The window opens on the authorisation page, its code lists filled, the server's time
+    // and the intake shown.
     showFileLine();
     FillColumnCombo(cmbKelompokStudi, QStringLiteral("select f_kode, f_nama from t_kelompokstudi order by f_kode"));
     FillColumnCombo(cmbJalurMasuk, QStringLiteral("select f_kode, f_nama from k_jalurmasuk order by f_kode"));
