@@ -8,6 +8,7 @@
 #include "platform/report/frreport.h"
 #include "tests/support/printfolder.h"
 #include "tests/support/printto.h"
+#include "tests/support/programfolder.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/session.h"
 #include "tests/support/testdb.h"
@@ -21,10 +22,7 @@ protected:
     static void SetUpTestSuite()
     {
         testdb::connectDataModule();
-        root = testdb::tempDir();
-        QDir(root).mkpath(QStringLiteral("cds"));
-        PathCds = root + QStringLiteral("/cds/");
-        PathFastReport = QStringLiteral(TARVELO_SOURCE_DIR "/report/fastreport/");
+        root = useSuiteFolders({"cds"});
     }
 
     void SetUp() override
