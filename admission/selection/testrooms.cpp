@@ -10,7 +10,7 @@
 
 namespace testrooms {
 
-QStringList roomHeaders(const QStringList &countHeaders)
+QStringList headers(const QStringList &countHeaders)
 {
     return QStringList{QStringLiteral("NO"),           QStringLiteral("ID"),    QStringLiteral("PRINT"),
                        QStringLiteral("NO UJIAN AWAL"), QStringLiteral("AKHIR"), QStringLiteral("RUANG / GEDUNG"),
@@ -33,14 +33,14 @@ void setUpGrid(TStringGrid *grid)
     grid->setColEditable(Print, true);
 }
 
-void load(TStringGrid *grid, const QStringList &roomHeaders, const QString &sql, const StatementParams &params,
+void load(TStringGrid *grid, const QStringList &headers, const QString &sql, const StatementParams &params,
           const QStringList &counts, const QString &cdsFile)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     struct Restore {
         ~Restore() { QApplication::restoreOverrideCursor(); }
     } restore;
-    grid->ResetGrid(roomHeaders);
+    grid->ResetGrid(headers);
     const Dataset rows = nativeRows(sql, params);
     rows.SaveToFile(PathCds + cdsFile);
     GridFill fill;
@@ -52,7 +52,7 @@ void load(TStringGrid *grid, const QStringList &roomHeaders, const QString &sql,
                    {QStringLiteral("f_dayatampung"), DayaTampung}};
     for (int i = 0; i < counts.size(); ++i)
         fill.fields.append({counts.at(i), FirstCount + i});
-    grid->Fill(roomHeaders, rows, fill);
+    grid->Fill(headers, rows, fill);
 }
 
 } // namespace testrooms
