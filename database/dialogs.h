@@ -21,7 +21,7 @@ public:
     // An input box; nullopt when cancelled.
     virtual std::optional<QString> input(const QString &caption, const QString &prompt,
                                          const QString &initial, bool password = false) = 0;
-    // File dialogs; empty text when cancelled. The filter is in Qt's form or the older
+    // File dialogs; empty text when cancelled. The filter is in Qt's form or in
     // "name|pattern" pairs (platform/qtdialogs.h converts them).
     virtual QString openFile(const QString &caption, const QString &dir, const QString &filter) = 0;
     virtual QString saveFile(const QString &caption, const QString &dir, const QString &filter) = 0;

@@ -1,6 +1,6 @@
 #pragma once
-// The program's own date and number formatting. Screens, reports and file names use the
-// format strings of the old client ("dd/mm/yyyy", "DDDD DD MMMM YYYY HH:mm", "#,##0"), so
+// The program's own date and number formatting. Screens, reports and file names write their
+// formats in the program's own syntax ("dd/mm/yyyy", "DDDD DD MMMM YYYY HH:mm", "#,##0"), so
 // these routines read that syntax, never Qt's, and always use the program's locale:
 // Indonesian day and month names, "/" between date parts, "." as decimal mark and ","
 // between thousands, whatever the workstation's own settings are.
@@ -36,7 +36,7 @@ inline const QString LongTimeFormat = QStringLiteral("HH:mm:ss");
 //   / :         date and time separators
 //   '...' "..." literal text
 // Any other character is copied. An invalid date-time (a NULL field) is formatted as the
-// zero date 30/12/1899 00:00, as the old client did; callers test for year 1899.
+// zero date 30/12/1899 00:00, which callers recognise by its year 1899.
 QString FormatDateTime(const QString &format, const QDateTime &value);
 QString FormatDateTime(const QString &format, const QDate &value);
 

@@ -42,7 +42,7 @@ QString diagnostics(SQLSMALLINT type, SQLHANDLE handle, QString *state)
     throw DatabaseError(text, state, sql, origin);
 }
 
-FieldType fieldTypeOf(SQLSMALLINT t)
+FieldType odbcFieldType(SQLSMALLINT t)
 {
     switch (t) {
     case SQL_BIT: return FieldType::Boolean;
@@ -227,7 +227,7 @@ int TADOCommandBase::execute(Dataset *rows)
         SQLSMALLINT nameLen = 0, type = 0, digits = 0, nullable = 0;
         SQLULEN size = 0;
         SQLDescribeColW(st, c, name, 256, &nameLen, &type, &size, &digits, &nullable);
-        FieldType ft = fieldTypeOf(type);
+        FieldType ft = odbcFieldType(type);
         fields.append({QString::fromUtf16(reinterpret_cast<const char16_t *>(name), qMin<int>(nameLen, 255)), ft});
         binary.append(ft == FieldType::Blob);
     }

@@ -21,7 +21,7 @@
 
 namespace {
 
-const QStringList Headers = {QStringLiteral("NO"), QStringLiteral("ID JENIS KEUANGAN"),
+const QStringList FeetypedeskHeaders = {QStringLiteral("NO"), QStringLiteral("ID JENIS KEUANGAN"),
                              QStringLiteral("JENIS TAGIHAN"), QStringLiteral("TAGIHAN"), QStringLiteral("BAYAR")};
 
 QLineEdit *paneEdit(QFormLayout *form, QWidget *owner, const char *name, const QString &label)
@@ -124,7 +124,7 @@ void TFeeTypeDesk::ResetStudentInfo()
 
 void TFeeTypeDesk::ResetFeeTypeGrid()
 {
-    Grid->ResetGrid(Headers);
+    Grid->ResetGrid(FeetypedeskHeaders);
     Grid->AutoSizeColumns(15);
     Grid->setColWidth(1, 0);
 }
@@ -154,7 +154,7 @@ void TFeeTypeDesk::FillFeeTypeGrid()
                    {QStringLiteral("fn_pembayaranmhs"), 4}};
     fill.margin = 15;
     fill.format = [](int column, const Field &f) { return column >= 3 ? FormatAmount(f.asString()) : QString(); };
-    Grid->Fill(Headers,
+    Grid->Fill(FeetypedeskHeaders,
                nativeRows(QStringLiteral(
                               "select f_jeniskeuangan_id, f_namajeniskeuangan,    fn_pembayaranmhs(:mahasiswa_id,  "
                               "f_jeniskeuangan_id, :thakad, cint2( :semester), cint2(:perkuliahan)),    "

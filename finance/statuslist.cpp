@@ -23,7 +23,7 @@
 
 namespace {
 
-const QStringList Headers = {QStringLiteral("NO"),          QStringLiteral("ID"),
+const QStringList StatuslistHeaders = {QStringLiteral("NO"),          QStringLiteral("ID"),
                              QStringLiteral("NIM"),         QStringLiteral("N A M A "),
                              QStringLiteral("ANGKATAN"),    QStringLiteral("STATUS CICIL"),
                              QStringLiteral("TOTAL TAGIHAN"), QStringLiteral("TOTAL BAYAR"),
@@ -48,13 +48,13 @@ TStatusList::TStatusList(QWidget *parent, const char *instance, const QString &c
     buttons->addWidget(btnKeluar);
     layout->addLayout(buttons);
     Grid = new TStringGrid(this, QStringLiteral("Grid"));
-    for (int c = 0; c < Headers.size(); ++c)
+    for (int c = 0; c < StatuslistHeaders.size(); ++c)
         Grid->setColAlignment(c, Qt::AlignCenter);
     Grid->setColAlignment(3, Qt::AlignLeft | Qt::AlignVCenter);
     Grid->setColAlignment(5, Qt::AlignLeft | Qt::AlignVCenter);
     Grid->setColAlignment(7, Qt::AlignRight | Qt::AlignVCenter);
     Grid->setColAlignment(8, Qt::AlignRight | Qt::AlignVCenter);
-    Grid->ResetGrid(Headers);
+    Grid->ResetGrid(StatuslistHeaders);
     layout->addWidget(Grid, 1);
     onSignal(btnBrowse, &QPushButton::clicked, this, [this] { btnBrowseClick(); });
     connect(btnKeluar, &QPushButton::clicked, this, &QWidget::close);
@@ -87,7 +87,7 @@ void TStatusList::addPrintMenu(const std::function<void()> &forDepartment, const
 
 void TStatusList::resetList()
 {
-    Grid->ResetGrid(Headers);
+    Grid->ResetGrid(StatuslistHeaders);
 }
 
 void TStatusList::btnBrowseClick()
@@ -109,7 +109,7 @@ void TStatusList::btnBrowseClick()
     fill.format = [](int column, const Field &f) {
         return column == 6 || column == 7 ? FormatAmount(f.asString()) : QString();
     };
-    Grid->Fill(Headers, rows, fill);
+    Grid->Fill(StatuslistHeaders, rows, fill);
     Grid->AutoSizeRows(10);
     Grid->Renumber();
 }

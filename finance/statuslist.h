@@ -5,7 +5,6 @@
 
 #include "database/dataset.h"
 #include "database/statements.h"
-#include "platform/report/frpreview.h"
 #include "platform/report/frreport.h"
 #include "platform/report/snapshotprint.h"
 

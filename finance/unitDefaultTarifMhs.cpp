@@ -20,7 +20,7 @@
 
 namespace {
 
-const QStringList Headers = {QStringLiteral("NO"),          QStringLiteral("ID"),
+const QStringList DefaultTarifMhsHeaders = {QStringLiteral("NO"),          QStringLiteral("ID"),
                              QStringLiteral("CHECK"),       QStringLiteral("NIM"),
                              QStringLiteral("N A M A "),    QStringLiteral("STATUS AKTIF"),
                              QStringLiteral("TOTAL TAGIHAN"), QStringLiteral("KELOMPOK BAYAR")};
@@ -52,7 +52,7 @@ TfrmDefaultTarifMhs::TfrmDefaultTarifMhs(QWidget *parent) : QWidget(parent)
     layout->addLayout(buttons);
     layout->addWidget(cekAll);
     Grid = new TStringGrid(this, QStringLiteral("Grid"));
-    for (int c = 0; c < Headers.size(); ++c)
+    for (int c = 0; c < DefaultTarifMhsHeaders.size(); ++c)
         Grid->setColAlignment(c, Qt::AlignCenter);
     Grid->setColAlignment(4, Qt::AlignLeft | Qt::AlignVCenter);
     Grid->setColAlignment(5, Qt::AlignLeft | Qt::AlignVCenter);
@@ -73,7 +73,7 @@ TfrmDefaultTarifMhs::TfrmDefaultTarifMhs(QWidget *parent) : QWidget(parent)
 void TfrmDefaultTarifMhs::clearGrid()
 {
     cekAll->setChecked(false);
-    Grid->ResetGrid(Headers);
+    Grid->ResetGrid(DefaultTarifMhsHeaders);
 }
 
 void TfrmDefaultTarifMhs::FillBillingStudents()
@@ -88,7 +88,7 @@ void TfrmDefaultTarifMhs::FillBillingStudents()
     fill.checkColumn = 2;
     fill.margin = 20;
     fill.format = [](int column, const Field &f) { return column == 6 ? FormatAmount(f.asString()) : QString(); };
-    Grid->Fill(Headers,
+    Grid->Fill(DefaultTarifMhsHeaders,
                nativeRows(QStringLiteral(
                               "select f_mahasiswa_id, f_nim, f_nama,fn_kelompokbiayakuliah(f_kelompokpembayaranmhs_id),    "
                               "fn_statusaktifmhs(f_mahasiswa_id,:thakad, cint2(:semester)), fn_tagihanmhs(f_mahasiswa_id, "

@@ -6,7 +6,6 @@
 // dialog, each with its own students under its own heading.
 
 #include "database/dataset.h"
-#include "platform/report/frpreview.h" // frreport.h keeps a QPointer to it
 #include "platform/report/snapshotprint.h"
 
 #include <QWidget>

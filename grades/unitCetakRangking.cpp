@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/columncombo.h"
 #include "platform/handlers.h"
+#include "platform/report/frpreview.h"
 #include "platform/report/reportformat.h"
 #include "platform/stringgrid.h"
 #include "platform/widgets.h"

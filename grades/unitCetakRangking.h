@@ -5,7 +5,6 @@
 // gave them; "&Cetak" waits for a "&Browse" after any change of the choice.
 
 #include "database/dataset.h"
-#include "platform/report/frpreview.h" // frreport.h keeps a QPointer to it
 #include "platform/report/snapshotprint.h"
 
 #include <QWidget>

@@ -8,8 +8,8 @@
 
 // Encodes the UTF-8 bytes of the text.
 QString EncodeBase64(const QString &plain, bool lineBreaks = false);
-// Decodes leniently: characters outside the alphabet are skipped, as the old decoder
-// did, so a damaged value yields whatever bytes remain rather than an error.
+// Decodes leniently: characters outside the alphabet are skipped, so a damaged value
+// yields whatever bytes remain rather than an error.
 QString DecodeBase64(const QString &encoded);
 // Decodes a value of a settings file: only the alphabet, "=" at the end and line breaks
 // are allowed, and the bytes must be UTF-8. Anything else is damage (nullopt), so that a

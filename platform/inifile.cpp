@@ -92,7 +92,7 @@ void IniFile::loadFromText(const QString &text)
         }
         const QString key = s.left(eq).trimmed();
         const QString value = s.mid(eq + 1).trimmed();
-        // The first occurrence of a key wins, as with the old reader.
+        // The first occurrence of a key wins; a repeated key is ignored.
         if (!findKey(*current, key))
             current->lines.append(Line{key, value, QString()});
     }

@@ -19,7 +19,7 @@ public:
 };
 
 // A file dialog's filter in Qt's form ("CSV Files (*.csv);;All Files (*)"). The windows
-// may pass the older "name|pattern" pairs ("XLS Files|*.xls;*.xlsx", "CSV Files|*.csv|All
+// may also pass "name|pattern" pairs ("XLS Files|*.xls;*.xlsx", "CSV Files|*.csv|All
 // Files|*.*"): each pair becomes "name (patterns)", ";" between patterns a blank, and "*.*"
 // every file, as it means there. A filter in Qt's form is returned as it stands.
 QString qtFileFilter(const QString &filter);

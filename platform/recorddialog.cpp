@@ -13,7 +13,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -75,14 +74,6 @@ bool TRecordDialog::validate()
     return true;
 }
 
-bool TRecordDialog::accepted(const QString &functionResult)
-{
-    if (functionResult.trimmed().isEmpty())
-        return true;
-    ShowMsg(functionResult, 0);
-    return false;
-}
-
 bool TRecordDialog::updated(int rowsAffected)
 {
     if (rowsAffected > 0)
@@ -98,15 +89,6 @@ void TRecordDialog::ensureLoaded()
     loaded_ = true;
     if (mode_ != 0)
         loadRecord();
-}
-
-int TRecordDialog::execModal()
-{
-    ensureLoaded();
-    adjustSize();
-    if (QScreen *s = screen())
-        move(s->availableGeometry().center() - rect().center());
-    return runModal(this);
 }
 
 void TRecordDialog::save()

@@ -55,8 +55,7 @@ public:
     void requireFilled(QLineEdit *edit, const QString &message);
     virtual bool validate();
 
-    // Loads the record once (edit mode) and shows the dialog modally at the screen centre.
-    int execModal();
+    // Loads the record once (edit mode).
     void ensureLoaded();
 
     // What "&Simpan" does: checks, insert or update, reload of the opener's list, close.
@@ -68,9 +67,6 @@ public:
     // Set by the opener: reloads its list after a save.
     std::function<void()> reloadOpener;
 
-    // A stored function's text result: empty means done; otherwise it is shown as a
-    // warning and the save stops.
-    static bool accepted(const QString &functionResult);
     // An update that changed no row finds its record gone (another user deleted it
     // meanwhile): that is said as a warning and the save stops with the dialog open.
     // Returns whether a row was changed.

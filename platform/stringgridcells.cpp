@@ -12,7 +12,7 @@ namespace {
 
 // Writes the text unless the cell already holds it, so an edit that changes nothing
 // reports no change.
-void commitText(QAbstractItemModel *model, const QModelIndex &index, const QString &text)
+void commitCellText(QAbstractItemModel *model, const QModelIndex &index, const QString &text)
 {
     if (model->data(index, Qt::EditRole).toString() != text)
         model->setData(index, text, Qt::EditRole);
@@ -37,7 +37,7 @@ public:
     }
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
     {
-        commitText(model, index, static_cast<QComboBox *>(editor)->currentText());
+        commitCellText(model, index, static_cast<QComboBox *>(editor)->currentText());
     }
 
 private:

@@ -1,6 +1,8 @@
 #include "reference/unitBadanHukum.h"
 
 #include "platform/handlers.h"
+#include "platform/widgets.h"
+#include "database/statements.h"
 #include "database/textroutines.h"
 #include "reference/lookupfields.h"
 

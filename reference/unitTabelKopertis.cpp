@@ -5,6 +5,7 @@
 #include "database/loginstate.h"
 #include "database/messages.h"
 #include "platform/stringgrid.h"
+#include "platform/widgets.h"
 #include "reference/lookupfields.h"
 
 #include <QFontMetrics>

@@ -2,7 +2,7 @@
 // The academic filter bar: the department, programme and curriculum selectors (and the
 // academic year, semester and intake where a window asks for them) in one row, filled by
 // the shared fillers. The controls keep their names (cmbJurusan, cmbProgdi, cmbKurikulum,
-// cmbThakad, cmbSemester, cmbAngkatan), so windows and tests find them as before.
+// cmbThakad, cmbSemester, cmbAngkatan), so windows and tests find them by those names.
 //
 // A department chosen by the operator refills the programmes of that department (the
 // first one chosen) and, when the bar has a semester, the semesters of its programme

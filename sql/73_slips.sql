@@ -182,7 +182,7 @@ declare
   bayar date;
 begin
   if tanggal is null or tanggal !~ '^\d{2}/\d{2}/\d{4}$' then
-    raise exception 'TANGGAL BAYAR % TIDAK SAH', coalesce(tanggal, '') using errcode = '22007';
+    raise exception 'TANGGAL BAYAR % TIDAK SAH', coalesce(tanggal, '') using errcode = '22023';
   end if;
   bayar := to_date(tanggal, 'DD/MM/YYYY');
   batas := fn_batascicilan(mahasiswa_id, thakad, semester, perkuliahan, cicilanke);

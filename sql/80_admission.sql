@@ -227,7 +227,8 @@ begin
      where f_angkatan = angkatan and f_nomorkwitansi ~ '^[0-9]{6}$'
   ) used;
   if coalesce(top, 0) >= 99999 then
-    raise exception 'NOMOR FORMULIR ANGKATAN % BIDANG STUDI % SUDAH HABIS', angkatan, kelompokstudi;
+    raise exception 'NOMOR FORMULIR ANGKATAN % BIDANG STUDI % SUDAH HABIS', angkatan, kelompokstudi
+      using errcode = '22023';
   end if;
   return left(coalesce(jumlahpilihan, ''), 1) || lpad((coalesce(top, 0) + 1)::text, 5, '0');
 end

@@ -264,7 +264,8 @@ create or replace function fn_konversipendaftaran_old(angkatan text, kelompok te
 returns text language plpgsql as $$
 begin
   if length(baris) <> fn_panjangformatscan('lama') then
-    raise exception 'PANJANG BARIS % BUKAN %', length(baris), fn_panjangformatscan('lama');
+    raise exception 'PANJANG BARIS % BUKAN %', length(baris), fn_panjangformatscan('lama')
+      using errcode = '22023';
   end if;
   return fn_konversiscan('lama', angkatan, kelompok, baris);
 end

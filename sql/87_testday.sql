@@ -44,7 +44,7 @@ declare
   n integer := 0;
 begin
   if fn_nomorujian6(nomorawal) is null then
-    raise exception 'NOMOR AWAL UJIAN HARUS ANGKA, PALING BANYAK 6 DIGIT';
+    raise exception 'NOMOR AWAL UJIAN HARUS ANGKA, PALING BANYAK 6 DIGIT' using errcode = '22023';
   end if;
   awal := fn_nomorujian6(nomorawal)::integer;
   delete from t_alokasiruangujian a
@@ -55,7 +55,7 @@ begin
             order by f_koderuang, f_ruangujian_id
   loop
     if awal + r.f_dayatampung - 1 > 999999 then
-      raise exception 'NOMOR UJIAN MELEWATI 999999';
+      raise exception 'NOMOR UJIAN MELEWATI 999999' using errcode = '22023';
     end if;
     insert into t_alokasiruangujian (f_ruangujian_id, f_nomorawal, f_nomorakhir)
     values (r.f_ruangujian_id, lpad(awal::text, 6, '0'), lpad((awal + r.f_dayatampung - 1)::text, 6, '0'));
@@ -103,7 +103,8 @@ begin
     select f_noujian::integer from t_nomorujiancamaru
      where f_angkatan = c.f_angkatan and f_kelompokstudi = c.f_kelompokstudi) used;
   if coalesce(atas, 0) >= 999999 then
-    raise exception 'NOMOR UJIAN ANGKATAN % BIDANG STUDI % SUDAH HABIS', c.f_angkatan, c.f_kelompokstudi;
+    raise exception 'NOMOR UJIAN ANGKATAN % BIDANG STUDI % SUDAH HABIS', c.f_angkatan, c.f_kelompokstudi
+      using errcode = '22023';
   end if;
   nomor := lpad((coalesce(atas, 0) + 1)::text, 6, '0');
   insert into t_nomorujiancamaru (f_angkatan, f_kelompokstudi, f_noujian, f_camaru_id)
@@ -144,7 +145,7 @@ declare
   n integer;
 begin
   if awal is null or akhir is null or akhir < awal then
-    raise exception 'RENTANG NOMOR UJIAN TIDAK SAH: % - %', nomorawal, nomorakhir;
+    raise exception 'RENTANG NOMOR UJIAN TIDAK SAH: % - %', nomorawal, nomorakhir using errcode = '22023';
   end if;
   delete from t_kartuujiancamaru k
    where k.f_pid = pg_backend_pid()

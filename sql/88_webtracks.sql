@@ -191,7 +191,7 @@ begin
    where n ~ ('^' || awalan || '[0-9]{4}$');
   loop
     if nomor > 9999 then
-      raise exception 'Nomor NIM sementara untuk % sudah habis', awalan using errcode = '22003';
+      raise exception 'Nomor NIM sementara untuk % sudah habis', awalan using errcode = '22023';
     end if;
     nim := awalan || lpad(nomor::text, 4, '0');
     exit when not exists (select 1 from t_mahasiswabaru where f_nimsementara = nim)

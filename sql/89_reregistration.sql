@@ -146,7 +146,7 @@ declare
   f text := 'ulang1';
 begin
   if verdict <> '' then
-    raise exception '%', verdict using errcode = 'P0001';
+    raise exception '%', verdict using errcode = '22023';
   end if;
   update t_camaru set
     f_namaijazah = nullif(fn_fieldscan(f, 'namaijazah', baris), ''),
@@ -177,7 +177,7 @@ declare
   f text := 'ulang2';
 begin
   if verdict <> '' then
-    raise exception '%', verdict using errcode = 'P0001';
+    raise exception '%', verdict using errcode = '22023';
   end if;
   update t_camaru set
     f_namasekolahasal = nullif(fn_fieldscan(f, 'namasekolahasal', baris), ''),

@@ -48,7 +48,7 @@ begin
   end if;
   select f_angkatanpmb into cohort from t_utility limit 1;
   if cohort is null then
-    raise exception 'Setting penerimaan mahasiswa baru belum ada';
+    raise exception 'Setting penerimaan mahasiswa baru belum ada' using errcode = '22023';
   end if;
   for choice in 1 .. 3 loop
     select case choice when 1 then f_tarifsatupilihan when 2 then f_tarifduapilihan else f_tariftigapilihan end

@@ -109,7 +109,8 @@ begin
    where (t.f_mahasiswa_id, t.f_matakuliah_id) = (mhs.f_mahasiswa_id, fn_prosesnilaipindahan.matakuliah_id)
      for update;
   if found and sumber <> 'PINDAHAN' then
-    raise exception 'MATAKULIAH INI SUDAH BERNILAI DARI KRS, NILAI PENYETARAAN TIDAK DAPAT DIBERIKAN';
+    raise exception 'MATAKULIAH INI SUDAH BERNILAI DARI KRS, NILAI PENYETARAAN TIDAK DAPAT DIBERIKAN'
+      using errcode = '22023';
   end if;
 
   if huruf = '' then

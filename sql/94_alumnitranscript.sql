@@ -13,7 +13,7 @@ create or replace function fn_cdate(tanggal date, format text) returns text
 language plpgsql stable parallel safe as $$
 begin
   if format is null or lower(format) not in ('long', 'short') then
-    raise exception 'FORMAT TANGGAL TIDAK DIKENAL: %', coalesce(format, '(kosong)');
+    raise exception 'FORMAT TANGGAL TIDAK DIKENAL: %', coalesce(format, '(kosong)') using errcode = '22023';
   end if;
   if tanggal is null or extract(year from tanggal) < 1900 then
     return '';

@@ -27,11 +27,11 @@ declare
   batas date;
 begin
   if tanggal is null or tanggal !~ '^\d{2}/\d{2}/\d{4}$' then
-    raise exception 'TANGGAL BATAS PEMBAYARAN % TIDAK SAH', coalesce(tanggal, '') using errcode = '22007';
+    raise exception 'TANGGAL BATAS PEMBAYARAN % TIDAK SAH', coalesce(tanggal, '') using errcode = '22023';
   end if;
   batas := to_date(tanggal, 'DD/MM/YYYY');
   if to_char(batas, 'DD/MM/YYYY') <> tanggal then
-    raise exception 'TANGGAL BATAS PEMBAYARAN % TIDAK SAH', tanggal using errcode = '22007';
+    raise exception 'TANGGAL BATAS PEMBAYARAN % TIDAK SAH', tanggal using errcode = '22023';
   end if;
   insert into t_bataspembayaranregistrasi (f_thakad, f_semester, f_perkuliahan, f_duedate)
   values (thakad, semester, perkuliahan, batas)

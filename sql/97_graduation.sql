@@ -128,10 +128,10 @@ begin
   select f_statusaktif, f_tgllulus into m from t_mahasiswa where f_mahasiswa_id = fn_proseskelulusanmhs.mahasiswa_id
      for update;
   if not found then
-    raise exception 'MAHASISWA TIDAK DITEMUKAN';
+    raise exception 'MAHASISWA TIDAK DITEMUKAN' using errcode = 'P0002';
   end if;
   if m.f_statusaktif not in ('A', 'L') then
-    raise exception 'STATUS MAHASISWA BUKAN AKTIF ATAU LULUS';
+    raise exception 'STATUS MAHASISWA BUKAN AKTIF ATAU LULUS' using errcode = '22023';
   end if;
   if m.f_tgllulus is null or extract(year from m.f_tgllulus) < 1900 then
     return m.f_statusaktif;
@@ -151,10 +151,10 @@ begin
   select f_statusaktif into status from t_mahasiswa where f_mahasiswa_id = fn_prosesbatalkelulusanmhs.mahasiswa_id
      for update;
   if not found then
-    raise exception 'MAHASISWA TIDAK DITEMUKAN';
+    raise exception 'MAHASISWA TIDAK DITEMUKAN' using errcode = 'P0002';
   end if;
   if status not in ('A', 'L') then
-    raise exception 'STATUS MAHASISWA BUKAN AKTIF ATAU LULUS';
+    raise exception 'STATUS MAHASISWA BUKAN AKTIF ATAU LULUS' using errcode = '22023';
   end if;
   update t_mahasiswa set f_statusaktif = 'A' where f_mahasiswa_id = fn_prosesbatalkelulusanmhs.mahasiswa_id;
   return 'A';

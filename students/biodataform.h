@@ -10,7 +10,6 @@
 #include "database/dataset.h"
 #include "database/photos.h"
 #include "database/statements.h"
-#include "platform/report/frpreview.h" // frreport.h keeps a QPointer to it
 #include "platform/report/snapshotprint.h"
 
 #include <QDialog>

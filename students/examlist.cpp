@@ -23,13 +23,13 @@ const QString ExamListSql = QStringLiteral(
 
 namespace {
 
-const QStringList Headers = {
+const QStringList ExamlistHeaders = {
     QStringLiteral("NO"),    QStringLiteral("ID"),    QStringLiteral("CHECK"), QStringLiteral("KODEMK"),
     QStringLiteral("MATAKULIAH "), QStringLiteral("SEMESTER "), QStringLiteral("SKS "), QStringLiteral("KELAS"),
     QStringLiteral("HARI"),  QStringLiteral("JAM"),   QStringLiteral("RUANG"), QStringLiteral("DOSEN"),
     QStringLiteral("PESERTA")};
 
-const QList<FieldColumn> Fields = {{QStringLiteral("f_kodemk"), 3},
+const QList<FieldColumn> ExamlistFields = {{QStringLiteral("f_kodemk"), 3},
                                    {QStringLiteral("f_namamk"), 4},
                                    {QStringLiteral("f_semestermk"), 5},
                                    {QStringLiteral("f_sks"), 6},
@@ -71,7 +71,7 @@ TExamList::TExamList(const char *instance, const QString &caption, QWidget *pare
 
 void TExamList::resetGrid()
 {
-    Grid->ResetGrid(Headers);
+    Grid->ResetGrid(ExamlistHeaders);
     Grid->setColWidth(ColCheck, 0);
 }
 
@@ -81,9 +81,9 @@ void TExamList::LoadJadwal()
     rs.SaveToFile(PathCds + QStringLiteral("daftarjadwal.cds"));
     GridFill fill;
     fill.idField = QStringLiteral("f_jadwal_id");
-    fill.fields = Fields;
+    fill.fields = ExamlistFields;
     fill.checkColumn = ColCheck;
-    Grid->Fill(Headers, rs, fill);
+    Grid->Fill(ExamlistHeaders, rs, fill);
     Grid->BeginUpdate();
     for (int r = 0; r < rs.RecordCount(); ++r)
         Grid->setCell(ColKelas, r + 1, kelasOf(rs, r));

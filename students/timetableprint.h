@@ -4,7 +4,7 @@
 // that reach the window itself page and zoom the preview.
 
 #include "database/dataset.h"
-#include "platform/report/frpreview.h" // frreport.h keeps a QPointer to it
+#include "platform/report/frpreview.h"
 #include "platform/report/snapshotprint.h"
 
 #include <QWidget>

@@ -16,7 +16,7 @@
 
 namespace {
 
-const QStringList Headers = {QStringLiteral("NO"),      QStringLiteral("ID"),     QStringLiteral("KODEMK"),
+const QStringList AbsensiMhsHeaders = {QStringLiteral("NO"),      QStringLiteral("ID"),     QStringLiteral("KODEMK"),
                              QStringLiteral("MATAKULIAH "), QStringLiteral("SEMESTER "), QStringLiteral("SKS "),
                              QStringLiteral("KELAS"),   QStringLiteral("DOSEN"),  QStringLiteral("PESERTA")};
 
@@ -60,7 +60,7 @@ TfrmAbsensiMhs::TfrmAbsensiMhs(QWidget *parent) : QWidget(parent)
 
 void TfrmAbsensiMhs::resetGrid()
 {
-    Grid->ResetGrid(Headers);
+    Grid->ResetGrid(AbsensiMhsHeaders);
 }
 
 void TfrmAbsensiMhs::LoadList()
@@ -80,7 +80,7 @@ void TfrmAbsensiMhs::LoadList()
                    {QStringLiteral("f_sks"), 5},
                    {QStringLiteral("fn_jadwalpertemuan_dosen"), ColDosen},
                    {QStringLiteral("f_peserta"), 8}};
-    Grid->Fill(Headers, rs, fill);
+    Grid->Fill(AbsensiMhsHeaders, rs, fill);
     for (int r = 0; r < rs.RecordCount(); ++r)
         Grid->setCell(6, r + 1, kelasOf(rs, r));
     Grid->AutoSizeColumns(30);

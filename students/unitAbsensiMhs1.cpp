@@ -22,7 +22,7 @@
 
 namespace {
 
-const QStringList Headers = {QStringLiteral("NO"),    QStringLiteral("ID"),           QStringLiteral("NIP"),
+const QStringList AbsensiMhs1Headers = {QStringLiteral("NO"),    QStringLiteral("ID"),           QStringLiteral("NIP"),
                              QStringLiteral("DOSEN"), QStringLiteral("STATUS HADIR"), QStringLiteral("JUMLAH JAM")};
 constexpr int MateriLength = 500;
 
@@ -97,7 +97,7 @@ TfrmAbsensiMhs1::TfrmAbsensiMhs1(QWidget *parent) : QDialog(parent)
     layout->addLayout(buttons);
     resize(720, 520);
 
-    Grids->ResetGrid(Headers);
+    Grids->ResetGrid(AbsensiMhs1Headers);
     const Dataset codes = nativeRows(QStringLiteral("select * from k_statuskehadirandosen order by f_kode"));
     QStringList list;
     QStringList legend;
@@ -149,7 +149,7 @@ void TfrmAbsensiMhs1::LoadDosen()
                    {QStringLiteral("f_namapegawai"), 3},
                    {QStringLiteral("hadir"), ColStatus},
                    {QStringLiteral("jam"), ColJam}};
-    fillNative(Grids, Headers,
+    fillNative(Grids, AbsensiMhs1Headers,
                QStringLiteral("select  * , fn_statushadirdosen(f_jadwal_id, f_pegawai_id, :tanggal_pertemuan_ke , "
                               "cint2(:pertemuan_ke)) as hadir,    fn_jumlahjamhadirdosen(f_jadwal_id, f_pegawai_id, "
                               ":tanggal_pertemuan_ke , cint2(:pertemuan_ke)) as jam from v_jadwaldosen where "

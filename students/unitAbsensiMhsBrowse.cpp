@@ -16,7 +16,7 @@
 
 namespace {
 
-QStringList headers()
+QStringList absensiBrowseHeaders()
 {
     return QStringList{QStringLiteral("NO"), QStringLiteral("NIP"), QStringLiteral("NAMA DOSEN")}
     + attendanceMatrixHeaders();
@@ -60,7 +60,7 @@ TfrmAbsensiMhsBrowse::TfrmAbsensiMhsBrowse(QWidget *parent) : QWidget(parent)
 void TfrmAbsensiMhsBrowse::resetGrid()
 {
     Grid->setIdColumnHidden(false);
-    Grid->ResetGrid(headers());
+    Grid->ResetGrid(absensiBrowseHeaders());
 }
 
 void TfrmAbsensiMhsBrowse::FillMatakuliah()
@@ -84,5 +84,5 @@ void TfrmAbsensiMhsBrowse::LoadMatrix()
     const Dataset rs = nativeRows(attendanceMatrixSelect() +
                                       QStringLiteral("where f_jadwal_id =:jadwal_id order by f_urutandosen asc"),
                                   {{QStringLiteral("jadwal_id"), id.toInt()}});
-    fillAttendanceMatrix(Grid, headers(), rs, {QStringLiteral("f_nip"), QStringLiteral("f_namapegawai")});
+    fillAttendanceMatrix(Grid, absensiBrowseHeaders(), rs, {QStringLiteral("f_nip"), QStringLiteral("f_namapegawai")});
 }

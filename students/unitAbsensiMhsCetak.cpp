@@ -25,7 +25,7 @@ namespace {
 
 const QString SnapshotFile = QStringLiteral("absensidosen.cds");
 
-QStringList headers()
+QStringList absensiCetakHeaders()
 {
     return QStringList{QStringLiteral("NO"),       QStringLiteral("KODEMK"), QStringLiteral("MATAKULIAH"),
                        QStringLiteral("SEMESTER"), QStringLiteral("KELAS"),  QStringLiteral("NIP"),
@@ -90,7 +90,7 @@ TfrmAbsensiMhsCetak::TfrmAbsensiMhsCetak(QWidget *parent) : QWidget(parent)
 void TfrmAbsensiMhsCetak::resetGrid()
 {
     Grid->setIdColumnHidden(false);
-    Grid->ResetGrid(headers());
+    Grid->ResetGrid(absensiCetakHeaders());
 }
 
 void TfrmAbsensiMhsCetak::LoadList()
@@ -102,7 +102,7 @@ void TfrmAbsensiMhsCetak::LoadList()
     const Dataset rs = nativeRows(sql, Chain->params(sql));
     rs.SaveToFile(PathCds + SnapshotFile);
     btnCetak->setEnabled(true);
-    fillAttendanceMatrix(Grid, headers(), rs,
+    fillAttendanceMatrix(Grid, absensiCetakHeaders(), rs,
                          {QStringLiteral("f_kodemk"), QStringLiteral("f_namamk"), QStringLiteral("f_semestermk"),
                           QStringLiteral("f_kelas"), QStringLiteral("f_nip"), QStringLiteral("f_namapegawai")});
     for (int r = 0; r < rs.RecordCount(); ++r)

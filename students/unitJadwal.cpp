@@ -23,7 +23,7 @@
 
 namespace {
 
-const QStringList Headers = {
+const QStringList JadwalHeaders = {
     QStringLiteral("NO"),       QStringLiteral("ID"),          QStringLiteral("CHECK"),     QStringLiteral("KODEMK"),
     QStringLiteral("MATAKULIAH "), QStringLiteral("SEMESTER "), QStringLiteral("SKS "),      QStringLiteral("KELAS"),
     QStringLiteral("HARI"),     QStringLiteral("JAM"),         QStringLiteral("RUANG"),     QStringLiteral("DOSEN"),
@@ -43,7 +43,7 @@ const QString ListSql = QStringLiteral("select f_jadwal_id        ,") + Columns 
 const QString RowSql = QStringLiteral("select         ") + Columns + QStringLiteral("where f_jadwal_id = :jadwal_id");
 
 // Columns 3 to 15 (the class aside) from the fields of the list and row queries.
-const QList<FieldColumn> Fields = {{QStringLiteral("f_kodemk"), 3},
+const QList<FieldColumn> JadwalFields = {{QStringLiteral("f_kodemk"), 3},
                                    {QStringLiteral("f_namamk"), 4},
                                    {QStringLiteral("f_semestermk"), 5},
                                    {QStringLiteral("f_sks"), 6},
@@ -114,7 +114,7 @@ TfrmJadwal::TfrmJadwal(QWidget *parent) : QWidget(parent)
 
 void TfrmJadwal::resetGrid()
 {
-    Grid->ResetGrid(Headers);
+    Grid->ResetGrid(JadwalHeaders);
 }
 
 void TfrmJadwal::programmeChanged()
@@ -127,7 +127,7 @@ void TfrmJadwal::programmeChanged()
 
 const QStringList &timetableHeaders()
 {
-    return Headers;
+    return JadwalHeaders;
 }
 
 QString timetableSelect()
@@ -145,9 +145,9 @@ void fillTimetableGrid(TStringGrid *Grid, const Dataset &rs)
 {
     GridFill fill;
     fill.idField = QStringLiteral("f_jadwal_id");
-    fill.fields = Fields;
+    fill.fields = JadwalFields;
     fill.checkColumn = TfrmJadwal::ColCheck;
-    Grid->Fill(Headers, rs, fill);
+    Grid->Fill(JadwalHeaders, rs, fill);
     Grid->BeginUpdate();
     for (int r = 0; r < rs.RecordCount(); ++r)
         Grid->setCell(TfrmJadwal::ColKelas, r + 1, kelasOf(rs, r));
@@ -165,7 +165,7 @@ void TfrmJadwal::RefreshJadwalRow(int row)
     if (!rs.IsEmpty()) {
         Grid->setRowHeight(row, 25);
         Grid->AddCheckBox(ColCheck, row, false);
-        for (const FieldColumn &fc : Fields)
+        for (const FieldColumn &fc : JadwalFields)
             Grid->setCell(fc.column, row, rs.FieldByName(fc.field).asString());
         Grid->setCell(ColKelas, row, kelasOf(rs, 0));
     }

@@ -19,7 +19,7 @@
 
 namespace {
 
-const QStringList Headers = {QStringLiteral("NO"),         QStringLiteral("ID"),        QStringLiteral("CHECK"),
+const QStringList Jadwal1Headers = {QStringLiteral("NO"),         QStringLiteral("ID"),        QStringLiteral("CHECK"),
                              QStringLiteral("KODEMK"),     QStringLiteral("MATAKULIAH "), QStringLiteral("SEMESTER "),
                              QStringLiteral("SKS "),       QStringLiteral("KURIKULUM ")};
 
@@ -76,7 +76,7 @@ void TfrmJadwal1::LoadMatakuliah()
                    {QStringLiteral("f_sks"), 6},
                    {QStringLiteral("f_kurikulum"), 7}};
     fill.checkColumn = 2;
-    fillNative(Grid, Headers, sql, jadwalOpener().Chain->params(sql), fill);
+    fillNative(Grid, Jadwal1Headers, sql, jadwalOpener().Chain->params(sql), fill);
 }
 
 // Each ticked course in turn; a refusal is shown and the next course is still offered.

@@ -18,7 +18,7 @@
 
 namespace {
 
-const QStringList Headers = {QStringLiteral("NO"), QStringLiteral("ID"), QStringLiteral("NIP"), QStringLiteral("NAMA "),
+const QStringList JadwalDosenHeaders = {QStringLiteral("NO"), QStringLiteral("ID"), QStringLiteral("NIP"), QStringLiteral("NAMA "),
                              QStringLiteral("URUTAN ")};
 
 } // namespace
@@ -86,7 +86,7 @@ void TfrmJadwalDosen::LoadDosenJadwal()
     GridFill fill;
     fill.idField = QStringLiteral("f_pegawai_id");
     fill.fields = {{QStringLiteral("f_nip"), 2}, {QStringLiteral("f_namapegawai"), 3}, {QStringLiteral("f_urutandosen"), 4}};
-    fillNative(Grid, Headers,
+    fillNative(Grid, JadwalDosenHeaders,
                QStringLiteral("select *  FROM v_jadwaldosen where f_jadwal_id = :id order by f_urutandosen"),
                {{QStringLiteral("id"), jadwalId_.toInt()}}, fill);
     Grid->setRowHeight(0, 20);

@@ -21,7 +21,7 @@
 
 namespace {
 
-const QStringList Headers = {QStringLiteral("NO"), QStringLiteral("ID"), QStringLiteral("HARI"), QStringLiteral("JAM "),
+const QStringList JadwalPertemuanHeaders = {QStringLiteral("NO"), QStringLiteral("ID"), QStringLiteral("HARI"), QStringLiteral("JAM "),
                              QStringLiteral("RUANG")};
 
 // "HH:mm" of a time read from the database ("08:00:00").
@@ -158,7 +158,7 @@ void TfrmJadwalPertemuan::LoadPertemuan()
     fill.idField = kind_.idField;
     fill.fields = {{QStringLiteral("fn_hari"), 2}, {QStringLiteral("f_koderuang"), 4}};
     const Dataset rs = nativeRows(kind_.listSql, {{QStringLiteral("id"), jadwalId_.toInt()}});
-    Grid->Fill(Headers, rs, fill);
+    Grid->Fill(JadwalPertemuanHeaders, rs, fill);
     Grid->setRowHeight(0, 20);
     const int start = rs.fieldIndex(QStringLiteral("f_jammulai"));
     const int end = rs.fieldIndex(QStringLiteral("f_jamselesai"));

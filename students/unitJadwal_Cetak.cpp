@@ -1,6 +1,7 @@
 #include "students/unitJadwal_Cetak.h"
 
 #include "platform/handlers.h"
+#include "platform/report/frpreview.h"
 #include "selectors/classchain.h"
 #include "students/unitJadwal.h"
 

@@ -19,7 +19,7 @@
 
 namespace {
 
-const QStringList Headers = {QStringLiteral("NO"),       QStringLiteral("ID"),       QStringLiteral("NIM"),
+const QStringList JadwalDPMKHeaders = {QStringLiteral("NO"),       QStringLiteral("ID"),       QStringLiteral("NIM"),
                              QStringLiteral("NAMA"),     QStringLiteral("ANGKATAN"), QStringLiteral("SKS PROGRAM"),
                              QStringLiteral("AGAMA")};
 
@@ -75,13 +75,13 @@ TfrmJadwal_DPMK::TfrmJadwal_DPMK(QWidget *parent) : QWidget(parent)
     for (int c : {3, 6})
         Grid->setColAlignment(c, Qt::AlignLeft | Qt::AlignVCenter);
     layout->addWidget(Grid, 1);
-    Grid->ResetGrid(Headers);
+    Grid->ResetGrid(JadwalDPMKHeaders);
 
     onSignal(Chain, &TClassChain::changed, this, [this](TClassChain::Part part) {
         if (part == TClassChain::Jurusan) {
-            Grid->ResetGrid(Headers);
+            Grid->ResetGrid(JadwalDPMKHeaders);
         } else if (part == TClassChain::Progdi) {
-            Grid->ResetGrid(Headers);
+            Grid->ResetGrid(JadwalDPMKHeaders);
             LoadDPMK();
         } else if (part == TClassChain::Semester) {
             FillNumberCombo(Chain->cmbSemesterMK);
@@ -91,7 +91,7 @@ TfrmJadwal_DPMK::TfrmJadwal_DPMK(QWidget *parent) : QWidget(parent)
     });
     onSignal(cmbAgama, &TColumnComboBox::chosen, this, [this] { programmeChanged(); });
     onSignal(cmbFilter, &QComboBox::activated, this, [this] {
-        Grid->ResetGrid(Headers);
+        Grid->ResetGrid(JadwalDPMKHeaders);
         cmbAgama->setVisible(cmbFilter->currentIndex() == 1);
     });
     onSignal(btnBrowse, &QPushButton::clicked, this, [this] { LoadDPMK(); });
@@ -110,14 +110,14 @@ void TfrmJadwal_DPMK::programmeChanged()
                      QStringLiteral("select distinct f_kurikulum from t_matakuliah where f_progdi_id = :progdi_id "
                                     "order by f_kurikulum"),
                      {{QStringLiteral("progdi_id"), progdi.isEmpty() ? QVariant() : QVariant(TextToInt(progdi))}});
-    Grid->ResetGrid(Headers);
+    Grid->ResetGrid(JadwalDPMKHeaders);
     LoadDPMK();
 }
 
 void TfrmJadwal_DPMK::LoadDPMK()
 {
     CdsFile = CdsName;
-    Grid->ResetGrid(Headers);
+    Grid->ResetGrid(JadwalDPMKHeaders);
     const bool byReligion = cmbFilter->currentIndex() == 1;
     const QString sql = Head + (byReligion ? Religion : QString()) + Tail;
     StatementParams p = Chain->params(sql);
@@ -140,7 +140,7 @@ void TfrmJadwal_DPMK::LoadDPMK()
                    {QStringLiteral("f_angkatan"), 4},
                    {QStringLiteral("fn_skssemester"), 5},
                    {QStringLiteral("fn_agama"), 6}};
-    Grid->Fill(Headers, rs, fill);
+    Grid->Fill(JadwalDPMKHeaders, rs, fill);
     Grid->AutoSizeRows(10);
 }
 

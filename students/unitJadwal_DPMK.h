@@ -5,7 +5,6 @@
 // snapshot of the last load under that load's heading (class and period).
 
 #include "database/dataset.h"
-#include "platform/report/frpreview.h"
 #include "platform/report/frreport.h"
 #include "platform/report/snapshotprint.h"
 

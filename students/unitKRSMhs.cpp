@@ -13,7 +13,7 @@
 
 namespace {
 
-const QStringList Headers = {
+const QStringList KRSMhsHeaders = {
     QStringLiteral("NO"),    QStringLiteral("ID"),  QStringLiteral("KODEMK"), QStringLiteral("MATAKULIAH "),
     QStringLiteral("SEMESTER "), QStringLiteral("SKS "), QStringLiteral("KELAS"), QStringLiteral("HARI"),
     QStringLiteral("JAM"),   QStringLiteral("RUANG"), QStringLiteral("DOSEN"), QStringLiteral("KURIKULUM")};
@@ -48,7 +48,7 @@ TfrmKRSMhs::TfrmKRSMhs(TfrmKRSPaket &opener) : QDialog(&opener, Qt::Dialog)
 
 void TfrmKRSMhs::LoadKRSMhs(const TfrmKRSPaket &opener)
 {
-    Grid->ResetGrid(Headers);
+    Grid->ResetGrid(KRSMhsHeaders);
     const TStringGrid &students = *opener.GridMhs;
     const Dataset rs = nativeRows(
         Sql, {{QStringLiteral("mahasiswa_id"), students.Cells(TfrmKRSPaket::ColId, students.Row()).toInt()},
@@ -67,7 +67,7 @@ void TfrmKRSMhs::LoadKRSMhs(const TfrmKRSPaket &opener)
                    {QStringLiteral("fn_jadwalpertemuan_dosen"), 10},
                    {QStringLiteral("f_kurikulum"), 11}};
     fill.margin = 20;
-    Grid->Fill(Headers, rs, fill);
+    Grid->Fill(KRSMhsHeaders, rs, fill);
     Grid->BeginUpdate();
     for (int r = 0; r < rs.RecordCount(); ++r)
         Grid->setCell(ColKelas, r + 1, kelasOf(rs, r));

@@ -3,7 +3,7 @@
 // order (rptKompensasi.frf), shown in the preview inside the window.
 
 #include "database/dataset.h"
-#include "platform/report/frpreview.h" // frreport.h keeps a QPointer to it
+#include "platform/report/frpreview.h"
 #include "platform/report/snapshotprint.h"
 #include "students/compensationweek.h"
 

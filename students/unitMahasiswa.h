@@ -4,7 +4,6 @@
 // delete of the checked students, the list print, the photo cache and the intake list
 // for the bank.
 
-#include "platform/report/frpreview.h" // frreport.h keeps a QPointer to it
 #include "platform/report/snapshotprint.h"
 #include "students/studentlist.h"
 

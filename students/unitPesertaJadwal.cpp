@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 namespace {
-const QStringList Headers = {QStringLiteral("NO"), QStringLiteral("NIM"), QStringLiteral("NAMA")};
+const QStringList PesertaJadwalHeaders = {QStringLiteral("NO"), QStringLiteral("NIM"), QStringLiteral("NAMA")};
 }
 
 TfrmPesertaJadwal::TfrmPesertaJadwal(const QString &jadwalId, QWidget *parent) : QDialog(parent, Qt::Dialog)
@@ -26,12 +26,12 @@ TfrmPesertaJadwal::TfrmPesertaJadwal(const QString &jadwalId, QWidget *parent) :
 
 void TfrmPesertaJadwal::LoadPeserta(const QString &jadwalId)
 {
-    Grids->ResetGrid(Headers);
+    Grids->ResetGrid(PesertaJadwalHeaders);
     const Dataset rs = nativeRows(
         QStringLiteral("select f_nim , f_nama from v_krsmhs where f_jadwal_id = :jadwal_id order by f_angkatan, f_nim "),
         {{QStringLiteral("jadwal_id"), jadwalId.isEmpty() ? QVariant() : QVariant(TextToInt(jadwalId))}});
     GridFill fill;
     fill.fields = {{QStringLiteral("f_nim"), 1}, {QStringLiteral("f_nama"), 2}};
-    Grids->Fill(Headers, rs, fill);
+    Grids->Fill(PesertaJadwalHeaders, rs, fill);
     Grids->AutoSizeRows(10);
 }

@@ -10,6 +10,7 @@
 #include "platform/testcard.h"
 #include "platform/widgets.h"
 #include "reference/registration.h"
+#include "selectors/codetables.h"
 #include "selectors/unitLibrary.h"
 
 #include <QComboBox>
@@ -237,7 +238,7 @@ void TApplicantPanel::LoadApplicantEntry(const QString &angkatan, const QString 
     if (lblNoKuitansi->text().isEmpty())
         return;
     for (const CodeCombo &c : combos_)
-        FillColumnCombo(c.box, QStringLiteral("select f_kode, f_nama from ") + c.table + QStringLiteral(" order by f_kode"));
+        FillCodeCombo(c.box, c.table);
     TColumnComboBox *choices[] = {cmbPilihanPertama, cmbPilihanKedua, cmbPilihanKetiga};
     if (kind_ == FormReturn)
         for (int k = 0; k < 3; ++k) {

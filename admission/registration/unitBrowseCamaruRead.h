@@ -3,7 +3,6 @@
 // the count of forms per number of choices and the printed list.
 
 #include "database/dataset.h"
-#include "platform/report/frpreview.h" // frreport.h keeps a QPointer to it
 #include "platform/report/snapshotprint.h"
 
 #include <QWidget>

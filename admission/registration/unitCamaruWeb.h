@@ -4,7 +4,6 @@
 // imports the uploaded photos and copies the year's registrations into the applicants.
 
 #include "database/dataset.h"
-#include "platform/report/frpreview.h" // frreport.h keeps a QPointer to it
 #include "platform/report/frreport.h"
 #include "platform/report/snapshotprint.h"
 

@@ -3,7 +3,7 @@
 // in the window's own preview.
 
 #include "database/dataset.h"
-#include "platform/report/frpreview.h" // frreport.h keeps a QPointer to it
+#include "platform/report/frpreview.h"
 #include "platform/report/frreport.h"
 
 #include <QWidget>

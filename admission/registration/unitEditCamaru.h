@@ -9,7 +9,6 @@
 // CallerCode when the window is made (1: read-only).
 
 #include "database/dataset.h"
-#include "platform/report/frpreview.h" // frreport.h keeps a QPointer to it
 #include "platform/report/snapshotprint.h"
 
 #include <QWidget>

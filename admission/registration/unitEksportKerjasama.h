@@ -4,7 +4,6 @@
 // "none") and registration location, with their printed list.
 
 #include "database/dataset.h"
-#include "platform/report/frpreview.h" // frreport.h keeps a QPointer to it
 #include "platform/report/snapshotprint.h"
 
 #include <QWidget>

@@ -5,7 +5,6 @@
 // chosen by the command that opens it.
 
 #include "admission/registration/returndesk.h"
-#include "platform/report/frpreview.h" // frreport.h keeps a QPointer to it
 #include "platform/report/frreport.h"
 
 class QComboBox;

@@ -4,7 +4,6 @@
 // its return deadline and its receipt printed; a sold receipt can be printed again.
 
 #include "database/money.h"
-#include "platform/report/frpreview.h" // frreport.h keeps a QPointer to it
 #include "platform/report/frreport.h"
 
 #include <QDate>

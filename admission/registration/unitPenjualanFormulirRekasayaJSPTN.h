@@ -4,7 +4,6 @@
 // applicant's row.
 
 #include "database/money.h"
-#include "platform/report/frpreview.h" // frreport.h keeps a QPointer to it
 #include "platform/report/frreport.h"
 
 #include <QDialog>

@@ -10,6 +10,7 @@
 #include "platform/scrollbody.h"
 #include "platform/widgets.h"
 #include "reference/registration.h"
+#include "selectors/codetables.h"
 #include "selectors/unitLibrary.h"
 
 #include <QApplication>
@@ -190,12 +191,11 @@ void TfrmTambahCamaru::connectHandlers()
 void TfrmTambahCamaru::start()
 {
     for (const CodeCombo &c : combos_)
-        FillColumnCombo(c.box, QStringLiteral("select f_kode, f_nama from ") + QLatin1String(c.table) +
-                                   QStringLiteral(" order by f_kode"));
-    FillColumnCombo(cmbKelompokStudi, QStringLiteral("select f_kode, f_nama from t_kelompokstudi order by f_kode"));
+        FillCodeCombo(c.box, QLatin1String(c.table));
+    FillCodeCombo(cmbKelompokStudi, QStringLiteral("t_kelompokstudi"));
     cmbKelompokStudi->setItemIndex(context_.studyGroupIndex);
     FillAdmissionProgrammes(cmbProgdi, cmbKelompokStudi->selectedText(0));
-    FillColumnCombo(cmbJalurMasuk, QStringLiteral("select f_kode, f_nama from k_jalurmasuk order by f_kode"));
+    FillCodeCombo(cmbJalurMasuk, QStringLiteral("k_jalurmasuk"));
     cmbJalurMasuk->setItemIndex(context_.trackIndex);
     cmbProgdi->setItemIndex(context_.programmeIndex);
 

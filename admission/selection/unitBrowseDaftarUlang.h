@@ -4,7 +4,6 @@
 // layout of the regular acceptance from the window's own snapshot.
 
 #include "database/dataset.h"
-#include "platform/report/frpreview.h" // frreport.h keeps a QPointer to it
 #include "platform/report/frreport.h"
 
 #include <QWidget>

@@ -4,7 +4,6 @@
 // him), prints the card straight to the printer and only then stores the number.
 
 #include "database/dataset.h"
-#include "platform/report/frpreview.h" // frreport.h keeps a QPointer to it
 #include "platform/report/frreport.h"
 #include "platform/testcard.h"
 

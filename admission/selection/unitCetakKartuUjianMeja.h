@@ -4,7 +4,6 @@
 // the preview (a double-click) or printed for every ticked room through the print dialog.
 
 #include "database/dataset.h"
-#include "platform/report/frpreview.h" // frreport.h keeps a QPointer to it
 #include "platform/report/frreport.h"
 #include "platform/report/snapshotprint.h"
 

@@ -4,7 +4,6 @@
 // unlocking of an applicant's web biodata.
 
 #include "database/dataset.h"
-#include "platform/report/frpreview.h" // frreport.h keeps a QPointer to it
 #include "platform/report/frreport.h"
 
 #include <QDialog>

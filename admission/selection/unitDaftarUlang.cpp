@@ -11,8 +11,10 @@
 #include "platform/columncombo.h"
 #include "platform/handlers.h"
 #include "platform/mdi.h"
+#include "platform/waitcursor.h"
 #include "platform/widgets.h"
 #include "reference/registration.h"
+#include "selectors/codetables.h"
 #include "selectors/unitLibrary.h"
 
 #include <QApplication>
@@ -343,12 +345,11 @@ QWidget *TfrmDaftarUlang::buildAcceptancePage()
 void TfrmDaftarUlang::start()
 {
     showFileLine();
-    FillColumnCombo(cmbKelompokStudi, QStringLiteral("select f_kode, f_nama from t_kelompokstudi order by f_kode"));
-    FillColumnCombo(cmbJalurMasuk, QStringLiteral("select f_kode, f_nama from k_jalurmasuk order by f_kode"));
-    FillColumnCombo(cmbLokasi, QStringLiteral("select f_kode, f_nama from k_lokasipendaftaran order by f_kode"));
+    FillCodeCombo(cmbKelompokStudi, QStringLiteral("t_kelompokstudi"));
+    FillCodeCombo(cmbJalurMasuk, QStringLiteral("k_jalurmasuk"));
+    FillCodeCombo(cmbLokasi, QStringLiteral("k_lokasipendaftaran"));
     for (const DaftarUlangCombo &c : DaftarUlangCombos)
-        FillColumnCombo(this->*c.member, QStringLiteral("select f_kode, f_nama from ") +
-                                             QLatin1String(c.table) + QStringLiteral(" order by f_kode"));
+        FillCodeCombo(this->*c.member, QLatin1String(c.table));
     txtJamServer->setText(FormatDateTime(ServerDateFormat, GetServerTime()));
     setTextColour(txtJamServer, Qt::blue);
     txtAngkatan->setText(AdmissionYear());
@@ -537,10 +538,7 @@ void TfrmDaftarUlang::SaveBiodata()
         params.append({QString::fromLatin1(c.param), (this->*c.member)->selectedText(0)});
     params.append({QStringLiteral("tgllahirortu"), sqlDate(lblTglLahirOrtu->date())});
     params.append(daftarUlangStamp(camaruId()));
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct Restore {
-        ~Restore() { QApplication::restoreOverrideCursor(); }
-    } restore;
+    WaitCursor wait;
     execOdbc(QString::fromLatin1(DaftarUlangSaveSql), params);
     edtStatusDaftarUlang->setText(QStringLiteral("Y"));
     if (!Confirm(QStringLiteral("Data Camaru telah di Update ( Daftar Ulang Sah ) , Apakah Anda ingin mengubah Record "

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 namespace {
-const QStringList Headers = {QStringLiteral("No"),        QStringLiteral("ID"),        QStringLiteral("NO PESERTA"),
+const QStringList EntriNilaiHeaders = {QStringLiteral("No"),        QStringLiteral("ID"),        QStringLiteral("NO PESERTA"),
                              QStringLiteral("N A M A"),   QStringLiteral("NO KWITANSI"), QStringLiteral("PILIHAN 1"),
                              QStringLiteral("NILAI"),     QStringLiteral("PILIHAN 2"), QStringLiteral("NILAI"),
                              QStringLiteral("PILIHAN 3"), QStringLiteral("NILAI")};
@@ -36,7 +36,7 @@ TfrmEntriNilaiCamaru::TfrmEntriNilaiCamaru(QWidget *parent) : QWidget(parent)
     for (int col : {3, 5, 7, 9})
         Grid->setColAlignment(col, Qt::AlignLeft | Qt::AlignVCenter);
     Grid->setColorHook([](int, int row, const QString &) { return row % 2 == 1 ? OddRow : QColor(Qt::white); });
-    Grid->ResetGrid(Headers);
+    Grid->ResetGrid(EntriNilaiHeaders);
 
     onSignal(btnBrowse, &QPushButton::clicked, this, [this] { LoadFinalScoreList(); });
     onSignal(Bar->cmbKelompokStudi, &TColumnComboBox::chosen, this, [this] { LoadFinalScoreList(); });
@@ -53,7 +53,7 @@ void TfrmEntriNilaiCamaru::LoadFinalScoreList()
                    {QStringLiteral("f_totalnilai_1"), 6},  {QStringLiteral("pilihan_2"), 7},
                    {QStringLiteral("f_totalnilai_2"), 8},  {QStringLiteral("pilihan_3"), 9},
                    {QStringLiteral("f_totalnilai_3"), 10}};
-    fillNative(Grid, Headers,
+    fillNative(Grid, EntriNilaiHeaders,
                QStringLiteral(
                    "select f_camaru_id, f_noujian, f_nama, f_nomorkwitansi, f_totalnilai_1,f_totalnilai_2, f_totalnilai_3 ,  "
                    "fn_namaprogdi_pmb_kodepmb(f_kelompokstudi, f_pilihan_satu) as pilihan_1,  "

@@ -20,7 +20,7 @@
 
 namespace {
 const QString RankingCds = QStringLiteral("rangkingcamaruall.cds");
-const QStringList Headers = {
+const QStringList EvaluasiNilaiHeaders = {
     QStringLiteral("No"),        QStringLiteral("ID"),        QStringLiteral("NO UJIAN"),
     QStringLiteral("N A M A"),   QStringLiteral("NO KWITANSI"), QStringLiteral("PILIHAN  PERTAMA"),
     QStringLiteral("NILAI"),     QStringLiteral("RANGKING "), QStringLiteral("PILIHAN  KEDUA"),
@@ -47,7 +47,7 @@ TfrmEvaluasiNilaiCamaru::TfrmEvaluasiNilaiCamaru(QWidget *parent) : QWidget(pare
     Grid->setBanding(false);
     for (int col : {3, 5, 8, 11})
         Grid->setColAlignment(col, Qt::AlignLeft | Qt::AlignVCenter);
-    Grid->ResetGrid(Headers);
+    Grid->ResetGrid(EvaluasiNilaiHeaders);
 
     onSignal(btnBrowse, &QPushButton::clicked, this, [this] { LoadChoiceRankingList(); });
     onSignal(Bar->cmbKelompokStudi, &TColumnComboBox::chosen, this, [this] { LoadChoiceRankingList(); });
@@ -59,7 +59,7 @@ TfrmEvaluasiNilaiCamaru::TfrmEvaluasiNilaiCamaru(QWidget *parent) : QWidget(pare
 
 void TfrmEvaluasiNilaiCamaru::LoadChoiceRankingList()
 {
-    Grid->ResetGrid(Headers);
+    Grid->ResetGrid(EvaluasiNilaiHeaders);
     const Dataset rows = nativeRows(
         QStringLiteral(
             "select f_camaru_id, f_nama, f_noujian , f_nomorkwitansi, f_totalnilai_1, f_totalnilai_2,f_totalnilai_3,  "
@@ -80,7 +80,7 @@ void TfrmEvaluasiNilaiCamaru::LoadChoiceRankingList()
                    {QStringLiteral("dua"), 8},             {QStringLiteral("f_totalnilai_2"), 9},
                    {QStringLiteral("f_rangking_dua"), 10}, {QStringLiteral("tiga"), 11},
                    {QStringLiteral("f_totalnilai_3"), 12}, {QStringLiteral("f_rangking_tiga"), 13}};
-    Grid->Fill(Headers, rows, fill);
+    Grid->Fill(EvaluasiNilaiHeaders, rows, fill);
 }
 
 void TfrmEvaluasiNilaiCamaru::btnHitungClick()

@@ -3,7 +3,6 @@
 // score and rank per choice, and its export as an Excel workbook.
 
 #include "database/dataset.h"
-#include "platform/report/frpreview.h" // frreport.h keeps a QPointer to it
 #include "platform/report/frreport.h"
 
 #include <QWidget>

@@ -20,10 +20,10 @@
 #include <QVBoxLayout>
 
 namespace {
-const QStringList Headers = {QStringLiteral("No"),          QStringLiteral("ID"),         QStringLiteral("NO UJIAN"),
+const QStringList NonTulisHeaders = {QStringLiteral("No"),          QStringLiteral("ID"),         QStringLiteral("NO UJIAN"),
                              QStringLiteral("N A M A"),     QStringLiteral("NO KWITANSI"), QStringLiteral("PILIHAN KE"),
                              QStringLiteral("NILAI")};
-enum Col { Id = 1, PilihanKe = 5, Nilai = 6 };
+enum NonTulisCol { NonTulisId = 1, PilihanKe = 5, Nilai = 6 };
 
 QLineEdit *weightEdit(QWidget *parent, const char *name)
 {
@@ -87,12 +87,12 @@ void TfrmInputNilaiNonTulis::cmbKelompokStudiClick()
                      QStringLiteral("select f_progdipmb_id, f_kodeprogdi, f_namaprogdi , f_kodepmb from t_progdipmb where "
                                     "f_kelompokstudi= :kelompok order by f_kodepmb"),
                      {{QStringLiteral("kelompok"), Bar->kelompok()}});
-    Grid->ResetGrid(Headers);
+    Grid->ResetGrid(NonTulisHeaders);
 }
 
 void TfrmInputNilaiNonTulis::cmbProgdiClick()
 {
-    Grid->ResetGrid(Headers);
+    Grid->ResetGrid(NonTulisHeaders);
     LoadTestWeights();
 }
 
@@ -122,7 +122,7 @@ void TfrmInputNilaiNonTulis::LoadNonWrittenScores()
                    {QStringLiteral("nilai_ke"), PilihanKe},
                    {QStringLiteral("nilai"), Nilai}};
     // The scores are whole numbers, shown without decimals.
-    fillNative(Grid, Headers,
+    fillNative(Grid, NonTulisHeaders,
                QStringLiteral(
                    "select f_camaru_id, f_nama, f_noujian , f_nomorkwitansi ,  f_pilihan_satu,f_pilihan_dua,f_pilihan_tiga, "
                    "f_nilainontulis_1,f_nilainontulis_2, f_nilainontulis_3, (case    when f_pilihan_satu = :pilihan then "
@@ -142,7 +142,7 @@ void TfrmInputNilaiNonTulis::LoadNonWrittenScores()
 
 bool TfrmInputNilaiNonTulis::GridCellValidate(int row, const QString &value)
 {
-    if (value.isEmpty() || Grid->Cells(Id, 1).isEmpty())
+    if (value.isEmpty() || Grid->Cells(NonTulisId, 1).isEmpty())
         return false;
     if (value.toInt() > 100) {
         ShowMsg(QStringLiteral("Nilai Tidak Boleh Lebih Besar Dari 100"), 0);
@@ -154,7 +154,7 @@ bool TfrmInputNilaiNonTulis::GridCellValidate(int row, const QString &value)
         return false; // no choice of the programme: nothing to store
     execNative(QStringLiteral("update t_camaru set  ") + QLatin1String(columns[choice - 1]) +
                    QStringLiteral(" = :nilai  where f_camaru_id = :id"),
-               {{QStringLiteral("nilai"), value.toInt()}, {QStringLiteral("id"), Grid->Cells(Id, row).toInt()}});
+               {{QStringLiteral("nilai"), value.toInt()}, {QStringLiteral("id"), Grid->Cells(NonTulisId, row).toInt()}});
     return true;
 }
 

@@ -17,9 +17,9 @@
 #include <QVBoxLayout>
 
 namespace {
-const QStringList Headers = {QStringLiteral("No"),      QStringLiteral("ID"),      QStringLiteral("MATERI UJIAN"),
+const QStringList VovuHeaders = {QStringLiteral("No"),      QStringLiteral("ID"),      QStringLiteral("MATERI UJIAN"),
                              QStringLiteral("N0 SOAL"), QStringLiteral("JAWABAN"), QStringLiteral("PILIHAN")};
-enum Col { Id = 1, Materi = 2, NoSoal = 3, Jawaban = 4, Radio = 5 };
+enum VovuCol { VovuId = 1, Materi = 2, NoSoal = 3, Jawaban = 4, Radio = 5 };
 // The sixth option writes one blank: a question the key does not score.
 const QStringList Options = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
                              QStringLiteral("D"), QStringLiteral("E"), QStringLiteral("- ")};
@@ -46,7 +46,7 @@ TfrmJawabanMateriVOVU::TfrmJawabanMateriVOVU(QWidget *parent) : QWidget(parent)
         if (cur.isValid() && cur.column() != Radio)
             Grid->setCurrentIndex(cur.sibling(cur.row(), Radio));
     });
-    Grid->ResetGrid(Headers);
+    Grid->ResetGrid(VovuHeaders);
 
     onSignal(Bar->cmbKelompokStudi, &TColumnComboBox::chosen, this, [this] { cmbKelompokStudiClick(); });
     onSignal(cmbKodeSoal, &TColumnComboBox::chosen, this, [this] { LoadAnswerKey(); });
@@ -63,7 +63,7 @@ QString TfrmJawabanMateriVOVU::kodeSoal() const
 
 void TfrmJawabanMateriVOVU::cmbKelompokStudiClick()
 {
-    Grid->ResetGrid(Headers);
+    Grid->ResetGrid(VovuHeaders);
     FillColumnComboWidths(cmbKodeSoal,
                           QStringLiteral("select f_kodemateriujian_id , f_nama from t_kodemateriujian where "
                                          "f_kelompokstudi = :kelompok and f_angkatan = :angkatan order by f_nama "),
@@ -77,14 +77,14 @@ void TfrmJawabanMateriVOVU::LoadAnswerKey()
     const StatementParams p = {{QStringLiteral("angkatan"), Bar->angkatan()},
                                {QStringLiteral("kelompok"), Bar->kelompok()},
                                {QStringLiteral("kodesoal"), kodeSoal()}};
-    Grid->ResetGrid(Headers);
+    Grid->ResetGrid(VovuHeaders);
     nativeValue(QStringLiteral("select fn_preparemateriujian(:angkatan, :kelompok,  :kodesoal)"), p);
     GridFill fill;
     fill.idField = QStringLiteral("f_jawabanmateriujian_id");
     fill.fields = {{QStringLiteral("namamateri"), Materi},
                    {QStringLiteral("f_nosoal"), NoSoal},
                    {QStringLiteral("f_jawaban"), Jawaban}};
-    fillNative(Grid, Headers,
+    fillNative(Grid, VovuHeaders,
                QStringLiteral("select * from v_jawabanujiancamaru where (f_angkatan,f_kelompokstudi, kodesoal) = "
                               "(:angkatan, :kelompok, :kodesoal) order by f_nosoal"),
                p, fill);
@@ -99,7 +99,7 @@ void TfrmJawabanMateriVOVU::btnSimpanClick()
     NativeTransaction tx;
     for (int row = 1; row < Grid->RowCount(); ++row)
         execNative(QStringLiteral("update t_jawabanmateriujian set f_jawaban = :jawaban  where f_jawabanmateriujian_id = :id"),
-                   {{QStringLiteral("jawaban"), Grid->Cells(Jawaban, row)}, {QStringLiteral("id"), Grid->Cells(Id, row).toInt()}});
+                   {{QStringLiteral("jawaban"), Grid->Cells(Jawaban, row)}, {QStringLiteral("id"), Grid->Cells(VovuId, row).toInt()}});
     tx.commit();
     ShowMsg(QStringLiteral("Data Jawaban Telah DiUpdate"), 1);
 }

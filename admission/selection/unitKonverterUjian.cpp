@@ -33,7 +33,7 @@ constexpr int FirstQuestionCol = 5;
 // and one box per question; the database function reads it by these positions.
 constexpr int AnswerLineLength = 10 + 5 + Questions;
 
-QStringList headers()
+QStringList konverterHeaders()
 {
     QStringList h = {QStringLiteral("No"), QStringLiteral("ID CAMARU"), QStringLiteral("NO PESERTA"),
                      QStringLiteral("N A M A"), QStringLiteral("NO KWITANSI")};
@@ -56,7 +56,7 @@ TfrmKonverterUjian::TfrmKonverterUjian(QWidget *parent) : QWidget(parent)
     layout->addWidget(Grid, 1);
     Grid->setBanding(false);
     Grid->setColAlignment(3, Qt::AlignLeft | Qt::AlignVCenter);
-    Grid->ResetGrid(headers());
+    Grid->ResetGrid(konverterHeaders());
 
     onSignal(btnBrowse, &QPushButton::clicked, this, [this] { LoadTestResults(); });
     onSignal(Bar->cmbKelompokStudi, &TColumnComboBox::chosen, this, [this] { LoadTestResults(); });
@@ -72,7 +72,7 @@ void TfrmKonverterUjian::LoadTestResults()
     fill.fields = {{QStringLiteral("f_noujian"), 2}, {QStringLiteral("f_nama"), 3}, {QStringLiteral("f_nomorkwitansi"), 4}};
     for (int q = 1; q <= Questions; ++q)
         fill.fields.append({QStringLiteral("s%1").arg(q), FirstQuestionCol + q - 1});
-    fillNative(Grid, headers(),
+    fillNative(Grid, konverterHeaders(),
                QStringLiteral("select * from v_nilaiujiancamaru where (f_angkatan,f_kelompokstudi,f_lokasipendaftaran) = "
                               "(:angkatan, :kelompok, :lokasipendaftaran) order by f_noujian"),
                {{QStringLiteral("angkatan"), Bar->angkatan()},

@@ -15,11 +15,11 @@
 #include <QVBoxLayout>
 
 namespace {
-const QStringList Headers = {QStringLiteral("No"),          QStringLiteral("Kode Bidang Studi"),
+const QStringList MateriHeaders = {QStringLiteral("No"),          QStringLiteral("Kode Bidang Studi"),
                              QStringLiteral("Kode Materi"), QStringLiteral("Nama Materi"),
                              QStringLiteral("Jumlah Soal "), QStringLiteral("No Soal Pertama"),
                              QStringLiteral("Aktif")};
-enum Col { Kelompok = 1, Kode = 2, Nama = 3, JumlahSoal = 4, NoSoalAwal = 5, Aktif = 6 };
+enum MateriCol { Kelompok = 1, MateriKode = 2, Nama = 3, JumlahSoal = 4, NoSoalAwal = 5, Aktif = 6 };
 } // namespace
 
 TfrmMateriUjian::TfrmMateriUjian(QWidget *parent) : QDialog(parent)
@@ -59,17 +59,17 @@ void TfrmMateriUjian::LoadSubjectList()
 {
     GridFill fill;
     fill.idField = QStringLiteral("f_kelompokstudi");
-    fill.fields = {{QStringLiteral("f_kode"), Kode},
+    fill.fields = {{QStringLiteral("f_kode"), MateriKode},
                    {QStringLiteral("f_nama"), Nama},
                    {QStringLiteral("f_jumlahsoal"), JumlahSoal},
                    {QStringLiteral("f_nosoalawal"), NoSoalAwal}};
     fill.checkColumn = Aktif;
     fill.checkField = QStringLiteral("aktif");
-    fillNative(Grid, Headers,
+    fillNative(Grid, MateriHeaders,
                QStringLiteral("select *, (btrim(f_statusaktif) = 'Y')::int as aktif from t_materiujian "
                               "where f_kelompokstudi = :kelompok order by f_statusaktif desc , f_nosoalawal"),
                {{QStringLiteral("kelompok"), cmbBidangStudi->selectedText(0)}}, fill);
-    Grid->setColWidth(Kode, 0);
+    Grid->setColWidth(MateriKode, 0);
 }
 
 void TfrmMateriUjian::btnTambahClick()
@@ -84,6 +84,6 @@ void TfrmMateriUjian::btnTambahClick()
                     {QStringLiteral("soal"), Grid->Cells(JumlahSoal, row).toInt()},
                     {QStringLiteral("status"), Grid->GetCheckBoxState(Aktif, row) ? QStringLiteral("Y") : QStringLiteral("T")},
                     {QStringLiteral("kelompok"), Grid->Cells(Kelompok, row)},
-                    {QStringLiteral("kode"), Grid->Cells(Kode, row)}});
+                    {QStringLiteral("kode"), Grid->Cells(MateriKode, row)}});
     }
 }

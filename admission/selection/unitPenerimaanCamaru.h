@@ -4,7 +4,6 @@
 // newspaper list's export, the programme's re-sort and the cancel of ticked applicants.
 
 #include "database/dataset.h"
-#include "platform/report/frpreview.h" // frreport.h keeps a QPointer to it
 #include "platform/report/frreport.h"
 
 #include <QWidget>

@@ -7,7 +7,6 @@
 
 #include "database/dataset.h"
 #include "database/statements.h"
-#include "platform/report/frpreview.h" // frreport.h keeps a QPointer to it
 #include "platform/report/frreport.h"
 #include "platform/report/snapshotprint.h"
 

@@ -6,7 +6,6 @@
 // counts per class and exports the list.
 
 #include "database/dataset.h"
-#include "platform/report/frpreview.h" // frreport.h keeps a QPointer to it
 #include "platform/report/frreport.h"
 
 #include <QWidget>

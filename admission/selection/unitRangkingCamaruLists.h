@@ -5,7 +5,6 @@
 // the applicants accepted nowhere with address and telephone.
 
 #include "database/dataset.h"
-#include "platform/report/frpreview.h" // frreport.h keeps a QPointer to it
 #include "platform/report/frreport.h"
 #include "platform/report/snapshotprint.h"
 

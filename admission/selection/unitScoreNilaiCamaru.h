@@ -5,7 +5,7 @@
 // of the year list.
 
 #include "database/dataset.h"
-#include "platform/report/frpreview.h" // frreport.h keeps a QPointer to it
+#include "platform/report/frpreview.h"
 #include "platform/report/frreport.h"
 
 #include <QWidget>

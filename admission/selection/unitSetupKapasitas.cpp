@@ -16,12 +16,12 @@
 #include <QVBoxLayout>
 
 namespace {
-const QStringList Headers = {QStringLiteral("No"),          QStringLiteral("ID"),
+const QStringList KapasitasHeaders = {QStringLiteral("No"),          QStringLiteral("ID"),
                              QStringLiteral("Kode Progdi"), QStringLiteral("Nama Progdi"),
                              QStringLiteral("Angkatan"),    QStringLiteral("Kap Pagi"),
                              QStringLiteral("Kap Sore"),    QStringLiteral("Kap Cadangan"),
                              QStringLiteral("Kap Non Reguler"), QStringLiteral("Kap Cad Non Reguler")};
-enum Col { Id = 1, Kode = 2, Angkatan = 4, Pagi = 5 };
+enum KapasitasCol { KapasitasId = 1, KapasitasKode = 2, Angkatan = 4, Pagi = 5 };
 const char *const Kinds[] = {"pagi", "sore", "cadangan", "nr", "nrcadangan"};
 } // namespace
 
@@ -67,14 +67,14 @@ void TfrmSetupKapasitasVOVU::LoadCapacityList()
     sql += QStringLiteral(" from t_progdipmb order by f_progdipmb_id ");
     GridFill fill;
     fill.idField = QStringLiteral("f_progdipmb_id");
-    fill.fields = {{QStringLiteral("f_kodeprogdi"), Kode},
+    fill.fields = {{QStringLiteral("f_kodeprogdi"), KapasitasKode},
                    {QStringLiteral("f_namaprogdi"), 3}};
     for (int kind = 0; kind < 5; ++kind)
         fill.fields.append({QLatin1String(Kinds[kind]), Pagi + kind});
-    fillNative(Grid, Headers, sql, params, fill);
+    fillNative(Grid, KapasitasHeaders, sql, params, fill);
     // Saved rows carry the cohort they were loaded for.
     for (int row = 1; row < Grid->RowCount(); ++row)
-        if (!Grid->Cells(Id, row).isEmpty())
+        if (!Grid->Cells(KapasitasId, row).isEmpty())
             Grid->setCell(Angkatan, row, edtAngkatan->text());
 }
 
@@ -82,9 +82,9 @@ QStringList TfrmSetupKapasitasVOVU::btnTambahClick()
 {
     QStringList failed;
     for (int row = 1; row < Grid->RowCount(); ++row) {
-        if (Grid->Cells(Id, row).isEmpty())
+        if (Grid->Cells(KapasitasId, row).isEmpty())
             continue; // the blank row of an empty list
-        StatementParams p = {{QStringLiteral("progdi_id"), Grid->Cells(Id, row).toInt()},
+        StatementParams p = {{QStringLiteral("progdi_id"), Grid->Cells(KapasitasId, row).toInt()},
                              {QStringLiteral("angkatan"), Grid->Cells(Angkatan, row)}};
         for (int kind = 0; kind < 5; ++kind)
             p.append({QLatin1String(Kinds[kind]), Grid->Cells(Pagi + kind, row)});
@@ -93,7 +93,7 @@ QStringList TfrmSetupKapasitasVOVU::btnTambahClick()
                                        ":cadangan, :nr, :nrcadangan)"),
                         p);
         } catch (const DatabaseError &) {
-            failed.append(Grid->Cells(Kode, row));
+            failed.append(Grid->Cells(KapasitasKode, row));
         }
     }
     if (failed.isEmpty())

@@ -5,7 +5,6 @@
 
 #include "database/dataset.h"
 #include "platform/recorddialog.h"
-#include "platform/report/frpreview.h" // frreport.h keeps a QPointer to it
 #include "platform/report/frreport.h"
 #include "platform/report/snapshotprint.h"
 

@@ -5,10 +5,10 @@
 
 #include "database/datamodule.h"
 #include "database/loginstate.h"
-#include "platform/report/frpreview.h" // frreport.h keeps a QPointer to it
 #include "platform/report/frreport.h"
 #include "tests/support/printfolder.h"
 #include "tests/support/printto.h"
+#include "tests/support/programfolder.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/session.h"
 #include "tests/support/testdb.h"
@@ -22,10 +22,7 @@ protected:
     static void SetUpTestSuite()
     {
         testdb::connectDataModule();
-        root = testdb::tempDir();
-        QDir(root).mkpath(QStringLiteral("cds"));
-        PathCds = root + QStringLiteral("/cds/");
-        PathFastReport = QStringLiteral(TARVELO_SOURCE_DIR "/report/fastreport/");
+        root = useSuiteFolders({"cds"});
     }
 
     void SetUp() override

@@ -5,6 +5,7 @@
 
 #include "database/datamodule.h"
 #include "database/loginstate.h"
+#include "tests/support/programfolder.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/session.h"
 #include "tests/support/testdb.h"
@@ -18,9 +19,6 @@ protected:
     static void SetUpTestSuite()
     {
         testdb::connectDataModule();
-        root = testdb::tempDir();
-        for (const char *folder : {"cds", "foto"})
-            QDir(root).mkpath(QString::fromLatin1(folder));
         // Departments 901 to 904: '00' and one of each lecture time (1 morning, 2
         // afternoon, 3 reserve); programmes 901 to 906 in them.
         testdb::exec(QStringLiteral(
@@ -40,9 +38,7 @@ protected:
                       .emptied = {QStringLiteral("t_web_progdi"), QStringLiteral("web_registrasi"),
                                   QStringLiteral("t_camaru"), QStringLiteral("t_penjualanformulir"),
                                   QStringLiteral("t_kapasitascamaru"), QStringLiteral("t_utility")}});
-        PathCds = root + QStringLiteral("/cds/");
-        PathFoto = root + QStringLiteral("/foto/");
-        PathFastReport = QStringLiteral(TARVELO_SOURCE_DIR "/report/fastreport/");
+        root = useSuiteFolders({"cds", "foto"});
         testdb::exec(QStringLiteral("insert into t_utility (f_angkatanpmb, f_pesanpmb) values (2031, 'SELAMAT DATANG')"));
     }
 

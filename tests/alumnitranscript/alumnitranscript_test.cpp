@@ -13,6 +13,7 @@
 #include "tests/support/pdftext.h"
 #include "tests/support/printfolder.h"
 #include "tests/support/printto.h"
+#include "tests/support/programfolder.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/session.h"
 #include "tests/support/testdb.h"
@@ -107,10 +108,7 @@ protected:
     static void SetUpTestSuite()
     {
         testdb::connectDataModule();
-        const QString root = testdb::tempDir();
-        QDir(root).mkpath(QStringLiteral("cds"));
-        PathCds = root + QStringLiteral("/cds/");
-        PathFastReport = QStringLiteral(TARVELO_SOURCE_DIR "/report/fastreport/");
+        useSuiteFolders({"cds"});
         // Department 9941 teaches three years (level E), 9942 four (level D). Courses of
         // curriculum semesters 1 to 5 and 9; 99409 carries an empty letter.
         testdb::exec(QStringLiteral(

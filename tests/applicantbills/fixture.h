@@ -7,6 +7,7 @@
 
 #include "database/loginstate.h"
 #include "platform/columncombo.h"
+#include "tests/support/programfolder.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/session.h"
 #include "tests/support/testdb.h"
@@ -20,8 +21,6 @@ protected:
     static void SetUpTestSuite()
     {
         testdb::connectDataModule();
-        root = testdb::tempDir();
-        QDir(root).mkpath(QStringLiteral("cds"));
         testdb::exec(QStringLiteral(
             "insert into t_progdipmb (f_kelompokstudi, f_kodepmb, f_kodeprogdi, f_namaprogdi) values"
             "  ('R', 'PM', 'TM', 'TEKNIK MESIN'), ('R', 'PL', 'TL', 'TEKNIK LISTRIK') on conflict do nothing"));
@@ -29,7 +28,7 @@ protected:
 
     void SetUp() override
     {
-        PathCds = root + QStringLiteral("/cds/");
+        root = useSuiteFolders({"cds"});
         resetSession({.user = QStringLiteral("admin"),
                       .computer = QStringLiteral("LOKET"),
                       .emptied = {QStringLiteral("t_keuangancamaru"), QStringLiteral("t_tarifcamaru"),

@@ -38,10 +38,7 @@ protected:
 
     void SetUp() override
     {
-        root = testdb::tempDir();
-        PathCds = root + QStringLiteral("/cds/");
-        QDir().mkpath(PathCds);
-        PathFastReport = QStringLiteral(TARVELO_SOURCE_DIR "/report/fastreport/");
+        root = useSuiteFolders({"cds"});
         resetSession({.user = QStringLiteral("admin"),
                       .computer = QStringLiteral("LOKET"),
                       .emptied = {QStringLiteral("t_keuanganmahasiswabaru"), QStringLiteral("t_mahasiswabaru"),

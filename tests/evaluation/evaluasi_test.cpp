@@ -19,11 +19,11 @@
 namespace {
 
 using SemesterEvaluation = Evaluation;
-using W = TfrmEvaluasiSemester;
+using EvaluationWindow = TfrmEvaluasiSemester;
 
 TEST_F(SemesterEvaluation, TheListShowsTheActiveStudentsOfTheClassPackageUntilAChoiceEmptiesIt)
 {
-    W w;
+    EvaluationWindow w;
     chooseClass(*w.Chain);
     w.btnBrowse->click();
     // Newest intake first, then by name; DEWI is in class B.
@@ -44,7 +44,7 @@ TEST_F(SemesterEvaluation, TheListShowsTheActiveStudentsOfTheClassPackageUntilAC
 
 TEST_F(SemesterEvaluation, TheRunEvaluatesEveryStudentBeforeAnyIpkAndReloads)
 {
-    W w;
+    EvaluationWindow w;
     chooseClass(*w.Chain);
     w.btnBrowse->click();
     w.btnEvaluasi->click();
@@ -59,7 +59,7 @@ TEST_F(SemesterEvaluation, TheRunEvaluatesEveryStudentBeforeAnyIpkAndReloads)
 // whole first one.
 TEST_F(SemesterEvaluation, ARefusalStopsTheRunAtItsStudentAndKeepsTheEarlierOnes)
 {
-    W w;
+    EvaluationWindow w;
     chooseClass(*w.Chain);
     w.btnBrowse->click();
     testdb::exec("delete from t_mahasiswahistori where f_mahasiswa_id = 9502");
@@ -74,7 +74,7 @@ TEST_F(SemesterEvaluation, ARefusalStopsTheRunAtItsStudentAndKeepsTheEarlierOnes
 
 TEST_F(SemesterEvaluation, ADoubleClickShowsTheStudentsCoursesOfThePeriod)
 {
-    W w;
+    EvaluationWindow w;
     w.resize(1200, 700);
     w.show();
     chooseClass(*w.Chain);
@@ -95,7 +95,7 @@ TEST_F(SemesterEvaluation, ADoubleClickShowsTheStudentsCoursesOfThePeriod)
 TEST_F(SemesterEvaluation, TheExportWritesTheListWithoutItsIdColumn)
 {
     FixedClock clock(QDateTime(QDate(2024, 3, 5), QTime(9, 0)));
-    W w;
+    EvaluationWindow w;
     chooseClass(*w.Chain);
     w.btnBrowse->click();
     QTemporaryDir dir;

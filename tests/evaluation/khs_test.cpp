@@ -17,7 +17,7 @@
 namespace {
 
 using Marksheets = Evaluation;
-using W = TfrmCetakKHS;
+using MarksheetWindow = TfrmCetakKHS;
 
 QStringList courses(const Dataset &cds)
 {
@@ -43,10 +43,10 @@ TEST_F(Marksheets, TheBatchPrintsEveryCheckedStudentWhoOwesNothingOneJobEach)
     testdb::exec("insert into t_keuangan (f_mahasiswa_id, f_nilaisaldo, f_thakad, f_semester, f_statuslunas) values"
                  " (9502, 1, '2024/2025', 2, 0), (9503, 500000, '2024/2025', 2, 1)");
     testdb::exec("update t_jurusan set f_kajur = 901 where f_jurusan_id = 901");
-    W w;
+    MarksheetWindow w;
     chooseClass(*w.Chain);
     w.btnBrowse->click();
-    EXPECT_EQ(column(w.Grid, W::ColSisaTagihan), QStringList({"0", "-1", "0"}));
+    EXPECT_EQ(column(w.Grid, MarksheetWindow::ColSisaTagihan), QStringList({"0", "-1", "0"}));
     w.cekAll->click();
     PrintFolder folder;
     w.btnEvaluasi->click();
@@ -66,13 +66,13 @@ TEST_F(Marksheets, TheBatchPrintsEveryCheckedStudentWhoOwesNothingOneJobEach)
 
 TEST_F(Marksheets, ADoubleClickPreviewsTheMarksheetOfThatRowsOwnStudent)
 {
-    W w;
+    MarksheetWindow w;
     w.resize(1400, 700);
     w.show();
     chooseClass(*w.Chain);
     w.btnBrowse->click();
-    doubleClickCell(*w.Grid, W::ColNama, findRow(w.Grid, W::ColNama, QStringLiteral("ANI")));
-    doubleClickCell(*w.Grid, W::ColNama, findRow(w.Grid, W::ColNama, QStringLiteral("CAKRA")));
+    doubleClickCell(*w.Grid, MarksheetWindow::ColNama, findRow(w.Grid, MarksheetWindow::ColNama, QStringLiteral("ANI")));
+    doubleClickCell(*w.Grid, MarksheetWindow::ColNama, findRow(w.Grid, MarksheetWindow::ColNama, QStringLiteral("CAKRA")));
     // The courses come by group (code 3, KEAHLIAN, for DESAIN; none for ALJABAR, last).
     EXPECT_EQ(courses(w.cdsParent), QStringList({"DESAIN|KEAHLIAN|8", "ALJABAR||4"}));
     EXPECT_EQ(w.frReport1.Variables.value(QStringLiteral("nama")), "'CAKRA'");
@@ -81,7 +81,7 @@ TEST_F(Marksheets, ADoubleClickPreviewsTheMarksheetOfThatRowsOwnStudent)
     ModalScripts modals;
     QString opened;
     modals.on("TPeriodGradeView", [&](QWidget *v) { opened = v->objectName(); });
-    doubleClickCell(*w.Grid, W::ColIps, findRow(w.Grid, W::ColNama, QStringLiteral("ANI")));
+    doubleClickCell(*w.Grid, MarksheetWindow::ColIps, findRow(w.Grid, MarksheetWindow::ColNama, QStringLiteral("ANI")));
     EXPECT_EQ(opened, "frmCetakKHS1");
     EXPECT_EQ(courses(w.cdsParent).size(), 2);
     closePreviews();

@@ -21,7 +21,7 @@
 namespace {
 
 using Recap = Evaluation;
-using W = TfrmRekapitulasiNilaiSemester;
+using RecapWindow = TfrmRekapitulasiNilaiSemester;
 
 QStringList headers(const TStringGrid *grid)
 {
@@ -36,7 +36,7 @@ TEST_F(Recap, EachLetterGoesUnderItsOwnCourseAndTheTotalAddsTheProducts)
     testdb::exec("insert into t_mahasiswaabsensi (f_mahasiswa_id, f_thakad, f_semester, f_tanggal, f_minggu_ke,"
                  " f_hadir_jam_1, f_hadir_jam_2, f_hadir_jam_3) values (9503, '2025/2026', 1, '2025-09-01', 1, 'I', 'T', 'T')");
     testdb::exec("select fn_proseskelakuanmhs(9503, '2025/2026', 1::smallint, 1::smallint, 'B')");
-    W w;
+    RecapWindow w;
     EXPECT_EQ(w.Chain->paket(), ""); // no package at opening: the header alone
     EXPECT_EQ(w.Grid->ColCount(), 12);
     chooseClass(*w.Chain);
@@ -77,7 +77,7 @@ TEST_F(Recap, EachLetterGoesUnderItsOwnCourseAndTheTotalAddsTheProducts)
 // rebuilt with its id column.
 TEST_F(Recap, TheExportWritesTheRecapWithoutItsIdColumn)
 {
-    W w;
+    RecapWindow w;
     chooseClass(*w.Chain);
     w.btnBrowse->click();
     QTemporaryDir dir;

@@ -32,7 +32,7 @@ protected:
     }
 };
 
-QStringList courses(const TStringGrid *grid)
+QStringList examCourses(const TStringGrid *grid)
 {
     QStringList out;
     for (int r = 1; r < grid->RowCount(); ++r)
@@ -46,7 +46,7 @@ TEST_F(Exams, TheListWaitsForBrowseAndAnotherPeriodEmptiesIt)
     choose(*w.Chain, "901", "911");
     EXPECT_TRUE(w.Grid->IsEmptyList());
     w.btnBrowse->click();
-    EXPECT_EQ(courses(w.Grid), QStringList({"ALJABAR 1A", "CITRA 1A", "ALJABAR 1B", "BAHASA 2A", " "}));
+    EXPECT_EQ(examCourses(w.Grid), QStringList({"ALJABAR 1A", "CITRA 1A", "ALJABAR 1B", "BAHASA 2A", " "}));
     EXPECT_EQ(w.Grid->Cells(TExamList::ColHari, 2), "Selasa");
     EXPECT_EQ(w.Grid->Cells(TExamList::ColJam, 2), "08:00 - 10:00");
     EXPECT_EQ(w.Grid->Cells(TExamList::ColRuang, 2), "R1");
@@ -57,7 +57,7 @@ TEST_F(Exams, TheListWaitsForBrowseAndAnotherPeriodEmptiesIt)
     Q_EMIT w.Chain->cmbThakad->activated(w.Chain->cmbThakad->currentIndex());
     EXPECT_TRUE(w.Grid->IsEmptyList());
     w.btnBrowse->click();
-    EXPECT_EQ(courses(w.Grid), QStringList({"ALJABAR 1A", " "}));
+    EXPECT_EQ(examCourses(w.Grid), QStringList({"ALJABAR 1A", " "}));
 }
 
 TEST_F(Exams, OnlyTheDayTimeAndRoomOfARowOpenItsSlotsAndClosingReloadsTheList)

@@ -24,7 +24,7 @@ namespace {
 
 using TimetableViews = Timetable;
 
-QStringList courses(const TStringGrid *grid)
+QStringList timetableCourses(const TStringGrid *grid)
 {
     QStringList out;
     for (int r = 1; r < grid->RowCount(); ++r)
@@ -36,7 +36,7 @@ TEST_F(TimetableViews, TheBrowseListsBySemesterNameAndLetterWithoutEntryRowAndHi
 {
     TfrmJadwal_Browse w;
     choose(*w.Chain, "901", "911");
-    EXPECT_EQ(courses(w.Grid), QStringList({"ALJABAR 1A", "ALJABAR 1B", "CITRA 1A", "BAHASA 2A"}));
+    EXPECT_EQ(timetableCourses(w.Grid), QStringList({"ALJABAR 1A", "ALJABAR 1B", "CITRA 1A", "BAHASA 2A"}));
     EXPECT_EQ(w.Grid->ColWidths(TfrmJadwal::ColId), 0);
     EXPECT_EQ(w.Grid->ColWidths(TfrmJadwal::ColCheck), 0);
     EXPECT_EQ(w.Grid->Cells(TfrmJadwal::ColHari, 1), "Senin\nRabu");
@@ -47,7 +47,7 @@ TEST_F(TimetableViews, TheBrowseListsBySemesterNameAndLetterWithoutEntryRowAndHi
     Q_EMIT w.Chain->cmbThakad->activated(w.Chain->cmbThakad->currentIndex());
     EXPECT_EQ(w.Grid->RowCount(), 5);
     w.btnBrowse->click();
-    EXPECT_EQ(courses(w.Grid), QStringList({"ALJABAR 1A"}));
+    EXPECT_EQ(timetableCourses(w.Grid), QStringList({"ALJABAR 1A"}));
 }
 
 TEST_F(TimetableViews, ADoubleClickOnARowOpensItsParticipants)

@@ -17,6 +17,7 @@
 #include "reference/lookupwriteback.h"
 #include "tests/support/files.h"
 #include "tests/support/gui.h"
+#include "tests/support/programfolder.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/session.h"
 #include "tests/support/testdb.h"
@@ -98,8 +99,7 @@ protected:
     static void SetUpTestSuite()
     {
         testdb::connectDataModule();
-        PathFoto = testdb::tempDir() + QStringLiteral("/foto/");
-        QDir().mkpath(PathFoto);
+        useSuiteFolders({"foto"});
         testdb::exec(QStringLiteral(
             "insert into t_jeniskeuangan (f_jeniskeuangan_id, f_namajeniskeuangan) values"
             "  (1, 'SPP'), (2, 'PANGKAL'), (3, 'BKKFM'), (9, 'PRAKTEK');"

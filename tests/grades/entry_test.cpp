@@ -18,21 +18,21 @@
 namespace {
 
 using StaffEntry = Grades;
-using W = TfrmInputNilai;
+using EntryWindow = TfrmInputNilai;
 
 QDateTime on(int day, int month)
 {
     return QDateTime(QDate(2026, month, day), QTime(10, 0));
 }
 
-void openClass(W &w, int exam = 0)
+void openClass(EntryWindow &w, int exam = 0)
 {
     StaffEntry::choosePeriod(*w.Chain);
     w.cmbJenisUjian->setCurrentIndex(exam);
     Q_EMIT w.cmbMatakuliah->chosen(w.cmbMatakuliah->selectByKey(QStringLiteral("9304")));
 }
 
-bool visible(W &w, int col)
+bool visible(EntryWindow &w, int col)
 {
     return w.Grid->ColWidths(col) > 0;
 }
@@ -47,15 +47,15 @@ TEST_F(StaffEntry, TheWindowOpensOnTheActivePeriodsClassesAndEachExamTypeShowsIt
     EXPECT_EQ(w.cmbMatakuliah->columnText(0, 6), "DOSEN SATU");
     EXPECT_EQ(w.jadwalId(), "9304");
     EXPECT_EQ(column(w.Grid, 3), QStringList({"ANI", "BUDI", "CAKRA"}));
-    for (int c : {int(W::ColTugas), int(W::ColUas), int(W::ColTotal), int(W::ColHuruf), int(W::ColId), int(W::ColFlag)})
+    for (int c : {int(EntryWindow::ColTugas), int(EntryWindow::ColUas), int(EntryWindow::ColTotal), int(EntryWindow::ColHuruf), int(EntryWindow::ColId), int(EntryWindow::ColFlag)})
         EXPECT_FALSE(visible(w, c)) << c;
-    EXPECT_TRUE(visible(w, W::ColUts));
-    EXPECT_EQ(w.Grid->Cells(W::ColUts, 0), "UTS\n0 %");
+    EXPECT_TRUE(visible(w, EntryWindow::ColUts));
+    EXPECT_EQ(w.Grid->Cells(EntryWindow::ColUts, 0), "UTS\n0 %");
     EXPECT_EQ(w.edtTotalpertemuan->text(), "Total Tatap Muka : 0 kali");
 
     w.cmbJenisUjian->setCurrentIndex(1);
     Q_EMIT w.cmbJenisUjian->activated(1);
-    for (int c : {W::ColTugas, W::ColUas, W::ColTotal, W::ColHuruf})
+    for (int c : {EntryWindow::ColTugas, EntryWindow::ColUas, EntryWindow::ColTotal, EntryWindow::ColHuruf})
         EXPECT_TRUE(visible(w, c)) << c;
 }
 
@@ -74,16 +74,16 @@ TEST_F(StaffEntry, MarksCanBeEnteredOnlyInsideTheEntryWindowOfTheExamType)
     };
     for (const auto &c : cases) {
         FixedClock clock(c.today);
-        W w;
+        EntryWindow w;
         openClass(w, c.exam);
         EXPECT_EQ(w.GradeEntryOpen, c.open) << c.today.toString().toStdString() << " exam " << c.exam;
-        EXPECT_EQ(editable(w.Grid, W::ColUts), c.open);
-        EXPECT_EQ(editable(w.Grid, W::ColTugas), c.open && c.exam == 1);
+        EXPECT_EQ(editable(w.Grid, EntryWindow::ColUts), c.open);
+        EXPECT_EQ(editable(w.Grid, EntryWindow::ColTugas), c.open && c.exam == 1);
     }
     // Another programme type's row or another period's opens nothing.
     testdb::exec("update t_batasinputnilai set f_programpendidikan = 'B'");
     FixedClock clock(on(1, 3));
-    W w;
+    EntryWindow w;
     openClass(w);
     EXPECT_FALSE(w.GradeEntryOpen);
     EXPECT_EQ(w.edtTglBuka->date(), QDate(2026, 2, 19));
@@ -96,49 +96,49 @@ TEST_F(StaffEntry, AUtsMarkSavesTheRowWithItsBlanksAsZeroAndReadsTheResultBack)
     FixedClock clock(on(1, 3));
     resetSession({.user = QStringLiteral("admin"), .computer = QStringLiteral("TU-1"), .yearA = QStringLiteral("2025/2026"),
                   .semesterA = 1});
-    W w;
+    EntryWindow w;
     openClass(w);
     w.show();
-    typeMark(w.Grid, W::ColUts, 2, QStringLiteral("80"));
+    typeMark(w.Grid, EntryWindow::ColUts, 2, QStringLiteral("80"));
     EXPECT_EQ(testdb::rows(QStringLiteral("select f_tugas, f_uts, f_uas, f_nilaiakhir, f_nilaihuruf, f_username, "
                                           "f_komputer from t_krs where f_krs_id = %1")
                                .arg(krs(9502))),
               QStringList({"0.00|80.00|0.00|24.00|E|admin|TU-1"}));
     EXPECT_EQ(w.Grid->Rows(2).mid(4, 7), QStringList({"0", "80", "0", "24", "E", "admin", "TU-1"}));
-    EXPECT_EQ(w.Grid->Cells(W::ColFlag, 2), "1");
+    EXPECT_EQ(w.Grid->Cells(EntryWindow::ColFlag, 2), "1");
     EXPECT_EQ(w.Grid->CellColor(3, 2), TMarkEntryGrid::savedColor());
     EXPECT_EQ(w.Grid->Row(), 3); // column entry: the cursor went down
 
     // Empty is refused in silence, above 100 with the warning, however long the digits.
     for (const char *bad : {"", "101", "000000000000000000000000000101", "99999999999999999999"}) {
         testDialogs().reset();
-        typeMark(w.Grid, W::ColUts, 2, QString::fromLatin1(bad));
-        EXPECT_EQ(w.Grid->Cells(W::ColUts, 2), "80") << bad;
+        typeMark(w.Grid, EntryWindow::ColUts, 2, QString::fromLatin1(bad));
+        EXPECT_EQ(w.Grid->Cells(EntryWindow::ColUts, 2), "80") << bad;
         EXPECT_EQ(testDialogs().texts(), *bad ? QStringList({"NILAI TIDAK BOLEH LEBIH BESAR DARI 100"}) : QStringList())
             << bad;
     }
-    typeMark(w.Grid, W::ColUts, 3, QStringLiteral("100"));
+    typeMark(w.Grid, EntryWindow::ColUts, 3, QStringLiteral("100"));
     EXPECT_EQ(testdb::value(QStringLiteral("select f_uts from t_krs where f_krs_id = %1").arg(krs(9503))), "100.00");
     // The last row: the cursor stays.
     EXPECT_EQ(w.Grid->Row(), 3);
 
     // A reload clears the saved marks' colour.
     w.btnBrowse->click();
-    EXPECT_EQ(column(w.Grid, W::ColFlag), QStringList({"0", "0", "0"}));
+    EXPECT_EQ(column(w.Grid, EntryWindow::ColFlag), QStringList({"0", "0", "0"}));
 }
 
 TEST_F(StaffEntry, UasModeSavesAllThreeMarksAndRowEntryWrapsToTheNextRow)
 {
     window("01/03/2026", "02/03/2026", "01/06/2026", "30/06/2026");
     FixedClock clock(on(15, 6));
-    W w;
+    EntryWindow w;
     openClass(w, 1);
     w.show();
     w.cekKolom->setChecked(false);
-    typeMark(w.Grid, W::ColUas, 1, QStringLiteral("85"));
+    typeMark(w.Grid, EntryWindow::ColUas, 1, QStringLiteral("85"));
     EXPECT_EQ(testdb::value(QStringLiteral("select f_nilaihuruf from t_krs where f_krs_id = %1").arg(krs(9501))), "A");
     EXPECT_EQ(w.Grid->Row(), 2);
-    EXPECT_EQ(w.Grid->Col(), W::ColTugas);
+    EXPECT_EQ(w.Grid->Col(), EntryWindow::ColTugas);
 }
 
 } // namespace

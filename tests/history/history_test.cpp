@@ -20,6 +20,7 @@
 #include "students/unitPengumuman.h"
 #include "tests/support/gui.h"
 #include "tests/support/pdftext.h"
+#include "tests/support/programfolder.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/session.h"
 #include "tests/support/testdb.h"
@@ -41,10 +42,7 @@ protected:
     static void SetUpTestSuite()
     {
         testdb::connectDataModule();
-        const QString root = testdb::tempDir();
-        QDir(root).mkpath(QStringLiteral("cds"));
-        PathCds = root + QStringLiteral("/cds/");
-        PathFastReport = QStringLiteral(TARVELO_SOURCE_DIR "/report/fastreport/");
+        useSuiteFolders({"cds"});
         testdb::exec(QStringLiteral(
             "insert into t_jurusan (f_jurusan_id, f_kodejurusan, f_namajurusan, f_jenjangstudi, f_lokasikampus_id,"
             "  f_waktukuliah_id, f_programpendidikan) values (951, 'H1', 'SIPIL HIS', 'E', 1, 1, 'A'),"

@@ -16,6 +16,7 @@
 #include "reference/unitSalinMatakuliah.h"
 #include "selectors/filterbar.h"
 #include "tests/support/gui.h"
+#include "tests/support/programfolder.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/session.h"
 #include "tests/support/testdb.h"
@@ -280,10 +281,7 @@ TEST_F(Courses, AnUnlistedCurriculumOpensUnchosenAndRefusesTheSave)
 
 TEST_F(Courses, PrintoutRendersTheCourseListWithItsVariables)
 {
-    const QString dir = testdb::tempDir();
-    QDir().mkpath(dir + QStringLiteral("/cds"));
-    PathCds = dir + QStringLiteral("/cds/");
-    PathFastReport = QStringLiteral(TARVELO_SOURCE_DIR "/report/fastreport/");
+    const QString dir = useSuiteFolders({"cds"});
     TfrmMatakuliahCetak w;
     choose(w.Filter, "715");
     w.btnBrowse->click();

@@ -6,6 +6,8 @@
 
 #include "database/datamodule.h"
 #include "database/loginstate.h"
+#include "tests/support/admissionseed.h"
+#include "tests/support/programfolder.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/session.h"
 #include "tests/support/testdb.h"
@@ -19,11 +21,8 @@ protected:
     static void SetUpTestSuite()
     {
         testdb::connectDataModule();
-        root = testdb::tempDir();
-        for (const char *folder : {"cds", "data", "export"})
-            QDir(root).mkpath(QString::fromLatin1(folder));
+        admissionseed::branchCampus();
         testdb::exec(QStringLiteral(
-            "insert into k_lokasipendaftaran (f_kode, f_nama) values ('2', 'KAMPUS CABANG') on conflict do nothing;"
             "insert into k_kodetempat (f_kode, f_nama) values ('33741', 'SEMARANG') on conflict do nothing;"
             "insert into t_jurusan (f_jurusan_id, f_kodejurusan, f_namajurusan, f_lokasikampus_id, f_waktukuliah_id) "
             "values (81, '81', 'TEKNIK MESIN', 1, 1), (82, '82', 'TEKNIK MESIN SORE', 1, 2) on conflict do nothing;"
@@ -36,15 +35,11 @@ protected:
 
     void SetUp() override
     {
-        PathCds = root + QStringLiteral("/cds/");
-        PathData = root + QStringLiteral("/data/");
-        PathFastReport = QStringLiteral(TARVELO_SOURCE_DIR "/report/fastreport/");
+        root = useSuiteFolders({"cds", "data", "export"});
         resetSession({.user = QStringLiteral("kasir"), .computer = QStringLiteral("MEJA-1"),
                       .emptied = {"t_camaru", "t_progdipmb", "t_kapasitascamaru"}});
-        testdb::exec(QStringLiteral(
-            "delete from t_utility; insert into t_utility (f_angkatanpmb) values (2031);"
-            "insert into t_progdipmb (f_progdipmb_id, f_kelompokstudi, f_kodepmb, f_kodeprogdi, f_namaprogdi) values"
-            "  (1, 'R', 'PM', 'PM', 'TEKNIK MESIN'), (2, 'R', 'PL', 'PL', 'TEKNIK LISTRIK');"));
+        admissionseed::year();
+        admissionseed::engineeringProgrammes(2);
     }
 
 public:

@@ -4,6 +4,7 @@
 #include "database/loginstate.h"
 #include "finance/registration.h"
 #include "reference/registration.h"
+#include "tests/support/programfolder.h"
 #include "tests/support/session.h"
 #include "tests/support/testdb.h"
 
@@ -21,9 +22,7 @@ void ScholarshipTest::SetUp()
                   .emptied = {"t_beasiswamhs", "t_beasiswa", "t_donorbeasiswa"}});
     registerReferenceWindows();
     registerFinanceWindows();
-    PathCds = testdb::tempDir() + QStringLiteral("cds/");
-    QDir().mkpath(PathCds);
-    PathFastReport = QStringLiteral(TARVELO_SOURCE_DIR "/report/fastreport/");
+    useSuiteFolders({"cds"});
     testdb::exec(QStringLiteral(
         "insert into t_jurusan (f_jurusan_id, f_kodejurusan, f_namajurusan, f_waktukuliah_id, f_lokasikampus_id) "
         "values (901, '11', 'TEKNIK SIPIL', 1, 1), (902, '21', 'AKUNTANSI', 2, 1) on conflict do nothing;"

@@ -2,6 +2,7 @@
 
 #include "database/datamodule.h"
 #include "database/formatting.h"
+#include "database/loginstate.h"
 #include "finance/unitLaporanDonorBeasiswa.h"
 #include "finance/unitLaporanKeuanganBeasiswaMhs.h"
 #include "finance/unitRekapKeuanganBeasiswa.h"

@@ -5,6 +5,8 @@
 
 #include "database/datamodule.h"
 #include "database/loginstate.h"
+#include "tests/support/admissionseed.h"
+#include "tests/support/programfolder.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/session.h"
 #include "tests/support/testdb.h"
@@ -18,25 +20,17 @@ protected:
     static void SetUpTestSuite()
     {
         testdb::connectDataModule();
-        root = testdb::tempDir();
-        for (const char *folder : {"cds", "data"})
-            QDir(root).mkpath(QString::fromLatin1(folder));
     }
 
     void SetUp() override
     {
         // A main window made by a case sets the folders from its program folder.
-        PathCds = root + QStringLiteral("/cds/");
-        PathData = root + QStringLiteral("/data/");
-        PathFastReport = QStringLiteral(TARVELO_SOURCE_DIR "/report/fastreport/");
+        root = useSuiteFolders({"cds", "data"});
         resetSession({.emptied = {"t_hasilujiancamaru", "t_jawabanmateriujian", "t_kodemateriujian", "t_materiujian",
                                   "t_kapasitascamaru", "t_camaru", "t_penjualanformulir", "t_progdipmb"}});
-        testdb::exec(QStringLiteral(
-            "delete from t_utility; insert into t_utility (f_angkatanpmb) values (2031);"
-            "insert into k_lokasipendaftaran (f_kode, f_nama) values ('2', 'KAMPUS CABANG') on conflict do nothing;"
-            "insert into t_progdipmb (f_progdipmb_id, f_kelompokstudi, f_kodepmb, f_kodeprogdi, f_namaprogdi) values"
-            "  (1, 'R', 'PM', 'PM', 'TEKNIK MESIN'), (2, 'R', 'PL', 'PL', 'TEKNIK LISTRIK'),"
-            "  (3, 'R', 'KG', 'KG', 'KONSTRUKSI GEDUNG');"));
+        admissionseed::year();
+        admissionseed::branchCampus();
+        admissionseed::engineeringProgrammes();
     }
 
     // An applicant of 2031, engineering, written-test track.

@@ -35,14 +35,6 @@
 
 namespace {
 
-// Commits a typed text into a cell as its editor does when the cell is left.
-void commitCell(TStringGrid *grid, int col, int row, const QString &text)
-{
-    QLineEdit editor;
-    editor.setText(text);
-    grid->itemDelegateForColumn(col)->setModelData(&editor, grid->model(), grid->model()->index(row - 1, col));
-}
-
 // A scored answer sheet with that written score.
 void sheet(int camaru, const QString &score)
 {

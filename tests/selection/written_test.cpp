@@ -39,14 +39,6 @@ protected:
     }
 };
 
-// Commits typed text into a cell as its editor does when the cell is left.
-void commitCell(TStringGrid *grid, int col, int row, const QString &text)
-{
-    QLineEdit editor;
-    editor.setText(text);
-    grid->itemDelegateForColumn(col)->setModelData(&editor, grid->model(), grid->model()->index(row - 1, col));
-}
-
 TEST_F(WrittenTest, SubjectsAreListedActiveFirstAndEveryRowIsSaved)
 {
     TfrmMateriUjian w;

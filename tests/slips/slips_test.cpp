@@ -27,6 +27,7 @@
 #include "tests/support/gui.h"
 #include "tests/support/pdftext.h"
 #include "tests/support/printto.h"
+#include "tests/support/programfolder.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/session.h"
 #include "tests/support/testdb.h"
@@ -111,11 +112,7 @@ protected:
     static void SetUpTestSuite()
     {
         testdb::connectDataModule();
-        PathFoto = testdb::tempDir() + QStringLiteral("/foto/");
-        PathCds = testdb::tempDir() + QStringLiteral("/cds/");
-        PathFastReport = QStringLiteral(TARVELO_SOURCE_DIR "/report/fastreport/");
-        QDir().mkpath(PathFoto);
-        QDir().mkpath(PathCds);
+        useSuiteFolders({"foto", "cds"});
         testdb::exec(QStringLiteral(
             "insert into t_jeniskeuangan (f_jeniskeuangan_id, f_namajeniskeuangan) values"
             "  (1, 'SPP'), (2, 'PANGKAL'), (3, 'BKKFM'), (11, 'DENDA');"

@@ -12,6 +12,7 @@
 #include "platform/sysinfo.h"
 #include "tests/spc/fixture.h"
 #include "tests/support/gui.h"
+#include "tests/support/programfolder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -157,9 +158,7 @@ TEST_F(SpcBills, TheMandiriBillSendsNineItemsAndThePaymentWindow)
     line(9611, 1, 2000000);
     line(9611, 12, 500000); // graduation is not sent to the bank
     billRun(961);
-    QTemporaryDir dir;
-    setProgramFolder(dir.path());
-    QDir(dir.path()).mkdir(QStringLiteral("export"));
+    TempProgramFolder program({QStringLiteral("export")});
     FixedClock clock(QDateTime(QDate(2025, 12, 1), QTime(9, 30, 5)));
     TfrmExportSPCMandiri w;
     EXPECT_EQ(w.edtAwal->date(), QDate(2025, 12, 1));
@@ -183,7 +182,6 @@ TEST_F(SpcBills, TheMandiriBillSendsNineItemsAndThePaymentWindow)
               QStringLiteral("IKW_CAMARU_HERREGISTRASU_BANKMANDIRI_2023_20251201_093005.csv"));
     EXPECT_TRUE(readAll(path).startsWith("2025109611|||IDR|ANI. PUTRI|PROG SPC|2023|"));
     EXPECT_FALSE(w.btnExport->isEnabled());
-    setProgramFolder(QString());
 }
 
 } // namespace

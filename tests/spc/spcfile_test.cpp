@@ -8,6 +8,7 @@
 #include "platform/stringgrid.h"
 #include "platform/sysinfo.h"
 #include "tests/spc/fixture.h"
+#include "tests/support/programfolder.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -35,19 +36,13 @@ protected:
             "insert into t_bataspembayaranregistrasi (f_thakad, f_semester, f_perkuliahan, f_duedate)"
             "  values ('2025/2026', 1, 1, '2026-01-31')"));
     }
-    void TearDown() override { setProgramFolder(QString()); }
     // The workstation's setting ExportRoot names the folder.
     void setExportRoot(const QString &folder)
     {
-        QDir(program.path()).mkpath(QStringLiteral("library"));
-        QFile f(program.filePath(QStringLiteral("library/setting.ini")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("[export]\nExportRoot=" + folder.toUtf8() + "\n");
-        f.close();
-        setProgramFolder(program.path());
+        program.write(QStringLiteral("library/setting.ini"), "[export]\nExportRoot=" + folder.toUtf8() + "\n");
     }
     QTemporaryDir dir;
-    QTemporaryDir program;
+    TempProgramFolder program{QStringList{QStringLiteral("library")}};
 };
 
 TEST_F(SpcFile, TheFileMatchesItsGoldenFileAndIsOverwritten)

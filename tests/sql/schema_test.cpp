@@ -421,4 +421,26 @@ TEST_F(Schema, LoadingTheSchemaAgainChangesNothing)
     EXPECT_EQ(testdb::value(fingerprint), before);
 }
 
+// A refusal carries its SQLSTATE: a row that is not there is "no data" (P0002), any other
+// refusal of what the operator asked is "invalid parameter value" (22023).
+TEST_F(Schema, RefusalsCarryTheSqlStateOfTheirKind)
+{
+    const struct {
+        const char *sql;
+        const char *state;
+    } cases[] = {
+        {"select fn_proseskelulusanmhs(-1)", "P0002"},
+        {"select fn_prosesbatalkelulusanmhs(-1)", "P0002"},
+        {"select fn_alokasiruangujian(1, 'x')", "22023"},
+        {"select fn_generate_nomorujian_meja_camaru('000009', '000001')", "22023"},
+        {"select fn_cdate(current_date, 'x')", "22023"},
+        {"select fn_konversipendaftaran_old('2031', 'R', 'pendek')", "22023"},
+        {"select fn_konversidaftarulang_page1('2031', 'R', 'pendek', 'A', '', '1')", "22023"},
+        {"select fn_prosesbataspembayaran('2025/2026', 1::smallint, 1::smallint, '31-01-2026')", "22023"},
+        {"select fn_nimsementara_berikut('31', 1)", "22023"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(failure(c.sql), QLatin1String(c.state)) << c.sql;
+}
+
 } // namespace

@@ -42,8 +42,8 @@ TEST_F(Photos, AFileHoldsExactlyThePhotoBytesAndIsEmptyWithoutOne)
     EXPECT_EQ(readPhotoFile(QStringLiteral("3.11.25.0.01"), &read), PhotoFileState::Picture);
     EXPECT_EQ(read, jpeg);
 
-    // A student who lost his photo gets an empty file over the old one, which an older
-    // program left readable by all: it becomes owner-only.
+    // A student who lost his photo gets an empty file over the old one, which was
+    // readable by all: it becomes owner-only.
     QFile::setPermissions(PathFoto + QStringLiteral("3.11.25.0.01.jpg"), ownerOnly | QFileDevice::ReadOther);
     writePhotoFile(QStringLiteral("3.11.25.0.01"), QByteArray());
     EXPECT_EQ(QFile::permissions(PathFoto + QStringLiteral("3.11.25.0.01.jpg")) & 0x7077, ownerOnly);

@@ -19,6 +19,7 @@
 #include "tests/support/files.h"
 #include "tests/support/gui.h"
 #include "tests/support/pdftext.h"
+#include "tests/support/programfolder.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/session.h"
 #include "tests/support/testdb.h"
@@ -69,12 +70,7 @@ protected:
         DbPort = QString::number(testdb::port());
         DbName = testdb::database();
         DbUser = testdb::user();
-        const QString root = testdb::tempDir();
-        for (const char *d : {"cds", "foto", "pick"})
-            QDir(root).mkpath(QString::fromLatin1(d));
-        PathCds = root + QStringLiteral("/cds/");
-        PathFoto = root + QStringLiteral("/foto/");
-        PathFastReport = QStringLiteral(TARVELO_SOURCE_DIR "/report/fastreport/");
+        useSuiteFolders({"cds", "foto", "pick"});
         photo = jpeg(Qt::darkBlue);
         testdb::exec(QStringLiteral(
             "insert into t_jurusan (f_jurusan_id, f_kodejurusan, f_namajurusan, f_jenjangstudi, f_lokasikampus_id,"

@@ -5,9 +5,11 @@
 #include "platform/stringgrid.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 
 #include <gtest/gtest.h>
@@ -68,6 +70,14 @@ inline void clickCheckBox(TStringGrid *grid, int col, int row)
     const QModelIndex i = grid->model()->index(row - 1, col);
     grid->model()->setData(i, grid->GetCheckBoxState(col, row) ? Qt::Unchecked : Qt::Checked,
                            Qt::CheckStateRole);
+}
+
+// Commits a typed text into a cell as its editor does when the cell is left.
+inline void commitCell(TStringGrid *grid, int col, int row, const QString &text)
+{
+    QLineEdit editor;
+    editor.setText(text);
+    grid->itemDelegateForColumn(col)->setModelData(&editor, grid->model(), grid->model()->index(row - 1, col));
 }
 
 // The texts of one column from the first data row down; empty for an empty list.

@@ -1,16 +1,38 @@
 #include "tests/support/programfolder.h"
 
+#include "database/loginstate.h"
 #include "platform/sysinfo.h"
+#include "tests/support/testdb.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <utility>
 
 #include <gtest/gtest.h>
 
 static void initResourcesOutsideNamespace()
 {
     Q_INIT_RESOURCE(resources);
+}
+
+QString useSuiteFolders(const QStringList &folders)
+{
+    const QString root = testdb::tempDir();
+    const std::pair<const char *, QString *> paths[] = {
+        {"cds", &PathCds}, {"data", &PathData}, {"foto", &PathFoto}, {"library", &PathLibrary}};
+    for (const QString &folder : folders) {
+        QDir(root).mkpath(folder);
+        const QString top = folder.section(u'/', 0, 0);
+        for (const auto &[name, path] : paths) {
+            if (top == QLatin1String(name))
+                *path = root + top + u'/';
+        }
+    }
+    PathFastReport = QStringLiteral(TARVELO_SOURCE_DIR "/report/fastreport/");
+    PathRepMand = QStringLiteral(TARVELO_SOURCE_DIR "/report/repmand/");
+    return root;
 }
 
 void initAppResources()

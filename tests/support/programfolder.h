@@ -8,6 +8,14 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+// The program's folders for a suite that opens windows without a program folder of its own:
+// each listed folder is made under the suite's temporary folder (testdb::tempDir()) and the
+// program's path named by its first part is set to that part: "cds" PathCds, "data"
+// PathData, "foto" PathFoto ("foto/camaru" makes both and sets PathFoto), "library"
+// PathLibrary; other names are only made. The report templates are read from the source
+// tree (PathFastReport, PathRepMand). Returns the suite's folder, ending with "/".
+QString useSuiteFolders(const QStringList &folders);
+
 // Makes the built-in pictures and defaults available (once per run).
 void initAppResources();
 

@@ -6,6 +6,8 @@
 
 #include "database/datamodule.h"
 #include "database/loginstate.h"
+#include "tests/support/admissionseed.h"
+#include "tests/support/programfolder.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/session.h"
 #include "tests/support/testdb.h"
@@ -19,25 +21,18 @@ protected:
     static void SetUpTestSuite()
     {
         testdb::connectDataModule();
-        root = testdb::tempDir();
-        for (const char *folder : {"cds", "foto/camaru"})
-            QDir(root).mkpath(QString::fromLatin1(folder));
     }
 
     void SetUp() override
     {
-        PathCds = root + QStringLiteral("/cds/");
-        PathFoto = root + QStringLiteral("/foto/");
-        PathFastReport = QStringLiteral(TARVELO_SOURCE_DIR "/report/fastreport/");
-        PathRepMand = QStringLiteral(TARVELO_SOURCE_DIR "/report/repmand/");
+        root = useSuiteFolders({"cds", "foto/camaru"});
         resetSession({.emptied = {"t_kartuujiancamaru", "t_nomorujiancamaru", "t_alokasiruangujian", "t_ruangujian",
                                   "web_registrasi", "t_camaru", "t_camaru_jadwalujian", "t_progdipmb"}});
+        admissionseed::year();
+        admissionseed::branchCampus();
         testdb::exec(QStringLiteral(
-            "delete from t_utility; insert into t_utility (f_angkatanpmb) values (2031);"
-            "insert into k_lokasipendaftaran (f_kode, f_nama) values ('2', 'KAMPUS CABANG') on conflict do nothing;"
-            "insert into t_camaru_jadwalujian values ('2031', 'R', 'GEDUNG KULIAH TEKNIK', '2031-08-04', '08:00');"
-            "insert into t_progdipmb (f_progdipmb_id, f_kelompokstudi, f_kodepmb, f_kodeprogdi, f_namaprogdi,"
-            "  f_jurusan_id) values (1, 'R', 'PM', 'PM', 'TEKNIK MESIN', null), (2, 'R', 'PL', 'PL', 'TEKNIK LISTRIK', null);"));
+            "insert into t_camaru_jadwalujian values ('2031', 'R', 'GEDUNG KULIAH TEKNIK', '2031-08-04', '08:00')"));
+        admissionseed::engineeringProgrammes(2);
     }
 
     // An applicant of 2031: id, study group, location, receipt, test number (SQL), name.

@@ -13,6 +13,7 @@
 #include "database/loginstate.h"
 #include "platform/columncombo.h"
 #include "selectors/classchain.h"
+#include "tests/support/programfolder.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/session.h"
 #include "tests/support/testdb.h"
@@ -32,10 +33,7 @@ protected:
             return;
         done = true;
         testdb::connectDataModule();
-        const QString root = testdb::tempDir();
-        QDir(root).mkpath(QStringLiteral("cds"));
-        PathCds = root + QStringLiteral("cds/");
-        PathFastReport = QStringLiteral(TARVELO_SOURCE_DIR "/report/fastreport/");
+        useSuiteFolders({"cds"});
         testdb::exec(QStringLiteral(
             "insert into t_jurusan (f_jurusan_id, f_kodejurusan, f_namajurusan, f_jenjangstudi, f_lokasikampus_id,"
             "  f_waktukuliah_id, f_programpendidikan) values (901, 'U1', 'SIPIL UJI', 'E', 1, 1, 'A');"

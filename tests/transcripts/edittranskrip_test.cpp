@@ -11,7 +11,7 @@
 namespace {
 
 using EditTranskrip = Transcripts;
-using W = TfrmEditTranskrip;
+using EditWindow = TfrmEditTranskrip;
 
 QStringList history(int transkripId)
 {
@@ -22,7 +22,7 @@ QStringList history(int transkripId)
 
 TEST_F(EditTranskrip, OnlyTheLetterOfARowGradedFromRegistrationsCanBeChosenAgain)
 {
-    W w;
+    EditWindow w;
     w.show();
     lookUp(w, "N01");
     ASSERT_EQ(gridRows(w.Grid, 1, 8), QStringList({"9601|U101|ALJABAR|2|2024/2025|1|C|KRS",
@@ -33,8 +33,8 @@ TEST_F(EditTranskrip, OnlyTheLetterOfARowGradedFromRegistrationsCanBeChosenAgain
         bool letter;
     } cases[] = {{1, true}, {2, false}, {3, true}};
     for (const auto &c : cases) {
-        EXPECT_EQ(editableCell(w.Grid, W::ColNilai, c.row), c.letter) << c.row;
-        for (int col : {2, 3, 5, int(W::ColAsal), int(W::ColUser)})
+        EXPECT_EQ(editableCell(w.Grid, EditWindow::ColNilai, c.row), c.letter) << c.row;
+        for (int col : {2, 3, 5, int(EditWindow::ColAsal), int(EditWindow::ColUser)})
             EXPECT_FALSE(editableCell(w.Grid, col, c.row)) << c.row << ":" << col;
     }
     // A changed number forgets the student and empties the list.
@@ -46,32 +46,32 @@ TEST_F(EditTranskrip, OnlyTheLetterOfARowGradedFromRegistrationsCanBeChosenAgain
 TEST_F(EditTranskrip, AChangedLetterIsWrittenWithTheStampAndTheDatabaseRecordsIt)
 {
     EXPECT_EQ(history(9601), QStringList({"C|EVALUASI|"})); // the row's first letter
-    W w;
+    EditWindow w;
     w.show();
     lookUp(w, "N01");
-    chooseScore(w.Grid, W::ColNilai, 1, QStringLiteral("B"));
+    chooseScore(w.Grid, EditWindow::ColNilai, 1, QStringLiteral("B"));
     EXPECT_EQ(testdb::rows(QStringLiteral("select f_nilaihuruf, f_username, f_komputer, f_tanggalupdate > "
                                           "'2025-01-10' from t_transkrip where f_transkrip_id = 9601")),
               QStringList({"B|admin|UJI|t"}));
-    EXPECT_EQ(gridRows(w.Grid, W::ColNilai, W::ColKomputer).first(), "B|KRS|admin|UJI");
-    EXPECT_FALSE(w.Grid->Cells(W::ColTanggal, 1).isEmpty());
+    EXPECT_EQ(gridRows(w.Grid, EditWindow::ColNilai, EditWindow::ColKomputer).first(), "B|KRS|admin|UJI");
+    EXPECT_FALSE(w.Grid->Cells(EditWindow::ColTanggal, 1).isEmpty());
     EXPECT_EQ(history(9601), QStringList({"C|EVALUASI|", "B|admin|UJI"}));
 
     // The same letter again writes nothing.
     testdb::exec(QStringLiteral("update t_transkrip set f_username = 'lain' where f_transkrip_id = 9601"));
-    chooseScore(w.Grid, W::ColNilai, 1, QStringLiteral("B"));
+    chooseScore(w.Grid, EditWindow::ColNilai, 1, QStringLiteral("B"));
     EXPECT_EQ(testdb::value(QStringLiteral("select f_username from t_transkrip where f_transkrip_id = 9601")), "lain");
     EXPECT_EQ(history(9601).size(), 2);
 
     // The empty entry writes an empty letter, and the row stays listed.
-    chooseScore(w.Grid, W::ColNilai, 1, QString());
+    chooseScore(w.Grid, EditWindow::ColNilai, 1, QString());
     EXPECT_EQ(testdb::value(QStringLiteral("select '[' || f_nilaihuruf || ']' from t_transkrip where f_transkrip_id = "
                                            "9601")),
               "[]");
     EXPECT_EQ(history(9601).last(), "|admin|UJI");
     w.LoadTranskrip();
     EXPECT_EQ(column(w.Grid, 3), QStringList({"ALJABAR", "CITRA", "BAHASA"}));
-    EXPECT_EQ(w.Grid->Cells(W::ColNilai, 1), "");
+    EXPECT_EQ(w.Grid->Cells(EditWindow::ColNilai, 1), "");
 }
 
 TEST_F(EditTranskrip, ADoubleClickShowsTheRowsLettersNewestFirstButNotOnTheLetter)
@@ -79,7 +79,7 @@ TEST_F(EditTranskrip, ADoubleClickShowsTheRowsLettersNewestFirstButNotOnTheLette
     testdb::exec(QStringLiteral(
         "update t_transkrip set f_nilaihuruf = 'B', f_username = 'koreksi', f_tanggalupdate = '2025-02-01 10:00' "
         "where f_transkrip_id = 9601"));
-    W w;
+    EditWindow w;
     w.show();
     lookUp(w, "N01");
     QStringList shown;
@@ -95,7 +95,7 @@ TEST_F(EditTranskrip, ADoubleClickShowsTheRowsLettersNewestFirstButNotOnTheLette
     EXPECT_EQ(shown, QStringList({"B|koreksi||01 Feb 2025 10:00", "C|EVALUASI||10 Jan 2025 08:00"}));
 
     shown.clear();
-    doubleClickRow(w.Grid, 1, W::ColNilai);
+    doubleClickRow(w.Grid, 1, EditWindow::ColNilai);
     EXPECT_TRUE(shown.isEmpty());
 }
 

@@ -13,7 +13,7 @@
 namespace {
 
 using Pindahan = Transcripts;
-using W = TfrmTranskripPindahan;
+using TransferWindow = TfrmTranskripPindahan;
 
 // "letter|source|user" of ANI's transcript row of the course; empty without one.
 QString transcriptRow(int course)
@@ -25,7 +25,7 @@ QString transcriptRow(int course)
 
 TEST_F(Pindahan, AChosenLetterIsRecordedTheRowTurnsYellowAndTheTotalFollows)
 {
-    W w;
+    TransferWindow w;
     w.show();
     lookUp(w, "N01");
     // Every course of programme 911, curriculum 2012, with the equivalence letter held.
@@ -34,22 +34,22 @@ TEST_F(Pindahan, AChosenLetterIsRecordedTheRowTurnsYellowAndTheTotalFollows)
     EXPECT_EQ(w.edtSKSPindahan->text(), "3");
     EXPECT_TRUE(QFile::exists(PathCds + QStringLiteral("transkrip.cds")));
 
-    chooseScore(w.Grid, W::ColNilai, 2, QStringLiteral("A"));
+    chooseScore(w.Grid, TransferWindow::ColNilai, 2, QStringLiteral("A"));
     EXPECT_EQ(transcriptRow(9104), "A|PENYETARAAN|admin");
-    EXPECT_EQ(w.Grid->Cells(W::ColFlag, 2), "1");
+    EXPECT_EQ(w.Grid->Cells(TransferWindow::ColFlag, 2), "1");
     EXPECT_EQ(w.Grid->CellColor(3, 2), QColor(Qt::yellow));
     EXPECT_NE(w.Grid->CellColor(3, 3), QColor(Qt::yellow));
     EXPECT_EQ(w.edtSKSPindahan->text(), "5");
 
     // The same letter again sends nothing.
     testdb::exec("update t_transkrip set f_username = 'lain' where f_mahasiswa_id = 9501 and f_matakuliah_id = 9104");
-    chooseScore(w.Grid, W::ColNilai, 2, QStringLiteral("A"));
+    chooseScore(w.Grid, TransferWindow::ColNilai, 2, QStringLiteral("A"));
     EXPECT_EQ(transcriptRow(9104), "A|PENYETARAAN|lain");
 
     // The empty entry withdraws a letter.
-    chooseScore(w.Grid, W::ColNilai, 3, QString());
+    chooseScore(w.Grid, TransferWindow::ColNilai, 3, QString());
     EXPECT_EQ(transcriptRow(9103), "");
-    EXPECT_EQ(w.Grid->Cells(W::ColFlag, 3), "1");
+    EXPECT_EQ(w.Grid->Cells(TransferWindow::ColFlag, 3), "1");
     EXPECT_EQ(w.edtSKSPindahan->text(), "2");
 
     // A new look-up lists the letters held, every row unflagged.
@@ -59,15 +59,15 @@ TEST_F(Pindahan, AChosenLetterIsRecordedTheRowTurnsYellowAndTheTotalFollows)
 
 TEST_F(Pindahan, ALetterForACourseGradedFromRegistrationsIsRefusedAndTheRowStaysUnflagged)
 {
-    W w;
+    TransferWindow w;
     w.show();
     lookUp(w, "N01");
-    chooseScore(w.Grid, W::ColNilai, 1, QStringLiteral("B"));
+    chooseScore(w.Grid, TransferWindow::ColNilai, 1, QStringLiteral("B"));
     ASSERT_EQ(testDialogs().shown.size(), 1);
     EXPECT_EQ(testDialogs().shown.front().kind, "error");
     EXPECT_TRUE(testDialogs().shown.front().text.contains(QLatin1String("SUDAH BERNILAI DARI KRS")));
-    EXPECT_EQ(w.Grid->Cells(W::ColNilai, 1), "");
-    EXPECT_EQ(w.Grid->Cells(W::ColFlag, 1), "0");
+    EXPECT_EQ(w.Grid->Cells(TransferWindow::ColNilai, 1), "");
+    EXPECT_EQ(w.Grid->Cells(TransferWindow::ColFlag, 1), "0");
     EXPECT_EQ(transcriptRow(9101), "C|KRS|EVALUASI");
 }
 

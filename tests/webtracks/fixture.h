@@ -7,6 +7,7 @@
 
 #include "database/datamodule.h"
 #include "database/loginstate.h"
+#include "tests/support/programfolder.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/session.h"
 #include "tests/support/testdb.h"
@@ -21,9 +22,6 @@ protected:
     static void SetUpTestSuite()
     {
         testdb::connectDataModule();
-        root = testdb::tempDir();
-        for (const char *folder : {"cds", "data"})
-            QDir(root).mkpath(QString::fromLatin1(folder));
         testdb::exec(QStringLiteral(
             "insert into t_jurusan (f_jurusan_id, f_kodejurusan, f_namajurusan, f_waktukuliah_id, f_jenjangstudi) values"
             "  (1, '01', 'TEKNIK SIPIL', 1, 'E'), (2, '04', 'AKUNTANSI', 1, 'E') on conflict do nothing;"
@@ -40,9 +38,7 @@ protected:
 
     void SetUp() override
     {
-        PathCds = root + QStringLiteral("/cds/");
-        PathData = root + QStringLiteral("/data/");
-        PathFastReport = QStringLiteral(TARVELO_SOURCE_DIR "/report/fastreport/");
+        root = useSuiteFolders({"cds", "data"});
         resetSession({.user = QStringLiteral("admin"),
                       .computer = QStringLiteral("LOKET"),
                       .emptied = {QStringLiteral("t_keuanganmahasiswabaru"), QStringLiteral("t_mahasiswabaru"),
