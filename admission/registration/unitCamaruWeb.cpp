@@ -146,8 +146,8 @@ void TfrmCamaruWeb::BrowseWebRegistrations()
     StatementParams params;
     switch (cmbFilter->currentIndex()) {
     case PerTanggal:
-        sql += QStringLiteral("where to_char(f_tgldaftarweb, 'DD/MM/YYYY') = :tanggal ");
-        params = {{QStringLiteral("tanggal"), edtTanggal->date().toString(QStringLiteral("dd/MM/yyyy"))}};
+        sql += QStringLiteral("where f_tgldaftarweb::date = :tanggal ");
+        params = {{QStringLiteral("tanggal"), sqlDate(edtTanggal->date())}};
         break;
     case NamaCamaru:
         // The typed text anywhere in the name, whatever its case.
