@@ -6,10 +6,10 @@
 #include "bank/unitBNIExport.h"
 #include "bank/unitExportSPC.h"
 #include "bank/unitExportSPCMandiri.h"
-#include "finance/periodheader.h"
 #include "platform/columncombo.h"
 #include "platform/stringgrid.h"
 #include "platform/sysinfo.h"
+#include "selectors/periodheader.h"
 #include "tests/spc/fixture.h"
 #include "tests/support/gui.h"
 

@@ -1,4 +1,4 @@
-#include "finance/periodheader.h"
+#include "selectors/periodheader.h"
 
 #include "platform/columncombo.h"
 #include "selectors/unitLibrary.h"
