@@ -2,11 +2,11 @@
 
 #include "database/datamodule.h"
 #include "database/messages.h"
-#include "finance/periodheader.h"
-#include "finance/reportpanel.h"
 #include "platform/handlers.h"
+#include "platform/reportpanel.h"
 #include "platform/stringgrid.h"
 #include "platform/widgets.h"
+#include "selectors/periodheader.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

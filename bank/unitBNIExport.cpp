@@ -3,11 +3,11 @@
 #include "bank/spcselection.h"
 #include "database/dataset.h"
 #include "database/messages.h"
-#include "finance/periodheader.h"
 #include "platform/clock.h"
 #include "platform/handlers.h"
 #include "platform/stringgrid.h"
 #include "platform/widgets.h"
+#include "selectors/periodheader.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,10 +2,10 @@
 
 #include "bank/resultimport.h"
 #include "bank/spcselection.h"
-#include "finance/periodheader.h"
 #include "platform/handlers.h"
 #include "platform/stringgrid.h"
 #include "platform/widgets.h"
+#include "selectors/periodheader.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -3,10 +3,10 @@
 #include "bank/spcfile.h"
 #include "bank/spcselection.h"
 #include "database/dialogs.h"
-#include "finance/reportpanel.h"
 #include "platform/columncombo.h"
 #include "platform/exportroot.h"
 #include "platform/handlers.h"
+#include "platform/reportpanel.h"
 #include "platform/stringgrid.h"
 #include "platform/widgets.h"
 

@@ -4,9 +4,9 @@
 #include "bank/spcselection.h"
 #include "database/dataset.h"
 #include "database/statements.h"
-#include "finance/reportpanel.h"
 #include "platform/clock.h"
 #include "platform/handlers.h"
+#include "platform/reportpanel.h"
 #include "platform/stringgrid.h"
 #include "platform/widgets.h"
 

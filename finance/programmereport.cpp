@@ -2,8 +2,6 @@
 
 #include "database/formatting.h"
 #include "database/loginstate.h"
-#include "finance/periodheader.h"
-#include "finance/reportpanel.h"
 #include "platform/clock.h"
 #include "platform/columncombo.h"
 #include "platform/handlers.h"
@@ -12,7 +10,9 @@
 #include "platform/report/previewbuttons.h"
 #include "platform/report/reportformat.h"
 #include "platform/report/snapshotprint.h"
+#include "platform/reportpanel.h"
 #include "platform/widgets.h"
+#include "selectors/periodheader.h"
 
 #include <QApplication>
 #include <QComboBox>

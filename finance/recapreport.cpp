@@ -4,7 +4,6 @@
 #include "database/loginstate.h"
 #include "database/messages.h"
 #include "database/statements.h"
-#include "finance/reportpanel.h"
 #include "platform/clock.h"
 #include "platform/columncombo.h"
 #include "platform/handlers.h"
@@ -12,6 +11,7 @@
 #include "platform/report/frpreview.h"
 #include "platform/report/reportformat.h"
 #include "platform/report/snapshotprint.h"
+#include "platform/reportpanel.h"
 #include "platform/widgets.h"
 #include "selectors/unitLibrary.h"
 

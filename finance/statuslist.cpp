@@ -4,12 +4,12 @@
 #include "database/formatting.h"
 #include "database/loginstate.h"
 #include "database/textroutines.h"
-#include "finance/periodheader.h"
 #include "platform/columncombo.h"
 #include "platform/handlers.h"
 #include "platform/report/reportformat.h"
 #include "platform/stringgrid.h"
 #include "platform/widgets.h"
+#include "selectors/periodheader.h"
 
 #include <QAction>
 #include <QApplication>

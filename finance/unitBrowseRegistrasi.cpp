@@ -1,10 +1,10 @@
 #include "finance/unitBrowseRegistrasi.h"
 
-#include "finance/periodheader.h"
 #include "platform/columncombo.h"
 #include "platform/handlers.h"
 #include "platform/report/reportformat.h"
 #include "platform/stringgrid.h"
+#include "selectors/periodheader.h"
 
 #include <QComboBox>
 #include <QPushButton>

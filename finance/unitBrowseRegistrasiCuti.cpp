@@ -1,7 +1,7 @@
 #include "finance/unitBrowseRegistrasiCuti.h"
 
-#include "finance/periodheader.h"
 #include "platform/handlers.h"
+#include "selectors/periodheader.h"
 
 
 TfrmBrowseRegistrasiCuti::TfrmBrowseRegistrasiCuti(QWidget *parent)

@@ -1,7 +1,7 @@
 #include "finance/unitBrowseRegistrasiTunda.h"
 
-#include "finance/periodheader.h"
 #include "platform/handlers.h"
+#include "selectors/periodheader.h"
 
 #include <QPushButton>
 

@@ -4,12 +4,12 @@
 #include "database/messages.h"
 #include "database/statements.h"
 #include "database/textroutines.h"
-#include "finance/periodheader.h"
 #include "platform/batchwalk.h"
 #include "platform/handlers.h"
 #include "platform/progress.h"
 #include "platform/stringgrid.h"
 #include "platform/widgets.h"
+#include "selectors/periodheader.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "finance/unitLaporanKeuanganMhs_3.h"
 
-#include "finance/periodheader.h"
 #include "platform/columncombo.h"
 #include "platform/report/reportformat.h"
+#include "selectors/periodheader.h"
 #include "selectors/unitLibrary.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "finance/unitLaporanKeuanganMhs_4.h"
 
-#include "finance/periodheader.h"
 #include "platform/report/reportformat.h"
+#include "selectors/periodheader.h"
 
 TfrmLaporanKeuanganMhs_4::TfrmLaporanKeuanganMhs_4(QWidget *parent)
     : TProgrammeFinanceReport(parent, "frmLaporanKeuanganMhs_4",

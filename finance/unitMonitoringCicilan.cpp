@@ -5,7 +5,6 @@
 #include "database/money.h"
 #include "database/statements.h"
 #include "database/textroutines.h"
-#include "finance/periodheader.h"
 #include "platform/clock.h"
 #include "platform/columncombo.h"
 #include "platform/handlers.h"
@@ -13,6 +12,7 @@
 #include "platform/report/snapshotprint.h"
 #include "platform/stringgrid.h"
 #include "platform/widgets.h"
+#include "selectors/periodheader.h"
 
 #include <QApplication>
 #include <QComboBox>

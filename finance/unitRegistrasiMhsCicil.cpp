@@ -4,10 +4,10 @@
 #include "database/messages.h"
 #include "database/statements.h"
 #include "finance/ledgergrid.h"
-#include "finance/reportpanel.h"
 #include "finance/unitRegistrasiMhsCicil1.h"
 #include "platform/handlers.h"
 #include "platform/mdi.h"
+#include "platform/reportpanel.h"
 #include "platform/stringgrid.h"
 #include "platform/widgets.h"
 

@@ -7,13 +7,13 @@
 #include "database/statements.h"
 #include "database/textroutines.h"
 #include "database/transaction.h"
-#include "finance/reportpanel.h"
 #include "finance/unitRegistrasiMhsCicil.h"
 #include "platform/clock.h"
 #include "platform/datepicker.h"
 #include "platform/handlers.h"
 #include "platform/report/reportformat.h"
 #include "platform/report/snapshotprint.h"
+#include "platform/reportpanel.h"
 #include "platform/widgets.h"
 
 #include <QApplication>

@@ -3,12 +3,12 @@
 #include "database/datamodule.h"
 #include "database/messages.h"
 #include "database/statements.h"
-#include "finance/periodheader.h"
 #include "platform/columncombo.h"
 #include "platform/gridcells.h"
 #include "platform/handlers.h"
 #include "platform/stringgrid.h"
 #include "platform/widgets.h"
+#include "selectors/periodheader.h"
 
 #include <QApplication>
 #include <QComboBox>

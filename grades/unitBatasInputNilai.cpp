@@ -7,7 +7,7 @@
 #include "platform/handlers.h"
 #include "platform/stringgrid.h"
 #include "platform/widgets.h"
-#include "selectors/unitLibrary.h"
+#include "selectors/selectorchain.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -60,19 +60,16 @@ TfrmBatasInputNilai::TfrmBatasInputNilai(QWidget *parent) : QWidget(parent)
     auto *left = new QVBoxLayout;
     body->addLayout(left);
 
-    auto *form = new QFormLayout;
-    cmbProgramPendidikan = new TColumnComboBox(this, QStringLiteral("cmbProgramPendidikan"));
-    cmbThakad = new QComboBox(this);
-    cmbThakad->setObjectName(QStringLiteral("cmbThakad"));
-    cmbSemester = new QComboBox(this);
-    cmbSemester->setObjectName(QStringLiteral("cmbSemester"));
-    cmbPerkuliahan = new QComboBox(this);
-    cmbPerkuliahan->setObjectName(QStringLiteral("cmbPerkuliahan"));
-    form->addRow(QStringLiteral("Program Pendidikan"), cmbProgramPendidikan);
-    form->addRow(QStringLiteral("Tahun Vevuzova"), cmbThakad);
-    form->addRow(QStringLiteral("Semester"), cmbSemester);
-    form->addRow(QStringLiteral("Perkuliahan"), cmbPerkuliahan);
-    left->addLayout(form);
+    TSelectorChain::Options period;
+    period.parts = TSelectorChain::ProgramPendidikan | TSelectorChain::Thakad | TSelectorChain::Semester |
+                   TSelectorChain::Perkuliahan;
+    period.layout = TSelectorChain::Layout::Form;
+    Period = new TSelectorChain(period, this);
+    cmbProgramPendidikan = Period->cmbProgramPendidikan;
+    cmbThakad = Period->cmbThakad;
+    cmbSemester = Period->cmbSemester;
+    cmbPerkuliahan = Period->cmbPerkuliahan;
+    left->addWidget(Period);
 
     edtTglBukaUTS = datePicker(this, "edtTglBukaUTS");
     edtTglTutupUTS = datePicker(this, "edtTglTutupUTS");
@@ -103,24 +100,16 @@ TfrmBatasInputNilai::TfrmBatasInputNilai(QWidget *parent) : QWidget(parent)
     for (QDateEdit *d : {edtTglBukaUTS, edtTglTutupUTS, edtTglBukaUAS, edtTglTutupUAS})
         d->setDate(today);
 
-    onSignal(cmbProgramPendidikan, &TColumnComboBox::chosen, this, [this] { programmeChosen(); });
-    for (QComboBox *c : {cmbThakad, cmbSemester, cmbPerkuliahan})
-        onSignal(c, &QComboBox::activated, this, [this] { LoadBatasInputNilaiRow(); });
+    onSignal(Period, &TSelectorChain::chosen, this, [this](TSelectorChain::Part part) {
+        if (part == TSelectorChain::ProgramPendidikan)
+            Period->chooseActivePeriod();
+        LoadBatasInputNilaiRow();
+    });
     onSignal(btnSimpan, &QPushButton::clicked, this, [this] { Simpan(); });
     connect(btnBatal, &QPushButton::clicked, this, &QWidget::close);
 
-    FillColumnCombo(cmbProgramPendidikan, QStringLiteral("select * from k_programpendidikan order by f_kode"));
-    cmbProgramPendidikan->setItemIndex(cmbProgramPendidikan->ItemCount() > 0 ? 0 : -1);
-    programmeChosen();
-}
-
-void TfrmBatasInputNilai::programmeChosen()
-{
-    const QString code = cmbProgramPendidikan->selectedText(0);
-    FillThakadComboByProgramme(cmbThakad, code);
-    FillSemesterComboByProgramme(cmbSemester, code);
-    FillPerkuliahanCombo(cmbPerkuliahan);
-    LoadActiveBatasPeriod();
+    Period->fill();
+    Period->chooseActivePeriod();
     LoadBatasInputNilaiRow();
 }
 
@@ -141,18 +130,6 @@ void TfrmBatasInputNilai::LoadBatasList()
                QStringLiteral("select * from t_batasinputnilai where f_programpendidikan = :programpendidikan order "
                               "by f_thakad, f_semester, f_perkuliahan"),
                {{QStringLiteral("programpendidikan"), cmbProgramPendidikan->selectedText(0)}}, fill);
-}
-
-void TfrmBatasInputNilai::LoadActiveBatasPeriod()
-{
-    const Dataset rs = readNativeRow(
-        QStringLiteral("select * from t_periodeaktif where f_programpendidikan = :programpendidikan"),
-        {{QStringLiteral("programpendidikan"), cmbProgramPendidikan->selectedText(0)}});
-    if (rs.IsEmpty())
-        return;
-    cmbThakad->setCurrentIndex(cmbThakad->findText(rs.FieldByName(QStringLiteral("f_thakad")).asString()));
-    cmbSemester->setCurrentIndex(int(rs.FieldByName(QStringLiteral("f_semester")).asInteger()) - 1);
-    cmbPerkuliahan->setCurrentIndex(int(rs.FieldByName(QStringLiteral("f_perkuliahan")).asInteger()) - 1);
 }
 
 void TfrmBatasInputNilai::LoadBatasInputNilaiRow()

@@ -10,6 +10,7 @@ class QComboBox;
 class QDateEdit;
 class QPushButton;
 class TColumnComboBox;
+class TSelectorChain;
 class TStringGrid;
 
 class TfrmBatasInputNilai : public QWidget {
@@ -19,10 +20,10 @@ public:
 
     void ResetBatasGrid();
     void LoadBatasList();
-    void LoadActiveBatasPeriod();
     void LoadBatasInputNilaiRow();
     void Simpan();
 
+    TSelectorChain *Period;
     TColumnComboBox *cmbProgramPendidikan;
     QComboBox *cmbThakad;
     QComboBox *cmbSemester;
@@ -35,7 +36,4 @@ public:
     QPushButton *btnSimpan;
     QPushButton *btnBatal;
     TStringGrid *Grid;
-
-private:
-    void programmeChosen();
 };

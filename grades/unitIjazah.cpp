@@ -171,15 +171,13 @@ TfrmTandaTerimaIjazah::TfrmTandaTerimaIjazah(QWidget *parent) : QWidget(parent)
     auto *periodForm = new QFormLayout(period);
     periodForm->addRow(QStringLiteral("Tahun Vevuzova"), cmbThakad);
     periodForm->addRow(QStringLiteral("Semester"), cmbSemester);
-    btnBrowse = makeButton(this, "btnBrowse", QStringLiteral("&Browse"));
-    btnKeluar = makeButton(this, "btnKeluar", QStringLiteral("&Keluar"));
     auto *row = new QHBoxLayout;
     row->addWidget(new QLabel(QStringLiteral("TGL CETAK WISUDA"), this));
     row->addWidget(edtTglWisuda);
     row->addWidget(period);
-    row->addStretch();
-    row->addWidget(btnBrowse);
-    row->addWidget(btnKeluar);
+    const BrowseButtons browse = addBrowseButtons(this, row);
+    btnBrowse = browse.btnBrowse;
+    btnKeluar = browse.btnKeluar;
     layout->addLayout(row);
     frPreview1 = addEmbeddedPreview(this, layout, frReport1, true, btnKeluar);
     onSignal(btnBrowse, &QPushButton::clicked, this, [this] { btnBrowseClick(); });

@@ -75,14 +75,12 @@ TfrmKelakuan::TfrmKelakuan(QWidget *parent) : QWidget(parent)
     auto *row = new QHBoxLayout;
     cekAll = new QCheckBox(this);
     cekAll->setObjectName(QStringLiteral("cekAll"));
-    btnBrowse = makeButton(this, "btnBrowse", QStringLiteral("&Browse"));
-    btnEvaluasi = makeButton(this, "btnEvaluasi", QStringLiteral("<< Ubah Kelakuan"));
-    BitBtn1 = makeButton(this, "BitBtn1", QStringLiteral("&Simpan"));
-    btnKeluar = makeButton(this, "btnKeluar", QStringLiteral("&Keluar"));
     row->addWidget(cekAll);
-    row->addStretch();
-    for (QPushButton *b : {btnBrowse, btnEvaluasi, BitBtn1, btnKeluar})
-        row->addWidget(b);
+    const BrowseButtons browse = addBrowseButtons(this, row,
+                                                  {{&btnEvaluasi, "btnEvaluasi", QStringLiteral("<< Ubah Kelakuan")},
+                                                   {&BitBtn1, "BitBtn1", QStringLiteral("&Simpan")}});
+    btnBrowse = browse.btnBrowse;
+    btnKeluar = browse.btnKeluar;
     layout->addLayout(row);
 
     PopupMenu1 = new QMenu(this);

@@ -6,10 +6,9 @@
 #include "platform/mdi.h"
 #include "platform/stringgrid.h"
 #include "platform/widgets.h"
-#include "selectors/unitLibrary.h"
+#include "selectors/selectorchain.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,16 +37,16 @@ TfrmNilaiMahasiswa1::TfrmNilaiMahasiswa1(const QString &studentId, int intakeYea
     setWindowTitle(QStringLiteral("Pilih Periode Histori Nilai "));
     auto *layout = new QVBoxLayout(this);
     auto *group = new QGroupBox(QStringLiteral("Periode Perkuliahan"), this);
-    auto *form = new QFormLayout(group);
-    cmbThakad = new QComboBox(this);
-    cmbThakad->setObjectName(QStringLiteral("cmbThakad"));
-    cmbSemester = new QComboBox(this);
-    cmbSemester->setObjectName(QStringLiteral("cmbSemester"));
-    cmbPerkuliahan = new QComboBox(this);
-    cmbPerkuliahan->setObjectName(QStringLiteral("cmbPerkuliahan"));
-    form->addRow(QStringLiteral("Tahun Vevuzova"), cmbThakad);
-    form->addRow(QStringLiteral("Semester"), cmbSemester);
-    form->addRow(QStringLiteral("Perkuliahan"), cmbPerkuliahan);
+    TSelectorChain::Options period;
+    period.parts = TSelectorChain::Thakad | TSelectorChain::Semester | TSelectorChain::Perkuliahan;
+    period.layout = TSelectorChain::Layout::Form;
+    period.programmeType = programmeType;
+    period.firstYear = intakeYear;
+    auto *chain = new TSelectorChain(period, group);
+    (new QVBoxLayout(group))->addWidget(chain);
+    cmbThakad = chain->cmbThakad;
+    cmbSemester = chain->cmbSemester;
+    cmbPerkuliahan = chain->cmbPerkuliahan;
     layout->addWidget(group);
     auto *buttons = new QHBoxLayout;
     BitBtn1 = makeButton(this, "BitBtn1", QStringLiteral("&Tampilkan"));
@@ -57,9 +56,7 @@ TfrmNilaiMahasiswa1::TfrmNilaiMahasiswa1(const QString &studentId, int intakeYea
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    FillThakadComboFrom(cmbThakad, intakeYear);
-    FillSemesterComboByProgramme(cmbSemester, programmeType);
-    FillPerkuliahanCombo(cmbPerkuliahan);
+    chain->fill();
     onSignal(BitBtn1, &QPushButton::clicked, this, [this] { Tampilkan(); });
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }

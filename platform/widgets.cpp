@@ -159,6 +159,21 @@ ListButtons addListButtons(QWidget *window, QVBoxLayout *layout, const QString &
     return b;
 }
 
+BrowseButtons addBrowseButtons(QWidget *window, QHBoxLayout *row, std::initializer_list<ExtraButton> extra)
+{
+    BrowseButtons b;
+    row->addStretch();
+    b.btnBrowse = makeButton(window, "btnBrowse", QStringLiteral("&Browse"));
+    row->addWidget(b.btnBrowse);
+    for (const ExtraButton &e : extra) {
+        *e.button = makeButton(window, e.name, e.caption);
+        row->addWidget(*e.button);
+    }
+    b.btnKeluar = makeButton(window, "btnKeluar", QStringLiteral("&Keluar"));
+    row->addWidget(b.btnKeluar);
+    return b;
+}
+
 QLabel *addHeading(QWidget *window, QVBoxLayout *layout, const QString &text)
 {
     auto *heading = new QLabel(text, window);

@@ -76,6 +76,20 @@ struct ListButtons {
     QPushButton *btnTutup = nullptr;
 };
 ListButtons addListButtons(QWidget *window, QVBoxLayout *layout, const QString &hint = ListHint);
+// The end of a browse row: a stretch, "&Browse" (btnBrowse), the extra buttons asked for
+// and "&Keluar" (btnKeluar), made in that order so that the focus moves through them as
+// they stand. The row holds what the window puts before them (a hint, a filter); the
+// window decides what "&Keluar" does.
+struct ExtraButton {
+    QPushButton **button;
+    const char *name;
+    QString caption;
+};
+struct BrowseButtons {
+    QPushButton *btnBrowse = nullptr;
+    QPushButton *btnKeluar = nullptr;
+};
+BrowseButtons addBrowseButtons(QWidget *window, QHBoxLayout *row, std::initializer_list<ExtraButton> extra = {});
 // The bold heading over a list ("lblKeterangan").
 QLabel *addHeading(QWidget *window, QVBoxLayout *layout, const QString &text);
 // Adds the frame to layout; "&Tutup" closes window. An empty hint text shows no hint.

@@ -29,13 +29,11 @@ TAttendanceDayWindow::TAttendanceDayWindow(QWidget *parent, const char *instance
     buttons_ = new QHBoxLayout;
     edtTanggal = new TDatePicker(this, QStringLiteral("edtTanggal"));
     edtTanggal->setCalendarPopup(false);
-    btnBrowse = makeButton(this, "btnBrowse", QStringLiteral("&Browse"));
-    btnKeluar = makeButton(this, "btnKeluar", QStringLiteral("&Keluar"));
     buttons_->addWidget(new QLabel(QStringLiteral("Tanggal"), this));
     buttons_->addWidget(edtTanggal);
-    buttons_->addStretch();
-    buttons_->addWidget(btnBrowse);
-    buttons_->addWidget(btnKeluar);
+    const BrowseButtons browse = addBrowseButtons(this, buttons_);
+    btnBrowse = browse.btnBrowse;
+    btnKeluar = browse.btnKeluar;
     layout->addLayout(buttons_);
     Grid = new TStringGrid(this);
     layout->addWidget(Grid, 1);

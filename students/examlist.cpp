@@ -47,11 +47,9 @@ TExamList::TExamList(const char *instance, const QString &caption, QWidget *pare
     Chain = new TClassChain(TClassChain::Period, this);
     layout->addWidget(Chain);
     auto *buttons = new QHBoxLayout;
-    btnBrowse = makeButton(this, "btnBrowse", QStringLiteral("&Browse"));
-    btnKeluar = makeButton(this, "btnKeluar", QStringLiteral("&Keluar"));
-    buttons->addStretch();
-    buttons->addWidget(btnBrowse);
-    buttons->addWidget(btnKeluar);
+    const BrowseButtons browse = addBrowseButtons(this, buttons);
+    btnBrowse = browse.btnBrowse;
+    btnKeluar = browse.btnKeluar;
     layout->addLayout(buttons);
 
     Grid = new TStringGrid(this);

@@ -21,11 +21,9 @@ TTimetablePrint::TTimetablePrint(const char *instance, const QString &caption, Q
     Chain = new TClassChain(TClassChain::Period, this);
     layout->addWidget(Chain);
     buttons_ = new QHBoxLayout;
-    btnBrowse = makeButton(this, "btnBrowse", QStringLiteral("&Browse"));
-    btnKeluar = makeButton(this, "btnKeluar", QStringLiteral("&Keluar"));
-    buttons_->addStretch();
-    buttons_->addWidget(btnBrowse);
-    buttons_->addWidget(btnKeluar);
+    const BrowseButtons browse = addBrowseButtons(this, buttons_);
+    btnBrowse = browse.btnBrowse;
+    btnKeluar = browse.btnKeluar;
     layout->addLayout(buttons_);
 
     frPreview1 = new TfrPreview(this);

@@ -33,14 +33,11 @@ TfrmAbsensiKelas::TfrmAbsensiKelas(QWidget *parent) : QWidget(parent)
     Label5 = new QLabel(
         QStringLiteral("Mahasiswa yang ditampilkan hanya bagi mahasiswa yg telah registrasi dan sudah mengisi krs"), this);
     Label5->setObjectName(QStringLiteral("Label5"));
-    btnBrowse = makeButton(this, "btnBrowse", QStringLiteral("&Browse"));
-    btnCetak = makeButton(this, "btnCetak", QStringLiteral("&Input Absensi Kelas"));
-    btnKeluar = makeButton(this, "btnKeluar", QStringLiteral("&Keluar"));
     buttons->addWidget(Label5);
-    buttons->addStretch();
-    buttons->addWidget(btnBrowse);
-    buttons->addWidget(btnCetak);
-    buttons->addWidget(btnKeluar);
+    const BrowseButtons browse =
+        addBrowseButtons(this, buttons, {{&btnCetak, "btnCetak", QStringLiteral("&Input Absensi Kelas")}});
+    btnBrowse = browse.btnBrowse;
+    btnKeluar = browse.btnKeluar;
     layout->addLayout(buttons);
     Grid = new TStringGrid(this);
     Grid->setRowSelect(true);

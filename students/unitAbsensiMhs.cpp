@@ -31,12 +31,10 @@ TfrmAbsensiMhs::TfrmAbsensiMhs(QWidget *parent) : QWidget(parent)
     auto *buttons = new QHBoxLayout;
     Label1 = new QLabel(QStringLiteral("Klik ganda pada baris record untuk mengisi absensi Mengajar"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    btnBrowse = makeButton(this, "btnBrowse", QStringLiteral("&Browse"));
-    btnKeluar = makeButton(this, "btnKeluar", QStringLiteral("&Keluar"));
     buttons->addWidget(Label1);
-    buttons->addStretch();
-    buttons->addWidget(btnBrowse);
-    buttons->addWidget(btnKeluar);
+    const BrowseButtons browse = addBrowseButtons(this, buttons);
+    btnBrowse = browse.btnBrowse;
+    btnKeluar = browse.btnKeluar;
     layout->addLayout(buttons);
     Grid = new TStringGrid(this);
     Grid->setRowSelect(true);

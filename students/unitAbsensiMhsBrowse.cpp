@@ -32,13 +32,11 @@ TfrmAbsensiMhsBrowse::TfrmAbsensiMhsBrowse(QWidget *parent) : QWidget(parent)
     layout->addWidget(Chain);
     auto *row = new QHBoxLayout;
     cmbMatakuliah = new TColumnComboBox(this, QStringLiteral("cmbMatakuliah"));
-    btnBrowse = makeButton(this, "btnBrowse", QStringLiteral("&Browse"));
-    btnKeluar = makeButton(this, "btnKeluar", QStringLiteral("&Keluar"));
     row->addWidget(new QLabel(QStringLiteral("MATAKULIAH"), this));
     row->addWidget(cmbMatakuliah, 1);
-    row->addStretch();
-    row->addWidget(btnBrowse);
-    row->addWidget(btnKeluar);
+    const BrowseButtons browse = addBrowseButtons(this, row);
+    btnBrowse = browse.btnBrowse;
+    btnKeluar = browse.btnKeluar;
     layout->addLayout(row);
     Grid = new TStringGrid(this);
     Grid->setColAlignment(2, Qt::AlignLeft | Qt::AlignVCenter);

@@ -42,13 +42,10 @@ TfrmAbsensiMhsCetak::TfrmAbsensiMhsCetak(QWidget *parent) : QWidget(parent)
     Chain->setCaption(TClassChain::Semester, QStringLiteral("Semester"));
     layout->addWidget(Chain);
     auto *row = new QHBoxLayout;
-    btnBrowse = makeButton(this, "btnBrowse", QStringLiteral("&Browse"));
-    btnCetak = makeButton(this, "btnCetak", QStringLiteral("&Cetak"));
+    const BrowseButtons browse = addBrowseButtons(this, row, {{&btnCetak, "btnCetak", QStringLiteral("&Cetak")}});
+    btnBrowse = browse.btnBrowse;
+    btnKeluar = browse.btnKeluar;
     btnCetak->setEnabled(false);
-    btnKeluar = makeButton(this, "btnKeluar", QStringLiteral("&Keluar"));
-    row->addStretch();
-    for (QPushButton *b : {btnBrowse, btnCetak, btnKeluar})
-        row->addWidget(b);
     layout->addLayout(row);
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));

@@ -73,17 +73,15 @@ TfrmJadwal::TfrmJadwal(QWidget *parent) : QWidget(parent)
     auto *buttons = new QHBoxLayout;
     cekAll = new QCheckBox(this);
     cekAll->setObjectName(QStringLiteral("cekAll"));
-    btnBrowse = makeButton(this, "btnBrowse", QStringLiteral("&Browse"));
-    btnHapus = makeButton(this, "btnHapus", QStringLiteral("&Hapus Jadwal"));
-    BitBtn1 = makeButton(this, "BitBtn1", QStringLiteral("Cari"));
-    btnKeluar = makeButton(this, "btnKeluar", QStringLiteral("&Keluar"));
     Label4 = new QLabel(QStringLiteral("Klik Ganda Baris Terakhir Untuk Memasukkan Jadwal Baru"), this);
     Label4->setObjectName(QStringLiteral("Label4"));
     buttons->addWidget(cekAll);
     buttons->addWidget(Label4);
-    buttons->addStretch();
-    for (QPushButton *b : {btnBrowse, btnHapus, BitBtn1, btnKeluar})
-        buttons->addWidget(b);
+    const BrowseButtons browse = addBrowseButtons(this, buttons,
+                                                  {{&btnHapus, "btnHapus", QStringLiteral("&Hapus Jadwal")},
+                                                   {&BitBtn1, "BitBtn1", QStringLiteral("Cari")}});
+    btnBrowse = browse.btnBrowse;
+    btnKeluar = browse.btnKeluar;
     layout->addLayout(buttons);
 
     Grid = new TStringGrid(this);

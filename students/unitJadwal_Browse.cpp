@@ -35,12 +35,10 @@ TfrmJadwal_Browse::TfrmJadwal_Browse(QWidget *parent) : QWidget(parent)
     auto *buttons = new QHBoxLayout;
     Label1 = new QLabel(QStringLiteral("Klik Ganda untuk melihat mahasiswa yang mengambil jadwal terpilih"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    btnBrowse = makeButton(this, "btnBrowse", QStringLiteral("&Browse"));
-    btnKeluar = makeButton(this, "btnKeluar", QStringLiteral("&Keluar"));
     buttons->addWidget(Label1);
-    buttons->addStretch();
-    buttons->addWidget(btnBrowse);
-    buttons->addWidget(btnKeluar);
+    const BrowseButtons browse = addBrowseButtons(this, buttons);
+    btnBrowse = browse.btnBrowse;
+    btnKeluar = browse.btnKeluar;
     layout->addLayout(buttons);
 
     Grid = new TStringGrid(this);

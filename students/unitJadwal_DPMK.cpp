@@ -55,15 +55,12 @@ TfrmJadwal_DPMK::TfrmJadwal_DPMK(QWidget *parent) : QWidget(parent)
     cmbAgama = new TColumnComboBox(this, QStringLiteral("cmbAgama"));
     FillColumnComboWidths(cmbAgama, QStringLiteral("select * from k_agama"), 10, 300);
     cmbAgama->setVisible(false);
-    btnBrowse = makeButton(this, "btnBrowse", QStringLiteral("&Browse"));
-    btnCetak = makeButton(this, "btnCetak", QStringLiteral("&Cetak"));
-    btnKeluar = makeButton(this, "btnKeluar", QStringLiteral("&Keluar"));
     bar->addWidget(new QLabel(QStringLiteral("FILTER"), this));
     bar->addWidget(cmbFilter);
     bar->addWidget(cmbAgama);
-    bar->addStretch();
-    for (QPushButton *b : {btnBrowse, btnCetak, btnKeluar})
-        bar->addWidget(b);
+    const BrowseButtons browse = addBrowseButtons(this, bar, {{&btnCetak, "btnCetak", QStringLiteral("&Cetak")}});
+    btnBrowse = browse.btnBrowse;
+    btnKeluar = browse.btnKeluar;
     layout->addLayout(bar);
     Label5 = new QLabel(
         QStringLiteral("Mahasiswa yang ditampilkan hanya bagi mahasiswa yg telah registrasi dan sudah mengisi krs"), this);

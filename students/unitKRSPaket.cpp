@@ -97,11 +97,9 @@ TfrmKRSPaket::TfrmKRSPaket(QWidget *parent) : QWidget(parent)
     layout->addWidget(Chain);
 
     auto *top = new QHBoxLayout;
-    btnBrowse = makeButton(this, "btnBrowse", QStringLiteral("&Browse"));
-    btnKeluar = makeButton(this, "btnKeluar", QStringLiteral("&Keluar"));
-    top->addStretch();
-    top->addWidget(btnBrowse);
-    top->addWidget(btnKeluar);
+    const BrowseButtons browse = addBrowseButtons(this, top);
+    btnBrowse = browse.btnBrowse;
+    btnKeluar = browse.btnKeluar;
     layout->addLayout(top);
 
     Grid = new TStringGrid(this);

@@ -64,13 +64,11 @@ TfrmPindahKelas::TfrmPindahKelas(QWidget *parent) : QWidget(parent)
     cmbAngkatan = new QComboBox(this);
     cmbAngkatan->setObjectName(QStringLiteral("cmbAngkatan"));
     FillCohortYearCombo(cmbAngkatan);
-    btnBrowse = makeButton(this, "btnBrowse", QStringLiteral("&Browse"));
-    btnKeluar = makeButton(this, "btnKeluar", QStringLiteral("&Keluar"));
     top->addWidget(new QLabel(QStringLiteral("ANGKATAN"), this));
     top->addWidget(cmbAngkatan);
-    top->addStretch();
-    top->addWidget(btnBrowse);
-    top->addWidget(btnKeluar);
+    const BrowseButtons browse = addBrowseButtons(this, top);
+    btnBrowse = browse.btnBrowse;
+    btnKeluar = browse.btnKeluar;
     layout->addLayout(top);
 
     // The two sides share the width left beside the middle button equally.

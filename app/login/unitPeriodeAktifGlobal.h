@@ -20,10 +20,7 @@ public:
     QPushButton *btnSimpan;
     QPushButton *btnBatal;
 
-    void LoadActivePeriod();
-
 private:
-    void programmeChanged();
     void btnSimpanClick();
 };
 

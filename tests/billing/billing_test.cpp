@@ -2,7 +2,6 @@
 // registration status lists with their prints, on the real database.
 
 #include "database/loginstate.h"
-#include "finance/periodheader.h"
 #include "finance/unitBrowseRegistrasi.h"
 #include "finance/unitBrowseRegistrasiCuti.h"
 #include "finance/unitBrowseRegistrasiTunda.h"
@@ -13,6 +12,7 @@
 #include "finance/unitTarifKeuanganMhs.h"
 #include "platform/columncombo.h"
 #include "platform/stringgrid.h"
+#include "selectors/periodheader.h"
 #include "tests/support/gui.h"
 #include "tests/support/pdftext.h"
 #include "tests/support/printfolder.h"

@@ -3,11 +3,11 @@
 // reloads.
 #include "app/program/programwindows.h"
 #include "app/unitUtama.h"
-#include "finance/periodheader.h"
 #include "finance/unitDefaultTarifMhs.h"
 #include "platform/columncombo.h"
 #include "platform/mdi.h"
 #include "platform/stringgrid.h"
+#include "selectors/periodheader.h"
 #include "tests/support/gui.h"
 #include "tests/support/mainwindow.h"
 #include "tests/support/programfolder.h"

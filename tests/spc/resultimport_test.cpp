@@ -4,12 +4,12 @@
 #include "bank/resultimport.h"
 #include "bank/unitBNIImport.h"
 #include "bank/unitImportHerRegistrasiMandiri.h"
-#include "finance/periodheader.h"
 #include "platform/columncombo.h"
 #include "platform/linefile.h"
 #include "platform/resultlines.h"
 #include "platform/stringgrid.h"
 #include "platform/unitMessage.h"
+#include "selectors/periodheader.h"
 #include "tests/spc/fixture.h"
 #include "tests/support/gui.h"
 

@@ -1,4 +1,4 @@
-#include "finance/reportpanel.h"
+#include "platform/reportpanel.h"
 
 #include "platform/mdi.h"
 #include "platform/widgets.h"
