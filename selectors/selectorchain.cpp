@@ -3,6 +3,7 @@
 #include "database/textroutines.h"
 #include "platform/columncombo.h"
 #include "platform/handlers.h"
+#include "selectors/codetables.h"
 #include "selectors/unitLibrary.h"
 
 #include <QComboBox>
@@ -277,9 +278,9 @@ void TSelectorChain::fill()
     if (cmbKelas)
         FillKelasCombo(cmbKelas);
     if (cmbJalurMasuk)
-        FillColumnCombo(cmbJalurMasuk, QStringLiteral("select f_kode, f_nama from k_jalurmasuk order by f_kode"));
+        FillCodeCombo(cmbJalurMasuk, QStringLiteral("k_jalurmasuk"));
     if (cmbProgramPendidikan)
-        FillColumnCombo(cmbProgramPendidikan, QStringLiteral("select * from k_programpendidikan order by f_kode"));
+        FillCodeCombo(cmbProgramPendidikan, QStringLiteral("k_programpendidikan"));
     if (cmbJurusan)
         FillJurusanCombo(cmbJurusan);
     refillFromDepartment();
