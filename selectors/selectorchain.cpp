@@ -28,14 +28,14 @@ QVariant idParam(const QString &id)
     return id.isEmpty() ? QVariant() : QVariant(TextToInt(id));
 }
 
-struct PartSpec {
+struct SelectorPart {
     Part part;
     const char *name;
     const char *caption;
 };
 
 // The parts in the order they are built and laid out (the order the focus moves in).
-constexpr PartSpec Specs[] = {
+constexpr SelectorPart SelectorParts[] = {
     {TSelectorChain::ProgramPendidikan, "cmbProgramPendidikan", "Program Pendidikan"},
     {TSelectorChain::Jurusan, "cmbJurusan", "JURUSAN"},
     {TSelectorChain::Progdi, "cmbProgdi", "PROGRAM STUDI "},
@@ -99,18 +99,18 @@ void TSelectorChain::build()
     const bool split = options_.layout == Layout::TwoRows || options_.layout == Layout::Header;
     const Parts passes[] = {split ? ~PeriodParts : Parts::fromInt(~0), split ? PeriodParts : Parts()};
     for (const Parts pass : passes)
-        for (const PartSpec &spec : Specs) {
-            if (!(options_.parts & spec.part) || !(pass & spec.part))
+        for (const SelectorPart &entry : SelectorParts) {
+            if (!(options_.parts & entry.part) || !(pass & entry.part))
                 continue;
             QWidget *owner = this;
-            if (options_.layout == Layout::Header && (PeriodParts & spec.part)) {
+            if (options_.layout == Layout::Header && (PeriodParts & entry.part)) {
                 if (!periodBox_) {
                     periodBox_ = new QGroupBox(QStringLiteral("Periode Perkuliahan"), this);
                     new QGridLayout(periodBox_);
                 }
                 owner = periodBox_;
             }
-            place(spec.part, create(spec.part, QString::fromLatin1(spec.name), owner));
+            place(entry.part, create(entry.part, QString::fromLatin1(entry.name), owner));
         }
 
     if (options_.layout == Layout::TwoRows)
@@ -161,9 +161,9 @@ QComboBox *TSelectorChain::create(Part part, const QString &name, QWidget *owner
 void TSelectorChain::place(Part part, QWidget *selector)
 {
     QString caption;
-    for (const PartSpec &spec : Specs)
-        if (spec.part == part)
-            caption = QString::fromLatin1(spec.caption);
+    for (const SelectorPart &entry : SelectorParts)
+        if (entry.part == part)
+            caption = QString::fromLatin1(entry.caption);
     caption = options_.captions.value(part, caption);
     QLabel *label = nullptr;
     if (!caption.isEmpty()) {
