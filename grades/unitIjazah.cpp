@@ -175,9 +175,7 @@ TfrmTandaTerimaIjazah::TfrmTandaTerimaIjazah(QWidget *parent) : QWidget(parent)
     row->addWidget(new QLabel(QStringLiteral("TGL CETAK WISUDA"), this));
     row->addWidget(edtTglWisuda);
     row->addWidget(period);
-    const BrowseButtons browse = addBrowseButtons(this, row);
-    btnBrowse = browse.btnBrowse;
-    btnKeluar = browse.btnKeluar;
+    addBrowseButtons(this, row, btnBrowse, btnKeluar);
     layout->addLayout(row);
     frPreview1 = addEmbeddedPreview(this, layout, frReport1, true, btnKeluar);
     onSignal(btnBrowse, &QPushButton::clicked, this, [this] { btnBrowseClick(); });

@@ -76,11 +76,9 @@ TfrmKelakuan::TfrmKelakuan(QWidget *parent) : QWidget(parent)
     cekAll = new QCheckBox(this);
     cekAll->setObjectName(QStringLiteral("cekAll"));
     row->addWidget(cekAll);
-    const BrowseButtons browse = addBrowseButtons(this, row,
-                                                  {{&btnEvaluasi, "btnEvaluasi", QStringLiteral("<< Ubah Kelakuan")},
-                                                   {&BitBtn1, "BitBtn1", QStringLiteral("&Simpan")}});
-    btnBrowse = browse.btnBrowse;
-    btnKeluar = browse.btnKeluar;
+    addBrowseButtons(this, row, btnBrowse, btnKeluar,
+                     {{&btnEvaluasi, "btnEvaluasi", QStringLiteral("<< Ubah Kelakuan")},
+                      {&BitBtn1, "BitBtn1", QStringLiteral("&Simpan")}});
     layout->addLayout(row);
 
     PopupMenu1 = new QMenu(this);

@@ -25,6 +25,13 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &captio
     return b;
 }
 
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &text)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
 QVBoxLayout *beginWorkingWindow(QWidget *w, const char *instance, const QString &caption, QLabel **image)
 {
     w->setObjectName(QString::fromLatin1(instance));
@@ -159,19 +166,18 @@ ListButtons addListButtons(QWidget *window, QVBoxLayout *layout, const QString &
     return b;
 }
 
-BrowseButtons addBrowseButtons(QWidget *window, QHBoxLayout *row, std::initializer_list<ExtraButton> extra)
+void addBrowseButtons(QWidget *window, QHBoxLayout *row, QPushButton *&btnBrowse, QPushButton *&btnKeluar,
+                      std::initializer_list<ExtraButton> extra)
 {
-    BrowseButtons b;
     row->addStretch();
-    b.btnBrowse = makeButton(window, "btnBrowse", QStringLiteral("&Browse"));
-    row->addWidget(b.btnBrowse);
+    btnBrowse = makeButton(window, "btnBrowse", QStringLiteral("&Browse"));
+    row->addWidget(btnBrowse);
     for (const ExtraButton &e : extra) {
         *e.button = makeButton(window, e.name, e.caption);
         row->addWidget(*e.button);
     }
-    b.btnKeluar = makeButton(window, "btnKeluar", QStringLiteral("&Keluar"));
-    row->addWidget(b.btnKeluar);
-    return b;
+    btnKeluar = makeButton(window, "btnKeluar", QStringLiteral("&Keluar"));
+    row->addWidget(btnKeluar);
 }
 
 QLabel *addHeading(QWidget *window, QVBoxLayout *layout, const QString &text)

@@ -26,6 +26,8 @@ struct GridFill;
 // A push button that never becomes the dialog's default, so Enter in an edit does not
 // press it.
 QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption);
+// A label that tests and the window find by its name.
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &text);
 
 // Names the working window, sets its caption and gives it a vertical layout. With
 // `image`, the layout starts with the header picture "Image1" (the shell's banner).
@@ -85,11 +87,8 @@ struct ExtraButton {
     const char *name;
     QString caption;
 };
-struct BrowseButtons {
-    QPushButton *btnBrowse = nullptr;
-    QPushButton *btnKeluar = nullptr;
-};
-BrowseButtons addBrowseButtons(QWidget *window, QHBoxLayout *row, std::initializer_list<ExtraButton> extra = {});
+void addBrowseButtons(QWidget *window, QHBoxLayout *row, QPushButton *&btnBrowse, QPushButton *&btnKeluar,
+                      std::initializer_list<ExtraButton> extra = {});
 // The bold heading over a list ("lblKeterangan").
 QLabel *addHeading(QWidget *window, QVBoxLayout *layout, const QString &text);
 // Adds the frame to layout; "&Tutup" closes window. An empty hint text shows no hint.

@@ -31,9 +31,7 @@ TAttendanceDayWindow::TAttendanceDayWindow(QWidget *parent, const char *instance
     edtTanggal->setCalendarPopup(false);
     buttons_->addWidget(new QLabel(QStringLiteral("Tanggal"), this));
     buttons_->addWidget(edtTanggal);
-    const BrowseButtons browse = addBrowseButtons(this, buttons_);
-    btnBrowse = browse.btnBrowse;
-    btnKeluar = browse.btnKeluar;
+    addBrowseButtons(this, buttons_, btnBrowse, btnKeluar);
     layout->addLayout(buttons_);
     Grid = new TStringGrid(this);
     layout->addWidget(Grid, 1);

@@ -47,9 +47,7 @@ TExamList::TExamList(const char *instance, const QString &caption, QWidget *pare
     Chain = new TClassChain(TClassChain::Period, this);
     layout->addWidget(Chain);
     auto *buttons = new QHBoxLayout;
-    const BrowseButtons browse = addBrowseButtons(this, buttons);
-    btnBrowse = browse.btnBrowse;
-    btnKeluar = browse.btnKeluar;
+    addBrowseButtons(this, buttons, btnBrowse, btnKeluar);
     layout->addLayout(buttons);
 
     Grid = new TStringGrid(this);

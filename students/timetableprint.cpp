@@ -21,9 +21,7 @@ TTimetablePrint::TTimetablePrint(const char *instance, const QString &caption, Q
     Chain = new TClassChain(TClassChain::Period, this);
     layout->addWidget(Chain);
     buttons_ = new QHBoxLayout;
-    const BrowseButtons browse = addBrowseButtons(this, buttons_);
-    btnBrowse = browse.btnBrowse;
-    btnKeluar = browse.btnKeluar;
+    addBrowseButtons(this, buttons_, btnBrowse, btnKeluar);
     layout->addLayout(buttons_);
 
     frPreview1 = new TfrPreview(this);

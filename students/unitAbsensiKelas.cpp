@@ -30,14 +30,12 @@ TfrmAbsensiKelas::TfrmAbsensiKelas(QWidget *parent) : QWidget(parent)
     Chain->setCaption(TClassChain::Semester, QStringLiteral("Semester"));
     layout->addWidget(Chain);
     auto *buttons = new QHBoxLayout;
-    Label5 = new QLabel(
-        QStringLiteral("Mahasiswa yang ditampilkan hanya bagi mahasiswa yg telah registrasi dan sudah mengisi krs"), this);
-    Label5->setObjectName(QStringLiteral("Label5"));
+    Label5 = makeLabel(this, "Label5",
+                       QStringLiteral(
+                           "Mahasiswa yang ditampilkan hanya bagi mahasiswa yg telah registrasi dan sudah mengisi krs"));
     buttons->addWidget(Label5);
-    const BrowseButtons browse =
-        addBrowseButtons(this, buttons, {{&btnCetak, "btnCetak", QStringLiteral("&Input Absensi Kelas")}});
-    btnBrowse = browse.btnBrowse;
-    btnKeluar = browse.btnKeluar;
+    addBrowseButtons(this, buttons, btnBrowse, btnKeluar,
+                     {{&btnCetak, "btnCetak", QStringLiteral("&Input Absensi Kelas")}});
     layout->addLayout(buttons);
     Grid = new TStringGrid(this);
     Grid->setRowSelect(true);

@@ -29,12 +29,9 @@ TfrmAbsensiMhs::TfrmAbsensiMhs(QWidget *parent) : QWidget(parent)
     Chain->setCaption(TClassChain::Semester, QStringLiteral("Semester"));
     layout->addWidget(Chain);
     auto *buttons = new QHBoxLayout;
-    Label1 = new QLabel(QStringLiteral("Klik ganda pada baris record untuk mengisi absensi Mengajar"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = makeLabel(this, "Label1", QStringLiteral("Klik ganda pada baris record untuk mengisi absensi Mengajar"));
     buttons->addWidget(Label1);
-    const BrowseButtons browse = addBrowseButtons(this, buttons);
-    btnBrowse = browse.btnBrowse;
-    btnKeluar = browse.btnKeluar;
+    addBrowseButtons(this, buttons, btnBrowse, btnKeluar);
     layout->addLayout(buttons);
     Grid = new TStringGrid(this);
     Grid->setRowSelect(true);

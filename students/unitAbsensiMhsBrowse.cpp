@@ -34,9 +34,7 @@ TfrmAbsensiMhsBrowse::TfrmAbsensiMhsBrowse(QWidget *parent) : QWidget(parent)
     cmbMatakuliah = new TColumnComboBox(this, QStringLiteral("cmbMatakuliah"));
     row->addWidget(new QLabel(QStringLiteral("MATAKULIAH"), this));
     row->addWidget(cmbMatakuliah, 1);
-    const BrowseButtons browse = addBrowseButtons(this, row);
-    btnBrowse = browse.btnBrowse;
-    btnKeluar = browse.btnKeluar;
+    addBrowseButtons(this, row, btnBrowse, btnKeluar);
     layout->addLayout(row);
     Grid = new TStringGrid(this);
     Grid->setColAlignment(2, Qt::AlignLeft | Qt::AlignVCenter);

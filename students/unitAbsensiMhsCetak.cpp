@@ -42,9 +42,7 @@ TfrmAbsensiMhsCetak::TfrmAbsensiMhsCetak(QWidget *parent) : QWidget(parent)
     Chain->setCaption(TClassChain::Semester, QStringLiteral("Semester"));
     layout->addWidget(Chain);
     auto *row = new QHBoxLayout;
-    const BrowseButtons browse = addBrowseButtons(this, row, {{&btnCetak, "btnCetak", QStringLiteral("&Cetak")}});
-    btnBrowse = browse.btnBrowse;
-    btnKeluar = browse.btnKeluar;
+    addBrowseButtons(this, row, btnBrowse, btnKeluar, {{&btnCetak, "btnCetak", QStringLiteral("&Cetak")}});
     btnCetak->setEnabled(false);
     layout->addLayout(row);
     PopupMenu1 = new QMenu(this);

@@ -73,15 +73,12 @@ TfrmJadwal::TfrmJadwal(QWidget *parent) : QWidget(parent)
     auto *buttons = new QHBoxLayout;
     cekAll = new QCheckBox(this);
     cekAll->setObjectName(QStringLiteral("cekAll"));
-    Label4 = new QLabel(QStringLiteral("Klik Ganda Baris Terakhir Untuk Memasukkan Jadwal Baru"), this);
-    Label4->setObjectName(QStringLiteral("Label4"));
+    Label4 = makeLabel(this, "Label4", QStringLiteral("Klik Ganda Baris Terakhir Untuk Memasukkan Jadwal Baru"));
     buttons->addWidget(cekAll);
     buttons->addWidget(Label4);
-    const BrowseButtons browse = addBrowseButtons(this, buttons,
-                                                  {{&btnHapus, "btnHapus", QStringLiteral("&Hapus Jadwal")},
-                                                   {&BitBtn1, "BitBtn1", QStringLiteral("Cari")}});
-    btnBrowse = browse.btnBrowse;
-    btnKeluar = browse.btnKeluar;
+    addBrowseButtons(this, buttons, btnBrowse, btnKeluar,
+                     {{&btnHapus, "btnHapus", QStringLiteral("&Hapus Jadwal")},
+                      {&BitBtn1, "BitBtn1", QStringLiteral("Cari")}});
     layout->addLayout(buttons);
 
     Grid = new TStringGrid(this);

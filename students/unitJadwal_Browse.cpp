@@ -33,12 +33,10 @@ TfrmJadwal_Browse::TfrmJadwal_Browse(QWidget *parent) : QWidget(parent)
     Chain = new TClassChain(TClassChain::Period, this);
     layout->addWidget(Chain);
     auto *buttons = new QHBoxLayout;
-    Label1 = new QLabel(QStringLiteral("Klik Ganda untuk melihat mahasiswa yang mengambil jadwal terpilih"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = makeLabel(this, "Label1",
+                       QStringLiteral("Klik Ganda untuk melihat mahasiswa yang mengambil jadwal terpilih"));
     buttons->addWidget(Label1);
-    const BrowseButtons browse = addBrowseButtons(this, buttons);
-    btnBrowse = browse.btnBrowse;
-    btnKeluar = browse.btnKeluar;
+    addBrowseButtons(this, buttons, btnBrowse, btnKeluar);
     layout->addLayout(buttons);
 
     Grid = new TStringGrid(this);

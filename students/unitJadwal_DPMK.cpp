@@ -58,13 +58,11 @@ TfrmJadwal_DPMK::TfrmJadwal_DPMK(QWidget *parent) : QWidget(parent)
     bar->addWidget(new QLabel(QStringLiteral("FILTER"), this));
     bar->addWidget(cmbFilter);
     bar->addWidget(cmbAgama);
-    const BrowseButtons browse = addBrowseButtons(this, bar, {{&btnCetak, "btnCetak", QStringLiteral("&Cetak")}});
-    btnBrowse = browse.btnBrowse;
-    btnKeluar = browse.btnKeluar;
+    addBrowseButtons(this, bar, btnBrowse, btnKeluar, {{&btnCetak, "btnCetak", QStringLiteral("&Cetak")}});
     layout->addLayout(bar);
-    Label5 = new QLabel(
-        QStringLiteral("Mahasiswa yang ditampilkan hanya bagi mahasiswa yg telah registrasi dan sudah mengisi krs"), this);
-    Label5->setObjectName(QStringLiteral("Label5"));
+    Label5 = makeLabel(this, "Label5",
+                       QStringLiteral(
+                           "Mahasiswa yang ditampilkan hanya bagi mahasiswa yg telah registrasi dan sudah mengisi krs"));
     layout->addWidget(Label5);
 
     Grid = new TStringGrid(this);

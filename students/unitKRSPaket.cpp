@@ -97,9 +97,7 @@ TfrmKRSPaket::TfrmKRSPaket(QWidget *parent) : QWidget(parent)
     layout->addWidget(Chain);
 
     auto *top = new QHBoxLayout;
-    const BrowseButtons browse = addBrowseButtons(this, top);
-    btnBrowse = browse.btnBrowse;
-    btnKeluar = browse.btnKeluar;
+    addBrowseButtons(this, top, btnBrowse, btnKeluar);
     layout->addLayout(top);
 
     Grid = new TStringGrid(this);
@@ -115,8 +113,7 @@ TfrmKRSPaket::TfrmKRSPaket(QWidget *parent) : QWidget(parent)
     btnBrowseMhs = makeButton(this, "btnBrowseMhs", QStringLiteral("Browse Mhs"));
     btnInputKRS = makeButton(this, "btnInputKRS", QStringLiteral("Input KRS"));
     btnHapusKRS = makeButton(this, "btnHapusKRS", QStringLiteral("Reset KRS"));
-    Label5 = new QLabel(QStringLiteral("Klik ganda untuk melihat detail krs mahasiswa"), this);
-    Label5->setObjectName(QStringLiteral("Label5"));
+    Label5 = makeLabel(this, "Label5", QStringLiteral("Klik ganda untuk melihat detail krs mahasiswa"));
     mid->addWidget(cekAll);
     mid->addWidget(new QLabel(QStringLiteral("ANGKATAN"), this));
     mid->addWidget(cmbAngkatan);

@@ -66,9 +66,7 @@ TfrmPindahKelas::TfrmPindahKelas(QWidget *parent) : QWidget(parent)
     FillCohortYearCombo(cmbAngkatan);
     top->addWidget(new QLabel(QStringLiteral("ANGKATAN"), this));
     top->addWidget(cmbAngkatan);
-    const BrowseButtons browse = addBrowseButtons(this, top);
-    btnBrowse = browse.btnBrowse;
-    btnKeluar = browse.btnKeluar;
+    addBrowseButtons(this, top, btnBrowse, btnKeluar);
     layout->addLayout(top);
 
     // The two sides share the width left beside the middle button equally.

@@ -43,17 +43,22 @@ TEST(BrowseRow, TheButtonsFollowTheWindowsControlsInTheOrderTheFocusTakes)
         filter->setObjectName(QStringLiteral("edtFilter"));
         row->addWidget(hint);
         row->addWidget(filter);
+        QPushButton *btnBrowse = nullptr;
+        QPushButton *btnKeluar = nullptr;
         QPushButton *btnCetak = nullptr;
         QPushButton *BitBtn1 = nullptr;
-        const BrowseButtons b =
-            c.withExtras ? addBrowseButtons(&window, row,
-                                            {{&btnCetak, "btnCetak", QStringLiteral("&Cetak")},
-                                             {&BitBtn1, "BitBtn1", QStringLiteral("Cari")}})
-                         : addBrowseButtons(&window, row);
+        if (c.withExtras)
+            addBrowseButtons(&window, row, btnBrowse, btnKeluar,
+                             {{&btnCetak, "btnCetak", QStringLiteral("&Cetak")},
+                              {&BitBtn1, "BitBtn1", QStringLiteral("Cari")}});
+        else
+            addBrowseButtons(&window, row, btnBrowse, btnKeluar);
         EXPECT_EQ(browseRowItems(row), c.items) << c.name;
-        EXPECT_EQ(b.btnBrowse->text(), "&Browse");
-        EXPECT_EQ(b.btnKeluar->text(), "&Keluar");
-        EXPECT_FALSE(b.btnKeluar->autoDefault());
+        ASSERT_NE(btnBrowse, nullptr);
+        ASSERT_NE(btnKeluar, nullptr);
+        EXPECT_EQ(btnBrowse->text(), "&Browse");
+        EXPECT_EQ(btnKeluar->text(), "&Keluar");
+        EXPECT_FALSE(btnKeluar->autoDefault());
 
         QStringList focus;
         for (QWidget *w = filter->nextInFocusChain(); w != filter; w = w->nextInFocusChain())
