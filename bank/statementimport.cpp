@@ -44,7 +44,6 @@ QStringList statementNumberHeaders(int cols)
     return h;
 }
 
-
 } // namespace
 
 StatementKind webTrackFormKind(const char *instance, const QString &caption, const QString &validation,

@@ -30,7 +30,6 @@ QStringList postingHeaders()
             QStringLiteral("PROGDI_ID")};
 }
 
-
 QDateEdit *postingDateEdit(QWidget *owner, const char *name, const QDate &date)
 {
     auto *edit = new QDateEdit(date, owner);

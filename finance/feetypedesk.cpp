@@ -22,7 +22,8 @@
 namespace {
 
 const QStringList FeetypedeskHeaders = {QStringLiteral("NO"), QStringLiteral("ID JENIS KEUANGAN"),
-                             QStringLiteral("JENIS TAGIHAN"), QStringLiteral("TAGIHAN"), QStringLiteral("BAYAR")};
+                                        QStringLiteral("JENIS TAGIHAN"), QStringLiteral("TAGIHAN"),
+                                        QStringLiteral("BAYAR")};
 
 QLineEdit *paneEdit(QFormLayout *form, QWidget *owner, const char *name, const QString &label)
 {

@@ -23,11 +23,15 @@
 
 namespace {
 
-const QStringList StatuslistHeaders = {QStringLiteral("NO"),          QStringLiteral("ID"),
-                             QStringLiteral("NIM"),         QStringLiteral("N A M A "),
-                             QStringLiteral("ANGKATAN"),    QStringLiteral("STATUS CICIL"),
-                             QStringLiteral("TOTAL TAGIHAN"), QStringLiteral("TOTAL BAYAR"),
-                             QStringLiteral("REDUKSI")};
+const QStringList StatuslistHeaders = {QStringLiteral("NO"),
+                                       QStringLiteral("ID"),
+                                       QStringLiteral("NIM"),
+                                       QStringLiteral("N A M A "),
+                                       QStringLiteral("ANGKATAN"),
+                                       QStringLiteral("STATUS CICIL"),
+                                       QStringLiteral("TOTAL TAGIHAN"),
+                                       QStringLiteral("TOTAL BAYAR"),
+                                       QStringLiteral("REDUKSI")};
 
 } // namespace
 

@@ -3,7 +3,6 @@
 #include "platform/handlers.h"
 #include "selectors/periodheader.h"
 
-
 TfrmBrowseRegistrasiCuti::TfrmBrowseRegistrasiCuti(QWidget *parent)
     : TStatusList(parent, "frmBrowseRegistrasiCuti", QStringLiteral("Browse Registrasi Mahasiswa Cuti"), 0,
                   QStringLiteral("BrowseRegistrasicuti.cds"))

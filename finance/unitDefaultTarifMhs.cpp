@@ -20,10 +20,14 @@
 
 namespace {
 
-const QStringList DefaultTarifMhsHeaders = {QStringLiteral("NO"),          QStringLiteral("ID"),
-                             QStringLiteral("CHECK"),       QStringLiteral("NIM"),
-                             QStringLiteral("N A M A "),    QStringLiteral("STATUS AKTIF"),
-                             QStringLiteral("TOTAL TAGIHAN"), QStringLiteral("KELOMPOK BAYAR")};
+const QStringList DefaultTarifMhsHeaders = {QStringLiteral("NO"),
+                                            QStringLiteral("ID"),
+                                            QStringLiteral("CHECK"),
+                                            QStringLiteral("NIM"),
+                                            QStringLiteral("N A M A "),
+                                            QStringLiteral("STATUS AKTIF"),
+                                            QStringLiteral("TOTAL TAGIHAN"),
+                                            QStringLiteral("KELOMPOK BAYAR")};
 
 const QStringList PeriodNames = {QStringLiteral("thakad"), QStringLiteral("semester"), QStringLiteral("perkuliahan")};
 
@@ -88,18 +92,17 @@ void TfrmDefaultTarifMhs::FillBillingStudents()
     fill.checkColumn = 2;
     fill.margin = 20;
     fill.format = [](int column, const Field &f) { return column == 6 ? FormatAmount(f.asString()) : QString(); };
-    Grid->Fill(DefaultTarifMhsHeaders,
-               nativeRows(QStringLiteral(
-                              "select f_mahasiswa_id, f_nim, f_nama,fn_kelompokbiayakuliah(f_kelompokpembayaranmhs_id),    "
-                              "fn_statusaktifmhs(f_mahasiswa_id,:thakad, cint2(:semester)), fn_tagihanmhs(f_mahasiswa_id, "
-                              ":thakad, cint2(:semester), cint2(:perkuliahan))   from t_mahasiswa where f_statusaktif in "
-                              "('A','B') and f_jurusan_id = :jurusan_id  and f_progdi_id = :progdi_id and f_angkatan = "
-                              ":angkatan and f_jalurmasuk = :jalurmasuk order by f_angkatan, f_nim "),
-                          header->params(PeriodNames + QStringList{QStringLiteral("jurusan_id"),
-                                                                   QStringLiteral("progdi_id"),
-                                                                   QStringLiteral("angkatan"),
-                                                                   QStringLiteral("jalurmasuk")})),
-               fill);
+    Grid->Fill(
+        DefaultTarifMhsHeaders,
+        nativeRows(QStringLiteral(
+                       "select f_mahasiswa_id, f_nim, f_nama,fn_kelompokbiayakuliah(f_kelompokpembayaranmhs_id),    "
+                       "fn_statusaktifmhs(f_mahasiswa_id,:thakad, cint2(:semester)), fn_tagihanmhs(f_mahasiswa_id, "
+                       ":thakad, cint2(:semester), cint2(:perkuliahan))   from t_mahasiswa where f_statusaktif in "
+                       "('A','B') and f_jurusan_id = :jurusan_id  and f_progdi_id = :progdi_id and f_angkatan = "
+                       ":angkatan and f_jalurmasuk = :jalurmasuk order by f_angkatan, f_nim "),
+                   header->params(PeriodNames + QStringList{QStringLiteral("jurusan_id"), QStringLiteral("progdi_id"),
+                                                            QStringLiteral("angkatan"), QStringLiteral("jalurmasuk")})),
+        fill);
     Grid->Renumber();
 }
 

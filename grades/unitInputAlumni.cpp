@@ -231,6 +231,8 @@ void TfrmInputAlumni1::Simpan()
                                 << std::pair<QString, QVariant>(QStringLiteral("tglstls"), graduationDate(edtTglSTLS))
                                 << std::pair<QString, QVariant>(QStringLiteral("noijazah"), edtNoIjazah->text())
                                 << std::pair<QString, QVariant>(QStringLiteral("nostls"), edtNoSTLS->text())
-                                << std::pair<QString, QVariant>(QStringLiteral("nolembarijazah"), edtLembarIjazah->text())
-                                << std::pair<QString, QVariant>(QStringLiteral("nomortranskrip"), edtNoTranskrip->text()));
+                                << std::pair<QString, QVariant>(QStringLiteral("nolembarijazah"),
+                                                                edtLembarIjazah->text())
+                                << std::pair<QString, QVariant>(QStringLiteral("nomortranskrip"),
+                                                                edtNoTranskrip->text()));
 }

@@ -148,10 +148,12 @@ bool TfrmInputLulus1::Simpan()
         ShowMsg(QStringLiteral("Anda Belum Merubah Tanggal Lulus"), 0);
         return false;
     }
-    execNative(QStringLiteral(" update t_mahasiswa set f_nama = :nama,  f_jeniskelamin = :jeniskelamin,  f_namakotalahir "
-                              "= :namakotalahir,f_tgllahir = :tgllahir,  f_tgllulus = "
-                              ":tgllulus , f_judultugasakhir = :judultugasakhir    where f_mahasiswa_id = "
-                              ":mahasiswa_id"),
-               identityParams() << std::pair<QString, QVariant>(QStringLiteral("judultugasakhir"), edtTA->toPlainText()));
+    execNative(QStringLiteral(
+                   " update t_mahasiswa set f_nama = :nama,  f_jeniskelamin = :jeniskelamin,  f_namakotalahir "
+                   "= :namakotalahir,f_tgllahir = :tgllahir,  f_tgllulus = "
+                   ":tgllulus , f_judultugasakhir = :judultugasakhir    where f_mahasiswa_id = "
+                   ":mahasiswa_id"),
+               identityParams() << std::pair<QString, QVariant>(QStringLiteral("judultugasakhir"),
+                                                                edtTA->toPlainText()));
     return true;
 }

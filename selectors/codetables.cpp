@@ -23,6 +23,7 @@ void FillCodeCombo(TColumnComboBox *cmb, const QString &table, int codeWidth, in
     // name ever stands where the SQL expects one.
     if (!IsPlainIdentifier(table))
         throw TarveloError(QStringLiteral("Nama tabel kode tidak sah: ") + table);
-    FillColumnComboWidths(cmb, QStringLiteral("select f_kode, f_nama from ") + table + QStringLiteral(" order by f_kode"),
+    FillColumnComboWidths(cmb,
+                          QStringLiteral("select f_kode, f_nama from ") + table + QStringLiteral(" order by f_kode"),
                           codeWidth, nameWidth);
 }

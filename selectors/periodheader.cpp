@@ -21,20 +21,11 @@ TPeriodHeader::TPeriodHeader(QWidget *parent, int parts, Semesters semesters)
     setObjectName(QStringLiteral("PeriodHeader"));
     connect(this, &TSelectorChain::chosen, this, [this](Part part) {
         switch (part) {
-        case Jurusan:
-            Q_EMIT departmentChanged();
-            break;
-        case Progdi:
-            Q_EMIT programmeChanged();
-            break;
-        case Angkatan:
-            Q_EMIT cohortChanged();
-            break;
-        case Thakad:
-            Q_EMIT yearChanged();
-            break;
-        default:
-            break;
+        case Jurusan: Q_EMIT departmentChanged(); break;
+        case Progdi: Q_EMIT programmeChanged(); break;
+        case Angkatan: Q_EMIT cohortChanged(); break;
+        case Thakad: Q_EMIT yearChanged(); break;
+        default: break;
         }
     });
 }

@@ -50,9 +50,9 @@ constexpr SelectorPart SelectorParts[] = {
 };
 
 // The period and the class: the second row of the grid, the box of the header.
-constexpr TSelectorChain::Parts PeriodParts = TSelectorChain::Parts(
-    TSelectorChain::Thakad | TSelectorChain::Semester | TSelectorChain::Perkuliahan | TSelectorChain::Paket |
-    TSelectorChain::Kelas);
+constexpr TSelectorChain::Parts PeriodParts = TSelectorChain::Parts(TSelectorChain::Thakad | TSelectorChain::Semester |
+                                                                    TSelectorChain::Perkuliahan |
+                                                                    TSelectorChain::Paket | TSelectorChain::Kelas);
 
 } // namespace
 
@@ -82,16 +82,10 @@ TSelectorChain::TSelectorChain(const Options &options, QWidget *parent) : QWidge
 void TSelectorChain::build()
 {
     switch (options_.layout) {
-    case Layout::Row:
-        new QHBoxLayout(this);
-        break;
+    case Layout::Row: new QHBoxLayout(this); break;
     case Layout::TwoRows:
-    case Layout::Header:
-        new QGridLayout(this);
-        break;
-    case Layout::Form:
-        new QFormLayout(this);
-        break;
+    case Layout::Header: new QGridLayout(this); break;
+    case Layout::Form: new QFormLayout(this); break;
     }
     layout()->setContentsMargins(0, 0, 0, 0);
 
@@ -131,28 +125,17 @@ QComboBox *TSelectorChain::create(Part part, const QString &name, QWidget *owner
         return member;
     };
     switch (part) {
-    case ProgramPendidikan:
-        return column(cmbProgramPendidikan);
-    case Jurusan:
-        return column(cmbJurusan);
-    case Progdi:
-        return column(cmbProgdi);
-    case JalurMasuk:
-        return column(cmbJalurMasuk);
-    case Kurikulum:
-        return plain(cmbKurikulum);
-    case Angkatan:
-        return plain(cmbAngkatan);
-    case Thakad:
-        return plain(cmbThakad);
-    case Semester:
-        return plain(cmbSemester);
-    case Perkuliahan:
-        return plain(cmbPerkuliahan);
-    case Paket:
-        return plain(cmbSemesterMK);
-    case Kelas:
-        return plain(cmbKelas);
+    case ProgramPendidikan: return column(cmbProgramPendidikan);
+    case Jurusan: return column(cmbJurusan);
+    case Progdi: return column(cmbProgdi);
+    case JalurMasuk: return column(cmbJalurMasuk);
+    case Kurikulum: return plain(cmbKurikulum);
+    case Angkatan: return plain(cmbAngkatan);
+    case Thakad: return plain(cmbThakad);
+    case Semester: return plain(cmbSemester);
+    case Perkuliahan: return plain(cmbPerkuliahan);
+    case Paket: return plain(cmbSemesterMK);
+    case Kelas: return plain(cmbKelas);
     }
     return nullptr;
 }
@@ -219,14 +202,15 @@ void TSelectorChain::connectParts()
         else
             onSignal(cmbProgramPendidikan, &TColumnComboBox::chosen, this, [this] { partChosen(ProgramPendidikan); });
     }
-    const std::pair<TColumnComboBox *, Part> columns[] = {
-        {cmbJurusan, Jurusan}, {cmbProgdi, Progdi}, {cmbJalurMasuk, JalurMasuk}};
+    const std::pair<TColumnComboBox *, Part> columns[] = {{cmbJurusan, Jurusan},
+                                                          {cmbProgdi, Progdi},
+                                                          {cmbJalurMasuk, JalurMasuk}};
     for (const auto &[combo, part] : columns)
         if (combo)
             onSignal(combo, &TColumnComboBox::chosen, this, [this, part = part] { partChosen(part); });
-    const std::pair<QComboBox *, Part> plain[] = {
-        {cmbKurikulum, Kurikulum}, {cmbAngkatan, Angkatan},       {cmbThakad, Thakad}, {cmbSemester, Semester},
-        {cmbPerkuliahan, Perkuliahan}, {cmbSemesterMK, Paket}, {cmbKelas, Kelas}};
+    const std::pair<QComboBox *, Part> plain[] =
+        {{cmbKurikulum, Kurikulum},     {cmbAngkatan, Angkatan}, {cmbThakad, Thakad}, {cmbSemester, Semester},
+         {cmbPerkuliahan, Perkuliahan}, {cmbSemesterMK, Paket},  {cmbKelas, Kelas}};
     for (const auto &[combo, part] : plain)
         if (combo)
             onSignal(combo, &QComboBox::activated, this, [this, part = part] { partChosen(part); });
@@ -237,9 +221,7 @@ void TSelectorChain::partChosen(Part part)
     const bool byCohort = options_.semesters == Semesters::ByCohort;
     switch (part) {
     case ProgramPendidikan:
-    case Jurusan:
-        refillFromDepartment();
-        break;
+    case Jurusan: refillFromDepartment(); break;
     case Progdi:
         refillKurikulum();
         if (byCohort)
@@ -250,8 +232,7 @@ void TSelectorChain::partChosen(Part part)
         if (byCohort)
             refillSemester();
         break;
-    default:
-        break;
+    default: break;
     }
     Q_EMIT chosen(part);
 }
@@ -334,9 +315,9 @@ void TSelectorChain::choose(const QString &jurusanId, const QString &progdiId, c
 
 void TSelectorChain::chooseActivePeriod()
 {
-    const Dataset rs =
-        readNativeRow(QStringLiteral("select * from t_periodeaktif where f_programpendidikan = :programpendidikan"),
-                      {{QStringLiteral("programpendidikan"), programmeType()}});
+    const Dataset rs = readNativeRow(QStringLiteral(
+                                         "select * from t_periodeaktif where f_programpendidikan = :programpendidikan"),
+                                     {{QStringLiteral("programpendidikan"), programmeType()}});
     if (rs.IsEmpty())
         return;
     if (cmbThakad)

@@ -23,21 +23,23 @@ const QString ExamListSql = QStringLiteral(
 
 namespace {
 
-const QStringList ExamlistHeaders = {
-    QStringLiteral("NO"),    QStringLiteral("ID"),    QStringLiteral("CHECK"), QStringLiteral("KODEMK"),
-    QStringLiteral("MATAKULIAH "), QStringLiteral("SEMESTER "), QStringLiteral("SKS "), QStringLiteral("KELAS"),
-    QStringLiteral("HARI"),  QStringLiteral("JAM"),   QStringLiteral("RUANG"), QStringLiteral("DOSEN"),
-    QStringLiteral("PESERTA")};
+const QStringList ExamlistHeaders = {QStringLiteral("NO"),          QStringLiteral("ID"),
+                                     QStringLiteral("CHECK"),       QStringLiteral("KODEMK"),
+                                     QStringLiteral("MATAKULIAH "), QStringLiteral("SEMESTER "),
+                                     QStringLiteral("SKS "),        QStringLiteral("KELAS"),
+                                     QStringLiteral("HARI"),        QStringLiteral("JAM"),
+                                     QStringLiteral("RUANG"),       QStringLiteral("DOSEN"),
+                                     QStringLiteral("PESERTA")};
 
 const QList<FieldColumn> ExamlistFields = {{QStringLiteral("f_kodemk"), 3},
-                                   {QStringLiteral("f_namamk"), 4},
-                                   {QStringLiteral("f_semestermk"), 5},
-                                   {QStringLiteral("f_sks"), 6},
-                                   {QStringLiteral("fn_jadwalujian_hari"), 8},
-                                   {QStringLiteral("fn_jadwalujian_jam"), 9},
-                                   {QStringLiteral("fn_jadwalujian_ruang"), 10},
-                                   {QStringLiteral("fn_jadwalpertemuan_dosen"), 11},
-                                   {QStringLiteral("f_peserta"), 12}};
+                                           {QStringLiteral("f_namamk"), 4},
+                                           {QStringLiteral("f_semestermk"), 5},
+                                           {QStringLiteral("f_sks"), 6},
+                                           {QStringLiteral("fn_jadwalujian_hari"), 8},
+                                           {QStringLiteral("fn_jadwalujian_jam"), 9},
+                                           {QStringLiteral("fn_jadwalujian_ruang"), 10},
+                                           {QStringLiteral("fn_jadwalpertemuan_dosen"), 11},
+                                           {QStringLiteral("f_peserta"), 12}};
 
 } // namespace
 

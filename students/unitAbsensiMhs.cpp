@@ -16,9 +16,11 @@
 
 namespace {
 
-const QStringList AbsensiMhsHeaders = {QStringLiteral("NO"),      QStringLiteral("ID"),     QStringLiteral("KODEMK"),
-                             QStringLiteral("MATAKULIAH "), QStringLiteral("SEMESTER "), QStringLiteral("SKS "),
-                             QStringLiteral("KELAS"),   QStringLiteral("DOSEN"),  QStringLiteral("PESERTA")};
+const QStringList AbsensiMhsHeaders = {QStringLiteral("NO"),        QStringLiteral("ID"),
+                                       QStringLiteral("KODEMK"),    QStringLiteral("MATAKULIAH "),
+                                       QStringLiteral("SEMESTER "), QStringLiteral("SKS "),
+                                       QStringLiteral("KELAS"),     QStringLiteral("DOSEN"),
+                                       QStringLiteral("PESERTA")};
 
 } // namespace
 

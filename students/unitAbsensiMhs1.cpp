@@ -22,8 +22,9 @@
 
 namespace {
 
-const QStringList AbsensiMhs1Headers = {QStringLiteral("NO"),    QStringLiteral("ID"),           QStringLiteral("NIP"),
-                             QStringLiteral("DOSEN"), QStringLiteral("STATUS HADIR"), QStringLiteral("JUMLAH JAM")};
+const QStringList AbsensiMhs1Headers = {QStringLiteral("NO"),           QStringLiteral("ID"),
+                                        QStringLiteral("NIP"),          QStringLiteral("DOSEN"),
+                                        QStringLiteral("STATUS HADIR"), QStringLiteral("JUMLAH JAM")};
 constexpr int MateriLength = 500;
 
 // The columns of meeting n. Their names are made from the meeting number alone, never
@@ -165,9 +166,8 @@ void TfrmAbsensiMhs1::LoadDosen()
 void TfrmAbsensiMhs1::Simpan()
 {
     const int n = pertemuan();
-    execNative(QStringLiteral("update t_jadwal set ") + dateColumn(n) +
-                   QStringLiteral(" = :tanggal , ") + materiColumn(n) +
-                   QStringLiteral(" = :silabus where f_jadwal_id = :jadwal_id"),
+    execNative(QStringLiteral("update t_jadwal set ") + dateColumn(n) + QStringLiteral(" = :tanggal , ") +
+                   materiColumn(n) + QStringLiteral(" = :silabus where f_jadwal_id = :jadwal_id"),
                {{QStringLiteral("tanggal"), sqlDate(edtTanggal->date())},
                 {QStringLiteral("silabus"), edtMateri->toPlainText()},
                 {QStringLiteral("jadwal_id"), jadwalId_.toInt()}});

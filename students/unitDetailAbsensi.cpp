@@ -39,8 +39,9 @@ TfrmDetailAbsensi::TfrmDetailAbsensi(const WeekAttendanceKey &key, QWidget *pare
         return column == 1 ? f.asDate().toString(QStringLiteral("dd/MM/yyyy")) : QString();
     };
     fillNative(GridAbsen, headers,
-               QStringLiteral("  select * from t_mahasiswaabsensi where f_mahasiswa_id = :mahasiswa_id  and f_minggu_ke = "
-                              ":minggu_ke and f_thakad = :thakad and f_semester = :semester  order by f_tanggal asc"),
+               QStringLiteral(
+                   "  select * from t_mahasiswaabsensi where f_mahasiswa_id = :mahasiswa_id  and f_minggu_ke = "
+                   ":minggu_ke and f_thakad = :thakad and f_semester = :semester  order by f_tanggal asc"),
                {{QStringLiteral("mahasiswa_id"), key.studentId},
                 {QStringLiteral("minggu_ke"), key.week},
                 {QStringLiteral("thakad"), key.thakad},

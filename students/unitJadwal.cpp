@@ -23,11 +23,14 @@
 
 namespace {
 
-const QStringList JadwalHeaders = {
-    QStringLiteral("NO"),       QStringLiteral("ID"),          QStringLiteral("CHECK"),     QStringLiteral("KODEMK"),
-    QStringLiteral("MATAKULIAH "), QStringLiteral("SEMESTER "), QStringLiteral("SKS "),      QStringLiteral("KELAS"),
-    QStringLiteral("HARI"),     QStringLiteral("JAM"),         QStringLiteral("RUANG"),     QStringLiteral("DOSEN"),
-    QStringLiteral("PESERTA"),  QStringLiteral("USERNAME"),    QStringLiteral("KOMPUTER"),  QStringLiteral("TGL UPDATE")};
+const QStringList JadwalHeaders = {QStringLiteral("NO"),          QStringLiteral("ID"),
+                                   QStringLiteral("CHECK"),       QStringLiteral("KODEMK"),
+                                   QStringLiteral("MATAKULIAH "), QStringLiteral("SEMESTER "),
+                                   QStringLiteral("SKS "),        QStringLiteral("KELAS"),
+                                   QStringLiteral("HARI"),        QStringLiteral("JAM"),
+                                   QStringLiteral("RUANG"),       QStringLiteral("DOSEN"),
+                                   QStringLiteral("PESERTA"),     QStringLiteral("USERNAME"),
+                                   QStringLiteral("KOMPUTER"),    QStringLiteral("TGL UPDATE")};
 
 const QString Columns = QStringLiteral(
     "f_kodemk          ,f_namamk        ,f_sks                        ,f_semestermk           ,f_kelas           "
@@ -44,17 +47,17 @@ const QString RowSql = QStringLiteral("select         ") + Columns + QStringLite
 
 // Columns 3 to 15 (the class aside) from the fields of the list and row queries.
 const QList<FieldColumn> JadwalFields = {{QStringLiteral("f_kodemk"), 3},
-                                   {QStringLiteral("f_namamk"), 4},
-                                   {QStringLiteral("f_semestermk"), 5},
-                                   {QStringLiteral("f_sks"), 6},
-                                   {QStringLiteral("fn_jadwalpertemuan_hari"), 8},
-                                   {QStringLiteral("fn_jadwalpertemuan_jam"), 9},
-                                   {QStringLiteral("fn_jadwalpertemuan_ruang"), 10},
-                                   {QStringLiteral("fn_jadwalpertemuan_dosen"), 11},
-                                   {QStringLiteral("f_peserta"), 12},
-                                   {QStringLiteral("f_username"), 13},
-                                   {QStringLiteral("f_komputer"), 14},
-                                   {QStringLiteral("f_tanggalupdate"), 15}};
+                                         {QStringLiteral("f_namamk"), 4},
+                                         {QStringLiteral("f_semestermk"), 5},
+                                         {QStringLiteral("f_sks"), 6},
+                                         {QStringLiteral("fn_jadwalpertemuan_hari"), 8},
+                                         {QStringLiteral("fn_jadwalpertemuan_jam"), 9},
+                                         {QStringLiteral("fn_jadwalpertemuan_ruang"), 10},
+                                         {QStringLiteral("fn_jadwalpertemuan_dosen"), 11},
+                                         {QStringLiteral("f_peserta"), 12},
+                                         {QStringLiteral("f_username"), 13},
+                                         {QStringLiteral("f_komputer"), 14},
+                                         {QStringLiteral("f_tanggalupdate"), 15}};
 
 } // namespace
 

@@ -19,9 +19,10 @@
 
 namespace {
 
-const QStringList Jadwal1Headers = {QStringLiteral("NO"),         QStringLiteral("ID"),        QStringLiteral("CHECK"),
-                             QStringLiteral("KODEMK"),     QStringLiteral("MATAKULIAH "), QStringLiteral("SEMESTER "),
-                             QStringLiteral("SKS "),       QStringLiteral("KURIKULUM ")};
+const QStringList Jadwal1Headers = {QStringLiteral("NO"),          QStringLiteral("ID"),
+                                    QStringLiteral("CHECK"),       QStringLiteral("KODEMK"),
+                                    QStringLiteral("MATAKULIAH "), QStringLiteral("SEMESTER "),
+                                    QStringLiteral("SKS "),        QStringLiteral("KURIKULUM ")};
 
 } // namespace
 

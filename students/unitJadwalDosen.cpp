@@ -18,8 +18,8 @@
 
 namespace {
 
-const QStringList JadwalDosenHeaders = {QStringLiteral("NO"), QStringLiteral("ID"), QStringLiteral("NIP"), QStringLiteral("NAMA "),
-                             QStringLiteral("URUTAN ")};
+const QStringList JadwalDosenHeaders = {QStringLiteral("NO"), QStringLiteral("ID"), QStringLiteral("NIP"),
+                                        QStringLiteral("NAMA "), QStringLiteral("URUTAN ")};
 
 } // namespace
 

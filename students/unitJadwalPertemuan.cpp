@@ -21,8 +21,8 @@
 
 namespace {
 
-const QStringList JadwalPertemuanHeaders = {QStringLiteral("NO"), QStringLiteral("ID"), QStringLiteral("HARI"), QStringLiteral("JAM "),
-                             QStringLiteral("RUANG")};
+const QStringList JadwalPertemuanHeaders = {QStringLiteral("NO"), QStringLiteral("ID"), QStringLiteral("HARI"),
+                                            QStringLiteral("JAM "), QStringLiteral("RUANG")};
 
 // "HH:mm" of a time read from the database ("08:00:00").
 QString hhmm(const Field &f)

@@ -19,9 +19,10 @@
 
 namespace {
 
-const QStringList JadwalDPMKHeaders = {QStringLiteral("NO"),       QStringLiteral("ID"),       QStringLiteral("NIM"),
-                             QStringLiteral("NAMA"),     QStringLiteral("ANGKATAN"), QStringLiteral("SKS PROGRAM"),
-                             QStringLiteral("AGAMA")};
+const QStringList JadwalDPMKHeaders = {QStringLiteral("NO"),       QStringLiteral("ID"),
+                                       QStringLiteral("NIM"),      QStringLiteral("NAMA"),
+                                       QStringLiteral("ANGKATAN"), QStringLiteral("SKS PROGRAM"),
+                                       QStringLiteral("AGAMA")};
 
 const QString Head = QStringLiteral(
     " select distinct f_mahasiswa_id,f_nim, f_nama , f_angkatan, fn_skssemester(f_mahasiswa_id, :thakad, "

@@ -13,10 +13,12 @@
 
 namespace {
 
-const QStringList KRSMhsHeaders = {
-    QStringLiteral("NO"),    QStringLiteral("ID"),  QStringLiteral("KODEMK"), QStringLiteral("MATAKULIAH "),
-    QStringLiteral("SEMESTER "), QStringLiteral("SKS "), QStringLiteral("KELAS"), QStringLiteral("HARI"),
-    QStringLiteral("JAM"),   QStringLiteral("RUANG"), QStringLiteral("DOSEN"), QStringLiteral("KURIKULUM")};
+const QStringList KRSMhsHeaders = {QStringLiteral("NO"),        QStringLiteral("ID"),
+                                   QStringLiteral("KODEMK"),    QStringLiteral("MATAKULIAH "),
+                                   QStringLiteral("SEMESTER "), QStringLiteral("SKS "),
+                                   QStringLiteral("KELAS"),     QStringLiteral("HARI"),
+                                   QStringLiteral("JAM"),       QStringLiteral("RUANG"),
+                                   QStringLiteral("DOSEN"),     QStringLiteral("KURIKULUM")};
 
 const QString Sql = QStringLiteral(
     "select f_jadwal_id        ,f_kodemk          ,f_namamk        ,f_sks                        ,f_semestermk"

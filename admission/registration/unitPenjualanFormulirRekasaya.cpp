@@ -148,17 +148,19 @@ void TfrmPenjualanFormulirRekayasa::Sell()
                               {QStringLiteral("komputer"), QString(LoginComputer)}};
     if (deadline.isValid()) {
         params.append({QStringLiteral("tglpengembalian"), sqlDate(deadline)});
-        execOdbc(QStringLiteral("insert into t_penjualanformulir ( f_kelompokstudi,  f_nomorkwitansi,  f_tgldaftar,  "
-                                "f_tglpengembalian,  f_denda,  f_hargaformulir ,  f_angkatan,  f_username ,  f_komputer ,  "
-                                "f_tanggalupdate   )  VALUES (  :kelompokstudi,  :nomorkwitansi,  :tgldaftar,  "
-                                ":tglpengembalian,  :denda,  cint(:hargaformulir) "
-                                ",  :angkatan,  :username ,  :komputer ,  now()  ) "),
+        execOdbc(QStringLiteral(
+                     "insert into t_penjualanformulir ( f_kelompokstudi,  f_nomorkwitansi,  f_tgldaftar,  "
+                     "f_tglpengembalian,  f_denda,  f_hargaformulir ,  f_angkatan,  f_username ,  f_komputer ,  "
+                     "f_tanggalupdate   )  VALUES (  :kelompokstudi,  :nomorkwitansi,  :tgldaftar,  "
+                     ":tglpengembalian,  :denda,  cint(:hargaformulir) "
+                     ",  :angkatan,  :username ,  :komputer ,  now()  ) "),
                  params);
     } else {
-        execOdbc(QStringLiteral("insert into t_penjualanformulir ( f_kelompokstudi,  f_nomorkwitansi,  f_tgldaftar,  "
-                                "f_denda,  f_hargaformulir ,  f_angkatan,   f_username ,  f_komputer ,  f_tanggalupdate ) "
-                                "VALUES (  :kelompokstudi,  :nomorkwitansi,  :tgldaftar,  :denda,  "
-                                "cint(:hargaformulir) ,  :angkatan,  :username ,  :komputer ,  now()  ) "),
+        execOdbc(QStringLiteral(
+                     "insert into t_penjualanformulir ( f_kelompokstudi,  f_nomorkwitansi,  f_tgldaftar,  "
+                     "f_denda,  f_hargaformulir ,  f_angkatan,   f_username ,  f_komputer ,  f_tanggalupdate ) "
+                     "VALUES (  :kelompokstudi,  :nomorkwitansi,  :tgldaftar,  :denda,  "
+                     "cint(:hargaformulir) ,  :angkatan,  :username ,  :komputer ,  now()  ) "),
                  params);
     }
     // "Rekayasa" and "Rp." keep the two blanks between them.

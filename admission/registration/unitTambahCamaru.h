@@ -30,8 +30,8 @@ struct ApplicantEditorContext {
     int studyGroupIndex = -1;
     int trackIndex = -1;
     int programmeIndex = -1;
-    QString programmeCode; // the admission code of the browse's programme
-    int applicantId = 0;   // the applicant of the browse's current row
+    QString programmeCode;        // the admission code of the browse's programme
+    int applicantId = 0;          // the applicant of the browse's current row
     std::function<void()> reload; // the browse's list again, after a save
 };
 

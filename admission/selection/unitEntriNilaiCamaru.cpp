@@ -13,10 +13,12 @@
 #include <QVBoxLayout>
 
 namespace {
-const QStringList EntriNilaiHeaders = {QStringLiteral("No"),        QStringLiteral("ID"),        QStringLiteral("NO PESERTA"),
-                             QStringLiteral("N A M A"),   QStringLiteral("NO KWITANSI"), QStringLiteral("PILIHAN 1"),
-                             QStringLiteral("NILAI"),     QStringLiteral("PILIHAN 2"), QStringLiteral("NILAI"),
-                             QStringLiteral("PILIHAN 3"), QStringLiteral("NILAI")};
+const QStringList EntriNilaiHeaders = {QStringLiteral("No"),          QStringLiteral("ID"),
+                                       QStringLiteral("NO PESERTA"),  QStringLiteral("N A M A"),
+                                       QStringLiteral("NO KWITANSI"), QStringLiteral("PILIHAN 1"),
+                                       QStringLiteral("NILAI"),       QStringLiteral("PILIHAN 2"),
+                                       QStringLiteral("NILAI"),       QStringLiteral("PILIHAN 3"),
+                                       QStringLiteral("NILAI")};
 const QColor OddRow(139, 216, 214);
 } // namespace
 
@@ -53,19 +55,20 @@ void TfrmEntriNilaiCamaru::LoadFinalScoreList()
                    {QStringLiteral("f_totalnilai_1"), 6},  {QStringLiteral("pilihan_2"), 7},
                    {QStringLiteral("f_totalnilai_2"), 8},  {QStringLiteral("pilihan_3"), 9},
                    {QStringLiteral("f_totalnilai_3"), 10}};
-    fillNative(Grid, EntriNilaiHeaders,
-               QStringLiteral(
-                   "select f_camaru_id, f_noujian, f_nama, f_nomorkwitansi, f_totalnilai_1,f_totalnilai_2, f_totalnilai_3 ,  "
-                   "fn_namaprogdi_pmb_kodepmb(f_kelompokstudi, f_pilihan_satu) as pilihan_1,  "
-                   "fn_namaprogdi_pmb_kodepmb(f_kelompokstudi, f_pilihan_dua) as pilihan_2,  "
-                   "fn_namaprogdi_pmb_kodepmb(f_kelompokstudi, f_pilihan_tiga) as pilihan_3 from t_camaru where "
-                   "(f_kelompokstudi,f_angkatan, f_lokasipendaftaran) = (:kelompok,:angkatan, :lokasipendaftaran) and "
-                   "f_noujian is not null and f_jalurmasuk = 'A' and substr(f_nomorkwitansi,1,1) <= '3'   order by "
-                   "f_noujian"),
-               {{QStringLiteral("kelompok"), Bar->kelompok()},
-                {QStringLiteral("angkatan"), Bar->angkatan()},
-                {QStringLiteral("lokasipendaftaran"), Bar->lokasi()}},
-               fill);
+    fillNative(
+        Grid, EntriNilaiHeaders,
+        QStringLiteral(
+            "select f_camaru_id, f_noujian, f_nama, f_nomorkwitansi, f_totalnilai_1,f_totalnilai_2, f_totalnilai_3 ,  "
+            "fn_namaprogdi_pmb_kodepmb(f_kelompokstudi, f_pilihan_satu) as pilihan_1,  "
+            "fn_namaprogdi_pmb_kodepmb(f_kelompokstudi, f_pilihan_dua) as pilihan_2,  "
+            "fn_namaprogdi_pmb_kodepmb(f_kelompokstudi, f_pilihan_tiga) as pilihan_3 from t_camaru where "
+            "(f_kelompokstudi,f_angkatan, f_lokasipendaftaran) = (:kelompok,:angkatan, :lokasipendaftaran) and "
+            "f_noujian is not null and f_jalurmasuk = 'A' and substr(f_nomorkwitansi,1,1) <= '3'   order by "
+            "f_noujian"),
+        {{QStringLiteral("kelompok"), Bar->kelompok()},
+         {QStringLiteral("angkatan"), Bar->angkatan()},
+         {QStringLiteral("lokasipendaftaran"), Bar->lokasi()}},
+        fill);
 }
 
 int TfrmEntriNilaiCamaru::btnHitungClick()

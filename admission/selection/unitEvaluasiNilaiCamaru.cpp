@@ -20,12 +20,12 @@
 
 namespace {
 const QString RankingCds = QStringLiteral("rangkingcamaruall.cds");
-const QStringList EvaluasiNilaiHeaders = {
-    QStringLiteral("No"),        QStringLiteral("ID"),        QStringLiteral("NO UJIAN"),
-    QStringLiteral("N A M A"),   QStringLiteral("NO KWITANSI"), QStringLiteral("PILIHAN  PERTAMA"),
-    QStringLiteral("NILAI"),     QStringLiteral("RANGKING "), QStringLiteral("PILIHAN  KEDUA"),
-    QStringLiteral("NILAI"),     QStringLiteral("RANGKING "), QStringLiteral("PILIHAN  KETIGA"),
-    QStringLiteral("NILAI"),     QStringLiteral("RANGKING ")};
+const QStringList EvaluasiNilaiHeaders =
+    {QStringLiteral("No"),      QStringLiteral("ID"),          QStringLiteral("NO UJIAN"),
+     QStringLiteral("N A M A"), QStringLiteral("NO KWITANSI"), QStringLiteral("PILIHAN  PERTAMA"),
+     QStringLiteral("NILAI"),   QStringLiteral("RANGKING "),   QStringLiteral("PILIHAN  KEDUA"),
+     QStringLiteral("NILAI"),   QStringLiteral("RANGKING "),   QStringLiteral("PILIHAN  KETIGA"),
+     QStringLiteral("NILAI"),   QStringLiteral("RANGKING ")};
 } // namespace
 
 TfrmEvaluasiNilaiCamaru::TfrmEvaluasiNilaiCamaru(QWidget *parent) : QWidget(parent)

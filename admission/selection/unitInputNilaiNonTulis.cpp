@@ -20,9 +20,10 @@
 #include <QVBoxLayout>
 
 namespace {
-const QStringList NonTulisHeaders = {QStringLiteral("No"),          QStringLiteral("ID"),         QStringLiteral("NO UJIAN"),
-                             QStringLiteral("N A M A"),     QStringLiteral("NO KWITANSI"), QStringLiteral("PILIHAN KE"),
-                             QStringLiteral("NILAI")};
+const QStringList NonTulisHeaders = {QStringLiteral("No"),          QStringLiteral("ID"),
+                                     QStringLiteral("NO UJIAN"),    QStringLiteral("N A M A"),
+                                     QStringLiteral("NO KWITANSI"), QStringLiteral("PILIHAN KE"),
+                                     QStringLiteral("NILAI")};
 enum NonTulisCol { NonTulisId = 1, PilihanKe = 5, Nilai = 6 };
 
 QLineEdit *weightEdit(QWidget *parent, const char *name)
@@ -122,22 +123,23 @@ void TfrmInputNilaiNonTulis::LoadNonWrittenScores()
                    {QStringLiteral("nilai_ke"), PilihanKe},
                    {QStringLiteral("nilai"), Nilai}};
     // The scores are whole numbers, shown without decimals.
-    fillNative(Grid, NonTulisHeaders,
-               QStringLiteral(
-                   "select f_camaru_id, f_nama, f_noujian , f_nomorkwitansi ,  f_pilihan_satu,f_pilihan_dua,f_pilihan_tiga, "
-                   "f_nilainontulis_1,f_nilainontulis_2, f_nilainontulis_3, (case    when f_pilihan_satu = :pilihan then "
-                   "f_nilainontulis_1    when f_pilihan_dua  = :pilihan then f_nilainontulis_2    when f_pilihan_tiga = "
-                   ":pilihan then f_nilainontulis_3  end)::integer as nilai, case    when f_pilihan_satu = :pilihan then 1    "
-                   "when f_pilihan_dua  = :pilihan then 2    when f_pilihan_tiga = :pilihan then 3 end as nilai_ke from "
-                   "t_camaru where   f_angkatan = :angkatan and   f_kelompokstudi = :kelompok and   f_jalurmasuk = "
-                   ":jalurmasuk and   f_noujian is not null and   (f_pilihan_satu = :pilihan or f_pilihan_dua = :pilihan or "
-                   "f_pilihan_tiga = :pilihan)  and f_lokasipendaftaran = :lokasipendaftaran  order by f_noujian "),
-               {{QStringLiteral("pilihan"), cmbProgdi->selectedText(3)},
-                {QStringLiteral("angkatan"), Bar->angkatan()},
-                {QStringLiteral("jalurmasuk"), QStringLiteral("A")},
-                {QStringLiteral("kelompok"), Bar->kelompok()},
-                {QStringLiteral("lokasipendaftaran"), Bar->lokasi()}},
-               fill);
+    fillNative(
+        Grid, NonTulisHeaders,
+        QStringLiteral(
+            "select f_camaru_id, f_nama, f_noujian , f_nomorkwitansi ,  f_pilihan_satu,f_pilihan_dua,f_pilihan_tiga, "
+            "f_nilainontulis_1,f_nilainontulis_2, f_nilainontulis_3, (case    when f_pilihan_satu = :pilihan then "
+            "f_nilainontulis_1    when f_pilihan_dua  = :pilihan then f_nilainontulis_2    when f_pilihan_tiga = "
+            ":pilihan then f_nilainontulis_3  end)::integer as nilai, case    when f_pilihan_satu = :pilihan then 1    "
+            "when f_pilihan_dua  = :pilihan then 2    when f_pilihan_tiga = :pilihan then 3 end as nilai_ke from "
+            "t_camaru where   f_angkatan = :angkatan and   f_kelompokstudi = :kelompok and   f_jalurmasuk = "
+            ":jalurmasuk and   f_noujian is not null and   (f_pilihan_satu = :pilihan or f_pilihan_dua = :pilihan or "
+            "f_pilihan_tiga = :pilihan)  and f_lokasipendaftaran = :lokasipendaftaran  order by f_noujian "),
+        {{QStringLiteral("pilihan"), cmbProgdi->selectedText(3)},
+         {QStringLiteral("angkatan"), Bar->angkatan()},
+         {QStringLiteral("jalurmasuk"), QStringLiteral("A")},
+         {QStringLiteral("kelompok"), Bar->kelompok()},
+         {QStringLiteral("lokasipendaftaran"), Bar->lokasi()}},
+        fill);
 }
 
 bool TfrmInputNilaiNonTulis::GridCellValidate(int row, const QString &value)
@@ -154,7 +156,8 @@ bool TfrmInputNilaiNonTulis::GridCellValidate(int row, const QString &value)
         return false; // no choice of the programme: nothing to store
     execNative(QStringLiteral("update t_camaru set  ") + QLatin1String(columns[choice - 1]) +
                    QStringLiteral(" = :nilai  where f_camaru_id = :id"),
-               {{QStringLiteral("nilai"), value.toInt()}, {QStringLiteral("id"), Grid->Cells(NonTulisId, row).toInt()}});
+               {{QStringLiteral("nilai"), value.toInt()},
+                {QStringLiteral("id"), Grid->Cells(NonTulisId, row).toInt()}});
     return true;
 }
 
@@ -220,8 +223,9 @@ void TfrmInputNilaiNonTulis1::btnSimpanClick()
         ShowMsg(QStringLiteral("Total Bobot Harus Sama Dengan 100 %"), 0);
         return;
     }
-    execNative(QStringLiteral("update t_progdipmb set f_bobottulis = :bobottulis,  f_bobotnontulis = :bobotnontulis where "
-                              "f_progdipmb_id = :id"),
+    execNative(QStringLiteral(
+                   "update t_progdipmb set f_bobottulis = :bobottulis,  f_bobotnontulis = :bobotnontulis where "
+                   "f_progdipmb_id = :id"),
                {{QStringLiteral("bobottulis"), tulis},
                 {QStringLiteral("bobotnontulis"), nonTulis},
                 {QStringLiteral("id"), opener_.weightsProgrammeId()}});

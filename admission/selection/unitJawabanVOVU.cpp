@@ -18,7 +18,7 @@
 
 namespace {
 const QStringList VovuHeaders = {QStringLiteral("No"),      QStringLiteral("ID"),      QStringLiteral("MATERI UJIAN"),
-                             QStringLiteral("N0 SOAL"), QStringLiteral("JAWABAN"), QStringLiteral("PILIHAN")};
+                                 QStringLiteral("N0 SOAL"), QStringLiteral("JAWABAN"), QStringLiteral("PILIHAN")};
 enum VovuCol { VovuId = 1, Materi = 2, NoSoal = 3, Jawaban = 4, Radio = 5 };
 // The sixth option writes one blank: a question the key does not score.
 const QStringList Options = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
@@ -98,8 +98,10 @@ void TfrmJawabanMateriVOVU::btnSimpanClick()
         return;
     NativeTransaction tx;
     for (int row = 1; row < Grid->RowCount(); ++row)
-        execNative(QStringLiteral("update t_jawabanmateriujian set f_jawaban = :jawaban  where f_jawabanmateriujian_id = :id"),
-                   {{QStringLiteral("jawaban"), Grid->Cells(Jawaban, row)}, {QStringLiteral("id"), Grid->Cells(VovuId, row).toInt()}});
+        execNative(QStringLiteral(
+                       "update t_jawabanmateriujian set f_jawaban = :jawaban  where f_jawabanmateriujian_id = :id"),
+                   {{QStringLiteral("jawaban"), Grid->Cells(Jawaban, row)},
+                    {QStringLiteral("id"), Grid->Cells(VovuId, row).toInt()}});
     tx.commit();
     ShowMsg(QStringLiteral("Data Jawaban Telah DiUpdate"), 1);
 }

@@ -73,8 +73,9 @@ void TfrmKonverterUjian::LoadTestResults()
     for (int q = 1; q <= Questions; ++q)
         fill.fields.append({QStringLiteral("s%1").arg(q), FirstQuestionCol + q - 1});
     fillNative(Grid, konverterHeaders(),
-               QStringLiteral("select * from v_nilaiujiancamaru where (f_angkatan,f_kelompokstudi,f_lokasipendaftaran) = "
-                              "(:angkatan, :kelompok, :lokasipendaftaran) order by f_noujian"),
+               QStringLiteral(
+                   "select * from v_nilaiujiancamaru where (f_angkatan,f_kelompokstudi,f_lokasipendaftaran) = "
+                   "(:angkatan, :kelompok, :lokasipendaftaran) order by f_noujian"),
                {{QStringLiteral("angkatan"), Bar->angkatan()},
                 {QStringLiteral("kelompok"), Bar->kelompok()},
                 {QStringLiteral("lokasipendaftaran"), Bar->lokasi()}},

@@ -15,10 +15,10 @@
 #include <QVBoxLayout>
 
 namespace {
-const QStringList MateriHeaders = {QStringLiteral("No"),          QStringLiteral("Kode Bidang Studi"),
-                             QStringLiteral("Kode Materi"), QStringLiteral("Nama Materi"),
-                             QStringLiteral("Jumlah Soal "), QStringLiteral("No Soal Pertama"),
-                             QStringLiteral("Aktif")};
+const QStringList MateriHeaders = {QStringLiteral("No"),           QStringLiteral("Kode Bidang Studi"),
+                                   QStringLiteral("Kode Materi"),  QStringLiteral("Nama Materi"),
+                                   QStringLiteral("Jumlah Soal "), QStringLiteral("No Soal Pertama"),
+                                   QStringLiteral("Aktif")};
 enum MateriCol { Kelompok = 1, MateriKode = 2, Nama = 3, JumlahSoal = 4, NoSoalAwal = 5, Aktif = 6 };
 } // namespace
 
@@ -77,12 +77,14 @@ void TfrmMateriUjian::btnTambahClick()
     for (int row = 1; row < Grid->RowCount(); ++row) {
         if (Grid->Cells(Kelompok, row).isEmpty())
             continue; // the blank row of an empty list
-        execNative(QStringLiteral("update t_materiujian set f_nama = :nama, f_nosoalawal = :nosoal,  f_jumlahsoal = "
-                                  ":soal, f_statusaktif = :status where f_kelompokstudi = :kelompok and f_kode = :kode "),
+        execNative(QStringLiteral(
+                       "update t_materiujian set f_nama = :nama, f_nosoalawal = :nosoal,  f_jumlahsoal = "
+                       ":soal, f_statusaktif = :status where f_kelompokstudi = :kelompok and f_kode = :kode "),
                    {{QStringLiteral("nama"), Grid->Cells(Nama, row)},
                     {QStringLiteral("nosoal"), Grid->Cells(NoSoalAwal, row).toInt()},
                     {QStringLiteral("soal"), Grid->Cells(JumlahSoal, row).toInt()},
-                    {QStringLiteral("status"), Grid->GetCheckBoxState(Aktif, row) ? QStringLiteral("Y") : QStringLiteral("T")},
+                    {QStringLiteral("status"),
+                     Grid->GetCheckBoxState(Aktif, row) ? QStringLiteral("Y") : QStringLiteral("T")},
                     {QStringLiteral("kelompok"), Grid->Cells(Kelompok, row)},
                     {QStringLiteral("kode"), Grid->Cells(MateriKode, row)}});
     }

@@ -16,11 +16,16 @@
 #include <QVBoxLayout>
 
 namespace {
-const QStringList KapasitasHeaders = {QStringLiteral("No"),          QStringLiteral("ID"),
-                             QStringLiteral("Kode Progdi"), QStringLiteral("Nama Progdi"),
-                             QStringLiteral("Angkatan"),    QStringLiteral("Kap Pagi"),
-                             QStringLiteral("Kap Sore"),    QStringLiteral("Kap Cadangan"),
-                             QStringLiteral("Kap Non Reguler"), QStringLiteral("Kap Cad Non Reguler")};
+const QStringList KapasitasHeaders = {QStringLiteral("No"),
+                                      QStringLiteral("ID"),
+                                      QStringLiteral("Kode Progdi"),
+                                      QStringLiteral("Nama Progdi"),
+                                      QStringLiteral("Angkatan"),
+                                      QStringLiteral("Kap Pagi"),
+                                      QStringLiteral("Kap Sore"),
+                                      QStringLiteral("Kap Cadangan"),
+                                      QStringLiteral("Kap Non Reguler"),
+                                      QStringLiteral("Kap Cad Non Reguler")};
 enum KapasitasCol { KapasitasId = 1, KapasitasKode = 2, Angkatan = 4, Pagi = 5 };
 const char *const Kinds[] = {"pagi", "sore", "cadangan", "nr", "nrcadangan"};
 } // namespace
@@ -67,8 +72,7 @@ void TfrmSetupKapasitasVOVU::LoadCapacityList()
     sql += QStringLiteral(" from t_progdipmb order by f_progdipmb_id ");
     GridFill fill;
     fill.idField = QStringLiteral("f_progdipmb_id");
-    fill.fields = {{QStringLiteral("f_kodeprogdi"), KapasitasKode},
-                   {QStringLiteral("f_namaprogdi"), 3}};
+    fill.fields = {{QStringLiteral("f_kodeprogdi"), KapasitasKode}, {QStringLiteral("f_namaprogdi"), 3}};
     for (int kind = 0; kind < 5; ++kind)
         fill.fields.append({QLatin1String(Kinds[kind]), Pagi + kind});
     fillNative(Grid, KapasitasHeaders, sql, params, fill);

@@ -212,7 +212,8 @@ void TfrmOtoritas::ReloadMenu()
                 continue;
             if (a->objectName().startsWith(QLatin1Char('M')))
                 nativeValue(QStringLiteral("select fn_updatemenu(:kode, :nama)"),
-                         {{QStringLiteral("kode"), a->objectName()}, {QStringLiteral("nama"), shownCaption(a->text())}});
+                            {{QStringLiteral("kode"), a->objectName()},
+                             {QStringLiteral("nama"), shownCaption(a->text())}});
             if (level < 3 && a->menu())
                 walk(a->menu()->actions(), level + 1);
         }

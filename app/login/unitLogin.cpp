@@ -299,8 +299,8 @@ bool TfrmLogin::tryLogin()
 
     const Dataset clock = nativeRows(ServerClockSql);
     auto part = [&clock](const char *name) { return int(clock.FieldByName(QLatin1String(name)).asInteger()); };
-    workstationClock().setFromServer(QDateTime(QDate(part("thn"), part("bln"), part("tgl")),
-                                               QTime(part("hour"), part("mnt"), part("dtk"), 0)));
+    workstationClock().setFromServer(
+        QDateTime(QDate(part("thn"), part("bln"), part("tgl")), QTime(part("hour"), part("mnt"), part("dtk"), 0)));
 
     execNative(LastLoginSql, {{QStringLiteral("username"), edtUsername->text()}});
 

@@ -178,7 +178,8 @@ void TfrmLoginOtorisasi::applyMenu(quint8 groupId)
         }
     }
     Dataset rights = nativeRows(
-        QStringLiteral("SELECT *, fn_menu(cint(:otoritas),f_kodemenu) as mnn FROM t_menu ORDER BY f_mainmenu, f_submenu"),
+        QStringLiteral(
+            "SELECT *, fn_menu(cint(:otoritas),f_kodemenu) as mnn FROM t_menu ORDER BY f_mainmenu, f_submenu"),
         {{QStringLiteral("otoritas"), int(groupId)}});
     for (rights.First(); !rights.Eof() && bar; rights.Next()) {
         if (rights.FieldByName(QStringLiteral("mnn")).asInteger() != 0)

@@ -71,8 +71,10 @@ TEST_F(Marksheets, ADoubleClickPreviewsTheMarksheetOfThatRowsOwnStudent)
     w.show();
     chooseClass(*w.Chain);
     w.btnBrowse->click();
-    doubleClickCell(*w.Grid, MarksheetWindow::ColNama, findRow(w.Grid, MarksheetWindow::ColNama, QStringLiteral("ANI")));
-    doubleClickCell(*w.Grid, MarksheetWindow::ColNama, findRow(w.Grid, MarksheetWindow::ColNama, QStringLiteral("CAKRA")));
+    doubleClickCell(*w.Grid, MarksheetWindow::ColNama,
+                    findRow(w.Grid, MarksheetWindow::ColNama, QStringLiteral("ANI")));
+    doubleClickCell(*w.Grid, MarksheetWindow::ColNama,
+                    findRow(w.Grid, MarksheetWindow::ColNama, QStringLiteral("CAKRA")));
     // The courses come by group (code 3, KEAHLIAN, for DESAIN; none for ALJABAR, last).
     EXPECT_EQ(courses(w.cdsParent), QStringList({"DESAIN|KEAHLIAN|8", "ALJABAR||4"}));
     EXPECT_EQ(w.frReport1.Variables.value(QStringLiteral("nama")), "'CAKRA'");

@@ -47,7 +47,8 @@ TEST_F(StaffEntry, TheWindowOpensOnTheActivePeriodsClassesAndEachExamTypeShowsIt
     EXPECT_EQ(w.cmbMatakuliah->columnText(0, 6), "DOSEN SATU");
     EXPECT_EQ(w.jadwalId(), "9304");
     EXPECT_EQ(column(w.Grid, 3), QStringList({"ANI", "BUDI", "CAKRA"}));
-    for (int c : {int(EntryWindow::ColTugas), int(EntryWindow::ColUas), int(EntryWindow::ColTotal), int(EntryWindow::ColHuruf), int(EntryWindow::ColId), int(EntryWindow::ColFlag)})
+    for (int c : {int(EntryWindow::ColTugas), int(EntryWindow::ColUas), int(EntryWindow::ColTotal),
+                  int(EntryWindow::ColHuruf), int(EntryWindow::ColId), int(EntryWindow::ColFlag)})
         EXPECT_FALSE(visible(w, c)) << c;
     EXPECT_TRUE(visible(w, EntryWindow::ColUts));
     EXPECT_EQ(w.Grid->Cells(EntryWindow::ColUts, 0), "UTS\n0 %");

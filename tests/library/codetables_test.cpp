@@ -14,9 +14,10 @@ protected:
     {
         testdb::connectDataModule();
         // Stored out of code order, with a code that sorts before the letters.
-        testdb::exec(QStringLiteral("create table if not exists k_ujikode (f_kode varchar(2) primary key, f_nama varchar(30), "
-                                    "f_lain varchar(5)); delete from k_ujikode; "
-                                    "insert into k_ujikode values ('B', 'BETA', 'x'), ('10', 'SEPULUH', 'y'), ('A', 'ALFA', 'z')"));
+        testdb::exec(QStringLiteral(
+            "create table if not exists k_ujikode (f_kode varchar(2) primary key, f_nama varchar(30), "
+            "f_lain varchar(5)); delete from k_ujikode; "
+            "insert into k_ujikode values ('B', 'BETA', 'x'), ('10', 'SEPULUH', 'y'), ('A', 'ALFA', 'z')"));
     }
     void SetUp() override { resetSession(); }
 };

@@ -36,7 +36,11 @@ protected:
     }
     void SetUp() override
     {
-        resetSession({.user = "chain", .userId = "97", .yearA = "2025/2026", .semesterA = 1, .yearB = "2024/2025",
+        resetSession({.user = "chain",
+                      .userId = "97",
+                      .yearA = "2025/2026",
+                      .semesterA = 1,
+                      .yearB = "2024/2025",
                       .semesterB = 2});
     }
 
@@ -57,13 +61,17 @@ TEST_F(SelectorChain, EveryLayoutBuildsEachPartUnderItsNameAndTheHeaderBoxesTheP
     using L = TSelectorChain::Layout;
     for (const L layout : {L::Row, L::TwoRows, L::Header, L::Form}) {
         TSelectorChain chain(options(Everything, layout), nullptr);
-        const std::pair<QComboBox *, const char *> parts[] = {
-            {chain.cmbProgramPendidikan, "cmbProgramPendidikan"}, {chain.cmbJurusan, "cmbJurusan"},
-            {chain.cmbProgdi, "cmbProgdi"},           {chain.cmbKurikulum, "cmbKurikulum"},
-            {chain.cmbAngkatan, "cmbAngkatan"},       {chain.cmbJalurMasuk, "cmbJalurMasuk"},
-            {chain.cmbThakad, "cmbThakad"},           {chain.cmbSemester, "cmbSemester"},
-            {chain.cmbPerkuliahan, "cmbPerkuliahan"}, {chain.cmbSemesterMK, "cmbSemesterMK"},
-            {chain.cmbKelas, "cmbKelas"}};
+        const std::pair<QComboBox *, const char *> parts[] = {{chain.cmbProgramPendidikan, "cmbProgramPendidikan"},
+                                                              {chain.cmbJurusan, "cmbJurusan"},
+                                                              {chain.cmbProgdi, "cmbProgdi"},
+                                                              {chain.cmbKurikulum, "cmbKurikulum"},
+                                                              {chain.cmbAngkatan, "cmbAngkatan"},
+                                                              {chain.cmbJalurMasuk, "cmbJalurMasuk"},
+                                                              {chain.cmbThakad, "cmbThakad"},
+                                                              {chain.cmbSemester, "cmbSemester"},
+                                                              {chain.cmbPerkuliahan, "cmbPerkuliahan"},
+                                                              {chain.cmbSemesterMK, "cmbSemesterMK"},
+                                                              {chain.cmbKelas, "cmbKelas"}};
         for (const auto &[combo, name] : parts) {
             ASSERT_NE(combo, nullptr) << name;
             EXPECT_EQ(combo->objectName(), QString::fromLatin1(name)) << int(layout);
@@ -99,9 +107,8 @@ TEST_F(SelectorChain, AProgrammeTypeRefillsItsPeriodOnTheChangesTheChainFollows)
         {"operator choice, followed", true, true, true},
     };
     for (const auto &c : cases) {
-        TSelectorChain::Options o =
-            options(TSelectorChain::ProgramPendidikan | TSelectorChain::Thakad | TSelectorChain::Semester |
-                    TSelectorChain::Perkuliahan);
+        TSelectorChain::Options o = options(TSelectorChain::ProgramPendidikan | TSelectorChain::Thakad |
+                                            TSelectorChain::Semester | TSelectorChain::Perkuliahan);
         o.followEveryProgrammeChange = c.followEvery;
         TSelectorChain chain(o, nullptr);
         QList<TSelectorChain::Part> chosen;

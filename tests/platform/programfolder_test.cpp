@@ -31,8 +31,10 @@ TEST(SuiteFolders, EachFolderIsMadeAndItsPathSet)
         EXPECT_TRUE(root.endsWith(u'/'));
         for (const QString &made : c.made)
             EXPECT_TRUE(QDir(root + made).exists()) << made.toStdString();
-        const std::pair<const QString *, QString> paths[] = {
-            {&PathCds, c.cds}, {&PathData, c.data}, {&PathFoto, c.foto}, {&PathLibrary, c.library}};
+        const std::pair<const QString *, QString> paths[] = {{&PathCds, c.cds},
+                                                             {&PathData, c.data},
+                                                             {&PathFoto, c.foto},
+                                                             {&PathLibrary, c.library}};
         for (const auto &[path, expected] : paths)
             EXPECT_EQ(*path, expected == u"-" ? before : root + expected) << c.folders.join(',').toStdString();
         EXPECT_TRUE(QDir(PathFastReport).exists()) << PathFastReport.toStdString();

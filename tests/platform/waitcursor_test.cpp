@@ -27,11 +27,13 @@ const EndCase kEnds[] = {
     {"the scope ends", [](WaitCursor &) {}},
     {"the work throws", [](WaitCursor &) { throw std::runtime_error("refused"); }},
     {"released before a box", [](WaitCursor &w) { w.release(); }},
-    {"released twice", [](WaitCursor &w) {
+    {"released twice",
+     [](WaitCursor &w) {
          w.release();
          w.release();
      }},
-    {"released, then throws", [](WaitCursor &w) {
+    {"released, then throws",
+     [](WaitCursor &w) {
          w.release();
          throw std::runtime_error("refused");
      }},

@@ -17,10 +17,7 @@
 
 class Selection : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        testdb::connectDataModule();
-    }
+    static void SetUpTestSuite() { testdb::connectDataModule(); }
 
     void SetUp() override
     {

@@ -20,8 +20,10 @@ static void initResourcesOutsideNamespace()
 QString useSuiteFolders(const QStringList &folders)
 {
     const QString root = testdb::tempDir();
-    const std::pair<const char *, QString *> paths[] = {
-        {"cds", &PathCds}, {"data", &PathData}, {"foto", &PathFoto}, {"library", &PathLibrary}};
+    const std::pair<const char *, QString *> paths[] = {{"cds", &PathCds},
+                                                        {"data", &PathData},
+                                                        {"foto", &PathFoto},
+                                                        {"library", &PathLibrary}};
     for (const QString &folder : folders) {
         QDir(root).mkpath(folder);
         const QString top = folder.section(u'/', 0, 0);

@@ -18,10 +18,7 @@
 
 class Testday : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        testdb::connectDataModule();
-    }
+    static void SetUpTestSuite() { testdb::connectDataModule(); }
 
     void SetUp() override
     {
