@@ -25,17 +25,6 @@ const QByteArray kRollbackToSavepoint = QByteArrayLiteral("rollback to savepoint
 // calls from running.
 const QByteArray kGuard = QByteArrayLiteral("select");
 
-QString errorText(const PGresult *res, PGconn *pg, QString *state)
-{
-    const char *code = res ? PQresultErrorField(res, PG_DIAG_SQLSTATE) : nullptr;
-    *state = code ? QString::fromLatin1(code) : QString();
-    const char *primary = res ? PQresultErrorField(res, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
-    QString text = primary ? QString::fromUtf8(primary) : QString::fromUtf8(PQerrorMessage(pg)).trimmed();
-    if (const char *detail = res ? PQresultErrorField(res, PG_DIAG_MESSAGE_DETAIL) : nullptr)
-        text += u'\n' + QString::fromUtf8(detail);
-    return text;
-}
-
 using Result = std::unique_ptr<PGresult, void (*)(PGresult *)>;
 
 } // namespace
@@ -187,10 +176,10 @@ void NativeCallRun::readGroup()
         } else if (status != PGRES_PIPELINE_ABORTED && !refusal_) {
             if (PQstatus(pg_) != CONNECTION_OK) {
                 QString state;
-                lost(errorText(first.get(), pg_, &state));
+                lost(resultError(first.get(), pg_, &state));
             }
             QString state;
-            const QString message = errorText(first.get(), pg_, &state);
+            const QString message = resultError(first.get(), pg_, &state);
             refusal_ = std::make_unique<DatabaseError>(message, state, sql_, QStringLiteral("NativeCallRun"));
             refused_ = e.call;
         }

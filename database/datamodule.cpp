@@ -41,7 +41,9 @@ FieldType fieldTypeOf(Oid oid)
 constexpr Oid kOidType = 26;
 constexpr Oid kByteaType = 17;
 
-QString resultError(const PGresult *res, PGconn *conn, QString *sqlState)
+} // namespace
+
+QString resultError(const pg_result *res, pg_conn *conn, QString *sqlState)
 {
     const char *state = res ? PQresultErrorField(res, PG_DIAG_SQLSTATE) : nullptr;
     *sqlState = state ? QString::fromLatin1(state) : QString();
@@ -56,6 +58,8 @@ QString resultError(const PGresult *res, PGconn *conn, QString *sqlState)
         text += u'\n' + QString::fromUtf8(detail);
     return text;
 }
+
+namespace {
 
 class NullUi : public DataModuleUi {};
 

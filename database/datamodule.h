@@ -22,6 +22,11 @@
 #include <memory>
 
 struct pg_conn;
+struct pg_result;
+
+// The server's refusal of a result as the operator reads it (primary message and detail;
+// a lock wait that ran out says so plainly), its SQLSTATE into sqlState.
+QString resultError(const pg_result *res, pg_conn *conn, QString *sqlState);
 
 // What the data module asks of the user interface (cursor, connection LED, pending
 // events). The main window installs its implementation; the data module has no widgets.
