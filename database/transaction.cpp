@@ -19,6 +19,12 @@ NativeTransaction::NativeTransaction()
         // transaction any server connection.
         run(QStringLiteral("set local lock_timeout = '%1s'").arg(kLockTimeoutSeconds));
     } catch (...) {
+        // A begin that went through does not stay open behind a refused setting.
+        try {
+            run(QStringLiteral("rollback"));
+        } catch (const TarveloError &) {
+            // A dropped connection has rolled back by itself.
+        }
         release();
         throw;
     }
