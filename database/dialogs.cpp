@@ -2,6 +2,7 @@
 
 #include "database/errors.h"
 
+#include <QFileInfo>
 #include <QTextStream>
 
 namespace {
@@ -41,6 +42,17 @@ Dialogs &dialogs()
 void setDialogs(Dialogs *d)
 {
     installed = d;
+}
+
+QString saveFileWithExtension(const QString &caption, const QString &dir, const QString &filter,
+                              const QString &extension)
+{
+    QString path = dialogs().saveFile(caption, dir, filter);
+    if (path.trimmed().isEmpty())
+        return QString();
+    if (QFileInfo(path).suffix().isEmpty())
+        path += u'.' + extension;
+    return path;
 }
 
 bool runGuarded(const std::function<bool()> &deliver)

@@ -38,6 +38,11 @@ Dialogs &dialogs();
 // Installs an implementation (not owned); nullptr restores the fallback.
 void setDialogs(Dialogs *d);
 
+// The save dialog, for a file of one format: empty when cancelled (or given no name), and a
+// bare name gets `extension` so the file opens in the program it is for.
+QString saveFileWithExtension(const QString &caption, const QString &dir, const QString &filter,
+                              const QString &extension);
+
 // The program's one policy for an error that escapes a handler: it is shown in the
 // default error box and the program goes on. The application's event delivery, the
 // test runner's and every window handler (onSignal, platform/handlers.h) run through it.

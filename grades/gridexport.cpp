@@ -4,15 +4,12 @@
 #include "platform/exportroot.h"
 #include "platform/stringgrid.h"
 
-#include <QFileInfo>
 
 bool saveGridAsWorkbook(const TStringGrid &grid, const QString &proposedName, const QString &filter)
 {
-    QString path = dialogs().saveFile(QString(), ExportRootFile(proposedName), filter);
-    if (path.trimmed().isEmpty())
+    const QString path = saveFileWithExtension(QString(), ExportRootFile(proposedName), filter, QStringLiteral("xls"));
+    if (path.isEmpty())
         return false;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".xls");
     grid.SaveToXLS(path);
     return true;
 }

@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QClipboard>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
@@ -83,11 +82,10 @@ void TPhotoBox::copyToFile()
 {
     if (bytes_.isEmpty())
         return;
-    QString path = dialogs().saveFile(QString(), QString(), QStringLiteral("JPEG IMAGE (*.JPG *.jpg)"));
+    const QString path =
+        saveFileWithExtension(QString(), QString(), QStringLiteral("JPEG IMAGE (*.JPG *.jpg)"), QStringLiteral("jpg"));
     if (path.isEmpty())
         return;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".jpg");
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes_) != bytes_.size())
         dialogs().errorBox(QStringLiteral("Cannot create file \"%1\". %2").arg(path, f.errorString()));

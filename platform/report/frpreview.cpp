@@ -10,7 +10,6 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -283,12 +282,10 @@ void TfrPreview::exportAs(ExportFormat format)
         {ExportFormat::Html, {QStringLiteral("HTML (*.html)"), QStringLiteral("html")}},
         {ExportFormat::Rtf, {QStringLiteral("RTF (*.rtf)"), QStringLiteral("rtf")}}};
     const auto &[filter, extension] = formats[format];
-    QString path = dialogs().saveFile(QStringLiteral("Ekspor"), ProgramFolder() + QStringLiteral("export/"), filter);
+    const QString path =
+        saveFileWithExtension(QStringLiteral("Ekspor"), ProgramFolder() + QStringLiteral("export/"), filter, extension);
     if (path.isEmpty())
         return;
-    // A bare name gets the format's extension, so the file opens in the program it is for.
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QLatin1Char('.') + extension;
     try {
         report_->exportTo(format, path);
     } catch (const TarveloError &e) {
