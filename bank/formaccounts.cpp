@@ -7,6 +7,7 @@
 #include "platform/linefile.h"
 #include "platform/mdi.h"
 #include "platform/stringgrid.h"
+#include "platform/waitcursor.h"
 #include "platform/widgets.h"
 #include "selectors/unitLibrary.h"
 

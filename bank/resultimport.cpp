@@ -8,6 +8,7 @@
 #include "platform/reportpanel.h"
 #include "platform/resultlines.h"
 #include "platform/unitMessage.h"
+#include "platform/waitcursor.h"
 #include "platform/widgets.h"
 
 #include <QApplication>

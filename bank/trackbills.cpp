@@ -6,6 +6,7 @@
 #include "platform/batchwalk.h"
 #include "platform/handlers.h"
 #include "platform/stringgrid.h"
+#include "platform/waitcursor.h"
 #include "platform/widgets.h"
 
 #include <QComboBox>

@@ -10,6 +10,7 @@
 #include "platform/linefile.h"
 #include "platform/mdi.h"
 #include "platform/stringgrid.h"
+#include "platform/waitcursor.h"
 #include "platform/widgets.h"
 
 #include <QApplication>

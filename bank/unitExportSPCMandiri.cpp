@@ -8,6 +8,7 @@
 #include "platform/handlers.h"
 #include "platform/reportpanel.h"
 #include "platform/stringgrid.h"
+#include "platform/waitcursor.h"
 #include "platform/widgets.h"
 
 #include <QComboBox>

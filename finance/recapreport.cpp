@@ -12,6 +12,7 @@
 #include "platform/report/reportformat.h"
 #include "platform/report/snapshotprint.h"
 #include "platform/reportpanel.h"
+#include "platform/waitcursor.h"
 #include "platform/widgets.h"
 #include "selectors/unitLibrary.h"
 

@@ -9,6 +9,7 @@
 #include "platform/mdi.h"
 #include "platform/reportpanel.h"
 #include "platform/stringgrid.h"
+#include "platform/waitcursor.h"
 #include "platform/widgets.h"
 
 #include <QApplication>

@@ -14,6 +14,7 @@
 #include "platform/report/reportformat.h"
 #include "platform/report/snapshotprint.h"
 #include "platform/reportpanel.h"
+#include "platform/waitcursor.h"
 #include "platform/widgets.h"
 
 #include <QApplication>

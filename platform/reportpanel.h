@@ -1,8 +1,6 @@
 #pragma once
 // Small pieces the finance report windows share: the white header panel with the main
-// window's logo in Image1, and the hourglass while the server works.
-
-#include "platform/waitcursor.h"
+// window's logo in Image1, and the preview and close buttons at its end.
 
 class QFrame;
 class QHBoxLayout;
