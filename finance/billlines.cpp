@@ -75,8 +75,6 @@ void save(const QString &id, const QString &transaksi, const State &loaded, cons
         .change(QStringLiteral("f_cicilanke"), loaded.cicilanke, edited.cicilanke)
         .change(QStringLiteral("f_keterangan"), loaded.keterangan, edited.keterangan)
         .change(QStringLiteral("f_statuskirim"), loaded.statuskirim, edited.statuskirim);
-    if (!update.changes())
-        return;
     stampOperator(update);
     update.run();
 }
