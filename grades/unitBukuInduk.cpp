@@ -137,8 +137,6 @@ TfrmBukuIndukAlumni::TfrmBukuIndukAlumni(QWidget *parent) : QWidget(parent)
     edtTglLulus1->setValue(today);
     edtTglLulus2->setValue(today.addDays(30));
     edtTglWisuda->setValue(today);
-    btnBrowse = makeButton(this, "btnBrowse", QStringLiteral("&Browse"));
-    btnKeluar = makeButton(this, "btnKeluar", QStringLiteral("&Keluar"));
     layout->addWidget(filterBar);
     auto *row = new QHBoxLayout;
     row->addWidget(new QLabel(QStringLiteral("RANGE TGL LULUS"), this));
@@ -147,9 +145,7 @@ TfrmBukuIndukAlumni::TfrmBukuIndukAlumni(QWidget *parent) : QWidget(parent)
     row->addWidget(edtTglLulus2);
     row->addWidget(new QLabel(QStringLiteral("TGL CETAK WISUDA"), this));
     row->addWidget(edtTglWisuda);
-    row->addStretch();
-    row->addWidget(btnBrowse);
-    row->addWidget(btnKeluar);
+    addBrowseButtons(this, row, btnBrowse, btnKeluar);
     layout->addLayout(row);
     frPreview1 = addEmbeddedPreview(this, layout, frReport1, true, btnKeluar);
     onSignal(btnBrowse, &QPushButton::clicked, this, [this] { btnBrowseClick(); });

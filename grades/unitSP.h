@@ -67,9 +67,6 @@ public:
     TfrmSP_Cetak(QWidget *parent, int level);
 };
 
-// One student's letter of the print list's period and level: the stored one, else a new
-// one prefilled from the register and the attendance. A first save inserts, every later
-// save of the same dialog updates that row; "&CETAK" saves and prints what it saved.
 // Whose letter and of which period: the print list's chosen student and selections.
 struct WarningLetterKey {
     const WarningLevel &level;
@@ -79,6 +76,9 @@ struct WarningLetterKey {
     QString periodText;
 };
 
+// One student's letter of the print list's period and level: the stored one, else a new
+// one prefilled from the register and the attendance. A first save inserts, every later
+// save of the same dialog updates that row; "&CETAK" saves and prints what it saved.
 class TfrmSP_Cetak1 : public QDialog {
     Q_OBJECT
 public:

@@ -27,7 +27,7 @@ QLineEdit *spReadOnly(QWidget *parent, const char *name)
     return e;
 }
 
-// An empty picker is stored as no date.
+// An empty picker prints no date.
 QString spLongDate(const TDatePicker *picker)
 {
     return picker->isEmpty() ? QString() : FormatDateTime(QStringLiteral("DD MMMM YYYY"), picker->date());

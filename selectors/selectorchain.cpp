@@ -104,7 +104,8 @@ void TSelectorChain::build()
                 }
                 owner = periodBox_;
             }
-            place(entry.part, create(entry.part, QString::fromLatin1(entry.name), owner));
+            place(entry.part, QString::fromLatin1(entry.caption),
+                  create(entry.part, QString::fromLatin1(entry.name), owner));
         }
 
     if (options_.layout == Layout::TwoRows)
@@ -141,13 +142,9 @@ QComboBox *TSelectorChain::create(Part part, const QString &name, QWidget *owner
 }
 
 // Lays out a selector after its label (none for an empty caption).
-void TSelectorChain::place(Part part, QWidget *selector)
+void TSelectorChain::place(Part part, const QString &defaultCaption, QWidget *selector)
 {
-    QString caption;
-    for (const SelectorPart &entry : SelectorParts)
-        if (entry.part == part)
-            caption = QString::fromLatin1(entry.caption);
-    caption = options_.captions.value(part, caption);
+    const QString caption = options_.captions.value(part, defaultCaption);
     QLabel *label = nullptr;
     if (!caption.isEmpty()) {
         label = new QLabel(caption, selector->parentWidget());

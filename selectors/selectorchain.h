@@ -135,7 +135,7 @@ Q_SIGNALS:
 private:
     void build();
     QComboBox *create(Part part, const QString &name, QWidget *owner);
-    void place(Part part, QWidget *selector);
+    void place(Part part, const QString &defaultCaption, QWidget *selector);
     void connectParts();
     void partChosen(Part part);
     void refillKurikulum();

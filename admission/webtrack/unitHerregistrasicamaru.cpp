@@ -231,8 +231,7 @@ void TfrmPembayaranManual::SavePayments()
     const QString tanggal = edtTanggal->date().toString(QStringLiteral("dd/MM/yyyy"));
     try {
         NativeTransaction tx;
-        for (int row = 1; row <= items.size(); ++row) {
-            const Item &item = items[row - 1];
+        for (const Item &item : items) {
             const Loaded loaded = loaded_.value(item.id);
             // An item whose amount was not touched keeps its date; its settled state still
             // follows its amount and bill.
