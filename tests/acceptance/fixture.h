@@ -22,8 +22,8 @@ protected:
     static void SetUpTestSuite()
     {
         testdb::connectDataModule();
+        admissionseed::branchCampus();
         testdb::exec(QStringLiteral(
-            "insert into k_lokasipendaftaran (f_kode, f_nama) values ('2', 'KAMPUS CABANG') on conflict do nothing;"
             "insert into k_pilihanuniversitas (f_kode, f_nama) values ('7', 'UNIVERSITAS MITRA') on conflict do nothing;"
             "insert into t_jurusan (f_jurusan_id, f_kodejurusan, f_namajurusan, f_lokasikampus_id, f_waktukuliah_id) "
             "values (61, '21', 'TEKNIK MESIN', 1, 1), (51, '51', 'BALAI LATIHAN KERJA', 1, 2),"

@@ -10,6 +10,7 @@
 #include "platform/resultlines.h"
 #include "platform/scanlines.h"
 #include "platform/workbook.h"
+#include "platform/workbookcells.h"
 #include "platform/report/reporterror.h"
 #include "platform/report/reportexpr.h"
 #include "tests/fuzz/workbookfiles.h"
@@ -169,8 +170,8 @@ void workbookRead(const QByteArray &bytes, const QString &name)
         return;
     }
     const qsizetype cols = r.columnCount();
-    check(qint64(r.rows.size()) * cols <= 1000000, "a workbook range past the cap was read");
-    check(r.firstRow >= 0 && r.firstRow < 1048576 && r.firstCol >= 0 && r.firstCol < 16384,
+    check(qint64(r.rows.size()) * cols <= workbook::kMaxRangeCells, "a workbook range past the cap was read");
+    check(r.firstRow >= 0 && r.firstRow < workbook::kSheetRows && r.firstCol >= 0 && r.firstCol < workbook::kSheetCols,
           "a workbook range starts past the sheet's limits");
     for (const QStringList &row : r.rows)
         check(row.size() == cols, "a workbook row of another width than the range");

@@ -4,6 +4,7 @@
 #include "platform/columncombo.h"
 #include "selectors/periodheader.h"
 #include "selectors/selectorchain.h"
+#include "tests/support/gui.h"
 #include "tests/support/session.h"
 #include "tests/support/testdb.h"
 
@@ -13,14 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QStringList items(const QComboBox *c)
-{
-    QStringList out;
-    for (int i = 0; i < c->count(); ++i)
-        out << c->itemText(i);
-    return out;
-}
 
 class SelectorChain : public ::testing::Test {
 protected:
@@ -153,10 +146,10 @@ TEST_F(SelectorChain, CohortSemestersFollowTheIntakeAndTheYear)
         header.cmbAngkatan->setCurrentIndex(header.cmbAngkatan->findText("2023"));
         header.cmbThakad->setCurrentIndex(header.cmbThakad->findText("2025/2026"));
         Q_EMIT header.cmbThakad->activated(header.cmbThakad->currentIndex());
-        EXPECT_EQ(items(header.cmbSemester), c.after2025);
+        EXPECT_EQ(comboItems(*header.cmbSemester), c.after2025);
         header.cmbAngkatan->setCurrentIndex(header.cmbAngkatan->findText("2024"));
         Q_EMIT header.cmbAngkatan->activated(header.cmbAngkatan->currentIndex());
-        EXPECT_EQ(items(header.cmbSemester), c.after2024Intake);
+        EXPECT_EQ(comboItems(*header.cmbSemester), c.after2024Intake);
         EXPECT_EQ(years, 1);
         EXPECT_EQ(cohorts, 1);
     }

@@ -3,6 +3,7 @@
 #include "database/loginstate.h"
 #include "platform/columncombo.h"
 #include "selectors/unitLibrary.h"
+#include "tests/support/gui.h"
 #include "tests/support/session.h"
 #include "tests/support/testdb.h"
 
@@ -11,14 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QStringList items(const QComboBox &c)
-{
-    QStringList out;
-    for (int i = 0; i < c.count(); ++i)
-        out << c.itemText(i);
-    return out;
-}
 
 class Selectors : public ::testing::Test {
 protected:
@@ -79,7 +72,7 @@ TEST_F(Selectors, SemestersStandOnTheActivePeriodOfTheProgrammeType)
 {
     QComboBox c;
     FillSemesterComboByProgramme(&c, QStringLiteral("A"));
-    EXPECT_EQ(items(c), (QStringList{"Semester Ganjil", "Semester Genap"}));
+    EXPECT_EQ(comboItems(c), (QStringList{"Semester Ganjil", "Semester Genap"}));
     EXPECT_EQ(c.currentIndex(), 1);
     FillSemesterComboByProgramme(&c, QStringLiteral("B"));
     EXPECT_EQ(c.currentText(), QStringLiteral("Cawu III"));
@@ -100,7 +93,7 @@ TEST_F(Selectors, CohortSemestersFollowTheIntakeYear)
     for (const Case &k : cases) {
         QComboBox c;
         FillCohortSemesterCombo(&c, QString::fromLatin1(k.type), QString::fromLatin1(k.intake), QString::fromLatin1(k.thakad));
-        EXPECT_EQ(items(c), k.expected) << k.type << k.intake;
+        EXPECT_EQ(comboItems(c), k.expected) << k.type << k.intake;
         EXPECT_EQ(c.currentIndex(), 0);
     }
 }
@@ -109,7 +102,7 @@ TEST_F(Selectors, CurriculumSelectorChoosesTheLastDefault)
 {
     QComboBox c;
     FillKurikulumCombo(&c);
-    EXPECT_EQ(items(c), (QStringList{"2010", "2015", "2020"}));
+    EXPECT_EQ(comboItems(c), (QStringList{"2010", "2015", "2020"}));
     EXPECT_EQ(c.currentText(), QStringLiteral("2015"));
 }
 
@@ -176,7 +169,7 @@ TEST_F(Selectors, FillersBindTheirParameters)
     EXPECT_EQ(plain.count(), 0);
     FillComboFromSQL(&plain, QStringLiteral("select f_kodejurusan from t_jurusan where f_namajurusan = :nama"),
                      {{QStringLiteral("nama"), QStringLiteral("TEKNIK SIPIL")}});
-    EXPECT_EQ(items(plain), QStringList{QStringLiteral("TS")});
+    EXPECT_EQ(comboItems(plain), QStringList{QStringLiteral("TS")});
 }
 
 TEST_F(Selectors, AFailingQueryRaisesAndKeepsWhatTheComboHad)

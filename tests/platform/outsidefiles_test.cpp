@@ -35,7 +35,7 @@ QString workbookRefusal(const QByteArray &bytes, const QString &name)
 
 QString tempFile(const QString &name, const QByteArray &bytes)
 {
-    const QString path = testdb::tempDir() + u'/' + name;
+    const QString path = testdb::tempDir() + name;
     QFile f(path);
     EXPECT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemDelegate>
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -78,6 +79,15 @@ inline void commitCell(TStringGrid *grid, int col, int row, const QString &text)
     QLineEdit editor;
     editor.setText(text);
     grid->itemDelegateForColumn(col)->setModelData(&editor, grid->model(), grid->model()->index(row - 1, col));
+}
+
+// The texts of a combo's items, in order.
+inline QStringList comboItems(const QComboBox &c)
+{
+    QStringList out;
+    for (int i = 0; i < c.count(); ++i)
+        out << c.itemText(i);
+    return out;
 }
 
 // The texts of one column from the first data row down; empty for an empty list.
