@@ -130,12 +130,18 @@ void TfrmBNIExport::btnProsesClick()
                           QStringLiteral("semester"), QStringLiteral("perkuliahan")}));
 }
 
+// Deletes the bills the list shows (those with something open) and no bank's result line
+// names: a paid bill, or one a recorded payment names, stays, so a payment the bank took
+// keeps the bill it was made for.
 void TfrmBNIExport::btnHapusClick()
 {
     confirmAndRun(QStringLiteral(" - SEMUA TAGIHAN MAHASISWA YANG TAMPIL  PADA PERIODE TERPILIH AKAN DI HAPUS ?"),
-                  QStringLiteral("delete from t_spc_bni_export where (f_jurusan_id, f_progdi_id, f_thakad, "
+                  QStringLiteral("delete from t_spc_bni_export e where (f_jurusan_id, f_progdi_id, f_thakad, "
                                  "f_semester, f_perkuliahan) =  (:jurusan_id, :progdi_id, :thakad, :semester, "
-                                 ":perkuliahan) "),
+                                 ":perkuliahan) and f_spc_bni_export_id in (select f_spc_bni_export_id from "
+                                 "v_spc_export) and not exists (select 1 from t_spc_bni_import i where "
+                                 "i.f_spc_bni_export_id = e.f_spc_bni_export_id) and not exists (select 1 from "
+                                 "t_bankmandiri_import_csv_herregistrasi m where m.f_nim = e.f_billing_no) "),
                   params({QStringLiteral("jurusan_id"), QStringLiteral("progdi_id"), QStringLiteral("thakad"),
                           QStringLiteral("semester"), QStringLiteral("perkuliahan")}));
 }

@@ -144,7 +144,11 @@ TEST_F(ResultFiles, MandiriResultsOfTheDayAreListedAndTheRunTakesTheWindowsPerio
         testDialogs().fileAnswers = {fixture("mandiri_result.csv")};
         EXPECT_TRUE(w.btnImportClick());
     }
-    EXPECT_EQ(value(QStringLiteral("select count(*) from t_bankmandiri_import_csv_herregistrasi")), QStringLiteral("3"));
+    // A line naming no bill is refused with its reason.
+    EXPECT_EQ(value(QStringLiteral("select count(*) from t_bankmandiri_import_csv_herregistrasi")), QStringLiteral("2"));
+    ASSERT_EQ(w.import->lastReport.refusals.size(), 1);
+    EXPECT_EQ(w.import->lastReport.refusals[0].line, 4);
+    EXPECT_EQ(w.import->lastReport.refusals[0].reason, QStringLiteral("NOMOR TAGIHAN SPC.02 TIDAK DITEMUKAN"));
     // Only the day's payments under a ten-character number.
     ASSERT_EQ(gridRows(w.Grid, 2, 5), (QStringList{"05/01/2026|2025109611|2650000|T"}));
     EXPECT_EQ(w.Grid->CellColor(3, 1), QColor(Qt::yellow));
@@ -262,16 +266,51 @@ TEST_F(ResultFiles, MandiriReferencesAreKeptWholeAndAPaidBillLeavesTheNextFile)
     EXPECT_TRUE(overpaymentLines(QStringLiteral("MANDIRI")).isEmpty());
 }
 
-TEST_F(ResultFiles, ARerunOfTheBillRunDropsTheBillOfAPeriodPaidSince)
+// A bill paid at the desk after it went to the banks stays (the next file leaves it out), so
+// a late payment of it at either bank is recorded and, finding nothing open, listed for a
+// refund; a line naming no bill at all is refused with its reason.
+TEST_F(ResultFiles, ALatePaymentOfABillPaidAtTheDeskIsListedForARefundAndOneForNoBillIsRefused)
 {
-    // ANI pays everything at the desk after the first run.
     for (int fee : {3, 1, 12})
         testdb::exec(QStringLiteral("select fn_registrasimhs(9611, '2025/2026', 1::smallint, 1::smallint, %1, 99999999, 'x', 'x')")
                          .arg(fee));
-    EXPECT_EQ(value(QStringLiteral("select count(*) from v_spc_export")), QStringLiteral("1"));
     billRun(961);
-    EXPECT_EQ(testdb::rows(QStringLiteral("select f_billing_no from t_spc_bni_export order by 1")),
+    EXPECT_EQ(testdb::rows(QStringLiteral("select f_billing_no from v_spc_export order by 1")),
               QStringList{QStringLiteral("2025109612")});
+    EXPECT_EQ(testdb::rows(QStringLiteral("select f_billing_no from t_spc_bni_export order by 1")),
+              (QStringList{"2025109611", "2025109612"}));
+
+    struct Case {
+        const char *bank;
+        const char *import;
+        QString late;    // the late payment of ANI's bill
+        QString nobill;  // a payment under a number no bill carries
+        const char *run;
+        const char *refund;
+    };
+    const QString bni = QStringLiteral("%1;SPC.01;ANI. PUTRI;JL. A. NO 1;HER REGISTRASI 2025/2026;PROG SPC;;;;2650000;"
+                                       "150000;0;2000000;0;0;0;0;0;0;500000;;;31/01/2026;PAID;LUNAS;"
+                                       "07/01/2026 09:00:00;%2;TELLER;0101;CASH;");
+    const Case cases[] = {
+        {"BNI", "fn_spc_import", bni.arg(QStringLiteral("2025109611"), QStringLiteral("J0201")),
+         bni.arg(QStringLiteral("9999999999"), QStringLiteral("J0202")), "select fn_registrasi_mahasiswa_spc()",
+         "2025109611 | SPC.01 | ANI; PUTRI | 2650000 | J0201 | 07/01/2026 09:00:00"},
+        {"MANDIRI", "fn_spc_mandiri_herregistrasi_import",
+         QStringLiteral("07/01/2026;TRX0201;2025109611;2650000;HER REGISTRASI"),
+         QStringLiteral("07/01/2026;TRX0202;9999999999;2650000;HER REGISTRASI"),
+         "select fn_registrasi_mahasiswa_bankmandiri('2025/2026', 1::smallint)",
+         "2025109611 | SPC.01 | ANI; PUTRI | 2650000 | TRX0201 | 07/01/2026"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.bank);
+        const QString answer = QStringLiteral("select %1($l$%2$l$)").arg(QLatin1String(c.import));
+        EXPECT_EQ(value(answer.arg(c.late)), QString());
+        EXPECT_EQ(value(answer.arg(c.nobill)), QStringLiteral("NOMOR TAGIHAN 9999999999 TIDAK DITEMUKAN"));
+        testdb::exec(QLatin1String(c.run));
+        EXPECT_EQ(overpaymentLines(QLatin1String(c.bank)), QStringList{QLatin1String(c.refund)});
+    }
+    EXPECT_EQ(value(QStringLiteral("select count(*) from t_keuangan where f_mahasiswa_id = 9611 and f_lokasibayar <> '1'")),
+              QStringLiteral("0"));
 }
 
 } // namespace
