@@ -1,6 +1,7 @@
 // Tariffs, the semester bill run, registration by payment, reduction and leave, and the
 // registration status lists with their prints, on the real database.
 
+#include "database/guardedwrite.h"
 #include "database/loginstate.h"
 #include "finance/unitBrowseRegistrasi.h"
 #include "finance/unitBrowseRegistrasiCuti.h"
@@ -257,6 +258,34 @@ TEST_F(Billing, ProcessingWithoutAStudentOrWithoutABillSendsNothing)
     testDialogs().confirmAnswers = {true};
     clickButton(&c, "btnProses");
     EXPECT_EQ(status(9203), QStringLiteral("BELUM REGISTRASI"));
+}
+
+// The desk pays the bill its grid showed or nothing: a fee type a bank paid after the grid
+// was loaded refuses the press with the message for a record changed at another
+// workstation, pays no other fee type either, and leaves the bank's payment as it is; the
+// reloaded grid is then paid as shown.
+TEST_F(Billing, RegistrationRefusesABillABankPaidSinceTheGridWasLoaded)
+{
+    billRun(9201);
+    TfrmRegistrasiMhs w;
+    lookUp(w, QStringLiteral("B.01"));
+    testdb::exec("update t_keuangan set f_statuslunas = 1, f_lokasibayar = '3', f_tanggal = current_date,"
+                 " f_nomorbukti = 'BNI-1' where f_mahasiswa_id = 9201 and f_jeniskeuangan_id = 1");
+    clickButton(&w, "btnProses");
+    EXPECT_EQ(testDialogs().texts(),
+              QStringList{ChangedMeanwhile(QStringLiteral("Tagihan SPP")).message().toUpper()});
+    EXPECT_EQ(value("select string_agg(f_jeniskeuangan_id || ':' || f_statuslunas || ':' || f_lokasibayar, ',' order by"
+                    " f_jeniskeuangan_id) from t_keuangan where f_mahasiswa_id = 9201"),
+              QStringLiteral("1:1:3,2:0:9"));
+    EXPECT_EQ(w.Grid->Cells(4, findRow(w.Grid, 1, QStringLiteral("1"))), QStringLiteral("1,500,000"));
+
+    testDialogs().reset();
+    clickButton(&w, "btnProses");
+    EXPECT_TRUE(testDialogs().shown.isEmpty());
+    EXPECT_EQ(w.edtStatus->text(), QStringLiteral("AKTIF"));
+    EXPECT_EQ(value("select string_agg(f_jeniskeuangan_id || ':' || f_lokasibayar, ',' order by f_jeniskeuangan_id)"
+                    " from t_keuangan where f_mahasiswa_id = 9201"),
+              QStringLiteral("1:3,2:1"));
 }
 
 TEST_F(Billing, OneReductionPerPressAndASecondIsRefused)
