@@ -122,9 +122,10 @@ int TfrmRegistrasiMhs::payShownBill()
                              {QStringLiteral("bayaran"), StripSeparators(Grid->Cells(3, r))},
                              {QStringLiteral("username"), LoginUserName.str()},
                              {QStringLiteral("komputer"), LoginComputer.str()}};
-        execNative(QStringLiteral("select fn_registrasimhs(f_mahasiswa_id , :thakad, cint2(:semester),cint2(:perkuliahan),  "
-                                  ":jeniskeuangan , :bayaran, :username, :komputer) from t_mahasiswa where "
-                                  "f_mahasiswa_id = :id"),
+        execNative(QStringLiteral(
+                       "select fn_registrasimhs(f_mahasiswa_id , :thakad, cint2(:semester),cint2(:perkuliahan),  "
+                       ":jeniskeuangan , :bayaran, :username, :komputer) from t_mahasiswa where "
+                       "f_mahasiswa_id = :id"),
                    p);
     }
     tx.commit();

@@ -427,9 +427,10 @@ $$;
 -- BNI (place "3") and registers the period once it is paid whole; it is then marked
 -- processed. A payment short of what is open stays unprocessed, and so does a payment
 -- for a bill with nothing left open (paid before): that one is an overpayment to be
--- refunded (v_spc_kelebihanbayar). Payments are taken student by student, as every run
--- that pays does, so two runs at once never wait on each other; a payment another run
--- processed meanwhile is left alone. Returns the payments processed.
+-- refunded (v_spc_kelebihanbayar). Payments are taken in the order of their students'
+-- ids, as in the Mandiri run, so two runs at once reach their common students in one
+-- order and neither holds a student the other waits for while it waits itself; a payment
+-- another run processed meanwhile is left alone. Returns the payments processed.
 create or replace function fn_registrasi_mahasiswa_spc() returns integer
 language plpgsql as $$
 declare
@@ -495,8 +496,8 @@ create index if not exists t_bankmandiri_import_csv_herregistrasi_tanggal
 -- Refused with the reason: a line of another shape, a date that is no date of the
 -- calendar, an amount that is no number, a transaction or billing number wider than its
 -- column (the number is kept whole, never cut, so two numbers never become one), a
--- billing number no bill carries (the money is then to be sorted out with the bank: the
--- refusal is its record).
+-- billing number no bill carries (the import's report lists it among the refusals, as
+-- the BNI side does).
 -- Returns the answer described at fn_spc_dilewati.
 drop function if exists fn_spc_mandiri_herregistrasi_import(text);
 create or replace function fn_spc_mandiri_herregistrasi_import(data text) returns text
@@ -554,9 +555,9 @@ $$;
 -- a payment that covers what is open pays the open lines at Bank Mandiri (place "2"),
 -- registers the period once it is paid whole and is marked "Y". Other payments stay "T":
 -- one short of what is open, and one for a bill with nothing left open, an overpayment
--- to be refunded (v_spc_kelebihanbayar). Payments are taken student by student, as in
--- the BNI run; one another run processed meanwhile is left alone. Returns the payments
--- processed.
+-- to be refunded (v_spc_kelebihanbayar). Payments are taken in the order of their
+-- students' ids, as in the BNI run; one another run processed meanwhile is left alone.
+-- Returns the payments processed.
 create or replace function fn_registrasi_mahasiswa_bankmandiri(thakad text, semester smallint) returns integer
 language plpgsql as $$
 declare

@@ -7,6 +7,7 @@
 #include "bank/resultimport.h"
 #include "tests/spc/fixture.h"
 #include "tests/spc/workstation.h"
+#include "tests/support/printto.h"
 
 namespace {
 

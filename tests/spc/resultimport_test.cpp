@@ -145,7 +145,8 @@ TEST_F(ResultFiles, MandiriResultsOfTheDayAreListedAndTheRunTakesTheWindowsPerio
         EXPECT_TRUE(w.btnImportClick());
     }
     // A line naming no bill is refused with its reason.
-    EXPECT_EQ(value(QStringLiteral("select count(*) from t_bankmandiri_import_csv_herregistrasi")), QStringLiteral("2"));
+    EXPECT_EQ(value(QStringLiteral("select count(*) from t_bankmandiri_import_csv_herregistrasi")),
+              QStringLiteral("2"));
     ASSERT_EQ(w.import->lastReport.refusals.size(), 1);
     EXPECT_EQ(w.import->lastReport.refusals[0].line, 4);
     EXPECT_EQ(w.import->lastReport.refusals[0].reason, QStringLiteral("NOMOR TAGIHAN SPC.02 TIDAK DITEMUKAN"));
@@ -309,7 +310,9 @@ TEST_F(ResultFiles, ALatePaymentOfABillPaidAtTheDeskIsListedForARefundAndOneForN
         testdb::exec(QLatin1String(c.run));
         EXPECT_EQ(overpaymentLines(QLatin1String(c.bank)), QStringList{QLatin1String(c.refund)});
     }
-    EXPECT_EQ(value(QStringLiteral("select count(*) from t_keuangan where f_mahasiswa_id = 9611 and f_lokasibayar <> '1'")),
+    // The desk's lines stay the desk's.
+    EXPECT_EQ(value(QStringLiteral(
+                  "select count(*) from t_keuangan where f_mahasiswa_id = 9611 and f_lokasibayar <> '1'")),
               QStringLiteral("0"));
 }
 

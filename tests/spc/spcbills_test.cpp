@@ -100,7 +100,8 @@ TEST_F(SpcBills, DeletingKeepsAPaidBillAndABillARecordedPaymentNames)
     EXPECT_EQ(value(QStringLiteral("select fn_spc_mandiri_herregistrasi_import("
                                    "'05/01/2026;TRX0301;2025109612;1200000;HER REGISTRASI')")),
               QString());
-    testdb::exec(QStringLiteral("select fn_registrasimhs(9613, '2025/2026', 1::smallint, 1::smallint, 1, 1400000, 'x', 'x')"));
+    testdb::exec(
+        QStringLiteral("select fn_registrasimhs(9613, '2025/2026', 1::smallint, 1::smallint, 1, 1400000, 'x', 'x')"));
     TfrmBNIExport w;
     pick(w, 961);
     w.btnBrowse->click();

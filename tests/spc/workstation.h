@@ -39,13 +39,16 @@ public:
     }
 
     // Sends the statement without waiting for its answer.
-    void send(const QString &sql) { ASSERT_EQ(PQsendQuery(conn_, sql.toUtf8().constData()), 1) << PQerrorMessage(conn_); }
+    void send(const QString &sql)
+    {
+        ASSERT_EQ(PQsendQuery(conn_, sql.toUtf8().constData()), 1) << PQerrorMessage(conn_);
+    }
     // Whether the statement sent waits for a row another connection holds; asked until it
     // does (the statement needs a moment to get there), at most about ten seconds.
     bool waitsForARow() const
     {
-        const QString query =
-            QStringLiteral("select count(*) from pg_locks where pid = %1 and not granted").arg(PQbackendPID(conn_));
+        const QString query = QStringLiteral("select count(*) from pg_locks where pid = %1 and not granted")
+                                  .arg(PQbackendPID(conn_));
         for (int tries = 0; tries < 1000; ++tries) {
             if (testdb::value(query) != u"0")
                 return true;
