@@ -1,6 +1,6 @@
 -- Demo data of the shell: the institution's faculties, departments and programmes,
 -- staff, the active periods, accounts with their groups and work departments, and
--- the menu rights of the groups. Loaded by scripts/run, never by the tests.
+-- the menu rights of the groups. Loaded once, by scripts/run and by the tests of the demo.
 --
 -- Accounts (user name, the staff number, / password):
 --   admin / admin             groups ADMINISTRATOR and SUPERVISOR
