@@ -99,6 +99,7 @@ change() {
   expect "$1" "$3" "$4"
 }
 change "a withdrawn right" "select fn_menu_edit(7, '2', 0)" "select fn_menu(7, '2')" 0
+change "a right withdrawn from the administrators" "select fn_menu_edit(1, '9_8_1', 0)" "select fn_menu(1, '9_8_1')" 0
 change "an account taken out of a group" \
   "delete from t_otoritasuser where (f_password_id, f_otoritas_id) = (2, 5)" \
   "select count(*) from t_otoritasuser where (f_password_id, f_otoritas_id) = (2, 5)" 0
