@@ -19,7 +19,7 @@ class TStringGrid;
 
 struct BatchWalk {
     int checkColumn = -1;       // rows whose box here is checked; -1: every data row
-    QString waitText;           // shown per row in the progress sink
+    QString waitText{};         // shown per row in the progress sink
     bool requireId = true;      // skip rows whose column 1 is empty
     bool followRow = false;     // make each walked row current and scroll to it
 };

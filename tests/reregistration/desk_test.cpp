@@ -235,8 +235,9 @@ TEST_F(Desk, ScanPagesCheckTheLastLine)
             << c.name;
         EXPECT_EQ(QFileInfo(OmrFileDaftarUlang).size(), c.message.isEmpty() ? c.content.size() : 0) << c.name;
         EXPECT_EQ(w.lblFilename->text(), QStringLiteral("FILE DATA : ") + OmrFileDaftarUlang);
-        if (c.message.isEmpty() && c.page == 1)
+        if (c.message.isEmpty() && c.page == 1) {
             EXPECT_EQ(w.findChild<QLineEdit *>(QStringLiteral("lblNamaKTP"))->text(), QStringLiteral("BUDI SANTOSO"));
+        }
     }
     // The second page's parents' birth date and codes reach their columns.
     EXPECT_EQ(testdb::value(QStringLiteral("select concat_ws('|', f_statusortu, f_jabatanortu, f_tgllahirortu) "

@@ -98,9 +98,11 @@ TEST_F(Windows, TheEvaluationDropsThenMovesReserves)
     EXPECT_TRUE(w.Bar->isEnabled());
     EXPECT_TRUE(w.btnBrowse->isEnabled());
     EXPECT_EQ(w.txtKapasitasSore->text(), QStringLiteral("2"));
-    for (int r = 1; r < w.Grid->RowCount(); ++r)
-        if (w.Grid->Cells(6, r) == QLatin1String("GUGUR"))
+    for (int r = 1; r < w.Grid->RowCount(); ++r) {
+        if (w.Grid->Cells(6, r) == QLatin1String("GUGUR")) {
             EXPECT_EQ(w.Grid->CellColor(3, r), QColor(Qt::gray));
+        }
+    }
     w.btnSimpan->click();
     EXPECT_EQ(placements(), after);
 

@@ -237,8 +237,9 @@ TEST_F(Attendance, UnlockOpensTheWebBiodataOnceAndSaysSoWhenAskedAgain)
             if (m.kind == QLatin1String("message"))
                 messages << m.text;
         EXPECT_EQ(messages, c.shown) << c.typed;
-        if (c.typed == std::string_view("100011") && !c.yes)
+        if (c.typed == std::string_view("100011") && !c.yes) {
             EXPECT_EQ(testdb::value(QStringLiteral("select f_lock from web_registrasi where id = 11")), QStringLiteral("1"));
+        }
     }
     EXPECT_EQ(testdb::value(QStringLiteral("select f_lock from web_registrasi where id = 11")), QStringLiteral("0"));
 }
