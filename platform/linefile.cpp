@@ -179,7 +179,9 @@ LineFile LineFile::fromBytes(const QByteArray &bytes, const QString &file, qsize
         if (maxWidth > 0 && line.size() > maxWidth)
             refuseWidth(file, int(out.lines.size()) + 1, line.size(), maxWidth);
         out.lines.append(std::move(line));
-        start = stop == cr && cr + 1 == lf ? stop + 2 : stop + 1; // CR LF is one break
+        start = stop + 1;
+        if (stop == cr && start < size && bytes[start] == '\n') // CR LF is one break
+            ++start;
     }
     return out;
 }
