@@ -3,6 +3,7 @@
 #include "database/callrun.h"
 #include "database/dialogs.h"
 #include "database/errors.h"
+#include "database/loginstate.h"
 #include "database/statements.h"
 #include "platform/linefile.h"
 #include "platform/reportpanel.h"
@@ -46,25 +47,26 @@ bool TResultFileImport::passedOver(const QString &answer)
     return answer.startsWith(QLatin1String("DILEWATI"));
 }
 
-bool TResultFileImport::importChosenFile(const QString &statement)
+bool TResultFileImport::importChosenFile(const QString &statement, qsizetype maxWidth)
 {
-    const QString path = dialogs().openFile(QString(), QString(), fileFilter());
+    const QString path = dialogs().openFile(QString(), PathData, fileFilter());
     if (path.isEmpty())
         return false;
-    showImportReport(importLines(path, statement), window_);
+    showImportReport(importLines(path, statement, maxWidth), window_);
     return true;
 }
 
-int TResultFileImport::importFile(const QString &path, const QString &statement)
+int TResultFileImport::importFile(const QString &path, const QString &statement, qsizetype maxWidth)
 {
-    return importLines(path, statement).walked;
+    return importLines(path, statement, maxWidth).walked;
 }
 
-ImportReport TResultFileImport::importLines(const QString &path, const QString &statement)
+ImportReport TResultFileImport::importLines(const QString &path, const QString &statement, qsizetype maxWidth)
 {
     WaitCursor wait;
-    // The whole file is read (and a file that is no text refused) before anything is sent.
-    const ResultLines read = ResultLines::read(path);
+    // The whole file is read (and a file that is no text, or holds a line wider than the
+    // bank's layout, refused) before anything is sent.
+    const ResultLines read = ResultLines::read(path, maxWidth);
     LineFile file;
     file.file = read.file;
     file.lines = read.lines;

@@ -10,8 +10,9 @@
 // recorded before), any other text the reason the line is refused. A refused line stands
 // alone: the run goes on with the next one. Afterwards the run's report (lines taken,
 // passed over and refused, each refused line with its reason) is shown in the message
-// window. A refused file (unreadable, not text) stops before anything is sent. However
-// the run ends, the lists are emptied and hidden again.
+// window. A refused file (unreadable, not text, a line wider than the bank's layout can
+// be: maxWidth, platform/resultlines.h) stops before anything is sent. However the run
+// ends, the lists are emptied and hidden again.
 
 #include "database/statements.h"
 #include "platform/importrun.h"
@@ -30,13 +31,13 @@ public:
 
     // The open dialog's filters.
     static QString fileFilter();
-    // Asks for a file, imports it with `statement` (one ":data" parameter) and shows the
-    // report; false when the operator chose none.
-    bool importChosenFile(const QString &statement);
+    // Asks for a file (the dialog opens in the data folder), imports it with `statement`
+    // (one ":data" parameter) and shows the report; false when the operator chose none.
+    bool importChosenFile(const QString &statement, qsizetype maxWidth);
     // Imports the file and returns the run's report (no window shown).
-    ImportReport importLines(const QString &path, const QString &statement);
+    ImportReport importLines(const QString &path, const QString &statement, qsizetype maxWidth);
     // Returns the lines sent.
-    int importFile(const QString &path, const QString &statement);
+    int importFile(const QString &path, const QString &statement, qsizetype maxWidth);
 
     // The answer prefix of a line passed over.
     static bool passedOver(const QString &answer);

@@ -256,7 +256,8 @@ bool TBankStatementImport::LoadWorkbook(const QString &path)
 
 void TBankStatementImport::OpenWorkbook()
 {
-    const QString path = dialogs().openFile(QString(), QString(), QStringLiteral("XLS Files|*.xls;*.xlsx"));
+    // Statements are kept in the program's data folder, where the dialog opens.
+    const QString path = dialogs().openFile(QString(), PathData, QStringLiteral("XLS Files|*.xls;*.xlsx"));
     if (!path.isEmpty())
         LoadWorkbook(path);
 }

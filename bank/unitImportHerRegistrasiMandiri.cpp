@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/handlers.h"
 #include "platform/reportpanel.h"
+#include "platform/resultlines.h"
 #include "platform/stringgrid.h"
 #include "platform/waitcursor.h"
 #include "platform/widgets.h"
@@ -97,7 +98,8 @@ void TfrmImportTransaksiMandiri::btnBrowseClick()
 
 bool TfrmImportTransaksiMandiri::btnImportClick()
 {
-    if (!import->importChosenFile(QStringLiteral("select fn_spc_mandiri_herregistrasi_import(:data)")))
+    if (!import->importChosenFile(QStringLiteral("select fn_spc_mandiri_herregistrasi_import(:data)"),
+                                  kMandiriResultLineWidth))
         return false;
     btnBrowseClick();
     return true;

@@ -123,7 +123,7 @@ bool ImportEditorScan(const ScanContext &ctx)
 
 void BatchImportRegistrationScan(const ScanContext &ctx)
 {
-    const QString file = dialogs().openFile(QString(), QString(), QString());
+    const QString file = dialogs().openFile(QString(), PathData, QString());
     if (!scanFileExists(file)) {
         ShowMsg(QStringLiteral("File Sumber : ") + file + QStringLiteral(" Tidak Ada") + QStringLiteral("\r\n") +
                     QStringLiteral("Silahkan Setup Ulang"),

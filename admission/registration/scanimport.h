@@ -23,7 +23,7 @@ bool ImportJspDeskScan(const ScanContext &ctx);
 // verdict only warns and converts nothing; a missing file is reported and the scanner
 // file settings open. True after a conversion.
 bool ImportEditorScan(const ScanContext &ctx);
-// Every line of a chosen file, each exactly 132 characters, converted in order without a
-// check; the run stops at the first line of another length, the earlier ones stay
-// converted.
+// Every line of a file chosen in a dialog that opens in the data folder, each exactly 132
+// characters, converted in order without a check; the run stops at the first line of
+// another length, the earlier ones stay converted.
 void BatchImportRegistrationScan(const ScanContext &ctx);

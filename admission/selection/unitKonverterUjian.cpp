@@ -29,8 +29,9 @@
 namespace {
 constexpr int Questions = 100;
 constexpr int FirstQuestionCol = 5;
-// An answer sheet line as the scanner writes it: the test number (10), the test code (5)
-// and one box per question; the database function reads it by these positions.
+// An answer sheet line as the scanner writes it, no shorter and no longer: the test number
+// (10), the test code (5) and one box per question; the database function reads it by these
+// positions.
 constexpr int AnswerLineLength = 10 + 5 + Questions;
 
 QStringList konverterHeaders()
@@ -113,8 +114,8 @@ QStringList TfrmKonverterUjian::ImportAnswerSheets(const QString &path)
     for (int i = 0; i < count; ++i) {
         progress.step(QStringLiteral("Sedang Import Jawaban VOVU ..."));
         const QString &line = file.lines[i];
-        // A cut line would be scored as unanswered boxes, and a NUL would cut it where it
-        // is sent: neither goes to the database.
+        // A cut line would be scored as unanswered boxes, a longer one (sheets joined) as its
+        // first sheet alone, and a NUL would cut it where it is sent: none goes to the database.
         if (const QString fault = scanLineFault(line, i + 1, AnswerLineLength); !fault.isEmpty()) {
             refusals[i] = fault;
             continue;

@@ -1,7 +1,7 @@
 // The scanned registration forms on the real database with real scanner files: each
 // member's length rule at and around its limit, CR LF files, a trailing blank line, the
-// verdict's question, the batch that stops at its first bad line, and the scanner file
-// names kept in setting.ini.
+// verdict's question, the batch that stops at its first bad line (its dialog opening in
+// the data folder), and the scanner file names kept in setting.ini.
 
 #include "admission/registration/scanimport.h"
 #include "admission/registration/unitFileOMR.h"
@@ -13,6 +13,7 @@
 #include "platform/columncombo.h"
 #include "platform/inifile.h"
 #include "tests/admissionreturns/fixture.h"
+#include "tests/support/programfolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -139,6 +140,7 @@ TEST_F(Returns, DeskScanShowsTheConvertedForm)
 
 TEST_F(Returns, BatchStopsAtItsFirstBadLine)
 {
+    useSuiteFolders({QStringLiteral("data")});
     QByteArray file;
     for (const char *nomor : {"100101", "100102"})
         file += validLine(QStringLiteral("lama"), QString::fromLatin1(nomor), QStringLiteral("BATCH")).toLatin1() + "\r\n";
@@ -146,6 +148,8 @@ TEST_F(Returns, BatchStopsAtItsFirstBadLine)
     file += validLine(QStringLiteral("lama"), QStringLiteral("100104"), QStringLiteral("SESUDAH")).toLatin1() + "\r\n";
     testDialogs().fileAnswers = {writeFile(QStringLiteral("lama.txt"), file)};
     BatchImportRegistrationScan(Engineering);
+    // The dialog opens in the program's data folder, where the scanner files are kept.
+    EXPECT_EQ(testDialogs().fileFolders, QStringList{PathData});
     EXPECT_EQ(messages(), QStringList{QStringLiteral("FORMAT FILE TIDAK MEMENUHI SYARAT  < 132 BIT/LINE >")});
     EXPECT_EQ(testdb::rows(QStringLiteral("select f_nomorkwitansi || ' ' || f_nama from t_camaru order by 1")),
               (QStringList{"100101 BATCH", "100102 BATCH"}));

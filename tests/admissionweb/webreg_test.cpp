@@ -73,9 +73,39 @@ TEST_F(WebRegistrations, FiltersFindByDayAllOrNameAnywhereAnyCase)
         browse(w, c.filter, c.name, c.day);
         EXPECT_EQ(column(w.Grid, 1), c.ids) << c.filter << c.name.toStdString();
     }
-    // Dates with the program's short months; the password shows in the grid.
-    EXPECT_EQ(gridRows(w.Grid, 3, 11).first(),
-              QStringLiteral("02 Mar 2031|andi@contoh.id|02 Agust 2006|IPA|AKTIF|ANDI WIJAYA||rahasia-andi|0"));
+    // Dates with the program's short months.
+    EXPECT_EQ(gridRows(w.Grid, 3, 10).first(),
+              QStringLiteral("02 Mar 2031|andi@contoh.id|02 Agust 2006|IPA|AKTIF|ANDI WIJAYA||0"));
+}
+
+// The accounts' passwords are never selected: the browse lists the same rows from a table
+// whose password column goes by another name, and no column, cell or find shows one.
+TEST_F(WebRegistrations, TheBrowseNeverSelectsThePasswords)
+{
+    testdb::exec(QStringLiteral("alter table web_registrasi rename column passcode to passcode_tersembunyi"));
+    struct Restore {
+        ~Restore()
+        {
+            testdb::exec(QStringLiteral("alter table web_registrasi rename column passcode_tersembunyi to passcode"));
+        }
+    } restore;
+    TfrmCamaruWeb w;
+    for (int filter : {TfrmCamaruWeb::PerTanggal, TfrmCamaruWeb::Seluruhnya, TfrmCamaruWeb::NamaCamaru}) {
+        testDialogs().reset();
+        browse(w, filter, QStringLiteral("a"), QDate(2031, 3, 2));
+        EXPECT_TRUE(testDialogs().shown.isEmpty()) << testDialogs().texts().join(u'\n').toStdString();
+        EXPECT_FALSE(column(w.Grid, 1).isEmpty()) << filter;
+    }
+    EXPECT_EQ(w.Grid->ColCount(), 11);
+    for (int col = 0; col < w.Grid->ColCount(); ++col) {
+        EXPECT_NE(w.Grid->Cells(col, 0), QStringLiteral("PASSWORD"));
+        for (int row = 1; row < w.Grid->RowCount(); ++row)
+            EXPECT_FALSE(w.Grid->Cells(col, row).startsWith(QStringLiteral("rahasia"))) << col << "," << row;
+    }
+    // A locked row is still told by its "LOCK" column: red, and spared by the delete.
+    EXPECT_EQ(w.Grid->Cells(10, 0), QStringLiteral("LOCK"));
+    EXPECT_EQ(w.Grid->CellColor(3, 2), QColor(Qt::red));
+    EXPECT_NE(w.Grid->CellColor(3, 1), QColor(Qt::red));
 }
 
 // Each browse writes every listed registration's photo as the database holds it now, an

@@ -195,36 +195,44 @@ void xls(QByteArrayView data)
                  QStringLiteral("fuzz.xls"));
 }
 
+// Result lines, read for the narrower of the banks' layouts: none wider than it, none
+// holding a line break or a NUL, no more than the line cap.
 void resultLines(QByteArrayView data)
 {
     ResultLines r;
     try {
-        r = ResultLines::fromBytes(data.toByteArray(), QStringLiteral("fuzz.csv"));
+        r = ResultLines::fromBytes(data.toByteArray(), QStringLiteral("fuzz.csv"), kMandiriResultLineWidth);
     } catch (const LineFileError &) {
         return;
     }
-    check(r.lines.size() <= kLineFileMaxLines + 1, "a result file past the line cap was read");
-    for (const QString &line : r.lines)
+    check(r.lines.size() <= kLineFileMaxLines, "a result file past the line cap was read");
+    for (const QString &line : r.lines) {
         check(!line.contains(u'\n') && !line.contains(u'\r') && !line.contains(QChar(0)),
               "a result line holds a line break or a NUL");
+        check(line.size() <= kMandiriResultLineWidth, "a result line wider than its layout was read");
+    }
 }
 
-// Answer-sheet lines: what may go to the database holds no NUL and is blank or whole.
+// Answer-sheet lines: what may go to the database holds no NUL and no line break, and is
+// blank or one whole sheet, no shorter and no longer.
 void answerLines(QByteArrayView data)
 {
+    constexpr int sheet = 115;
     LineFile f;
     try {
         f = LineFile::fromBytes(data.toByteArray(), QStringLiteral("fuzz.txt"));
     } catch (const LineFileError &) {
         return;
     }
+    check(f.lines.size() <= kLineFileMaxLines, "an answer file past the line cap was read");
     for (qsizetype i = 0; i < f.lines.size(); ++i) {
         const QString &line = f.lines[i];
-        check(!line.contains(u'\n'), "a scanned line holds a line feed");
-        const QString fault = scanLineFault(line, int(i) + 1, 115);
+        check(!line.contains(u'\n') && !line.contains(u'\r'), "a scanned line holds a line break");
+        const QString fault = scanLineFault(line, int(i) + 1, sheet);
         if (fault.isEmpty())
-            check(!line.contains(QChar(0)) && (line.size() >= 115 || line.trimmed().isEmpty()),
-                  "a cut or NUL-holding answer line would be sent");
+            check(!line.contains(QChar(0)) && line.size() <= sheet &&
+                      (line.size() == sheet || line.trimmed().isEmpty()),
+                  "a cut, joined or NUL-holding answer line would be sent");
         else
             check(fault.startsWith(QStringLiteral("Baris %1 ").arg(i + 1)), "a refused answer line is not named");
     }

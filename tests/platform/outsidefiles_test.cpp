@@ -172,7 +172,7 @@ TEST(HostileLineFiles, FilesLargerThanScannerAndBankFilesAreRefusedBeforeReading
             else if (reader == 1)
                 LineFile::read(big, true);
             else
-                ResultLines::read(big);
+                ResultLines::read(big, kBniResultLineWidth);
             ADD_FAILURE() << "read";
         } catch (const LineFileError &e) {
             EXPECT_EQ(e.file(), big);
@@ -186,13 +186,14 @@ TEST(HostileLineFiles, FilesLargerThanScannerAndBankFilesAreRefusedBeforeReading
     // Within the size, more lines than such a file holds.
     const QByteArray manyLines(600000, '\n');
     EXPECT_THROW(LineFile::fromBytes(manyLines, QStringLiteral("banyak.txt")), LineFileError);
-    EXPECT_THROW(ResultLines::fromBytes(manyLines, QStringLiteral("banyak.csv")), LineFileError);
+    EXPECT_THROW(ResultLines::fromBytes(manyLines, QStringLiteral("banyak.csv"), kBniResultLineWidth), LineFileError);
     EXPECT_EQ(LineFile::fromBytes(QByteArray(1000, '\n'), QStringLiteral("f")).lines.size(), 1000);
-    EXPECT_EQ(ResultLines::fromBytes(QByteArray(1000, '\n'), QStringLiteral("f")).lines.size(), 1000);
+    EXPECT_EQ(ResultLines::fromBytes(QByteArray(1000, '\n'), QStringLiteral("f"), kBniResultLineWidth).lines.size(),
+              1000);
     EXPECT_LT(peakMegabytes(), 1024);
 }
 
-TEST(HostileLineFiles, AnAnswerLineCutShortOrHoldingNulIsNamed)
+TEST(HostileLineFiles, AnAnswerLineCutShortJoinedOrHoldingNulIsNamed)
 {
     const QString full = QStringLiteral("R0001     RA   ") + QString(100, u'A');
     const struct {
@@ -200,9 +201,13 @@ TEST(HostileLineFiles, AnAnswerLineCutShortOrHoldingNulIsNamed)
         const char *fault;
     } cases[] = {
         {full, ""},
-        {full + QStringLiteral("  extra"), ""},
         {QString(), ""}, // blank lines are the database's to refuse
         {QStringLiteral("   "), ""},
+        {QString(115, u' '), ""},
+        // Past the sheet: what stands there would be dropped without a word.
+        {full + QStringLiteral("  extra"), "Baris 7 terlalu panjang: 122 karakter, layout memerlukan 115 karakter"},
+        {full + full, "Baris 7 terlalu panjang: 230 karakter, layout memerlukan 115 karakter"},
+        {QString(116, u' '), "Baris 7 terlalu panjang: 116 karakter, layout memerlukan 115 karakter"},
         {full.left(40), "Baris 7 terpotong: 40 karakter, layout memerlukan 115 karakter"},
         {full.left(20) + QChar(0) + full.mid(21), "Baris 7 memuat karakter NUL pada kolom 21"},
         {QString(QChar(0)), "Baris 7 memuat karakter NUL pada kolom 1"},

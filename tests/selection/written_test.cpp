@@ -202,4 +202,40 @@ TEST_F(WrittenTest, AnAnswerFileIsScoredLineByLineAndItsRefusalsAreListed)
     EXPECT_EQ(w.Grid->Cells(104, 0), QStringLiteral("100"));
 }
 
+// The scanner may end its lines with a lone CR: each sheet is its own line and is scored
+// alone. Sheets joined without any break are one line too long for a sheet, refused with
+// its line named, never scored as the first sheet alone.
+TEST_F(WrittenTest, ACrOnlyAnswerFileIsScoredSheetBySheetAndJoinedSheetsAreRefused)
+{
+    testdb::exec(QStringLiteral("select fn_preparemateriujian('2031', 'R', 'RA');"
+                                "update t_jawabanmateriujian set f_jawaban = (array['A','B',' ','D','E'])[f_nosoal];"));
+    applicant(QStringLiteral("(1, '2031', 'R', 'A', '1', 'R0001', '100001', 'SATU', 'PM', '', ''),"
+                             "(2, '2031', 'R', 'A', '1', 'R0002', '100002', 'DUA', 'PM', '', ''),"
+                             "(3, '2031', 'R', 'A', '1', 'R0003', '100003', 'TIGA', 'PM', '', ''),"
+                             "(4, '2031', 'R', 'A', '1', 'R0004', '100004', 'EMPAT', 'PM', '', '')"));
+    auto sheet = [](const QByteArray &head) { return head.leftJustified(115, ' '); };
+    const QByteArray bytes = sheet("R0001     RA   ABCDE") + "\r" + sheet("R0002     RA   ABXXX") + "\r" +
+                             sheet("R0003     RA   ABCDE") + sheet("R0004     RA   ABCDE") + "\r";
+    const QString path = PathData + QStringLiteral("jawaban_cr.txt");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+
+    ModalScripts scripts;
+    QStringList memo;
+    scripts.on<TfrmMessage>(QStringLiteral("TfrmMessage"), [&memo](TfrmMessage &m) { memo = m.lines(); });
+    testDialogs().fileAnswers.push_back(path);
+    TfrmKonverterUjian w;
+    w.Bar->cmbLokasi->selectByKey(QStringLiteral("1"));
+    clickButton(&w, "btnSimpan");
+
+    EXPECT_EQ(testDialogs().fileFolders, QStringList{PathData});
+    EXPECT_EQ(memo, (QStringList{"DAFTAR KESALAHAN SAAT IMPORT JAWABAN", "",
+                                 "Baris 3 terlalu panjang: 230 karakter, layout memerlukan 115 karakter"}));
+    EXPECT_EQ(
+        testdb::rows(QStringLiteral("select f_camaru_id || ':' || f_nilaitulis from t_hasilujiancamaru order by 1")),
+        (QStringList{"1:100.000", "2:50.000"}));
+}
+
 } // namespace

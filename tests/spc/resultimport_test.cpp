@@ -1,8 +1,13 @@
 // The banks' result files: the reader, every line sent whole, nothing recorded twice, a
-// file that is no text refused, the lists and the registration runs.
+// file that is no text or holds a line wider than the bank's layout refused, the dialogs'
+// folder, the lists and the registration runs.
 
 #include "bank/resultimport.h"
 #include "bank/unitBNIImport.h"
+#include "bank/unitImportDataBankMandiri.h"
+#include "bank/unitImportDataBankMandiriDaftarUlang.h"
+#include "bank/unitImportDataBankMandiri_JSP.h"
+#include "bank/unitImportDataBankMandiri_Rirar.h"
 #include "bank/unitImportHerRegistrasiMandiri.h"
 #include "platform/columncombo.h"
 #include "platform/linefile.h"
@@ -12,6 +17,7 @@
 #include "selectors/periodheader.h"
 #include "tests/spc/fixture.h"
 #include "tests/support/gui.h"
+#include "tests/support/programfolder.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -19,6 +25,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace {
 
@@ -69,7 +77,7 @@ TEST_F(ResultFiles, TheReaderSplitsAtEveryLineEndAndKeepsEmptyLines)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ResultLines::fromBytes(c.bytes, QStringLiteral("f")).lines, c.lines);
+        EXPECT_EQ(ResultLines::fromBytes(c.bytes, QStringLiteral("f"), kMandiriResultLineWidth).lines, c.lines);
     }
 }
 
@@ -79,8 +87,9 @@ TEST_F(ResultFiles, EveryLineGoesWholeAsDataInOrderEmptyLinesAsEmptyText)
     auto *layout = new QVBoxLayout(&w);
     auto *grid = new QWidget(&w);
     TResultFileImport import(&w, layout, grid);
-    const int sent = import.importFile(fixture("bni_result.csv"), QStringLiteral("insert into spc_sent (line) values (:data)"));
-    const QStringList expected = ResultLines::read(fixture("bni_result.csv")).lines;
+    const QString insert = QStringLiteral("insert into spc_sent (line) values (:data)");
+    const int sent = import.importFile(fixture("bni_result.csv"), insert, kBniResultLineWidth);
+    const QStringList expected = ResultLines::read(fixture("bni_result.csv"), kBniResultLineWidth).lines;
     EXPECT_EQ(sent, 5);
     EXPECT_EQ(testdb::rows(QStringLiteral("select coalesce(line, '<null>') from spc_sent order by n")), expected);
     EXPECT_EQ(expected.value(2), QString());
@@ -100,6 +109,84 @@ TEST_F(ResultFiles, AFileHoldingANulByteIsRefusedBeforeAnythingIsSent)
     EXPECT_TRUE(testDialogs().shown[1].text.contains(QStringLiteral("not a text file")));
     EXPECT_EQ(value(QStringLiteral("select count(*) from t_spc_bni_import")), QStringLiteral("0"));
     EXPECT_FALSE(w.import->memo->isVisibleTo(&w));
+}
+
+TEST_F(ResultFiles, ALineWiderThanTheBanksLayoutRefusesTheFileBeforeAnythingIsSent)
+{
+    // Between a header and a last line: one line of 15 MB of separators (under the file
+    // cap), and lines one character past each bank's widest line and at it.
+    const struct {
+        const char *name;
+        qsizetype width;
+        QByteArray line;
+        bool refused;
+    } cases[] = {
+        {"15 MB of separators", kBniResultLineWidth, QByteArray(15 * 1024 * 1024, ';'), true},
+        {"BNI, one past its widest", kBniResultLineWidth, QByteArray(kBniResultLineWidth + 1, 'x'), true},
+        {"BNI, its widest", kBniResultLineWidth, QByteArray(kBniResultLineWidth, 'x'), false},
+        {"Mandiri, one past its widest", kMandiriResultLineWidth, QByteArray(kMandiriResultLineWidth + 1, 'x'), true},
+        {"Mandiri, its widest", kMandiriResultLineWidth, QByteArray(kMandiriResultLineWidth, 'x'), false},
+    };
+    QWidget w;
+    auto *layout = new QVBoxLayout(&w);
+    TResultFileImport import(&w, layout, nullptr);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        testdb::exec(QStringLiteral("truncate spc_sent restart identity"));
+        const QString path = write("TANGGAL;BILLING_NO\r\n" + c.line + "\r\nTOTAL;1\r\n");
+        try {
+            import.importFile(path, QStringLiteral("insert into spc_sent (line) values (:data)"), c.width);
+            EXPECT_FALSE(c.refused) << "read";
+        } catch (const LineFileError &e) {
+            EXPECT_TRUE(c.refused) << e.message().toStdString();
+            EXPECT_EQ(e.line(), 2);
+            EXPECT_EQ(e.column(), c.width + 1);
+            EXPECT_EQ(e.message(), path + QStringLiteral(", line 2, column %1: the line holds %2 characters, more than "
+                                                         "the %3 a line of this file holds; nothing was read.")
+                                              .arg(c.width + 1)
+                                              .arg(c.line.size())
+                                              .arg(c.width));
+        }
+        EXPECT_EQ(value(QStringLiteral("select count(*) from spc_sent")),
+                  c.refused ? QStringLiteral("0") : QStringLiteral("3"));
+        EXPECT_FALSE(import.memo->isVisibleTo(&w));
+    }
+
+    // In the window: the refusal is shown, nothing is recorded, the grid is back.
+    TfrmBNIImport bni;
+    testDialogs().fileAnswers = {write("BILLING_NO;PAYEE_ID\r\n" + QByteArray(15 * 1024 * 1024, ';') + "\r\n")};
+    bni.btnExport->click();
+    ASSERT_EQ(testDialogs().shown.size(), 2);
+    EXPECT_EQ(testDialogs().shown[1].kind, QStringLiteral("error"));
+    EXPECT_TRUE(testDialogs().shown[1].text.contains(QStringLiteral("line 2, column %1").arg(kBniResultLineWidth + 1)))
+        << testDialogs().shown[1].text.toStdString();
+    EXPECT_EQ(value(QStringLiteral("select count(*) from t_spc_bni_import")), QStringLiteral("0"));
+    EXPECT_FALSE(bni.import->memo->isVisibleTo(&bni));
+    EXPECT_TRUE(bni.Grid->isVisibleTo(&bni));
+}
+
+// Bank files are kept in the program's data folder: every open dialog of the bank
+// windows starts there.
+TEST_F(ResultFiles, EveryBankFileDialogOpensInTheDataFolder)
+{
+    useSuiteFolders({QStringLiteral("data")});
+    ASSERT_FALSE(PathData.isEmpty());
+    const struct {
+        const char *window;
+        std::function<void()> open;
+    } cases[] = {
+        {"TfrmBNIImport", [] { TfrmBNIImport().btnExportClick(); }},
+        {"TfrmImportTransaksiMandiri", [] { TfrmImportTransaksiMandiri().btnImportClick(); }},
+        {"TfrmImportBankMandiri", [] { TfrmImportBankMandiri().btnBuka->click(); }},
+        {"TfrmImportBankMandiriDaftarUlangi", [] { TfrmImportBankMandiriDaftarUlangi().btnBuka->click(); }},
+        {"TfrmImportBankMandiri_JSP", [] { TfrmImportBankMandiri_JSP().btnBuka->click(); }},
+        {"TfrmImportBankMandiri_Rirar", [] { TfrmImportBankMandiri_Rirar().btnBuka->click(); }},
+    };
+    for (const auto &c : cases) {
+        testDialogs().reset();
+        c.open(); // the dialog is cancelled
+        EXPECT_EQ(testDialogs().fileFolders, QStringList{PathData}) << c.window;
+    }
 }
 
 TEST_F(ResultFiles, BniResultsAreRecordedOnceListedAndTheValidationRegistersWhoPaidInFull)

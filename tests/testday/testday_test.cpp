@@ -155,6 +155,8 @@ TEST_F(Attendance, TheSheetListsLocationTwoAndWritesEveryPhotoFile)
     ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
     stale.write("an earlier photo");
     stale.close();
+    stale.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                         QFileDevice::ReadOther);
 
     TfrmCetakDaftarHadirUjianTulis w;
     w.LoadRoomAttendanceList();
@@ -171,6 +173,11 @@ TEST_F(Attendance, TheSheetListsLocationTwoAndWritesEveryPhotoFile)
         ASSERT_TRUE(photo.open(QIODevice::ReadOnly));
         EXPECT_EQ(photo.readAll(), QByteArray::fromHex("0102030405"));
         EXPECT_EQ(QFileInfo(PathFoto + QStringLiteral("camaru/12.jpg")).size(), 0); // replaced by an empty file
+        // Owner-only as every photo file, the earlier one readable by all made so too.
+        for (const char *name : {"camaru/11.jpg", "camaru/12.jpg"})
+            EXPECT_EQ(QFile::permissions(PathFoto + QLatin1String(name)) & 0x7077,
+                      QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+                << name;
 
         // The snapshot carries the identity and the security text the desk checks.
         Dataset snapshot;
