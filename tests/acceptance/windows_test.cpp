@@ -280,13 +280,13 @@ TEST_F(Windows, TheNotAcceptedListTakesEveryTrackAndStateWithoutAProgramme)
     camaru(3, "1", "'PM', '', ''", "null, null, null, null");
     testdb::exec(QStringLiteral(
         "update t_camaru set f_jalurmasuk = 'B', f_pilihanuniversitas = '7', f_alamat = 'JL. MAWAR', f_norumah = '5', "
-        "f_kodert = '01', f_koderw = '02', f_kodepos = '50275', f_teleponarea = '024', f_telepon = '7460' "
+        "f_kodert = '01', f_koderw = '02', f_kodepos = '07275', f_teleponarea = '010', f_telepon = '7460' "
         "where f_camaru_id = 3"));
     TfrmPenerimaanMhsTL w;
     choose(w.cmbSort, 0, QStringLiteral("NAMA"));
     w.LoadNotAcceptedList();
     EXPECT_EQ(gridRows(w.Grid, 1, 6), (QStringList{"2|R0002|NAMA 2|||-",
-                                                   "3|R0003|NAMA 3|UNIVERSITAS MITRA|JL. MAWAR 5 RT 01/RW 02 50275|024-7460"}));
+                                                   "3|R0003|NAMA 3|UNIVERSITAS MITRA|JL. MAWAR 5 RT 01/RW 02 07275|010-7460"}));
 }
 
 TEST_F(Windows, TheBlkTotalCountsTheReservesPlacedInTheShownProgramme)
