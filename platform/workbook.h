@@ -15,8 +15,8 @@
 //
 // Cell texts: a text cell as it stands (the escapes "_xHHHH_" of .xlsx decoded), with every
 // line break inside it held as CR LF; a date cell "dd/MM/yyyy" (a time of day other than
-// midnight follows as " HH:mm:ss"), a time of day alone "HH:mm:ss", a duration of hours
-// ("[h]:mm") "h:mm:ss" however many the hours; a number as plain digits, with "." only
+// midnight follows as " HH:mm:ss"), a time of day alone "HH:mm:ss", a duration ("[h]:mm")
+// "HH:mm:ss" with as many hours as it holds; a number as plain digits, with "." only
 // before a fraction and never an exponent.
 
 #include <QByteArray>

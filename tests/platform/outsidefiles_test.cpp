@@ -222,6 +222,15 @@ TEST(HostileWorkbook, APartNestedDeeperThanAWorkbookNeedsIsRefusedNamingIt)
     EXPECT_TRUE(workbookRefusal(xlsxAroundSheet(tooDeep), QStringLiteral("dalam.xlsx"))
                     .endsWith(QStringLiteral("bersarang lebih dari 64 tingkat (pada baris 1), lebih dalam dari yang "
                                              "diperlukan workbook mana pun")));
+
+    // Flat, but more shared strings than a statement's cells could refer to.
+    ZipEntry strings = part(QStringLiteral("xl/sharedStrings.xml"),
+                            "<sst>" + QByteArray("<si/>").repeated(1000001) + "</sst>");
+    strings.deflate = true;
+    EXPECT_EQ(workbookRefusal(xlsxWithParts({strings}), QStringLiteral("string.xlsx")),
+              QStringLiteral("File string.xlsx tidak dapat dibaca sebagai workbook Excel: xl/sharedStrings.xml memuat "
+                             "lebih dari 1000000 string atau 33554432 karakter, lebih dari yang dapat dimuat sebuah "
+                             "rekening koran"));
 }
 
 TEST(HostileWorkbook, ACellReferringToWhatIsNotThereIsRefusedNamingTheCellOrTheSheet)
