@@ -23,6 +23,9 @@ constexpr qint64 kMaxTextChars = 32 * 1024 * 1024;
 // The file itself, and each part of an .xlsx once inflated.
 constexpr qint64 kMaxFileBytes = 32 * 1024 * 1024;
 constexpr qint64 kMaxPartBytes = 64 * 1024 * 1024;
+// How deep the elements of an .xlsx part nest: the deepest part a workbook needs (styles
+// and extensions) stays near ten levels, so a part nested deeper is no workbook's.
+constexpr int kMaxXmlDepth = 64;
 
 [[noreturn]] void refuse(const QString &path, const QString &why);
 
@@ -36,8 +39,17 @@ QString cellText(QString text);
 // (HH:mm:ss). False for a serial that is no date of the years 1900 to 9999.
 bool serialDateText(double serial, bool from1904, QString *text);
 
-// Whether a number format (its id, and its code for ids the workbook defines) shows a date.
+// How a number format (its id, and its code for ids the workbook defines) shows its number:
+// as it stands, as a date or a time of day, or as a duration whose hours run past 24
+// ("[h]:mm").
+enum class Shown : quint8 { Number, Date, Duration };
+Shown formatShows(int id, const QString &code);
+// Whether the format shows a date or a time: a code with a day, a year, a month beside
+// either, an hour or a second.
 bool isDateFormat(int id, const QString &code);
+// The text of a number cell as its format shows it; false for a date or time outside the
+// years 1900 to 9999 (or a negative duration).
+bool shownNumberText(double value, Shown shown, bool from1904, QString *text);
 
 // The cells found, keyed by (row, column); the range is their bounding box. Refuses a cell
 // past the sheet's limits, a range larger than a statement holds and texts beyond the cap,

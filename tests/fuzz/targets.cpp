@@ -11,6 +11,7 @@
 #include "platform/scanlines.h"
 #include "platform/workbook.h"
 #include "platform/workbookcells.h"
+#include "platform/report/biffwriter.h"
 #include "platform/report/reporterror.h"
 #include "platform/report/reportexpr.h"
 #include "tests/fuzz/workbookfiles.h"
@@ -173,19 +174,62 @@ void workbookRead(const QByteArray &bytes, const QString &name)
     check(qint64(r.rows.size()) * cols <= workbook::kMaxRangeCells, "a workbook range past the cap was read");
     check(r.firstRow >= 0 && r.firstRow < workbook::kSheetRows && r.firstCol >= 0 && r.firstCol < workbook::kSheetCols,
           "a workbook range starts past the sheet's limits");
-    for (const QStringList &row : r.rows)
+    qint64 chars = 0;
+    for (const QStringList &row : r.rows) {
         check(row.size() == cols, "a workbook row of another width than the range");
+        for (const QString &cell : row)
+            chars += cell.size();
+    }
+    check(chars <= workbook::kMaxTextChars, "workbook texts past the cap were read");
 }
 
-// An .xlsx, or else the XML of the sheet of one (the archive's checksums would stop most
-// mutations of a whole file before the sheet is read).
+// An .xlsx, or else the XML of a part of one: the sheet, and the shared strings and the
+// styles, which the reader bounds alike (the archive's checksums would stop most
+// mutations of a whole file before a part is read).
 void xlsx(QByteArrayView data)
 {
     const QByteArray bytes = data.toByteArray();
-    workbookRead(bytes.startsWith("PK") ? bytes : workbookfiles::xlsxAroundSheet(bytes), QStringLiteral("fuzz.xlsx"));
+    if (bytes.startsWith("PK")) {
+        workbookRead(bytes, QStringLiteral("fuzz.xlsx"));
+        return;
+    }
+    workbookRead(workbookfiles::xlsxAroundSheet(bytes), QStringLiteral("fuzz.xlsx"));
+    for (const char *name : {"xl/sharedStrings.xml", "xl/styles.xml"})
+        workbookRead(workbookfiles::xlsxWithParts({workbookfiles::part(QLatin1String(name), bytes)}),
+                     QStringLiteral("fuzz.xlsx"));
 }
 
-// An .xls, or else the BIFF8 records of the sheet of one.
+// Texts written by the .xls writer read back whole: the data's texts one per row, and all
+// of them again in one long text, so that the shared-string table goes on in CONTINUE
+// records and splits texts at places the data decides.
+void xlsWritten(QByteArrayView data)
+{
+    QStringList texts;
+    for (const QString &t : QString::fromUtf8(data).split(QChar(0)))
+        if (!t.isEmpty())
+            texts.append(t);
+    QString all = texts.join(QString());
+    while (!all.isEmpty() && all.size() < 6000)
+        all += all;
+    if (!all.isEmpty())
+        texts.append(all.left(report::BiffWorkbook::kMaxTextChars));
+    report::BiffWorkbook book;
+    QList<QStringList> expected;
+    for (qsizetype i = 0; i < texts.size() && i < report::BiffWorkbook::kMaxRows; ++i) {
+        book.setText(int(i), 0, texts[i]);
+        expected.append({workbook::cellText(texts[i])});
+    }
+    WorkbookRange r;
+    try {
+        r = readWorkbookBytes(book.toBytes(), QStringLiteral("fuzz.xls"));
+    } catch (const TarveloError &) {
+        check(false, "a written .xls is refused by the reader");
+        return;
+    }
+    check(r.rows == expected, "a written .xls reads back other texts than were written");
+}
+
+// An .xls, or else the BIFF8 records of the sheet of one; and the data as texts written.
 void xls(QByteArrayView data)
 {
     const QByteArray bytes = data.toByteArray();
@@ -193,6 +237,7 @@ void xls(QByteArrayView data)
                      ? bytes
                      : workbookfiles::compoundFile(workbookfiles::biffWorkbook(bytes)),
                  QStringLiteral("fuzz.xls"));
+    xlsWritten(data);
 }
 
 // Result lines, read for the narrower of the banks' layouts: none wider than it, none

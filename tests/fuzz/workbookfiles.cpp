@@ -2,7 +2,9 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
 #include <zlib.h>
 
 namespace workbookfiles {
@@ -116,9 +118,10 @@ QByteArray zipArchive(const QList<ZipEntry> &entries)
     return out;
 }
 
-QByteArray xlsxWithSheetEntry(ZipEntry sheet)
+namespace {
+
+QByteArray xlsxWithEntries(const QList<ZipEntry> &given)
 {
-    sheet.name = QStringLiteral("xl/worksheets/sheet1.xml");
     const QByteArray workbook =
         "<?xml version=\"1.0\"?><workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
         "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><bookViews><workbookView "
@@ -133,14 +136,63 @@ QByteArray xlsxWithSheetEntry(ZipEntry sheet)
     const QByteArray shared =
         "<?xml version=\"1.0\"?><sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
         "<si><t>satu</t></si><si><t>dua</t></si></sst>";
-    auto stored = [](const char *name, const QByteArray &bytes) {
+    const QByteArray sheet =
+        "<?xml version=\"1.0\"?><worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+        "<sheetData/></worksheet>";
+    QList<ZipEntry> entries;
+    for (const auto &[name, bytes] : {std::pair{"xl/workbook.xml", workbook},
+                                      {"xl/_rels/workbook.xml.rels", rels},
+                                      {"xl/styles.xml", styles},
+                                      {"xl/sharedStrings.xml", shared},
+                                      {"xl/worksheets/sheet1.xml", sheet}}) {
         ZipEntry e;
         e.name = QLatin1String(name);
         e.bytes = bytes;
-        return e;
+        for (const ZipEntry &g : given)
+            if (g.name == e.name)
+                e = g;
+        entries.append(e);
+    }
+    return zipArchive(entries);
+}
+
+} // namespace
+
+QByteArray xlsxWithSheetEntry(ZipEntry sheet)
+{
+    sheet.name = QStringLiteral("xl/worksheets/sheet1.xml");
+    return xlsxWithEntries({sheet});
+}
+
+QByteArray xlsxWithParts(const QList<ZipEntry> &parts)
+{
+    return xlsxWithEntries(parts);
+}
+
+ZipEntry part(const QString &name, const QByteArray &bytes)
+{
+    ZipEntry e;
+    e.name = name;
+    e.bytes = bytes;
+    return e;
+}
+
+ZipEntry nestedPart(const QString &name, qint64 depth)
+{
+    ZipEntry e;
+    e.name = name;
+    auto opened = std::make_shared<qint64>(0);
+    e.pieces = [opened, depth] {
+        constexpr qint64 perPiece = 64 * 1024;
+        if (*opened >= depth)
+            return QByteArray();
+        QByteArray piece = *opened == 0 ? QByteArray("<?xml version=\"1.0\"?>") : QByteArray();
+        const qint64 n = std::min(perPiece, depth - *opened);
+        piece += QByteArray("<a>").repeated(qsizetype(n));
+        *opened += n;
+        return piece;
     };
-    return zipArchive({stored("xl/workbook.xml", workbook), stored("xl/_rels/workbook.xml.rels", rels),
-                       stored("xl/styles.xml", styles), stored("xl/sharedStrings.xml", shared), sheet});
+    return e;
 }
 
 QByteArray xlsxAroundSheet(const QByteArray &sheetXml)
@@ -218,7 +270,53 @@ QByteArray biffLabel(int row, int col, const QString &text)
     return biffRecord(0x0204, p);
 }
 
+QByteArray biffLabelSst(int row, int col, quint32 index)
+{
+    QByteArray p = cellHead(row, col, 0);
+    put32(p, index);
+    return biffRecord(0x00FD, p);
+}
+
+QByteArray biffBoolErr(int row, int col, quint8 value, bool error)
+{
+    QByteArray p = cellHead(row, col, 0);
+    p.append(char(value));
+    p.append(char(error ? 1 : 0));
+    return biffRecord(0x0205, p);
+}
+
+QByteArray biffTextFormula(int row, int col)
+{
+    QByteArray p = cellHead(row, col, 0);
+    p.append(char(0)); // a text result
+    p.append(5, '\0');
+    put16(p, 0xFFFF);
+    put16(p, 0); // flags
+    put32(p, 0); // chn
+    put16(p, 3); // the formula: ="x"
+    p.append(char(0x17));
+    p.append(char(1));
+    p.append(char(0));
+    p.append('x');
+    return biffRecord(0x0006, p);
+}
+
+QByteArray biffString(const QString &text)
+{
+    QByteArray p;
+    put16(p, quint32(text.size()));
+    p.append(char(1));
+    for (QChar c : text)
+        put16(p, c.unicode());
+    return biffRecord(0x0207, p);
+}
+
 QByteArray biffWorkbook(const QByteArray &cells)
+{
+    return biffWorkbook(cells, {});
+}
+
+QByteArray biffWorkbook(const QByteArray &cells, const QStringList &strings, qint64 sheetOffset)
 {
     QByteArray globals = bof(0x0005);
     globals += xf(0);
@@ -233,8 +331,20 @@ QByteArray biffWorkbook(const QByteArray &cells)
     bound += sheetName;
     const qsizetype boundAt = globals.size() + 4;
     globals += biffRecord(0x0085, bound);
+    if (!strings.isEmpty()) {
+        QByteArray sst;
+        put32(sst, quint32(strings.size()));
+        put32(sst, quint32(strings.size()));
+        for (const QString &s : strings) {
+            put16(sst, quint32(s.size()));
+            sst.append(char(1));
+            for (QChar c : s)
+                put16(sst, c.unicode());
+        }
+        globals += biffRecord(0x00FC, sst);
+    }
     globals += biffRecord(0x000A, QByteArray());
-    const quint32 sheetAt = quint32(globals.size());
+    const quint32 sheetAt = quint32(sheetOffset >= 0 ? sheetOffset : globals.size());
     qToLittleEndian<quint32>(sheetAt, globals.data() + boundAt);
     return globals + bof(0x0010) + cells + biffRecord(0x000A, QByteArray());
 }

@@ -7,6 +7,7 @@
 #include "platform/resultlines.h"
 #include "platform/scanlines.h"
 #include "platform/workbook.h"
+#include "platform/workbookcells.h"
 #include "tests/fuzz/workbookfiles.h"
 #include "tests/support/testdb.h"
 
@@ -48,6 +49,26 @@ long peakMegabytes()
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     return u.ru_maxrss / 1024;
+}
+
+// The peak memory of this process since resetPeak(), in megabytes: the kernel's
+// high-water mark of resident memory, which resetPeak() sets back to what is resident
+// now, so that one reading is measured whatever the suite's cases before it took.
+void resetPeak()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << f.errorString().toStdString();
+    f.write("5");
+}
+
+long peakSinceResetMegabytes()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("VmHWM:\\s*(\\d+) kB"))
+                                          .match(QString::fromLatin1(f.readAll()));
+    EXPECT_TRUE(m.hasMatch());
+    return m.captured(1).toLong() / 1024;
 }
 
 } // namespace
@@ -158,6 +179,193 @@ TEST(HostileWorkbook, InflatingPartsAreCutOffAndALyingSizeIsNotBelieved)
     // Every hostile workbook of this suite together stays far below what they asked for
     // (gigabytes).
     EXPECT_LT(peakMegabytes(), 1024);
+}
+
+TEST(HostileWorkbook, APartNestedDeeperThanAWorkbookNeedsIsRefusedNamingIt)
+{
+    // Made here: a few dozen kilobytes each, the sheet 60 MB of "<a>" once inflated (under
+    // the part's cap), the others 9 MB.
+    const struct {
+        const char *part;
+        qint64 depth;
+    } cases[] = {
+        {"xl/worksheets/sheet1.xml", 20000000}, {"xl/sharedStrings.xml", 3000000},       {"xl/styles.xml", 3000000},
+        {"xl/workbook.xml", 3000000},           {"xl/_rels/workbook.xml.rels", 3000000},
+    };
+    QList<QByteArray> files;
+    for (const auto &c : cases)
+        files.append(xlsxWithParts({nestedPart(QLatin1String(c.part), c.depth)}));
+    resetPeak();
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        SCOPED_TRACE(cases[i].part);
+        EXPECT_LT(files[i].size(), 300 * 1024);
+        EXPECT_EQ(workbookRefusal(files[i], QStringLiteral("bersarang.xlsx")),
+                  QStringLiteral("File bersarang.xlsx tidak dapat dibaca sebagai workbook Excel: bagian %1 bersarang "
+                                 "lebih dari 64 tingkat (pada baris 1), lebih dalam dari yang diperlukan workbook mana "
+                                 "pun")
+                      .arg(QLatin1String(cases[i].part)));
+    }
+    // What an ordinary statement costs: the refusal comes at the 65th level, before the
+    // reader has inflated more than its first piece of the part.
+    EXPECT_LT(peakSinceResetMegabytes(), 100);
+
+    // Nested as deep as the cap allows, a sheet still reads.
+    const QByteArray deepest = "<?xml version=\"1.0\"?><worksheet><sheetData><row r=\"1\"><c r=\"A1\"><v>7</v></c></row>"
+                               "</sheetData><extLst>" +
+                               QByteArray("<x>").repeated(62) + QByteArray("</x>").repeated(62) +
+                               "</extLst></worksheet>";
+    EXPECT_EQ(readWorkbookBytes(xlsxAroundSheet(deepest), QStringLiteral("dalam.xlsx")).rows,
+              (QList<QStringList>{{"7"}}));
+    const QByteArray tooDeep = "<?xml version=\"1.0\"?><worksheet><sheetData/><extLst>" +
+                               QByteArray("<x>").repeated(63) + QByteArray("</x>").repeated(63) +
+                               "</extLst></worksheet>";
+    EXPECT_TRUE(workbookRefusal(xlsxAroundSheet(tooDeep), QStringLiteral("dalam.xlsx"))
+                    .endsWith(QStringLiteral("bersarang lebih dari 64 tingkat (pada baris 1), lebih dalam dari yang "
+                                             "diperlukan workbook mana pun")));
+
+    // Flat, but more shared strings than a statement's cells could refer to.
+    ZipEntry strings = part(QStringLiteral("xl/sharedStrings.xml"),
+                            "<sst>" + QByteArray("<si/>").repeated(1000001) + "</sst>");
+    strings.deflate = true;
+    EXPECT_EQ(workbookRefusal(xlsxWithParts({strings}), QStringLiteral("string.xlsx")),
+              QStringLiteral("File string.xlsx tidak dapat dibaca sebagai workbook Excel: xl/sharedStrings.xml memuat "
+                             "lebih dari 1000000 string atau 33554432 karakter, lebih dari yang dapat dimuat sebuah "
+                             "rekening koran"));
+}
+
+TEST(HostileWorkbook, ACellReferringToWhatIsNotThereIsRefusedNamingTheCellOrTheSheet)
+{
+    // The .xlsx helper's shared strings are "satu" and "dua".
+    const auto xlsxCell = [](const char *cell) {
+        return xlsxAroundSheet(QByteArray("<row r=\"2\">") + cell + "</row>");
+    };
+    const QStringList two{QStringLiteral("satu"), QStringLiteral("dua")};
+    const struct {
+        const char *name;
+        QByteArray file;
+        const char *says; // the refusal after the file's name
+    } cases[] = {
+        {"junk.xlsx", xlsxCell("<c r=\"B2\" t=\"s\"><v>junk</v></c>"),
+         "sel B2: indeks string bersama \"junk\" bukan bilangan bulat"},
+        {"fraction.xlsx", xlsxCell("<c r=\"B2\" t=\"s\"><v>1.9</v></c>"),
+         "sel B2: indeks string bersama \"1.9\" bukan bilangan bulat"},
+        {"minus-zero.xlsx", xlsxCell("<c r=\"B2\" t=\"s\"><v>-0</v></c>"),
+         "sel B2: indeks string bersama \"-0\" bukan bilangan bulat"},
+        {"blank-index.xlsx", xlsxCell("<c r=\"B2\" t=\"s\"><v> 1</v></c>"),
+         "sel B2: indeks string bersama \" 1\" bukan bilangan bulat"},
+        {"no-index.xlsx", xlsxCell("<c r=\"B2\" t=\"s\"/>"), "sel B2: indeks string bersama \"\" bukan bilangan bulat"},
+        {"huge-index.xlsx", xlsxCell("<c r=\"B2\" t=\"s\"><v>99999999999</v></c>"),
+         "sel B2: indeks string bersama 99999999999 di luar tabel (2 string)"},
+        {"past-table.xlsx", xlsxCell("<c r=\"C2\" t=\"s\"><v>2</v></c>"),
+         "sel C2: indeks string bersama 2 di luar tabel (2 string)"},
+        {"boolean-two.xlsx", xlsxCell("<c r=\"D2\" t=\"b\"><v>2</v></c>"),
+         "sel D2: nilai boolean \"2\" bukan 0 atau 1"},
+        {"boolean-word.xlsx", xlsxCell("<c r=\"D2\" t=\"b\"><v>true</v></c>"),
+         "sel D2: nilai boolean \"true\" bukan 0 atau 1"},
+        {"formula.xlsx", xlsxCell("<c r=\"E2\"><f>SUM(A1:A2)</f></c>"),
+         "sel E2 berisi rumus yang disimpan tanpa hasilnya; buka workbook di Excel dan simpan ulang"},
+        {"sst-past.xls", compoundFile(biffWorkbook(biffLabelSst(2, 2, 5), two)),
+         "sel C3: indeks string bersama 5 di luar tabel (2 string)"},
+        {"sst-none.xls", compoundFile(biffWorkbook(biffLabelSst(0, 0, 0))),
+         "sel A1: indeks string bersama 0 di luar tabel (0 string)"},
+        {"offset-zero.xls", compoundFile(biffWorkbook(biffNumber(0, 0, 0, 1), {}, 0)),
+         "sheet Mutasi: letak awalnya (byte 0) menunjuk ke bagian global workbook, bukan ke sheet"},
+        {"offset-globals.xls", compoundFile(biffWorkbook(biffNumber(0, 0, 0, 1), {}, 20)),
+         "sheet Mutasi: letak awalnya (byte 20) menunjuk ke bagian global workbook, bukan ke sheet"},
+        {"offset-past.xls", compoundFile(biffWorkbook(biffNumber(0, 0, 0, 1), {}, 1000000)),
+         "sheet Mutasi: letak awalnya (byte 1000000) di luar stream workbook"},
+        {"boolean-two.xls", compoundFile(biffWorkbook(biffBoolErr(0, 3, 2, false))),
+         "sel D1: nilai boolean 2 bukan 0 atau 1"},
+        {"formula-then-cell.xls", compoundFile(biffWorkbook(biffTextFormula(1, 4) + biffNumber(1, 5, 0, 1))),
+         "sel E2 berisi rumus yang disimpan tanpa hasilnya; buka workbook di Excel dan simpan ulang"},
+        {"formula-last.xls", compoundFile(biffWorkbook(biffTextFormula(1, 4))),
+         "sel E2 berisi rumus yang disimpan tanpa hasilnya; buka workbook di Excel dan simpan ulang"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(workbookRefusal(c.file, QLatin1String(c.name)),
+                  QStringLiteral("File %1 tidak dapat dibaca sebagai workbook Excel: %2")
+                      .arg(QLatin1String(c.name), QString::fromUtf8(c.says)));
+
+    // What is there reads.
+    EXPECT_EQ(readWorkbookBytes(xlsxCell(
+                                    "<c r=\"A2\" t=\"s\"><v>1</v></c><c r=\"B2\" t=\"s\"><v>0</v></c>"
+                                    "<c r=\"C2\" t=\"b\"><v>1</v></c><c r=\"D2\" t=\"b\"><v>0</v></c>"
+                                    "<c r=\"E2\"><f>1+1</f><v>2</v></c><c r=\"F2\" t=\"str\"><f>\"\"</f><v></v></c>"
+                                    "<c r=\"G2\" t=\"str\"><f>\"a\"</f><v>a</v></c>"),
+                                QStringLiteral("ada.xlsx"))
+                  .rows,
+              (QList<QStringList>{{"dua", "satu", "TRUE", "FALSE", "2", "", "a"}}));
+    EXPECT_EQ(readWorkbookBytes(compoundFile(biffWorkbook(biffLabelSst(0, 0, 1) + biffBoolErr(0, 1, 1, false) +
+                                                              biffTextFormula(0, 2) +
+                                                              biffString(QStringLiteral("hasil")),
+                                                          two)),
+                                QStringLiteral("ada.xls"))
+                  .rows,
+              (QList<QStringList>{{"dua", "TRUE", "hasil"}}));
+}
+
+TEST(WorkbookCells, TimeFormatsReadAsTimesAndEscapesAsTheirCharacters)
+{
+    using workbook::Shown;
+    const struct {
+        int id;
+        const char *code;
+        Shown shown;
+    } formats[] = {
+        {0, "", Shown::Number},
+        {14, "", Shown::Date},
+        {20, "", Shown::Date},
+        {46, "", Shown::Duration},
+        {164, "dd/mm/yyyy", Shown::Date},
+        {164, "HH:MM", Shown::Date},
+        {164, "h:mm:ss", Shown::Date},
+        {164, "mm:ss", Shown::Date},
+        {164, "[$-F400]h:mm:ss\\ AM/PM", Shown::Date},
+        {164, "[h]:mm", Shown::Duration},
+        {164, "[H]:MM:SS", Shown::Duration},
+        {164, "[mm]:ss", Shown::Duration},
+        {164, "#,##0.00", Shown::Number},
+        {164, "#,##0.00_);[Red](#,##0.00)", Shown::Number},
+        {164, "_(* #,##0_);_(* (#,##0);_(* \"-\"_);_(@_)", Shown::Number},
+        {164, "0.0\" hours\"", Shown::Number},
+        {164, "0\\h", Shown::Number},
+        {164, "[$Rp-421]#,##0", Shown::Number},
+        {164, "mm", Shown::Number}, // a month alone says nothing of a date here
+        {164, "General", Shown::Number},
+    };
+    for (const auto &f : formats)
+        EXPECT_EQ(int(workbook::formatShows(f.id, QString::fromUtf8(f.code))), int(f.shown)) << f.id << " " << f.code;
+
+    // Read from a workbook: each style of the sheet below with a format of its own.
+    const QByteArray styles =
+        "<?xml version=\"1.0\"?><styleSheet><numFmts><numFmt numFmtId=\"164\" formatCode=\"HH:MM\"/>"
+        "<numFmt numFmtId=\"165\" formatCode=\"h:mm:ss\"/><numFmt numFmtId=\"166\" formatCode=\"[h]:mm\"/>"
+        "<numFmt numFmtId=\"167\" formatCode=\"#,##0.00_);(#,##0.00)\"/></numFmts><cellXfs><xf numFmtId=\"0\"/>"
+        "<xf numFmtId=\"164\"/><xf numFmtId=\"165\"/><xf numFmtId=\"166\"/><xf numFmtId=\"167\"/></cellXfs>"
+        "</styleSheet>";
+    const QByteArray sheet = "<?xml version=\"1.0\"?><worksheet><sheetData><row r=\"1\">"
+                             "<c r=\"A1\" s=\"1\"><v>0.5</v></c><c r=\"B1\" s=\"2\"><v>0.25</v></c>"
+                             "<c r=\"C1\" s=\"3\"><v>1.5</v></c><c r=\"D1\" s=\"4\"><v>1234.5</v></c>"
+                             "<c r=\"E1\" s=\"1\"><v>46000.75</v></c>"
+                             "<c r=\"F1\" t=\"inlineStr\"><is><t>BARIS_x000D_\nDUA</t></is></c>"
+                             "<c r=\"G1\" t=\"inlineStr\"><is><t>_x005F_x000D_ _x00e9_ _xZZZZ_ _x41</t></is></c>"
+                             "</row></sheetData></worksheet>";
+    EXPECT_EQ(readWorkbookBytes(xlsxWithParts({part(QStringLiteral("xl/styles.xml"), styles),
+                                               part(QStringLiteral("xl/worksheets/sheet1.xml"), sheet)}),
+                                QStringLiteral("waktu.xlsx"))
+                  .rows,
+              (QList<QStringList>{{"12:00:00", "06:00:00", "36:00:00", "1234.5", "09/12/2025 18:00:00", "BARIS\r\nDUA",
+                                   QStringLiteral("_x000D_ \u00e9 _xZZZZ_ _x41")}}));
+    // Shared strings, their runs joined, are decoded alike.
+    const QByteArray shared =
+        "<sst><si><t>TRF_x000D_\nSATU</t></si><si><r><t>A_x000D_</t></r><r><t>_x000A_B</t></r></si></sst>";
+    const QByteArray cells = "<worksheet><sheetData><row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c>"
+                             "<c r=\"B1\" t=\"s\"><v>1</v></c></row></sheetData></worksheet>";
+    EXPECT_EQ(readWorkbookBytes(xlsxWithParts({part(QStringLiteral("xl/sharedStrings.xml"), shared),
+                                               part(QStringLiteral("xl/worksheets/sheet1.xml"), cells)}),
+                                QStringLiteral("escape.xlsx"))
+                  .rows,
+              (QList<QStringList>{{"TRF\r\nSATU", "A\r\nB"}}));
 }
 
 TEST(HostileLineFiles, FilesLargerThanScannerAndBankFilesAreRefusedBeforeReading)
