@@ -105,6 +105,10 @@ QStringList ImportReport::messageLines() const
                        .arg(source).arg(walked).arg(kept).arg(refusals.size()));
     if (!committed)
         out.append(QStringLiteral("Tidak ada data yang disimpan."));
+    if (stoppedAt > 0) {
+        out.append(QStringLiteral("Impor berhenti di baris %1 : %2").arg(stoppedAt).arg(stopReason.simplified()));
+        out.append(QStringLiteral("Baris %1 dan sesudahnya tidak disimpan.").arg(stoppedAt));
+    }
     return out;
 }
 
