@@ -180,17 +180,6 @@ CallOutcome walkItems(const QString &sql, const CallItems &items, ProgressSink &
     return out;
 }
 
-// The hourglass and the progress of a walk of lines, however it ends.
-class LineGuard {
-public:
-    LineGuard(ProgressSink &progress, int max) : progress_(progress) { progress_.start(max); }
-    ~LineGuard() { progress_.finish(); }
-
-private:
-    WaitCursor wait_;
-    ProgressSink &progress_;
-};
-
 } // namespace
 
 int walkCalls(TStringGrid &grid, const BatchWalk &walk, const RowCall &call)
@@ -232,7 +221,7 @@ LineWalk walkLines(int lines, const LineCall &call)
 
 LineWalk walkLines(int lines, const LineCall &call, ProgressSink &progress)
 {
-    LineGuard guard(progress, call.progressMax >= 0 ? call.progressMax : lines);
+    WalkProgress guard(progress, call.progressMax >= 0 ? call.progressMax : lines);
     CallItems items;
     items.count = lines;
     items.params = call.params;

@@ -10,18 +10,33 @@
 
 #include "database/errors.h"
 #include "database/statements.h"
+#include "platform/progress.h"
+#include "platform/waitcursor.h"
 
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <optional>
 
-class ProgressSink;
 class TStringGrid;
+
+// The hourglass and the progress sink started for `max` steps, for the length of a walk or
+// a run; both are given back however it ends.
+class WalkProgress {
+public:
+    WalkProgress(ProgressSink &progress, int max) : progress_(progress) { progress_.start(max); }
+    ~WalkProgress() { progress_.finish(); }
+    WalkProgress(const WalkProgress &) = delete;
+    WalkProgress &operator=(const WalkProgress &) = delete;
+
+private:
+    WaitCursor wait_;
+    ProgressSink &progress_;
+};
 
 struct BatchWalk {
     int checkColumn = -1;       // rows whose box here is checked; -1: every data row
-    QString waitText;           // shown per row in the progress sink
+    QString waitText = {};      // shown per row in the progress sink
     bool requireId = true;      // skip rows whose column 1 is empty
     bool followRow = false;     // make each walked row current and scroll to it
 };

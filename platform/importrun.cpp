@@ -6,7 +6,6 @@
 #include "platform/progress.h"
 #include "platform/stringgrid.h"
 #include "platform/unitMessage.h"
-#include "platform/waitcursor.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -77,17 +76,6 @@ private:
     std::unique_ptr<TZQuery> savepoint_;
 };
 
-// Progress and cursor restored however the run ends.
-class RunGuard {
-public:
-    RunGuard(ProgressSink &progress, int max) : progress_(progress) { progress_.start(max); }
-    ~RunGuard() { progress_.finish(); }
-
-private:
-    WaitCursor wait_;
-    ProgressSink &progress_;
-};
-
 } // namespace
 
 QStringList ImportReport::messageLines() const
@@ -119,7 +107,7 @@ ImportReport ImportRun::run(const LineFile &file, const LineStep &step) const
 
 ImportReport ImportRun::run(const LineFile &file, const LineStep &step, ProgressSink &progress) const
 {
-    RunGuard guard(progress, progressMax >= 0 ? progressMax : int(file.lines.size()));
+    WalkProgress guard(progress, progressMax >= 0 ? progressMax : int(file.lines.size()));
     Session session(mode, file.file);
     for (qsizetype i = 0; i < file.lines.size(); ++i) {
         progress.step(waitText);
