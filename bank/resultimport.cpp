@@ -1,19 +1,18 @@
 #include "bank/resultimport.h"
 
-#include "database/callrun.h"
 #include "database/dialogs.h"
 #include "database/errors.h"
 #include "database/loginstate.h"
 #include "database/statements.h"
+#include "platform/batchwalk.h"
 #include "platform/linefile.h"
+#include "platform/progress.h"
 #include "platform/reportpanel.h"
 #include "platform/resultlines.h"
 #include "platform/unitMessage.h"
 #include "platform/waitcursor.h"
 #include "platform/widgets.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -87,52 +86,46 @@ ImportReport TResultFileImport::importLines(const QString &path, const QString &
     // Every line goes to the database, an empty one as empty text (never as NULL): one
     // call per line, sent ahead of the answers, so a long file costs the server's work and
     // not one round trip per line. A line the server refuses is kept with its error and
-    // the lines after it go on in a run of their own, as when each line was sent alone.
+    // the lines after it go on, as when each line was sent alone. A lost session or a
+    // refused commit ends the run: the report counts only what stayed and names the first
+    // line not stored.
     const int count = int(file.lines.size());
     std::vector<QString> answers(static_cast<size_t>(count));
     std::map<int, DatabaseError> failed;
-    QElapsedTimer shownSince;
-    shownSince.start();
-    for (int next = 0; next < count;) {
-        const int first = next;
-        NativeCallRun calls(statement, [&](int call, const QString &answer) { answers[size_t(first + call)] = answer; });
-        try {
-            for (; next < count; ++next) {
-                const QString &line = file.lines[next];
-                calls.send({{QStringLiteral("data"), line.isNull() ? QStringLiteral("") : line}});
-                if (shownSince.elapsed() >= 100) {
-                    // The connection takes no other statement while calls are out.
-                    calls.finish();
-                    memoProses->setText(line);
-                    QApplication::processEvents();
-                    shownSince.restart();
-                }
-            }
-            calls.finish();
-        } catch (const DatabaseError &e) {
-            if (calls.refusedCall() < 0)
-                throw;
-            next = first + calls.refusedCall();
-            failed.emplace(next, e);
-            ++next;
-        }
-    }
+    LineCall call;
+    call.sql = statement;
+    call.params = [&](int line) -> std::optional<StatementParams> {
+        const QString &text = file.lines[line];
+        return StatementParams{{QStringLiteral("data"), text.isNull() ? QStringLiteral("") : text}};
+    };
+    call.answered = [&](int line, const QString &answer) { answers[size_t(line)] = answer; };
+    call.refused = [&](int line, const DatabaseError &e) { failed.emplace(line, e); };
+    call.showing = [&](int line) { memoProses->setText(file.lines[line]); };
+    NullProgress noStatusBar; // the red line shows the progress
+    const LineWalk walked = walkLines(count, call, noStatusBar);
 
-    ImportRun run;
-    run.mode = ImportRun::PerLine;
-    run.skipEmptyLines = false; // every line went to the database
-    int passed = 0;
-    lastReport = run.run(file, [&](int line, const QString &) {
-        // The answer says what became of the line.
-        if (const auto refused = failed.find(line - 1); refused != failed.end())
-            throw refused->second;
-        const QString &answer = answers[size_t(line - 1)];
+    // The answer says what became of a stored line.
+    ImportReport report;
+    report.source = file.file;
+    report.walked = walked.stop ? walked.stoppedAt : count;
+    for (int line = 0; line < report.walked; ++line) {
+        if (const auto refused = failed.find(line); refused != failed.end()) {
+            report.refusals.append({line + 1, refused->second.message(), refused->second.sqlState()});
+            continue;
+        }
+        const QString &answer = answers[size_t(line)];
         if (passedOver(answer))
-            ++passed;
+            ++report.passed;
         else if (!answer.isEmpty())
-            throw TarveloError(answer);
-    });
-    lastReport.passed = passed;
+            report.refusals.append({line + 1, answer, QString()});
+    }
+    report.kept = report.walked - int(report.refusals.size());
+    report.committed = true;
+    if (walked.stop) {
+        report.stoppedAt = walked.stoppedAt + 1;
+        report.stopReason = walked.stop->message();
+    }
+    lastReport = report;
     return lastReport;
 }
 

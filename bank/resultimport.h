@@ -8,11 +8,13 @@
 // The function answers each line with a text: empty when the line was recorded, a text
 // starting "DILEWATI" when it was passed over (a header, an empty line, a payment
 // recorded before), any other text the reason the line is refused. A refused line stands
-// alone: the run goes on with the next one. Afterwards the run's report (lines taken,
-// passed over and refused, each refused line with its reason) is shown in the message
-// window. A refused file (unreadable, not text, a line wider than the bank's layout can
-// be: maxWidth, platform/resultlines.h) stops before anything is sent. However the run
-// ends, the lists are emptied and hidden again.
+// alone: the run goes on with the next one. A session the server ends, or a commit it
+// refuses, ends the run: the lines sent since the last commit are not stored and none
+// after them is sent. Afterwards the run's report (lines taken, passed over and refused,
+// each refused line with its reason, and where a stop came the first line not stored) is
+// shown in the message window. A refused file (unreadable, not text, a line wider than the
+// bank's layout can be: maxWidth, platform/resultlines.h) stops before anything is sent.
+// However the run ends, the lists are emptied and hidden again.
 
 #include "database/statements.h"
 #include "platform/importrun.h"

@@ -161,7 +161,10 @@ TEST_F(Billing, TheBillRunCreatesAStudentsLinesOnceAndTheRemovalKeepsPaidLines)
     EXPECT_EQ(bill(9203), QStringLiteral("4000000"));
 }
 
-TEST_F(Billing, ARefusalStopsTheRunWithItsMessageAndEarlierStudentsStayBilled)
+// A student the database refuses (on leave in the period) is refused alone: the students
+// after him are billed too, the list shows the new totals, and one message says how many
+// were billed and who was refused and why.
+TEST_F(Billing, ARefusedStudentIsRefusedAloneAndTheRunSaysWhoWasBilledAndWhoNot)
 {
     testdb::exec("select fn_prosescutimhs(9202, '2025/2026', 1::smallint, '1', 'x', 'x')");
     TfrmDefaultTarifMhs w;
@@ -172,10 +175,13 @@ TEST_F(Billing, ARefusalStopsTheRunWithItsMessageAndEarlierStudentsStayBilled)
     clickButton(&w, "btnProses");
     EXPECT_EQ(bill(9201), QStringLiteral("4000000"));
     EXPECT_EQ(bill(9202), QStringLiteral("0"));
-    EXPECT_EQ(bill(9203), QStringLiteral("0"));
-    ASSERT_FALSE(testDialogs().shown.isEmpty());
-    EXPECT_TRUE(testDialogs().shown.last().text.contains(QStringLiteral("MAHASISWA CUTI PADA PERIODE")))
-        << testDialogs().shown.last().text.toStdString();
+    EXPECT_EQ(bill(9203), QStringLiteral("4000000"));
+    EXPECT_EQ(column(w.Grid, 6), (QStringList{"4,000,000", "0", "4,000,000"}));
+    EXPECT_TRUE(w.Grid->CheckedRows(2).isEmpty());
+    ASSERT_EQ(testDialogs().shown.size(), 2); // the question, then the outcome
+    EXPECT_EQ(testDialogs().shown.last().text,
+              QStringLiteral("TAGIHAN 2 MAHASISWA TELAH DIPROSES\r\n\r\nMAHASISWA BERIKUT TIDAK DIPROSES :\r\n"
+                             "B.02 BUNGA : MAHASISWA CUTI PADA PERIODE 2025/2026"));
 }
 
 TEST_F(Billing, ATariffCellIsSavedWhenConfirmedAndAClearedCellWritesNothing)

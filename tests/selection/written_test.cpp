@@ -238,4 +238,63 @@ TEST_F(WrittenTest, ACrOnlyAnswerFileIsScoredSheetBySheetAndJoinedSheetsAreRefus
         (QStringList{"1:100.000", "2:50.000"}));
 }
 
+// A session the server ends part-way through the file ends the import: one error box says
+// from which line on nothing was stored; the sheets before that line are scored, none after.
+TEST_F(WrittenTest, AnImportCutShortSaysFromWhichLineNothingWasStored)
+{
+    testdb::exec(QStringLiteral("select fn_preparemateriujian('2031', 'R', 'RA');"
+                                "update t_jawabanmateriujian set f_jawaban = (array['A','B',' ','D','E'])[f_nosoal];"));
+    QStringList values;
+    QByteArray bytes;
+    for (int n = 1; n <= 70; ++n) {
+        const QString number = QStringLiteral("R%1").arg(n, 4, 10, QLatin1Char('0'));
+        values << QStringLiteral("(%1, '2031', 'R', 'A', '1', '%2', '%3', 'PESERTA %1', 'PM', '', '')")
+                      .arg(n)
+                      .arg(number)
+                      .arg(100000 + n);
+        bytes += QByteArray(number.toLatin1() + "     RA   ABCDE").leftJustified(115, ' ') + "\r\n";
+    }
+    applicant(values.join(u','));
+    // The scoring ends its own session at the sheet of R0060.
+    testdb::exec(QStringLiteral(
+        "alter function fn_konversijawabancamaru(text, text, text, text) rename to fn_konversijawabancamaru_asli;"
+        "create function fn_konversijawabancamaru(angkatan text, kelompok text, baris text, lokasidaftar text)"
+        " returns text language plpgsql as $$ begin"
+        " if btrim(substr(baris, 1, 10)) = 'R0060' then"
+        "   perform pg_terminate_backend(pg_backend_pid()); perform pg_sleep(30); end if;"
+        " return fn_konversijawabancamaru_asli(angkatan, kelompok, baris, lokasidaftar); end $$"));
+    struct Restore {
+        ~Restore()
+        {
+            testdb::exec(QStringLiteral(
+                "drop function fn_konversijawabancamaru(text, text, text, text);"
+                "alter function fn_konversijawabancamaru_asli(text, text, text, text) rename to fn_konversijawabancamaru"));
+        }
+    } restore;
+    const QString path = PathData + QStringLiteral("jawaban.txt");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+
+    testDialogs().fileAnswers.push_back(path);
+    TfrmKonverterUjian w;
+    w.Bar->cmbLokasi->selectByKey(QStringLiteral("1"));
+    clickButton(&w, "btnSimpan");
+
+    const QStringList scored = testdb::rows(
+        QStringLiteral("select f_noujian from t_hasilujiancamaru join t_camaru using (f_camaru_id) order by 1"));
+    const int k = int(scored.size());
+    EXPECT_LT(k, 60);
+    QStringList expected;
+    for (int n = 1; n <= k; ++n)
+        expected << QStringLiteral("R%1").arg(n, 4, 10, QLatin1Char('0'));
+    EXPECT_EQ(scored, expected);
+    ASSERT_EQ(testDialogs().shown.size(), 2); // the file dialog and the error box
+    EXPECT_EQ(testDialogs().shown.last().kind, QStringLiteral("error"));
+    EXPECT_TRUE(testDialogs().shown.last().text.endsWith(
+        QStringLiteral("Baris %1 dan sesudahnya tidak disimpan.").arg(k + 1)))
+        << testDialogs().shown.last().text.toStdString();
+}
+
 } // namespace

@@ -9,6 +9,8 @@
 #include "bank/unitImportDataBankMandiri_JSP.h"
 #include "bank/unitImportDataBankMandiri_Rirar.h"
 #include "bank/unitImportHerRegistrasiMandiri.h"
+#include "database/datamodule.h"
+#include "database/statements.h"
 #include "platform/columncombo.h"
 #include "platform/linefile.h"
 #include "platform/resultlines.h"
@@ -27,6 +29,7 @@
 #include <QVBoxLayout>
 
 #include <functional>
+#include <libpq-fe.h>
 
 namespace {
 
@@ -401,6 +404,71 @@ TEST_F(ResultFiles, ALatePaymentOfABillPaidAtTheDeskIsListedForARefundAndOneForN
     EXPECT_EQ(value(QStringLiteral(
                   "select count(*) from t_keuangan where f_mahasiswa_id = 9611 and f_lokasibayar <> '1'")),
               QStringLiteral("0"));
+}
+
+// A run the server cuts short, by ending the session or by refusing a commit, stops at once:
+// the report counts exactly the lines stored and names the first line not stored, nothing
+// from that line on is stored, and no transaction is left open on the connection.
+TEST_F(ResultFiles, ARunCutShortReportsExactlyWhatWasStoredAndTheFirstLineNotStored)
+{
+    testdb::exec(QStringLiteral(
+        "create table if not exists spc_late (line text);"
+        "create or replace function spc_late_check() returns trigger language plpgsql as $$"
+        " begin raise exception 'BARIS % DITOLAK SAAT COMMIT', new.line; end $$;"
+        "drop trigger if exists spc_late_commit on spc_late;"
+        "create constraint trigger spc_late_commit after insert on spc_late deferrable initially deferred"
+        " for each row execute function spc_late_check();"
+        "create or replace function spc_put(data text) returns text language plpgsql as $$"
+        " begin insert into spc_sent (line) values (data);"
+        " if data = 'PUTUS' then perform pg_terminate_backend(pg_backend_pid()); perform pg_sleep(30); end if;"
+        " if data = 'TOLAK' then insert into spc_late values (data); end if;"
+        " return ''; end $$"));
+    struct Case {
+        const char *marker;
+        const char *reason;
+    };
+    const Case cases[] = {{"PUTUS", "terminating connection"}, {"TOLAK", "BARIS TOLAK DITOLAK SAAT COMMIT"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.marker);
+        testdb::exec(QStringLiteral("truncate spc_sent restart identity; truncate spc_late"));
+        // 130 lines; the 100th cuts the run short.
+        QByteArray bytes;
+        for (int n = 1; n <= 130; ++n)
+            bytes += (n == 100 ? QByteArray(c.marker) : "L" + QByteArray::number(n)) + "\r\n";
+        const QString path = write(bytes);
+        QWidget w;
+        auto *layout = new QVBoxLayout(&w);
+        TResultFileImport import(&w, layout, nullptr);
+        testDialogs().fileAnswers = {path};
+        EXPECT_TRUE(import.importChosenFile(QStringLiteral("select spc_put(:data)")));
+
+        const ImportReport &r = import.lastReport;
+        const QStringList stored = testdb::rows(QStringLiteral("select line from spc_sent order by n"));
+        const int k = int(stored.size());
+        EXPECT_LT(k, 100);
+        QStringList expected;
+        for (int n = 1; n <= k; ++n)
+            expected << QStringLiteral("L%1").arg(n);
+        EXPECT_EQ(stored, expected); // the lines before the stop, none after it
+        EXPECT_EQ(r.kept - r.passed, k);
+        EXPECT_EQ(r.walked, k);
+        EXPECT_TRUE(r.refusals.isEmpty());
+        EXPECT_EQ(r.stoppedAt, k + 1);
+        EXPECT_TRUE(r.stopReason.contains(QLatin1String(c.reason))) << r.stopReason.toStdString();
+        const QStringList lines = reportLines(w);
+        ASSERT_GE(lines.size(), 3);
+        EXPECT_TRUE(lines[lines.size() - 3].endsWith(QStringLiteral("%1 baris dibaca, %1 disimpan, 0 ditolak").arg(k)))
+            << lines[lines.size() - 3].toStdString();
+        EXPECT_TRUE(lines[lines.size() - 2].startsWith(QStringLiteral("Impor berhenti di baris %1 : ").arg(k + 1)))
+            << lines[lines.size() - 2].toStdString();
+        EXPECT_EQ(lines.last(), QStringLiteral("Baris %1 dan sesudahnya tidak disimpan.").arg(k + 1));
+        // The connection is left with no transaction open; the next statement goes through.
+        if (DM->ZDBConn->Connected()) {
+            EXPECT_EQ(PQtransactionStatus(DM->ZDBConn->handle()), PQTRANS_IDLE);
+        }
+        EXPECT_EQ(nativeValue(QStringLiteral("select count(*) from spc_sent")), QString::number(k));
+        EXPECT_FALSE(import.memo->isVisibleTo(&w));
+    }
 }
 
 } // namespace
