@@ -440,7 +440,7 @@ TEST_F(ResultFiles, ARunCutShortReportsExactlyWhatWasStoredAndTheFirstLineNotSto
         auto *layout = new QVBoxLayout(&w);
         TResultFileImport import(&w, layout, nullptr);
         testDialogs().fileAnswers = {path};
-        EXPECT_TRUE(import.importChosenFile(QStringLiteral("select spc_put(:data)")));
+        EXPECT_TRUE(import.importChosenFile(QStringLiteral("select spc_put(:data)"), kBniResultLineWidth));
 
         const ImportReport &r = import.lastReport;
         const QStringList stored = testdb::rows(QStringLiteral("select line from spc_sent order by n"));
