@@ -117,6 +117,11 @@ TApplicantPaymentPanel::TApplicantPaymentPanel(QWidget *parent, PanelMode mode) 
         out.bill = field(f, billName, QStringLiteral("Tagihan"));
         out.paid = field(f, paidName, QStringLiteral("Bayar "));
         out.place = field(f, placeName, QStringLiteral("Cara Bayar"));
+        // The window opens with room for the lines it is about to show, so that a loaded
+        // applicant's lines and their buttons are in view, not in a box scrolled below.
+        QSizePolicy room = box->sizePolicy();
+        room.setRetainSizeWhenHidden(true);
+        box->setSizePolicy(room);
         box->hide();
         lines->addWidget(box);
         return f;
