@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <string>
+
 namespace {
 
 constexpr int WorkingAreaHeight = 698;
@@ -51,13 +53,14 @@ void openAsShown(QWidget *w)
     settle();
 }
 
-QStringList outOfView(const QList<QWidget *> &widgets)
+// The names of those out of view, in order.
+std::string outOfView(const QList<QWidget *> &widgets)
 {
     QStringList out;
     for (QWidget *w : widgets)
         if (!inView(w))
             out << w->objectName();
-    return out;
+    return out.join(u' ').toStdString();
 }
 
 using DeskFit = ApplicantBills;
@@ -82,7 +85,7 @@ TEST_F(DeskFit, TheApplicantPaymentDeskShowsTheLoadedLinesAndTheirButtons)
     TApplicantPaymentPanel *p = desk.Panel;
     EXPECT_EQ(outOfView({p->edtNama, p->edtStatusBPP, p->edtStatusDPP, p->BitBtn1, p->BitBtn2, p->BitBtn3, p->BitBtn4,
                          p->edtCicilan, p->BitBtn5, desk.btnTutup}),
-              QStringList());
+              "");
 }
 
 // "Edit Keuangan Mhs" on a paid line: unticking "LUNAS" brings "H2H AKTIF" and leaves
@@ -105,12 +108,12 @@ TEST_F(DeskFit, UntickingLunasKeepsItInView)
     settle();
     ASSERT_TRUE(d.cekLunas->isChecked());
     EXPECT_LE(d.frameGeometry().height(), WorkingAreaHeight);
-    EXPECT_EQ(outOfView({d.cekLunas, d.btnOK, d.btnCancel}), QStringList());
+    EXPECT_EQ(outOfView({d.cekLunas, d.btnOK, d.btnCancel}), "");
     d.cekLunas->click();
     settle();
     ASSERT_FALSE(d.cekLunas->isChecked());
-    EXPECT_EQ(outOfView({d.cekLunas, d.rbH2H, d.btnOK, d.btnCancel}), QStringList());
+    EXPECT_EQ(outOfView({d.cekLunas, d.rbH2H, d.btnOK, d.btnCancel}), "");
     d.cekLunas->click();
     settle();
-    EXPECT_EQ(outOfView({d.cekLunas, d.btnOK, d.btnCancel}), QStringList());
+    EXPECT_EQ(outOfView({d.cekLunas, d.btnOK, d.btnCancel}), "");
 }
