@@ -251,6 +251,9 @@ bool TBankStatementImport::LoadWorkbook(const QString &path)
     }
     GridImport->EndUpdate();
     GridImport->AutoSizeColumns(10);
+    // A description of several lines in one cell (the bank's line breaks) shows whole: its
+    // row grows to its lines.
+    GridImport->AutoSizeRows(6);
     return true;
 }
 

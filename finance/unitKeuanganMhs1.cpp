@@ -113,8 +113,15 @@ TfrmKeuanganMhs1::TfrmKeuanganMhs1(const RecordKey &key, const BillLineStudent &
     form()->addRow(QStringLiteral("JUMLAH"), edtJumlah);
     form()->addRow(QStringLiteral("TERBILANG"), edtTerbilang);
     form()->addRow(QStringLiteral("KETERANGAN TAMBAHAN (*JIKA ADA)"), edtKeterangan);
-    form()->addRow(rbCicilanKe);
-    form()->addRow(rbH2H);
+    // "H2H AKTIF" comes and goes with "LUNAS": beside the instalment, keeping its room while
+    // hidden, it moves nothing below it, so "LUNAS" stays where the operator ticked it.
+    auto *radios = new QHBoxLayout;
+    radios->addWidget(rbCicilanKe, 1);
+    radios->addWidget(rbH2H, 1);
+    QSizePolicy room = rbH2H->sizePolicy();
+    room.setRetainSizeWhenHidden(true);
+    rbH2H->setSizePolicy(room);
+    form()->addRow(radios);
     form()->addRow(QStringLiteral("NO BUKTI"), edtNoBukti);
     form()->addRow(QStringLiteral("LOKASI BAYAR"), cmbLokasibayar);
     form()->addRow(cekLunas);

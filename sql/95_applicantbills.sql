@@ -46,6 +46,12 @@ create table if not exists t_keuangancamaru (
   f_lokasibayar varchar(30) not null default '',
   unique (f_camaru_id, f_kode)
 );
+-- The last desk that wrote the line's payment: the operator, the workstation and the
+-- server time; empty until a desk writes it.
+alter table t_keuangancamaru
+  add column if not exists f_username varchar(30),
+  add column if not exists f_komputer varchar(50),
+  add column if not exists f_tanggalupdate timestamp;
 
 -- Every line as the payment windows read them (a desk pays a line with or without a key).
 create or replace view v_keuangancamaru_bayar as

@@ -243,7 +243,8 @@ void TfrmPembayaranManual::SavePayments()
                 .change(QStringLiteral("f_tanggalbayar"), loaded.date,
                         amountTyped ? (item.paid >= 1 ? tanggal : QString()) : loaded.date)
                 .change(QStringLiteral("f_statuslunas"), loaded.status,
-                        item.paid >= item.bill ? QStringLiteral("Y") : QStringLiteral("T"));
+                        item.paid >= item.bill ? QStringLiteral("Y") : QStringLiteral("T"))
+                .stampOperator();
             update.run();
         }
         if (total > 0)

@@ -121,6 +121,89 @@ TEST_F(Returns, VerdictAsksAndCancelConvertsNothing)
     EXPECT_EQ(nameOf(QStringLiteral("399999")), "TANPA");
 }
 
+// A scan replaces the data of the applicant under its receipt. At both desks an applicant
+// an operator entered is named in the question first, with the line's fault if it has
+// one, and Cancel leaves him as he was; an applicant only earlier scans wrote is replaced
+// at once, and the editor, where entered applicants are changed, keeps its own rule.
+TEST_F(Returns, AnApplicantEnteredByHandIsNamedBeforeTheScanReplacesHim)
+{
+    enum Member { Desk, Jsp, Editor };
+    const QString named = QStringLiteral("NOMOR KWITANSI %1 SUDAH DIENTRI ATAS NAMA LAMA (OLEH kasir DI LOKET-UJI), "
+                                         "DATANYA AKAN DIGANTI DENGAN DATA SCAN");
+    const struct {
+        const char *rule;
+        Member member;
+        bool sold;
+        bool byHand;     // the applicant under the receipt was entered by an operator
+        bool answer;     // to the question, when one is asked
+        QString question;
+        bool converted;
+    } cases[] = {
+        {"the desk asks, Cancel keeps him", Desk, true, true, false, named.arg(300001), false},
+        {"the desk asks, OK replaces him", Desk, true, true, true, named.arg(300001), true},
+        {"a fault and the applicant in one question", Desk, false, true, false,
+         QStringLiteral("NOMOR KWITANSI 300001 BELUM TERJUAL\r\n") + named.arg(300001), false},
+        {"an applicant only a scan wrote is replaced at once", Desk, true, false, false, QString(), true},
+        {"the JSP desk asks, Cancel keeps him", Jsp, true, true, false, named.arg(300001), false},
+        {"the JSP desk asks, OK replaces him", Jsp, true, true, true, named.arg(300001), true},
+        {"the JSP desk replaces a scanned applicant at once", Jsp, true, false, false, QString(), true},
+        {"the editor converts at once", Editor, true, true, false, QString(), true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.rule);
+        testDialogs().reset();
+        testdb::exec(QStringLiteral("delete from t_camaru; delete from t_penjualanformulir"));
+        if (c.sold)
+            sell(QStringLiteral("300001"), 2);
+        applicant(QStringLiteral("300001"));
+        if (c.byHand)
+            testdb::exec(QStringLiteral("update t_camaru set f_username = 'kasir', f_komputer = 'LOKET-UJI'"));
+        OmrFileDaftar = writeFile(
+            QStringLiteral("daftar.txt"),
+            validLine(c.member == Desk ? QStringLiteral("daftar") : QStringLiteral("jsp"), QStringLiteral("300001"),
+                      QStringLiteral("SCAN"))
+                    .toLatin1() +
+                "\r\n");
+        if (!c.question.isEmpty())
+            testDialogs().confirmAnswers = {c.answer};
+        const bool converted = c.member == Desk  ? ImportRegistrationScan(Engineering).has_value()
+                               : c.member == Jsp ? ImportJspDeskScan(Engineering)
+                                                 : ImportEditorScan(Engineering);
+        EXPECT_EQ(converted, c.converted);
+        EXPECT_EQ(testDialogs().texts(), c.question.isEmpty() ? QStringList() : QStringList{c.question});
+        EXPECT_EQ(nameOf(QStringLiteral("300001")), c.converted ? QStringLiteral("SCAN") : QStringLiteral("LAMA"));
+    }
+}
+
+// The form-return desk: an applicant typed at the entry page, then the receipt's form
+// scanned; Cancel keeps what was typed.
+TEST_F(Returns, DeskScanAsksBeforeItReplacesATypedApplicant)
+{
+    sell(QStringLiteral("100015"), 2);
+    TfrmPengembalianFormulir w;
+    w.cmbKelompokStudi->setItemIndex(0);
+    w.edtNomorChange();
+    w.edtNomor->setText(QStringLiteral("100015"));
+    w.btnCari->click();
+    w.btnEntri->click();
+    w.Entry->lblNama->setText(QStringLiteral("DIKETIK"));
+    w.Entry->btnSimpan->click();
+    testDialogs().reset();
+    OmrFileDaftar = writeFile(QStringLiteral("daftar.txt"),
+                              validLine(QStringLiteral("daftar"), QStringLiteral("100015"), QStringLiteral("DARI SCAN"))
+                                  .toLatin1());
+    testDialogs().confirmAnswers = {false};
+    w.btnScanFile->click();
+    EXPECT_EQ(testDialogs().texts(),
+              QStringList{QStringLiteral("NOMOR KWITANSI 100015 SUDAH DIENTRI ATAS NAMA DIKETIK (OLEH kasir DI "
+                                         "LOKET-UJI), DATANYA AKAN DIGANTI DENGAN DATA SCAN")});
+    EXPECT_EQ(nameOf(QStringLiteral("100015")), "DIKETIK");
+    testDialogs().confirmAnswers = {true};
+    w.btnScanFile->click();
+    EXPECT_EQ(nameOf(QStringLiteral("100015")), "DARI SCAN");
+    EXPECT_EQ(w.edtNomorFormulir->text(), "100015");
+}
+
 TEST_F(Returns, DeskScanShowsTheConvertedForm)
 {
     sell(QStringLiteral("200003"), 2);
