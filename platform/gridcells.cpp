@@ -1,7 +1,9 @@
 #include "platform/gridcells.h"
 
 #include "database/dialogs.h"
+#include "database/messages.h"
 #include "platform/clock.h"
+#include "platform/datepicker.h"
 #include "platform/stringgrid.h"
 
 #include <QApplication>
@@ -169,19 +171,24 @@ public:
     }
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
     {
-        auto *edit = new QDateEdit(parent);
-        edit->setObjectName(QStringLiteral("DateCellEditor"));
-        edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        auto *edit = new TDatePicker(parent, QStringLiteral("DateCellEditor"));
+        edit->setCalendarPopup(false);
         return edit;
     }
     void setEditorData(QWidget *editor, const QModelIndex &index) const override
     {
         const QDate d = QDate::fromString(index.data(Qt::EditRole).toString().trimmed(), QStringLiteral("dd/MM/yyyy"));
-        static_cast<QDateEdit *>(editor)->setDate(d.isValid() ? d : Now().date());
+        static_cast<TDatePicker *>(editor)->setValue(d.isValid() ? d : Now().date());
     }
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
     {
-        auto *edit = static_cast<QDateEdit *>(editor);
+        auto *edit = static_cast<TDatePicker *>(editor);
+        // A date typed incomplete is not written: the cell keeps its date and the
+        // operator is told.
+        if (edit->isIncomplete()) {
+            ShowMsg(edit->incompleteMessage(), 0);
+            return;
+        }
         edit->interpretText();
         model->setData(index, edit->date().toString(QStringLiteral("dd/MM/yyyy")), Qt::EditRole);
         if (accepted_)

@@ -78,7 +78,7 @@ QString state(int id)
 QString changedMeanwhile(int id)
 {
     const QString name = value(QStringLiteral("select f_transaksi from v_keuanganmhs where f_keuangan_id = %1").arg(id));
-    return ChangedMeanwhile(QStringLiteral("Tagihan ") + name.trimmed()).message().toUpper();
+    return ChangedMeanwhile(name.trimmed()).message().toUpper();
 }
 
 // Every statement the windows sent to the finance and register tables since SetUp.
@@ -540,6 +540,8 @@ TEST_F(Ledger, TheDialogNeverOverwritesALineChangedAtAnotherDesk)
         SetUp();
         line(11, 9101, 1, 1250000, 2, 1, 1, "cicilan");
         const QString told = changedMeanwhile(11);
+        // The line is named once by its description, never "TAGIHAN TAGIHAN SPP".
+        EXPECT_TRUE(told.startsWith(QStringLiteral("TAGIHAN SPP SUDAH DIUBAH"))) << told.toStdString();
         TfrmKeuanganMhs w;
         lookUp(w, QStringLiteral("F.01"));
         ModalScripts modal;
