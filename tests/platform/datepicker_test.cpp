@@ -14,7 +14,9 @@
 #include <QKeyEvent>
 #include <QGridLayout>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleFactory>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -156,16 +158,43 @@ TEST_F(DatePickerTest, EscapeDropsTheTypingAndShowsTheDateHeldBefore)
     EXPECT_TRUE(testDialogs().texts().isEmpty());
 }
 
+// A style whose calendar button is wider than its spin arrows, as desktop styles draw it.
+class WideCalendarButton : public QProxyStyle {
+public:
+    WideCalendarButton() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    QRect subControlRect(ComplexControl cc, const QStyleOptionComplex *opt, SubControl sc,
+                         const QWidget *w) const override
+    {
+        QRect r = QProxyStyle::subControlRect(cc, opt, sc, w);
+        if (cc == CC_ComboBox && sc == SC_ComboBoxEditField)
+            r.setRight(r.right() - 12);
+        return r;
+    }
+};
+
 // Squeezed by its neighbours to the least the layout gives it, the picker's edit field
-// still holds the widest date of its format, with or without the calendar button.
+// still holds the widest date of its format, with the calendar button or the arrows,
+// whatever room the style gives them.
 TEST_F(DatePickerTest, ThePickerIsWideEnoughForAnyDateOfItsFormat)
 {
-    for (const bool popup : {true, false}) {
-        SCOPED_TRACE(popup ? "calendar button" : "arrows");
+    WideCalendarButton wide;
+    const struct {
+        const char *name;
+        bool popup;
+        QStyle *style; // nullptr: the application's
+    } cases[] = {
+        {"calendar button", true, nullptr},
+        {"arrows", false, nullptr},
+        {"a wide calendar button", true, &wide},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
         QWidget window;
         auto *grid = new QGridLayout(&window);
         auto *picker = new TDatePicker(&window, QStringLiteral("edtBatasBayar1"));
-        picker->setCalendarPopup(popup);
+        if (c.style)
+            picker->setStyle(c.style);
+        picker->setCalendarPopup(c.popup);
         picker->setDate(QDate(2088, 12, 28));
         auto *note = new QLineEdit(&window);
         note->setMinimumWidth(600);
@@ -177,8 +206,11 @@ TEST_F(DatePickerTest, ThePickerIsWideEnoughForAnyDateOfItsFormat)
         const QLineEdit *field = picker->findChild<QLineEdit *>();
         const QFontMetrics fm(field->font());
         int widest = 0;
-        for (char d = '0'; d <= '9'; ++d)
-            widest = qMax(widest, fm.horizontalAdvance(QString(10, QLatin1Char(d)).replace(2, 1, u'/').replace(5, 1, u'/')));
+        for (char d = '0'; d <= '9'; ++d) {
+            QString text(10, QLatin1Char(d));
+            text[2] = text[5] = u'/';
+            widest = qMax(widest, fm.horizontalAdvance(text));
+        }
         // The line edit's own margins and its cursor.
         EXPECT_GE(field->width() - 2 * 2 - 1, widest) << field->width();
     }
