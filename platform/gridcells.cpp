@@ -178,15 +178,15 @@ public:
     void setEditorData(QWidget *editor, const QModelIndex &index) const override
     {
         const QDate d = QDate::fromString(index.data(Qt::EditRole).toString().trimmed(), QStringLiteral("dd/MM/yyyy"));
-        static_cast<TDatePicker *>(editor)->setValue(d.isValid() ? d : Now().date());
+        static_cast<QDateEdit *>(editor)->setDate(d.isValid() ? d : Now().date());
     }
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
     {
-        auto *edit = static_cast<TDatePicker *>(editor);
+        auto *edit = static_cast<QDateEdit *>(editor);
         // A date typed incomplete is not written: the cell keeps its date and the
         // operator is told.
-        if (edit->isIncomplete()) {
-            ShowMsg(edit->incompleteMessage(), 0);
+        if (const auto *picker = qobject_cast<const TDatePicker *>(editor); picker && picker->isIncomplete()) {
+            ShowMsg(picker->incompleteMessage(), 0);
             return;
         }
         edit->interpretText();
