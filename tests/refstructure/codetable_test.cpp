@@ -99,15 +99,28 @@ TEST_F(CodeTableTest, ADescriptionLongerThanItsColumnIsRefusedInTheDialog)
     testdb::exec(QStringLiteral("delete from k_agama where f_kode = 'Q'"));
 }
 
-// The list is a dialog of its own: Escape on its grid closes it, as it closes the record
-// dialog.
-TEST_F(CodeTableTest, EscapeClosesTheList)
+// The lists their commands open as dialogs of their own close on Escape on their grid, as
+// their record dialogs do.
+TEST_F(CodeTableTest, EscapeClosesTheListsOpenedAsDialogs)
 {
-    auto w = open(QStringLiteral("k_agama"), QStringLiteral("AGAMA"));
-    w->show();
-    pressKey(w->Grid, Qt::Key_Escape);
-    EXPECT_FALSE(w->isVisible());
-    EXPECT_EQ(w->result(), QDialog::Rejected);
+    QMainWindow main;
+    main.setCentralWidget(new QMdiArea);
+    CommandDispatcher dispatcher(&main);
+    for (const char *handler : {"MN9_8_2Click", "MN9_2_5Click"}) { // Agama, Setup Fakultas
+        SCOPED_TRACE(handler);
+        bool closed = false;
+        onModal([&](QWidget *w) {
+            w->show();
+            auto *grid = w->findChild<TStringGrid *>(QStringLiteral("Grid"));
+            EXPECT_NE(grid, nullptr);
+            if (grid)
+                pressKey(grid, Qt::Key_Escape);
+            closed = !w->isVisible();
+            return 0;
+        });
+        dispatcher.run(*findCommand(QString::fromLatin1(handler)));
+        EXPECT_TRUE(closed);
+    }
 }
 
 TEST_F(CodeTableTest, NewCodesAreCapitalsWithinTheCodeLengthAndDescriptionsAsTyped)
