@@ -49,12 +49,12 @@ const QHash<QString, ColumnType> &catalogueColumns(const QString &table)
     const auto known = tables.constFind(table);
     if (known != tables.constEnd())
         return *known;
-    const Dataset rows = nativeRows(
-        QStringLiteral("select column_name::text as column_name, data_type::text as data_type, "
-                       "character_maximum_length::int as panjang, numeric_precision::int as presisi, "
-                       "numeric_scale::int as skala from information_schema.columns "
-                       "where table_name = :tabel and table_schema = any (current_schemas(false))"),
-        {{QStringLiteral("tabel"), table}});
+    const Dataset rows = nativeRows(QStringLiteral(
+                                        "select column_name::text as column_name, data_type::text as data_type, "
+                                        "character_maximum_length::int as panjang, numeric_precision::int as presisi, "
+                                        "numeric_scale::int as skala from information_schema.columns "
+                                        "where table_name = :tabel and table_schema = any (current_schemas(false))"),
+                                    {{QStringLiteral("tabel"), table}});
     QHash<QString, ColumnType> columns;
     for (int r = 0; r < rows.RecordCount(); ++r)
         columns.insert(rows.cell(r, 0).asString(),
@@ -86,8 +86,8 @@ QString columnRefusal(const QString &caption, const QString &text, const ColumnT
         // Counted in characters, as the server counts them; blanks beyond the length are
         // cut by the server, not refused.
         const QList<uint> chars = text.toUcs4();
-        if (type.maxLength >= 0 && chars.size() > type.maxLength
-            && std::any_of(chars.begin() + type.maxLength, chars.end(), [](uint c) { return c != u' '; }))
+        if (type.maxLength >= 0 && chars.size() > type.maxLength &&
+            std::any_of(chars.begin() + type.maxLength, chars.end(), [](uint c) { return c != u' '; }))
             return caption + QStringLiteral(" Terlalu Panjang (Paling Banyak %1 Karakter)").arg(type.maxLength);
         return QString();
     }
@@ -116,8 +116,7 @@ QString columnRefusal(const QString &caption, const QString &text, const ColumnT
         }
         return QString();
     }
-    case ColumnType::Other:
-        break;
+    case ColumnType::Other: break;
     }
     return QString();
 }

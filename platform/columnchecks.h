@@ -23,10 +23,10 @@ class QWidget;
 struct ColumnType {
     enum Kind { Other, Text, Integer, Decimal, Real };
     Kind kind = Other;
-    int maxLength = -1;  // a text column's declared length; -1 without one
-    int precision = -1;  // digits of a decimal column; -1 without a declared precision
-    int scale = 0;       // of them after the point
-    qint64 minimum = 0;  // the range of an integer column
+    int maxLength = -1; // a text column's declared length; -1 without one
+    int precision = -1; // digits of a decimal column; -1 without a declared precision
+    int scale = 0;      // of them after the point
+    qint64 minimum = 0; // the range of an integer column
     qint64 maximum = 0;
 };
 

@@ -28,8 +28,7 @@ bool isMouseDownEvent(const QEvent *event)
 }
 } // namespace
 
-TDatePicker::TDatePicker(QWidget *parent, const QString &name, const QString &displayFormat)
-    : QDateEdit(parent)
+TDatePicker::TDatePicker(QWidget *parent, const QString &name, const QString &displayFormat) : QDateEdit(parent)
 {
     setObjectName(name);
     setDisplayFormat(displayFormat);
@@ -152,8 +151,8 @@ void TDatePicker::typeDigit(QChar digit)
     const Section &s = sections_[current_];
     // A day that starts with 4 or more, a month that starts with 2 or more, takes no
     // second digit.
-    const bool full = part.size() >= s.digits
-                      || (part.size() == 1 && ((s.letter == u'd' && digit > u'3') || (s.letter == u'M' && digit > u'1')));
+    const bool full = part.size() >= s.digits ||
+                      (part.size() == 1 && ((s.letter == u'd' && digit > u'3') || (s.letter == u'M' && digit > u'1')));
     if (full)
         nextSection();
     else
@@ -215,24 +214,16 @@ void TDatePicker::keyPressEvent(QKeyEvent *event)
     }
     event->accept();
     switch (event->key()) {
-    case Qt::Key_Escape:
-        cancelTyping();
-        return;
-    case Qt::Key_Backspace:
-        backspace();
-        return;
+    case Qt::Key_Escape: cancelTyping(); return;
+    case Qt::Key_Backspace: backspace(); return;
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        refuseIncomplete();
-        return;
+    case Qt::Key_Enter: refuseIncomplete(); return;
     case Qt::Key_Shift:
     case Qt::Key_Control:
     case Qt::Key_Alt:
     case Qt::Key_AltGr:
-    case Qt::Key_Meta:
-        return; // only a modifier so far
-    default:
-        break;
+    case Qt::Key_Meta: return; // only a modifier so far
+    default: break;
     }
     if (!plain) {
         refuseIncomplete();
@@ -240,8 +231,8 @@ void TDatePicker::keyPressEvent(QKeyEvent *event)
     }
     // A separator ends a short section; right after a section moved on by itself it
     // does nothing, so "5/9/2023" reads as typed.
-    if (!c.isNull() && !c.isLetterOrNumber() && !c.isSpace() && current_ < sections_.size() - 1
-        && !typed_[current_].isEmpty())
+    if (!c.isNull() && !c.isLetterOrNumber() && !c.isSpace() && current_ < sections_.size() - 1 &&
+        !typed_[current_].isEmpty())
         nextSection();
 }
 
@@ -295,10 +286,13 @@ void TDatePicker::focusOutEvent(QFocusEvent *event)
     const Qt::FocusReason reason = event->reason();
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
         return;
-    QMetaObject::invokeMethod(this, [this] {
-        if (typing_ && !hasFocus())
-            refuseIncomplete();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (typing_ && !hasFocus())
+                refuseIncomplete();
+        },
+        Qt::QueuedConnection);
 }
 
 void TDatePicker::mousePressEvent(QMouseEvent *event)

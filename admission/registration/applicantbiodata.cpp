@@ -58,7 +58,8 @@ bool biodataFits(const ApplicantBiodata &b)
         {b.nilaisttb, "Nilai STTB", "f_nilaisttb"},
         {b.jumlahsttb, "Jum. MP", "f_jumlahsttb"},
         {b.thnsttb, "Tahun", "f_thnsttb"},
-        {b.kodettl, "Tempat Lahir", "f_kodettl"}};
+        {b.kodettl, "Tempat Lahir", "f_kodettl"},
+    };
     TColumnChecks checks;
     for (const auto &[edit, caption, column] : fields)
         checks.add(edit, QString::fromLatin1(caption), QStringLiteral("t_camaru"), QString::fromLatin1(column));

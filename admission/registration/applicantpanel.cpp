@@ -298,9 +298,9 @@ void TApplicantPanel::Save()
                 0);
         return;
     }
-    const ApplicantBiodata biodata{lblNama,      lblAlamat,  lblAlamatNo,   lblAlamatRT,  lblAlamatRW,
-                                   lblKodeTempat, lblKodepos, lblNoTelepon1, lblNoTelepon2, lblAsalSMU,
-                                   lblNilaiSTTB, lblJumSTTB, lblTahunSTTB,  lbltempatTinggal, lblTglLahir};
+    const ApplicantBiodata biodata{lblNama,       lblAlamat,  lblAlamatNo,   lblAlamatRT,      lblAlamatRW,
+                                   lblKodeTempat, lblKodepos, lblNoTelepon1, lblNoTelepon2,    lblAsalSMU,
+                                   lblNilaiSTTB,  lblJumSTTB, lblTahunSTTB,  lbltempatTinggal, lblTglLahir};
     if (!biodataFits(biodata))
         return;
     StatementParams p = biodataParams(biodata);
