@@ -7,6 +7,7 @@
 #include "database/textroutines.h"
 #include "platform/admissionheader.h"
 #include "platform/clock.h"
+#include "platform/datepicker.h"
 #include "platform/handlers.h"
 #include "platform/stringgrid.h"
 #include "platform/waitcursor.h"
@@ -101,10 +102,8 @@ TBankStatementImport::TBankStatementImport(QWidget *parent, StatementKind kind) 
     cmbFilter->setObjectName(QStringLiteral("cmbFilter"));
     cmbFilter->addItems(kind_.filterChoices);
     filterRow->addWidget(cmbFilter);
-    edtTanggal = new QDateEdit(Now().date(), listPage);
-    edtTanggal->setObjectName(QStringLiteral("edtTanggal"));
-    edtTanggal->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    edtTanggal->setCalendarPopup(true);
+    edtTanggal = new TDatePicker(listPage, QStringLiteral("edtTanggal"));
+    edtTanggal->setDate(Now().date());
     filterRow->addWidget(edtTanggal);
     btnBrowse = makeButton(listPage, "btnBrowse", QStringLiteral("&Browse"));
     btnCari = makeButton(listPage, "btnCari", QStringLiteral("&Cari"));

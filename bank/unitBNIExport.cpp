@@ -4,6 +4,7 @@
 #include "database/dataset.h"
 #include "database/messages.h"
 #include "platform/clock.h"
+#include "platform/datepicker.h"
 #include "platform/handlers.h"
 #include "platform/stringgrid.h"
 #include "platform/widgets.h"
@@ -37,10 +38,7 @@ TfrmBNIExport::TfrmBNIExport(QWidget *parent)
 
     auto *due = new QGroupBox(QStringLiteral("BATAS PEMBAYARAN"), this);
     auto *dl = new QHBoxLayout(due);
-    edtDueDate = new QDateEdit(due);
-    edtDueDate->setObjectName(QStringLiteral("edtDueDate"));
-    edtDueDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    edtDueDate->setCalendarPopup(true);
+    edtDueDate = new TDatePicker(due, QStringLiteral("edtDueDate"));
     cekNoLimit = new QCheckBox(QStringLiteral("No Limit"), due);
     cekNoLimit->setObjectName(QStringLiteral("cekNoLimit"));
     BitBtn1 = makeButton(due, "BitBtn1", QStringLiteral("&Update"));

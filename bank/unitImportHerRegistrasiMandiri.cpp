@@ -4,6 +4,7 @@
 #include "database/messages.h"
 #include "database/statements.h"
 #include "platform/clock.h"
+#include "platform/datepicker.h"
 #include "platform/handlers.h"
 #include "platform/reportpanel.h"
 #include "platform/resultlines.h"
@@ -29,10 +30,8 @@ TfrmImportTransaksiMandiri::TfrmImportTransaksiMandiri(QWidget *parent) : QWidge
     layout->addLayout(row);
     auto *form = new QFormLayout;
     row->addLayout(form);
-    edtTglBayar = new QDateEdit(Now().date(), this);
-    edtTglBayar->setObjectName(QStringLiteral("edtTglBayar"));
-    edtTglBayar->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    edtTglBayar->setCalendarPopup(true);
+    edtTglBayar = new TDatePicker(this, QStringLiteral("edtTglBayar"));
+    edtTglBayar->setDate(Now().date());
     form->addRow(QStringLiteral("Tanggal Bayar"), edtTglBayar);
     auto *period = new QGroupBox(QStringLiteral("Periode Perkuliahan"), this);
     auto *pl = new QFormLayout(period);

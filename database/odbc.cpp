@@ -2,6 +2,8 @@
 #include "database/datamodule.h"
 #include "database/errors.h"
 
+#include <QRegularExpression>
+
 #include <sql.h>
 #include <sqlext.h>
 #include <sqlucode.h>
@@ -35,10 +37,25 @@ QString diagnostics(SQLSMALLINT type, SQLHANDLE handle, QString *state)
     return text.isEmpty() ? QStringLiteral("ODBC error") : text;
 }
 
+// The driver wraps what the server said: "ERROR: <message>\nDETAIL: <detail>;\nError
+// while executing the query". The operator reads the server's message and detail as the
+// native path gives them.
+QString serverWords(const QString &text)
+{
+    static const QRegularExpression wrapped(QStringLiteral("^(?:ERROR|FATAL|PANIC): +(.*);\\nError while [^\\n]*$"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch m = wrapped.match(text);
+    if (!m.hasMatch())
+        return text;
+    QString words = m.captured(1);
+    words.replace(QStringLiteral("\nDETAIL: "), QStringLiteral("\n"));
+    return words;
+}
+
 [[noreturn]] void fail(SQLSMALLINT type, SQLHANDLE h, const QString &sql, const QString &origin)
 {
     QString state;
-    const QString text = diagnostics(type, h, &state);
+    const QString text = serverWords(diagnostics(type, h, &state));
     // A wait for a held row that ran out reads as on the native path.
     throw DatabaseError(state == u"55P03" ? lockTimeoutMessage() : text, state, sql, origin);
 }
@@ -52,7 +69,7 @@ void execDirect(SQLHDBC dbc, const QByteArray &sql, const QString &origin)
                                        SQLINTEGER(sql.size()));
     if (!SQL_SUCCEEDED(rc) && rc != SQL_NO_DATA) {
         QString state;
-        const QString text = diagnostics(SQL_HANDLE_STMT, st, &state);
+        const QString text = serverWords(diagnostics(SQL_HANDLE_STMT, st, &state));
         SQLFreeHandle(SQL_HANDLE_STMT, st);
         throw DatabaseError(text, state, QString::fromLatin1(sql), origin);
     }

@@ -53,7 +53,8 @@ State State::unpaid(int cicilanke, const QString &keterangan, int statuskirim)
 
 QString lineName(const QString &transaksi)
 {
-    return QStringLiteral("Tagihan ") + transaksi.trimmed();
+    // The description already reads "Tagihan <fee type>".
+    return transaksi.trimmed();
 }
 
 void save(const QString &id, const QString &transaksi, const State &loaded, const State &edited)

@@ -7,6 +7,7 @@
 #include "database/transaction.h"
 #include "platform/clock.h"
 #include "platform/columncombo.h"
+#include "platform/datepicker.h"
 #include "platform/widgets.h"
 #include "selectors/codetables.h"
 #include "selectors/unitLibrary.h"
@@ -82,10 +83,7 @@ TfrmKeuanganMhs1::TfrmKeuanganMhs1(const RecordKey &key, const BillLineStudent &
         periode->addWidget(c);
 
     cmbJenisTransaksi = new TColumnComboBox(this, QStringLiteral("cmbJenisTransaksi"));
-    edtTanggal = new QDateEdit(this);
-    edtTanggal->setObjectName(QStringLiteral("edtTanggal"));
-    edtTanggal->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    edtTanggal->setCalendarPopup(true);
+    edtTanggal = new TDatePicker(this, QStringLiteral("edtTanggal"));
     edtJumlah = makeEdit(this, "edtJumlah", 12, true);
     edtJumlah->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edtJumlah));
     edtTerbilang = new QPlainTextEdit(this);

@@ -9,6 +9,7 @@
 #include "platform/admissionheader.h"
 #include "platform/clock.h"
 #include "platform/columncombo.h"
+#include "platform/datepicker.h"
 #include "platform/handlers.h"
 #include "platform/mdi.h"
 #include "platform/photobox.h"
@@ -65,10 +66,7 @@ TfrmCamaruWeb::TfrmCamaruWeb(QWidget *parent) : QWidget(parent)
     cmbFilter->setObjectName(QStringLiteral("cmbFilter"));
     cmbFilter->addItems({QStringLiteral("PER TANGGAL DAFTAR"), QStringLiteral("SELURUHNYA"), QStringLiteral("NAMA CAMARU")});
     filters->addWidget(cmbFilter);
-    edtTanggal = new QDateEdit(this);
-    edtTanggal->setObjectName(QStringLiteral("edtTanggal"));
-    edtTanggal->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    edtTanggal->setCalendarPopup(true);
+    edtTanggal = new TDatePicker(this, QStringLiteral("edtTanggal"));
     edtTanggal->setDate(Now().date());
     filters->addWidget(edtTanggal);
     edtID = makeEdit(this, "edtID", 20);

@@ -310,8 +310,12 @@ TEST_F(Billing, OneReductionPerPressAndASecondIsRefused)
     clickButton(&w, "btnProses");
     EXPECT_EQ(bill(9201), QStringLiteral("3250000"));
     EXPECT_EQ(value("select count(*) from t_reduksimhs"), QStringLiteral("1"));
-    ASSERT_FALSE(testDialogs().shown.isEmpty());
-    EXPECT_TRUE(testDialogs().texts().join(u'|').contains(QStringLiteral("SUDAH MENDAPAT REDUKSI")));
+    // The database's refusal in its own words: no "ERROR:", no driver's trailer.
+    QStringList errors;
+    for (const ShownMessage &m : testDialogs().shown)
+        if (m.kind == QStringLiteral("error"))
+            errors << m.text;
+    EXPECT_EQ(errors, QStringList{QStringLiteral("MAHASISWA SUDAH MENDAPAT REDUKSI PADA PERIODE 2025/2026")});
 
     // Registration then pays what remains, the credit included.
     TfrmRegistrasiMhs r;
