@@ -6,7 +6,6 @@
 #include "database/money.h"
 #include "database/textroutines.h"
 #include "database/transaction.h"
-#include "finance/billlines.h"
 #include "platform/handlers.h"
 #include "platform/stringgrid.h"
 #include "platform/widgets.h"
@@ -110,7 +109,7 @@ int TfrmRegistrasiMhs::payShownBill()
                            "cint2(:semester), cint2(:perkuliahan)) = :bayar then 1 else 0 end"),
             p);
         if (same != u"1")
-            throw ChangedMeanwhile(billline::lineName(Grid->Cells(2, r)));
+            throw ChangedMeanwhile(QStringLiteral("Tagihan ") + Grid->Cells(2, r).trimmed());
     }
     int sent = 0;
     for (int r = 1; r < Grid->RowCount() && !Grid->IsEmptyList(); ++r) {
