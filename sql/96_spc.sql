@@ -485,6 +485,20 @@ end
 $$;
 create index if not exists t_bankmandiri_import_csv_herregistrasi_tanggal
   on t_bankmandiri_import_csv_herregistrasi (f_tanggal, f_nim);
+-- A recorded line stays tied to the bill its billing number names, as a BNI line does: the
+-- bill cannot be deleted under it, also not by a delete that began before the line was
+-- recorded (it waits for the line's transaction and is then refused). Lines an older
+-- database recorded for no bill are left as they are.
+create index if not exists t_bankmandiri_import_csv_herregistrasi_nim
+  on t_bankmandiri_import_csv_herregistrasi (f_nim);
+do $$
+begin
+  if not exists (select 1 from pg_constraint where conname = 't_bankmandiri_import_csv_herregistrasi_tagihan') then
+    alter table t_bankmandiri_import_csv_herregistrasi add constraint t_bankmandiri_import_csv_herregistrasi_tagihan
+      foreign key (f_nim) references t_spc_bni_export (f_billing_no) not valid;
+  end if;
+end
+$$;
 
 -- Records one line of Bank Mandiri's re-registration result file. Line layout, 5 fields
 -- joined by ";", header line starting "TANGGAL":

@@ -82,4 +82,35 @@ TEST_F(Payments, TheSecondOfTwoPayersPaysNothingItsPaymentIsListedAndNoLineIsRel
     }
 }
 
+// "Hapus" of the BNI bill run on one workstation while another records a Mandiri payment
+// for a bill it deletes: the payment keeps its bill, so it is processed (or listed) and
+// never left naming a bill that is gone.
+TEST_F(Payments, ABillDeletedWhileAPaymentForItIsRecordedStaysForThatPayment)
+{
+    line(9612, 1, 1200000);
+    billRun(961);
+    Workstation importing, deleting;
+    importing.run(QStringLiteral("begin"));
+    EXPECT_EQ(importing.run(QStringLiteral("select fn_spc_mandiri_herregistrasi_import("
+                                           "'05/01/2026;TRX0002;2025109612;1200000;HER REGISTRASI')")),
+              QString());
+    // The delete "Hapus" sends for programme 961 and the period.
+    deleting.send(QStringLiteral(
+        "delete from t_spc_bni_export e where (f_jurusan_id, f_progdi_id, f_thakad, f_semester, f_perkuliahan) = "
+        "(961, 961, '2025/2026', 1, 1) and f_spc_bni_export_id in (select f_spc_bni_export_id from v_spc_export) "
+        "and not exists (select 1 from t_spc_bni_import i where i.f_spc_bni_export_id = e.f_spc_bni_export_id) "
+        "and not exists (select 1 from t_bankmandiri_import_csv_herregistrasi m where m.f_nim = e.f_billing_no)"));
+    EXPECT_TRUE(deleting.waitsForARow());
+    EXPECT_EQ(importing.run(QStringLiteral("commit")), QString());
+    EXPECT_TRUE(deleting.answer().startsWith(QStringLiteral("ERROR")));
+
+    EXPECT_EQ(testdb::rows(QStringLiteral("select f_billing_no from t_spc_bni_export order by 1")),
+              (QStringList{"2025109611", "2025109612"}));
+    EXPECT_EQ(value(QStringLiteral("select fn_registrasi_mahasiswa_bankmandiri('2025/2026', 1::smallint)")),
+              QStringLiteral("2"));
+    EXPECT_EQ(value(QStringLiteral("select f_statusproses from t_bankmandiri_import_csv_herregistrasi "
+                                   "where f_referensi = 'TRX0002'")),
+              QStringLiteral("Y"));
+}
+
 } // namespace
