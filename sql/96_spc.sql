@@ -104,21 +104,10 @@ language sql stable parallel safe as $$
      and k.f_jeniskeuangan_id = any (fn_spc_jeniskeuangan())
 $$;
 
--- Whether a student's period is paid: it has bill lines of the ten fee types and nothing
--- of them is open.
-create or replace function fn_spc_lunas(mahasiswa_id integer, thakad text, semester smallint, perkuliahan smallint)
-returns boolean
-language sql stable parallel safe as $$
-  select exists (select 1 from t_keuangan k
-                  where k.f_mahasiswa_id = fn_spc_lunas.mahasiswa_id and k.f_thakad = thakad
-                    and k.f_semester = semester and k.f_perkuliahan = perkuliahan
-                    and k.f_jeniskeuangan_id = any (fn_spc_jeniskeuangan()))
-     and fn_spc_sisatagihan(mahasiswa_id, thakad, semester, perkuliahan) <= 0
-$$;
-
 -- The prepared bills with the period's current due date (none without one). A bill with
--- nothing left open (paid at the other bank or at the desk since the run) is left out:
--- no file offers it again, while the bill itself stays for the payments that name it.
+-- nothing left open of the ten fee types is left out: paid at the other bank or at the desk
+-- since the run, or its lines gone since (removed by the semester bill run, set aside for a
+-- study leave). No file offers it, while the bill itself stays for the payments that name it.
 create or replace view v_spc_export as
 select e.f_spc_bni_export_id, e.f_mahasiswa_id, e.f_jurusan_id, e.f_progdi_id, e.f_programpendidikan,
        e.f_angkatan, e.f_thakad, e.f_semester, e.f_perkuliahan, e.f_billing_no, e.f_payee_id,
@@ -129,7 +118,8 @@ select e.f_spc_bni_export_id, e.f_mahasiswa_id, e.f_jurusan_id, e.f_progdi_id, e
   from t_spc_bni_export e
   left join t_bataspembayaranregistrasi b
          on (b.f_thakad, b.f_semester, b.f_perkuliahan) = (e.f_thakad, e.f_semester, e.f_perkuliahan)
- where not fn_spc_lunas(e.f_mahasiswa_id, e.f_thakad, e.f_semester, e.f_perkuliahan);
+ where fn_spc_sisatagihan(e.f_mahasiswa_id, e.f_thakad, e.f_semester, e.f_perkuliahan) > 0;
+drop function if exists fn_spc_lunas(integer, text, smallint, smallint);
 
 -- The bill run of one department, programme and period: one bill per student of the
 -- programme with open bill lines of the ten fee types in the period. A student billed
