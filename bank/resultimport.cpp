@@ -166,7 +166,8 @@ void showOverpayments(QWidget *parent, const QString &bank, const StatementParam
         return;
     auto *memo = new TfrmMessage(parent);
     memo->setAttribute(Qt::WA_DeleteOnClose);
-    memo->addLine(QStringLiteral("PEMBAYARAN LEBIH: TAGIHAN SUDAH LUNAS, TIDAK DIPROSES, UNTUK DIKEMBALIKAN"));
+    memo->addLine(QStringLiteral("PEMBAYARAN UNTUK DIKEMBALIKAN: TIDAK DIPROSES (TAGIHAN SUDAH LUNAS, ATAU SISA "
+                                 "TAGIHAN MELEBIHI NOMINAL), ATAU SISA NOMINAL SETELAH MELUNASI TAGIHAN"));
     memo->addLine(QStringLiteral("BILLING NO | NIM | NAMA | NOMINAL | REFERENSI | TANGGAL"));
     for (const QString &line : lines)
         memo->addLine(line);

@@ -56,9 +56,10 @@ private:
     QWidget *covered_;
 };
 
-// The payments of one bank ("BNI" or "MANDIRI") left unprocessed because their bill had
-// nothing open any more: money to refund, one line each (billing number, student number,
-// name, amount, the bank's reference, date). `period` may narrow them by :thakad and
-// :semester. Shown after a registration run in the message window when there are any.
+// The payments of one bank ("BNI" or "MANDIRI"), or what of them, that no bill line took
+// (v_spc_kelebihanbayar): money to refund, one line each (billing number, student number,
+// name, amount to refund, the bank's reference, date). `period` may narrow them by
+// :thakad and :semester. Shown after a registration run in the message window when there
+// are any.
 QStringList overpaymentLines(const QString &bank, const StatementParams &period = {});
 void showOverpayments(QWidget *parent, const QString &bank, const StatementParams &period = {});

@@ -186,7 +186,9 @@ void NativeCallRun::readGroup()
             // A commit of a failed transaction answers "ROLLBACK" and keeps nothing.
             if (e.kind == Kind::Commit && qstrcmp(PQcmdStatus(first.get()), "COMMIT") == 0)
                 done_ = std::max(done_, e.call);
-        } else if (status != PGRES_PIPELINE_ABORTED && !refusal_) {
+        } else if (status != PGRES_PIPELINE_ABORTED && (!refusal_ || e.kind == Kind::Commit)) {
+            // A commit refused after a call's refusal (the one that keeps the calls before
+            // it) takes that refusal's place: the calls before it did not stay either.
             QString state;
             const QString message = resultError(first.get(), pg_, &state);
             if (sessionEnded(first.get(), pg_))

@@ -150,10 +150,10 @@ void TfrmDefaultTarifMhs::btnProsesClick()
                                 "TERPILIH ?")))
         return;
     int billed = 0;
-    const QStringList refused =
-        walkTicked(QStringLiteral("select fn_prosestagihanmhs(f_mahasiswa_id , :thakad, cint2(:semester), "
-                                  "cint2(:perkuliahan), :username, :komputer) from t_mahasiswa where f_mahasiswa_id = :id"),
-                   true, &billed);
+    const QStringList refused = walkTicked(
+        QStringLiteral("select fn_prosestagihanmhs(f_mahasiswa_id , :thakad, cint2(:semester), "
+                       "cint2(:perkuliahan), :username, :komputer) from t_mahasiswa where f_mahasiswa_id = :id"),
+        true, &billed);
     QString text = QStringLiteral("TAGIHAN %1 MAHASISWA TELAH DIPROSES").arg(billed);
     if (!refused.isEmpty())
         text += QStringLiteral("\r\n\r\nMAHASISWA BERIKUT TIDAK DIPROSES :\r\n") + refused.join(QStringLiteral("\r\n"));
@@ -172,5 +172,6 @@ void TfrmDefaultTarifMhs::btnHapusClick()
                                   "cint2(:perkuliahan)) from t_mahasiswa where f_mahasiswa_id = :id"),
                    false, &removed);
     if (!refused.isEmpty())
-        ShowMsg(QStringLiteral("TAGIHAN MAHASISWA BERIKUT TIDAK DIHAPUS :\r\n") + refused.join(QStringLiteral("\r\n")), 0);
+        ShowMsg(QStringLiteral("TAGIHAN MAHASISWA BERIKUT TIDAK DIHAPUS :\r\n") + refused.join(QStringLiteral("\r\n")),
+                0);
 }

@@ -3,6 +3,7 @@
 #include "database/errors.h"
 #include "database/statements.h"
 #include "database/transaction.h"
+#include "tests/support/printto.h"
 #include "tests/support/session.h"
 #include "tests/support/testdb.h"
 
@@ -42,6 +43,7 @@ protected:
             " begin perform nextval('cr_seq'); insert into cr_test values (n);"
             " if n = at and how = 'end' then perform pg_terminate_backend(pg_backend_pid()); perform pg_sleep(30); end if;"
             " if n = at and how = 'late' then insert into cr_late values (n); end if;"
+            " if n < 0 then raise exception 'ANGKA % DITOLAK', n; end if;"
             " return 'ok ' || n; end $$"));
     }
     void SetUp() override
@@ -157,6 +159,48 @@ TEST_F(CallRun, AFaultEndsTheRunWithOnlyTheCommittedCallsWrittenAndAnswered)
             EXPECT_EQ(PQtransactionStatus(DM->ZDBConn->handle()), PQTRANS_IDLE);
         }
         EXPECT_EQ(nativeValue(QStringLiteral("select count(*) from cr_test")), QString::number(kept));
+    }
+}
+
+// A call refused after a call that left a row whose check refuses the commit: going back
+// to the refused call's savepoint keeps the calls before it only if their commit holds.
+// When it is refused, nothing of that transaction stays, and the run names no refused call
+// (a walk stops there instead of going on as if the calls before it were written).
+TEST_F(CallRun, ACommitRefusedAfterARefusedCallEndsTheRunWithNothingOfItsTransaction)
+{
+    struct Case {
+        int late;    // the call whose row refuses the commit
+        int refused; // the call refused later in the same transaction
+    };
+    for (const Case c : {Case{10, 20}, Case{0, 49}, Case{60, 99}, Case{150, 151}}) {
+        SCOPED_TRACE(std::to_string(c.late) + " then " + std::to_string(c.refused));
+        SetUp();
+        testdb::exec(QStringLiteral("truncate cr_late"));
+        QList<QPair<int, QString>> answers;
+        QString message;
+        int refusedCall = -2, done = -2;
+        {
+            NativeCallRun calls(QStringLiteral("select cr_put_at(:n, :at, 'late')"),
+                                [&](int call, const QString &answer) { answers.append({call, answer}); });
+            try {
+                for (int i = 0; i < 200; ++i)
+                    calls.send({{QStringLiteral("n"), i == c.refused ? -1 - i : i}, {QStringLiteral("at"), c.late}});
+                calls.finish();
+            } catch (const DatabaseError &e) {
+                message = e.message();
+            }
+            refusedCall = calls.refusedCall();
+            done = calls.done();
+        }
+        const int kept = c.late / 50 * 50;
+        EXPECT_EQ(message, QStringLiteral("ANGKA %1 DITOLAK SAAT COMMIT").arg(c.late));
+        EXPECT_EQ(refusedCall, -1);
+        EXPECT_EQ(done, kept);
+        EXPECT_EQ(answers.size(), kept);
+        EXPECT_EQ(written(), numbers(0, kept));
+        if (DM->ZDBConn->Connected()) {
+            EXPECT_EQ(PQtransactionStatus(DM->ZDBConn->handle()), PQTRANS_IDLE);
+        }
     }
 }
 

@@ -122,6 +122,22 @@ TEST_F(SpcBills, DeletingKeepsAPaidBillAndABillARecordedPaymentNames)
     EXPECT_EQ(value(QStringLiteral("select count(*) from v_spc_export")), QStringLiteral("0"));
 }
 
+// A bill whose lines the semester bill run removed since the bill run has nothing open, as a
+// paid one: the list and the files leave it out, so the bank collects nothing nobody owes.
+TEST_F(SpcBills, ABillWhoseLinesWereRemovedSinceTheRunIsOfferedNoMore)
+{
+    line(9611, 1, 1000000);
+    line(9612, 1, 1200000);
+    billRun(961);
+    testdb::exec(QStringLiteral("select fn_deletetagihanmhs(9611, '2025/2026', 1::smallint, 1::smallint)"));
+    TfrmBNIExport w;
+    pick(w, 961);
+    w.btnBrowse->click();
+    EXPECT_EQ(column(w.Grid, 2), QStringList{QStringLiteral("2025109612")});
+    EXPECT_EQ(testdb::rows(QStringLiteral("select f_billing_no from v_spc_export")),
+              QStringList{QStringLiteral("2025109612")});
+}
+
 TEST_F(SpcBills, TheDueDateBelongsToThePeriodAndNoLimitRemovesIt)
 {
     FixedClock clock(QDateTime(QDate(2025, 12, 1), QTime(9, 0)));
