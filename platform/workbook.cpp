@@ -97,6 +97,17 @@ Shown formatShows(int id, const QString &code)
     return plain.contains(date) ? Shown::Date : Shown::Number;
 }
 
+void FormatShows::define(int id, const QString &code)
+{
+    defined_.insert(id, formatShows(id, code));
+}
+
+Shown FormatShows::shows(int id) const
+{
+    const auto it = defined_.constFind(id);
+    return it != defined_.cend() ? *it : formatShows(id, QString());
+}
+
 bool isDateFormat(int id, const QString &code)
 {
     return formatShows(id, code) != Shown::Number;
@@ -437,24 +448,23 @@ WorkbookRange readXlsx(const QString &path, const QByteArray &bytes)
         }
     }
 
-    // How each cell style shows a number.
+    // How each cell style shows a number. A format is read once, where it is defined: any
+    // number of styles may name one format of any length.
     QList<Shown> styleShows;
     if (zip.has(QStringLiteral("xl/styles.xml"))) {
         XmlPart x(zip, QStringLiteral("xl/styles.xml"));
-        QHash<int, QString> codes;
+        FormatShows formats;
         bool inCellXfs = false;
         while (x.next()) {
             if (x.isStart(QLatin1StringView("numFmt")))
-                codes.insert(x.attribute(QLatin1StringView("numFmtId")).toInt(),
-                             x.attribute(QLatin1StringView("formatCode")).toString());
+                formats.define(x.attribute(QLatin1StringView("numFmtId")).toInt(),
+                               x.attribute(QLatin1StringView("formatCode")).toString());
             else if (x.isStart(QLatin1StringView("cellXfs")))
                 inCellXfs = true;
             else if (x.isEnd(QLatin1StringView("cellXfs")))
                 inCellXfs = false;
-            else if (inCellXfs && x.isStart(QLatin1StringView("xf"))) {
-                const int id = x.attribute(QLatin1StringView("numFmtId")).toInt();
-                styleShows.append(formatShows(id, codes.value(id)));
-            }
+            else if (inCellXfs && x.isStart(QLatin1StringView("xf")))
+                styleShows.append(formats.shows(x.attribute(QLatin1StringView("numFmtId")).toInt()));
         }
     }
 

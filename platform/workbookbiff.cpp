@@ -346,7 +346,7 @@ private:
         if (bof.type != 0x0809 || bof.data.size() < 4 || le16(bof.data.data()) != 0x0600)
             damaged(QStringLiteral("bukan workbook BIFF8 (Excel 97-2003)"));
         bool sawWindow = false;
-        QHash<int, QString> formats;
+        FormatShows formats;
         QList<int> xfFormats;
         for (qsizetype at = bof.next;;) {
             const Record r = recordAt(stream_, at);
@@ -356,7 +356,7 @@ private:
             switch (r.type) {
             case 0x000A: // EOF
                 for (int f : xfFormats)
-                    xfShows_.append(formatShows(f, formats.value(f)));
+                    xfShows_.append(formats.shows(f));
                 globalsEnd_ = at;
                 return;
             case 0x0085: // BOUNDSHEET8
@@ -385,7 +385,7 @@ private:
                     Pieces p;
                     p.add(r.data);
                     const int id = p.u16();
-                    formats.insert(id, p.string(false));
+                    formats.define(id, p.string(false));
                 }
                 break;
             case 0x00FC: { // SST

@@ -6,6 +6,7 @@
 #include "platform/workbook.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 
 #include <map>
@@ -44,6 +45,17 @@ bool serialDateText(double serial, bool from1904, QString *text);
 // ("[h]:mm").
 enum class Shown : quint8 { Number, Date, Duration };
 Shown formatShows(int id, const QString &code);
+// The formats a workbook defines, each read once where it is defined (a format code is
+// as long as the file makes it; any number of styles may name it), and how a format
+// named by its id shows its number: a built-in one by its id alone.
+class FormatShows {
+public:
+    void define(int id, const QString &code);
+    Shown shows(int id) const;
+
+private:
+    QHash<int, Shown> defined_;
+};
 // Whether the format shows a date or a time: a code with a day, a year, a month beside
 // either, an hour or a second.
 bool isDateFormat(int id, const QString &code);

@@ -52,9 +52,10 @@ QByteArray biffString(const QString &text);
 // A workbook stream: globals (XF 0 general, XF 1 a date, one sheet "Mutasi") and the
 // sheet holding `cells` (records).
 QByteArray biffWorkbook(const QByteArray &cells);
-// The same with a shared-string table of `strings` and the sheet's offset as given
-// (-1: where the sheet starts).
-QByteArray biffWorkbook(const QByteArray &cells, const QStringList &strings, qint64 sheetOffset = -1);
+// The same with a shared-string table of `strings`, the sheet's offset as given (-1:
+// where the sheet starts) and more records in the globals, after the two XFs.
+QByteArray biffWorkbook(const QByteArray &cells, const QStringList &strings, qint64 sheetOffset = -1,
+                        const QByteArray &moreGlobals = {});
 // A compound file holding `stream` as its "Workbook" stream.
 QByteArray compoundFile(const QByteArray &stream);
 

@@ -368,6 +368,37 @@ TEST(WorkbookCells, TimeFormatsReadAsTimesAndEscapesAsTheirCharacters)
               (QList<QStringList>{{"TRF\r\nSATU", "A\r\nB"}}));
 }
 
+TEST(HostileWorkbook, ANumberFormatIsReadOnceHoweverManyStylesNameIt)
+{
+    // One format of tens of thousands of characters (the last ten a date) named by hundreds
+    // of thousands of styles: read again for each style, it held the reader for hours.
+    const QByteArray code = QByteArray("_x").repeated(32000) + "dd/mm/yyyy";
+
+    ZipEntry styles = part(QStringLiteral("xl/styles.xml"),
+                           "<?xml version=\"1.0\"?><styleSheet><numFmts><numFmt numFmtId=\"164\" formatCode=\"" +
+                               code + "\"/></numFmts><cellXfs>" +
+                               QByteArray("<xf numFmtId=\"164\"/>").repeated(600000) + "</cellXfs></styleSheet>");
+    styles.deflate = true;
+    const QByteArray sheet = "<?xml version=\"1.0\"?><worksheet><sheetData><row r=\"1\"><c r=\"A1\" s=\"599999\">"
+                             "<v>45000</v></c></row></sheetData></worksheet>";
+    EXPECT_EQ(readWorkbookBytes(xlsxWithParts({styles, part(QStringLiteral("xl/worksheets/sheet1.xml"), sheet)}),
+                                QStringLiteral("gaya.xlsx"))
+                  .rows,
+              (QList<QStringList>{{"15/03/2023"}}));
+
+    // The same in an .xls: one FORMAT record, 600,000 XF records naming it.
+    QByteArray format;
+    format.append("\xA4\x00", 2); // format 164
+    format.append(char(code.size() & 0xFF)).append(char(code.size() >> 8)).append(char(0)); // its length, 8-bit
+    format += code;
+    const QByteArray xfs = biffRecord(0x00E0, QByteArray("\x00\x00\xA4\x00", 4)).repeated(600000);
+    EXPECT_EQ(readWorkbookBytes(compoundFile(biffWorkbook(biffNumber(0, 0, 65535, 45000), {}, -1,
+                                                          biffRecord(0x041E, format) + xfs)),
+                                QStringLiteral("gaya.xls"))
+                  .rows,
+              (QList<QStringList>{{"15/03/2023"}}));
+}
+
 TEST(HostileLineFiles, FilesLargerThanScannerAndBankFilesAreRefusedBeforeReading)
 {
     // 17 MB of empty lines, made here: whole, they would cost gigabytes.
