@@ -10,10 +10,12 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QXmlStreamReader>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <zip.h>
 
 namespace workbook {
@@ -206,10 +208,29 @@ private:
     zip_t *zip_ = nullptr;
 };
 
+// The decoder of a part, by its first bytes: a byte-order mark or a first "<" of UTF-16 or
+// UTF-32, else the encoding its declaration names, else UTF-8. Invalid when it names an
+// encoding there is no decoder for.
+QStringDecoder partDecoder(const QByteArray &first)
+{
+    if (const std::optional<QStringConverter::Encoding> e = QStringConverter::encodingForData(first, u'<'))
+        return QStringDecoder(*e);
+    static const QRegularExpression declared(QStringLiteral("^<\\?xml[^>]*\\sencoding\\s*=\\s*[\"']([A-Za-z0-9._-]+)"));
+    const QRegularExpressionMatch m = declared.match(QString::fromLatin1(first.left(200)));
+    return m.hasMatch() ? QStringDecoder(m.captured(1).toLatin1().constData()) : QStringDecoder(QStringConverter::Utf8);
+}
+
 // One part of the archive read as XML while it inflates, a piece at a time: nothing is
 // sized by what the entry declares, the part is refused once it grows past the cap, and
 // an element nested deeper than a workbook needs is refused where it opens, before the
 // reader has spent more on the part than an ordinary one costs.
+//
+// Two costs of the XML reader grow faster than the part, so the part is refused before the
+// reader meets them: a DTD, whose entities expand each reference to kilobytes of text or
+// markup, within the DTD itself too (no workbook part has one: the format forbids it), and
+// an element of very many attributes, each of which the reader compares with every one
+// before it. Both are found in the text as it is fed, before the reader parses it; the
+// part is decoded here for that, and the reader parses exactly what was looked at.
 class XmlPart {
 public:
     XmlPart(const XlsxArchive &zip, const QString &name) : path_(zip.path()), name_(name)
@@ -265,8 +286,60 @@ private:
                               .arg(name_)
                               .arg(kMaxPartBytes / (1024 * 1024)));
         bytes.truncate(qsizetype(n));
-        x.addData(bytes);
+        if (!decoder_.isValid()) {
+            decoder_ = partDecoder(bytes);
+            if (!decoder_.isValid())
+                refuse(path_, QStringLiteral("bagian %1 memakai encoding yang tidak dikenal").arg(name_));
+        }
+        const QString text = decoder_.decode(bytes);
+        if (decoder_.hasError())
+            refuse(path_, QStringLiteral("bagian %1 bukan teks dalam encoding-nya (%2)")
+                              .arg(name_, QLatin1StringView(decoder_.name())));
+        lookAt(text);
+        x.addData(text); // parsed as it stands: the declared encoding is not followed again
         return true;
+    }
+
+    // Refuses a DTD ("<!D") and counts the attributes of each start tag: its "=" outside
+    // quoted values. A "<" never stands inside a value, so each one begins afresh; a comment
+    // that holds what looks like either is taken alike, and would need more than any
+    // workbook's comment holds.
+    void lookAt(QStringView text)
+    {
+        for (const QChar c : text) {
+            const char16_t u = c.unicode();
+            if (u == u'\n') {
+                ++line_;
+            } else if (u == u'<') {
+                tag_ = Tag::Opened;
+                quote_ = 0;
+                attributes_ = 0;
+            } else if (tag_ == Tag::Opened) {
+                tag_ = u == u'!' ? Tag::Declaration : u == u'/' || u == u'?' ? Tag::None : Tag::Start;
+            } else if (tag_ == Tag::Declaration) {
+                if (u == u'D')
+                    refuse(path_, QStringLiteral("bagian %1 memuat DTD (<!DOCTYPE>, pada baris %2), yang tidak dimuat "
+                                                 "workbook mana pun")
+                                      .arg(name_)
+                                      .arg(line_));
+                tag_ = Tag::None;
+            } else if (tag_ == Tag::Start) {
+                if (quote_ != 0) {
+                    if (u == quote_)
+                        quote_ = 0;
+                } else if (u == u'"' || u == u'\'') {
+                    quote_ = u;
+                } else if (u == u'>') {
+                    tag_ = Tag::None;
+                } else if (u == u'=' && ++attributes_ > kMaxXmlAttributes) {
+                    refuse(path_, QStringLiteral("bagian %1 memuat unsur dengan lebih dari %2 atribut (pada baris %3), "
+                                                 "lebih banyak dari yang diperlukan workbook mana pun")
+                                      .arg(name_)
+                                      .arg(kMaxXmlAttributes)
+                                      .arg(line_));
+                }
+            }
+        }
     }
 
     QString path_;
@@ -274,6 +347,11 @@ private:
     zip_file_t *file_ = nullptr;
     qint64 inflated_ = 0;
     int depth_ = 0;
+    QStringDecoder decoder_;
+    enum class Tag : quint8 { None, Opened, Declaration, Start } tag_ = Tag::None;
+    char16_t quote_ = 0;
+    int attributes_ = 0;
+    qint64 line_ = 1;
 };
 
 // "BC12" -> row 11, column 54 (0-based): one to three letters A to Z (either case) and a

@@ -27,6 +27,10 @@ constexpr qint64 kMaxPartBytes = 64 * 1024 * 1024;
 // How deep the elements of an .xlsx part nest: the deepest part a workbook needs (styles
 // and extensions) stays near ten levels, so a part nested deeper is no workbook's.
 constexpr int kMaxXmlDepth = 64;
+// How many attributes an element of an .xlsx part has: the most of any element a workbook
+// holds stays under thirty (a custom view, sheet protection), namespace declarations
+// included.
+constexpr int kMaxXmlAttributes = 64;
 
 [[noreturn]] void refuse(const QString &path, const QString &why);
 

@@ -177,22 +177,34 @@ ZipEntry part(const QString &name, const QByteArray &bytes)
     return e;
 }
 
-ZipEntry nestedPart(const QString &name, qint64 depth)
+ZipEntry repeatedPart(const QString &name, const QByteArray &head, const std::function<QByteArray(qint64)> &unit,
+                      qint64 count, const QByteArray &tail)
 {
     ZipEntry e;
     e.name = name;
-    auto opened = std::make_shared<qint64>(0);
-    e.pieces = [opened, depth] {
-        constexpr qint64 perPiece = 64 * 1024;
-        if (*opened >= depth)
+    auto made = std::make_shared<qint64>(-1); // -1: the head not yet given
+    e.pieces = [=] {
+        constexpr qsizetype perPiece = 64 * 1024;
+        if (*made > count)
             return QByteArray();
-        QByteArray piece = *opened == 0 ? QByteArray("<?xml version=\"1.0\"?>") : QByteArray();
-        const qint64 n = std::min(perPiece, depth - *opened);
-        piece += QByteArray("<a>").repeated(qsizetype(n));
-        *opened += n;
+        QByteArray piece = *made < 0 ? head : QByteArray();
+        *made = std::max<qint64>(*made, 0);
+        while (*made < count && piece.size() < perPiece)
+            piece += unit((*made)++);
+        if (*made == count) {
+            piece += tail;
+            ++*made;
+        }
         return piece;
     };
     return e;
+}
+
+ZipEntry nestedPart(const QString &name, qint64 depth)
+{
+    static const QByteArray opened = "<a>";
+    return repeatedPart(
+        name, "<?xml version=\"1.0\"?>", [](qint64) { return opened; }, depth, QByteArray());
 }
 
 QByteArray xlsxAroundSheet(const QByteArray &sheetXml)
@@ -375,12 +387,12 @@ QByteArray compoundFile(const QByteArray &stream)
     put16(header, 9);
     put16(header, 6);
     header.append(6, '\0');
-    put32(header, 0);                     // directory sectors (version 3)
-    put32(header, quint32(fatSectors));   // FAT sectors
-    put32(header, quint32(directoryAt));  // first directory sector
-    put32(header, 0);                     // transaction
-    put32(header, 4096);                  // mini stream cutoff
-    put32(header, 0xFFFFFFFE);            // first mini FAT sector
+    put32(header, 0);                    // directory sectors (version 3)
+    put32(header, quint32(fatSectors));  // FAT sectors
+    put32(header, quint32(directoryAt)); // first directory sector
+    put32(header, 0);                    // transaction
+    put32(header, 4096);                 // mini stream cutoff
+    put32(header, 0xFFFFFFFE);           // first mini FAT sector
     put32(header, 0);
     put32(header, 0xFFFFFFFE); // first DIFAT sector
     put32(header, 0);

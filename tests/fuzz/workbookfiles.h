@@ -36,8 +36,11 @@ QByteArray xlsxWithSheetEntry(ZipEntry sheet);
 QByteArray xlsxWithParts(const QList<ZipEntry> &parts);
 // A stored part of that name.
 ZipEntry part(const QString &name, const QByteArray &bytes);
-// A part of `depth` elements each inside the one before, made piece by piece: the
-// deflated entry is small whatever the depth.
+// A part of `head`, `unit(i)` for each i from 0 to count - 1 and `tail`, made piece by
+// piece: the deflated entry is small however large the part.
+ZipEntry repeatedPart(const QString &name, const QByteArray &head, const std::function<QByteArray(qint64)> &unit,
+                      qint64 count, const QByteArray &tail);
+// A part of `depth` elements each inside the one before.
 ZipEntry nestedPart(const QString &name, qint64 depth);
 
 // BIFF8 records.
