@@ -159,6 +159,18 @@ void Cells::put(int row, int col, const QString &text)
     cells_[{row, col}] = text;
 }
 
+void SharedStrings::append(const QString &text)
+{
+    chars_ += text.size();
+    if (strings_.size() >= kMaxRangeCells || chars_ > kMaxTextChars)
+        refuse(path_, QStringLiteral("%1 memuat lebih dari %2 string atau %3 karakter, lebih dari yang dapat dimuat "
+                                     "sebuah rekening koran")
+                          .arg(table_)
+                          .arg(kMaxRangeCells)
+                          .arg(kMaxTextChars));
+    strings_.append(text);
+}
+
 WorkbookRange Cells::range(const QString &sheet) const
 {
     WorkbookRange r;
@@ -493,13 +505,11 @@ WorkbookRange readXlsx(const QString &path, const QByteArray &bytes)
     if (!zip.has(sheetPart))
         refuse(path, QStringLiteral("sheet %1 tidak ada").arg(active.name));
 
-    // Shared strings, their line breaks already as CR LF: a cell only refers to one. No
-    // statement's cells refer to more strings, or more text, than its range can hold.
-    QStringList shared;
+    // Shared strings, their line breaks already as CR LF: a cell only refers to one.
+    SharedStrings shared(path, QStringLiteral("xl/sharedStrings.xml"));
     if (zip.has(QStringLiteral("xl/sharedStrings.xml"))) {
         XmlPart x(zip, QStringLiteral("xl/sharedStrings.xml"));
         QString current;
-        qint64 chars = 0;
         bool inPhonetic = false, inText = false;
         while (x.next()) {
             if (x.isStart(QLatin1StringView("si"))) {
@@ -515,12 +525,6 @@ WorkbookRange readXlsx(const QString &path, const QByteArray &bytes)
             } else if (inText && x.x.isCharacters()) {
                 current += x.x.text();
             } else if (x.isEnd(QLatin1StringView("si"))) {
-                chars += current.size();
-                if (shared.size() >= kMaxRangeCells || chars > kMaxTextChars)
-                    refuse(path, QStringLiteral("xl/sharedStrings.xml memuat lebih dari %1 string atau %2 karakter, "
-                                                "lebih dari yang dapat dimuat sebuah rekening koran")
-                                     .arg(kMaxRangeCells)
-                                     .arg(kMaxTextChars));
                 shared.append(cellText(xlsxText(current)));
             }
         }
@@ -600,7 +604,7 @@ WorkbookRange readXlsx(const QString &path, const QByteArray &bytes)
                                  .arg(cellName(row, col)));
             QString text;
             if (type == QLatin1StringView("s")) {
-                text = shared[sharedIndex(path, value, shared.size(), row, col)];
+                text = shared.strings()[sharedIndex(path, value, shared.strings().size(), row, col)];
             } else if (type == QLatin1StringView("inlineStr")) {
                 text = cellText(xlsxText(inline_));
             } else if (type == QLatin1StringView("str") || type == QLatin1StringView("e")) {

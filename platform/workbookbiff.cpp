@@ -325,7 +325,10 @@ struct Sheet {
 
 class BiffReader {
 public:
-    BiffReader(const QString &path, const QByteArray &stream) : path_(path), stream_(stream), cells_(path) {}
+    BiffReader(const QString &path, const QByteArray &stream)
+        : path_(path), stream_(stream), cells_(path), sst_(path, QStringLiteral("tabel string bersama (SST)"))
+    {
+    }
 
     WorkbookRange read()
     {
@@ -481,12 +484,12 @@ private:
             case 0x00FD: // LABELSST
                 if (n >= 10) {
                     const quint32 k = le32(d + 6);
-                    if (k >= quint32(sst_.size()))
+                    if (k >= quint32(sst_.strings().size()))
                         refuse(path_, QStringLiteral("sel %1: indeks string bersama %2 di luar tabel (%3 string)")
                                           .arg(cellName(row, col))
                                           .arg(k)
-                                          .arg(sst_.size()));
-                    cells_.put(row, col, sst_[int(k)]);
+                                          .arg(sst_.strings().size()));
+                    cells_.put(row, col, sst_.strings()[int(k)]);
                 }
                 break;
             case 0x0204: // LABEL
@@ -549,7 +552,7 @@ private:
     const QByteArray &stream_;
     Cells cells_;
     QList<Sheet> sheets_;
-    QStringList sst_;
+    SharedStrings sst_;
     QList<Shown> xfShows_;
     qsizetype globalsEnd_ = 0; // where the globals' EOF ends
     quint32 active_ = 0;

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <utility>
@@ -80,6 +81,22 @@ private:
     QString path_;
     std::map<std::pair<int, int>, QString> cells_;
     int firstRow_ = 0, lastRow_ = -1, firstCol_ = 0, lastCol_ = -1;
+    qint64 chars_ = 0;
+};
+
+// A workbook's shared strings. No statement's cells refer to more strings, or more text,
+// than its range can hold: a table past that refuses the file, naming the table, as each
+// string comes.
+class SharedStrings {
+public:
+    SharedStrings(QString path, QString table) : path_(std::move(path)), table_(std::move(table)) {}
+    void append(const QString &text);
+    const QStringList &strings() const { return strings_; }
+
+private:
+    QString path_;
+    QString table_;
+    QStringList strings_;
     qint64 chars_ = 0;
 };
 

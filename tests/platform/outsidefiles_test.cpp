@@ -231,6 +231,19 @@ TEST(HostileWorkbook, APartNestedDeeperThanAWorkbookNeedsIsRefusedNamingIt)
               QStringLiteral("File string.xlsx tidak dapat dibaca sebagai workbook Excel: xl/sharedStrings.xml memuat "
                              "lebih dari 1000000 string atau 33554432 karakter, lebih dari yang dapat dimuat sebuah "
                              "rekening koran"));
+    // The same in an .xls: strings of one character, four bytes each, in an SST record and
+    // its CONTINUE records (a 32 MB file holds eight million of them).
+    const QByteArray oneCharacter("\x01\x00\x00x", 4);
+    const QByteArray counts(8, char(0xFF)); // as many strings as the record holds
+    const QByteArray sstData = counts + oneCharacter.repeated(1000001);
+    QByteArray sst = biffRecord(0x00FC, sstData.left(8224));
+    for (qsizetype at = 8224; at < sstData.size(); at += 8224)
+        sst += biffRecord(0x003C, sstData.mid(at, 8224));
+    EXPECT_EQ(workbookRefusal(compoundFile(biffWorkbook(biffLabelSst(0, 0, 0), {}, -1, sst)),
+                              QStringLiteral("string.xls")),
+              QStringLiteral("File string.xls tidak dapat dibaca sebagai workbook Excel: tabel string bersama (SST) "
+                             "memuat lebih dari 1000000 string atau 33554432 karakter, lebih dari yang dapat dimuat "
+                             "sebuah rekening koran"));
 }
 
 TEST(HostileWorkbook, APartThatWouldCostTheReaderFarMoreThanItsSizeIsRefusedNamingIt)
