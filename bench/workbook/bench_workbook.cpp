@@ -85,7 +85,8 @@ int main(int argc, char **argv)
         {workbookfiles::nestedPart(QStringLiteral("xl/sharedStrings.xml"), 20000000)});
     const QByteArray attributes = workbookfiles::xlsxWithParts({workbookfiles::repeatedPart(
         QStringLiteral("xl/worksheets/sheet1.xml"), "<worksheet><sheetData><c",
-        [](qint64 i) -> QByteArray { return " a" + QByteArray::number(i) + "=\"1\""; }, 1000000, "/></sheetData></worksheet>")});
+        [](qint64 i) -> QByteArray { return " a" + QByteArray::number(i) + "=\"1\""; }, 1000000,
+        "/></sheetData></worksheet>")});
     const QByteArray entities = workbookfiles::xlsxWithParts({workbookfiles::repeatedPart(
         QStringLiteral("xl/sharedStrings.xml"),
         "<!DOCTYPE sst [<!ENTITY e \"" + QByteArray(4000, 'E') + "\">]><sst><si><t>",
@@ -124,26 +125,22 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
     out << "workbook read: a statement of " << kRows
         << " rows, and workbooks that would cost far more than their size\n";
-    out << QStringLiteral("  statement .xlsx        %1 ms (%2 KB)\n").arg(xlsxMs, 0, 'f', 2).arg(xlsx.size() / 1024);
-    out << QStringLiteral("  statement .xls         %1 ms (%2 KB)\n").arg(xlsMs, 0, 'f', 2).arg(xls.size() / 1024);
-    out << QStringLiteral("  nested sheet refused   %1 ms (%2 KB)\n")
-               .arg(sheetMs, 0, 'f', 2)
-               .arg(nestedSheet.size() / 1024);
-    out << QStringLiteral("  nested strings refused %1 ms (%2 KB)\n")
-               .arg(stringsMs, 0, 'f', 2)
-               .arg(nestedStrings.size() / 1024);
-    out << QStringLiteral("  attributes refused     %1 ms (%2 KB)\n")
-               .arg(attributesMs, 0, 'f', 2)
-               .arg(attributes.size() / 1024);
-    out << QStringLiteral("  entities refused       %1 ms (%2 KB)\n")
-               .arg(entitiesMs, 0, 'f', 2)
-               .arg(entities.size() / 1024);
+    const auto line = [&](const char *what, double ms, const QByteArray &file) {
+        out << QStringLiteral("  %1 %2 ms (%3 KB)\n")
+                   .arg(QLatin1StringView(what), -32)
+                   .arg(ms, 0, 'f', 2)
+                   .arg(file.size() / 1024);
+    };
+    line("statement .xlsx", xlsxMs, xlsx);
+    line("statement .xls", xlsMs, xls);
+    line("nested sheet refused", sheetMs, nestedSheet);
+    line("nested strings refused", stringsMs, nestedStrings);
+    line("attributes refused", attributesMs, attributes);
+    line("entities refused", entitiesMs, entities);
+    line("one format, 600,000 styles read", stylesMs, manyStyles);
     out << QStringLiteral("  ratio refused/statement %1 (goal < 1)\n")
                .arg(std::max({sheetMs, stringsMs, attributesMs, entitiesMs}) / xlsxMs, 0, 'f', 2);
-    out << QStringLiteral("  one format, 600,000 styles read %1 ms (%2 KB)\n")
-               .arg(stylesMs, 0, 'f', 2)
-               .arg(manyStyles.size() / 1024);
-    out << QStringLiteral("  peak memory            %1 MB after the statements, %2 MB after the nested ones\n")
+    out << QStringLiteral("  peak memory %1 MB after the statements, %2 MB after the hostile ones\n")
                .arg(ordinaryPeak)
                .arg(peakMegabytes());
     return 0;
