@@ -270,8 +270,20 @@ public:
                                   .arg(name_)
                                   .arg(kMaxXmlDepth)
                                   .arg(x.lineNumber()));
+            // The reader looks a name's prefix up among all the namespaces declared around
+            // it, one by one, for every element and attribute.
+            if (token == QXmlStreamReader::StartElement) {
+                declared_[depth_] = int(x.namespaceDeclarations().size());
+                namespaces_ += declared_[depth_];
+                if (namespaces_ > kMaxXmlNamespaces)
+                    refuse(path_, QStringLiteral("bagian %1 menyatakan lebih dari %2 namespace sekaligus (pada baris "
+                                                 "%3), lebih banyak dari yang diperlukan workbook mana pun")
+                                      .arg(name_)
+                                      .arg(kMaxXmlNamespaces)
+                                      .arg(x.lineNumber()));
+            }
             if (token == QXmlStreamReader::EndElement)
-                --depth_;
+                namespaces_ -= declared_[depth_--];
             return token != QXmlStreamReader::EndDocument;
         }
     }
@@ -359,6 +371,8 @@ private:
     zip_file_t *file_ = nullptr;
     qint64 inflated_ = 0;
     int depth_ = 0;
+    int declared_[kMaxXmlDepth + 1] = {}; // the namespaces each open element declares
+    int namespaces_ = 0;                  // and all of them together
     QStringDecoder decoder_;
     enum class Tag : quint8 { None, Opened, Declaration, Start } tag_ = Tag::None;
     char16_t quote_ = 0;

@@ -32,6 +32,9 @@ constexpr int kMaxXmlDepth = 64;
 // holds stays under thirty (a custom view, sheet protection), namespace declarations
 // included.
 constexpr int kMaxXmlAttributes = 64;
+// How many namespaces are declared around an element of an .xlsx part: a workbook declares
+// a dozen or so on its parts' root elements and a few on its extensions.
+constexpr int kMaxXmlNamespaces = 64;
 
 [[noreturn]] void refuse(const QString &path, const QString &why);
 

@@ -252,10 +252,19 @@ TEST(HostileWorkbook, APartThatWouldCostTheReaderFarMoreThanItsSizeIsRefusedNami
     // XML reader compared with all before it (minutes); a DTD whose entity of 4,000
     // characters a string refers to 20,000 times (80 million characters held, however
     // large the file's texts may be); the same entity in the sheet; a DTD whose parameter
-    // entity declares an entity of 3,000 characters again at each of its 20,000 references.
+    // entity declares an entity of 3,000 characters again at each of its 20,000 references;
+    // a million elements inside 62 that declare 63 namespaces each, every one of which the
+    // reader passed over for each element (seconds).
     const QByteArray dtd = "<?xml version=\"1.0\"?><!DOCTYPE sst [<!ENTITY e \"" + QByteArray(4000, 'E') + "\">]>";
     const QByteArray parameter = "<?xml version=\"1.0\"?>\n<!DOCTYPE styleSheet [<!ENTITY % p \"<!ENTITY x '" +
                                  QByteArray(3000, 'P') + "'>\">";
+    QByteArray namespaces = "<worksheet xmlns:p0=\"u\">";
+    for (int d = 0; d < 62; ++d) {
+        namespaces += "<x";
+        for (int k = 0; k < 63; ++k)
+            namespaces += " xmlns:q" + QByteArray::number(d * 64 + k) + "=\"u\"";
+        namespaces += ">";
+    }
     const struct {
         const char *part;
         ZipEntry entry;
@@ -277,6 +286,12 @@ TEST(HostileWorkbook, APartThatWouldCostTheReaderFarMoreThanItsSizeIsRefusedNami
              QStringLiteral("xl/worksheets/sheet1.xml"), dtd + "<worksheet><sheetData><row><c t=\"str\"><v>",
              [](qint64) { return QByteArray("&e;"); }, 20000, "</v></c></row></sheetData></worksheet>"),
          "memuat DTD (<!DOCTYPE>, pada baris 1), yang tidak dimuat workbook mana pun"},
+        {"xl/worksheets/sheet1.xml",
+         repeatedPart(
+             QStringLiteral("xl/worksheets/sheet1.xml"), namespaces, [](qint64) { return QByteArray("<p0:a/>"); },
+             1000000, QByteArray("</x>").repeated(62) + "</worksheet>"),
+         "menyatakan lebih dari 64 namespace sekaligus (pada baris 1), lebih banyak dari yang diperlukan workbook "
+         "mana pun"},
         {"xl/styles.xml",
          repeatedPart(
              QStringLiteral("xl/styles.xml"), parameter, [](qint64) { return QByteArray("%p;"); }, 20000,
