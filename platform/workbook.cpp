@@ -10,10 +10,12 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QXmlStreamReader>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <zip.h>
 
 namespace workbook {
@@ -97,6 +99,17 @@ Shown formatShows(int id, const QString &code)
     return plain.contains(date) ? Shown::Date : Shown::Number;
 }
 
+void FormatShows::define(int id, const QString &code)
+{
+    defined_.insert(id, formatShows(id, code));
+}
+
+Shown FormatShows::shows(int id) const
+{
+    const auto it = defined_.constFind(id);
+    return it != defined_.cend() ? *it : formatShows(id, QString());
+}
+
 bool isDateFormat(int id, const QString &code)
 {
     return formatShows(id, code) != Shown::Number;
@@ -144,6 +157,18 @@ void Cells::put(int row, int col, const QString &text)
         refuse(path_, QStringLiteral("isi sel sampai %1 melebihi %2 karakter").arg(cellName(row, col)).arg(kMaxTextChars));
     firstRow_ = firstRow, lastRow_ = lastRow, firstCol_ = firstCol, lastCol_ = lastCol;
     cells_[{row, col}] = text;
+}
+
+void SharedStrings::append(const QString &text)
+{
+    chars_ += text.size();
+    if (strings_.size() >= kMaxRangeCells || chars_ > kMaxTextChars)
+        refuse(path_, QStringLiteral("%1 memuat lebih dari %2 string atau %3 karakter, lebih dari yang dapat dimuat "
+                                     "sebuah rekening koran")
+                          .arg(table_)
+                          .arg(kMaxRangeCells)
+                          .arg(kMaxTextChars));
+    strings_.append(text);
 }
 
 WorkbookRange Cells::range(const QString &sheet) const
@@ -195,10 +220,29 @@ private:
     zip_t *zip_ = nullptr;
 };
 
+// The decoder of a part, by its first bytes: a byte-order mark or a first "<" of UTF-16 or
+// UTF-32, else the encoding its declaration names, else UTF-8. Invalid when it names an
+// encoding there is no decoder for.
+QStringDecoder partDecoder(const QByteArray &first)
+{
+    if (const std::optional<QStringConverter::Encoding> e = QStringConverter::encodingForData(first, u'<'))
+        return QStringDecoder(*e);
+    static const QRegularExpression declared(QStringLiteral("^<\\?xml[^>]*\\sencoding\\s*=\\s*[\"']([A-Za-z0-9._-]+)"));
+    const QRegularExpressionMatch m = declared.match(QString::fromLatin1(first.left(200)));
+    return m.hasMatch() ? QStringDecoder(m.captured(1).toLatin1().constData()) : QStringDecoder(QStringConverter::Utf8);
+}
+
 // One part of the archive read as XML while it inflates, a piece at a time: nothing is
 // sized by what the entry declares, the part is refused once it grows past the cap, and
 // an element nested deeper than a workbook needs is refused where it opens, before the
 // reader has spent more on the part than an ordinary one costs.
+//
+// Two costs of the XML reader grow faster than the part, so the part is refused before the
+// reader meets them: a DTD, whose entities expand each reference to kilobytes of text or
+// markup, within the DTD itself too (no workbook part has one: the format forbids it), and
+// an element of very many attributes, each of which the reader compares with every one
+// before it. Both are found in the text as it is fed, before the reader parses it; the
+// part is decoded here for that, and the reader parses exactly what was looked at.
 class XmlPart {
 public:
     XmlPart(const XlsxArchive &zip, const QString &name) : path_(zip.path()), name_(name)
@@ -226,8 +270,20 @@ public:
                                   .arg(name_)
                                   .arg(kMaxXmlDepth)
                                   .arg(x.lineNumber()));
+            // The reader looks a name's prefix up among all the namespaces declared around
+            // it, one by one, for every element and attribute.
+            if (token == QXmlStreamReader::StartElement) {
+                declared_[depth_] = int(x.namespaceDeclarations().size());
+                namespaces_ += declared_[depth_];
+                if (namespaces_ > kMaxXmlNamespaces)
+                    refuse(path_, QStringLiteral("bagian %1 menyatakan lebih dari %2 namespace sekaligus (pada baris "
+                                                 "%3), lebih banyak dari yang diperlukan workbook mana pun")
+                                      .arg(name_)
+                                      .arg(kMaxXmlNamespaces)
+                                      .arg(x.lineNumber()));
+            }
             if (token == QXmlStreamReader::EndElement)
-                --depth_;
+                namespaces_ -= declared_[depth_--];
             return token != QXmlStreamReader::EndDocument;
         }
     }
@@ -254,8 +310,60 @@ private:
                               .arg(name_)
                               .arg(kMaxPartBytes / (1024 * 1024)));
         bytes.truncate(qsizetype(n));
-        x.addData(bytes);
+        if (!decoder_.isValid()) {
+            decoder_ = partDecoder(bytes);
+            if (!decoder_.isValid())
+                refuse(path_, QStringLiteral("bagian %1 memakai encoding yang tidak dikenal").arg(name_));
+        }
+        const QString text = decoder_.decode(bytes);
+        if (decoder_.hasError())
+            refuse(path_, QStringLiteral("bagian %1 bukan teks dalam encoding-nya (%2)")
+                              .arg(name_, QLatin1StringView(decoder_.name())));
+        lookAt(text);
+        x.addData(text); // parsed as it stands: the declared encoding is not followed again
         return true;
+    }
+
+    // Refuses a DTD ("<!D") and counts the attributes of each start tag: its "=" outside
+    // quoted values. A "<" never stands inside a value, so each one begins afresh; a comment
+    // that holds what looks like either is taken alike, and would need more than any
+    // workbook's comment holds.
+    void lookAt(QStringView text)
+    {
+        for (const QChar c : text) {
+            const char16_t u = c.unicode();
+            if (u == u'\n') {
+                ++line_;
+            } else if (u == u'<') {
+                tag_ = Tag::Opened;
+                quote_ = 0;
+                attributes_ = 0;
+            } else if (tag_ == Tag::Opened) {
+                tag_ = u == u'!' ? Tag::Declaration : u == u'/' || u == u'?' ? Tag::None : Tag::Start;
+            } else if (tag_ == Tag::Declaration) {
+                if (u == u'D')
+                    refuse(path_, QStringLiteral("bagian %1 memuat DTD (<!DOCTYPE>, pada baris %2), yang tidak dimuat "
+                                                 "workbook mana pun")
+                                      .arg(name_)
+                                      .arg(line_));
+                tag_ = Tag::None;
+            } else if (tag_ == Tag::Start) {
+                if (quote_ != 0) {
+                    if (u == quote_)
+                        quote_ = 0;
+                } else if (u == u'"' || u == u'\'') {
+                    quote_ = u;
+                } else if (u == u'>') {
+                    tag_ = Tag::None;
+                } else if (u == u'=' && ++attributes_ > kMaxXmlAttributes) {
+                    refuse(path_, QStringLiteral("bagian %1 memuat unsur dengan lebih dari %2 atribut (pada baris %3), "
+                                                 "lebih banyak dari yang diperlukan workbook mana pun")
+                                      .arg(name_)
+                                      .arg(kMaxXmlAttributes)
+                                      .arg(line_));
+                }
+            }
+        }
     }
 
     QString path_;
@@ -263,6 +371,13 @@ private:
     zip_file_t *file_ = nullptr;
     qint64 inflated_ = 0;
     int depth_ = 0;
+    int declared_[kMaxXmlDepth + 1] = {}; // the namespaces each open element declares
+    int namespaces_ = 0;                  // and all of them together
+    QStringDecoder decoder_;
+    enum class Tag : quint8 { None, Opened, Declaration, Start } tag_ = Tag::None;
+    char16_t quote_ = 0;
+    int attributes_ = 0;
+    qint64 line_ = 1;
 };
 
 // "BC12" -> row 11, column 54 (0-based): one to three letters A to Z (either case) and a
@@ -404,13 +519,11 @@ WorkbookRange readXlsx(const QString &path, const QByteArray &bytes)
     if (!zip.has(sheetPart))
         refuse(path, QStringLiteral("sheet %1 tidak ada").arg(active.name));
 
-    // Shared strings, their line breaks already as CR LF: a cell only refers to one. No
-    // statement's cells refer to more strings, or more text, than its range can hold.
-    QStringList shared;
+    // Shared strings, their line breaks already as CR LF: a cell only refers to one.
+    SharedStrings shared(path, QStringLiteral("xl/sharedStrings.xml"));
     if (zip.has(QStringLiteral("xl/sharedStrings.xml"))) {
         XmlPart x(zip, QStringLiteral("xl/sharedStrings.xml"));
         QString current;
-        qint64 chars = 0;
         bool inPhonetic = false, inText = false;
         while (x.next()) {
             if (x.isStart(QLatin1StringView("si"))) {
@@ -426,35 +539,28 @@ WorkbookRange readXlsx(const QString &path, const QByteArray &bytes)
             } else if (inText && x.x.isCharacters()) {
                 current += x.x.text();
             } else if (x.isEnd(QLatin1StringView("si"))) {
-                chars += current.size();
-                if (shared.size() >= kMaxRangeCells || chars > kMaxTextChars)
-                    refuse(path, QStringLiteral("xl/sharedStrings.xml memuat lebih dari %1 string atau %2 karakter, "
-                                                "lebih dari yang dapat dimuat sebuah rekening koran")
-                                     .arg(kMaxRangeCells)
-                                     .arg(kMaxTextChars));
                 shared.append(cellText(xlsxText(current)));
             }
         }
     }
 
-    // How each cell style shows a number.
+    // How each cell style shows a number. A format is read once, where it is defined: any
+    // number of styles may name one format of any length.
     QList<Shown> styleShows;
     if (zip.has(QStringLiteral("xl/styles.xml"))) {
         XmlPart x(zip, QStringLiteral("xl/styles.xml"));
-        QHash<int, QString> codes;
+        FormatShows formats;
         bool inCellXfs = false;
         while (x.next()) {
             if (x.isStart(QLatin1StringView("numFmt")))
-                codes.insert(x.attribute(QLatin1StringView("numFmtId")).toInt(),
-                             x.attribute(QLatin1StringView("formatCode")).toString());
+                formats.define(x.attribute(QLatin1StringView("numFmtId")).toInt(),
+                               x.attribute(QLatin1StringView("formatCode")).toString());
             else if (x.isStart(QLatin1StringView("cellXfs")))
                 inCellXfs = true;
             else if (x.isEnd(QLatin1StringView("cellXfs")))
                 inCellXfs = false;
-            else if (inCellXfs && x.isStart(QLatin1StringView("xf"))) {
-                const int id = x.attribute(QLatin1StringView("numFmtId")).toInt();
-                styleShows.append(formatShows(id, codes.value(id)));
-            }
+            else if (inCellXfs && x.isStart(QLatin1StringView("xf")))
+                styleShows.append(formats.shows(x.attribute(QLatin1StringView("numFmtId")).toInt()));
         }
     }
 
@@ -512,7 +618,7 @@ WorkbookRange readXlsx(const QString &path, const QByteArray &bytes)
                                  .arg(cellName(row, col)));
             QString text;
             if (type == QLatin1StringView("s")) {
-                text = shared[sharedIndex(path, value, shared.size(), row, col)];
+                text = shared.strings()[sharedIndex(path, value, shared.strings().size(), row, col)];
             } else if (type == QLatin1StringView("inlineStr")) {
                 text = cellText(xlsxText(inline_));
             } else if (type == QLatin1StringView("str") || type == QLatin1StringView("e")) {

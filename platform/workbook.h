@@ -5,10 +5,12 @@
 // workbook was saved, whole.
 //
 // Workbooks come from outside, so the reader is bounded: a file over 32 MB, an .xlsx part
-// that inflates past 64 MB or nests its elements more than 64 deep, a cell past the sheet's
-// limits (1,048,576 rows, column XFD), a used range of more than 1,000,000 cells or more
-// than 32M characters of cell text (or shared strings beyond those counts), and a date
-// outside the years 1900 to 9999 refuse the file, naming it (and the cell, sheet or part).
+// that inflates past 64 MB, nests its elements more than 64 deep, gives an element more
+// than 64 attributes or more than 64 namespaces around it, holds a DTD or is not text in
+// its encoding (UTF-8 unless it says otherwise), a cell past the sheet's limits (1,048,576
+// rows, column XFD), a used range of more than 1,000,000 cells or more than 32M characters
+// of cell text (or shared strings beyond those counts), and a date outside the years 1900
+// to 9999 refuse the file, naming it (and the cell, sheet or part).
 // So does a cell that refers to what is not there: a shared string by an index that is no
 // plain number or lies past the table, a boolean other than 0 or 1, a formula saved
 // without its result, a sheet whose records would start inside the workbook's globals.

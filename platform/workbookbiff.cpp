@@ -325,7 +325,10 @@ struct Sheet {
 
 class BiffReader {
 public:
-    BiffReader(const QString &path, const QByteArray &stream) : path_(path), stream_(stream), cells_(path) {}
+    BiffReader(const QString &path, const QByteArray &stream)
+        : path_(path), stream_(stream), cells_(path), sst_(path, QStringLiteral("tabel string bersama (SST)"))
+    {
+    }
 
     WorkbookRange read()
     {
@@ -346,7 +349,7 @@ private:
         if (bof.type != 0x0809 || bof.data.size() < 4 || le16(bof.data.data()) != 0x0600)
             damaged(QStringLiteral("bukan workbook BIFF8 (Excel 97-2003)"));
         bool sawWindow = false;
-        QHash<int, QString> formats;
+        FormatShows formats;
         QList<int> xfFormats;
         for (qsizetype at = bof.next;;) {
             const Record r = recordAt(stream_, at);
@@ -356,7 +359,7 @@ private:
             switch (r.type) {
             case 0x000A: // EOF
                 for (int f : xfFormats)
-                    xfShows_.append(formatShows(f, formats.value(f)));
+                    xfShows_.append(formats.shows(f));
                 globalsEnd_ = at;
                 return;
             case 0x0085: // BOUNDSHEET8
@@ -385,7 +388,7 @@ private:
                     Pieces p;
                     p.add(r.data);
                     const int id = p.u16();
-                    formats.insert(id, p.string(false));
+                    formats.define(id, p.string(false));
                 }
                 break;
             case 0x00FC: { // SST
@@ -481,12 +484,12 @@ private:
             case 0x00FD: // LABELSST
                 if (n >= 10) {
                     const quint32 k = le32(d + 6);
-                    if (k >= quint32(sst_.size()))
+                    if (k >= quint32(sst_.strings().size()))
                         refuse(path_, QStringLiteral("sel %1: indeks string bersama %2 di luar tabel (%3 string)")
                                           .arg(cellName(row, col))
                                           .arg(k)
-                                          .arg(sst_.size()));
-                    cells_.put(row, col, sst_[int(k)]);
+                                          .arg(sst_.strings().size()));
+                    cells_.put(row, col, sst_.strings()[int(k)]);
                 }
                 break;
             case 0x0204: // LABEL
@@ -549,7 +552,7 @@ private:
     const QByteArray &stream_;
     Cells cells_;
     QList<Sheet> sheets_;
-    QStringList sst_;
+    SharedStrings sst_;
     QList<Shown> xfShows_;
     qsizetype globalsEnd_ = 0; // where the globals' EOF ends
     quint32 active_ = 0;

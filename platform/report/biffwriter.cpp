@@ -189,14 +189,6 @@ QByteArray sharedStrings(const QStringList &strings, quint32 total, qsizetype at
     return out.b;
 }
 
-// The cell text: a line break is LF, as Excel holds it.
-QString cellTextLf(QString text)
-{
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(u'\r', u'\n');
-    return text;
-}
-
 void checkCell(int row, int col)
 {
     if (row < 0 || row >= BiffWorkbook::kMaxRows || col < 0 || col >= BiffWorkbook::kMaxCols)
@@ -215,7 +207,7 @@ void BiffWorkbook::setText(int row, int col, const QString &text)
                                          "Excel")
                               .arg(cellName(row, col))
                               .arg(text.size()));
-    cells_[{row, col}] = cellTextLf(text);
+    cells_[{row, col}] = excelCellText(text);
 }
 
 void BiffWorkbook::setNumber(int row, int col, double value)

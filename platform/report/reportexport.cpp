@@ -174,6 +174,13 @@ QString cellName(int row, int col)
     return letters + QString::number(qint64(row) + 1);
 }
 
+QString excelCellText(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
 void writeFileWhole(const QString &path, const QByteArray &bytes)
 {
     QSaveFile f(path);
@@ -211,15 +218,13 @@ public:
         if (looksNumeric(text, &v)) {
             err = worksheet_write_number(sheet_, lxw_row_t(row), lxw_col_t(col), v, nullptr);
         } else {
-            if (text.size() > kMaxCellChars)
+            if (text.size() > BiffWorkbook::kMaxTextChars)
                 throw ReportError(QStringLiteral("File tidak dapat ditulis: %1 (sel %2 memuat %3 karakter, lebih dari "
                                                  "32.767 karakter yang dapat dimuat sel Excel)")
                                       .arg(path_, cellName(row, col))
                                       .arg(text.size()));
-            QString lf = text;
-            lf.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-            lf.replace(u'\r', u'\n');
-            err = worksheet_write_string(sheet_, lxw_row_t(row), lxw_col_t(col), lf.toUtf8().constData(), nullptr);
+            err = worksheet_write_string(sheet_, lxw_row_t(row), lxw_col_t(col),
+                                         excelCellText(text).toUtf8().constData(), nullptr);
         }
         if (err != LXW_NO_ERROR)
             throw ReportError(QStringLiteral("File tidak dapat ditulis: %1 (sel %2: %3)")
@@ -240,7 +245,6 @@ public:
     }
 
 private:
-    static constexpr qsizetype kMaxCellChars = 32767;
     QString path_;
     QTemporaryDir dir_;
     lxw_workbook *book_ = nullptr;

@@ -30,6 +30,9 @@ void writeXls(const PreparedReport &rep, const QString &path);
 // ReportError naming the path.
 void writeFileWhole(const QString &path, const QByteArray &bytes);
 
+// A cell's text as Excel holds it: every line break LF (a CR shows as "_x000D_" in .xlsx).
+QString excelCellText(QString text);
+
 // "A1" style name of a cell (0-based row and column).
 QString cellName(int row, int col);
 

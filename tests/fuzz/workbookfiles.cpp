@@ -177,22 +177,34 @@ ZipEntry part(const QString &name, const QByteArray &bytes)
     return e;
 }
 
-ZipEntry nestedPart(const QString &name, qint64 depth)
+ZipEntry repeatedPart(const QString &name, const QByteArray &head, const std::function<QByteArray(qint64)> &unit,
+                      qint64 count, const QByteArray &tail)
 {
     ZipEntry e;
     e.name = name;
-    auto opened = std::make_shared<qint64>(0);
-    e.pieces = [opened, depth] {
-        constexpr qint64 perPiece = 64 * 1024;
-        if (*opened >= depth)
+    auto made = std::make_shared<qint64>(-1); // -1: the head not yet given
+    e.pieces = [=] {
+        constexpr qsizetype perPiece = 64 * 1024;
+        if (*made > count)
             return QByteArray();
-        QByteArray piece = *opened == 0 ? QByteArray("<?xml version=\"1.0\"?>") : QByteArray();
-        const qint64 n = std::min(perPiece, depth - *opened);
-        piece += QByteArray("<a>").repeated(qsizetype(n));
-        *opened += n;
+        QByteArray piece = *made < 0 ? head : QByteArray();
+        *made = std::max<qint64>(*made, 0);
+        while (*made < count && piece.size() < perPiece)
+            piece += unit((*made)++);
+        if (*made == count) {
+            piece += tail;
+            ++*made;
+        }
         return piece;
     };
     return e;
+}
+
+ZipEntry nestedPart(const QString &name, qint64 depth)
+{
+    static const QByteArray opened = "<a>";
+    return repeatedPart(
+        name, "<?xml version=\"1.0\"?>", [](qint64) { return opened; }, depth, QByteArray());
 }
 
 QByteArray xlsxAroundSheet(const QByteArray &sheetXml)
@@ -316,11 +328,13 @@ QByteArray biffWorkbook(const QByteArray &cells)
     return biffWorkbook(cells, {});
 }
 
-QByteArray biffWorkbook(const QByteArray &cells, const QStringList &strings, qint64 sheetOffset)
+QByteArray biffWorkbook(const QByteArray &cells, const QStringList &strings, qint64 sheetOffset,
+                        const QByteArray &moreGlobals)
 {
     QByteArray globals = bof(0x0005);
     globals += xf(0);
     globals += xf(14);
+    globals += moreGlobals;
     QByteArray sheetName = "Mutasi";
     QByteArray bound;
     put32(bound, 0); // the sheet's offset, set below
@@ -351,13 +365,18 @@ QByteArray biffWorkbook(const QByteArray &cells, const QStringList &strings, qin
 
 QByteArray compoundFile(const QByteArray &stream)
 {
-    // Version 3, sectors of 512 bytes: sector 0 the FAT, 1 the directory, 2 on the stream,
+    // Version 3, sectors of 512 bytes: the FAT's sectors first (as many as the header lists,
+    // 109 at most: a stream of up to about 7 MB), then the directory, then the stream,
     // padded to 4096 bytes so that it does not live in the mini stream.
     QByteArray body = stream;
     if (body.size() < 4096)
         body.append(4096 - body.size(), '\0');
     const int streamSectors = int((body.size() + 511) / 512);
     body.append(streamSectors * 512 - body.size(), '\0');
+    int fatSectors = 1;
+    while (fatSectors * 128 < fatSectors + 1 + streamSectors)
+        ++fatSectors;
+    const int directoryAt = fatSectors;
 
     QByteArray header;
     header += QByteArray::fromHex("d0cf11e0a1b11ae1");
@@ -368,27 +387,26 @@ QByteArray compoundFile(const QByteArray &stream)
     put16(header, 9);
     put16(header, 6);
     header.append(6, '\0');
-    put32(header, 0);          // directory sectors (version 3)
-    put32(header, 1);          // FAT sectors
-    put32(header, 1);          // first directory sector
-    put32(header, 0);          // transaction
-    put32(header, 4096);       // mini stream cutoff
-    put32(header, 0xFFFFFFFE); // first mini FAT sector
+    put32(header, 0);                    // directory sectors (version 3)
+    put32(header, quint32(fatSectors));  // FAT sectors
+    put32(header, quint32(directoryAt)); // first directory sector
+    put32(header, 0);                    // transaction
+    put32(header, 4096);                 // mini stream cutoff
+    put32(header, 0xFFFFFFFE);           // first mini FAT sector
     put32(header, 0);
     put32(header, 0xFFFFFFFE); // first DIFAT sector
     put32(header, 0);
-    put32(header, 0); // the FAT is sector 0
-    for (int i = 1; i < 109; ++i)
-        put32(header, 0xFFFFFFFF);
+    for (int i = 0; i < 109; ++i)
+        put32(header, i < fatSectors ? quint32(i) : 0xFFFFFFFF);
 
     QByteArray fat;
-    put32(fat, 0xFFFFFFFD);
+    for (int i = 0; i < fatSectors; ++i)
+        put32(fat, 0xFFFFFFFD);
     put32(fat, 0xFFFFFFFE);
     for (int i = 0; i < streamSectors; ++i)
-        put32(fat, i + 1 < streamSectors ? quint32(3 + i) : 0xFFFFFFFE);
-    while (fat.size() < 512)
+        put32(fat, i + 1 < streamSectors ? quint32(directoryAt + 2 + i) : 0xFFFFFFFE);
+    while (fat.size() % 512)
         put32(fat, 0xFFFFFFFF);
-    fat.truncate(512);
 
     auto entry = [](const QString &name, quint8 type, quint32 child, quint32 start, quint32 size) {
         QByteArray e;
@@ -408,7 +426,7 @@ QByteArray compoundFile(const QByteArray &stream)
         return e;
     };
     QByteArray directory = entry(QStringLiteral("Root Entry"), 5, 1, 0xFFFFFFFE, 0);
-    directory += entry(QStringLiteral("Workbook"), 2, 0xFFFFFFFF, 2, quint32(body.size()));
+    directory += entry(QStringLiteral("Workbook"), 2, 0xFFFFFFFF, quint32(directoryAt + 1), quint32(body.size()));
     directory.append(512 - directory.size(), '\0');
     return header + fat + directory + body;
 }

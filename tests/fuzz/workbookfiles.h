@@ -36,8 +36,11 @@ QByteArray xlsxWithSheetEntry(ZipEntry sheet);
 QByteArray xlsxWithParts(const QList<ZipEntry> &parts);
 // A stored part of that name.
 ZipEntry part(const QString &name, const QByteArray &bytes);
-// A part of `depth` elements each inside the one before, made piece by piece: the
-// deflated entry is small whatever the depth.
+// A part of `head`, `unit(i)` for each i from 0 to count - 1 and `tail`, made piece by
+// piece: the deflated entry is small however large the part.
+ZipEntry repeatedPart(const QString &name, const QByteArray &head, const std::function<QByteArray(qint64)> &unit,
+                      qint64 count, const QByteArray &tail);
+// A part of `depth` elements each inside the one before.
 ZipEntry nestedPart(const QString &name, qint64 depth);
 
 // BIFF8 records.
@@ -52,9 +55,10 @@ QByteArray biffString(const QString &text);
 // A workbook stream: globals (XF 0 general, XF 1 a date, one sheet "Mutasi") and the
 // sheet holding `cells` (records).
 QByteArray biffWorkbook(const QByteArray &cells);
-// The same with a shared-string table of `strings` and the sheet's offset as given
-// (-1: where the sheet starts).
-QByteArray biffWorkbook(const QByteArray &cells, const QStringList &strings, qint64 sheetOffset = -1);
+// The same with a shared-string table of `strings`, the sheet's offset as given (-1:
+// where the sheet starts) and more records in the globals, after the two XFs.
+QByteArray biffWorkbook(const QByteArray &cells, const QStringList &strings, qint64 sheetOffset = -1,
+                        const QByteArray &moreGlobals = {});
 // A compound file holding `stream` as its "Workbook" stream.
 QByteArray compoundFile(const QByteArray &stream);
 

@@ -231,6 +231,122 @@ TEST(HostileWorkbook, APartNestedDeeperThanAWorkbookNeedsIsRefusedNamingIt)
               QStringLiteral("File string.xlsx tidak dapat dibaca sebagai workbook Excel: xl/sharedStrings.xml memuat "
                              "lebih dari 1000000 string atau 33554432 karakter, lebih dari yang dapat dimuat sebuah "
                              "rekening koran"));
+    // The same in an .xls: strings of one character, four bytes each, in an SST record and
+    // its CONTINUE records (a 32 MB file holds eight million of them).
+    const QByteArray oneCharacter("\x01\x00\x00x", 4);
+    const QByteArray counts(8, char(0xFF)); // as many strings as the record holds
+    const QByteArray sstData = counts + oneCharacter.repeated(1000001);
+    QByteArray sst = biffRecord(0x00FC, sstData.left(8224));
+    for (qsizetype at = 8224; at < sstData.size(); at += 8224)
+        sst += biffRecord(0x003C, sstData.mid(at, 8224));
+    EXPECT_EQ(workbookRefusal(compoundFile(biffWorkbook(biffLabelSst(0, 0, 0), {}, -1, sst)),
+                              QStringLiteral("string.xls")),
+              QStringLiteral("File string.xls tidak dapat dibaca sebagai workbook Excel: tabel string bersama (SST) "
+                             "memuat lebih dari 1000000 string atau 33554432 karakter, lebih dari yang dapat dimuat "
+                             "sebuah rekening koran"));
+}
+
+TEST(HostileWorkbook, APartThatWouldCostTheReaderFarMoreThanItsSizeIsRefusedNamingIt)
+{
+    // Made here, small once deflated: one element of 200,000 attributes, each of which the
+    // XML reader compared with all before it (minutes); a DTD whose entity of 4,000
+    // characters a string refers to 20,000 times (80 million characters held, however
+    // large the file's texts may be); the same entity in the sheet; a DTD whose parameter
+    // entity declares an entity of 3,000 characters again at each of its 20,000 references;
+    // a million elements inside 62 that declare 63 namespaces each, every one of which the
+    // reader passed over for each element (seconds).
+    const QByteArray dtd = "<?xml version=\"1.0\"?><!DOCTYPE sst [<!ENTITY e \"" + QByteArray(4000, 'E') + "\">]>";
+    const QByteArray parameter = "<?xml version=\"1.0\"?>\n<!DOCTYPE styleSheet [<!ENTITY % p \"<!ENTITY x '" +
+                                 QByteArray(3000, 'P') + "'>\">";
+    QByteArray namespaces = "<worksheet xmlns:p0=\"u\">";
+    for (int d = 0; d < 62; ++d) {
+        namespaces += "<x";
+        for (int k = 0; k < 63; ++k)
+            namespaces += " xmlns:q" + QByteArray::number(d * 64 + k) + "=\"u\"";
+        namespaces += ">";
+    }
+    const struct {
+        const char *part;
+        ZipEntry entry;
+        const char *says; // after "bagian <part> "
+    } cases[] = {
+        {"xl/worksheets/sheet1.xml",
+         repeatedPart(
+             QStringLiteral("xl/worksheets/sheet1.xml"), "<?xml version=\"1.0\"?>\n<worksheet><sheetData>\n<c",
+             [](qint64 i) -> QByteArray { return " a" + QByteArray::number(i) + "=\"1\""; }, 200000,
+             "/></sheetData></worksheet>"),
+         "memuat unsur dengan lebih dari 64 atribut (pada baris 3), lebih banyak dari yang diperlukan workbook mana pun"},
+        {"xl/sharedStrings.xml",
+         repeatedPart(
+             QStringLiteral("xl/sharedStrings.xml"), dtd + "<sst><si><t>", [](qint64) { return QByteArray("&e;"); },
+             20000, "</t></si></sst>"),
+         "memuat DTD (<!DOCTYPE>, pada baris 1), yang tidak dimuat workbook mana pun"},
+        {"xl/worksheets/sheet1.xml",
+         repeatedPart(
+             QStringLiteral("xl/worksheets/sheet1.xml"), dtd + "<worksheet><sheetData><row><c t=\"str\"><v>",
+             [](qint64) { return QByteArray("&e;"); }, 20000, "</v></c></row></sheetData></worksheet>"),
+         "memuat DTD (<!DOCTYPE>, pada baris 1), yang tidak dimuat workbook mana pun"},
+        {"xl/worksheets/sheet1.xml",
+         repeatedPart(
+             QStringLiteral("xl/worksheets/sheet1.xml"), namespaces, [](qint64) { return QByteArray("<p0:a/>"); },
+             1000000, QByteArray("</x>").repeated(62) + "</worksheet>"),
+         "menyatakan lebih dari 64 namespace sekaligus (pada baris 1), lebih banyak dari yang diperlukan workbook "
+         "mana pun"},
+        {"xl/styles.xml",
+         repeatedPart(
+             QStringLiteral("xl/styles.xml"), parameter, [](qint64) { return QByteArray("%p;"); }, 20000,
+             "]><styleSheet/>"),
+         "memuat DTD (<!DOCTYPE>, pada baris 2), yang tidak dimuat workbook mana pun"},
+    };
+    QList<QByteArray> files;
+    for (const auto &c : cases)
+        files.append(xlsxWithParts({c.entry}));
+    resetPeak();
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        SCOPED_TRACE(cases[i].says);
+        EXPECT_LT(files[i].size(), 1024 * 1024);
+        EXPECT_EQ(workbookRefusal(files[i], QStringLiteral("mahal.xlsx")),
+                  QStringLiteral("File mahal.xlsx tidak dapat dibaca sebagai workbook Excel: bagian %1 %2")
+                      .arg(QLatin1String(cases[i].part), QString::fromUtf8(cases[i].says)));
+    }
+    EXPECT_LT(peakSinceResetMegabytes(), 100);
+
+    // As many attributes as the cap, quoted values holding "=" and ">", and a comment
+    // that only looks like a tag read; one more attribute is refused.
+    QByteArray attributes;
+    for (int i = 0; i < 63; ++i)
+        attributes += " a" + QByteArray::number(i) + "='x=>'";
+    const QByteArray comment = "<!-- <b" + QByteArray(" =").repeated(30) + " -->";
+    const auto sheet = [&](const QByteArray &more) {
+        return xlsxAroundSheet("<?xml version=\"1.0\"?><worksheet><sheetData>" + comment + "<row r=\"1\"" + attributes +
+                               more + "><c r=\"A1\"><v>7</v></c></row></sheetData></worksheet>");
+    };
+    EXPECT_EQ(readWorkbookBytes(sheet(""), QStringLiteral("atribut.xlsx")).rows, (QList<QStringList>{{"7"}}));
+    EXPECT_TRUE(workbookRefusal(sheet(" b=\"1\""), QStringLiteral("atribut.xlsx"))
+                    .endsWith(QStringLiteral("memuat unsur dengan lebih dari 64 atribut (pada baris 1), lebih banyak "
+                                             "dari yang diperlukan workbook mana pun")));
+
+    // A part is read in the encoding it is written in: UTF-16 by its byte-order mark, another
+    // by its declaration; bytes that are no text in it refuse the part.
+    const QString text = QStringLiteral(
+        "<worksheet><sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>\u00c9\u65e5"
+        "</t></is></c></row></sheetData></worksheet>");
+    QByteArray utf16 = "\xFF\xFE";
+    for (const QChar c : text)
+        utf16.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+    const auto sheetPart = [](const QByteArray &bytes) {
+        return xlsxWithParts({part(QStringLiteral("xl/worksheets/sheet1.xml"), bytes)});
+    };
+    EXPECT_EQ(readWorkbookBytes(sheetPart(utf16), QStringLiteral("utf16.xlsx")).rows,
+              (QList<QStringList>{{QStringLiteral("\u00c9\u65e5")}}));
+    const QByteArray latin1 = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><worksheet><sheetData><row r=\"1\">"
+                              "<c r=\"A1\" t=\"inlineStr\"><is><t>\xC9</t></is></c></row></sheetData></worksheet>";
+    EXPECT_EQ(readWorkbookBytes(sheetPart(latin1), QStringLiteral("latin1.xlsx")).rows,
+              (QList<QStringList>{{QStringLiteral("\u00c9")}}));
+    EXPECT_EQ(workbookRefusal(sheetPart(QByteArray(latin1).replace(" encoding=\"ISO-8859-1\"", "")),
+                              QStringLiteral("rusak.xlsx")),
+              QStringLiteral("File rusak.xlsx tidak dapat dibaca sebagai workbook Excel: bagian "
+                             "xl/worksheets/sheet1.xml bukan teks dalam encoding-nya (UTF-8)"));
 }
 
 TEST(HostileWorkbook, ACellReferringToWhatIsNotThereIsRefusedNamingTheCellOrTheSheet)
@@ -366,6 +482,37 @@ TEST(WorkbookCells, TimeFormatsReadAsTimesAndEscapesAsTheirCharacters)
                                 QStringLiteral("escape.xlsx"))
                   .rows,
               (QList<QStringList>{{"TRF\r\nSATU", "A\r\nB"}}));
+}
+
+TEST(HostileWorkbook, ANumberFormatIsReadOnceHoweverManyStylesNameIt)
+{
+    // One format of tens of thousands of characters (the last ten a date) named by hundreds
+    // of thousands of styles: read again for each style, it held the reader for hours.
+    const QByteArray code = QByteArray("_x").repeated(32000) + "dd/mm/yyyy";
+
+    ZipEntry styles = part(QStringLiteral("xl/styles.xml"),
+                           "<?xml version=\"1.0\"?><styleSheet><numFmts><numFmt numFmtId=\"164\" formatCode=\"" + code +
+                               "\"/></numFmts><cellXfs>" + QByteArray("<xf numFmtId=\"164\"/>").repeated(600000) +
+                               "</cellXfs></styleSheet>");
+    styles.deflate = true;
+    const QByteArray sheet = "<?xml version=\"1.0\"?><worksheet><sheetData><row r=\"1\"><c r=\"A1\" s=\"599999\">"
+                             "<v>45000</v></c></row></sheetData></worksheet>";
+    EXPECT_EQ(readWorkbookBytes(xlsxWithParts({styles, part(QStringLiteral("xl/worksheets/sheet1.xml"), sheet)}),
+                                QStringLiteral("gaya.xlsx"))
+                  .rows,
+              (QList<QStringList>{{"15/03/2023"}}));
+
+    // The same in an .xls: one FORMAT record, 600,000 XF records naming it.
+    QByteArray format;
+    format.append("\xA4\x00", 2);                                                           // format 164
+    format.append(char(code.size() & 0xFF)).append(char(code.size() >> 8)).append(char(0)); // its length, 8-bit
+    format += code;
+    const QByteArray xfs = biffRecord(0x00E0, QByteArray("\x00\x00\xA4\x00", 4)).repeated(600000);
+    EXPECT_EQ(readWorkbookBytes(compoundFile(biffWorkbook(biffNumber(0, 0, 65535, 45000), {}, -1,
+                                                          biffRecord(0x041E, format) + xfs)),
+                                QStringLiteral("gaya.xls"))
+                  .rows,
+              (QList<QStringList>{{"15/03/2023"}}));
 }
 
 TEST(HostileLineFiles, FilesLargerThanScannerAndBankFilesAreRefusedBeforeReading)
