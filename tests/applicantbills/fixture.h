@@ -59,6 +59,15 @@ protected:
                                 .arg(applicant));
     }
     static void choose(TColumnComboBox *cmb, const QString &key) { cmb->setItemIndex(cmb->selectByKey(key)); }
+    // A payment desk on applicant 701's re-registration bill (R, A, location 1).
+    template <class Desk> static void browseApplicant701(Desk &desk)
+    {
+        choose(desk.Bar.cmbKelompokStudi, QStringLiteral("R"));
+        choose(desk.Bar.cmbJalurMasuk, QStringLiteral("A"));
+        choose(desk.Bar.cmbLokasiDaftar, QStringLiteral("1"));
+        desk.edtNoBilling->setText(QStringLiteral("100701"));
+        desk.btnBrowse->click();
+    }
 
     static inline QString root;
 };

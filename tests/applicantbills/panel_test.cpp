@@ -103,11 +103,7 @@ protected:
     {
         if (GetParam().where == Where::Desk) {
             auto desk = std::make_shared<TfrmInputPembayaranDaftarUlangCamaru>();
-            choose(desk->Bar.cmbKelompokStudi, QStringLiteral("R"));
-            choose(desk->Bar.cmbJalurMasuk, QStringLiteral("A"));
-            choose(desk->Bar.cmbLokasiDaftar, QStringLiteral("1"));
-            desk->edtNoBilling->setText(QStringLiteral("100701"));
-            desk->btnBrowse->click();
+            browseApplicant701(*desk);
             holder = desk;
             return desk->Panel;
         }
@@ -171,11 +167,7 @@ TEST_F(ApplicantBills, APaymentAndTheReRegistrationAreWrittenTogetherOrNotAtAll)
         "create trigger test_tolak before update of f_statusdaftarulang on t_camaru "
         "for each row execute function test_tolak()"));
     TfrmInputPembayaranDaftarUlangCamaru desk;
-    choose(desk.Bar.cmbKelompokStudi, QStringLiteral("R"));
-    choose(desk.Bar.cmbJalurMasuk, QStringLiteral("A"));
-    choose(desk.Bar.cmbLokasiDaftar, QStringLiteral("1"));
-    desk.edtNoBilling->setText(QStringLiteral("100701"));
-    desk.btnBrowse->click();
+    browseApplicant701(desk);
     testDialogs().confirmAnswers = {true};
     desk.Panel->BitBtn1->click();
     testdb::exec(QStringLiteral("drop trigger test_tolak on t_camaru; drop function test_tolak()"));
@@ -209,11 +201,7 @@ TEST_F(ApplicantBills, EveryLineWrittenRecordsTheOperatorAndTheWorkstation)
         LoginUserName = QStringLiteral("kasir2");
         LoginComputer = QStringLiteral("LOKET-3");
         TfrmInputPembayaranDaftarUlangCamaru desk;
-        choose(desk.Bar.cmbKelompokStudi, QStringLiteral("R"));
-        choose(desk.Bar.cmbJalurMasuk, QStringLiteral("A"));
-        choose(desk.Bar.cmbLokasiDaftar, QStringLiteral("1"));
-        desk.edtNoBilling->setText(QStringLiteral("100701"));
-        desk.btnBrowse->click();
+        browseApplicant701(desk);
         desk.Panel->edtCicilan->setText(QStringLiteral("1500000"));
         testDialogs().confirmAnswers = {true};
         desk.Panel->findChild<QPushButton *>(QLatin1String(c.button))->click();
@@ -315,11 +303,7 @@ TEST_F(ApplicantBills, ThePanelNeverOverwritesALineChangedAtAnotherDesk)
         testDialogs().reset();
         FixedClock clock(QDateTime(QDate(2026, 12, 14), QTime(9, 30)));
         TfrmInputPembayaranDaftarUlangCamaru desk;
-        choose(desk.Bar.cmbKelompokStudi, QStringLiteral("R"));
-        choose(desk.Bar.cmbJalurMasuk, QStringLiteral("A"));
-        choose(desk.Bar.cmbLokasiDaftar, QStringLiteral("1"));
-        desk.edtNoBilling->setText(QStringLiteral("100701"));
-        desk.btnBrowse->click();
+        browseApplicant701(desk);
         testdb::exec(QString::fromLatin1(c.deskB));
         desk.Panel->edtCicilan->setText(QLatin1String(c.typed));
         testDialogs().confirmAnswers = {true};
