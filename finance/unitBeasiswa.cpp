@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <utility>
+
 namespace {
 
 const QStringList DonorHeaders = {QStringLiteral("NO"),
@@ -74,6 +76,14 @@ TfrmBeasiswa1::TfrmBeasiswa1(const RecordKey &key, QWidget *parent) : TRecordDia
     edtEmail = addEdit(f, this, "edtEmail", QStringLiteral("Email"), 50);
     edtAlamatDonor->setMinimumWidth(400);
     requireText(this, edtNamaDonor, QStringLiteral("Nama Donor Beasiswa harus dimasukkan"));
+    const std::pair<QLineEdit *, const char *> columns[] = {{edtNamaDonor, "f_namadonor"},
+                                                            {edtKontakPerson, "f_contactperson"},
+                                                            {edtJabatanKontakPerson, "f_jabatancontactperson"},
+                                                            {edtAlamatDonor, "f_alamatdonor"},
+                                                            {edtTelepon, "f_telepon"},
+                                                            {edtEmail, "f_email"}};
+    for (const auto &[edit, column] : columns)
+        checkColumn(edit, QStringLiteral("t_donorbeasiswa"), QString::fromLatin1(column));
 }
 
 void TfrmBeasiswa1::loadRecord()

@@ -80,6 +80,8 @@ TfrmBeasiswaMhs1::TfrmBeasiswaMhs1(const RecordKey &key, int donorIndex, QWidget
     cmbDonor = new TColumnComboBox(this, QStringLiteral("cmbDonor"));
     f->addRow(QStringLiteral("Donor Beasiswa"), cmbDonor);
     requireText(this, edtKodeBeasiswa, QStringLiteral("Kode Beasiswa harus dimasukkan"));
+    checkColumn(edtKodeBeasiswa, QStringLiteral("t_beasiswa"), QStringLiteral("f_kodebeasiswa"));
+    checkColumn(edtNamaBeasiswa, QStringLiteral("t_beasiswa"), QStringLiteral("f_namabeasiswa"));
 
     FillColumnComboWidths(cmbDonor, DonorChoices, 0, 500);
     cmbDonor->setItemIndex(donorIndex);

@@ -126,6 +126,10 @@ TfrmKeuanganMhs1::TfrmKeuanganMhs1(const RecordKey &key, const BillLineStudent &
     form()->addRow(StaticText1);
 
     requireFilled(edtJumlah, QStringLiteral("Jumlah Nominal Transaksi Wajib DiMasukkan"));
+    checkColumn(edtJumlah, QStringLiteral("t_keuangan"), QStringLiteral("f_nilaisaldo"));
+    checkColumn(edtKeterangan, QStringLiteral("t_keuangan"), QStringLiteral("f_keterangan"),
+                QStringLiteral("Keterangan Tambahan"));
+    checkColumn(edtNoBukti, QStringLiteral("t_keuangan"), QStringLiteral("f_nomorbukti"));
     connect(edtJumlah, &QLineEdit::textChanged, this, [this](const QString &text) {
         if (!text.trimmed().isEmpty())
             edtTerbilang->setPlainText(Terbilang(text));

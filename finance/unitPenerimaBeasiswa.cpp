@@ -208,6 +208,8 @@ TfrmPenerimaBeasiswa1::TfrmPenerimaBeasiswa1(const AwardTarget &target, QWidget 
     addCheck(edtNIM, [this] { return !studentId().isEmpty(); },
              QStringLiteral("Mahasiswa penerima beasiswa belum ditemukan, ketik NIM atau gunakan fasilitas Search"));
     requireText(this, edtBesarBeasiswa, QStringLiteral("Jumlah Beasiswa harus dimasukkan"));
+    checkColumn(edtBesarBeasiswa, QStringLiteral("t_beasiswamhs"), QStringLiteral("f_jumlahbeasiswa"),
+                QStringLiteral("Jumlah Beasiswa"));
     // An award of 0 rupiah is no award: it would count a recipient who got nothing.
     addCheck(edtBesarBeasiswa, [this] { return Money::parse(edtBesarBeasiswa->text()).rupiah() > 0; },
              QStringLiteral("Jumlah Beasiswa harus lebih dari 0"));

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -168,6 +170,25 @@ QString fieldCaption(const QWidget *field)
     return QString();
 }
 
+void focusField(QWidget *field)
+{
+    if (!field)
+        return;
+    for (QWidget *w = field; w && !w->isWindow(); w = w->parentWidget()) {
+        QWidget *parent = w->parentWidget();
+        auto *stack = qobject_cast<QStackedWidget *>(parent);
+        if (!stack)
+            continue;
+        // A tab widget's pages stand in a stack of its own; the tab bar follows only the
+        // tab widget.
+        if (auto *tabs = qobject_cast<QTabWidget *>(stack->parentWidget()); tabs && tabs->indexOf(w) >= 0)
+            tabs->setCurrentWidget(w);
+        else
+            stack->setCurrentWidget(w);
+    }
+    field->setFocus();
+}
+
 void TColumnChecks::add(QWidget *field, const QString &caption, const QString &table, const QString &column)
 {
     checks_.append({field, caption, table, column});
@@ -194,7 +215,6 @@ bool TColumnChecks::pass() const
     if (why.isEmpty())
         return true;
     ShowMsg(why, 0);
-    if (field)
-        field->setFocus();
+    focusField(field);
     return false;
 }

@@ -46,13 +46,18 @@ QString fieldText(const QWidget *field);
 // colon and blanks.
 QString fieldCaption(const QWidget *field);
 
+// Puts the focus on a field, bringing the page it stands on (of a stacked or tab widget)
+// to the front first: a field on a page out of view takes no focus.
+void focusField(QWidget *field);
+
 class TColumnChecks {
 public:
     // The caption names the field in the message; empty takes the field's form label.
     void add(QWidget *field, const QString &caption, const QString &table, const QString &column);
     // The first refusal, in the order the fields were added, and its field.
     QString refusal(QWidget **field = nullptr) const;
-    // Shows the first refusal as a warning and puts the focus on its field; false then.
+    // Shows the first refusal as a warning and puts the focus on its field (focusField);
+    // false then.
     bool pass() const;
 
 private:

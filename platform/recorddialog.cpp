@@ -84,8 +84,7 @@ bool TRecordDialog::validate()
         if (refusal.isEmpty())
             continue;
         ShowMsg(refusal, 0);
-        if (c.field)
-            c.field->setFocus();
+        focusField(c.field);
         return false;
     }
     return true;

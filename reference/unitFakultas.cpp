@@ -70,6 +70,10 @@ TfrmFakultas1::TfrmFakultas1(const RecordKey &key, QWidget *parent) : TRecordDia
     if (auto *text = edtUrutan->findChild<QLineEdit *>())
         text->setReadOnly(true);
     f->addRow(QStringLiteral("Urutan "), edtUrutan);
+    const QString table = QStringLiteral("t_fakultas");
+    checkColumn(edtKode, table, QStringLiteral("f_kodefakultas"));
+    checkColumn(edtNama, table, QStringLiteral("f_namafakultas"));
+    checkColumn(edtNama_eng, table, QStringLiteral("f_namafakultas_eng"));
 }
 
 void TfrmFakultas1::loadRecord()

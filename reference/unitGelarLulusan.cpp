@@ -90,6 +90,12 @@ TfrmGelarLulusan1::TfrmGelarLulusan1(const RecordKey &key, QWidget *parent) : TR
     requireFilled(edtBatasBawahIPK, QStringLiteral("Batas Bawah IPK Masih Kosong"));
     requireFilled(edtBatasAtasIPK, QStringLiteral("Batas Atas IPK Masih Kosong"));
     requireFilled(edtPredikat, QStringLiteral("Predikat Lulusan Masih Kosong"));
+    // The bounds take digits and points: "1..2" or "123" would reach a numeric(4,2) column.
+    const QString table = QStringLiteral("t_predikatlulusan");
+    checkColumn(edtBatasBawahIPK, table, QStringLiteral("f_batasipkbawah"), QStringLiteral("Batas Bawah IPK"));
+    checkColumn(edtBatasAtasIPK, table, QStringLiteral("f_batasipkatas"), QStringLiteral("Batas Atas IPK"));
+    checkColumn(edtPredikat, table, QStringLiteral("f_predikat"));
+    checkColumn(edtPredikat_Eng, table, QStringLiteral("f_predikat_eng"));
 }
 
 void TfrmGelarLulusan1::loadRecord()

@@ -31,6 +31,10 @@ TfrmJenisKeuangan1::TfrmJenisKeuangan1(const RecordKey &key, QWidget *parent) : 
     form()->addRow(QStringLiteral("Nomor Rekening"), edtNomorRekening);
     form()->addRow(QStringLiteral("Status Wajib Lunas"), cekWajibLunas);
     requireFilled(edtJenisTransaksi, QStringLiteral("Jenis Transaksi Harus DiMasukkan"));
+    const QString table = QStringLiteral("t_jeniskeuangan");
+    checkColumn(edtJenisTransaksi, table, QStringLiteral("f_namajeniskeuangan"));
+    checkColumn(edtKeterangan, table, QStringLiteral("f_keterangan"));
+    checkColumn(edtNomorRekening, table, QStringLiteral("f_nomorrekening"));
 }
 
 void TfrmJenisKeuangan1::loadRecord()

@@ -123,6 +123,15 @@ TfrmJurusan1::TfrmJurusan1(const RecordKey &key, QWidget *parent) : TRecordDialo
                     QStringLiteral("select f_waktukuliah_id, f_nama from t_waktukuliah order by f_waktukuliah_id"));
     FillColumnCombo(cmbLokasiKampus,
                     QStringLiteral("select f_lokasikampus_id, f_nama from t_lokasikampus order by f_lokasikampus_id"));
+
+    const QString table = QStringLiteral("t_jurusan");
+    checkColumn(edtKode, table, QStringLiteral("f_kodejurusan"));
+    checkColumn(edtNama, table, QStringLiteral("f_namajurusan"));
+    checkColumn(edtNamaJurusanIjazah, table, QStringLiteral("f_namajurusan_ijazah"));
+    checkColumn(edtNama_eng, table, QStringLiteral("f_namajurusan_eng"));
+    checkColumn(edtEmail, table, QStringLiteral("f_email"));
+    checkColumn(edtKodeDikti, table, QStringLiteral("f_kodedikti"), QStringLiteral("Kode Dikti"));
+    checkColumn(edtKodeIjazah, table, QStringLiteral("f_kodeijazah"));
 }
 
 void TfrmJurusan1::loadRecord()

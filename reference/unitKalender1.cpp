@@ -49,6 +49,9 @@ TfrmKalender1::TfrmKalender1(const RecordKey &key, QWidget *parent) : TRecordDia
     form()->addRow(QStringLiteral("Nama Kegiatan"), edtNama);
     form()->addRow(QStringLiteral("Lokasi"), edtLokasi);
     form()->addRow(QStringLiteral("Keterangan"), edtKeterangan);
+    checkColumn(edtNama, QStringLiteral("web_calendar"), QStringLiteral("f_nama"));
+    checkColumn(edtLokasi, QStringLiteral("web_calendar"), QStringLiteral("f_lokasi"));
+    checkColumn(edtKeterangan, QStringLiteral("web_calendar"), QStringLiteral("f_keterangan"));
 }
 
 void TfrmKalender1::loadRecord()

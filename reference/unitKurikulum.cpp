@@ -47,11 +47,13 @@ TfrmKurikulum1::TfrmKurikulum1(QWidget *parent) : TRecordDialog(RecordKey{}, par
     setWindowTitle(QStringLiteral("Edit Kurikulum"));
     edtKurikulum = addEdit(form(), this, "edtKurikulum", QStringLiteral("Kurikulum"), 5);
     btnTutup()->hide();
+    checkColumn(edtKurikulum, QStringLiteral("t_kurikulum"), QStringLiteral("f_kurikulum"));
 }
 
+// An empty name saves nothing and says nothing; a name is then checked against its column.
 bool TfrmKurikulum1::validate()
 {
-    return !edtKurikulum->text().trimmed().isEmpty();
+    return !edtKurikulum->text().trimmed().isEmpty() && TRecordDialog::validate();
 }
 
 bool TfrmKurikulum1::insertRecord()

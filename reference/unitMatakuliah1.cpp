@@ -124,6 +124,9 @@ TfrmMatakuliah1::TfrmMatakuliah1(const RecordKey &key, const QString &jurusanId,
     f->addRow(QStringLiteral("STATUS"), cmbStatusAktif);
 
     requireFilled(edtKodeMK, QStringLiteral("Kode Matakuliah Harus DiMasukkan"));
+    checkColumn(edtKodeMK, QStringLiteral("t_matakuliah"), QStringLiteral("f_kodemk"));
+    checkColumn(edtNamamk, QStringLiteral("t_matakuliah"), QStringLiteral("f_namamk"));
+    checkColumn(edtSubjectName, QStringLiteral("t_matakuliah"), QStringLiteral("f_namamk_eng"));
 
     // The face-to-face credits follow the credits (and a change of the hours).
     auto couple = [this] { edtSKSTatapMuka->setValue(edtSKS->value()); };

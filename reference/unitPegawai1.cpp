@@ -24,6 +24,8 @@
 #include <QRegularExpressionValidator>
 #include <QToolButton>
 
+#include <tuple>
+
 namespace {
 
 TColumnComboBox *pegawai1CodeCombo(QWidget *parent, const char *name, const char *table)
@@ -115,6 +117,19 @@ TfrmPegawai1::TfrmPegawai1(const RecordKey &key, QWidget *parent) : TRecordDialo
 
     requireFilled(edtNIP, QStringLiteral("NIP Masih Kosong"));
     requireFilled(edtNama, QStringLiteral("Nama Masih Kosong"));
+    const QString table = QStringLiteral("t_pegawai");
+    const std::tuple<QWidget *, const char *, const char *> typed[] = {
+        {edtNIP, "f_nip", "NIP"},
+        {edtNoKTP, "f_nomorktp", "No KTP"},
+        {edtNama, "f_namapegawai", "Nama Lengkap"},
+        {edtGelartertinggi, "f_gelartertinggi", "Gelar Tertinggi"},
+        {edtTempLahir, "f_tempatlahir", "Tempat Lahir"},
+        {edtThnSemMulai, "f_semestermulai", "Thn Sem Mulai Kerja"},
+        {edtNIPPNS, "f_nipnegeri", "NIP PNS"},
+        {edtNIDN, "f_nidn", "NIDN"},
+    };
+    for (const auto &[field, column, caption] : typed)
+        checkColumn(field, table, QString::fromLatin1(column), QString::fromLatin1(caption));
 
     onSignal(SpeedButton1, &QToolButton::clicked, this, [] { OpenLookupDialog(LookupDialog::PTI, 1); });
 }

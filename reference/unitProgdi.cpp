@@ -120,6 +120,14 @@ TfrmProgdi1::TfrmProgdi1(const RecordKey &key, const QString &jurusanId, QWidget
 
     requireFilled(edtKode, QStringLiteral("Kode Peminatan Masih Kosong"));
     requireFilled(edtNama, QStringLiteral("Nama Peminatan Masih Kosong"));
+    const QString table = QStringLiteral("t_progdi");
+    checkColumn(edtKode, table, QStringLiteral("f_kodeprogdi"));
+    checkColumn(edtNama, table, QStringLiteral("f_namaprogdi"));
+    checkColumn(edtNamaProgdiIjazah, table, QStringLiteral("f_namaprogdi_ijazah"));
+    checkColumn(edtNama_eng, table, QStringLiteral("f_namaprogdi_eng"));
+    checkColumn(edtKodePMB, table, QStringLiteral("f_kodepmb"));
+    checkColumn(edtKodeDikti, table, QStringLiteral("f_kodedikti"), QStringLiteral("Kode Dikti"));
+    checkColumn(edtKodeKonsentrasi, table, QStringLiteral("f_kodekonsentrasi"), QStringLiteral("Kode Konsentrasi"));
 
     FillComboFromSQL(cmbKurikulum, QStringLiteral("select f_kurikulum from t_kurikulum order by f_kurikulum"));
     FillCodeCombo(cmbBidangStudi, "t_kelompokstudi");

@@ -107,6 +107,11 @@ TfrmRuang1::TfrmRuang1(const RecordKey &key, QWidget *parent) : TRecordDialog(ke
     f->addRow(QStringLiteral("Kapasitas   UAS "), edtKapasitasUAS);
     f->addRow(QString(), cekAktif);
     requireFilled(edtKodeRUANG, QStringLiteral("Kode Ruang Kosong"));
+    const QString table = QStringLiteral("t_ruang");
+    checkColumn(edtKodeRUANG, table, QStringLiteral("f_koderuang"), QStringLiteral("Kode Ruang"));
+    checkColumn(edtKapasitasKuliah, table, QStringLiteral("f_kapasitaskuliah"), QStringLiteral("Kapasitas Kuliah"));
+    checkColumn(edtKapasitasUTS, table, QStringLiteral("f_kapasitasuts"), QStringLiteral("Kapasitas UTS"));
+    checkColumn(edtKapasitasUAS, table, QStringLiteral("f_kapasitasuas"), QStringLiteral("Kapasitas UAS"));
 
     FillJurusanCombo(cmbJurusan);
     FillColumnComboWidths(cmbJenis, QStringLiteral("select * from  t_jenisruang order by f_jenisruang"), 0, 150);

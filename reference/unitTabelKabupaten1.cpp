@@ -23,6 +23,9 @@ TfrmTabelKabupaten1::TfrmTabelKabupaten1(const RecordKey &key, const QString &pr
     form()->addRow(QStringLiteral("KODE PROPINSI"), lblKodePropinsi);
     requireFilled(lblKode, QStringLiteral("Kode Kabupaten Dimasukkan"));
     requireFilled(lblNama, QStringLiteral("Nama Kabupaten harus dimasukkan"));
+    checkColumn(lblKode, QStringLiteral("k_kabupaten"), QStringLiteral("f_kode"));
+    checkColumn(lblNama, QStringLiteral("k_kabupaten"), QStringLiteral("f_nama"));
+    checkColumn(lblKodePropinsi, QStringLiteral("k_kabupaten"), QStringLiteral("f_kodepropinsi"));
     if (isNew())
         lblKodePropinsi->setText(provinceCode);
 }

@@ -23,6 +23,9 @@ TfrmTableSMU1::TfrmTableSMU1(const RecordKey &key, const QString &regencyCode, Q
     form()->addRow(QStringLiteral("KODE KABUPATEN"), lblKodeKab);
     requireFilled(lblKode, QStringLiteral("Kode SMU Dimasukkan"));
     requireFilled(lblNama, QStringLiteral("Nama SMU harus dimasukkan"));
+    checkColumn(lblKode, QStringLiteral("k_smu"), QStringLiteral("f_kode"));
+    checkColumn(lblNama, QStringLiteral("k_smu"), QStringLiteral("f_nama"));
+    checkColumn(lblKodeKab, QStringLiteral("k_smu"), QStringLiteral("f_kodekabupaten"));
     if (isNew())
         lblKodeKab->setText(regencyCode);
 }

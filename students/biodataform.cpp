@@ -9,6 +9,7 @@
 #include "selectors/unitLibrary.h"
 #include "database/loginstate.h"
 #include "platform/clock.h"
+#include "platform/columnchecks.h"
 #include "platform/columncombo.h"
 #include "platform/handlers.h"
 #include "platform/datepicker.h"
@@ -20,6 +21,7 @@
 
 #include <QComboBox>
 #include <QFormLayout>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -433,6 +435,53 @@ StatementParams TBiodataForm::saveParams(bool insert) const
     params << std::pair{QStringLiteral("username"), QVariant(LoginUserName.str())}
            << std::pair{QStringLiteral("komputer"), QVariant(LoginComputer.str())};
     return params;
+}
+
+bool TBiodataForm::fitsColumns() const
+{
+    // The names the fields go by in a refusal: most stand in a row under another's label.
+    static const QHash<QString, QString> captions =
+        {{QStringLiteral("edtNIM"), QStringLiteral("NIM")},
+         {QStringLiteral("edtNama"), QStringLiteral("Nama Lengkap")},
+         {QStringLiteral("edtKotaLahir"), QStringLiteral("Kode Kota Lahir")},
+         {QStringLiteral("edtNamaKotaLahir"), QStringLiteral("Nama Kota Lahir")},
+         {QStringLiteral("edtAlamat"), QStringLiteral("Alamat")},
+         {QStringLiteral("edtNoRumah"), QStringLiteral("No")},
+         {QStringLiteral("edtRT"), QStringLiteral("RT")},
+         {QStringLiteral("edtRw"), QStringLiteral("RW")},
+         {QStringLiteral("edtKodepos"), QStringLiteral("Kodepos")},
+         {QStringLiteral("edtKotaTinggal"), QStringLiteral("Kode Kota Tinggal")},
+         {QStringLiteral("edtKodeAreaTelepon"), QStringLiteral("Kode Area Telepon")},
+         {QStringLiteral("edtNoTelepon"), QStringLiteral("No Telepon")},
+         {QStringLiteral("edtHP"), QStringLiteral("No Handphone")},
+         {QStringLiteral("edtAsalSMU"), QStringLiteral("Asal SMU")},
+         {QStringLiteral("edtNamaSMUAsal"), QStringLiteral("Nama SMU Asal")},
+         {QStringLiteral("edtNilaiSTTB"), QStringLiteral("Nilai STTB")},
+         {QStringLiteral("edtJumSTTB"), QStringLiteral("Jum. MP")},
+         {QStringLiteral("edtTahunSTTB"), QStringLiteral("Tahun STTB")},
+         {QStringLiteral("edtNamaOrtu"), QStringLiteral("Nama Ortu")},
+         {QStringLiteral("edtAlamatOrtu"), QStringLiteral("Alamat Ortu")},
+         {QStringLiteral("edtNoRumahOrtu"), QStringLiteral("No Rumah Ortu")},
+         {QStringLiteral("edtNoRtOrtu"), QStringLiteral("RT Ortu")},
+         {QStringLiteral("edtNoRWOrtu"), QStringLiteral("RW Ortu")},
+         {QStringLiteral("edtKodeposOrtu"), QStringLiteral("Kodepos Ortu")},
+         {QStringLiteral("edtKodetempatOrtu"), QStringLiteral("Kode Tempat Ortu")},
+         {QStringLiteral("edtNoTeleponRumahArea"), QStringLiteral("Kode Area Telepon Rumah")},
+         {QStringLiteral("edtNoTeleponRumahOrtu"), QStringLiteral("Telepon Rumah")},
+         {QStringLiteral("edtNoTeleponAreaKantorOrtu"), QStringLiteral("Kode Area Telp Kantor")},
+         {QStringLiteral("edtNoteleponKantorOrtu"), QStringLiteral("Telp Kantor")},
+         {QStringLiteral("edtAnakKe"), QStringLiteral("Anak Ke")},
+         {QStringLiteral("edtJumlahKakak"), QStringLiteral("Jumlah Kakak")},
+         {QStringLiteral("edtJumlahAdik"), QStringLiteral("Jumlah Adik")}};
+    TColumnChecks checks;
+    for (const Binding &b : bindings_) {
+        const auto *e = qobject_cast<const QLineEdit *>(b.control);
+        // What the program fills (the intake, the study limit) is not the operator's to fit.
+        if (b.kind != Kind::Edit || !b.saved || !e || e->isReadOnly())
+            continue;
+        checks.add(b.control, captions.value(b.control->objectName()), QStringLiteral("t_mahasiswa"), b.column);
+    }
+    return checks.pass();
 }
 
 void TBiodataForm::Print(SnapshotPrintJob::Output output, const QString &exportPath)

@@ -72,6 +72,9 @@ protected:
     // The parameters of a save, from every saved control; a column combo on no item
     // stops the save (TarveloError naming its label) before any statement is sent.
     StatementParams saveParams(bool insert) const;
+    // Whether every typed field fits its column of t_mahasiswa; the first that does not is
+    // said as a warning naming the field, its page shown and the focus put on it.
+    bool fitsColumns() const;
 
     TStudentList *list_;
     bool readOnly_;

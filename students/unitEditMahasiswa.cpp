@@ -66,6 +66,8 @@ TfrmEditMahasiswa::TfrmEditMahasiswa(TfrmMahasiswa *list)
 
 void TfrmEditMahasiswa::Save()
 {
+    if (!fitsColumns())
+        return;
     StatementParams params = saveParams(isNew());
     if (isNew()) {
         execNative(InsertSql, params);

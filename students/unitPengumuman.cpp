@@ -69,6 +69,7 @@ TfrmPengumuman1::TfrmPengumuman1(const RecordKey &key, QWidget *parent) : TRecor
     edtTglPublikasi->setValue(today);
     edtTglExpired->setValue(today.addDays(7));
     requireFilled(edtIsi, QStringLiteral("Isi Pengumuman Kosong"));
+    checkColumn(edtIsi, QStringLiteral("t_pengumumanmhs"), QStringLiteral("f_isi"));
     addCheck(
         edtTglExpired, [this] { return edtTglPublikasi->date() <= edtTglExpired->date(); },
         QStringLiteral("Tanggal Expired Harus Lebih Besar"));

@@ -154,6 +154,8 @@ TfrmProgdiWeb1::TfrmProgdiWeb1(const RecordKey &key, const QString &jalurMasuk, 
     requireFilled(edtUrutan, QStringLiteral("Urutan Progdi Kosong"));
     addCheck(btnPagi, [this] { return ids_[Pagi] != QLatin1String("0"); },
              QStringLiteral("Program Studi Kelas Pagi Masih Kosong"));
+    checkColumn(edtNamaProgdi, QStringLiteral("t_web_progdi"), QStringLiteral("f_namaprogdi"));
+    checkColumn(edtUrutan, QStringLiteral("t_web_progdi"), QStringLiteral("f_urutan"));
 }
 
 void TfrmProgdiWeb1::setProgramme(int code, const QString &id, const QString &name)

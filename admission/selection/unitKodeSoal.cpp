@@ -57,6 +57,7 @@ TfrmKodeSoal2::TfrmKodeSoal2(const RecordKey &key, QString kelompok, QString ang
     btnSimpan()->setText(QStringLiteral("&OK"));
     btnTutup()->setObjectName(QStringLiteral("BitBtn2"));
     requireFilled(txtNama, QStringLiteral("Kode Soal Harus Diisi"));
+    checkColumn(txtNama, QStringLiteral("t_kodemateriujian"), QStringLiteral("f_nama"));
 }
 
 void TfrmKodeSoal2::loadRecord()

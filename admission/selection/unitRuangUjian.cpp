@@ -78,6 +78,8 @@ TfrmRuangUjian1::TfrmRuangUjian1(const RecordKey &key, QString gedungId, QWidget
     // The seat count is a number column: an emptied field is refused here instead of by
     // the server's conversion message.
     requireFilled(edtDayaTampung, QStringLiteral("Daya Tampung Masih Kosong"));
+    checkColumn(edtKodeRuang, QStringLiteral("t_ruangujian"), QStringLiteral("f_koderuang"));
+    checkColumn(edtDayaTampung, QStringLiteral("t_ruangujian"), QStringLiteral("f_dayatampung"));
 }
 
 void TfrmRuangUjian1::loadRecord()

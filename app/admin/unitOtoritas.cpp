@@ -321,6 +321,8 @@ TfrmOtoritas1::TfrmOtoritas1(const RecordKey &key, const MenuRow &row, QWidget *
     btnTutup()->setText(QStringLiteral("Tutu&p"));
     requireFilled(edtKodeMenu, QStringLiteral("Kode Menu Masih Kosong , Format MNxxx"));
     requireFilled(edtNamaMenu, QStringLiteral("Nama Menu Masih Kosong "));
+    checkColumn(edtKodeMenu, QStringLiteral("t_menu"), QStringLiteral("f_kodemenu"));
+    checkColumn(edtNamaMenu, QStringLiteral("t_menu"), QStringLiteral("f_namamenu"));
     if (!isNew()) {
         edtKodeMenu->setText(row.code);
         edtNamaMenu->setText(row.name);
@@ -371,6 +373,7 @@ TfrmGroupOtoritas::TfrmGroupOtoritas(QWidget *parent) : TRecordDialog(RecordKey{
     btnBatal = btnTutup();
     btnBatal->setObjectName(QStringLiteral("btnBatal"));
     btnBatal->setText(QStringLiteral("Batal"));
+    checkColumn(edtGroup, QStringLiteral("t_otoritas"), QStringLiteral("f_otoritas"), QStringLiteral("Nama Group"));
 }
 
 bool TfrmGroupOtoritas::insertRecord()

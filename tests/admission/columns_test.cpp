@@ -1,0 +1,48 @@
+// The admission record dialogs refuse in the window what a column cannot take: a text
+// longer than its column or a count that is no number, naming the field, with the focus
+// on it and before any statement is sent.
+
+#include "admission/registration/unitProgdiWeb.h"
+#include "admission/selection/unitKodeSoal.h"
+#include "admission/selection/unitRuangUjian.h"
+#include "tests/support/columnrefusal.h"
+#include "tests/support/session.h"
+
+namespace {
+
+class AdmissionColumns : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { testdb::connectDataModule(); }
+    void SetUp() override { resetSession({.user = QStringLiteral("admin"), .computer = QStringLiteral("UJI")}); }
+};
+
+} // namespace
+
+TEST_F(AdmissionColumns, WhatAColumnCannotTakeIsRefusedInTheWindow)
+{
+    const ColumnRefusal cases[] = {
+        {"TfrmProgdiWeb1",
+         [] {
+             auto d = std::make_unique<TfrmProgdiWeb1>(RecordKey{}, QStringLiteral("A"), QStringLiteral("R"));
+             d->setProgramme(TfrmProgdiWeb1::Pagi, QStringLiteral("911"), QStringLiteral("GEDUNG PAGI"));
+             return filled(std::move(d), {{"edtUrutan", "1"}});
+         },
+         "edtNamaProgdi", QString(101, u'P'), false, "NAMA PROGRAM STUDI TERLALU PANJANG (PALING BANYAK 100 KARAKTER)",
+         "t_web_progdi"},
+        {"TfrmKodeSoal2",
+         [] {
+             return std::unique_ptr<QDialog>(
+                 std::make_unique<TfrmKodeSoal2>(RecordKey{}, QStringLiteral("R"), QStringLiteral("2026")));
+         },
+         "txtNama", QStringLiteral("ABCDEF"), true, "KODE SOAL TERLALU PANJANG (PALING BANYAK 5 KARAKTER)",
+         "t_kodemateriujian"},
+        {"TfrmRuangUjian1",
+         [] {
+             return filled(std::make_unique<TfrmRuangUjian1>(RecordKey{}, QStringLiteral("1")),
+                           {{"edtKodeRuang", "R01"}});
+         },
+         "edtDayaTampung", QStringLiteral("4O"), true, "DAYA TAMPUNG HARUS BERUPA ANGKA", "t_ruangujian"},
+    };
+    for (const ColumnRefusal &c : cases)
+        expectRefusedInWindow(c);
+}

@@ -1,0 +1,61 @@
+// The finance record dialogs refuse in the window what a column cannot take: a text
+// longer than its column or an amount that is no number, naming the field, with the focus
+// on it and before any statement is sent.
+
+#include "finance/unitBeasiswa.h"
+#include "finance/unitBeasiswaMhs.h"
+#include "finance/unitKeuanganMhs1.h"
+#include "finance/unitPenerimaBeasiswa.h"
+#include "tests/support/columnrefusal.h"
+#include "tests/support/session.h"
+
+namespace {
+
+class FinanceColumns : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        testdb::connectDataModule();
+        testdb::exec(QStringLiteral(
+            "insert into t_jeniskeuangan (f_jeniskeuangan_id, f_namajeniskeuangan) values (1, 'SPP');"
+            "insert into t_mahasiswa (f_mahasiswa_id, f_nim, f_nama, f_angkatan, f_programpendidikan, f_jalurmasuk)"
+            "  values (9101, 'U911.25.01', 'ANDI', '2025', 'A', 'A');"));
+    }
+    void SetUp() override { resetSession({.user = QStringLiteral("kasir"), .computer = QStringLiteral("UJI")}); }
+};
+
+} // namespace
+
+TEST_F(FinanceColumns, WhatAColumnCannotTakeIsRefusedInTheWindow)
+{
+    const ColumnRefusal cases[] = {
+        {"TfrmBeasiswa1",
+         [] {
+             return filled(std::make_unique<TfrmBeasiswa1>(RecordKey{}), {{"edtNamaDonor", "YAYASAN KARSAPURA"}});
+         },
+         "edtEmail", QString(51, u'E'), true, "EMAIL TERLALU PANJANG (PALING BANYAK 50 KARAKTER)", "t_donorbeasiswa"},
+        {"TfrmBeasiswaMhs1",
+         [] {
+             return filled(std::make_unique<TfrmBeasiswaMhs1>(RecordKey{}, -1), {{"edtKodeBeasiswa", "PRESTASI"}});
+         },
+         "edtNamaBeasiswa", QString(101, u'N'), true, "NAMA BEASISWA TERLALU PANJANG (PALING BANYAK 100 KARAKTER)",
+         "t_beasiswa"},
+        // The recipient is found by the number typed; the amount is what the column refuses.
+        {"TfrmPenerimaBeasiswa1",
+         [] {
+             return filled(std::make_unique<TfrmPenerimaBeasiswa1>(AwardTarget{QStringLiteral("2025/2026"), 1, 1}),
+                           {{"edtNIM", "U911.25.01"}});
+         },
+         "edtBesarBeasiswa", QStringLiteral("5OO"), true, "JUMLAH BEASISWA HARUS BERUPA ANGKA", "t_beasiswamhs"},
+        {"TfrmKeuanganMhs1",
+         [] {
+             return std::unique_ptr<QDialog>(
+                 std::make_unique<TfrmKeuanganMhs1>(RecordKey{}, BillLineStudent{QStringLiteral("9101"),
+                                                                                 QStringLiteral("U911.25.01"),
+                                                                                 QStringLiteral("ANDI")}));
+         },
+         "edtJumlah", QStringLiteral("15OOOO"), true, "JUMLAH HARUS BERUPA ANGKA", "t_keuangan"},
+    };
+    for (const ColumnRefusal &c : cases)
+        expectRefusedInWindow(c);
+}
