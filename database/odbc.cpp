@@ -39,8 +39,8 @@ QString diagnostics(SQLSMALLINT type, SQLHANDLE handle, QString *state)
 {
     QString state;
     const QString text = diagnostics(type, h, &state);
-    // A wait for a held row that ran out reads as on the native path.
-    throw DatabaseError(state == u"55P03" ? lockTimeoutMessage() : text, state, sql, origin);
+    // A wait for a held row that ended reads as on the native path.
+    throw DatabaseError(heldRowWaitEnded(state) ? lockTimeoutMessage() : text, state, sql, origin);
 }
 
 // Runs a statement without parameters or rows on its own handle.
