@@ -47,9 +47,9 @@ QString resultError(const pg_result *res, pg_conn *conn, QString *sqlState)
 {
     const char *state = res ? PQresultErrorField(res, PG_DIAG_SQLSTATE) : nullptr;
     *sqlState = state ? QString::fromLatin1(state) : QString();
-    // A statement refused after waiting for a row that another connection holds (the bound
-    // on waits): said so that the operator knows to try again.
-    if (*sqlState == u"55P03")
+    // A statement refused after waiting for a row that another connection holds: said so
+    // that the operator knows to try again.
+    if (heldRowWaitEnded(*sqlState))
         return lockTimeoutMessage();
     const char *primary = res ? PQresultErrorField(res, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
     QString text = primary ? QString::fromUtf8(primary) : QString::fromUtf8(PQerrorMessage(conn)).trimmed();
@@ -74,6 +74,11 @@ const QByteArray &lockWaitBound()
         QByteArrayLiteral("select set_config('lock_timeout', '") + QByteArray::number(kLockTimeoutSeconds)
         + QByteArrayLiteral("s', true)");
     return bound;
+}
+
+bool heldRowWaitEnded(const QString &sqlState)
+{
+    return sqlState == u"55P03" || sqlState == u"40P01";
 }
 
 QString lockTimeoutMessage()

@@ -45,6 +45,11 @@ inline constexpr int kLockTimeoutSeconds = 5;
 const QByteArray &lockWaitBound();
 // The refusal of a statement whose wait for a held row ran out.
 QString lockTimeoutMessage();
+// Whether a refusal (by its SQLSTATE) ended a wait for a row another connection holds: the
+// bound ran out (55P03), or the server broke off a wait of two connections that each held
+// what the other waited for (40P01), which ends this one's transaction or call. Either way
+// nothing of it stays and the operator reads lockTimeoutMessage().
+bool heldRowWaitEnded(const QString &sqlState);
 
 // What the data module asks of the user interface (cursor, connection LED, pending
 // events). The main window installs its implementation; the data module has no widgets.

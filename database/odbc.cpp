@@ -56,8 +56,8 @@ QString serverWords(const QString &text)
 {
     QString state;
     const QString text = serverWords(diagnostics(type, h, &state));
-    // A wait for a held row that ran out reads as on the native path.
-    throw DatabaseError(state == u"55P03" ? lockTimeoutMessage() : text, state, sql, origin);
+    // A wait for a held row that ended reads as on the native path.
+    throw DatabaseError(heldRowWaitEnded(state) ? lockTimeoutMessage() : text, state, sql, origin);
 }
 
 // Runs a statement without parameters or rows on its own handle.

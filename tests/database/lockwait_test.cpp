@@ -7,6 +7,7 @@
 #include "database/datamodule.h"
 #include "database/errors.h"
 #include "database/statements.h"
+#include "database/transaction.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/session.h"
 #include "tests/support/testdb.h"
@@ -14,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <libpq-fe.h>
+
+#include <QThread>
 
 #include <functional>
 
@@ -100,6 +103,53 @@ TEST_F(LockWait, EveryKindOfWriteIsRefusedAfterTheBoundWithOneMessage)
     }
     DM->ZQueryRs->Close();
     DM->ZDBConn->Disconnect();
+}
+
+// Two workstations that each hold a row the other then waits for: the server ends the wait
+// of one of them at once instead of letting both run out. The one whose wait it ends reads
+// the same message, nothing of its transaction stays, and the other goes on.
+TEST_F(LockWait, AWaitTheServerEndsBetweenTwoHoldersReadsAsTheBound)
+{
+    testdb::exec(QStringLiteral("insert into lw_test values (2, 'kedua')"));
+    // The other workstation, on the server itself; it never ends a wait of its own, so the
+    // wait the server ends is always this program's.
+    const QByteArray info = QStringLiteral("host=%1 port=%2 dbname=%3 user=%4 options='-c deadlock_timeout=60s'")
+                                .arg(testdb::host(), qEnvironmentVariable("TARVELO_TEST_PGPORT"), testdb::database(),
+                                     testdb::user())
+                                .toUtf8();
+    PGconn *other = PQconnectdb(info.constData());
+    ASSERT_EQ(PQstatus(other), CONNECTION_OK) << PQerrorMessage(other);
+    auto run = [other](const char *sql) { PQclear(PQexec(other, sql)); };
+
+    Refusal refusal;
+    {
+        NativeTransaction tx;
+        execNative(QStringLiteral("update lw_test set f_nama = 'program' where f_id = 1"));
+        run("begin");
+        run("update lw_test set f_nama = 'lain' where f_id = 2");
+        ASSERT_EQ(PQsendQuery(other, "update lw_test set f_nama = 'lain' where f_id = 1"), 1);
+        const QString waits = QStringLiteral("select count(*) from pg_locks where pid = %1 and not granted")
+                                  .arg(PQbackendPID(other));
+        // The other's update needs a moment to reach the row; asked for about ten seconds at most.
+        for (int tries = 0; tries < 1000 && testdb::value(waits) == u"0"; ++tries)
+            QThread::msleep(10);
+        ASSERT_NE(testdb::value(waits), QStringLiteral("0"));
+        refusal = refusalOf([] { execNative(QStringLiteral("update lw_test set f_nama = 'program' where f_id = 2")); });
+    }
+    EXPECT_EQ(refusal.state, QStringLiteral("40P01")) << refusal.message.toStdString();
+    EXPECT_EQ(refusal.message, lockTimeoutMessage());
+    // The other workstation's update went through once the program's transaction was gone.
+    while (PGresult *r = PQgetResult(other)) {
+        EXPECT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQresultErrorMessage(r);
+        PQclear(r);
+    }
+    run("commit");
+    PQfinish(other);
+    EXPECT_EQ(testdb::rows(QStringLiteral("select f_nama from lw_test order by f_id")),
+              (QStringList{QStringLiteral("lain"), QStringLiteral("lain")}));
+    if (DM->ZDBConn->Connected()) {
+        EXPECT_EQ(PQtransactionStatus(DM->ZDBConn->handle()), PQTRANS_IDLE);
+    }
 }
 
 } // namespace
