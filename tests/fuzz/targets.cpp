@@ -13,6 +13,7 @@
 #include "platform/workbookcells.h"
 #include "platform/report/biffwriter.h"
 #include "platform/report/reporterror.h"
+#include "platform/report/reportexport.h"
 #include "platform/report/reportexpr.h"
 #include "tests/fuzz/workbookfiles.h"
 
@@ -218,7 +219,7 @@ void xlsWritten(QByteArrayView data)
     QList<QStringList> expected;
     for (qsizetype i = 0; i < texts.size() && expected.size() < report::BiffWorkbook::kMaxRows; ++i) {
         const int row = int(expected.size());
-        if (texts[i].size() > report::BiffWorkbook::kMaxTextChars) {
+        if (report::excelCellText(texts[i]).size() > report::BiffWorkbook::kMaxTextChars) {
             try {
                 book.setText(row, 0, texts[i]);
                 check(false, "the .xls writer takes a text longer than a cell holds");

@@ -209,6 +209,39 @@ TEST(WorkbookExport, ATextLongerThanACellHoldsIsRefusedNamingTheCellAndTheEarlie
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2); // nothing left beside them
 }
 
+TEST(WorkbookExport, ACellsLengthCountsEachLineBreakAsTheOneCharacterACellHolds)
+{
+    // 32,767 characters once each CR LF is the LF a cell holds, 32,867 as the report has it.
+    const QString fits = QString(32667, u'f') + QStringLiteral("\r\n").repeated(100);
+    const QList<QStringList> rows{{QStringLiteral("CATATAN"), fits}};
+    const PreparedReport rep = tableReport(rows);
+    QTemporaryDir dir;
+    const QString xls = dir.filePath(QStringLiteral("catatan.xls"));
+    const QString xlsx = dir.filePath(QStringLiteral("catatan.xlsx"));
+    writeXls(rep, xls);
+    writeXlsx(rep, xlsx);
+    for (const QString &path : {xls, xlsx}) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_EQ(readWorkbook(path).rows, rows);
+    }
+    EXPECT_EQ(xlrdCells(xls), (QList<QStringList>{{QStringLiteral("CATATAN"), excelCellText(fits)}}));
+
+    // One character more is one more than a cell holds, named as it would be held.
+    const PreparedReport longer = tableReport({{QStringLiteral("CATATAN"), fits + u'f'}});
+    for (const QString &path : {xls, xlsx}) {
+        SCOPED_TRACE(path.toStdString());
+        try {
+            path.endsWith(QLatin1String(".xls")) ? writeXls(longer, path) : writeXlsx(longer, path);
+            ADD_FAILURE() << "written";
+        } catch (const ReportError &e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("el B1 memuat 32768 karakter, lebih dari 32.767 karakter "
+                                                            "yang dapat dimuat sel Excel")))
+                << e.what();
+        }
+        EXPECT_EQ(readWorkbook(path).rows, rows);
+    }
+}
+
 TEST(WorkbookExport, AReportOfMoreRowsThanAnXlsSheetIsRefusedBeforeAnyFileIsWrittenAndXlsxHoldsIt)
 {
     QList<QStringList> rows;
