@@ -9,6 +9,7 @@
 #include "platform/workbook.h"
 #include "platform/workbookcells.h"
 #include "tests/fuzz/workbookfiles.h"
+#include "tests/support/files.h"
 #include "tests/support/testdb.h"
 
 #include <QFile>
@@ -36,11 +37,7 @@ QString workbookRefusal(const QByteArray &bytes, const QString &name)
 
 QString tempFile(const QString &name, const QByteArray &bytes)
 {
-    const QString path = testdb::tempDir() + name;
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-    return path;
+    return writeFileBytes(testdb::tempDir() + name, bytes);
 }
 
 // The peak memory of this process so far, in megabytes.

@@ -7,7 +7,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFile>
 #include <QMenu>
 #include <QTemporaryDir>
 
@@ -45,12 +44,7 @@ private:
 TEST(PhotoCopy, AFailedCopyLeavesTheEarlierFileWholeAndNothingBesideIt)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("salinan.jpg"));
-    {
-        QFile earlier(path);
-        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
-        earlier.write("foto sebelumnya");
-    }
+    const QString path = writeFileBytes(dir.filePath(QStringLiteral("salinan.jpg")), "foto sebelumnya");
     // A picture larger than a file may grow while the copy is written.
     QByteArray picture = imageBytes(QSize(8, 8), Qt::green, "JPG");
     picture += QByteArray(256 * 1024 - picture.size(), '\0');

@@ -133,14 +133,6 @@ PreparedReport tableReport(const QList<QStringList> &rows)
     return rep;
 }
 
-QString writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-    return path;
-}
-
 // The texts as the project's reader gives them back: every line break CR LF.
 QList<QStringList> asRead(QList<QStringList> rows)
 {
@@ -195,7 +187,7 @@ TEST(WorkbookExport, ATextLongerThanACellHoldsIsRefusedNamingTheCellAndTheEarlie
     QTemporaryDir dir;
     for (const char *name : {"catatan.xls", "catatan.xlsx"}) {
         SCOPED_TRACE(name);
-        const QString path = writeFile(dir.filePath(QLatin1String(name)), "ekspor sebelumnya");
+        const QString path = writeFileBytes(dir.filePath(QLatin1String(name)), "ekspor sebelumnya");
         try {
             QLatin1String(name).endsWith(QLatin1String(".xls")) ? writeXls(rep, path) : writeXlsx(rep, path);
             ADD_FAILURE() << "written";
@@ -249,7 +241,7 @@ TEST(WorkbookExport, AReportOfMoreRowsThanAnXlsSheetIsRefusedBeforeAnyFileIsWrit
         rows.append({QStringLiteral("%1").arg(r, 7, 10, QChar(u'0')), QStringLiteral("MHS %1").arg(r)});
     const PreparedReport rep = tableReport(rows);
     QTemporaryDir dir;
-    const QString earlier = writeFile(dir.filePath(QStringLiteral("daftar.xls")), "ekspor sebelumnya");
+    const QString earlier = writeFileBytes(dir.filePath(QStringLiteral("daftar.xls")), "ekspor sebelumnya");
     const QString fresh = dir.filePath(QStringLiteral("baru.xls"));
     for (const QString &path : {earlier, fresh}) {
         try {
@@ -284,7 +276,7 @@ TEST(WorkbookExport, ATenMegabyteXlsIsWrittenWholeOverAnEarlierOne)
         rows.append(row);
     }
     QTemporaryDir dir;
-    const QString path = writeFile(dir.filePath(QStringLiteral("besar.xls")), "ekspor sebelumnya");
+    const QString path = writeFileBytes(dir.filePath(QStringLiteral("besar.xls")), "ekspor sebelumnya");
     writeXls(tableReport(rows), path);
     EXPECT_GT(QFileInfo(path).size(), 10 * 1024 * 1024);
     EXPECT_EQ(readWorkbook(path).rows, rows);
