@@ -28,10 +28,11 @@ void settle()
     }
 }
 
-// The program's own message boxes, each answered by the operator a moment after it shows.
+// The program's own message boxes, each answered by the operator a moment after it shows;
+// the dialogs installed before (the suite's scripted ones) come back when it goes.
 class AnsweredBoxes {
 public:
-    AnsweredBoxes()
+    AnsweredBoxes() : before_(&dialogs())
     {
         setDialogs(&boxes_);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
@@ -42,10 +43,11 @@ public:
         });
         timer_.start(20);
     }
-    ~AnsweredBoxes() { setDialogs(nullptr); }
+    ~AnsweredBoxes() { setDialogs(before_); }
     QStringList texts;
 
 private:
+    Dialogs *before_;
     QtDialogs boxes_;
     QTimer timer_;
 };
