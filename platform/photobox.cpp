@@ -4,10 +4,10 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QSaveFile>
 
 TPhotoBox::TPhotoBox(QWidget *parent, const QString &name) : QLabel(parent)
 {
@@ -86,8 +86,10 @@ void TPhotoBox::copyToFile()
         saveFileWithExtension(QString(), QString(), QStringLiteral("JPEG IMAGE (*.JPG *.jpg)"), QStringLiteral("jpg"));
     if (path.isEmpty())
         return;
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes_) != bytes_.size())
+    // Written beside the file and put in its place only when whole: a write that fails
+    // leaves an earlier file of that name as it was.
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes_) != bytes_.size() || !f.commit())
         dialogs().errorBox(QStringLiteral("Cannot create file \"%1\". %2").arg(path, f.errorString()));
 }
 

@@ -202,12 +202,14 @@ void checkCell(int row, int col)
 void BiffWorkbook::setText(int row, int col, const QString &text)
 {
     checkCell(row, col);
-    if (text.size() > kMaxTextChars)
+    // Counted as the cell holds it: each line break one character.
+    const QString held = excelCellText(text);
+    if (held.size() > kMaxTextChars)
         throw ReportError(QStringLiteral("Sel %1 memuat %2 karakter, lebih dari 32.767 karakter yang dapat dimuat sel "
                                          "Excel")
                               .arg(cellName(row, col))
-                              .arg(text.size()));
-    cells_[{row, col}] = excelCellText(text);
+                              .arg(held.size()));
+    cells_[{row, col}] = held;
 }
 
 void BiffWorkbook::setNumber(int row, int col, double value)

@@ -20,7 +20,7 @@ public:
 
     explicit BiffWorkbook(QString sheetName = QStringLiteral("Sheet1")) : sheet_(std::move(sheetName)) {}
     // Both throw ReportError naming the cell for a cell past the sheet's bounds or a text
-    // longer than a cell holds.
+    // longer than a cell holds (each line break counted as the one character it holds).
     void setText(int row, int col, const QString &text);
     void setNumber(int row, int col, double value);
     void setColumnWidth(int col, double characters);

@@ -218,13 +218,14 @@ public:
         if (looksNumeric(text, &v)) {
             err = worksheet_write_number(sheet_, lxw_row_t(row), lxw_col_t(col), v, nullptr);
         } else {
-            if (text.size() > BiffWorkbook::kMaxTextChars)
+            // Counted as the cell holds it: each line break one character.
+            const QString held = excelCellText(text);
+            if (held.size() > BiffWorkbook::kMaxTextChars)
                 throw ReportError(QStringLiteral("File tidak dapat ditulis: %1 (sel %2 memuat %3 karakter, lebih dari "
                                                  "32.767 karakter yang dapat dimuat sel Excel)")
                                       .arg(path_, cellName(row, col))
-                                      .arg(text.size()));
-            err = worksheet_write_string(sheet_, lxw_row_t(row), lxw_col_t(col),
-                                         excelCellText(text).toUtf8().constData(), nullptr);
+                                      .arg(held.size()));
+            err = worksheet_write_string(sheet_, lxw_row_t(row), lxw_col_t(col), held.toUtf8().constData(), nullptr);
         }
         if (err != LXW_NO_ERROR)
             throw ReportError(QStringLiteral("File tidak dapat ditulis: %1 (sel %2: %3)")

@@ -13,6 +13,7 @@
 #include "platform/workbookcells.h"
 #include "platform/report/biffwriter.h"
 #include "platform/report/reporterror.h"
+#include "platform/report/reportexport.h"
 #include "platform/report/reportexpr.h"
 #include "tests/fuzz/workbookfiles.h"
 
@@ -201,7 +202,8 @@ void xlsx(QByteArrayView data)
 
 // Texts written by the .xls writer read back whole: the data's texts one per row, and all
 // of them again in one long text, so that the shared-string table goes on in CONTINUE
-// records and splits texts at places the data decides.
+// records and splits texts at places the data decides. A text longer than a cell holds is
+// refused naming its cell, and is left out.
 void xlsWritten(QByteArrayView data)
 {
     QStringList texts;
@@ -215,8 +217,19 @@ void xlsWritten(QByteArrayView data)
         texts.append(all.left(report::BiffWorkbook::kMaxTextChars));
     report::BiffWorkbook book;
     QList<QStringList> expected;
-    for (qsizetype i = 0; i < texts.size() && i < report::BiffWorkbook::kMaxRows; ++i) {
-        book.setText(int(i), 0, texts[i]);
+    for (qsizetype i = 0; i < texts.size() && expected.size() < report::BiffWorkbook::kMaxRows; ++i) {
+        const int row = int(expected.size());
+        if (report::excelCellText(texts[i]).size() > report::BiffWorkbook::kMaxTextChars) {
+            try {
+                book.setText(row, 0, texts[i]);
+                check(false, "the .xls writer takes a text longer than a cell holds");
+            } catch (const ReportError &e) {
+                check(e.message().startsWith(QStringLiteral("Sel %1 ").arg(workbook::cellName(row, 0))),
+                      "the .xls writer refuses a long text without naming its cell");
+            }
+            continue;
+        }
+        book.setText(row, 0, texts[i]);
         expected.append({workbook::cellText(texts[i])});
     }
     WorkbookRange r;

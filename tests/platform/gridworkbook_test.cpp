@@ -9,7 +9,6 @@
 #include "platform/workbook.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -19,14 +18,7 @@ namespace {
 class GridWorkbook : public ::testing::Test {
 protected:
     void SetUp() override { resetSession(); }
-    QString earlierFile(const QString &name)
-    {
-        const QString path = dir.filePath(name);
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("simpanan sebelumnya");
-        return path;
-    }
+    QString earlierFile(const QString &name) { return writeFileBytes(dir.filePath(name), "simpanan sebelumnya"); }
     TStringGrid grid;
     QTemporaryDir dir;
 };

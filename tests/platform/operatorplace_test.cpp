@@ -29,10 +29,11 @@ void settle()
     }
 }
 
-// The program's own message boxes, each answered by the operator a moment after it shows.
+// The program's own message boxes, each answered by the operator a moment after it shows;
+// the dialogs installed before (the suite's scripted ones) come back when it goes.
 class AnsweredBoxes {
 public:
-    AnsweredBoxes()
+    AnsweredBoxes() : before_(&dialogs())
     {
         setDialogs(&boxes_);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
@@ -43,11 +44,12 @@ public:
         });
         timer_.start(20);
     }
-    // The suite's scripted boxes come back for the tests that follow.
-    ~AnsweredBoxes() { setDialogs(&testDialogs()); }
+    // The dialogs found at the start come back for the tests that follow.
+    ~AnsweredBoxes() { setDialogs(before_); }
     QStringList texts;
 
 private:
+    Dialogs *before_;
     QtDialogs boxes_;
     QTimer timer_;
 };

@@ -9,6 +9,7 @@
 #include "platform/workbook.h"
 #include "platform/workbookcells.h"
 #include "tests/fuzz/workbookfiles.h"
+#include "tests/support/files.h"
 #include "tests/support/testdb.h"
 
 #include <QFile>
@@ -36,11 +37,7 @@ QString workbookRefusal(const QByteArray &bytes, const QString &name)
 
 QString tempFile(const QString &name, const QByteArray &bytes)
 {
-    const QString path = testdb::tempDir() + name;
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-    return path;
+    return writeFileBytes(testdb::tempDir() + name, bytes);
 }
 
 // The peak memory of this process so far, in megabytes.
@@ -195,6 +192,16 @@ TEST(HostileWorkbook, APartNestedDeeperThanAWorkbookNeedsIsRefusedNamingIt)
     QList<QByteArray> files;
     for (const auto &c : cases)
         files.append(xlsxWithParts({nestedPart(QLatin1String(c.part), c.depth)}));
+    // Flat, but more shared strings than a statement's cells could refer to, in an .xls:
+    // strings of one character, four bytes each, in an SST record and its CONTINUE records
+    // (a 32 MB file holds eight million of them). Made before the measurement too.
+    const QByteArray oneCharacter("\x01\x00\x00x", 4);
+    const QByteArray counts(8, char(0xFF)); // as many strings as the record holds
+    const QByteArray sstData = counts + oneCharacter.repeated(1000001);
+    QByteArray sst = biffRecord(0x00FC, sstData.left(8224));
+    for (qsizetype at = 8224; at < sstData.size(); at += 8224)
+        sst += biffRecord(0x003C, sstData.mid(at, 8224));
+    const QByteArray manyStrings = compoundFile(biffWorkbook(biffLabelSst(0, 0, 0), {}, -1, sst));
     resetPeak();
     for (qsizetype i = 0; i < files.size(); ++i) {
         SCOPED_TRACE(cases[i].part);
@@ -205,8 +212,13 @@ TEST(HostileWorkbook, APartNestedDeeperThanAWorkbookNeedsIsRefusedNamingIt)
                                  "pun")
                       .arg(QLatin1String(cases[i].part)));
     }
-    // What an ordinary statement costs: the refusal comes at the 65th level, before the
-    // reader has inflated more than its first piece of the part.
+    // The table is refused at its 1,000,001st string, each held once.
+    EXPECT_EQ(workbookRefusal(manyStrings, QStringLiteral("string.xls")),
+              QStringLiteral("File string.xls tidak dapat dibaca sebagai workbook Excel: tabel string bersama (SST) "
+                             "memuat lebih dari 1000000 string atau 33554432 karakter, lebih dari yang dapat dimuat "
+                             "sebuah rekening koran"));
+    // What an ordinary statement costs: the refusal of a nested part comes at the 65th
+    // level, before the reader has inflated more than its first piece of the part.
     EXPECT_LT(peakSinceResetMegabytes(), 100);
 
     // Nested as deep as the cap allows, a sheet still reads.
@@ -231,19 +243,6 @@ TEST(HostileWorkbook, APartNestedDeeperThanAWorkbookNeedsIsRefusedNamingIt)
               QStringLiteral("File string.xlsx tidak dapat dibaca sebagai workbook Excel: xl/sharedStrings.xml memuat "
                              "lebih dari 1000000 string atau 33554432 karakter, lebih dari yang dapat dimuat sebuah "
                              "rekening koran"));
-    // The same in an .xls: strings of one character, four bytes each, in an SST record and
-    // its CONTINUE records (a 32 MB file holds eight million of them).
-    const QByteArray oneCharacter("\x01\x00\x00x", 4);
-    const QByteArray counts(8, char(0xFF)); // as many strings as the record holds
-    const QByteArray sstData = counts + oneCharacter.repeated(1000001);
-    QByteArray sst = biffRecord(0x00FC, sstData.left(8224));
-    for (qsizetype at = 8224; at < sstData.size(); at += 8224)
-        sst += biffRecord(0x003C, sstData.mid(at, 8224));
-    EXPECT_EQ(workbookRefusal(compoundFile(biffWorkbook(biffLabelSst(0, 0, 0), {}, -1, sst)),
-                              QStringLiteral("string.xls")),
-              QStringLiteral("File string.xls tidak dapat dibaca sebagai workbook Excel: tabel string bersama (SST) "
-                             "memuat lebih dari 1000000 string atau 33554432 karakter, lebih dari yang dapat dimuat "
-                             "sebuah rekening koran"));
 }
 
 TEST(HostileWorkbook, APartThatWouldCostTheReaderFarMoreThanItsSizeIsRefusedNamingIt)

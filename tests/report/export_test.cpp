@@ -133,14 +133,6 @@ PreparedReport tableReport(const QList<QStringList> &rows)
     return rep;
 }
 
-QString writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-    return path;
-}
-
 // The texts as the project's reader gives them back: every line break CR LF.
 QList<QStringList> asRead(QList<QStringList> rows)
 {
@@ -195,7 +187,7 @@ TEST(WorkbookExport, ATextLongerThanACellHoldsIsRefusedNamingTheCellAndTheEarlie
     QTemporaryDir dir;
     for (const char *name : {"catatan.xls", "catatan.xlsx"}) {
         SCOPED_TRACE(name);
-        const QString path = writeFile(dir.filePath(QLatin1String(name)), "ekspor sebelumnya");
+        const QString path = writeFileBytes(dir.filePath(QLatin1String(name)), "ekspor sebelumnya");
         try {
             QLatin1String(name).endsWith(QLatin1String(".xls")) ? writeXls(rep, path) : writeXlsx(rep, path);
             ADD_FAILURE() << "written";
@@ -209,6 +201,39 @@ TEST(WorkbookExport, ATextLongerThanACellHoldsIsRefusedNamingTheCellAndTheEarlie
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2); // nothing left beside them
 }
 
+TEST(WorkbookExport, ACellsLengthCountsEachLineBreakAsTheOneCharacterACellHolds)
+{
+    // 32,767 characters once each CR LF is the LF a cell holds, 32,867 as the report has it.
+    const QString fits = QString(32667, u'f') + QStringLiteral("\r\n").repeated(100);
+    const QList<QStringList> rows{{QStringLiteral("CATATAN"), fits}};
+    const PreparedReport rep = tableReport(rows);
+    QTemporaryDir dir;
+    const QString xls = dir.filePath(QStringLiteral("catatan.xls"));
+    const QString xlsx = dir.filePath(QStringLiteral("catatan.xlsx"));
+    writeXls(rep, xls);
+    writeXlsx(rep, xlsx);
+    for (const QString &path : {xls, xlsx}) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_EQ(readWorkbook(path).rows, rows);
+    }
+    EXPECT_EQ(xlrdCells(xls), (QList<QStringList>{{QStringLiteral("CATATAN"), excelCellText(fits)}}));
+
+    // One character more is one more than a cell holds, named as it would be held.
+    const PreparedReport longer = tableReport({{QStringLiteral("CATATAN"), fits + u'f'}});
+    for (const QString &path : {xls, xlsx}) {
+        SCOPED_TRACE(path.toStdString());
+        try {
+            path.endsWith(QLatin1String(".xls")) ? writeXls(longer, path) : writeXlsx(longer, path);
+            ADD_FAILURE() << "written";
+        } catch (const ReportError &e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("el B1 memuat 32768 karakter, lebih dari 32.767 karakter "
+                                                            "yang dapat dimuat sel Excel")))
+                << e.what();
+        }
+        EXPECT_EQ(readWorkbook(path).rows, rows);
+    }
+}
+
 TEST(WorkbookExport, AReportOfMoreRowsThanAnXlsSheetIsRefusedBeforeAnyFileIsWrittenAndXlsxHoldsIt)
 {
     QList<QStringList> rows;
@@ -216,7 +241,7 @@ TEST(WorkbookExport, AReportOfMoreRowsThanAnXlsSheetIsRefusedBeforeAnyFileIsWrit
         rows.append({QStringLiteral("%1").arg(r, 7, 10, QChar(u'0')), QStringLiteral("MHS %1").arg(r)});
     const PreparedReport rep = tableReport(rows);
     QTemporaryDir dir;
-    const QString earlier = writeFile(dir.filePath(QStringLiteral("daftar.xls")), "ekspor sebelumnya");
+    const QString earlier = writeFileBytes(dir.filePath(QStringLiteral("daftar.xls")), "ekspor sebelumnya");
     const QString fresh = dir.filePath(QStringLiteral("baru.xls"));
     for (const QString &path : {earlier, fresh}) {
         try {
@@ -251,7 +276,7 @@ TEST(WorkbookExport, ATenMegabyteXlsIsWrittenWholeOverAnEarlierOne)
         rows.append(row);
     }
     QTemporaryDir dir;
-    const QString path = writeFile(dir.filePath(QStringLiteral("besar.xls")), "ekspor sebelumnya");
+    const QString path = writeFileBytes(dir.filePath(QStringLiteral("besar.xls")), "ekspor sebelumnya");
     writeXls(tableReport(rows), path);
     EXPECT_GT(QFileInfo(path).size(), 10 * 1024 * 1024);
     EXPECT_EQ(readWorkbook(path).rows, rows);

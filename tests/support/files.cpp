@@ -4,10 +4,19 @@
 #include <QFile>
 #include <QImage>
 
+#include <gtest/gtest.h>
+
 QByteArray fileBytes(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+QString writeFileBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size()) << path.toStdString();
+    return path;
 }
 
 QByteArray imageBytes(QSize size, Qt::GlobalColor colour, const char *format)
