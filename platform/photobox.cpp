@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QFile>
+#include <QImage>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
@@ -97,4 +99,23 @@ void TPhotoBox::mouseDoubleClickEvent(QMouseEvent *e)
 {
     QLabel::mouseDoubleClickEvent(e);
     Q_EMIT doubleClicked();
+}
+
+QString readPickedPhoto(const QString &path, QByteArray *bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("File %1 tidak dapat dibuka. %2").arg(path, f.errorString());
+    // A device or a pipe tells no size: reading one byte past the bound shows it too big.
+    const QByteArray content = f.size() > kMaxPickedPhotoBytes ? QByteArray() : f.read(kMaxPickedPhotoBytes + 1);
+    if (f.size() > kMaxPickedPhotoBytes || content.size() > kMaxPickedPhotoBytes)
+        return QStringLiteral("File %1 terlalu besar untuk foto (paling besar %2 MB)")
+            .arg(path)
+            .arg(kMaxPickedPhotoBytes / (1024 * 1024));
+    // Only a readable JPEG is stored: anything else would show no photo anywhere.
+    QImage image;
+    if (content.isEmpty() || !image.loadFromData(content, "JPG"))
+        return QStringLiteral("File ") + path + QStringLiteral(" bukan file JPEG yang dapat dibaca");
+    *bytes = content;
+    return QString();
 }

@@ -10,6 +10,14 @@
 
 class QMenu;
 
+// The largest photo file an operator may pick: a passport photo takes a few hundred KB.
+constexpr qint64 kMaxPickedPhotoBytes = 10 * 1024 * 1024;
+
+// Reads a photo file the operator picked into bytes: the refusal to show (naming the file)
+// when it cannot be read, is larger than kMaxPickedPhotoBytes or is no JPEG an image reader
+// takes; empty when the bytes are a photo. A larger file is never read whole.
+QString readPickedPhoto(const QString &path, QByteArray *bytes);
+
 class TPhotoBox : public QLabel {
     Q_OBJECT
 public:

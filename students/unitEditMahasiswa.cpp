@@ -1,9 +1,9 @@
 #include "students/unitEditMahasiswa.h"
 
 #include "database/dialogs.h"
-#include "database/errors.h"
 #include "database/formatting.h"
 #include "database/loginstate.h"
+#include "database/messages.h"
 #include "platform/clock.h"
 #include "platform/columncombo.h"
 #include "platform/handlers.h"
@@ -11,7 +11,6 @@
 #include "platform/stringgrid.h"
 #include "students/unitMahasiswa.h"
 
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -92,10 +91,11 @@ void TfrmEditMahasiswa::PickPhoto()
         dialogs().openFile(QStringLiteral("Foto Mahasiswa"), QString(), QStringLiteral("JPEG files (*.jpg)"));
     if (path.isEmpty())
         return;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        throw TarveloError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, f.errorString()));
-    const QByteArray bytes = f.readAll();
+    QByteArray bytes;
+    if (const QString refusal = readPickedPhoto(path, &bytes); !refusal.isEmpty()) {
+        ShowMsg(refusal, 0);
+        return;
+    }
     photo_.store(bytes);
     fotoMhs->setBytes(bytes);
 }

@@ -25,7 +25,6 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
-#include <QImage>
 #include <QTabWidget>
 #include <QDateEdit>
 #include <QHBoxLayout>
@@ -437,12 +436,9 @@ void TfrmCamaruWeb1::ChangePhoto()
         dialogs().openFile(QStringLiteral("Foto Mahasiswa"), QString(), QStringLiteral("JPEG files (*.jpg)"));
     if (path.isEmpty() || !photo_ || !photo_->found())
         return;
-    QFile f(path);
-    const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    // Only a readable JPEG is stored: anything else would show no photo anywhere.
-    QImage image;
-    if (bytes.isEmpty() || !image.loadFromData(bytes, "JPG")) {
-        ShowMsg(QStringLiteral("File ") + path + QStringLiteral(" bukan file JPEG yang dapat dibaca"), 0);
+    QByteArray bytes;
+    if (const QString refusal = readPickedPhoto(path, &bytes); !refusal.isEmpty()) {
+        ShowMsg(refusal, 0);
         return;
     }
     photo_->store(bytes);

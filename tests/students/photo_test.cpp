@@ -130,4 +130,40 @@ TEST_F(Photos, ThePhotoBoxCopiesTheStoredBytesToAFile)
     EXPECT_FALSE(box.hasPicture());
 }
 
+// A photo the operator picks is read only when it is a JPEG of ordinary size: a file past
+// the bound is refused unread (a sparse file, so the test writes no 10 MB), as is one no
+// image reader takes and one that cannot be opened; each refusal names the file.
+TEST_F(Photos, APickedPhotoIsReadOnlyWhenItIsAJpegOfOrdinarySize)
+{
+    const QByteArray jpeg = imageBytes(QSize(8, 8), Qt::green, "JPG");
+    const QString good = root_ + QStringLiteral("/pas.jpg");
+    const QString big = root_ + QStringLiteral("/besar.jpg");
+    const QString text = root_ + QStringLiteral("/bukan.jpg");
+    writeFileBytes(good, jpeg);
+    writeFileBytes(big, jpeg);
+    ASSERT_TRUE(QFile::resize(big, kMaxPickedPhotoBytes + 1));
+    writeFileBytes(text, "bukan gambar");
+    const struct {
+        QString path;
+        QString refusal; // its start; empty: read
+    } cases[] = {
+        {good, QString()},
+        {big, QStringLiteral("File %1 terlalu besar untuk foto (paling besar 10 MB)").arg(big)},
+        {text, QStringLiteral("File %1 bukan file JPEG yang dapat dibaca").arg(text)},
+        {root_ + QStringLiteral("/tidakada.jpg"), QStringLiteral("File %1/tidakada.jpg tidak dapat dibuka").arg(root_)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        QByteArray bytes("sebelumnya");
+        const QString refusal = readPickedPhoto(c.path, &bytes);
+        if (c.refusal.isEmpty()) {
+            EXPECT_EQ(refusal, QString());
+            EXPECT_EQ(bytes, jpeg);
+        } else {
+            EXPECT_TRUE(refusal.startsWith(c.refusal)) << refusal.toStdString();
+            EXPECT_EQ(bytes, QByteArray("sebelumnya"));
+        }
+    }
+}
+
 } // namespace
