@@ -276,14 +276,18 @@ QString elided(const QWidget *w)
     }
     if (auto *t = qobject_cast<const QTabBar *>(w)) {
         // Every tab shows its whole text, and all of them fit the bar without scrolling.
+        // The text of a tab on the side of its pages runs along the tab's height.
+        const bool upright = t->shape() == QTabBar::RoundedEast || t->shape() == QTabBar::RoundedWest ||
+                             t->shape() == QTabBar::TriangularEast || t->shape() == QTabBar::TriangularWest;
         for (int i = 0; i < t->count(); ++i) {
             if (!t->isTabVisible(i))
                 continue;
             const QRect tab = t->tabRect(i);
+            const int length = upright ? tab.height() : tab.width();
             const int need = t->fontMetrics().horizontalAdvance(plain(t->tabText(i))) +
                              t->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, t);
-            if (need > tab.width() + Slack)
-                return QStringLiteral("tab %1 ").arg(i) + tooNarrow(plain(t->tabText(i)), need, tab.width());
+            if (need > length + Slack)
+                return QStringLiteral("tab %1 ").arg(i) + tooNarrow(plain(t->tabText(i)), need, length);
             if (!t->rect().adjusted(-Slack, -Slack, Slack, Slack).contains(tab))
                 return QStringLiteral("tab %1 \"%2\" lies beyond the bar (%3..%4 of %5 px)")
                     .arg(i)
