@@ -81,6 +81,7 @@ const Lookup Lookups[] = {
     {"TfrmPengembalianFormulir", "edtNomor", "100003"}, // a returned form's receipt
     {"TfrmPengembalianFormulirJSPRekayasa", "edtNomor", "100003"},
     {"TfrmCetakKartuUJianPMB", "edtNomor", "100003"},
+    {"TfrmEditKerjasama", "edtNomor", "000004"}, // an applicant with cooperation choices
 };
 
 // How deep the walk follows dialogs opened from dialogs.
@@ -457,55 +458,68 @@ protected:
                 return;
             if (!view->isVisible() || view->window() != w->window() || partOfCompound(view, w))
                 continue;
-            doubleClickFirstRow(view, path);
+            doubleClickRows(view, path);
         }
         for (const auto &b : rest)
             press(b);
     }
 
-    void doubleClickFirstRow(QAbstractItemView *view, const QString &path)
+    // A double-click on each column of the first row that holds a record, and on the row
+    // for a new record at a list's end: windows open a dialog by the column clicked.
+    void doubleClickRows(QAbstractItemView *view, const QString &path)
     {
         const QString name = view->objectName().isEmpty() ? QString::fromLatin1(view->metaObject()->className())
                                                           : view->objectName();
         QAbstractItemModel *model = view->model();
-        QModelIndex target;
-        for (int row = 0; model && row < model->rowCount() && !target.isValid(); ++row)
-            for (int col = model->columnCount() - 1; col >= 0; --col) {
-                const QModelIndex i = model->index(row, col);
-                const QRect r = view->visualRect(i);
-                if (r.width() > 0 && r.height() > 0 && !model->data(i, Qt::DisplayRole).toString().isEmpty()) {
-                    target = i;
+        const int rows = model ? model->rowCount() : 0;
+        const auto shown = [view, model](int row, int col) {
+            const QRect r = view->visualRect(model->index(row, col));
+            return r.width() > 0 && r.height() > 0;
+        };
+        const auto filled = [model](int row) {
+            for (int col = 0; col < model->columnCount(); ++col)
+                if (!model->data(model->index(row, col), Qt::DisplayRole).toString().isEmpty())
+                    return true;
+            return false;
+        };
+        QList<QModelIndex> targets;
+        for (int row = 0; row < rows && targets.isEmpty(); ++row)
+            if (filled(row))
+                for (int col = 0; col < model->columnCount(); ++col)
+                    if (shown(row, col))
+                        targets << model->index(row, col);
+        if (rows > 1 && !filled(rows - 1))
+            for (int col = 0; col < model->columnCount(); ++col)
+                if (shown(rows - 1, col)) {
+                    targets << model->index(rows - 1, col);
                     break;
                 }
-            }
-        if (!target.isValid()) {
+        if (targets.isEmpty()) {
             unreached << path + QStringLiteral(" > ") + name + QStringLiteral(": no row to double-click");
             return;
         }
         QPointer<QAbstractItemView> guard(view);
-        act(path + QStringLiteral(" > double-click on ") + name, [guard, target] {
+        for (const QModelIndex &target : targets) {
             if (!guard)
                 return;
-            guard->setCurrentIndex(target);
-            const QPoint at = guard->visualRect(target).center();
-            QWidget *port = guard->viewport();
-            QMouseEvent press(QEvent::MouseButtonPress, at, port->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                              Qt::NoModifier);
-            QApplication::sendEvent(port, &press);
-            QMouseEvent release(QEvent::MouseButtonRelease, at, port->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                                Qt::NoModifier);
-            QApplication::sendEvent(port, &release);
-            if (!guard)
-                return;
-            QMouseEvent twice(QEvent::MouseButtonDblClick, at, port->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                              Qt::NoModifier);
-            QApplication::sendEvent(port, &twice);
-            if (!guard)
-                return;
-            QMouseEvent up(QEvent::MouseButtonRelease, at, port->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                           Qt::NoModifier);
-            QApplication::sendEvent(guard->viewport(), &up);
-        });
+            act(path + QStringLiteral(" > double-click on %1 row %2 column %3").arg(name).arg(target.row() + 1).arg(target.column()),
+                [guard, target] {
+                    if (!guard || !target.isValid())
+                        return;
+                    guard->setCurrentIndex(target);
+                    const QPoint at = guard->visualRect(target).center();
+                    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                                    QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+                        if (!guard)
+                            return;
+                        QWidget *port = guard->viewport();
+                        const Qt::MouseButtons held =
+                            type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
+                        QMouseEvent e(type, at, port->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+                        QApplication::sendEvent(port, &e);
+                    }
+                });
+        }
     }
 
     TempProgramFolder folder{{"library", "bitmap", "data", "cds", "foto/camaru", "export"}};
