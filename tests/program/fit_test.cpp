@@ -108,8 +108,9 @@ bool closesSavesOrDeletes(const QAbstractButton *b)
     for (const QString &s : starts)
         if (text.startsWith(s))
             return true;
-    static const QStringList names = {QStringLiteral("btnKeluar"), QStringLiteral("btnTutup"), QStringLiteral("btnClose"),
-                                      QStringLiteral("btnBatal"), QStringLiteral("btnCancel"), QStringLiteral("btnSimpan"),
+    static const QStringList names = {QStringLiteral("btnKeluar"), QStringLiteral("btnTutup"),
+                                      QStringLiteral("btnClose"),  QStringLiteral("btnBatal"),
+                                      QStringLiteral("btnCancel"), QStringLiteral("btnSimpan"),
                                       QStringLiteral("btnHapus")};
     return names.contains(b->objectName());
 }
@@ -176,9 +177,13 @@ protected:
         // The demo rows, so lists have rows to open and lookups find a student: the demo's
         // files over the schema in one session (a psql started per file costs more than
         // the rows).
-        QStringList args = {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"),
-                            QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("--single-transaction"),
-                            QStringLiteral("-d"), testdb::database()};
+        QStringList args = {QStringLiteral("-X"),
+                            QStringLiteral("-q"),
+                            QStringLiteral("-v"),
+                            QStringLiteral("ON_ERROR_STOP=1"),
+                            QStringLiteral("--single-transaction"),
+                            QStringLiteral("-d"),
+                            testdb::database()};
         const QDir demo(QStringLiteral(TARVELO_SQL_DIR "/demo"));
         for (const QString &file : demo.entryList({QStringLiteral("[0-9][0-9]_*.sql")}, QDir::Files, QDir::Name))
             args << QStringLiteral("-f") << demo.filePath(file);
@@ -220,8 +225,13 @@ protected:
                 .split(QLatin1Char('|'));
         };
         const QStringList a = period("A"), b = period("B");
-        resetSession({.user = "admin", .computer = "test", .group = 3, .yearA = a.value(0),
-                      .semesterA = a.value(1).toInt(), .yearB = b.value(0), .semesterB = b.value(1).toInt()});
+        resetSession({.user = "admin",
+                      .computer = "test",
+                      .group = 3,
+                      .yearA = a.value(0),
+                      .semesterA = a.value(1).toInt(),
+                      .yearB = b.value(0),
+                      .semesterB = b.value(1).toInt()});
         main->setGeometry(LaptopMainWindow);
         main->show();
         QApplication::processEvents();
@@ -362,8 +372,8 @@ protected:
         }
         // Windows shown without waiting: previews, find dialogs, screens of their own.
         for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->isVisible() && !shown.contains(w) && !qobject_cast<QMenu *>(w) &&
-                !(w->windowFlags() & Qt::Popup) && w != main.get())
+            if (w->isVisible() && !shown.contains(w) && !qobject_cast<QMenu *>(w) && !(w->windowFlags() & Qt::Popup) &&
+                w != main.get())
                 dialogShown(w);
         if (opened == openedBefore)
             for (const ShownMessage &m : testDialogs().shown)
@@ -408,9 +418,8 @@ protected:
         // A lookup dialog searches for the demo student's number, or for a letter most
         // names hold.
         if (auto *search = qobject_cast<TSearchDialog *>(w))
-            typed.append({search->searchEdit(), search->kind() == LookupDialog::Mahasiswa
-                                                    ? DemoStudentNumber.left(4)
-                                                    : QStringLiteral("A")});
+            typed.append({search->searchEdit(),
+                          search->kind() == LookupDialog::Mahasiswa ? DemoStudentNumber.left(4) : QStringLiteral("A")});
         for (const auto &[edit, text] : typed) {
             if (!guard)
                 return;
@@ -502,7 +511,10 @@ protected:
         for (const QModelIndex &target : targets) {
             if (!guard)
                 return;
-            act(path + QStringLiteral(" > double-click on %1 row %2 column %3").arg(name).arg(target.row() + 1).arg(target.column()),
+            act(path + QStringLiteral(" > double-click on %1 row %2 column %3")
+                           .arg(name)
+                           .arg(target.row() + 1)
+                           .arg(target.column()),
                 [guard, target] {
                     if (!guard || !target.isValid())
                         return;
@@ -513,8 +525,9 @@ protected:
                         if (!guard)
                             return;
                         QWidget *port = guard->viewport();
-                        const Qt::MouseButtons held =
-                            type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
+                        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease
+                                                          ? Qt::NoButton
+                                                          : Qt::MouseButtons(Qt::LeftButton);
                         QMouseEvent e(type, at, port->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
                         QApplication::sendEvent(port, &e);
                     }

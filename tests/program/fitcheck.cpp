@@ -400,7 +400,8 @@ QStringList fitFaults(QWidget *window, const QRect &visible)
             if (window->isWindow() && view->horizontalScrollBar()->isVisible() &&
                 window->frameGeometry().width() < LaptopScreen.width() - 40)
                 faults << pathOf(view, window) +
-                              QStringLiteral(" hides columns behind a scroll bar in a window %1 px wide").arg(window->width());
+                              QStringLiteral(" hides columns behind a scroll bar in a window %1 px wide")
+                                  .arg(window->width());
             for (const QString &f : viewTexts(view))
                 faults << pathOf(view, window) + QLatin1Char(' ') + f;
         }
