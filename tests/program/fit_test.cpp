@@ -56,7 +56,9 @@ struct KnownFault {
     const char *reason;
 };
 const KnownFault KnownFaults[] = {
-    {"TfrmDaftarUlang", "lblFilename", "the re-registration desk is being laid out anew"},
+    // Its biodata page runs below the window, buttons included, and its status line lies
+    // below the window too.
+    {"TfrmDaftarUlang", "lies outside the screen", "the re-registration desk is being reworked elsewhere"},
 };
 
 // The demo student a lookup by number loads: he has bills, payments and a photo.
@@ -70,18 +72,20 @@ const std::pair<const char *, const char *> DemoChoices[] = {
     {"cmbKurikulum", "2008"},
 };
 
-// What the operator types to look up a demo row, window by window: the field, then Enter.
+// What the operator types to look up a demo row, by window or by the command that opens it
+// (a desk opened on another study group): the field, then Enter.
 struct Lookup {
-    const char *window;
+    const char *where;
     const char *field;
     const char *text;
 };
 const Lookup Lookups[] = {
-    {"TfrmDaftarUlang", "edtNomor", "000001"},          // an accepted applicant's test number
-    {"TfrmPengembalianFormulir", "edtNomor", "100003"}, // a returned form's receipt
-    {"TfrmPengembalianFormulirJSPRekayasa", "edtNomor", "100003"},
-    {"TfrmCetakKartuUJianPMB", "edtNomor", "100003"},
+    {"TfrmDaftarUlang", "edtNomor", "000001"},   // an accepted applicant's test number
     {"TfrmEditKerjasama", "edtNomor", "000004"}, // an applicant with cooperation choices
+    {"TfrmCetakKartuUJianPMB", "edtNomor", "100003"},
+    {"MN1_3_1Click", "edtNomor", "100003"}, // a sold form of each study group
+    {"MN1_3_2Click", "edtNomor", "100027"},
+    {"MN1_3_4Click", "edtNomor", "100030"}, // a sold form of the JSP track
 };
 
 // How deep the walk follows dialogs opened from dialogs.
@@ -412,7 +416,7 @@ protected:
         for (QLineEdit *nim : w->findChildren<QLineEdit *>(QStringLiteral("edtNIM")))
             typed.append({nim, DemoStudentNumber});
         for (const Lookup &l : Lookups)
-            if (cls == QLatin1String(l.window))
+            if (cls == QLatin1String(l.where) || path.startsWith(QLatin1String(l.where) + QLatin1Char(' ')))
                 for (QLineEdit *e : w->findChildren<QLineEdit *>(QString::fromLatin1(l.field)))
                     typed.append({e, QString::fromLatin1(l.text)});
         // A lookup dialog searches for the demo student's number, or for a letter most
@@ -471,6 +475,9 @@ protected:
         }
         for (const auto &b : rest)
             press(b);
+        // Again with what the buttons showed.
+        if (guard && w->isVisible())
+            check(w, visible, path);
     }
 
     // A double-click on each column of the first row that holds a record, and on the row
