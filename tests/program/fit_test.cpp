@@ -138,6 +138,15 @@ bool partOfCompound(const QWidget *w, const QWidget *window)
     return false;
 }
 
+// A window by its class, and by its name where the class is Qt's own (a preview window,
+// a grid's find dialog).
+QString windowName(const QWidget *w)
+{
+    const QString cls = QString::fromLatin1(w->metaObject()->className());
+    return cls.startsWith(QLatin1Char('Q')) && !w->objectName().isEmpty() ? cls + QLatin1Char(' ') + w->objectName()
+                                                                          : cls;
+}
+
 QString describe(const QAbstractButton *b)
 {
     const QString text = b->text().isEmpty() ? b->toolTip() : b->text();
@@ -267,7 +276,7 @@ protected:
     void dialogShown(QWidget *w)
     {
         ++opened;
-        const QString cls = QString::fromLatin1(w->metaObject()->className());
+        const QString cls = windowName(w);
         const QString path = step + QStringLiteral(" > ") + cls;
         reached << path;
         QPointer<QWidget> guard(w);
@@ -352,7 +361,7 @@ protected:
         // Working windows a button opens beside its own.
         for (QMdiSubWindow *sub : area->subWindowList()) {
             QWidget *w = sub->widget();
-            const QString cls = w ? QString::fromLatin1(w->metaObject()->className()) : QString();
+            const QString cls = w ? windowName(w) : QString();
             if (children.contains(sub) || !w || depth >= MaxDepth || walked.contains(cls))
                 continue;
             ++opened;
@@ -376,12 +385,13 @@ protected:
         }
         // Windows shown without waiting: previews, find dialogs, screens of their own.
         for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->isVisible() && !shown.contains(w) && !qobject_cast<QMenu *>(w) && !(w->windowFlags() & Qt::Popup) &&
-                w != main.get())
+            if (w->isVisible() && !shown.contains(w) && w->windowType() != Qt::Popup &&
+                w->windowType() != Qt::ToolTip && w != main.get())
                 dialogShown(w);
+        // A refusal or an error says why the step opened nothing.
         if (opened == openedBefore)
             for (const ShownMessage &m : testDialogs().shown)
-                if (m.kind == QLatin1String("error") || m.kind == QLatin1String("message"))
+                if (m.kind == QLatin1String("error") || m.caption == QLatin1String("Warning"))
                     unreached << what + QStringLiteral(": ") + m.text.simplified();
         step = before;
     }
