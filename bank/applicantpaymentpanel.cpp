@@ -38,8 +38,9 @@ void paintStatus(QLineEdit *field, const QString &good)
 }
 
 // The three line updates, each while the line still holds what the panel read (another
-// desk may have paid or cleared it meanwhile: ChangedMeanwhile, and nothing is written).
-// `paid` is SQL: a column or a ":jumlahbayar" value.
+// desk may have paid or cleared it meanwhile: ChangedMeanwhile, and nothing is written),
+// each recording the operator and the workstation. `paid` is SQL: a column or a
+// ":jumlahbayar" value.
 void markLine(const QString &lineId, const QString &name, const LineLoaded &loaded, const QString &date,
               const QString &status, const QString &paid, const QString &place, const QVariant &amount = {})
 {
@@ -52,7 +53,8 @@ void markLine(const QString &lineId, const QString &name, const LineLoaded &load
         .stampValue(QStringLiteral("f_statuslunas"), status)
         .stamp(QStringLiteral("f_jumlahbayar = ") + paid,
                amount.isValid() ? StatementParams{{QStringLiteral("jumlahbayar"), amount}} : StatementParams{})
-        .stampValue(QStringLiteral("f_lokasibayar"), place);
+        .stampValue(QStringLiteral("f_lokasibayar"), place)
+        .stampOperator();
     update.runAlways();
 }
 
@@ -115,6 +117,11 @@ TApplicantPaymentPanel::TApplicantPaymentPanel(QWidget *parent, PanelMode mode) 
         out.bill = field(f, billName, QStringLiteral("Tagihan"));
         out.paid = field(f, paidName, QStringLiteral("Bayar "));
         out.place = field(f, placeName, QStringLiteral("Cara Bayar"));
+        // The window opens with room for the lines it is about to show, so that a loaded
+        // applicant's lines and their buttons are in view, not in a box scrolled below.
+        QSizePolicy room = box->sizePolicy();
+        room.setRetainSizeWhenHidden(true);
+        box->setSizePolicy(room);
         box->hide();
         lines->addWidget(box);
         return f;

@@ -1,6 +1,7 @@
 #include "bank/paymentwindow.h"
 
 #include "platform/clock.h"
+#include "platform/datepicker.h"
 
 #include <QDateEdit>
 #include <QFormLayout>
@@ -28,10 +29,7 @@ QString PaymentWindowBox::toText() const
 
 QDateEdit *makeBankDateEdit(QWidget *owner, const char *name, const QDate &date)
 {
-    auto *edit = new QDateEdit(owner);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    edit->setCalendarPopup(true);
+    auto *edit = new TDatePicker(owner, QString::fromLatin1(name));
     edit->setDate(date);
     return edit;
 }

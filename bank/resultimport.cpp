@@ -1,18 +1,18 @@
 #include "bank/resultimport.h"
 
-#include "database/callrun.h"
 #include "database/dialogs.h"
 #include "database/errors.h"
+#include "database/loginstate.h"
 #include "database/statements.h"
+#include "platform/batchwalk.h"
 #include "platform/linefile.h"
+#include "platform/progress.h"
 #include "platform/reportpanel.h"
 #include "platform/resultlines.h"
 #include "platform/unitMessage.h"
 #include "platform/waitcursor.h"
 #include "platform/widgets.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -46,25 +46,26 @@ bool TResultFileImport::passedOver(const QString &answer)
     return answer.startsWith(QLatin1String("DILEWATI"));
 }
 
-bool TResultFileImport::importChosenFile(const QString &statement)
+bool TResultFileImport::importChosenFile(const QString &statement, qsizetype maxWidth)
 {
-    const QString path = dialogs().openFile(QString(), QString(), fileFilter());
+    const QString path = dialogs().openFile(QString(), PathData, fileFilter());
     if (path.isEmpty())
         return false;
-    showImportReport(importLines(path, statement), window_);
+    showImportReport(importLines(path, statement, maxWidth), window_);
     return true;
 }
 
-int TResultFileImport::importFile(const QString &path, const QString &statement)
+int TResultFileImport::importFile(const QString &path, const QString &statement, qsizetype maxWidth)
 {
-    return importLines(path, statement).walked;
+    return importLines(path, statement, maxWidth).walked;
 }
 
-ImportReport TResultFileImport::importLines(const QString &path, const QString &statement)
+ImportReport TResultFileImport::importLines(const QString &path, const QString &statement, qsizetype maxWidth)
 {
     WaitCursor wait;
-    // The whole file is read (and a file that is no text refused) before anything is sent.
-    const ResultLines read = ResultLines::read(path);
+    // The whole file is read (and a file that is no text, or holds a line wider than the
+    // bank's layout, refused) before anything is sent.
+    const ResultLines read = ResultLines::read(path, maxWidth);
     LineFile file;
     file.file = read.file;
     file.lines = read.lines;
@@ -85,52 +86,46 @@ ImportReport TResultFileImport::importLines(const QString &path, const QString &
     // Every line goes to the database, an empty one as empty text (never as NULL): one
     // call per line, sent ahead of the answers, so a long file costs the server's work and
     // not one round trip per line. A line the server refuses is kept with its error and
-    // the lines after it go on in a run of their own, as when each line was sent alone.
+    // the lines after it go on, as when each line was sent alone. A lost session or a
+    // refused commit ends the run: the report counts only what stayed and names the first
+    // line not stored.
     const int count = int(file.lines.size());
     std::vector<QString> answers(static_cast<size_t>(count));
     std::map<int, DatabaseError> failed;
-    QElapsedTimer shownSince;
-    shownSince.start();
-    for (int next = 0; next < count;) {
-        const int first = next;
-        NativeCallRun calls(statement, [&](int call, const QString &answer) { answers[size_t(first + call)] = answer; });
-        try {
-            for (; next < count; ++next) {
-                const QString &line = file.lines[next];
-                calls.send({{QStringLiteral("data"), line.isNull() ? QStringLiteral("") : line}});
-                if (shownSince.elapsed() >= 100) {
-                    // The connection takes no other statement while calls are out.
-                    calls.finish();
-                    memoProses->setText(line);
-                    QApplication::processEvents();
-                    shownSince.restart();
-                }
-            }
-            calls.finish();
-        } catch (const DatabaseError &e) {
-            if (calls.refusedCall() < 0)
-                throw;
-            next = first + calls.refusedCall();
-            failed.emplace(next, e);
-            ++next;
-        }
-    }
+    LineCall call;
+    call.sql = statement;
+    call.params = [&](int line) -> std::optional<StatementParams> {
+        const QString &text = file.lines[line];
+        return StatementParams{{QStringLiteral("data"), text.isNull() ? QStringLiteral("") : text}};
+    };
+    call.answered = [&](int line, const QString &answer) { answers[size_t(line)] = answer; };
+    call.refused = [&](int line, const DatabaseError &e) { failed.emplace(line, e); };
+    call.showing = [&](int line) { memoProses->setText(file.lines[line]); };
+    NullProgress noStatusBar; // the red line shows the progress
+    const LineWalk walked = walkLines(count, call, noStatusBar);
 
-    ImportRun run;
-    run.mode = ImportRun::PerLine;
-    run.skipEmptyLines = false; // every line went to the database
-    int passed = 0;
-    lastReport = run.run(file, [&](int line, const QString &) {
-        // The answer says what became of the line.
-        if (const auto refused = failed.find(line - 1); refused != failed.end())
-            throw refused->second;
-        const QString &answer = answers[size_t(line - 1)];
+    // The answer says what became of a stored line.
+    ImportReport report;
+    report.source = file.file;
+    report.walked = walked.stop ? walked.stoppedAt : count;
+    for (int line = 0; line < report.walked; ++line) {
+        if (const auto refused = failed.find(line); refused != failed.end()) {
+            report.refusals.append({line + 1, refused->second.message(), refused->second.sqlState()});
+            continue;
+        }
+        const QString &answer = answers[size_t(line)];
         if (passedOver(answer))
-            ++passed;
+            ++report.passed;
         else if (!answer.isEmpty())
-            throw TarveloError(answer);
-    });
-    lastReport.passed = passed;
+            report.refusals.append({line + 1, answer, QString()});
+    }
+    report.kept = report.walked - int(report.refusals.size());
+    report.committed = true;
+    if (walked.stop) {
+        report.stoppedAt = walked.stoppedAt + 1;
+        report.stopReason = walked.stop->message();
+    }
+    lastReport = report;
     return lastReport;
 }
 
@@ -171,7 +166,8 @@ void showOverpayments(QWidget *parent, const QString &bank, const StatementParam
         return;
     auto *memo = new TfrmMessage(parent);
     memo->setAttribute(Qt::WA_DeleteOnClose);
-    memo->addLine(QStringLiteral("PEMBAYARAN LEBIH: TAGIHAN SUDAH LUNAS, TIDAK DIPROSES, UNTUK DIKEMBALIKAN"));
+    memo->addLine(QStringLiteral("PEMBAYARAN UNTUK DIKEMBALIKAN: TIDAK DIPROSES (TAGIHAN SUDAH LUNAS, ATAU SISA "
+                                 "TAGIHAN MELEBIHI NOMINAL), ATAU SISA NOMINAL SETELAH MELUNASI TAGIHAN"));
     memo->addLine(QStringLiteral("BILLING NO | NIM | NAMA | NOMINAL | REFERENSI | TANGGAL"));
     for (const QString &line : lines)
         memo->addLine(line);

@@ -8,10 +8,13 @@
 // The function answers each line with a text: empty when the line was recorded, a text
 // starting "DILEWATI" when it was passed over (a header, an empty line, a payment
 // recorded before), any other text the reason the line is refused. A refused line stands
-// alone: the run goes on with the next one. Afterwards the run's report (lines taken,
-// passed over and refused, each refused line with its reason) is shown in the message
-// window. A refused file (unreadable, not text) stops before anything is sent. However
-// the run ends, the lists are emptied and hidden again.
+// alone: the run goes on with the next one. A session the server ends, or a commit it
+// refuses, ends the run: the lines sent since the last commit are not stored and none
+// after them is sent. Afterwards the run's report (lines taken, passed over and refused,
+// each refused line with its reason, and where a stop came the first line not stored) is
+// shown in the message window. A refused file (unreadable, not text, a line wider than the
+// bank's layout can be: maxWidth, platform/resultlines.h) stops before anything is sent.
+// However the run ends, the lists are emptied and hidden again.
 
 #include "database/statements.h"
 #include "platform/importrun.h"
@@ -30,13 +33,13 @@ public:
 
     // The open dialog's filters.
     static QString fileFilter();
-    // Asks for a file, imports it with `statement` (one ":data" parameter) and shows the
-    // report; false when the operator chose none.
-    bool importChosenFile(const QString &statement);
+    // Asks for a file (the dialog opens in the data folder), imports it with `statement`
+    // (one ":data" parameter) and shows the report; false when the operator chose none.
+    bool importChosenFile(const QString &statement, qsizetype maxWidth);
     // Imports the file and returns the run's report (no window shown).
-    ImportReport importLines(const QString &path, const QString &statement);
+    ImportReport importLines(const QString &path, const QString &statement, qsizetype maxWidth);
     // Returns the lines sent.
-    int importFile(const QString &path, const QString &statement);
+    int importFile(const QString &path, const QString &statement, qsizetype maxWidth);
 
     // The answer prefix of a line passed over.
     static bool passedOver(const QString &answer);
@@ -53,9 +56,10 @@ private:
     QWidget *covered_;
 };
 
-// The payments of one bank ("BNI" or "MANDIRI") left unprocessed because their bill had
-// nothing open any more: money to refund, one line each (billing number, student number,
-// name, amount, the bank's reference, date). `period` may narrow them by :thakad and
-// :semester. Shown after a registration run in the message window when there are any.
+// The payments of one bank ("BNI" or "MANDIRI"), or what of them, that no bill line took
+// (v_spc_kelebihanbayar): money to refund, one line each (billing number, student number,
+// name, amount to refund, the bank's reference, date). `period` may narrow them by
+// :thakad and :semester. Shown after a registration run in the message window when there
+// are any.
 QStringList overpaymentLines(const QString &bank, const StatementParams &period = {});
 void showOverpayments(QWidget *parent, const QString &bank, const StatementParams &period = {});

@@ -7,6 +7,7 @@
 #include "database/textroutines.h"
 #include "platform/admissionheader.h"
 #include "platform/clock.h"
+#include "platform/datepicker.h"
 #include "platform/handlers.h"
 #include "platform/stringgrid.h"
 #include "platform/waitcursor.h"
@@ -101,10 +102,8 @@ TBankStatementImport::TBankStatementImport(QWidget *parent, StatementKind kind) 
     cmbFilter->setObjectName(QStringLiteral("cmbFilter"));
     cmbFilter->addItems(kind_.filterChoices);
     filterRow->addWidget(cmbFilter);
-    edtTanggal = new QDateEdit(Now().date(), listPage);
-    edtTanggal->setObjectName(QStringLiteral("edtTanggal"));
-    edtTanggal->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    edtTanggal->setCalendarPopup(true);
+    edtTanggal = new TDatePicker(listPage, QStringLiteral("edtTanggal"));
+    edtTanggal->setDate(Now().date());
     filterRow->addWidget(edtTanggal);
     btnBrowse = makeButton(listPage, "btnBrowse", QStringLiteral("&Browse"));
     btnCari = makeButton(listPage, "btnCari", QStringLiteral("&Cari"));
@@ -251,12 +250,16 @@ bool TBankStatementImport::LoadWorkbook(const QString &path)
     }
     GridImport->EndUpdate();
     GridImport->AutoSizeColumns(10);
+    // A description of several lines in one cell (the bank's line breaks) shows whole: its
+    // row grows to its lines.
+    GridImport->AutoSizeRows(6);
     return true;
 }
 
 void TBankStatementImport::OpenWorkbook()
 {
-    const QString path = dialogs().openFile(QString(), QString(), QStringLiteral("XLS Files|*.xls;*.xlsx"));
+    // Statements are kept in the program's data folder, where the dialog opens.
+    const QString path = dialogs().openFile(QString(), PathData, QStringLiteral("XLS Files|*.xls;*.xlsx"));
     if (!path.isEmpty())
         LoadWorkbook(path);
 }

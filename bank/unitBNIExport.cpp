@@ -4,6 +4,7 @@
 #include "database/dataset.h"
 #include "database/messages.h"
 #include "platform/clock.h"
+#include "platform/datepicker.h"
 #include "platform/handlers.h"
 #include "platform/stringgrid.h"
 #include "platform/widgets.h"
@@ -37,10 +38,7 @@ TfrmBNIExport::TfrmBNIExport(QWidget *parent)
 
     auto *due = new QGroupBox(QStringLiteral("BATAS PEMBAYARAN"), this);
     auto *dl = new QHBoxLayout(due);
-    edtDueDate = new QDateEdit(due);
-    edtDueDate->setObjectName(QStringLiteral("edtDueDate"));
-    edtDueDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    edtDueDate->setCalendarPopup(true);
+    edtDueDate = new TDatePicker(due, QStringLiteral("edtDueDate"));
     cekNoLimit = new QCheckBox(QStringLiteral("No Limit"), due);
     cekNoLimit->setObjectName(QStringLiteral("cekNoLimit"));
     BitBtn1 = makeButton(due, "BitBtn1", QStringLiteral("&Update"));
@@ -130,12 +128,18 @@ void TfrmBNIExport::btnProsesClick()
                           QStringLiteral("semester"), QStringLiteral("perkuliahan")}));
 }
 
+// Deletes the bills the list shows (those with something open) and no bank's result line
+// names: a paid bill, or one a recorded payment names, stays, so a payment the bank took
+// keeps the bill it was made for.
 void TfrmBNIExport::btnHapusClick()
 {
     confirmAndRun(QStringLiteral(" - SEMUA TAGIHAN MAHASISWA YANG TAMPIL  PADA PERIODE TERPILIH AKAN DI HAPUS ?"),
-                  QStringLiteral("delete from t_spc_bni_export where (f_jurusan_id, f_progdi_id, f_thakad, "
+                  QStringLiteral("delete from t_spc_bni_export e where (f_jurusan_id, f_progdi_id, f_thakad, "
                                  "f_semester, f_perkuliahan) =  (:jurusan_id, :progdi_id, :thakad, :semester, "
-                                 ":perkuliahan) "),
+                                 ":perkuliahan) and f_spc_bni_export_id in (select f_spc_bni_export_id from "
+                                 "v_spc_export) and not exists (select 1 from t_spc_bni_import i where "
+                                 "i.f_spc_bni_export_id = e.f_spc_bni_export_id) and not exists (select 1 from "
+                                 "t_bankmandiri_import_csv_herregistrasi m where m.f_nim = e.f_billing_no) "),
                   params({QStringLiteral("jurusan_id"), QStringLiteral("progdi_id"), QStringLiteral("thakad"),
                           QStringLiteral("semester"), QStringLiteral("perkuliahan")}));
 }

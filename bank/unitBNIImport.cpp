@@ -3,6 +3,7 @@
 #include "bank/resultimport.h"
 #include "bank/spcselection.h"
 #include "platform/handlers.h"
+#include "platform/resultlines.h"
 #include "platform/stringgrid.h"
 #include "platform/widgets.h"
 #include "selectors/periodheader.h"
@@ -96,7 +97,7 @@ void TfrmBNIImport::LoadSpcResults()
 
 bool TfrmBNIImport::btnExportClick()
 {
-    if (!import->importChosenFile(QStringLiteral("select fn_spc_import(:data)")))
+    if (!import->importChosenFile(QStringLiteral("select fn_spc_import(:data)"), kBniResultLineWidth))
         return false;
     LoadSpcResults();
     return true;

@@ -3,8 +3,8 @@
 // the window lists the recorded results of one department, programme and period (the
 // processed ones green), and the validation registers the paying students of everything
 // imported (fn_registrasi_mahasiswa_spc). Each import run ends with its report (lines
-// taken, passed over, refused with their reasons); a run that leaves payments of bills
-// with nothing open lists them as overpayments for a refund.
+// taken, passed over, refused with their reasons); after a run the payments, or the rest of
+// them, that no bill line took are listed for a refund.
 
 #include "bank/spcbniwindow.h"
 

@@ -5,6 +5,7 @@
 #include "database/dataset.h"
 #include "database/statements.h"
 #include "platform/clock.h"
+#include "platform/datepicker.h"
 #include "platform/handlers.h"
 #include "platform/reportpanel.h"
 #include "platform/stringgrid.h"
@@ -42,10 +43,8 @@ BillValues spcMandiriBill(const Dataset &rows, int r, const QDate &from, const Q
 
 QDateEdit *spcMandiriDate(QWidget *parent, const char *name, const QDate &date)
 {
-    auto *e = new QDateEdit(date, parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    e->setCalendarPopup(true);
+    auto *e = new TDatePicker(parent, QString::fromLatin1(name));
+    e->setDate(date);
     return e;
 }
 

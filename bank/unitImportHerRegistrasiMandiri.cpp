@@ -4,8 +4,10 @@
 #include "database/messages.h"
 #include "database/statements.h"
 #include "platform/clock.h"
+#include "platform/datepicker.h"
 #include "platform/handlers.h"
 #include "platform/reportpanel.h"
+#include "platform/resultlines.h"
 #include "platform/stringgrid.h"
 #include "platform/waitcursor.h"
 #include "platform/widgets.h"
@@ -28,10 +30,8 @@ TfrmImportTransaksiMandiri::TfrmImportTransaksiMandiri(QWidget *parent) : QWidge
     layout->addLayout(row);
     auto *form = new QFormLayout;
     row->addLayout(form);
-    edtTglBayar = new QDateEdit(Now().date(), this);
-    edtTglBayar->setObjectName(QStringLiteral("edtTglBayar"));
-    edtTglBayar->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    edtTglBayar->setCalendarPopup(true);
+    edtTglBayar = new TDatePicker(this, QStringLiteral("edtTglBayar"));
+    edtTglBayar->setDate(Now().date());
     form->addRow(QStringLiteral("Tanggal Bayar"), edtTglBayar);
     auto *period = new QGroupBox(QStringLiteral("Periode Perkuliahan"), this);
     auto *pl = new QFormLayout(period);
@@ -97,7 +97,8 @@ void TfrmImportTransaksiMandiri::btnBrowseClick()
 
 bool TfrmImportTransaksiMandiri::btnImportClick()
 {
-    if (!import->importChosenFile(QStringLiteral("select fn_spc_mandiri_herregistrasi_import(:data)")))
+    if (!import->importChosenFile(QStringLiteral("select fn_spc_mandiri_herregistrasi_import(:data)"),
+                                  kMandiriResultLineWidth))
         return false;
     btnBrowseClick();
     return true;

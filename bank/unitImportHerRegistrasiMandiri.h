@@ -3,8 +3,9 @@
 // (fn_spc_mandiri_herregistrasi_import), the window lists the recorded payments of one
 // payment date (those not yet registered yellow), and the registration run registers the
 // paying students for the window's own period (fn_registrasi_mahasiswa_bankmandiri).
-// Each import run ends with its report; a payment of a bill with nothing open stays
-// unregistered and is listed after the run as an overpayment for a refund.
+// Each import run ends with its report; a payment the run cannot post stays unregistered
+// and, with the rest of a payment above what was open, is listed after the run for a
+// refund.
 
 #include <QWidget>
 

@@ -5,6 +5,7 @@
 #include "database/textroutines.h"
 #include "platform/clock.h"
 #include "platform/columncombo.h"
+#include "platform/datepicker.h"
 #include "platform/handlers.h"
 #include "platform/mdi.h"
 #include "platform/stringgrid.h"
@@ -32,10 +33,8 @@ QStringList postingHeaders()
 
 QDateEdit *postingDateEdit(QWidget *owner, const char *name, const QDate &date)
 {
-    auto *edit = new QDateEdit(date, owner);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    edit->setCalendarPopup(true);
+    auto *edit = new TDatePicker(owner, QString::fromLatin1(name));
+    edit->setDate(date);
     return edit;
 }
 

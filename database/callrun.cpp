@@ -20,10 +20,12 @@ const QByteArray kCommit = QByteArrayLiteral("commit");
 const QByteArray kSavepoint = QByteArrayLiteral("savepoint tarvelo_call");
 const QByteArray kRelease = QByteArrayLiteral("release savepoint tarvelo_call");
 const QByteArray kRollbackToSavepoint = QByteArrayLiteral("rollback to savepoint tarvelo_call");
-// Opens each later group: fails in a transaction that a refused call left failed, and so
-// keeps the group's commit (which would end the failed transaction as a rollback) and its
-// calls from running.
-const QByteArray kGuard = QByteArrayLiteral("select");
+const QByteArray kRollback = QByteArrayLiteral("rollback");
+// Comes before each commit of the run: fails in a transaction that a refused call left
+// failed, and outside any transaction (a savepoint needs one), which is where a commit the
+// server refused leaves the session. So neither that commit (which would end the failed
+// transaction as a rollback) nor the calls sent after it run on their own.
+const QByteArray kGuard = QByteArrayLiteral("savepoint tarvelo_guard");
 
 using Result = std::unique_ptr<PGresult, void (*)(PGresult *)>;
 
@@ -72,10 +74,11 @@ void NativeCallRun::send(const StatementParams &params)
         // The group after another commits the transaction of the one before, unless a call
         // of it was refused.
         if (transactionOpen_) {
-            queue(kGuard, Kind::Step, sent_ - 1);
-            queue(kCommit, Kind::Step, sent_ - 1);
+            queue(kGuard, Kind::Step, sent_);
+            queue(kCommit, Kind::Commit, sent_);
         }
         queue(kBegin, Kind::Step, sent_);
+        queue(lockWaitBound(), Kind::Step, sent_);
         transactionOpen_ = true;
     }
 
@@ -117,8 +120,8 @@ void NativeCallRun::finish()
     if (inGroup_ > 0)
         closeGroup();
     if (transactionOpen_) {
-        queue(kGuard, Kind::Step, sent_ - 1);
-        queue(kCommit, Kind::Step, sent_ - 1);
+        queue(kGuard, Kind::Step, sent_);
+        queue(kCommit, Kind::Commit, sent_);
         transactionOpen_ = false;
         closeGroup();
     }
@@ -149,8 +152,9 @@ void NativeCallRun::closeGroup()
     inGroup_ = 0;
 }
 
-// Takes the results up to the next Sync: the answers of the calls, and the first error as
-// the refusal (every statement after it in its transaction fails or is skipped).
+// Takes the results up to the next Sync: the answers of the calls, the commits that keep
+// them, and the first error as the refusal (every statement after it in its transaction
+// fails or is skipped).
 void NativeCallRun::readGroup()
 {
     while (!expected_.empty()) {
@@ -168,28 +172,39 @@ void NativeCallRun::readGroup()
         while (PGresult *more = PQgetResult(pg_))
             PQclear(more);
         const ExecStatusType status = PQresultStatus(first.get());
-        if (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK || status == PGRES_EMPTY_QUERY) {
+        // libpq keeps the single-row mode of the statement before for the first of a
+        // pipeline: its first row may come alone, and is all an answer needs.
+        if (status == PGRES_TUPLES_OK || status == PGRES_SINGLE_TUPLE || status == PGRES_COMMAND_OK
+            || status == PGRES_EMPTY_QUERY) {
             if (e.kind == Kind::Call && !refusal_) {
                 const bool any = PQntuples(first.get()) > 0 && PQnfields(first.get()) > 0;
                 answers_.emplace_back(e.call, any ? QString::fromUtf8(PQgetvalue(first.get(), 0, 0)) : QString());
+                // Inside a transaction of the caller's, a call that ran is as done as it gets.
+                if (!ownTransaction_)
+                    done_ = e.call + 1;
             }
-        } else if (status != PGRES_PIPELINE_ABORTED && !refusal_) {
-            if (PQstatus(pg_) != CONNECTION_OK) {
-                QString state;
-                lost(resultError(first.get(), pg_, &state));
-            }
+            // A commit of a failed transaction answers "ROLLBACK" and keeps nothing.
+            if (e.kind == Kind::Commit && qstrcmp(PQcmdStatus(first.get()), "COMMIT") == 0)
+                done_ = std::max(done_, e.call);
+        } else if (status != PGRES_PIPELINE_ABORTED && (!refusal_ || e.kind == Kind::Commit)) {
+            // A commit refused after a call's refusal (the one that keeps the calls before
+            // it) takes that refusal's place: the calls before it did not stay either.
             QString state;
             const QString message = resultError(first.get(), pg_, &state);
+            if (sessionEnded(first.get(), pg_))
+                lost(message);
             refusal_ = std::make_unique<DatabaseError>(message, state, sql_, QStringLiteral("NativeCallRun"));
-            refused_ = e.call;
+            // Only a call's own refusal names it; a refused commit is a fault of the run.
+            refused_ = e.kind == Kind::Call ? e.call : -1;
         }
     }
     lost(QString());
 }
 
+// Hands on the answers of the calls that are done; the others wait for their commit.
 void NativeCallRun::deliver()
 {
-    while (!answers_.empty()) {
+    while (!answers_.empty() && answers_.front().first < done_) {
         const auto [call, answer] = answers_.front();
         answers_.pop_front();
         if (answered_)
@@ -197,19 +212,26 @@ void NativeCallRun::deliver()
     }
 }
 
-// After a refusal: the rest of what was sent is taken (none of it ran), the transaction of
-// the run's own goes back to the refused call's savepoint and keeps the calls before it.
+// After a refusal: the rest of what was sent is taken (none of it ran). The transaction of
+// the run's own goes back to the refused call's savepoint and keeps the calls before it;
+// after any other refusal the session is left with no transaction open.
 void NativeCallRun::recover()
 {
     while (groupsOut_ > 0)
         readGroup();
-    if (ownTransaction_ && PQtransactionStatus(pg_) == PQTRANS_INERROR) {
-        // Two groups: a rollback to a savepoint the refused statement never made fails,
-        // and the commit then ends the failed transaction as a rollback.
-        queue(kRollbackToSavepoint, Kind::Step, refused_);
-        closeGroup();
-        queue(kCommit, Kind::Step, refused_);
-        closeGroup();
+    if (ownTransaction_) {
+        const PGTransactionStatusType status = PQtransactionStatus(pg_);
+        if (status == PQTRANS_INERROR && refused_ >= 0) {
+            // Two groups: should the rollback to the savepoint fail, the commit ends the
+            // failed transaction as a rollback and keeps nothing.
+            queue(kRollbackToSavepoint, Kind::Step, refused_);
+            closeGroup();
+            queue(kCommit, Kind::Commit, refused_);
+            closeGroup();
+        } else if (status != PQTRANS_IDLE) {
+            queue(kRollback, Kind::Step, refused_);
+            closeGroup();
+        }
         while (groupsOut_ > 0)
             readGroup();
     }
@@ -231,11 +253,14 @@ void NativeCallRun::lost(const QString &message)
     active_ = false;
     transactionOpen_ = false;
     expected_.clear();
-    answers_.clear();
+    refused_ = -1;
     // A connection in an unknown state is given up; the next statement connects anew (or,
     // inside a NativeTransaction, refuses, as after any loss).
     DM->ZDBConn->Disconnect();
     pg_ = nullptr;
     refusal_ = std::make_unique<DatabaseError>(text, QStringLiteral("08006"), sql_, QStringLiteral("NativeCallRun"));
+    // What committed before the loss stays and is answered; the rest went with the session.
+    deliver();
+    answers_.clear();
     throw *refusal_;
 }

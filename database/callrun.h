@@ -8,11 +8,19 @@
 //  - no call runs after a refused one: the run stops there and throws the refusal
 //    (DatabaseError) from the send or finish that learns of it; refusedCall() names it;
 //  - every call's answer, the first column of its first row as the server sends it (empty
-//    without a row), reaches `answered` in the order of the calls, once it has arrived.
+//    without a row), reaches `answered` in the order of the calls, once the call's work
+//    stays (see done());
+//  - each transaction of the run bounds its waits for held rows as every statement does
+//    (lockWaitBound in database/datamodule.h).
 // Outside a transaction the calls go in transactions of a few dozen, each call under a
 // savepoint: a refusal rolls back to the refused call's savepoint and commits the calls
 // before it. Inside an open NativeTransaction the calls join it and a refusal leaves that
 // transaction failed, as a refused statement does.
+//
+// A fault that is no call's refusal stops the run the same way, with refusedCall() -1:
+// the session ended (an administrator's terminate, a server restart, a lost network) or
+// the server refused a commit. The calls of the transaction it hit are then not written,
+// and none after them runs: done() tells how many calls, counted from the first, stay.
 //
 // While calls are out the connection is in pipeline mode and takes no other statement:
 // `answered` sends none, and a caller that lets other work run meanwhile (pending events)
@@ -56,11 +64,16 @@ public:
     bool running() const { return active_; }
 
     int sent() const { return sent_; }
-    // The refused call, -1 while none was.
+    // The refused call, -1 while none was (and after a fault that is no call's refusal).
     int refusedCall() const { return refused_; }
+    // The calls whose work stays, counted from the first: outside a transaction those whose
+    // transaction committed, inside one those that ran (they stand or fall with it). No call
+    // after them stays.
+    int done() const { return done_; }
 
 private:
-    enum class Kind { Step, Call, Sync };
+    // A Commit's call is the number of calls it keeps when it commits.
+    enum class Kind { Step, Call, Commit, Sync };
     struct Expect {
         Kind kind;
         int call;
@@ -88,5 +101,6 @@ private:
     int inGroup_ = 0;
     int groupsOut_ = 0;
     int refused_ = -1;
+    int done_ = 0;
     std::unique_ptr<DatabaseError> refusal_;
 };

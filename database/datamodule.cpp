@@ -47,16 +47,38 @@ QString resultError(const pg_result *res, pg_conn *conn, QString *sqlState)
 {
     const char *state = res ? PQresultErrorField(res, PG_DIAG_SQLSTATE) : nullptr;
     *sqlState = state ? QString::fromLatin1(state) : QString();
-    // A statement refused after waiting for a row that another connection holds (the lock
-    // timeout of NativeTransaction): said so that the operator knows to try again.
+    // A statement refused after waiting for a row that another connection holds (the bound
+    // on waits): said so that the operator knows to try again.
     if (*sqlState == u"55P03")
-        return QStringLiteral("Data sedang diubah di komputer lain, tidak ada yang disimpan. Coba lagi beberapa saat "
-                              "lagi");
+        return lockTimeoutMessage();
     const char *primary = res ? PQresultErrorField(res, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
     QString text = primary ? QString::fromUtf8(primary) : QString::fromUtf8(PQerrorMessage(conn)).trimmed();
     if (const char *detail = res ? PQresultErrorField(res, PG_DIAG_MESSAGE_DETAIL) : nullptr)
         text += u'\n' + QString::fromUtf8(detail);
     return text;
+}
+
+bool sessionEnded(const pg_result *res, pg_conn *conn)
+{
+    if (PQstatus(conn) != CONNECTION_OK)
+        return true;
+    // The server sends its last words (FATAL) before it closes; libpq may not have seen the
+    // close yet.
+    const char *severity = res ? PQresultErrorField(res, PG_DIAG_SEVERITY_NONLOCALIZED) : nullptr;
+    return severity && (qstrcmp(severity, "FATAL") == 0 || qstrcmp(severity, "PANIC") == 0);
+}
+
+const QByteArray &lockWaitBound()
+{
+    static const QByteArray bound =
+        QByteArrayLiteral("select set_config('lock_timeout', '") + QByteArray::number(kLockTimeoutSeconds)
+        + QByteArrayLiteral("s', true)");
+    return bound;
+}
+
+QString lockTimeoutMessage()
+{
+    return QStringLiteral("Data sedang diubah di komputer lain, tidak ada yang disimpan. Coba lagi beberapa saat lagi");
 }
 
 namespace {
@@ -382,14 +404,14 @@ void TZQuery::run(bool wantRows)
         storage.push_back(null ? QByteArray() : wireText(p->value()));
         values.push_back(null ? nullptr : storage.back().constData());
     }
-    const QByteArray text = parsed.text.toUtf8();
+    QByteArray text = parsed.text.toUtf8();
     using Result = std::unique_ptr<PGresult, void (*)(PGresult *)>;
     auto fail = [&](const PGresult *res) {
         QString state;
         const QString msg = resultError(res, pg, &state);
         // A connection the server dropped is given up, so the next statement reconnects
         // (or, inside a transaction, refuses: see setInTransaction).
-        if (PQstatus(pg) != CONNECTION_OK) {
+        if (sessionEnded(res, pg)) {
             conn_->Disconnect();
             if (conn_->transactionLost())
                 throw DatabaseError(TZConnection::lostDuringTransaction().message() + u'\n' + msg,
@@ -397,27 +419,50 @@ void TZQuery::run(bool wantRows)
         }
         throw DatabaseError(msg, state, sql_, name_);
     };
-    if (!wantRows) {
-        // Without parameters the text may hold several statements; PQexec allows that.
-        const Result result(values.empty() ? PQexec(pg, text.constData())
-                                           : PQexecParams(pg, text.constData(), int(values.size()), nullptr,
-                                                          values.data(), nullptr, nullptr, 0),
-                            PQclear);
-        const ExecStatusType st = PQresultStatus(result.get());
-        if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK && st != PGRES_EMPTY_QUERY)
-            fail(result.get());
-        rowsAffected_ = QByteArray(PQcmdTuples(result.get())).toInt();
-        return;
+
+    // A statement outside a transaction runs in a transaction of its own that bounds its
+    // waits for held rows (lockWaitBound), sent with it in the same round trip.
+    const bool bound = PQtransactionStatus(pg) == PQTRANS_IDLE;
+    // Without parameters the text may hold several statements, which the simple protocol
+    // runs as one transaction: the bound goes in front of them. With parameters the bound
+    // and the statement go as a pipeline of two under one Sync, which also runs as one
+    // transaction.
+    const bool simple = values.empty();
+    if (bound && simple)
+        text = lockWaitBound() + "; " + text;
+    const bool pipeline = bound && !simple;
+
+    auto send = [&](const QByteArray &sql, const std::vector<const char *> &vals) {
+        return vals.empty() && !pipeline
+            ? PQsendQuery(pg, sql.constData())
+            : PQsendQueryParams(pg, sql.constData(), int(vals.size()), nullptr, vals.empty() ? nullptr : vals.data(),
+                                nullptr, nullptr, 0);
+    };
+    if (pipeline) {
+        if (PQenterPipelineMode(pg) != 1 || !send(lockWaitBound(), {}) || !send(text, values)
+            || PQpipelineSync(pg) != 1) {
+            conn_->Disconnect();
+            throw DatabaseError(QString::fromUtf8(PQerrorMessage(pg)).trimmed(), QStringLiteral("08006"), sql_, name_);
+        }
+    } else if (!send(text, values)) {
+        fail(nullptr);
     }
 
-    const int sent = values.empty() ? PQsendQuery(pg, text.constData())
-                                    : PQsendQueryParams(pg, text.constData(), int(values.size()), nullptr,
-                                                        values.data(), nullptr, nullptr, 0);
-    if (!sent)
-        fail(nullptr);
-    PQsetSingleRowMode(pg);
-    RowReader reader(rows_, conn_->Properties.contains(QStringLiteral("oidasblob=yes")));
     Result error(nullptr, PQclear);
+    if (pipeline) {
+        // The bound's own answer; were it refused, the statement is skipped.
+        while (PGresult *next = PQgetResult(pg)) {
+            Result res(next, PQclear);
+            const ExecStatusType st = PQresultStatus(next);
+            // libpq keeps the single-row mode of the statement before for the first of a
+            // pipeline, so its row may come alone.
+            if (!error && st != PGRES_TUPLES_OK && st != PGRES_SINGLE_TUPLE && st != PGRES_COMMAND_OK)
+                error = std::move(res);
+        }
+    }
+    if (wantRows)
+        PQsetSingleRowMode(pg);
+    RowReader reader(rows_, conn_->Properties.contains(QStringLiteral("oidasblob=yes")));
     // Every result is taken, even after an error or a failure to store a row, so the
     // connection is ready for the next statement.
     std::exception_ptr storeFailure;
@@ -431,12 +476,14 @@ void TZQuery::run(bool wantRows)
                 reader.row(next);
                 break;
             case PGRES_TUPLES_OK:
-                reader.rowsDone(next);
+                if (wantRows)
+                    reader.rowsDone(next);
                 rowsAffected_ = QByteArray(PQcmdTuples(next)).toInt();
                 break;
             case PGRES_COMMAND_OK:
             case PGRES_EMPTY_QUERY:
-                reader.noRows();
+                if (wantRows)
+                    reader.noRows();
                 rowsAffected_ = QByteArray(PQcmdTuples(next)).toInt();
                 break;
             default:
@@ -448,13 +495,26 @@ void TZQuery::run(bool wantRows)
             storeFailure = std::current_exception();
         }
     }
+    if (pipeline) {
+        const Result sync(PQgetResult(pg), PQclear);
+        if (!sync || PQresultStatus(sync.get()) != PGRES_PIPELINE_SYNC || PQexitPipelineMode(pg) != 1) {
+            // The pipeline did not end as sent: the session is in no known state.
+            rows_.Close();
+            if (!error || !sessionEnded(error.get(), pg)) {
+                const QString msg = QString::fromUtf8(PQerrorMessage(pg)).trimmed();
+                conn_->Disconnect();
+                throw DatabaseError(msg, QStringLiteral("08006"), sql_, name_);
+            }
+        }
+    }
     if (storeFailure)
         std::rethrow_exception(storeFailure);
     if (error) {
         rows_.Close();
         fail(error.get());
     }
-    reader.finish(pg);
+    if (wantRows)
+        reader.finish(pg);
 }
 
 // TClientDataSet -------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "database/errors.h"
 #include "database/sqlparams.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -27,6 +28,23 @@ struct pg_result;
 // The server's refusal of a result as the operator reads it (primary message and detail;
 // a lock wait that ran out says so plainly), its SQLSTATE into sqlState.
 QString resultError(const pg_result *res, pg_conn *conn, QString *sqlState);
+// Whether a refused result ends the session with it: the server ended it (an administrator's
+// terminate, a restart) or the connection is gone. Nothing sent on it after that runs.
+bool sessionEnded(const pg_result *res, pg_conn *conn);
+
+// Every statement, on either path, waits at most this long for a row or table that another
+// connection holds; the server then refuses it (SQLSTATE 55P03) and the operator reads
+// lockTimeoutMessage(), so a row held at another workstation never freezes the window.
+// The bound is set for the transaction the statement runs in (lockWaitBound()): a statement
+// outside a transaction runs in one of its own that carries it, a NativeTransaction carries
+// it from its begin, a call run from the begin of each of its transactions. A session SET or
+// a start-up option would not hold through a connection pooler that lends each transaction
+// any server connection; a transaction's own setting does.
+inline constexpr int kLockTimeoutSeconds = 5;
+// The statement that sets the bound for the rest of the transaction it runs in.
+const QByteArray &lockWaitBound();
+// The refusal of a statement whose wait for a held row ran out.
+QString lockTimeoutMessage();
 
 // What the data module asks of the user interface (cursor, connection LED, pending
 // events). The main window installs its implementation; the data module has no widgets.
@@ -169,8 +187,10 @@ public:
     const QString &name() const { return name_; }
 
 protected:
-    // Runs the statement; fills rows when given. Returns rows affected.
+    // Runs the statement in a transaction of its own, committed once its rows are read; fills
+    // rows when given. Returns rows affected.
     int execute(Dataset *rows);
+    int executeBound(Dataset *rows);
     TADOConnection *conn_;
     QString name_;
     QString sql_;

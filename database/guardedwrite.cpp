@@ -1,6 +1,7 @@
 #include "database/guardedwrite.h"
 
 #include "database/dataset.h"
+#include "database/loginstate.h"
 #include "database/sqlparams.h"
 
 #include <utility>
@@ -86,6 +87,13 @@ GuardedUpdate &GuardedUpdate::stampValue(const QString &column, const QVariant &
 {
     stamps_ << column + QStringLiteral(" = ") + param(value);
     return *this;
+}
+
+GuardedUpdate &GuardedUpdate::stampOperator(const QString &userColumn)
+{
+    return stampValue(userColumn, LoginUserName.str())
+        .stampValue(QStringLiteral("f_komputer"), LoginComputer.str())
+        .stamp(QStringLiteral("f_tanggalupdate = now()"));
 }
 
 void GuardedUpdate::run() const

@@ -58,6 +58,10 @@ public:
     GuardedUpdate &stamp(const QString &assignment, const StatementParams &params = {});
     // A column written whatever it held, along with a change.
     GuardedUpdate &stampValue(const QString &column, const QVariant &value);
+    // Who wrote the row and where, along with a change: the operator's login name into
+    // `userColumn`, the workstation into f_komputer and the server time into
+    // f_tanggalupdate.
+    GuardedUpdate &stampOperator(const QString &userColumn = QStringLiteral("f_username"));
 
     // Whether any column takes a new value.
     bool changes() const { return !sets_.isEmpty(); }

@@ -2,6 +2,8 @@
 #include "database/datamodule.h"
 #include "database/errors.h"
 
+#include <QRegularExpression>
+
 #include <sql.h>
 #include <sqlext.h>
 #include <sqlucode.h>
@@ -35,11 +37,43 @@ QString diagnostics(SQLSMALLINT type, SQLHANDLE handle, QString *state)
     return text.isEmpty() ? QStringLiteral("ODBC error") : text;
 }
 
+// The driver wraps what the server said: "ERROR: <message>\nDETAIL: <detail>;\nError
+// while executing the query". The operator reads the server's message and detail as the
+// native path gives them.
+QString serverWords(const QString &text)
+{
+    static const QRegularExpression wrapped(QStringLiteral("^(?:ERROR|FATAL|PANIC): +(.*);\\nError while [^\\n]*$"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch m = wrapped.match(text);
+    if (!m.hasMatch())
+        return text;
+    QString words = m.captured(1);
+    words.replace(QStringLiteral("\nDETAIL: "), QStringLiteral("\n"));
+    return words;
+}
+
 [[noreturn]] void fail(SQLSMALLINT type, SQLHANDLE h, const QString &sql, const QString &origin)
 {
     QString state;
-    const QString text = diagnostics(type, h, &state);
-    throw DatabaseError(text, state, sql, origin);
+    const QString text = serverWords(diagnostics(type, h, &state));
+    // A wait for a held row that ran out reads as on the native path.
+    throw DatabaseError(state == u"55P03" ? lockTimeoutMessage() : text, state, sql, origin);
+}
+
+// Runs a statement without parameters or rows on its own handle.
+void execDirect(SQLHDBC dbc, const QByteArray &sql, const QString &origin)
+{
+    SQLHSTMT st = nullptr;
+    SQLAllocHandle(SQL_HANDLE_STMT, dbc, &st);
+    const SQLRETURN rc = SQLExecDirect(st, reinterpret_cast<SQLCHAR *>(const_cast<char *>(sql.constData())),
+                                       SQLINTEGER(sql.size()));
+    if (!SQL_SUCCEEDED(rc) && rc != SQL_NO_DATA) {
+        QString state;
+        const QString text = serverWords(diagnostics(SQL_HANDLE_STMT, st, &state));
+        SQLFreeHandle(SQL_HANDLE_STMT, st);
+        throw DatabaseError(text, state, QString::fromLatin1(sql), origin);
+    }
+    SQLFreeHandle(SQL_HANDLE_STMT, st);
 }
 
 FieldType odbcFieldType(SQLSMALLINT t)
@@ -139,6 +173,10 @@ void TADOConnection::Open()
             Disconnected();
         throw DatabaseError(text, state, QString(), QStringLiteral("DBConn"));
     }
+    // Each statement runs in a transaction of its own that bounds its waits for held rows
+    // (lockWaitBound) and ends with it: the driver begins it before the first statement,
+    // and execute commits it.
+    SQLSetConnectAttr(dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0);
     dbc_ = dbc;
     ++connects_;
 }
@@ -164,8 +202,24 @@ void TADOCommandBase::setText(const QString &sql)
 
 int TADOCommandBase::execute(Dataset *rows)
 {
-    const ParsedSql &parsed = parsed_;
     conn_->Open();
+    SQLHDBC dbc = conn_->handle();
+    try {
+        execDirect(dbc, lockWaitBound(), name_);
+        const int affected = executeBound(rows);
+        if (!SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, dbc, SQL_COMMIT)))
+            fail(SQL_HANDLE_DBC, dbc, sql_, name_);
+        return affected;
+    } catch (...) {
+        // A refused statement leaves nothing behind; a lost connection has rolled back by itself.
+        SQLEndTran(SQL_HANDLE_DBC, dbc, SQL_ROLLBACK);
+        throw;
+    }
+}
+
+int TADOCommandBase::executeBound(Dataset *rows)
+{
+    const ParsedSql &parsed = parsed_;
     SQLHSTMT st = nullptr;
     SQLAllocHandle(SQL_HANDLE_STMT, conn_->handle(), &st);
     struct StmtGuard {

@@ -17,9 +17,13 @@ QString photoFilePath(const QString &nim)
 void writePhotoFile(const QString &nim, const QByteArray &bytes)
 {
     const QString path = photoFilePath(nim);
-    if (path.isEmpty())
-        return;
-    // QFile never creates the folder: a missing one fails the open. A student's picture is
+    if (!path.isEmpty())
+        writePhotoFileAt(path, bytes);
+}
+
+void writePhotoFileAt(const QString &path, const QByteArray &bytes)
+{
+    // QFile never creates the folder: a missing one fails the open. A picture of a person is
     // owner-only, as settings and snapshots: created so, and an older file made so.
     const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     QFile f(path);

@@ -20,6 +20,9 @@ QString photoFilePath(const QString &nim);
 // name no file is skipped. The folder is never created: a missing folder, or a file that
 // cannot be written, throws TarveloError naming the file.
 void writePhotoFile(const QString &nim, const QByteArray &bytes);
+// The same for a photo file of another folder (an applicant's): owner-only, the folder
+// never created.
+void writePhotoFileAt(const QString &path, const QByteArray &bytes);
 
 // What the photo file of a NIM says about the picture to show.
 enum class PhotoFileState {

@@ -12,19 +12,10 @@ NativeTransaction::NativeTransaction()
     afterClose_ = DM->ZQueryRs->AfterClose;
     DM->ZQueryRs->AfterClose = [this] { closedMeanwhile_ = true; };
     try {
+        // Sent outside a transaction, the begin carries the data module's bound on waits for
+        // held rows (lockWaitBound) into the whole transaction.
         run(QStringLiteral("begin"));
-        // A row another workstation holds is waited for a few seconds, not without limit:
-        // the statement is then refused (SQLSTATE 55P03) and the operator told. Set per
-        // transaction, it holds also through a connection pooler that lends each
-        // transaction any server connection.
-        run(QStringLiteral("set local lock_timeout = '%1s'").arg(kLockTimeoutSeconds));
     } catch (...) {
-        // A begin that went through does not stay open behind a refused setting.
-        try {
-            run(QStringLiteral("rollback"));
-        } catch (const TarveloError &) {
-            // A dropped connection has rolled back by itself.
-        }
         release();
         throw;
     }

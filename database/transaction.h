@@ -14,9 +14,6 @@
 
 class TZQuery;
 
-// How long a statement in a transaction waits for a row that another connection holds.
-inline constexpr int kLockTimeoutSeconds = 5;
-
 class NativeTransaction {
 public:
     NativeTransaction();

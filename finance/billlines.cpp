@@ -2,7 +2,6 @@
 
 #include "database/dataset.h"
 #include "database/guardedwrite.h"
-#include "database/loginstate.h"
 #include "database/statements.h"
 
 namespace billline {
@@ -11,14 +10,6 @@ namespace {
 
 const QString Table = QStringLiteral("t_keuangan");
 const QString Key = QStringLiteral("f_keuangan_id");
-
-// The operator, the workstation and the server time of a change.
-void stampOperator(GuardedUpdate &update)
-{
-    update.stampValue(QStringLiteral("f_userupdate"), LoginUserName.str())
-        .stampValue(QStringLiteral("f_komputer"), LoginComputer.str())
-        .stamp(QStringLiteral("f_tanggalupdate = now()"));
-}
 
 } // namespace
 
@@ -62,7 +53,8 @@ State State::unpaid(int cicilanke, const QString &keterangan, int statuskirim)
 
 QString lineName(const QString &transaksi)
 {
-    return QStringLiteral("Tagihan ") + transaksi.trimmed();
+    // The description already reads "Tagihan <fee type>".
+    return transaksi.trimmed();
 }
 
 void save(const QString &id, const QString &transaksi, const State &loaded, const State &edited)
@@ -75,7 +67,7 @@ void save(const QString &id, const QString &transaksi, const State &loaded, cons
         .change(QStringLiteral("f_cicilanke"), loaded.cicilanke, edited.cicilanke)
         .change(QStringLiteral("f_keterangan"), loaded.keterangan, edited.keterangan)
         .change(QStringLiteral("f_statuskirim"), loaded.statuskirim, edited.statuskirim);
-    stampOperator(update);
+    update.stampOperator(QStringLiteral("f_userupdate"));
     update.run();
 }
 
@@ -88,7 +80,7 @@ void payUnpaid(const QString &id, const QString &transaksi, const Payment &payme
         .stampValue(QStringLiteral("f_nomorbukti"), payment.nomorbukti)
         .stamp(QStringLiteral("f_statuskirim = 0"))
         .stamp(QStringLiteral("f_statuslunas = 1"));
-    stampOperator(update);
+    update.stampOperator(QStringLiteral("f_userupdate"));
     update.runAlways();
 }
 

@@ -41,8 +41,8 @@ struct State {
     static State unpaid(int cicilanke, const QString &keterangan, int statuskirim);
 };
 
-// How the operator knows a line in a message, from its description in v_keuanganmhs
-// (f_transaksi).
+// How the operator knows a line in a message: its description in v_keuanganmhs
+// (f_transaksi, "Tagihan PRAKTEK").
 QString lineName(const QString &transaksi);
 
 // Writes the columns in which `edited` differs from `loaded`, with the stamp, while the

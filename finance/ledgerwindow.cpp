@@ -1,7 +1,6 @@
 #include "finance/ledgerwindow.h"
 
 #include "database/statements.h"
-#include "database/transaction.h"
 #include "finance/ledgergrid.h"
 #include "finance/studentlookup.h"
 #include "platform/handlers.h"
@@ -300,15 +299,11 @@ void TLedgerWindow::ShowPaymentDetail(int row)
         return;
     const QString payment = GridParentBayar->Cells(1, row);
     // The row keeps its values; the database's update processing sees the payment opened.
-    {
-        // In a transaction: a payment the bank connector holds is waited for a few seconds
-        // only (the lock timeout), never without limit.
-        NativeTransaction tx;
-        execNative(QStringLiteral(" update pembayaran set status_pembayaran = status_pembayaran where    "
-                                  "id_record_pembayaran = :id_record_pembayaran"),
-                   {{QStringLiteral("id_record_pembayaran"), payment}});
-        tx.commit();
-    }
+    // A payment the bank connector holds is waited for a few seconds only, as every
+    // statement waits.
+    execNative(QStringLiteral(" update pembayaran set status_pembayaran = status_pembayaran where    "
+                              "id_record_pembayaran = :id_record_pembayaran"),
+               {{QStringLiteral("id_record_pembayaran"), payment}});
     const QString key = paymentDetailKeyColumn() == 1 ? QStringLiteral("id_record_pembayaran")
                                                       : QStringLiteral("id_record_tagihan");
     ledger::fillByFieldNames(

@@ -1,5 +1,6 @@
 #include "finance/unitDefaultTarifMhs.h"
 
+#include "database/errors.h"
 #include "database/loginstate.h"
 #include "database/messages.h"
 #include "database/statements.h"
@@ -106,7 +107,7 @@ void TfrmDefaultTarifMhs::FillBillingStudents()
     Grid->Renumber();
 }
 
-void TfrmDefaultTarifMhs::walkTicked(const QString &sql, bool withOperator)
+QStringList TfrmDefaultTarifMhs::walkTicked(const QString &sql, bool withOperator, int *done)
 {
     BatchWalk walk;
     walk.checkColumn = 2;
@@ -120,9 +121,27 @@ void TfrmDefaultTarifMhs::walkTicked(const QString &sql, bool withOperator)
         p.append({QStringLiteral("id"), Grid->Cells(1, row).toInt()});
         return p;
     };
-    walkCalls(*Grid, walk, call, progressSink());
+    // A student the database refuses (on leave in the period, say) is refused alone.
+    QStringList refused;
+    call.answered = [done](int, const QString &) { ++*done; };
+    call.refused = [&](int row, const DatabaseError &e) {
+        refused << Grid->Cells(3, row) + u' ' + Grid->Cells(4, row).trimmed() + QStringLiteral(" : ")
+                + e.message().simplified();
+    };
+    try {
+        walkCalls(*Grid, walk, call, progressSink());
+    } catch (const TarveloError &) {
+        // A run that could not go on leaves the list showing what the database holds.
+        try {
+            FillBillingStudents();
+        } catch (const TarveloError &) {
+            // The stop's own error says what went wrong.
+        }
+        throw;
+    }
     QApplication::processEvents();
     FillBillingStudents();
+    return refused;
 }
 
 void TfrmDefaultTarifMhs::btnProsesClick()
@@ -130,9 +149,15 @@ void TfrmDefaultTarifMhs::btnProsesClick()
     if (!Confirm(QStringLiteral("   PERHATIAN !!! \r\n - PROSES INI AKAN MEMASUKKAN TAGIHAN MAHASISWA PADA PERIODE "
                                 "TERPILIH ?")))
         return;
-    walkTicked(QStringLiteral("select fn_prosestagihanmhs(f_mahasiswa_id , :thakad, cint2(:semester), "
-                              "cint2(:perkuliahan), :username, :komputer) from t_mahasiswa where f_mahasiswa_id = :id"),
-               true);
+    int billed = 0;
+    const QStringList refused = walkTicked(
+        QStringLiteral("select fn_prosestagihanmhs(f_mahasiswa_id , :thakad, cint2(:semester), "
+                       "cint2(:perkuliahan), :username, :komputer) from t_mahasiswa where f_mahasiswa_id = :id"),
+        true, &billed);
+    QString text = QStringLiteral("TAGIHAN %1 MAHASISWA TELAH DIPROSES").arg(billed);
+    if (!refused.isEmpty())
+        text += QStringLiteral("\r\n\r\nMAHASISWA BERIKUT TIDAK DIPROSES :\r\n") + refused.join(QStringLiteral("\r\n"));
+    ShowMsg(text, refused.isEmpty() ? 1 : 0);
 }
 
 // Only the ticked students lose their bills, although the question speaks of all shown.
@@ -141,7 +166,12 @@ void TfrmDefaultTarifMhs::btnHapusClick()
     if (!Confirm(QStringLiteral("   PERHATIAN !!! \r\n - SEMUA TAGIHAN MAHASISWA YANG TAMPIL & PADA PERIODE TERPILIH "
                                 "AKAN DI HILANGKAN ?")))
         return;
-    walkTicked(QStringLiteral("select fn_deletetagihanmhs(f_mahasiswa_id , :thakad, cint2(:semester), "
-                              "cint2(:perkuliahan)) from t_mahasiswa where f_mahasiswa_id = :id"),
-               false);
+    int removed = 0;
+    const QStringList refused =
+        walkTicked(QStringLiteral("select fn_deletetagihanmhs(f_mahasiswa_id , :thakad, cint2(:semester), "
+                                  "cint2(:perkuliahan)) from t_mahasiswa where f_mahasiswa_id = :id"),
+                   false, &removed);
+    if (!refused.isEmpty())
+        ShowMsg(QStringLiteral("TAGIHAN MAHASISWA BERIKUT TIDAK DIHAPUS :\r\n") + refused.join(QStringLiteral("\r\n")),
+                0);
 }

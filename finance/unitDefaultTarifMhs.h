@@ -2,8 +2,11 @@
 // The semester bill run: the active students of one department, programme, intake year
 // and admission track with their status and bill of the period; the ticked ones get the
 // period's bills from the tariffs, or lose the period's unpaid bills. Each student is one
-// call of its own: an error stops the walk there and the students before it stay done.
+// call of its own: a student the database refuses is refused alone and the run goes on with
+// the rest; the list is reloaded and the run says how many were billed and who was refused
+// and why. A fault that is no student's refusal (a lost connection) stops the run there.
 
+#include <QStringList>
 #include <QWidget>
 
 class QCheckBox;
@@ -32,6 +35,7 @@ public:
 
 private:
     void clearGrid();
-    // Calls `sql` (naming :id and the period) for every ticked student, then reloads.
-    void walkTicked(const QString &sql, bool withOperator);
+    // Calls `sql` (naming :id and the period) for every ticked student, then reloads; counts
+    // the students done into `done` and returns those refused, each with the reason.
+    QStringList walkTicked(const QString &sql, bool withOperator, int *done);
 };

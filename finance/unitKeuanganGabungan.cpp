@@ -8,6 +8,7 @@
 #include "finance/ledgergrid.h"
 #include "platform/clock.h"
 #include "platform/columncombo.h"
+#include "platform/datepicker.h"
 #include "platform/handlers.h"
 #include "platform/stringgrid.h"
 #include "platform/widgets.h"
@@ -32,10 +33,7 @@ TfrmKeuanganGabungan::TfrmKeuanganGabungan(const QString &studentId, std::functi
     Grid = new TStringGrid(this, QStringLiteral("Grid"));
     Grid->setRowSelect(true);
     ledger::styleLineGrid(Grid);
-    edtTanggal = new QDateEdit(this);
-    edtTanggal->setObjectName(QStringLiteral("edtTanggal"));
-    edtTanggal->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    edtTanggal->setCalendarPopup(true);
+    edtTanggal = new TDatePicker(this, QStringLiteral("edtTanggal"));
     edtNoBukti = makeEdit(this, "edtNoBukti", 50);
     cekLunas = new QCheckBox(QStringLiteral("LUNAS"), this);
     cekLunas->setObjectName(QStringLiteral("cekLunas"));

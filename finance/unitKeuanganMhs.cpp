@@ -4,7 +4,6 @@
 #include "database/loginstate.h"
 #include "database/messages.h"
 #include "database/statements.h"
-#include "database/transaction.h"
 #include "finance/billlines.h"
 #include "finance/ledgergrid.h"
 #include "finance/studentlookup.h"
@@ -188,13 +187,9 @@ void TfrmKeuanganMhs::RelinkPayments()
         return;
     // The payments still pointing to the bill shown are re-pointed; when another desk moved
     // them meanwhile none is, and the operator is told.
-    int moved = 0;
-    {
-        NativeTransaction tx;
-        moved = execNative(QStringLiteral("update pembayaran set id_record_tagihan = :id where id_record_tagihan = :id_lama"),
-                           {{QStringLiteral("id"), edtIDTagihan->text()}, {QStringLiteral("id_lama"), oldBill}});
-        tx.commit();
-    }
+    const int moved =
+        execNative(QStringLiteral("update pembayaran set id_record_tagihan = :id where id_record_tagihan = :id_lama"),
+                   {{QStringLiteral("id"), edtIDTagihan->text()}, {QStringLiteral("id_lama"), oldBill}});
     if (moved == 0)
         ShowMsg(ChangedMeanwhile(QStringLiteral("Pembayaran tagihan ") + oldBill).message(), 0);
     FillH2HPayments();

@@ -7,6 +7,7 @@
 #include "database/transaction.h"
 #include "platform/clock.h"
 #include "platform/columncombo.h"
+#include "platform/datepicker.h"
 #include "platform/widgets.h"
 #include "selectors/codetables.h"
 #include "selectors/unitLibrary.h"
@@ -82,10 +83,7 @@ TfrmKeuanganMhs1::TfrmKeuanganMhs1(const RecordKey &key, const BillLineStudent &
         periode->addWidget(c);
 
     cmbJenisTransaksi = new TColumnComboBox(this, QStringLiteral("cmbJenisTransaksi"));
-    edtTanggal = new QDateEdit(this);
-    edtTanggal->setObjectName(QStringLiteral("edtTanggal"));
-    edtTanggal->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    edtTanggal->setCalendarPopup(true);
+    edtTanggal = new TDatePicker(this, QStringLiteral("edtTanggal"));
     edtJumlah = makeEdit(this, "edtJumlah", 12, true);
     edtJumlah->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edtJumlah));
     edtTerbilang = new QPlainTextEdit(this);
@@ -113,8 +111,15 @@ TfrmKeuanganMhs1::TfrmKeuanganMhs1(const RecordKey &key, const BillLineStudent &
     form()->addRow(QStringLiteral("JUMLAH"), edtJumlah);
     form()->addRow(QStringLiteral("TERBILANG"), edtTerbilang);
     form()->addRow(QStringLiteral("KETERANGAN TAMBAHAN (*JIKA ADA)"), edtKeterangan);
-    form()->addRow(rbCicilanKe);
-    form()->addRow(rbH2H);
+    // "H2H AKTIF" comes and goes with "LUNAS": beside the instalment, keeping its room while
+    // hidden, it moves nothing below it, so "LUNAS" stays where the operator ticked it.
+    auto *radios = new QHBoxLayout;
+    radios->addWidget(rbCicilanKe, 1);
+    radios->addWidget(rbH2H, 1);
+    QSizePolicy room = rbH2H->sizePolicy();
+    room.setRetainSizeWhenHidden(true);
+    rbH2H->setSizePolicy(room);
+    form()->addRow(radios);
     form()->addRow(QStringLiteral("NO BUKTI"), edtNoBukti);
     form()->addRow(QStringLiteral("LOKASI BAYAR"), cmbLokasibayar);
     form()->addRow(cekLunas);

@@ -6,6 +6,7 @@
 #include "database/money.h"
 #include "database/textroutines.h"
 #include "platform/clock.h"
+#include "platform/datepicker.h"
 #include "platform/report/reportformat.h"
 #include "platform/report/snapshotprint.h"
 
@@ -24,10 +25,8 @@ TfrmKeuanganMhsCicilan::TfrmKeuanganMhsCicilan(QWidget *parent)
                             QStringLiteral("KURIKULUM"), QStringLiteral("IPK"), QStringLiteral("STATUS AKTIF"),
                             QStringLiteral("SALDO KEUANGAN"), QStringLiteral("JUMLAH SEMESTER")})
 {
-    edtTglBayar = new QDateEdit(Now().date(), this);
-    edtTglBayar->setObjectName(QStringLiteral("edtTglBayar"));
-    edtTglBayar->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    edtTglBayar->setCalendarPopup(true);
+    edtTglBayar = new TDatePicker(this, QStringLiteral("edtTglBayar"));
+    edtTglBayar->setDate(Now().date());
     header()->addWidget(new QLabel(QStringLiteral("TGL BAYAR"), this));
     header()->addWidget(edtTglBayar);
 

@@ -9,6 +9,7 @@
 #include "platform/batchwalk.h"
 #include "platform/clock.h"
 #include "platform/columncombo.h"
+#include "platform/datepicker.h"
 #include "platform/handlers.h"
 #include "platform/stringgrid.h"
 #include "platform/widgets.h"
@@ -200,10 +201,7 @@ TfrmPenerimaBeasiswa1::TfrmPenerimaBeasiswa1(const AwardTarget &target, QWidget 
     edtBesarBeasiswa = addEdit(f, this, "edtBesarBeasiswa", QStringLiteral("JUMLAH BEASISWA"), 9);
     edtBesarBeasiswa->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edtBesarBeasiswa));
-    edtTgl = new QDateEdit(this);
-    edtTgl->setObjectName(QStringLiteral("edtTgl"));
-    edtTgl->setCalendarPopup(true);
-    edtTgl->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    edtTgl = new TDatePicker(this, QStringLiteral("edtTgl"));
     edtTgl->setDate(Now().date());
     f->addRow(QStringLiteral("TANGGAL PEMBAYARAN"), edtTgl);
 

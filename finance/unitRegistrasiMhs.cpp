@@ -1,9 +1,11 @@
 #include "finance/unitRegistrasiMhs.h"
 
+#include "database/guardedwrite.h"
 #include "database/loginstate.h"
 #include "database/messages.h"
 #include "database/money.h"
 #include "database/textroutines.h"
+#include "database/transaction.h"
 #include "platform/handlers.h"
 #include "platform/stringgrid.h"
 #include "platform/widgets.h"
@@ -61,22 +63,13 @@ void TfrmRegistrasiMhs::btnProsesClick()
         return;
     const bool wasActive = edtStatus->text() == u"AKTIF";
     int sent = 0;
-    // One call per fee type with a bill, the bill as digits; the rows before an error
-    // stay registered.
-    for (int r = 1; r < Grid->RowCount() && !Grid->IsEmptyList(); ++r) {
-        if (Grid->Cells(3, r) == u"0")
-            continue;
-        ++sent;
-        StatementParams p = studentParams();
-        p << StatementParams{{QStringLiteral("perkuliahan"), 1},
-                             {QStringLiteral("jeniskeuangan"), Grid->Cells(1, r).toInt()},
-                             {QStringLiteral("bayaran"), StripSeparators(Grid->Cells(3, r))},
-                             {QStringLiteral("username"), LoginUserName.str()},
-                             {QStringLiteral("komputer"), LoginComputer.str()}};
-        execNative(QStringLiteral("select fn_registrasimhs(f_mahasiswa_id , :thakad, cint2(:semester),cint2(:perkuliahan),  "
-                                  ":jeniskeuangan , :bayaran, :username, :komputer) from t_mahasiswa where "
-                                  "f_mahasiswa_id = :id"),
-                   p);
+    try {
+        sent = payShownBill();
+    } catch (const ChangedMeanwhile &e) {
+        // Nothing was paid: the grid shows again what the database now holds.
+        ShowMsg(e.message(), 0);
+        LoadStudent();
+        return;
     }
     LoadStudent();
     if (edtStatus->text() == u"AKTIF" && !wasActive)
@@ -90,6 +83,52 @@ void TfrmRegistrasiMhs::btnProsesClick()
         ShowMsg(QStringLiteral("Tidak Ada Tagihan Pada Periode Ini, Tidak Ada Yang Diregistrasi"), 0);
     else
         ShowMsg(QStringLiteral("Mahasiswa Belum Teregistrasi: Masih Ada Tagihan Yang Belum Lunas ") + openFeeTypes(), 0);
+}
+
+// The desk takes the bill the grid shows, so that bill is what it pays or nothing: in one
+// transaction the student's open lines are locked, every fee type must still hold the
+// bill and the payment the grid showed, and only then is each fee type with a bill paid
+// (its bill as digits). A fee type paid at a bank or another desk since the grid was
+// loaded throws ChangedMeanwhile and nothing is paid, so the cash taken is never recorded
+// against lines that were paid already. Returns the calls sent.
+int TfrmRegistrasiMhs::payShownBill()
+{
+    StatementParams period = studentParams();
+    period << StatementParams{{QStringLiteral("perkuliahan"), 1}};
+    NativeTransaction tx;
+    execNative(QStringLiteral("select fn_kuncitagihanmhs(:id, :thakad, cint2(:semester), cint2(:perkuliahan))"),
+               period);
+    for (int r = 1; r < Grid->RowCount() && !Grid->IsEmptyList(); ++r) {
+        StatementParams p = period;
+        p << StatementParams{{QStringLiteral("jeniskeuangan"), Grid->Cells(1, r).toInt()},
+                             {QStringLiteral("tagihan"), StripSeparators(Grid->Cells(3, r))},
+                             {QStringLiteral("bayar"), StripSeparators(Grid->Cells(4, r))}};
+        const QString same = nativeValue(
+            QStringLiteral("select case when fn_tagihanmhs(:id, :jeniskeuangan, :thakad, cint2(:semester), "
+                           "cint2(:perkuliahan)) = :tagihan and fn_pembayaranmhs(:id, :jeniskeuangan, :thakad, "
+                           "cint2(:semester), cint2(:perkuliahan)) = :bayar then 1 else 0 end"),
+            p);
+        if (same != u"1")
+            throw ChangedMeanwhile(QStringLiteral("Tagihan ") + Grid->Cells(2, r).trimmed());
+    }
+    int sent = 0;
+    for (int r = 1; r < Grid->RowCount() && !Grid->IsEmptyList(); ++r) {
+        if (Grid->Cells(3, r) == u"0")
+            continue;
+        ++sent;
+        StatementParams p = period;
+        p << StatementParams{{QStringLiteral("jeniskeuangan"), Grid->Cells(1, r).toInt()},
+                             {QStringLiteral("bayaran"), StripSeparators(Grid->Cells(3, r))},
+                             {QStringLiteral("username"), LoginUserName.str()},
+                             {QStringLiteral("komputer"), LoginComputer.str()}};
+        execNative(QStringLiteral(
+                       "select fn_registrasimhs(f_mahasiswa_id , :thakad, cint2(:semester),cint2(:perkuliahan),  "
+                       ":jeniskeuangan , :bayaran, :username, :komputer) from t_mahasiswa where "
+                       "f_mahasiswa_id = :id"),
+                   p);
+    }
+    tx.commit();
+    return sent;
 }
 
 QString TfrmRegistrasiMhs::openFeeTypes() const

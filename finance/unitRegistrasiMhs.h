@@ -1,7 +1,8 @@
 #pragma once
 // Registration by full payment: every fee type of the period with a bill is paid through
 // fn_registrasimhs with the bill shown; the database pays only what remains and
-// registers the period once the whole bill is paid.
+// registers the period once the whole bill is paid. A bill changed at another
+// workstation (a bank run, another desk) since the grid was loaded is refused whole.
 
 #include "finance/feetypedesk.h"
 
@@ -20,6 +21,7 @@ protected:
     void studentLoaded() override;
 
 private:
+    int payShownBill();
     // The fee types whose bill is not paid in full, for the message of a press that
     // registered nothing.
     QString openFeeTypes() const;

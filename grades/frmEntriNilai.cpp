@@ -1,6 +1,7 @@
 #include "grades/frmEntriNilai.h"
 
 #include "platform/columncombo.h"
+#include "platform/datepicker.h"
 #include "platform/handlers.h"
 #include "platform/markentrygrid.h"
 #include "platform/mdi.h"
@@ -21,9 +22,8 @@ namespace {
 
 QDateEdit *hiddenableDate(QWidget *parent, const char *name)
 {
-    auto *d = new QDateEdit(parent);
-    d->setObjectName(QString::fromLatin1(name));
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    auto *d = new TDatePicker(parent, QString::fromLatin1(name));
+    d->setCalendarPopup(false);
     return d;
 }
 

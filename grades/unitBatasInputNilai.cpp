@@ -4,6 +4,7 @@
 #include "database/statements.h"
 #include "platform/clock.h"
 #include "platform/columncombo.h"
+#include "platform/datepicker.h"
 #include "platform/handlers.h"
 #include "platform/stringgrid.h"
 #include "platform/widgets.h"
@@ -29,11 +30,7 @@ QStringList batasHeaders()
 
 QDateEdit *datePicker(QWidget *parent, const char *name)
 {
-    auto *d = new QDateEdit(parent);
-    d->setObjectName(QString::fromLatin1(name));
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setCalendarPopup(true);
-    return d;
+    return new TDatePicker(parent, QString::fromLatin1(name));
 }
 
 QString dateText(const QDateEdit *d)

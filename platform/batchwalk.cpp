@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QPointer>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -93,6 +94,94 @@ int walkRows(TStringGrid &grid, const BatchWalk &walk, const std::function<void(
     return done;
 }
 
+namespace {
+
+// The calls of a walk over items 0 .. count-1 (rows or lines), the one way every walk of
+// calls counts: a run of calls sent ahead of their answers, the screen looked at between
+// them, a refused item handed on and the walk resumed after it, a fault ending the walk
+// with the first item whose work did not stay.
+struct CallItems {
+    int count = 0;
+    std::function<bool()> alive;                                   // false: stop now
+    std::function<std::optional<StatementParams>(int item)> params; // nothing: not sent
+    std::function<void(int item, const QString &answer)> answered;
+    std::function<void(int item, const DatabaseError &refusal)> refused;
+    std::function<void(int item)> showing;
+};
+
+struct CallOutcome {
+    int taken = 0;  // items whose call was sent (each counted once)
+    int stored = 0; // items whose call's work stays
+    int stoppedAt = -1;
+    std::optional<DatabaseError> stop;
+};
+
+CallOutcome walkItems(const QString &sql, const CallItems &items, ProgressSink &progress, const QString &waitText)
+{
+    CallOutcome out;
+    int reached = -1; // the last item stepped and counted, so an item sent again after a
+                      // refusal before it is neither stepped nor counted twice
+    int next = 0;
+    QElapsedTimer sinceScreen;
+    sinceScreen.start();
+    while (next < items.count) {
+        std::vector<int> itemOfCall;
+        NativeCallRun run(sql, [&](int n, const QString &answer) {
+            ++out.stored;
+            if (items.answered)
+                items.answered(itemOfCall[size_t(n)], answer);
+        });
+        int current = next;
+        try {
+            for (; current < items.count; ++current) {
+                if (items.alive && !items.alive())
+                    break;
+                const bool first = current > reached;
+                reached = std::max(reached, current);
+                if (first)
+                    progress.step(waitText);
+                if (const std::optional<StatementParams> params = items.params(current)) {
+                    if (first)
+                        ++out.taken;
+                    itemOfCall.push_back(current);
+                    run.send(*params);
+                }
+                if (sinceScreen.elapsed() >= kScreenEveryMs) {
+                    // The connection takes no other statement while calls are out.
+                    run.finish();
+                    if (items.showing)
+                        items.showing(current);
+                    QApplication::processEvents();
+                    sinceScreen.restart();
+                }
+            }
+            run.finish();
+            return out;
+        } catch (const DatabaseError &e) {
+            if (run.refusedCall() >= 0 && items.refused) {
+                // The calls before the refused one stay; the walk goes on after it.
+                const int refusedItem = itemOfCall[size_t(run.refusedCall())];
+                items.refused(refusedItem, e);
+                next = refusedItem + 1;
+                continue;
+            }
+            // Stored are the items before the first call whose work did not stay.
+            const size_t done = size_t(run.done());
+            out.stoppedAt = done < itemOfCall.size() ? itemOfCall[done] : current + 1;
+            if (out.stoppedAt >= items.count) {
+                // Every item's work stayed; the fault came after the last.
+                out.stoppedAt = -1;
+                return out;
+            }
+            out.stop = e;
+            return out;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
 int walkCalls(TStringGrid &grid, const BatchWalk &walk, const RowCall &call)
 {
     return walkCalls(grid, walk, call, progressSink());
@@ -103,32 +192,49 @@ int walkCalls(TStringGrid &grid, const BatchWalk &walk, const RowCall &call, Pro
     if (grid.property(kRunning).toBool() || grid.IsEmptyList())
         return 0;
     const int rows = grid.RowCount() - 1;
-    std::vector<int> rowOfCall;
-    rowOfCall.reserve(size_t(rows));
-    NativeCallRun run(call.sql, [&](int n, const QString &answer) {
-        if (call.answered)
-            call.answered(rowOfCall[size_t(n)], answer);
-    });
     WalkGuard guard(grid, progress, rows);
-    QElapsedTimer sinceScreen;
-    sinceScreen.start();
-    for (int r = 1; r <= rows; ++r) {
-        if (!guard.gridAlive() || r >= grid.RowCount())
-            break;
-        progress.step(walk.waitText);
-        if (takeRow(grid, walk, r)) {
-            rowOfCall.push_back(r);
-            run.send(call.params(r));
-        }
-        if (sinceScreen.elapsed() >= kScreenEveryMs) {
-            run.finish();
-            QApplication::processEvents();
-            sinceScreen.restart();
-        }
-    }
-    run.finish();
+    // Item k is row k + 1.
+    CallItems items;
+    items.count = rows;
+    items.alive = [&] { return guard.gridAlive(); };
+    items.params = [&](int item) -> std::optional<StatementParams> {
+        const int row = item + 1;
+        if (row >= grid.RowCount() || !takeRow(grid, walk, row))
+            return std::nullopt;
+        return call.params(row);
+    };
+    if (call.answered)
+        items.answered = [&](int item, const QString &answer) { call.answered(item + 1, answer); };
+    if (call.refused)
+        items.refused = [&](int item, const DatabaseError &e) { call.refused(item + 1, e); };
+    const CallOutcome out = walkItems(call.sql, items, progress, walk.waitText);
     QApplication::processEvents();
-    return int(rowOfCall.size());
+    if (out.stop)
+        throw *out.stop;
+    return out.taken;
+}
+
+LineWalk walkLines(int lines, const LineCall &call)
+{
+    return walkLines(lines, call, progressSink());
+}
+
+LineWalk walkLines(int lines, const LineCall &call, ProgressSink &progress)
+{
+    WalkProgress guard(progress, call.progressMax >= 0 ? call.progressMax : lines);
+    CallItems items;
+    items.count = lines;
+    items.params = call.params;
+    items.answered = call.answered;
+    items.refused = call.refused;
+    items.showing = call.showing;
+    const CallOutcome out = walkItems(call.sql, items, progress, call.waitText);
+    QApplication::processEvents();
+    LineWalk walked;
+    walked.stored = out.stored;
+    walked.stoppedAt = out.stoppedAt;
+    walked.stop = out.stop;
+    return walked;
 }
 
 QStringList deleteCheckedRows(TStringGrid &grid, int checkColumn, const std::function<void(int row)> &deleteRow,

@@ -8,18 +8,35 @@
 // it stay written, cursor, grid and progress are restored, and the exception is rethrown
 // for the default error box.
 
+#include "database/errors.h"
 #include "database/statements.h"
+#include "platform/progress.h"
+#include "platform/waitcursor.h"
 
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
-class ProgressSink;
 class TStringGrid;
+
+// The hourglass and the progress sink started for `max` steps, for the length of a walk or
+// a run; both are given back however it ends.
+class WalkProgress {
+public:
+    WalkProgress(ProgressSink &progress, int max) : progress_(progress) { progress_.start(max); }
+    ~WalkProgress() { progress_.finish(); }
+    WalkProgress(const WalkProgress &) = delete;
+    WalkProgress &operator=(const WalkProgress &) = delete;
+
+private:
+    WaitCursor wait_;
+    ProgressSink &progress_;
+};
 
 struct BatchWalk {
     int checkColumn = -1;       // rows whose box here is checked; -1: every data row
-    QString waitText;           // shown per row in the progress sink
+    QString waitText{};         // shown per row in the progress sink
     bool requireId = true;      // skip rows whose column 1 is empty
     bool followRow = false;     // make each walked row current and scroll to it
 };
@@ -36,16 +53,44 @@ int walkRows(TStringGrid &grid, const BatchWalk &walk, const std::function<void(
 // pending events) is looked at about every 100 ms, as often as the eye follows, and each
 // time the run first waits for the calls it sent, so whatever runs meanwhile finds the
 // connection as after a statement. A refused call stops the walk: the calls before it stay
-// written, none after it runs, and its DatabaseError is rethrown. `answered` gets each
-// row's answer (the first column of the call's first row), in row order; it sends no
-// statement of its own.
+// written, none after it runs, and its DatabaseError is rethrown; with `refused` set, the
+// refused row is handed there instead and the walk goes on with the next row. A fault that
+// is no row's refusal (the session ended, a commit refused) always stops the walk and is
+// rethrown. `answered` gets each row's answer (the first column of the call's first row),
+// in row order, once the call's work stays; it sends no statement of its own.
 struct RowCall {
     QString sql;                                              // ":name" parameters
     std::function<StatementParams(int row)> params;
     std::function<void(int row, const QString &answer)> answered;
+    std::function<void(int row, const DatabaseError &refusal)> refused;
 };
 int walkCalls(TStringGrid &grid, const BatchWalk &walk, const RowCall &call);
 int walkCalls(TStringGrid &grid, const BatchWalk &walk, const RowCall &call, ProgressSink &progress);
+
+// The lines of a file walked the same way, one call per line (line numbers 0-based here):
+// the hourglass and the progress sink (stepped once per line) for the walk's length, and
+// `showing` the line last sent each time the screen is looked at. `params` gives a line's
+// parameters, or nothing for a line not to send (one its caller refused itself). A line
+// whose call the database refuses goes to `refused`, and the walk goes on with the next;
+// without `refused` the refusal stops the walk. A stop is not thrown but returned, with
+// what stays: the lines stored are those before `stoppedAt` that were neither refused nor
+// passed over, each of them `answered`; from `stoppedAt` on nothing is stored.
+struct LineCall {
+    QString sql;                                              // ":name" parameters
+    std::function<std::optional<StatementParams>(int line)> params;
+    std::function<void(int line, const QString &answer)> answered;
+    std::function<void(int line, const DatabaseError &refusal)> refused;
+    std::function<void(int line)> showing;
+    QString waitText;      // shown per line in the progress sink
+    int progressMax = -1;  // the progress maximum; -1: the number of lines
+};
+struct LineWalk {
+    int stored = 0;                    // lines whose call's work stays (answered)
+    int stoppedAt = -1;                // the first line not stored after a stop; -1: none
+    std::optional<DatabaseError> stop; // what stopped the walk
+};
+LineWalk walkLines(int lines, const LineCall &call);
+LineWalk walkLines(int lines, const LineCall &call, ProgressSink &progress);
 
 // Deletes the checked rows one by one: a row the database refuses (still in use, say)
 // stays and the walk goes on. Returns, per refused row, its description and the

@@ -1,9 +1,20 @@
 #pragma once
-// A date picker that can also stand on no date: a record whose date is unknown shows an
-// empty picker and keeps it unknown when saved unchanged. Stepping or typing a date
-// leaves the empty state.
+// The date field of every window. It can also stand on no date: a record whose date is
+// unknown shows an empty picker and keeps it unknown when saved unchanged. Stepping,
+// picking from the calendar or typing a whole date leaves the empty state.
+//
+// Typing: digits fill the sections in the order the display format reads them, whatever
+// section the cursor stood on: for "dd/MM/yyyy" the day, then the month, then the year
+// ("05092023" is 5 September 2023). A section moves on by itself when it is full or can
+// take no further digit ("5" is the 5th day); a separator moves on after a short section
+// ("5/9/2023"). The typed digits show over "_" placeholders; the date changes only when
+// the last section is typed and the date exists. A date typed incomplete is refused: the
+// picker keeps the focus and says so when the operator leaves it (Tab, Enter, a click
+// elsewhere in the window, a shortcut); Escape drops the typing and shows the date held
+// before.
 
 #include <QDateEdit>
+#include <QStringList>
 
 class TDatePicker : public QDateEdit {
     Q_OBJECT
@@ -11,9 +22,54 @@ public:
     explicit TDatePicker(QWidget *parent = nullptr, const QString &name = QString(),
                          const QString &displayFormat = QStringLiteral("dd/MM/yyyy"));
 
-    // An invalid date empties the picker.
+    // An invalid date empties the picker. Drops a date being typed.
     void setValue(const QDate &date);
     bool isEmpty() const { return date() == minimumDate(); }
     // The chosen date; invalid when empty.
     QDate value() const { return isEmpty() ? QDate() : date(); }
+
+    // A date is being typed and has not got all its sections yet (or names no day).
+    bool isIncomplete() const { return typing_; }
+    // Says that the typed date is incomplete and puts the focus back on the picker.
+    void refuseIncomplete();
+    // What refuseIncomplete says.
+    QString incompleteMessage() const;
+
+    // Wide enough for any date of its display format, and never squeezed below that.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    struct Section {
+        QChar letter;    // 'd', 'M' or 'y'
+        int digits;      // the section's width in digits
+        QString literal; // the text that follows it in the format
+    };
+    void readFormat();
+    void startTyping();
+    void stopTyping();
+    void cancelTyping();
+    void typeDigit(QChar digit);
+    void nextSection();
+    void backspace();
+    void showTyped();
+    int fittingWidth() const;
+
+    QList<Section> sections_; // empty when the format has sections typing does not handle
+    QString leading_;         // the format's text before its first section
+    QStringList typed_;       // the digits typed per section
+    int current_ = 0;
+    bool typing_ = false;
+    bool refusing_ = false;
+    QDate before_;
 };

@@ -1,7 +1,9 @@
 #include "platform/gridcells.h"
 
 #include "database/dialogs.h"
+#include "database/messages.h"
 #include "platform/clock.h"
+#include "platform/datepicker.h"
 #include "platform/stringgrid.h"
 
 #include <QApplication>
@@ -169,9 +171,8 @@ public:
     }
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
     {
-        auto *edit = new QDateEdit(parent);
-        edit->setObjectName(QStringLiteral("DateCellEditor"));
-        edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        auto *edit = new TDatePicker(parent, QStringLiteral("DateCellEditor"));
+        edit->setCalendarPopup(false);
         return edit;
     }
     void setEditorData(QWidget *editor, const QModelIndex &index) const override
@@ -182,6 +183,12 @@ public:
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
     {
         auto *edit = static_cast<QDateEdit *>(editor);
+        // A date typed incomplete is not written: the cell keeps its date and the
+        // operator is told.
+        if (const auto *picker = qobject_cast<const TDatePicker *>(editor); picker && picker->isIncomplete()) {
+            ShowMsg(picker->incompleteMessage(), 0);
+            return;
+        }
         edit->interpretText();
         model->setData(index, edit->date().toString(QStringLiteral("dd/MM/yyyy")), Qt::EditRole);
         if (accepted_)

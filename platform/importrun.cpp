@@ -6,7 +6,6 @@
 #include "platform/progress.h"
 #include "platform/stringgrid.h"
 #include "platform/unitMessage.h"
-#include "platform/waitcursor.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -77,17 +76,6 @@ private:
     std::unique_ptr<TZQuery> savepoint_;
 };
 
-// Progress and cursor restored however the run ends.
-class RunGuard {
-public:
-    RunGuard(ProgressSink &progress, int max) : progress_(progress) { progress_.start(max); }
-    ~RunGuard() { progress_.finish(); }
-
-private:
-    WaitCursor wait_;
-    ProgressSink &progress_;
-};
-
 } // namespace
 
 QStringList ImportReport::messageLines() const
@@ -105,6 +93,10 @@ QStringList ImportReport::messageLines() const
                        .arg(source).arg(walked).arg(kept).arg(refusals.size()));
     if (!committed)
         out.append(QStringLiteral("Tidak ada data yang disimpan."));
+    if (stoppedAt > 0) {
+        out.append(QStringLiteral("Impor berhenti di baris %1 : %2").arg(stoppedAt).arg(stopReason.simplified()));
+        out.append(QStringLiteral("Baris %1 dan sesudahnya tidak disimpan.").arg(stoppedAt));
+    }
     return out;
 }
 
@@ -115,7 +107,7 @@ ImportReport ImportRun::run(const LineFile &file, const LineStep &step) const
 
 ImportReport ImportRun::run(const LineFile &file, const LineStep &step, ProgressSink &progress) const
 {
-    RunGuard guard(progress, progressMax >= 0 ? progressMax : int(file.lines.size()));
+    WalkProgress guard(progress, progressMax >= 0 ? progressMax : int(file.lines.size()));
     Session session(mode, file.file);
     for (qsizetype i = 0; i < file.lines.size(); ++i) {
         progress.step(waitText);

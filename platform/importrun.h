@@ -41,9 +41,12 @@ struct ImportReport {
     bool committed = false;
     QList<ImportRefusal> refusals;
     int passed = 0;     // of the kept lines, those the step passed over (nothing to record)
+    int stoppedAt = 0;  // the line where a fault ended the run: neither it nor a line after
+                        // it is stored (the counts are of the lines before it); 0: none
+    QString stopReason;
 
     // The run's report as the message window lists it: one line per refusal (a message
-    // of several lines joined into one), then the counts.
+    // of several lines joined into one), then the counts, then where the run stopped.
     QStringList messageLines() const;
 };
 

@@ -4,6 +4,8 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace {
 
 // 0x80..0x9F of Windows-1252; the five bytes the code page leaves undefined keep their
@@ -108,6 +110,7 @@ QString decodeLine(const QByteArray &bytes)
 
 namespace {
 
+// The refusals of every reader of line files, in one wording.
 [[noreturn]] void refuseSize(const QString &file)
 {
     throw LineFileError(file, 0, 0,
@@ -118,10 +121,19 @@ namespace {
 
 [[noreturn]] void refuseLineCount(const QString &file)
 {
-    throw LineFileError(file, kLineFileMaxLines + 1, 0,
+    throw LineFileError(file, 0, 0,
                         QStringLiteral("The file holds more than %1 lines, more than any scanner or bank file "
                                        "holds; nothing was read.")
                             .arg(kLineFileMaxLines));
+}
+
+[[noreturn]] void refuseWidth(const QString &file, int line, qsizetype width, qsizetype maxWidth)
+{
+    throw LineFileError(file, line, int(maxWidth) + 1,
+                        QStringLiteral("the line holds %1 characters, more than the %2 a line of this file holds; "
+                                       "nothing was read.")
+                            .arg(width)
+                            .arg(maxWidth));
 }
 
 } // namespace
@@ -139,25 +151,37 @@ QByteArray LineFile::readCapped(QFile &file, const QString &path)
     return bytes;
 }
 
-LineFile LineFile::fromBytes(const QByteArray &bytes, const QString &file)
+LineFile LineFile::fromBytes(const QByteArray &bytes, const QString &file, qsizetype maxWidth)
 {
     if (bytes.size() > kLineFileMaxBytes)
         refuseSize(file);
     LineFile out;
     out.file = file;
+    const qsizetype size = bytes.size();
     qsizetype start = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    while (start < bytes.size()) {
+    // The next CR and LF at or after start (size when there is none), each sought again
+    // only once passed, so the file is scanned once whichever break it uses.
+    auto next = [&](char c) {
+        const qsizetype at = bytes.indexOf(c, start);
+        return at < 0 ? size : at;
+    };
+    qsizetype cr = -1;
+    qsizetype lf = -1;
+    while (start < size) {
         if (out.lines.size() == kLineFileMaxLines)
             refuseLineCount(file);
-        qsizetype end = bytes.indexOf('\n', start);
-        const bool closed = end >= 0;
-        if (!closed)
-            end = bytes.size();
-        qsizetype stop = end;
-        if (stop > start && bytes[stop - 1] == '\r')
-            --stop;
-        out.lines.append(decodeLine(bytes.mid(start, stop - start)));
-        start = closed ? end + 1 : end;
+        if (cr < start)
+            cr = next('\r');
+        if (lf < start)
+            lf = next('\n');
+        const qsizetype stop = std::min(cr, lf);
+        QString line = decodeLine(QByteArray::fromRawData(bytes.constData() + start, stop - start));
+        if (maxWidth > 0 && line.size() > maxWidth)
+            refuseWidth(file, int(out.lines.size()) + 1, line.size(), maxWidth);
+        out.lines.append(std::move(line));
+        start = stop + 1;
+        if (stop == cr && start < size && bytes[start] == '\n') // CR LF is one break
+            ++start;
     }
     return out;
 }

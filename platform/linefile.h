@@ -3,11 +3,13 @@
 // scanner. One reader, one writer, and the field tables a window fills in to read or
 // write one kind of file.
 //
-// Reading: every line of the file in order, its CR stripped, empty lines kept. A line
-// break at the very end closes the last line (it opens no extra empty line); a last line
-// without a line break is read as well. A line that is valid UTF-8 is read as UTF-8 (a
-// byte-order mark at the start of the file is dropped); any other line is read as
-// Windows-1252, the code page the banks and the scanner write.
+// Reading: every line of the file in order, empty lines kept. A line ends at CR LF, LF or
+// a lone CR (scanners and banks write all three), and the break is never part of the
+// line. A line break at the very end closes the last line (it opens no extra empty line);
+// a last line without a line break is read as well. A line that is valid UTF-8 is read as
+// UTF-8 (a byte-order mark at the start of the file is dropped); any other line is read
+// as Windows-1252, the code page the banks and the scanner write. Line, scanner and
+// result files share this reader and its refusals.
 //
 // Writing: the whole file is built first and written to a temporary name beside the
 // target, which is renamed only when every byte is on disk, so a refusal or a failed
@@ -64,7 +66,9 @@ struct LineFile {
     // With emptyAfterRead the file is left empty once its lines are read (scanner files
     // read once and for all); a refused file is left as it is.
     static LineFile read(const QString &path, bool emptyAfterRead = false);
-    static LineFile fromBytes(const QByteArray &bytes, const QString &file);
+    // With maxWidth, a line of more characters than a line of the file's layout can hold
+    // refuses the whole file (LineFileError naming the line, column maxWidth + 1).
+    static LineFile fromBytes(const QByteArray &bytes, const QString &file, qsizetype maxWidth = 0);
     // The file's bytes, refused (LineFileError, line 0) when larger than the cap; shared by
     // the readers of line and result files.
     static QByteArray readCapped(QFile &file, const QString &path);

@@ -5,6 +5,7 @@
 #include "platform/stringgrid.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -67,6 +68,15 @@ void TListWindow::openOnDoubleClickOnly()
 void TListWindow::fillList(const QString &sql, const StatementParams &params, const GridFill &fill)
 {
     fillNative(Grid, headers_, sql, params, fill);
+}
+
+void TListWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && isWindow()) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 int TListWindow::openRecord(TRecordDialog *dialog)

@@ -30,6 +30,7 @@
 #include <QWidget>
 
 class QHBoxLayout;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
@@ -73,6 +74,9 @@ protected:
     void refreshRow(int row, const QString &sql, const StatementParams &params, const GridFill &fill);
     // Opens the record dialog; the list reloads after a save.
     int openRecord(TRecordDialog *dialog);
+    // Shown as a dialog of its own (Setup Fakultas), the list closes on Escape as its
+    // record dialogs do; inside the main window it stays.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void open(quint8 mode);

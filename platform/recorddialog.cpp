@@ -1,5 +1,7 @@
 #include "platform/recorddialog.h"
 
+#include "platform/columnchecks.h"
+#include "platform/datepicker.h"
 #include "platform/mdi.h"
 #include "platform/scrollbody.h"
 
@@ -53,7 +55,15 @@ TRecordDialog::TRecordDialog(const RecordKey &key, QWidget *parent)
 
 void TRecordDialog::addCheck(QWidget *field, std::function<bool()> ok, const QString &message)
 {
-    checks_.append({field, std::move(ok), message});
+    checks_.append({field, [ok = std::move(ok), message] { return ok() ? QString() : message; }});
+}
+
+void TRecordDialog::checkColumn(QWidget *field, const QString &table, const QString &column, const QString &caption)
+{
+    checks_.append({field, [field, table, column, caption] {
+                        return columnRefusal(caption.isEmpty() ? fieldCaption(field) : caption, fieldText(field),
+                                             columnType(table, column));
+                    }});
 }
 
 void TRecordDialog::requireFilled(QLineEdit *edit, const QString &message)
@@ -63,10 +73,17 @@ void TRecordDialog::requireFilled(QLineEdit *edit, const QString &message)
 
 bool TRecordDialog::validate()
 {
+    for (TDatePicker *picker : findChildren<TDatePicker *>()) {
+        if (picker->isIncomplete()) {
+            picker->refuseIncomplete();
+            return false;
+        }
+    }
     for (const Check &c : checks_) {
-        if (c.ok())
+        const QString refusal = c.refusal();
+        if (refusal.isEmpty())
             continue;
-        ShowMsg(c.message, 0);
+        ShowMsg(refusal, 0);
         if (c.field)
             c.field->setFocus();
         return false;

@@ -49,10 +49,15 @@ public:
     QPushButton *btnTutup() const { return btnTutup_; }
 
     // Checks, run in the order added. The first that fails shows its message as a
-    // warning in capitals, puts the focus on its field and stops the save.
+    // warning in capitals, puts the focus on its field and stops the save. A date picker
+    // with a date typed incomplete stops it before them.
     void addCheck(QWidget *field, std::function<bool()> ok, const QString &message);
     // The field must hold more than blanks.
     void requireFilled(QLineEdit *edit, const QString &message);
+    // The field's text must fit the column it is saved into (platform/columnchecks.h): at
+    // most the column's length, a number where the column is a number. The message names
+    // the field by the caption, or by its label in the form.
+    void checkColumn(QWidget *field, const QString &table, const QString &column, const QString &caption = QString());
     virtual bool validate();
 
     // Loads the record once (edit mode).
@@ -83,8 +88,7 @@ private:
     void reloadOpenerQuietly();
     struct Check {
         QWidget *field;
-        std::function<bool()> ok;
-        QString message;
+        std::function<QString()> refusal; // empty when the check passes
     };
     QList<Check> checks_;
     quint8 mode_;

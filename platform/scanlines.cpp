@@ -27,6 +27,11 @@ QString scanLineFault(const QString &line, int number, int length)
     const qsizetype nul = line.indexOf(QChar(0));
     if (nul >= 0)
         return QStringLiteral("Baris %1 memuat karakter NUL pada kolom %2").arg(number).arg(nul + 1);
+    if (length > 0 && line.size() > length)
+        return QStringLiteral("Baris %1 terlalu panjang: %2 karakter, layout memerlukan %3 karakter")
+            .arg(number)
+            .arg(line.size())
+            .arg(length);
     if (line.size() < length && !line.trimmed().isEmpty())
         return QStringLiteral("Baris %1 terpotong: %2 karakter, layout memerlukan %3 karakter")
             .arg(number)

@@ -1,8 +1,8 @@
 #pragma once
 // The files the optical mark reader writes: one scanned sheet per line. They are read as
-// line files (platform/linefile.h): CR LF or LF, a line break at the very end closes the
-// last line, a blank line at the end is a last line of length 0, the line end is never
-// part of the line. A line is handed on whole, blanks and all.
+// line files (platform/linefile.h): CR LF, LF or a lone CR, a line break at the very end
+// closes the last line, a blank line at the end is a last line of length 0, the line end
+// is never part of the line. A line is handed on whole, blanks and all.
 
 #include <QString>
 #include <QStringList>
@@ -26,5 +26,7 @@ bool scanFileExists(const QString &path);
 // Why a scanned line cannot be handed on, naming it (number, 1-based): it holds a NUL,
 // which would cut it where it is sent, or, when length is given, it is not blank and
 // shorter than the length its layout needs (the scanner writes every box of a sheet, so a
-// shorter line was cut and would be scored as blanks). Empty when the line may go.
+// shorter line was cut and would be scored as blanks), or it is longer than that length
+// (sheets joined without a line break the reader knows, or no sheet at all: the layout
+// reads the first sheet and drops the rest). Empty when the line may go.
 QString scanLineFault(const QString &line, int number, int length = 0);

@@ -2,6 +2,7 @@
 
 #include "database/csvtext.h"
 #include "database/errors.h"
+#include "platform/report/reportexport.h"
 
 #include <QFile>
 
@@ -72,12 +73,7 @@ void TStringGrid::SaveToCSV(const QString &path, QChar delimiter) const
         }
         out.append(QStringLiteral("\r\n"));
     }
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw TarveloError(QStringLiteral("Cannot create file %1: %2").arg(path, f.errorString()));
-    const QByteArray bytes = out.toUtf8();
-    if (f.write(bytes) != bytes.size())
-        throw TarveloError(QStringLiteral("Cannot write file %1: %2").arg(path, f.errorString()));
+    report::writeFileWhole(path, out.toUtf8());
 }
 
 void TStringGrid::LoadFromCSV(const QString &path, QChar delimiter)

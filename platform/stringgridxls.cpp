@@ -8,7 +8,7 @@
 // anything is written rather than saved with its rows folded onto the first ones.
 void TStringGrid::SaveToXLS(const QString &path) const
 {
-    constexpr int kMaxRows = 65536, kMaxCols = 256;
+    using report::BiffWorkbook;
     QList<int> shown;
     for (int c = 0; c < ColCount(); ++c)
         if (ColWidths(c) != 0)
@@ -18,11 +18,13 @@ void TStringGrid::SaveToXLS(const QString &path) const
         rows = 1;
     else if (IsEntryRow(rows - 1))
         --rows;
-    if (rows > kMaxRows || shown.size() > kMaxCols)
+    if (rows > BiffWorkbook::kMaxRows || shown.size() > BiffWorkbook::kMaxCols)
         throw TarveloError(QStringLiteral("Cannot create file %1: a .xls sheet holds at most %2 rows and %3 columns")
-                               .arg(path).arg(kMaxRows).arg(kMaxCols));
+                               .arg(path)
+                               .arg(BiffWorkbook::kMaxRows)
+                               .arg(BiffWorkbook::kMaxCols));
 
-    report::BiffWorkbook book;
+    BiffWorkbook book;
     for (int i = 0; i < shown.size(); ++i) {
         const int c = shown[i];
         book.setColumnWidth(i, ColWidths(c) / 7.0);

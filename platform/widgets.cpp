@@ -3,6 +3,7 @@
 #include "database/datamodule.h"
 #include "database/dialogs.h"
 #include "database/errors.h"
+#include "platform/datepicker.h"
 #include "platform/mdi.h"
 #include "platform/stringgrid.h"
 
@@ -233,29 +234,24 @@ void fillNative(TStringGrid *grid, const QStringList &headers, const QString &sq
     grid->Fill(headers, rows, fill);
 }
 
-namespace {
-// The empty state is the picker's minimum date, shown as blank text.
-const QDate NoDate(1752, 9, 14);
-} // namespace
-
 QDateEdit *makeOptionalDateEdit(QWidget *parent, const char *name)
 {
-    auto *edit = new QDateEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    edit->setCalendarPopup(true);
-    edit->setMinimumDate(NoDate);
-    edit->setSpecialValueText(QStringLiteral(" "));
-    edit->setDate(NoDate);
+    auto *edit = new TDatePicker(parent, QString::fromLatin1(name));
+    edit->setValue(QDate());
     return edit;
 }
 
 QDate optionalDate(const QDateEdit *edit)
 {
-    return edit->date() == NoDate ? QDate() : edit->date();
+    if (const auto *picker = qobject_cast<const TDatePicker *>(edit))
+        return picker->value();
+    return edit->date();
 }
 
 void setOptionalDate(QDateEdit *edit, const QDate &date)
 {
-    edit->setDate(date.isValid() ? date : NoDate);
+    if (auto *picker = qobject_cast<TDatePicker *>(edit))
+        picker->setValue(date);
+    else if (date.isValid())
+        edit->setDate(date);
 }

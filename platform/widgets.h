@@ -53,7 +53,7 @@ void setFieldLength(QLineEdit *edit, int maxLength);
 QLineEdit *addEdit(QFormLayout *form, QWidget *owner, const char *name, const QString &label,
                    int maxLength = 0, bool upperCase = false);
 
-// A date picker that may stay empty: it shows blank while it holds no date, and any
+// A date picker (TDatePicker) that starts empty: it shows blank while it holds no date, and any
 // date the operator picks (today included) is taken.
 QDateEdit *makeOptionalDateEdit(QWidget *parent, const char *name);
 // Its date; an invalid QDate while it is empty.

@@ -1,6 +1,7 @@
 #include "platform/workbook.h"
 
 #include "database/errors.h"
+#include "platform/report/reportexport.h"
 #include "platform/workbookcells.h"
 
 #include <QDate>
@@ -9,9 +10,12 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <zip.h>
 
 namespace workbook {
@@ -24,10 +28,7 @@ void refuse(const QString &path, const QString &why)
 
 QString cellName(int row, int col)
 {
-    QString letters;
-    for (int c = col + 1; c > 0; c = (c - 1) / 26)
-        letters.prepend(QChar(u'A' + (c - 1) % 26));
-    return letters + QString::number(qint64(row) + 1);
+    return report::cellName(row, col);
 }
 
 QString cellText(QString text)
@@ -74,16 +75,64 @@ bool serialDateText(double serial, bool from1904, QString *text)
     return true;
 }
 
+Shown formatShows(int id, const QString &code)
+{
+    if (id == 46)
+        return Shown::Duration;
+    if ((id >= 14 && id <= 22) || (id >= 45 && id <= 47))
+        return Shown::Date;
+    if (code.isEmpty())
+        return Shown::Number;
+    // Quoted literals, escaped characters, the characters after "_" (a space as wide) and
+    // "*" (a fill) say nothing about dates; of the bracketed parts only an elapsed time
+    // ("[h]", "[mm]", "[ss]") does, colours and locales say nothing either.
+    static const QRegularExpression literals(QStringLiteral("\"[^\"]*\"|\\\\.|_.|\\*."));
+    static const QRegularExpression elapsed(QStringLiteral("\\[(h+|m+|s+)\\]"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression brackets(QStringLiteral("\\[[^\\]]*\\]"));
+    static const QRegularExpression date(QStringLiteral("[dDyY]|[mM].*[dDyY]|[dDyY].*[mM]|[hHsS]"));
+    QString plain = code;
+    plain.remove(literals);
+    if (plain.contains(elapsed))
+        return Shown::Duration;
+    plain.remove(brackets);
+    return plain.contains(date) ? Shown::Date : Shown::Number;
+}
+
+void FormatShows::define(int id, const QString &code)
+{
+    defined_.insert(id, formatShows(id, code));
+}
+
+Shown FormatShows::shows(int id) const
+{
+    const auto it = defined_.constFind(id);
+    return it != defined_.cend() ? *it : formatShows(id, QString());
+}
+
 bool isDateFormat(int id, const QString &code)
 {
-    if ((id >= 14 && id <= 22) || (id >= 45 && id <= 47))
+    return formatShows(id, code) != Shown::Number;
+}
+
+bool shownNumberText(double value, Shown shown, bool from1904, QString *text)
+{
+    switch (shown) {
+    case Shown::Number: *text = workbookNumberText(value); return true;
+    case Shown::Date: return serialDateText(value, from1904, text);
+    case Shown::Duration: {
+        // The same range as a date: far beyond what any duration in a statement holds.
+        if (!(value >= 0 && value < 3000000))
+            return false;
+        const qint64 seconds = std::llround(value * 86400.0);
+        *text = QStringLiteral("%1:%2:%3")
+                    .arg(seconds / 3600, 2, 10, QChar(u'0'))
+                    .arg(seconds / 60 % 60, 2, 10, QChar(u'0'))
+                    .arg(seconds % 60, 2, 10, QChar(u'0'));
         return true;
-    if (code.isEmpty())
-        return false;
-    // Quoted literals and bracketed parts (colours, locales) say nothing about dates.
-    QString plain = code;
-    plain.remove(QRegularExpression(QStringLiteral("\"[^\"]*\"|\\[[^\\]]*\\]|\\\\.")));
-    return plain.contains(QRegularExpression(QStringLiteral("[dDyY]|[mM].*[dDyY]|[dDyY].*[mM]")));
+    }
+    }
+    return false;
 }
 
 void Cells::put(int row, int col, const QString &text)
@@ -110,6 +159,18 @@ void Cells::put(int row, int col, const QString &text)
     cells_[{row, col}] = text;
 }
 
+void SharedStrings::append(const QString &text)
+{
+    chars_ += text.size();
+    if (strings_.size() >= kMaxRangeCells || chars_ > kMaxTextChars)
+        refuse(path_, QStringLiteral("%1 memuat lebih dari %2 string atau %3 karakter, lebih dari yang dapat dimuat "
+                                     "sebuah rekening koran")
+                          .arg(table_)
+                          .arg(kMaxRangeCells)
+                          .arg(kMaxTextChars));
+    strings_.append(text);
+}
+
 WorkbookRange Cells::range(const QString &sheet) const
 {
     WorkbookRange r;
@@ -126,10 +187,6 @@ WorkbookRange Cells::range(const QString &sheet) const
         r.rows[at.first - firstRow_][at.second - firstCol_] = text;
     return r;
 }
-
-} // namespace workbook
-
-using namespace workbook;
 
 namespace {
 
@@ -155,39 +212,172 @@ public:
     XlsxArchive &operator=(const XlsxArchive &) = delete;
 
     bool has(const QString &name) const { return zip_name_locate(zip_, name.toUtf8().constData(), 0) >= 0; }
-
-    // The part inflated in pieces, whatever size its entry declares, and refused once it
-    // grows past the cap.
-    QByteArray read(const QString &name) const
-    {
-        zip_file_t *f = zip_fopen(zip_, name.toUtf8().constData(), 0);
-        if (!f)
-            refuse(path_, QStringLiteral("bagian %1 tidak ada atau tidak terbaca").arg(name));
-        struct Closer {
-            zip_file_t *f;
-            ~Closer() { zip_fclose(f); }
-        } closer{f};
-        QByteArray out;
-        constexpr qsizetype piece = 64 * 1024;
-        while (true) {
-            const qsizetype at = out.size();
-            out.resize(at + piece);
-            const zip_int64_t n = zip_fread(f, out.data() + at, zip_uint64_t(piece));
-            if (n < 0)
-                refuse(path_, QStringLiteral("bagian %1 rusak").arg(name));
-            out.resize(at + qsizetype(n));
-            if (n == 0)
-                return out;
-            if (out.size() > kMaxPartBytes)
-                refuse(path_, QStringLiteral("bagian %1 lebih dari %2 MB setelah diekstrak")
-                                  .arg(name)
-                                  .arg(kMaxPartBytes / (1024 * 1024)));
-        }
-    }
+    const QString &path() const { return path_; }
+    zip_t *zip() const { return zip_; }
 
 private:
     QString path_;
     zip_t *zip_ = nullptr;
+};
+
+// The decoder of a part, by its first bytes: a byte-order mark or a first "<" of UTF-16 or
+// UTF-32, else the encoding its declaration names, else UTF-8. Invalid when it names an
+// encoding there is no decoder for.
+QStringDecoder partDecoder(const QByteArray &first)
+{
+    if (const std::optional<QStringConverter::Encoding> e = QStringConverter::encodingForData(first, u'<'))
+        return QStringDecoder(*e);
+    static const QRegularExpression declared(QStringLiteral("^<\\?xml[^>]*\\sencoding\\s*=\\s*[\"']([A-Za-z0-9._-]+)"));
+    const QRegularExpressionMatch m = declared.match(QString::fromLatin1(first.left(200)));
+    return m.hasMatch() ? QStringDecoder(m.captured(1).toLatin1().constData()) : QStringDecoder(QStringConverter::Utf8);
+}
+
+// One part of the archive read as XML while it inflates, a piece at a time: nothing is
+// sized by what the entry declares, the part is refused once it grows past the cap, and
+// an element nested deeper than a workbook needs is refused where it opens, before the
+// reader has spent more on the part than an ordinary one costs.
+//
+// Two costs of the XML reader grow faster than the part, so the part is refused before the
+// reader meets them: a DTD, whose entities expand each reference to kilobytes of text or
+// markup, within the DTD itself too (no workbook part has one: the format forbids it), and
+// an element of very many attributes, each of which the reader compares with every one
+// before it. Both are found in the text as it is fed, before the reader parses it; the
+// part is decoded here for that, and the reader parses exactly what was looked at.
+class XmlPart {
+public:
+    XmlPart(const XlsxArchive &zip, const QString &name) : path_(zip.path()), name_(name)
+    {
+        file_ = zip_fopen(zip.zip(), name.toUtf8().constData(), 0);
+        if (!file_)
+            refuse(path_, QStringLiteral("bagian %1 tidak ada atau tidak terbaca").arg(name));
+    }
+    ~XmlPart() { zip_fclose(file_); }
+    XmlPart(const XmlPart &) = delete;
+    XmlPart &operator=(const XmlPart &) = delete;
+
+    // The next token; false at the end of the part, whose errors refuse the file.
+    bool next()
+    {
+        while (true) {
+            const QXmlStreamReader::TokenType token = x.readNext();
+            if (x.error() == QXmlStreamReader::PrematureEndOfDocumentError && feed())
+                continue;
+            if (x.hasError())
+                refuse(path_, QStringLiteral("%1 rusak: %2").arg(name_, x.errorString()));
+            if (token == QXmlStreamReader::StartElement && ++depth_ > kMaxXmlDepth)
+                refuse(path_, QStringLiteral("bagian %1 bersarang lebih dari %2 tingkat (pada baris %3), lebih dalam "
+                                             "dari yang diperlukan workbook mana pun")
+                                  .arg(name_)
+                                  .arg(kMaxXmlDepth)
+                                  .arg(x.lineNumber()));
+            // The reader looks a name's prefix up among all the namespaces declared around
+            // it, one by one, for every element and attribute.
+            if (token == QXmlStreamReader::StartElement) {
+                declared_[depth_] = int(x.namespaceDeclarations().size());
+                namespaces_ += declared_[depth_];
+                if (namespaces_ > kMaxXmlNamespaces)
+                    refuse(path_, QStringLiteral("bagian %1 menyatakan lebih dari %2 namespace sekaligus (pada baris "
+                                                 "%3), lebih banyak dari yang diperlukan workbook mana pun")
+                                      .arg(name_)
+                                      .arg(kMaxXmlNamespaces)
+                                      .arg(x.lineNumber()));
+            }
+            if (token == QXmlStreamReader::EndElement)
+                namespaces_ -= declared_[depth_--];
+            return token != QXmlStreamReader::EndDocument;
+        }
+    }
+    bool isStart(QLatin1StringView name) const { return x.isStartElement() && x.name() == name; }
+    bool isEnd(QLatin1StringView name) const { return x.isEndElement() && x.name() == name; }
+    QStringView attribute(QLatin1StringView name) const { return x.attributes().value(name); }
+
+    QXmlStreamReader x;
+
+private:
+    // Hands the reader the next piece of the part; false when none is left.
+    bool feed()
+    {
+        constexpr qsizetype piece = 64 * 1024;
+        QByteArray bytes(piece, Qt::Uninitialized);
+        const zip_int64_t n = zip_fread(file_, bytes.data(), zip_uint64_t(piece));
+        if (n < 0)
+            refuse(path_, QStringLiteral("bagian %1 rusak").arg(name_));
+        if (n == 0)
+            return false;
+        inflated_ += n;
+        if (inflated_ > kMaxPartBytes)
+            refuse(path_, QStringLiteral("bagian %1 lebih dari %2 MB setelah diekstrak")
+                              .arg(name_)
+                              .arg(kMaxPartBytes / (1024 * 1024)));
+        bytes.truncate(qsizetype(n));
+        if (!decoder_.isValid()) {
+            decoder_ = partDecoder(bytes);
+            if (!decoder_.isValid())
+                refuse(path_, QStringLiteral("bagian %1 memakai encoding yang tidak dikenal").arg(name_));
+        }
+        const QString text = decoder_.decode(bytes);
+        if (decoder_.hasError())
+            refuse(path_, QStringLiteral("bagian %1 bukan teks dalam encoding-nya (%2)")
+                              .arg(name_, QLatin1StringView(decoder_.name())));
+        lookAt(text);
+        x.addData(text); // parsed as it stands: the declared encoding is not followed again
+        return true;
+    }
+
+    // Refuses a DTD ("<!D") and counts the attributes of each start tag: its "=" outside
+    // quoted values. A "<" never stands inside a value, so each one begins afresh; a comment
+    // that holds what looks like either is taken alike, and would need more than any
+    // workbook's comment holds.
+    void lookAt(QStringView text)
+    {
+        for (const QChar c : text) {
+            const char16_t u = c.unicode();
+            if (u == u'\n') {
+                ++line_;
+            } else if (u == u'<') {
+                tag_ = Tag::Opened;
+                quote_ = 0;
+                attributes_ = 0;
+            } else if (tag_ == Tag::Opened) {
+                tag_ = u == u'!' ? Tag::Declaration : u == u'/' || u == u'?' ? Tag::None : Tag::Start;
+            } else if (tag_ == Tag::Declaration) {
+                if (u == u'D')
+                    refuse(path_, QStringLiteral("bagian %1 memuat DTD (<!DOCTYPE>, pada baris %2), yang tidak dimuat "
+                                                 "workbook mana pun")
+                                      .arg(name_)
+                                      .arg(line_));
+                tag_ = Tag::None;
+            } else if (tag_ == Tag::Start) {
+                if (quote_ != 0) {
+                    if (u == quote_)
+                        quote_ = 0;
+                } else if (u == u'"' || u == u'\'') {
+                    quote_ = u;
+                } else if (u == u'>') {
+                    tag_ = Tag::None;
+                } else if (u == u'=' && ++attributes_ > kMaxXmlAttributes) {
+                    refuse(path_, QStringLiteral("bagian %1 memuat unsur dengan lebih dari %2 atribut (pada baris %3), "
+                                                 "lebih banyak dari yang diperlukan workbook mana pun")
+                                      .arg(name_)
+                                      .arg(kMaxXmlAttributes)
+                                      .arg(line_));
+                }
+            }
+        }
+    }
+
+    QString path_;
+    QString name_;
+    zip_file_t *file_ = nullptr;
+    qint64 inflated_ = 0;
+    int depth_ = 0;
+    int declared_[kMaxXmlDepth + 1] = {}; // the namespaces each open element declares
+    int namespaces_ = 0;                  // and all of them together
+    QStringDecoder decoder_;
+    enum class Tag : quint8 { None, Opened, Declaration, Start } tag_ = Tag::None;
+    char16_t quote_ = 0;
+    int attributes_ = 0;
+    qint64 line_ = 1;
 };
 
 // "BC12" -> row 11, column 54 (0-based): one to three letters A to Z (either case) and a
@@ -231,116 +421,158 @@ QString xlsxResolve(const QString &target)
     return QStringLiteral("xl/") + target;
 }
 
+// A text of the workbook with its escapes decoded: "_xHHHH_" stands for the character of
+// that code (a carriage return is written "_x000D_"), and "_x005F_" for the underscore
+// that would otherwise begin one.
+QString xlsxText(const QString &text)
+{
+    if (!text.contains(QLatin1StringView("_x")))
+        return text;
+    const auto hex = [](QChar c) {
+        const char16_t u = c.unicode();
+        return u >= u'0' && u <= u'9'   ? u - u'0'
+               : u >= u'a' && u <= u'f' ? u - u'a' + 10
+               : u >= u'A' && u <= u'F' ? u - u'A' + 10
+                                        : -1;
+    };
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'_' && i + 6 < text.size() && text[i + 1] == u'x' && text[i + 6] == u'_') {
+            int code = 0;
+            for (qsizetype k = i + 2; k < i + 6 && code >= 0; ++k)
+                code = hex(text[k]) < 0 ? -1 : code * 16 + hex(text[k]);
+            if (code >= 0) {
+                out.append(QChar(char16_t(code)));
+                i += 6;
+                continue;
+            }
+        }
+        out.append(text[i]);
+    }
+    return out;
+}
+
+// A shared-string cell's index: plain decimal digits naming a string of the table.
+int sharedIndex(const QString &path, const QString &value, qsizetype tableSize, int row, int col)
+{
+    const bool digits = !value.isEmpty() &&
+                        std::all_of(value.cbegin(), value.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (!digits)
+        refuse(path, QStringLiteral("sel %1: indeks string bersama \"%2\" bukan bilangan bulat")
+                         .arg(cellName(row, col), value.left(30)));
+    const qint64 k = value.size() > 12 ? -1 : value.toLongLong();
+    if (k < 0 || k >= tableSize)
+        refuse(path, QStringLiteral("sel %1: indeks string bersama %2 di luar tabel (%3 string)")
+                         .arg(cellName(row, col), value.left(30))
+                         .arg(tableSize));
+    return int(k);
+}
+
 WorkbookRange readXlsx(const QString &path, const QByteArray &bytes)
 {
     XlsxArchive zip(path, bytes);
     if (!zip.has(QStringLiteral("xl/workbook.xml")))
         refuse(path, QStringLiteral("bagian xl/workbook.xml tidak ada"));
 
-    // Sheets, the active one, the date system.
-    int activeTab = 0;
+    // The active sheet (the first when the workbook names none or one it lacks) and the
+    // date system. Only the sheets in question are kept: a workbook may list any number.
+    int activeTab = 0, sheetCount = 0;
     bool from1904 = false;
-    QList<std::pair<QString, QString>> sheets; // name, relationship id
+    struct SheetEntry {
+        QString name, rid;
+    } first, active;
     {
-        QXmlStreamReader x(zip.read(QStringLiteral("xl/workbook.xml")));
-        while (!x.atEnd()) {
-            x.readNext();
-            if (!x.isStartElement())
-                continue;
-            if (x.name() == QLatin1String("workbookView"))
-                activeTab = x.attributes().value(QStringLiteral("activeTab")).toInt();
-            else if (x.name() == QLatin1String("workbookPr"))
-                from1904 = x.attributes().value(QStringLiteral("date1904")) == QLatin1String("1") ||
-                           x.attributes().value(QStringLiteral("date1904")) == QLatin1String("true");
-            else if (x.name() == QLatin1String("sheet")) {
-                QString rid;
-                for (const QXmlStreamAttribute &a : x.attributes())
-                    if (a.name() == QLatin1String("id"))
-                        rid = a.value().toString();
-                sheets.append({x.attributes().value(QStringLiteral("name")).toString(), rid});
+        XmlPart x(zip, QStringLiteral("xl/workbook.xml"));
+        while (x.next()) {
+            if (x.isStart(QLatin1StringView("workbookView")) && sheetCount == 0) {
+                activeTab = x.attribute(QLatin1StringView("activeTab")).toInt();
+            } else if (x.isStart(QLatin1StringView("workbookPr"))) {
+                const QStringView mode = x.attribute(QLatin1StringView("date1904"));
+                from1904 = mode == QLatin1StringView("1") || mode == QLatin1StringView("true");
+            } else if (x.isStart(QLatin1StringView("sheet"))) {
+                SheetEntry entry{x.attribute(QLatin1StringView("name")).toString(), QString()};
+                for (const QXmlStreamAttribute &a : x.x.attributes())
+                    if (a.name() == QLatin1StringView("id"))
+                        entry.rid = a.value().toString();
+                if (sheetCount == 0)
+                    first = entry;
+                if (sheetCount == activeTab)
+                    active = entry;
+                ++sheetCount;
             }
         }
-        if (x.hasError())
-            refuse(path, QStringLiteral("xl/workbook.xml rusak: ") + x.errorString());
     }
-    if (sheets.isEmpty())
+    if (sheetCount == 0)
         refuse(path, QStringLiteral("workbook tidak memiliki sheet"));
-    if (activeTab < 0 || activeTab >= sheets.size())
-        activeTab = 0;
+    if (activeTab < 0 || activeTab >= sheetCount)
+        active = first;
 
-    QHash<QString, QString> targets;
+    QString target;
     {
-        QXmlStreamReader x(zip.read(QStringLiteral("xl/_rels/workbook.xml.rels")));
-        while (!x.atEnd()) {
-            x.readNext();
-            if (x.isStartElement() && x.name() == QLatin1String("Relationship"))
-                targets.insert(x.attributes().value(QStringLiteral("Id")).toString(),
-                               x.attributes().value(QStringLiteral("Target")).toString());
-        }
-        if (x.hasError())
-            refuse(path, QStringLiteral("xl/_rels/workbook.xml.rels rusak: ") + x.errorString());
+        XmlPart x(zip, QStringLiteral("xl/_rels/workbook.xml.rels"));
+        while (x.next())
+            if (x.isStart(QLatin1StringView("Relationship")) && x.attribute(QLatin1StringView("Id")) == active.rid)
+                target = x.attribute(QLatin1StringView("Target")).toString();
     }
-    const QString sheetPart = xlsxResolve(targets.value(sheets[activeTab].second));
+    const QString sheetPart = xlsxResolve(target);
     if (!zip.has(sheetPart))
-        refuse(path, QStringLiteral("sheet %1 tidak ada").arg(sheets[activeTab].first));
+        refuse(path, QStringLiteral("sheet %1 tidak ada").arg(active.name));
 
     // Shared strings, their line breaks already as CR LF: a cell only refers to one.
-    QStringList shared;
+    SharedStrings shared(path, QStringLiteral("xl/sharedStrings.xml"));
     if (zip.has(QStringLiteral("xl/sharedStrings.xml"))) {
-        QXmlStreamReader x(zip.read(QStringLiteral("xl/sharedStrings.xml")));
+        XmlPart x(zip, QStringLiteral("xl/sharedStrings.xml"));
         QString current;
-        bool inPhonetic = false;
-        while (!x.atEnd()) {
-            x.readNext();
-            if (x.isStartElement() && x.name() == QLatin1String("si"))
+        bool inPhonetic = false, inText = false;
+        while (x.next()) {
+            if (x.isStart(QLatin1StringView("si"))) {
                 current.clear();
-            else if (x.isStartElement() && x.name() == QLatin1String("rPh"))
+            } else if (x.isStart(QLatin1StringView("rPh"))) {
                 inPhonetic = true;
-            else if (x.isEndElement() && x.name() == QLatin1String("rPh"))
+            } else if (x.isEnd(QLatin1StringView("rPh"))) {
                 inPhonetic = false;
-            else if (x.isStartElement() && x.name() == QLatin1String("t") && !inPhonetic)
-                current += x.readElementText();
-            else if (x.isEndElement() && x.name() == QLatin1String("si"))
-                shared.append(cellText(current));
-        }
-        if (x.hasError())
-            refuse(path, QStringLiteral("xl/sharedStrings.xml rusak: ") + x.errorString());
-    }
-
-    // Which cell styles show a date.
-    QList<bool> dateStyles;
-    if (zip.has(QStringLiteral("xl/styles.xml"))) {
-        QXmlStreamReader x(zip.read(QStringLiteral("xl/styles.xml")));
-        QHash<int, QString> codes;
-        bool inCellXfs = false;
-        while (!x.atEnd()) {
-            x.readNext();
-            if (x.isStartElement() && x.name() == QLatin1String("numFmt"))
-                codes.insert(x.attributes().value(QStringLiteral("numFmtId")).toInt(),
-                             x.attributes().value(QStringLiteral("formatCode")).toString());
-            else if (x.isStartElement() && x.name() == QLatin1String("cellXfs"))
-                inCellXfs = true;
-            else if (x.isEndElement() && x.name() == QLatin1String("cellXfs"))
-                inCellXfs = false;
-            else if (inCellXfs && x.isStartElement() && x.name() == QLatin1String("xf")) {
-                const int id = x.attributes().value(QStringLiteral("numFmtId")).toInt();
-                dateStyles.append(isDateFormat(id, codes.value(id)));
+            } else if (x.isStart(QLatin1StringView("t"))) {
+                inText = !inPhonetic;
+            } else if (x.isEnd(QLatin1StringView("t"))) {
+                inText = false;
+            } else if (inText && x.x.isCharacters()) {
+                current += x.x.text();
+            } else if (x.isEnd(QLatin1StringView("si"))) {
+                shared.append(cellText(xlsxText(current)));
             }
         }
-        if (x.hasError())
-            refuse(path, QStringLiteral("xl/styles.xml rusak: ") + x.errorString());
+    }
+
+    // How each cell style shows a number. A format is read once, where it is defined: any
+    // number of styles may name one format of any length.
+    QList<Shown> styleShows;
+    if (zip.has(QStringLiteral("xl/styles.xml"))) {
+        XmlPart x(zip, QStringLiteral("xl/styles.xml"));
+        FormatShows formats;
+        bool inCellXfs = false;
+        while (x.next()) {
+            if (x.isStart(QLatin1StringView("numFmt")))
+                formats.define(x.attribute(QLatin1StringView("numFmtId")).toInt(),
+                               x.attribute(QLatin1StringView("formatCode")).toString());
+            else if (x.isStart(QLatin1StringView("cellXfs")))
+                inCellXfs = true;
+            else if (x.isEnd(QLatin1StringView("cellXfs")))
+                inCellXfs = false;
+            else if (inCellXfs && x.isStart(QLatin1StringView("xf")))
+                styleShows.append(formats.shows(x.attribute(QLatin1StringView("numFmtId")).toInt()));
+        }
     }
 
     Cells found(path);
-    QXmlStreamReader x(zip.read(sheetPart));
+    XmlPart x(zip, sheetPart);
     // A cell without a reference follows the one before it in its row.
     int rowOfRow = -1, row = 0, col = -1, style = 0;
     QString type, value, inline_;
-    bool inCell = false;
-    while (!x.atEnd()) {
-        x.readNext();
-        if (x.isStartElement() && x.name() == QLatin1String("row")) {
-            const QStringView r = x.attributes().value(QStringLiteral("r"));
+    bool inCell = false, inValue = false, inText = false, hasValue = false, hasFormula = false;
+    while (x.next()) {
+        if (x.isStart(QLatin1StringView("row"))) {
+            const QStringView r = x.attribute(QLatin1StringView("r"));
             bool ok = false;
             const qint64 n = r.toLongLong(&ok);
             if (!r.isEmpty() && (!ok || n < 1 || n > kSheetRows))
@@ -348,8 +580,8 @@ WorkbookRange readXlsx(const QString &path, const QByteArray &bytes)
                                  .arg(sheetPart, r.left(20).toString()));
             rowOfRow = r.isEmpty() ? rowOfRow + 1 : int(n - 1);
             col = -1;
-        } else if (x.isStartElement() && x.name() == QLatin1String("c")) {
-            const QStringView ref = x.attributes().value(QStringLiteral("r"));
+        } else if (x.isStart(QLatin1StringView("c"))) {
+            const QStringView ref = x.attribute(QLatin1StringView("r"));
             if (ref.isEmpty()) {
                 row = std::max(rowOfRow, 0);
                 ++col;
@@ -359,27 +591,44 @@ WorkbookRange readXlsx(const QString &path, const QByteArray &bytes)
                                  .arg(sheetPart, ref.left(20).toString()));
             }
             inCell = true;
-            type = x.attributes().value(QStringLiteral("t")).toString();
-            style = x.attributes().value(QStringLiteral("s")).toInt();
+            type = x.attribute(QLatin1StringView("t")).toString();
+            style = x.attribute(QLatin1StringView("s")).toInt();
             value.clear();
             inline_.clear();
-        } else if (inCell && x.isStartElement() && x.name() == QLatin1String("v")) {
-            value = x.readElementText();
-        } else if (inCell && x.isStartElement() && x.name() == QLatin1String("t")) {
-            inline_ += x.readElementText();
-        } else if (inCell && x.isEndElement() && x.name() == QLatin1String("c")) {
+            hasValue = hasFormula = false;
+        } else if (inCell && x.isStart(QLatin1StringView("v"))) {
+            inValue = hasValue = true;
+        } else if (inCell && x.isEnd(QLatin1StringView("v"))) {
+            inValue = false;
+        } else if (inCell && x.isStart(QLatin1StringView("f"))) {
+            hasFormula = true;
+        } else if (inCell && x.isStart(QLatin1StringView("t"))) {
+            inText = true;
+        } else if (inCell && x.isEnd(QLatin1StringView("t"))) {
+            inText = false;
+        } else if (inCell && x.x.isCharacters() && (inValue || inText)) {
+            (inValue ? value : inline_) += x.x.text();
+        } else if (inCell && x.isEnd(QLatin1StringView("c"))) {
             inCell = false;
+            // A formula saved without its result (by a program that does not calculate)
+            // would read as an empty cell.
+            if (hasFormula && !hasValue)
+                refuse(path, QStringLiteral("sel %1 berisi rumus yang disimpan tanpa hasilnya; buka workbook di "
+                                            "Excel dan simpan ulang")
+                                 .arg(cellName(row, col)));
             QString text;
-            if (type == QLatin1String("s")) {
-                const int k = value.toInt();
-                text = k >= 0 && k < shared.size() ? shared[k] : QString();
-            } else if (type == QLatin1String("inlineStr")) {
-                text = cellText(inline_);
-            } else if (type == QLatin1String("str") || type == QLatin1String("e")) {
-                text = cellText(value);
-            } else if (type == QLatin1String("b")) {
-                text = value == QLatin1String("1") ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
-            } else if (type == QLatin1String("d")) {
+            if (type == QLatin1StringView("s")) {
+                text = shared.strings()[sharedIndex(path, value, shared.strings().size(), row, col)];
+            } else if (type == QLatin1StringView("inlineStr")) {
+                text = cellText(xlsxText(inline_));
+            } else if (type == QLatin1StringView("str") || type == QLatin1StringView("e")) {
+                text = cellText(xlsxText(value));
+            } else if (type == QLatin1StringView("b")) {
+                if (value != QLatin1StringView("0") && value != QLatin1StringView("1"))
+                    refuse(path, QStringLiteral("sel %1: nilai boolean \"%2\" bukan 0 atau 1")
+                                     .arg(cellName(row, col), value.left(30)));
+                text = value == QLatin1StringView("1") ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+            } else if (type == QLatin1StringView("d")) {
                 const QDateTime dt = QDateTime::fromString(value, Qt::ISODate);
                 if (dt.isValid() && (dt.date().year() < 1900 || dt.date().year() > 9999))
                     refuse(path, QStringLiteral("sel %1: tanggal di luar tahun 1900-9999").arg(cellName(row, col)));
@@ -387,24 +636,28 @@ WorkbookRange readXlsx(const QString &path, const QByteArray &bytes)
             } else if (!value.isEmpty()) {
                 bool ok = false;
                 const double v = value.toDouble(&ok);
+                const Shown shown = style >= 0 && style < styleShows.size() ? styleShows[style] : Shown::Number;
                 if (!ok)
-                    text = type.isEmpty() || type == QLatin1String("n") ? value : cellText(value);
-                else if (style >= 0 && style < dateStyles.size() && dateStyles[style]) {
-                    if (!serialDateText(v, from1904, &text))
-                        refuse(path, QStringLiteral("sel %1: tanggal \"%2\" di luar tahun 1900-9999")
-                                         .arg(cellName(row, col), value.left(30)));
-                } else
-                    text = workbookNumberText(v);
+                    text = type.isEmpty() || type == QLatin1StringView("n") ? value : cellText(value);
+                else if (!shownNumberText(v, shown, from1904, &text))
+                    refuse(path, QStringLiteral("sel %1: tanggal \"%2\" di luar tahun 1900-9999")
+                                     .arg(cellName(row, col), value.left(30)));
             }
             found.put(row, col, text);
         }
     }
-    if (x.hasError())
-        refuse(path, sheetPart + QStringLiteral(" rusak: ") + x.errorString());
-    return found.range(sheets[activeTab].first);
+    return found.range(active.name);
+}
+
+[[noreturn]] void refuseFileSize(const QString &path)
+{
+    refuse(path, QStringLiteral("file lebih dari %1 MB, lebih besar dari rekening koran mana pun")
+                     .arg(kMaxFileBytes / (1024 * 1024)));
 }
 
 } // namespace
+
+} // namespace workbook
 
 QString workbookNumberText(double value)
 {
@@ -427,28 +680,25 @@ WorkbookRange readWorkbook(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        refuse(path, QStringLiteral("file tidak dapat dibuka"));
-    if (file.size() > kMaxFileBytes)
-        refuse(path, QStringLiteral("file lebih dari %1 MB, lebih besar dari rekening koran mana pun")
-                         .arg(kMaxFileBytes / (1024 * 1024)));
+        workbook::refuse(path, QStringLiteral("file tidak dapat dibuka"));
+    if (file.size() > workbook::kMaxFileBytes)
+        workbook::refuseFileSize(path);
     // Read to the cap and a byte more: a file that grows meanwhile is refused as well.
-    const QByteArray bytes = file.read(kMaxFileBytes + 1);
+    const QByteArray bytes = file.read(workbook::kMaxFileBytes + 1);
     file.close();
-    if (bytes.size() > kMaxFileBytes)
-        refuse(path, QStringLiteral("file lebih dari %1 MB, lebih besar dari rekening koran mana pun")
-                         .arg(kMaxFileBytes / (1024 * 1024)));
+    if (bytes.size() > workbook::kMaxFileBytes)
+        workbook::refuseFileSize(path);
     return readWorkbookBytes(bytes, path);
 }
 
 WorkbookRange readWorkbookBytes(const QByteArray &bytes, const QString &path)
 {
     static const QByteArray ole = QByteArray::fromHex("d0cf11e0a1b11ae1");
-    if (bytes.size() > kMaxFileBytes)
-        refuse(path, QStringLiteral("file lebih dari %1 MB, lebih besar dari rekening koran mana pun")
-                         .arg(kMaxFileBytes / (1024 * 1024)));
+    if (bytes.size() > workbook::kMaxFileBytes)
+        workbook::refuseFileSize(path);
     if (bytes.startsWith(ole))
-        return readBiff(path, bytes);
+        return workbook::readBiff(path, bytes);
     if (bytes.startsWith("PK\x03\x04"))
-        return readXlsx(path, bytes);
-    refuse(path, QStringLiteral("isi file bukan workbook Excel (.xls atau .xlsx)"));
+        return workbook::readXlsx(path, bytes);
+    workbook::refuse(path, QStringLiteral("isi file bukan workbook Excel (.xls atau .xlsx)"));
 }

@@ -5,13 +5,21 @@
 // workbook was saved, whole.
 //
 // Workbooks come from outside, so the reader is bounded: a file over 32 MB, an .xlsx part
-// that inflates past 64 MB, a cell past the sheet's limits (1,048,576 rows, column XFD), a
-// used range of more than 1,000,000 cells or more than 32M characters of cell text, and a
-// date outside the years 1900 to 9999 refuse the file, naming it (and the cell or part).
+// that inflates past 64 MB, nests its elements more than 64 deep, gives an element more
+// than 64 attributes or more than 64 namespaces around it, holds a DTD or is not text in
+// its encoding (UTF-8 unless it says otherwise), a cell past the sheet's limits (1,048,576
+// rows, column XFD), a used range of more than 1,000,000 cells or more than 32M characters
+// of cell text (or shared strings beyond those counts), and a date outside the years 1900
+// to 9999 refuse the file, naming it (and the cell, sheet or part).
+// So does a cell that refers to what is not there: a shared string by an index that is no
+// plain number or lies past the table, a boolean other than 0 or 1, a formula saved
+// without its result, a sheet whose records would start inside the workbook's globals.
 //
-// Cell texts: a text cell as it stands, with every line break inside it held as CR LF;
-// a date cell "dd/MM/yyyy" (a time of day other than midnight follows as " HH:mm:ss");
-// a number as plain digits, with "." only before a fraction and never an exponent.
+// Cell texts: a text cell as it stands (the escapes "_xHHHH_" of .xlsx decoded), with every
+// line break inside it held as CR LF; a date cell "dd/MM/yyyy" (a time of day other than
+// midnight follows as " HH:mm:ss"), a time of day alone "HH:mm:ss", a duration ("[h]:mm")
+// "HH:mm:ss" with as many hours as it holds; a number as plain digits, with "." only
+// before a fraction and never an exponent.
 
 #include <QByteArray>
 #include <QList>

@@ -325,7 +325,10 @@ struct Sheet {
 
 class BiffReader {
 public:
-    BiffReader(const QString &path, const QByteArray &stream) : path_(path), stream_(stream), cells_(path) {}
+    BiffReader(const QString &path, const QByteArray &stream)
+        : path_(path), stream_(stream), cells_(path), sst_(path, QStringLiteral("tabel string bersama (SST)"))
+    {
+    }
 
     WorkbookRange read()
     {
@@ -346,7 +349,7 @@ private:
         if (bof.type != 0x0809 || bof.data.size() < 4 || le16(bof.data.data()) != 0x0600)
             damaged(QStringLiteral("bukan workbook BIFF8 (Excel 97-2003)"));
         bool sawWindow = false;
-        QHash<int, QString> formats;
+        FormatShows formats;
         QList<int> xfFormats;
         for (qsizetype at = bof.next;;) {
             const Record r = recordAt(stream_, at);
@@ -356,7 +359,8 @@ private:
             switch (r.type) {
             case 0x000A: // EOF
                 for (int f : xfFormats)
-                    dateXf_.append(isDateFormat(f, formats.value(f)));
+                    xfShows_.append(formats.shows(f));
+                globalsEnd_ = at;
                 return;
             case 0x0085: // BOUNDSHEET8
                 if (n >= 8) {
@@ -384,7 +388,7 @@ private:
                     Pieces p;
                     p.add(r.data);
                     const int id = p.u16();
-                    formats.insert(id, p.string(false));
+                    formats.define(id, p.string(false));
                 }
                 break;
             case 0x00FC: { // SST
@@ -404,22 +408,43 @@ private:
 
     QString numberText(double value, quint16 xf, int row, int col) const
     {
-        if (xf < dateXf_.size() && dateXf_[xf]) {
-            QString text;
-            if (!serialDateText(value, from1904_, &text))
-                refuse(path_, QStringLiteral("sel %1: tanggal di luar tahun 1900-9999").arg(cellName(row, col)));
-            return text;
-        }
-        return workbookNumberText(value);
+        QString text;
+        if (!shownNumberText(value, xf < xfShows_.size() ? xfShows_[xf] : Shown::Number, from1904_, &text))
+            refuse(path_, QStringLiteral("sel %1: tanggal di luar tahun 1900-9999").arg(cellName(row, col)));
+        return text;
+    }
+
+    QString booleanText(quint8 value, int row, int col) const
+    {
+        if (value > 1)
+            refuse(path_, QStringLiteral("sel %1: nilai boolean %2 bukan 0 atau 1").arg(cellName(row, col)).arg(value));
+        return value ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
     }
 
     void readSheet(const Sheet &sheet)
     {
+        // The sheet's records follow the workbook's globals: an offset into them (0 among
+        // them) would read the globals as the sheet.
+        if (qsizetype(sheet.offset) < globalsEnd_ || qsizetype(sheet.offset) >= stream_.size())
+            refuse(path_, QStringLiteral("sheet %1: letak awalnya (byte %2) %3")
+                              .arg(sheet.name)
+                              .arg(sheet.offset)
+                              .arg(qsizetype(sheet.offset) < globalsEnd_
+                                       ? QStringLiteral("menunjuk ke bagian global workbook, bukan ke sheet")
+                                       : QStringLiteral("di luar stream workbook")));
         const Record bof = recordAt(stream_, qsizetype(sheet.offset));
         if (bof.type != 0x0809)
             damaged(QStringLiteral("awal sheet %1 tidak ditemukan").arg(sheet.name));
         int depth = 0;
         int pendingRow = -1, pendingCol = -1; // a formula whose text follows
+        // A formula of a text result is followed by that text: a formula saved without it
+        // would read as an empty cell.
+        const auto resultMissing = [&] {
+            if (pendingRow >= 0)
+                refuse(path_, QStringLiteral("sel %1 berisi rumus yang disimpan tanpa hasilnya; buka workbook di "
+                                             "Excel dan simpan ulang")
+                                  .arg(cellName(pendingRow, pendingCol)));
+        };
         for (qsizetype at = bof.next;;) {
             const Record r = recordAt(stream_, at);
             at = r.next;
@@ -430,8 +455,10 @@ private:
                 continue;
             }
             if (r.type == 0x000A) {
-                if (depth-- == 0)
+                if (depth-- == 0) {
+                    resultMissing();
                     return;
+                }
                 continue;
             }
             if (depth > 0 || n < 6)
@@ -440,9 +467,29 @@ private:
             const quint16 xf = le16(d + 4);
             switch (r.type) {
             case 0x00FD: // LABELSST
+            case 0x0204: // LABEL
+            case 0x00D6: // RSTRING
+            case 0x0203: // NUMBER
+            case 0x027E: // RK
+            case 0x00BD: // MULRK
+            case 0x0205: // BOOLERR
+            case 0x0006: // FORMULA
+            case 0x0201: // BLANK
+            case 0x00BE: // MULBLANK
+                resultMissing();
+                break;
+            default: break;
+            }
+            switch (r.type) {
+            case 0x00FD: // LABELSST
                 if (n >= 10) {
                     const quint32 k = le32(d + 6);
-                    cells_.put(row, col, k < quint32(sst_.size()) ? sst_[int(k)] : QString());
+                    if (k >= quint32(sst_.strings().size()))
+                        refuse(path_, QStringLiteral("sel %1: indeks string bersama %2 di luar tabel (%3 string)")
+                                          .arg(cellName(row, col))
+                                          .arg(k)
+                                          .arg(sst_.strings().size()));
+                    cells_.put(row, col, sst_.strings()[int(k)]);
                 }
                 break;
             case 0x0204: // LABEL
@@ -471,8 +518,7 @@ private:
                 break;
             case 0x0205: // BOOLERR
                 if (n >= 8)
-                    cells_.put(row, col, d[7] ? errorText(quint8(d[6]))
-                                              : (d[6] ? QStringLiteral("TRUE") : QStringLiteral("FALSE")));
+                    cells_.put(row, col, d[7] ? errorText(quint8(d[6])) : booleanText(quint8(d[6]), row, col));
                 break;
             case 0x0006: // FORMULA: its last result
                 if (n < 14)
@@ -484,7 +530,7 @@ private:
                 } else if (d[6] == 0) {
                     pendingRow = row, pendingCol = col;
                 } else if (d[6] == 1) {
-                    cells_.put(row, col, d[8] ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
+                    cells_.put(row, col, booleanText(quint8(d[8]), row, col));
                 } else if (d[6] == 2) {
                     cells_.put(row, col, errorText(quint8(d[8])));
                 }
@@ -506,8 +552,9 @@ private:
     const QByteArray &stream_;
     Cells cells_;
     QList<Sheet> sheets_;
-    QStringList sst_;
-    QList<bool> dateXf_;
+    SharedStrings sst_;
+    QList<Shown> xfShows_;
+    qsizetype globalsEnd_ = 0; // where the globals' EOF ends
     quint32 active_ = 0;
     bool from1904_ = false;
 };

@@ -6,7 +6,9 @@
 #include "platform/workbook.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <utility>
@@ -23,6 +25,16 @@ constexpr qint64 kMaxTextChars = 32 * 1024 * 1024;
 // The file itself, and each part of an .xlsx once inflated.
 constexpr qint64 kMaxFileBytes = 32 * 1024 * 1024;
 constexpr qint64 kMaxPartBytes = 64 * 1024 * 1024;
+// How deep the elements of an .xlsx part nest: the deepest part a workbook needs (styles
+// and extensions) stays near ten levels, so a part nested deeper is no workbook's.
+constexpr int kMaxXmlDepth = 64;
+// How many attributes an element of an .xlsx part has: the most of any element a workbook
+// holds stays under thirty (a custom view, sheet protection), namespace declarations
+// included.
+constexpr int kMaxXmlAttributes = 64;
+// How many namespaces are declared around an element of an .xlsx part: a workbook declares
+// a dozen or so on its parts' root elements and a few on its extensions.
+constexpr int kMaxXmlNamespaces = 64;
 
 [[noreturn]] void refuse(const QString &path, const QString &why);
 
@@ -36,8 +48,28 @@ QString cellText(QString text);
 // (HH:mm:ss). False for a serial that is no date of the years 1900 to 9999.
 bool serialDateText(double serial, bool from1904, QString *text);
 
-// Whether a number format (its id, and its code for ids the workbook defines) shows a date.
+// How a number format (its id, and its code for ids the workbook defines) shows its number:
+// as it stands, as a date or a time of day, or as a duration whose hours run past 24
+// ("[h]:mm").
+enum class Shown : quint8 { Number, Date, Duration };
+Shown formatShows(int id, const QString &code);
+// The formats a workbook defines, each read once where it is defined (a format code is
+// as long as the file makes it; any number of styles may name it), and how a format
+// named by its id shows its number: a built-in one by its id alone.
+class FormatShows {
+public:
+    void define(int id, const QString &code);
+    Shown shows(int id) const;
+
+private:
+    QHash<int, Shown> defined_;
+};
+// Whether the format shows a date or a time: a code with a day, a year, a month beside
+// either, an hour or a second.
 bool isDateFormat(int id, const QString &code);
+// The text of a number cell as its format shows it; false for a date or time outside the
+// years 1900 to 9999 (or a negative duration).
+bool shownNumberText(double value, Shown shown, bool from1904, QString *text);
 
 // The cells found, keyed by (row, column); the range is their bounding box. Refuses a cell
 // past the sheet's limits, a range larger than a statement holds and texts beyond the cap,
@@ -52,6 +84,22 @@ private:
     QString path_;
     std::map<std::pair<int, int>, QString> cells_;
     int firstRow_ = 0, lastRow_ = -1, firstCol_ = 0, lastCol_ = -1;
+    qint64 chars_ = 0;
+};
+
+// A workbook's shared strings. No statement's cells refer to more strings, or more text,
+// than its range can hold: a table past that refuses the file, naming the table, as each
+// string comes.
+class SharedStrings {
+public:
+    SharedStrings(QString path, QString table) : path_(std::move(path)), table_(std::move(table)) {}
+    void append(const QString &text);
+    const QStringList &strings() const { return strings_; }
+
+private:
+    QString path_;
+    QString table_;
+    QStringList strings_;
     qint64 chars_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "reference/unitBadanHukum.h"
 
+#include "platform/datepicker.h"
 #include "platform/handlers.h"
 #include "platform/widgets.h"
 #include "database/statements.h"
@@ -47,10 +48,7 @@ TfrmBadanHukum::TfrmBadanHukum(QWidget *parent) : QDialog(parent)
         auto *edit = new QLineEdit(this);
         edit->setObjectName(QString::fromLatin1(editName));
         edit->setReadOnly(true);
-        auto *p = new QDateEdit(this);
-        p->setObjectName(QString::fromLatin1(pickerName));
-        p->setDisplayFormat(DateFormat);
-        p->setCalendarPopup(true);
+        auto *p = new TDatePicker(this, QString::fromLatin1(pickerName), DateFormat);
         p->setDate(QDate::currentDate());
         // Any date the operator picks is taken, the one the picker already shows included:
         // a click in the calendar counts even when it does not change the date.

@@ -3,6 +3,7 @@
 #include "database/statements.h"
 #include "database/textroutines.h"
 #include "platform/clock.h"
+#include "platform/datepicker.h"
 #include "platform/widgets.h"
 
 #include <QDateEdit>
@@ -15,10 +16,7 @@ namespace {
 
 QDateEdit *datePicker(QWidget *parent, const char *name, const QDate &date)
 {
-    auto *d = new QDateEdit(parent);
-    d->setObjectName(QString::fromLatin1(name));
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setCalendarPopup(true);
+    auto *d = new TDatePicker(parent, QString::fromLatin1(name));
     d->setDate(date);
     return d;
 }

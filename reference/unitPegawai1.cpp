@@ -1,6 +1,7 @@
 #include "reference/unitPegawai1.h"
 
 #include "database/statements.h"
+#include "platform/datepicker.h"
 #include "platform/handlers.h"
 #include "database/formatting.h"
 #include "selectors/codetables.h"
@@ -49,12 +50,9 @@ TfrmPegawai1::TfrmPegawai1(const RecordKey &key, QWidget *parent) : TRecordDialo
     edtGelartertinggi->setObjectName(QStringLiteral("edtGelartertinggi"));
     edtGelartertinggi->setEditable(true);
     edtTempLahir = makeEdit(this, "edtTempLahir", 20);
-    edtTglLahir = new QDateEdit(this);
-    edtTglLahir->setObjectName(QStringLiteral("edtTglLahir"));
-    edtTglLahir->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    edtTglLahir->setCalendarPopup(true);
+    edtTglLahir = new TDatePicker(this, QStringLiteral("edtTglLahir"));
+    // The staff register's empty birth date is its own.
     edtTglLahir->setMinimumDate(noDate());
-    edtTglLahir->setSpecialValueText(QStringLiteral(" "));
     edtTglLahir->setDate(QDate(2005, 5, 29));
     cmbKelamin = pegawai1CodeCombo(this, "cmbKelamin", "k_jeniskelamin");
     cmbPendidikanTertinggi = pegawai1CodeCombo(this, "cmbPendidikanTertinggi", "k_pendidikantertinggi");

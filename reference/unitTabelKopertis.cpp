@@ -142,6 +142,11 @@ TfrmTableKopertis1::TfrmTableKopertis1(const RecordKey &key, const QString &quot
     btnTutup()->setObjectName(QStringLiteral("btnbatal"));
     requireFilled(lblKode, QStringLiteral("Kode Harus Dimasukkan"));
     requireFilled(lblNama, QStringLiteral("Keterangan harus dimasukkan"));
+    // The description has no limit of its own in the dialog: the column's length is said
+    // here rather than by the server after the statement.
+    const QString table = QString(table_).remove(u'"');
+    checkColumn(lblKode, table, QStringLiteral("f_kode"), QStringLiteral("Kode"));
+    checkColumn(lblNama, table, QStringLiteral("f_nama"), QStringLiteral("Keterangan"));
     if (!isNew())
         lblKode->setEnabled(false);
     // Wide enough for its caption and for a description as long as the tables hold.

@@ -81,20 +81,6 @@ insert into k_pti (f_kode, f_nama, f_kota) values
   ('001003', 'UNIVERSITAS WIYATA RAYA', 'WIYATAGIRI')
 on conflict do nothing;
 
--- A database loaded when these rows named real schools and universities.
-update k_smu s set f_nama = v.nama
-  from (values ('3374001', 'SMA NEGERI 1 SEMARANG', 'SMA NEGERI 1 KARSAPURA'),
-               ('3374002', 'SMA NEGERI 2 SEMARANG', 'SMA NEGERI 2 KARSAPURA'),
-               ('3374101', 'SMK NEGERI 1 SEMARANG', 'SMK NEGERI 1 KARSAPURA'),
-               ('3322001', 'SMA NEGERI 1 UNGARAN', 'SMA NEGERI 1 WIYATAGIRI'),
-               ('3471001', 'SMA NEGERI 1 YOGYAKARTA', 'SMA NEGERI 1 VODARJO')) as v (kode, lama, nama)
- where s.f_kode = v.kode and s.f_nama = v.lama;
-update k_pti p set f_nama = v.nama, f_kota = v.kota
-  from (values ('001001', 'UNIVERSITAS NEGERI SEMARANG', 'UNIVERSITAS NEGERI KARSAPURA', 'KARSAPURA'),
-               ('001002', 'INSTITUT TEKNOLOGI BANDUNG', 'INSTITUT TEKNOLOGI VODAR', 'VODARJO'),
-               ('001003', 'UNIVERSITAS GADJAH MADA', 'UNIVERSITAS WIYATA RAYA', 'WIYATAGIRI')) as v (kode, lama, nama, kota)
- where p.f_kode = v.kode and p.f_nama = v.lama;
-
 insert into dikti_programstudi (f_kode, f_nama) values
   ('20301', 'TEKNIK LISTRIK'),
   ('21401', 'TEKNIK MESIN'),

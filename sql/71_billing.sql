@@ -319,15 +319,38 @@ $$;
 
 -- Actions ----------------------------------------------------------------------------------
 
--- Pays what remains of one fee type's bill in the period: every unpaid line of it
--- (credits included) is marked paid at the finance desk with a proof number. Nothing
--- remains: nothing is paid, and an unpaid credit (a reduction granted after the bill was
--- paid) is settled against what was paid, so the order of payment and reduction does not
--- matter. An amount below what remains is refused. Once the whole period is paid the
--- period is registered 'A'. Returns the amount paid.
-create or replace function fn_registrasimhs(mahasiswa_id integer, thakad text, semester smallint,
-                                            perkuliahan smallint, jeniskeuangan integer, bayaran numeric,
-                                            username text, komputer text)
+-- Locks the open lines of a student's period in the order of their ids. Every function that
+-- pays takes this lock before it reads what remains, so two payments of one student (a
+-- desk and a bank run, or the runs of two banks) take turns: the second reads what
+-- remains only once the first is committed or rolled back, and pays nothing that the
+-- first paid. One order for all keeps two payers from waiting on each other. Returns the
+-- ids of the lines locked.
+create or replace function fn_kuncitagihanmhs(mahasiswa_id integer, thakad text, semester smallint,
+                                              perkuliahan smallint)
+returns integer[]
+language plpgsql as $$
+declare
+  baris integer[];
+begin
+  select coalesce(array_agg(x.f_keuangan_id order by x.f_keuangan_id), '{}') into baris
+    from (select k.f_keuangan_id from t_keuangan k
+           where k.f_mahasiswa_id = fn_kuncitagihanmhs.mahasiswa_id and k.f_thakad = thakad
+             and k.f_semester = semester and k.f_perkuliahan = perkuliahan and k.f_statuslunas = 0
+           order by k.f_keuangan_id
+             for update) x;
+  return baris;
+end
+$$;
+
+-- Pays what remains of one fee type's bill in the period at a place of payment
+-- (k_lokasibayar): every unpaid line of it (credits included) is marked paid there with a
+-- proof number. Nothing remains: nothing is paid, and an unpaid credit (a reduction
+-- granted after the bill was paid) is settled against what was paid, so the order of
+-- payment and reduction does not matter. An amount below what remains is refused. Once
+-- the whole period is paid the period is registered 'A'. Returns the amount paid.
+create or replace function fn_bayartagihanmhs(mahasiswa_id integer, thakad text, semester smallint,
+                                              perkuliahan smallint, jeniskeuangan integer, bayaran numeric,
+                                              lokasibayar text, username text, komputer text)
 returns numeric
 language plpgsql as $$
 declare
@@ -337,30 +360,41 @@ begin
   if bayaran is null or bayaran < 0 then
     raise exception 'JUMLAH BAYAR % TIDAK SAH', coalesce(bayaran::text, '') using errcode = '22023';
   end if;
+  perform fn_kuncitagihanmhs(mahasiswa_id, thakad, semester, perkuliahan);
   select coalesce(sum(k.f_nilaisaldo), 0) into sisa from t_keuangan k
-   where k.f_mahasiswa_id = fn_registrasimhs.mahasiswa_id and k.f_thakad = thakad
+   where k.f_mahasiswa_id = fn_bayartagihanmhs.mahasiswa_id and k.f_thakad = thakad
      and k.f_semester = semester and k.f_perkuliahan = perkuliahan
      and k.f_jeniskeuangan_id = jeniskeuangan and k.f_statuslunas = 0;
   if sisa > 0 and bayaran < sisa then
     raise exception 'JUMLAH BAYAR % KURANG DARI SISA TAGIHAN %', bayaran, sisa using errcode = '22023';
   end if;
   update t_keuangan k
-     set f_statuslunas = 1, f_statuskirim = 0, f_tanggal = current_date, f_lokasibayar = '1',
+     set f_statuslunas = 1, f_statuskirim = 0, f_tanggal = current_date, f_lokasibayar = lokasibayar,
          f_nomorbukti = 'REG-' || to_char(now(), 'YYYYMMDD') || '-' || k.f_keuangan_id,
          f_userupdate = username, f_komputer = komputer, f_tanggalupdate = now()
-   where k.f_mahasiswa_id = fn_registrasimhs.mahasiswa_id and k.f_thakad = thakad
+   where k.f_mahasiswa_id = fn_bayartagihanmhs.mahasiswa_id and k.f_thakad = thakad
      and k.f_semester = semester and k.f_perkuliahan = perkuliahan
      and k.f_jeniskeuangan_id = jeniskeuangan and k.f_statuslunas = 0;
   sisa := greatest(sisa, 0);
-  if exists (select 1 from t_keuangan k where k.f_mahasiswa_id = fn_registrasimhs.mahasiswa_id
+  if exists (select 1 from t_keuangan k where k.f_mahasiswa_id = fn_bayartagihanmhs.mahasiswa_id
                 and k.f_thakad = thakad and k.f_semester = semester and k.f_perkuliahan = perkuliahan)
-     and not exists (select 1 from t_keuangan k where k.f_mahasiswa_id = fn_registrasimhs.mahasiswa_id
+     and not exists (select 1 from t_keuangan k where k.f_mahasiswa_id = fn_bayartagihanmhs.mahasiswa_id
                 and k.f_thakad = thakad and k.f_semester = semester and k.f_perkuliahan = perkuliahan
                 and k.f_statuslunas = 0) then
     perform fn_proseshistorimahasiswa(mahasiswa_id, thakad, semester, 'A');
   end if;
   return sisa;
 end
+$$;
+
+-- Registration by payment at the finance desk (place '1'). Returns the amount paid.
+create or replace function fn_registrasimhs(mahasiswa_id integer, thakad text, semester smallint,
+                                            perkuliahan smallint, jeniskeuangan integer, bayaran numeric,
+                                            username text, komputer text)
+returns numeric
+language sql as $$
+  select fn_bayartagihanmhs(mahasiswa_id, thakad, semester, perkuliahan, jeniskeuangan, bayaran, '1', username,
+                            komputer)
 $$;
 
 -- Grants a reduction kind once per student and period: an unpaid credit line of the

@@ -286,6 +286,23 @@ $$;
 create or replace function fn_konversipendaftaranjsp(angkatan text, kelompok text, baris text)
 returns text language sql as $$ select fn_konversiscan('jsp', angkatan, kelompok, baris) $$;
 
+-- The applicant whose data a scanned line of a layout would replace: '' when no operator
+-- has entered an applicant under the line's receipt (none is there, or only converted
+-- lines wrote him), otherwise a text naming him and who entered him, which the desks ask
+-- about before they convert.
+create or replace function fn_camaruscan(jenis text, angkatan text, kelompok text, baris text)
+returns text language sql stable as $$
+  select coalesce((select 'NOMOR KWITANSI ' || c.f_nomorkwitansi || ' SUDAH DIENTRI ATAS NAMA ' || coalesce(c.f_nama, '')
+                          || ' (OLEH ' || c.f_username || coalesce(' DI ' || nullif(c.f_komputer, ''), '')
+                          || '), DATANYA AKAN DIGANTI DENGAN DATA SCAN'
+                     from t_camaru c
+                    where c.f_angkatan = fn_camaruscan.angkatan and c.f_kelompokstudi = fn_camaruscan.kelompok
+                      and c.f_nomorkwitansi = fn_fieldscan(jenis, 'nomorkwitansi', baris)
+                      and coalesce(c.f_username, '') <> ''
+                    order by c.f_camaru_id
+                    limit 1), '')
+$$;
+
 -- Copies a web registration into the applicant of a sold receipt (updates the row under
 -- the desk key or inserts one); its choices are kept only as far as the receipt allows.
 -- Returns the applicant's id, null when the web registration is not found.

@@ -239,8 +239,8 @@ $$;
 -- group and location within each choice: the first-choice applicants of a programme
 -- among themselves (f_rangking_satu), the second-choice ones (f_rangking_dua), the
 -- third-choice ones (f_rangking_tiga). Higher total first; a tie on the total goes to the
--- higher written score, then to the lower test number, so every rank within a choice is
--- given once. An empty choice, or one without a total, gets rank 0. Returns the number
+-- higher written score, then to the lower test number and last to the applicant's key,
+-- so every rank within a choice is given once and the same on every run. An empty choice, or one without a total, gets rank 0. Returns the number
 -- of applicants ranked.
 create or replace function fn_evaluasirangkingpmb(angkatan text, kelompok text, lokasipendaftaran text)
 returns integer language plpgsql as $$
@@ -258,13 +258,13 @@ begin
     select f_camaru_id,
            case when coalesce(f_pilihan_satu, '') <> '' and f_totalnilai_1 is not null then
              row_number() over (partition by coalesce(f_pilihan_satu, ''), f_totalnilai_1 is null
-                                order by f_totalnilai_1 desc, f_totalnilaiujian desc, f_noujian) end as r1,
+                                order by f_totalnilai_1 desc, f_totalnilaiujian desc, f_noujian, f_camaru_id) end as r1,
            case when coalesce(f_pilihan_dua, '') <> '' and f_totalnilai_2 is not null then
              row_number() over (partition by coalesce(f_pilihan_dua, ''), f_totalnilai_2 is null
-                                order by f_totalnilai_2 desc, f_totalnilaiujian desc, f_noujian) end as r2,
+                                order by f_totalnilai_2 desc, f_totalnilaiujian desc, f_noujian, f_camaru_id) end as r2,
            case when coalesce(f_pilihan_tiga, '') <> '' and f_totalnilai_3 is not null then
              row_number() over (partition by coalesce(f_pilihan_tiga, ''), f_totalnilai_3 is null
-                                order by f_totalnilai_3 desc, f_totalnilaiujian desc, f_noujian) end as r3
+                                order by f_totalnilai_3 desc, f_totalnilaiujian desc, f_noujian, f_camaru_id) end as r3
       from pool)
   update t_camaru c
      set f_rangking_satu = coalesce(r.r1, 0), f_rangking_dua = coalesce(r.r2, 0),

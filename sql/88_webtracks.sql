@@ -86,6 +86,12 @@ create table if not exists t_keuanganmahasiswabaru (
   f_statuslunas varchar(1) not null default 'T' check (f_statuslunas in ('Y', 'T')),
   unique (f_mahasiswabaru_id, f_jeniskeuangan_id)
 );
+-- The last desk that wrote the item's payment: the operator, the workstation and the
+-- server time; empty until a desk writes it.
+alter table t_keuanganmahasiswabaru
+  add column if not exists f_username varchar(30),
+  add column if not exists f_komputer varchar(50),
+  add column if not exists f_tanggalupdate timestamp;
 
 -- The JSP groups the nomination sorts by first.
 call create_code_tables('k_kelompokjsp');

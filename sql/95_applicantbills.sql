@@ -46,6 +46,12 @@ create table if not exists t_keuangancamaru (
   f_lokasibayar varchar(30) not null default '',
   unique (f_camaru_id, f_kode)
 );
+-- The last desk that wrote the line's payment: the operator, the workstation and the
+-- server time; empty until a desk writes it.
+alter table t_keuangancamaru
+  add column if not exists f_username varchar(30),
+  add column if not exists f_komputer varchar(50),
+  add column if not exists f_tanggalupdate timestamp;
 
 -- Every line as the payment windows read them (a desk pays a line with or without a key).
 create or replace view v_keuangancamaru_bayar as
@@ -59,9 +65,11 @@ select k.f_keuangancamaru_id, k.f_camaru_id, c.f_nama, c.f_nomorkwitansi, c.f_no
 
 -- The lines billed at the bank: the billing key is the applicant's receipt number followed
 -- by the bill code, one bill in the year (receipt numbers are unique per year), so a line
--- whose applicant has no receipt number has no key and is not billed there.
+-- whose applicant has no receipt number has no key and is not billed there. A paid line
+-- (at a desk, by a statement row, or by a DPP instalment) is no bill: the bank is never
+-- offered it, so a paid applicant is not collected again.
 create or replace view v_keuangancamaru as
-select * from v_keuangancamaru_bayar where coalesce(f_nomorkwitansi, '') <> '';
+select * from v_keuangancamaru_bayar where coalesce(f_nomorkwitansi, '') <> '' and f_statuslunas <> 'Y';
 
 create or replace function fn_totaltagihancamaru(camaru_id integer) returns numeric
 language sql stable as $$
@@ -369,8 +377,8 @@ begin
   if hasil <> '' then
     return hasil;
   end if;
-  select v.f_keuangancamaru_id, count(*) over () into found_id, n from v_keuangancamaru v
-   where v.f_angkatan = (select f_angkatanpmb::text from t_utility limit 1)
+  select v.f_keuangancamaru_id, count(*) over () into found_id, n from v_keuangancamaru_bayar v
+   where coalesce(v.f_nomorkwitansi, '') <> '' and v.f_angkatan = (select f_angkatanpmb::text from t_utility limit 1)
      and upper(v.f_nomorkwitansi || v.f_kode) in (select fn_kuncibank(keterangan))
    limit 1;
   hasil := fn_kuncisatu(n);
@@ -378,7 +386,7 @@ begin
     return hasil;
   end if;
   perform 1 from t_keuangancamaru where f_keuangancamaru_id = found_id for update;
-  select * into r from v_keuangancamaru where f_keuangancamaru_id = found_id;
+  select * into r from v_keuangancamaru_bayar where f_keuangancamaru_id = found_id;
   hasil := fn_hasilvalidasibank(r.f_statuslunas = 'Y', r.f_nilaisaldo, jumlah, r.f_nomorkwitansi || r.f_kode, r.f_nama);
   if hasil <> '' then
     return hasil;

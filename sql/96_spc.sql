@@ -104,21 +104,20 @@ language sql stable parallel safe as $$
      and k.f_jeniskeuangan_id = any (fn_spc_jeniskeuangan())
 $$;
 
--- Whether a student's period is paid: it has bill lines of the ten fee types and nothing
--- of them is open.
-create or replace function fn_spc_lunas(mahasiswa_id integer, thakad text, semester smallint, perkuliahan smallint)
+-- Whether a bank payment of `bayaran` can pay a student's period now: something of the ten
+-- fee types is open and the payment covers it (the rule of fn_spc_bayartagihan).
+create or replace function fn_spc_bayarcukup(mahasiswa_id integer, thakad text, semester smallint,
+                                             perkuliahan smallint, bayaran numeric)
 returns boolean
 language sql stable parallel safe as $$
-  select exists (select 1 from t_keuangan k
-                  where k.f_mahasiswa_id = fn_spc_lunas.mahasiswa_id and k.f_thakad = thakad
-                    and k.f_semester = semester and k.f_perkuliahan = perkuliahan
-                    and k.f_jeniskeuangan_id = any (fn_spc_jeniskeuangan()))
-     and fn_spc_sisatagihan(mahasiswa_id, thakad, semester, perkuliahan) <= 0
+  select sisa > 0 and bayaran >= sisa
+    from (select fn_spc_sisatagihan(mahasiswa_id, thakad, semester, perkuliahan) as sisa) s
 $$;
 
 -- The prepared bills with the period's current due date (none without one). A bill with
--- nothing left open (paid at the other bank or at the desk since the run) is no bill
--- any more: the next file does not offer it.
+-- nothing left open of the ten fee types is left out: paid at the other bank or at the desk
+-- since the run, or its lines gone since (removed by the semester bill run, set aside for a
+-- study leave). No file offers it, while the bill itself stays for the payments that name it.
 create or replace view v_spc_export as
 select e.f_spc_bni_export_id, e.f_mahasiswa_id, e.f_jurusan_id, e.f_progdi_id, e.f_programpendidikan,
        e.f_angkatan, e.f_thakad, e.f_semester, e.f_perkuliahan, e.f_billing_no, e.f_payee_id,
@@ -129,14 +128,15 @@ select e.f_spc_bni_export_id, e.f_mahasiswa_id, e.f_jurusan_id, e.f_progdi_id, e
   from t_spc_bni_export e
   left join t_bataspembayaranregistrasi b
          on (b.f_thakad, b.f_semester, b.f_perkuliahan) = (e.f_thakad, e.f_semester, e.f_perkuliahan)
- where not fn_spc_lunas(e.f_mahasiswa_id, e.f_thakad, e.f_semester, e.f_perkuliahan);
+ where fn_spc_sisatagihan(e.f_mahasiswa_id, e.f_thakad, e.f_semester, e.f_perkuliahan) > 0;
+drop function if exists fn_spc_lunas(integer, text, smallint, smallint);
 
 -- The bill run of one department, programme and period: one bill per student of the
 -- programme with open bill lines of the ten fee types in the period. A student billed
--- before gets his amounts and due date renewed, never a second bill; a student whose
--- period has nothing open any more loses his bill (one a bank's result line names stays
--- as that line's record, and the file leaves it out). Returns the number of bills made
--- or renewed.
+-- before gets his amounts and due date renewed, never a second bill. A bill is never
+-- removed here: once it went to a bank in a file, a late payment names it, so a period
+-- paid since keeps its bill (the files leave it out) and such a payment finds it and is
+-- listed for a refund. Returns the number of bills made or renewed.
 create or replace function fn_spc_tagihan(jurusan_id integer, progdi_id integer, thakad text, semester smallint,
                                           perkuliahan smallint)
 returns integer
@@ -195,40 +195,40 @@ begin
          f_amount_8 = excluded.f_amount_8, f_amount_9 = excluded.f_amount_9, f_amount_10 = excluded.f_amount_10,
          f_duedate = excluded.f_duedate, f_tanggalupdate = now();
   get diagnostics jumlah = row_count;
-  delete from t_spc_bni_export e
-   where e.f_jurusan_id = fn_spc_tagihan.jurusan_id and e.f_progdi_id = fn_spc_tagihan.progdi_id
-     and (e.f_thakad, e.f_semester, e.f_perkuliahan) = (thakad, semester, perkuliahan)
-     and fn_spc_lunas(e.f_mahasiswa_id, e.f_thakad, e.f_semester, e.f_perkuliahan)
-     and not exists (select 1 from t_spc_bni_import i where i.f_spc_bni_export_id = e.f_spc_bni_export_id)
-     and not exists (select 1 from t_bankmandiri_import_csv_herregistrasi m where m.f_nim = e.f_billing_no);
   return jumlah;
 end
 $$;
 
--- Pays every open line of the ten fee types of one student's period through the desk's
--- registration rule, at the bank's place of payment. The lines it marked paid are moved
--- to that place. Returns the amount paid.
+-- Pays one bank payment of `bayaran` for a student's period: the student's open lines are
+-- locked first, then what is still open of the ten fee types is read; a payment that
+-- covers it pays every open line of them at the bank's place of payment through the
+-- desk's rule. A line paid before (at the desk, at the other bank, by an earlier
+-- payment) stays as that payment left it. Returns the amount this call paid: 0 when
+-- nothing was open or the payment falls short of it, so only a payment that paid a line
+-- itself is ever marked processed.
+drop function if exists fn_spc_bayartagihan(integer, text, smallint, smallint, text, text);
 create or replace function fn_spc_bayartagihan(mahasiswa_id integer, thakad text, semester smallint,
-                                               perkuliahan smallint, lokasibayar text, username text)
+                                               perkuliahan smallint, bayaran numeric, lokasibayar text,
+                                               username text)
 returns numeric
 language plpgsql as $$
 declare
   jenis integer;
   dibayar numeric := 0;
-  terbuka integer[];
 begin
-  select coalesce(array_agg(k.f_keuangan_id), '{}') into terbuka from t_keuangan k
-   where k.f_mahasiswa_id = fn_spc_bayartagihan.mahasiswa_id and k.f_thakad = thakad
-     and k.f_semester = semester and k.f_perkuliahan = perkuliahan and k.f_statuslunas = 0
-     and k.f_jeniskeuangan_id = any (fn_spc_jeniskeuangan());
+  perform fn_kuncitagihanmhs(mahasiswa_id, thakad, semester, perkuliahan);
+  if not fn_spc_bayarcukup(mahasiswa_id, thakad, semester, perkuliahan, bayaran) then
+    return 0;
+  end if;
   foreach jenis in array fn_spc_jeniskeuangan() loop
-    dibayar := dibayar + fn_registrasimhs(mahasiswa_id, thakad, semester, perkuliahan, jenis,
-                                          greatest(0, fn_tagihanmhs(mahasiswa_id, jenis, thakad, semester, perkuliahan)
-                                            - fn_pembayaranmhs(mahasiswa_id, jenis, thakad, semester, perkuliahan)),
-                                          username, 'BANK');
+    dibayar := dibayar + fn_bayartagihanmhs(
+      mahasiswa_id, thakad, semester, perkuliahan, jenis,
+      greatest(0, (select coalesce(sum(k.f_nilaisaldo), 0) from t_keuangan k
+                    where k.f_mahasiswa_id = fn_spc_bayartagihan.mahasiswa_id and k.f_thakad = thakad
+                      and k.f_semester = semester and k.f_perkuliahan = perkuliahan
+                      and k.f_jeniskeuangan_id = jenis and k.f_statuslunas = 0)),
+      lokasibayar, username, 'BANK');
   end loop;
-  update t_keuangan k set f_lokasibayar = lokasibayar
-   where k.f_keuangan_id = any (terbuka) and k.f_statuslunas = 1;
   return dibayar;
 end
 $$;
@@ -238,7 +238,7 @@ $$;
 -- One row per result line recorded; f_proceed is "1" once the payment is registered.
 create table if not exists t_spc_bni_import (
   f_spc_bni_import_id integer generated by default as identity primary key,
-  f_spc_bni_export_id integer references t_spc_bni_export (f_spc_bni_export_id) on delete set null,
+  f_spc_bni_export_id integer references t_spc_bni_export (f_spc_bni_export_id),
   f_text text not null,
   f_billing_no varchar(20) not null,
   f_payee_id varchar(20) not null default '',
@@ -271,6 +271,26 @@ create table if not exists t_spc_bni_import (
   f_tanggalimport timestamp not null default now(),
   constraint t_spc_bni_import_jurnal unique (f_billing_no, f_bancs_jurnal_number)
 );
+
+-- A recorded result line stays tied to its bill: the bill cannot be deleted under it. A
+-- database made when deleting a bill cut the tie gets the stricter key, and each line cut
+-- loose finds its bill again by its billing number (a later bill run made it anew).
+do $$
+begin
+  if exists (select 1 from pg_constraint
+              where conrelid = 't_spc_bni_import'::regclass and contype = 'f' and confdeltype = 'n') then
+    alter table t_spc_bni_import drop constraint t_spc_bni_import_f_spc_bni_export_id_fkey;
+    alter table t_spc_bni_import add constraint t_spc_bni_import_f_spc_bni_export_id_fkey
+      foreign key (f_spc_bni_export_id) references t_spc_bni_export (f_spc_bni_export_id);
+  end if;
+end
+$$;
+update t_spc_bni_import i set f_spc_bni_export_id = e.f_spc_bni_export_id
+  from t_spc_bni_export e
+ where i.f_spc_bni_export_id is null and e.f_billing_no = i.f_billing_no;
+-- What the payment paid once processed: the rest of a payment above what was then open is
+-- to be refunded (v_spc_kelebihanbayar). Empty for a payment processed before it was kept.
+alter table t_spc_bni_import add column if not exists f_dibayar numeric(15, 0);
 
 -- The result lines with the bill's student, programme and period.
 create or replace view v_spc_import as
@@ -406,14 +426,18 @@ $$;
 -- Registers the students of every recorded, unprocessed BNI payment: a payment that
 -- covers what is still open of its bill pays the open lines of the ten fee types at
 -- BNI (place "3") and registers the period once it is paid whole; it is then marked
--- processed. A payment short of what is open stays unprocessed, and so does a payment
--- for a bill with nothing left open (paid before): that one is an overpayment to be
--- refunded (v_spc_kelebihanbayar). Returns the payments processed.
+-- processed, with what it paid. A payment short of what is open stays unprocessed, and so
+-- does a payment for a bill with nothing left open (paid before): both are to be refunded,
+-- as is the rest of a payment above what was open (v_spc_kelebihanbayar). Payments are
+-- taken in the order of their students' ids, as in the Mandiri run, so two runs at once
+-- reach their common students in one order and neither holds a student the other waits
+-- for while it waits itself; a payment another run processed meanwhile is left alone.
+-- Returns the payments processed.
 create or replace function fn_registrasi_mahasiswa_spc() returns integer
 language plpgsql as $$
 declare
   r record;
-  sisa numeric;
+  dibayar numeric;
   jumlah integer := 0;
 begin
   for r in select i.f_spc_bni_import_id, i.f_amount_total, e.f_mahasiswa_id, e.f_thakad, e.f_semester,
@@ -421,12 +445,17 @@ begin
              from t_spc_bni_import i
              join t_spc_bni_export e on e.f_spc_bni_export_id = i.f_spc_bni_export_id
             where i.f_proceed <> '1' and upper(i.f_status_payment) = 'PAID'
-            order by i.f_spc_bni_import_id
+            order by e.f_mahasiswa_id, i.f_spc_bni_import_id
   loop
-    sisa := fn_spc_sisatagihan(r.f_mahasiswa_id, r.f_thakad, r.f_semester, r.f_perkuliahan);
-    if sisa > 0 and r.f_amount_total >= sisa then
-      perform fn_spc_bayartagihan(r.f_mahasiswa_id, r.f_thakad, r.f_semester, r.f_perkuliahan, '3', 'BNI');
-      update t_spc_bni_import set f_proceed = '1' where f_spc_bni_import_id = r.f_spc_bni_import_id;
+    perform 1 from t_spc_bni_import i
+     where i.f_spc_bni_import_id = r.f_spc_bni_import_id and i.f_proceed <> '1'
+       for update;
+    continue when not found;
+    dibayar := fn_spc_bayartagihan(r.f_mahasiswa_id, r.f_thakad, r.f_semester, r.f_perkuliahan,
+                                   r.f_amount_total, '3', 'BNI');
+    if dibayar > 0 then
+      update t_spc_bni_import set f_proceed = '1', f_dibayar = dibayar
+       where f_spc_bni_import_id = r.f_spc_bni_import_id;
       jumlah := jumlah + 1;
     end if;
   end loop;
@@ -462,6 +491,22 @@ end
 $$;
 create index if not exists t_bankmandiri_import_csv_herregistrasi_tanggal
   on t_bankmandiri_import_csv_herregistrasi (f_tanggal, f_nim);
+-- A recorded line stays tied to the bill its billing number names, as a BNI line does: the
+-- bill cannot be deleted under it, also not by a delete that began before the line was
+-- recorded (it waits for the line's transaction and is then refused). Lines an older
+-- database recorded for no bill are left as they are.
+create index if not exists t_bankmandiri_import_csv_herregistrasi_nim
+  on t_bankmandiri_import_csv_herregistrasi (f_nim);
+-- What the payment paid once processed, as for a BNI payment.
+alter table t_bankmandiri_import_csv_herregistrasi add column if not exists f_dibayar numeric(15, 0);
+do $$
+begin
+  if not exists (select 1 from pg_constraint where conname = 't_bankmandiri_import_csv_herregistrasi_tagihan') then
+    alter table t_bankmandiri_import_csv_herregistrasi add constraint t_bankmandiri_import_csv_herregistrasi_tagihan
+      foreign key (f_nim) references t_spc_bni_export (f_billing_no) not valid;
+  end if;
+end
+$$;
 
 -- Records one line of Bank Mandiri's re-registration result file. Line layout, 5 fields
 -- joined by ";", header line starting "TANGGAL":
@@ -472,7 +517,9 @@ create index if not exists t_bankmandiri_import_csv_herregistrasi_tanggal
 -- Passed over: a header line, an empty line, a transaction number recorded before.
 -- Refused with the reason: a line of another shape, a date that is no date of the
 -- calendar, an amount that is no number, a transaction or billing number wider than its
--- column (the number is kept whole, never cut, so two numbers never become one).
+-- column (the number is kept whole, never cut, so two numbers never become one), a
+-- billing number no bill carries (the import's report lists it among the refusals, as
+-- the BNI side does).
 -- Returns the answer described at fn_spc_dilewati.
 drop function if exists fn_spc_mandiri_herregistrasi_import(text);
 create or replace function fn_spc_mandiri_herregistrasi_import(data text) returns text
@@ -505,6 +552,12 @@ begin
   if btrim(f[4]) !~ '^\d{1,15}$' then
     return 'NOMINAL TIDAK SAH: ' || f[4];
   end if;
+  if exists (select 1 from t_bankmandiri_import_csv_herregistrasi m where m.f_referensi = btrim(f[2])) then
+    return fn_spc_dilewati('REFERENSI ' || btrim(f[2]) || ' SUDAH TERCATAT');
+  end if;
+  if not exists (select 1 from t_spc_bni_export e where e.f_billing_no = btrim(f[3])) then
+    return 'NOMOR TAGIHAN ' || btrim(f[3]) || ' TIDAK DITEMUKAN';
+  end if;
   begin
     insert into t_bankmandiri_import_csv_herregistrasi (f_text, f_nim, f_tanggal, f_nominal, f_referensi)
     values (data, btrim(f[3]), btrim(f[1]), btrim(f[4])::numeric, btrim(f[2]))
@@ -522,26 +575,32 @@ $$;
 -- Registers the students of every unprocessed Mandiri payment for the given period: the
 -- payment's billing number names the student's bill of that period (any teaching mode);
 -- a payment that covers what is open pays the open lines at Bank Mandiri (place "2"),
--- registers the period once it is paid whole and is marked "Y". Other payments stay "T":
--- one short of what is open, and one for a bill with nothing left open, an overpayment
--- to be refunded (v_spc_kelebihanbayar). Returns the payments processed.
+-- registers the period once it is paid whole and is marked "Y", with what it paid. Other
+-- payments stay "T": one short of what is open, and one for a bill with nothing left open;
+-- both are to be refunded, as is the rest of a payment above what was open
+-- (v_spc_kelebihanbayar). Payments are taken in the order of their students' ids, as in
+-- the BNI run; one another run processed meanwhile is left alone. Returns the payments
+-- processed.
 create or replace function fn_registrasi_mahasiswa_bankmandiri(thakad text, semester smallint) returns integer
 language plpgsql as $$
 declare
   r record;
-  sisa numeric;
+  dibayar numeric;
   jumlah integer := 0;
 begin
   for r in select i.f_id, i.f_nominal, e.f_mahasiswa_id, e.f_perkuliahan
              from t_bankmandiri_import_csv_herregistrasi i
              join t_spc_bni_export e on e.f_billing_no = i.f_nim
             where i.f_statusproses = 'T' and e.f_thakad = thakad and e.f_semester = semester
-            order by i.f_id
+            order by e.f_mahasiswa_id, i.f_id
   loop
-    sisa := fn_spc_sisatagihan(r.f_mahasiswa_id, thakad, semester, r.f_perkuliahan);
-    if sisa > 0 and r.f_nominal >= sisa then
-      perform fn_spc_bayartagihan(r.f_mahasiswa_id, thakad, semester, r.f_perkuliahan, '2', 'MANDIRI');
-      update t_bankmandiri_import_csv_herregistrasi set f_statusproses = 'Y' where f_id = r.f_id;
+    perform 1 from t_bankmandiri_import_csv_herregistrasi i
+     where i.f_id = r.f_id and i.f_statusproses = 'T'
+       for update;
+    continue when not found;
+    dibayar := fn_spc_bayartagihan(r.f_mahasiswa_id, thakad, semester, r.f_perkuliahan, r.f_nominal, '2', 'MANDIRI');
+    if dibayar > 0 then
+      update t_bankmandiri_import_csv_herregistrasi set f_statusproses = 'Y', f_dibayar = dibayar where f_id = r.f_id;
       jumlah := jumlah + 1;
     end if;
   end loop;
@@ -551,22 +610,31 @@ $$;
 
 -- ---- overpayments -------------------------------------------------------------------------
 
--- Bank payments left unprocessed because their bill had nothing open any more (paid at the
--- other bank, at the desk, or by an earlier payment): money to refund. One row per
--- payment: the bank, the billing number, the student, the amount, the bank's reference
--- and the payment date as the result line gave it.
+-- Bank payments, or what of them, that no bill line took: money to refund. Left
+-- unprocessed, a payment whose bill had nothing open any more (paid at the other bank, at
+-- the desk, or by an earlier payment), or less open than it paid for (the bill grew since
+-- its file went to the bank): the run cannot post it, and its whole amount is listed.
+-- Processed, a payment above what was then open (part of it paid at the desk meanwhile, a
+-- reduction granted): the rest is listed. One row per payment: the bank, the billing
+-- number, the student, the amount to refund, the bank's reference and the payment date as
+-- the result line gave it.
 create or replace view v_spc_kelebihanbayar as
 select 'BNI'::text as f_bank, i.f_spc_bni_import_id as f_id, e.f_thakad, e.f_semester, e.f_billing_no,
-       e.f_payee_id, e.f_bill_first_name as f_nama, i.f_amount_total as f_nominal,
+       e.f_payee_id, e.f_bill_first_name as f_nama,
+       (case when i.f_proceed = '1' then i.f_amount_total - i.f_dibayar else i.f_amount_total end)::numeric(15, 0)
+         as f_nominal,
        i.f_bancs_jurnal_number::text as f_referensi, i.f_paid_date::text as f_tanggal
   from t_spc_bni_import i
   join t_spc_bni_export e on e.f_spc_bni_export_id = i.f_spc_bni_export_id
- where i.f_proceed <> '1' and upper(i.f_status_payment) = 'PAID'
-   and fn_spc_sisatagihan(e.f_mahasiswa_id, e.f_thakad, e.f_semester, e.f_perkuliahan) <= 0
+ where upper(i.f_status_payment) = 'PAID'
+   and case when i.f_proceed = '1' then i.f_dibayar < i.f_amount_total
+            else not fn_spc_bayarcukup(e.f_mahasiswa_id, e.f_thakad, e.f_semester, e.f_perkuliahan,
+                                       i.f_amount_total) end
 union all
 select 'MANDIRI', m.f_id, e.f_thakad, e.f_semester, e.f_billing_no, e.f_payee_id, e.f_bill_first_name,
-       m.f_nominal, m.f_referensi::text, m.f_tanggal::text
+       (case when m.f_statusproses = 'Y' then m.f_nominal - m.f_dibayar else m.f_nominal end)::numeric(15, 0),
+       m.f_referensi::text, m.f_tanggal::text
   from t_bankmandiri_import_csv_herregistrasi m
   join t_spc_bni_export e on e.f_billing_no = m.f_nim
- where m.f_statusproses = 'T'
-   and fn_spc_sisatagihan(e.f_mahasiswa_id, e.f_thakad, e.f_semester, e.f_perkuliahan) <= 0;
+ where case when m.f_statusproses = 'Y' then m.f_dibayar < m.f_nominal
+            else not fn_spc_bayarcukup(e.f_mahasiswa_id, e.f_thakad, e.f_semester, e.f_perkuliahan, m.f_nominal) end;

@@ -5,6 +5,7 @@
 #include "database/money.h"
 #include "database/statements.h"
 #include "platform/columncombo.h"
+#include "platform/datepicker.h"
 #include "platform/handlers.h"
 #include "platform/widgets.h"
 #include "selectors/codetables.h"
@@ -78,10 +79,7 @@ TfrmVariablePMB::TfrmVariablePMB(QWidget *parent) : QDialog(parent)
     cmbBidangStudi = new TColumnComboBox(this, QStringLiteral("cmbBidangStudi"));
     sf->addRow(QStringLiteral("Bidang Studi"), cmbBidangStudi);
     txtLokasiUjian = addEdit(sf, this, "txtLokasiUjian", QStringLiteral("Lokasi Ujian"), 30);
-    txtTglUjian = new QDateEdit(this);
-    txtTglUjian->setObjectName(QStringLiteral("txtTglUjian"));
-    txtTglUjian->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    txtTglUjian->setCalendarPopup(true);
+    txtTglUjian = new TDatePicker(this, QStringLiteral("txtTglUjian"));
     sf->addRow(QStringLiteral("Tgl Ujian"), txtTglUjian);
     txtJamUjian = new QTimeEdit(this);
     txtJamUjian->setObjectName(QStringLiteral("txtJamUjian"));

@@ -2,11 +2,14 @@
 
 #include "database/dataset.h"
 #include "database/loginstate.h"
+#include "platform/columnchecks.h"
 #include "platform/widgets.h"
 
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <tuple>
 
 namespace {
 
@@ -37,6 +40,30 @@ StatementParams biodataParams(const ApplicantBiodata &b)
             {QStringLiteral("tgllahir"), sqlDate(birth)},
             {QStringLiteral("komputer"), QString(LoginComputer)},
             {QStringLiteral("username"), QString(LoginUserName)}};
+}
+
+bool biodataFits(const ApplicantBiodata &b)
+{
+    const std::tuple<QLineEdit *, const char *, const char *> fields[] = {
+        {b.nama, "Nama", "f_nama"},
+        {b.alamat, "Alamat", "f_alamat"},
+        {b.norumah, "No", "f_norumah"},
+        {b.kodert, "RT", "f_kodert"},
+        {b.koderw, "RW", "f_koderw"},
+        {b.kodetempat, "Kode Tempat", "f_kodetempat"},
+        {b.kodepos, "Kodepos", "f_kodepos"},
+        {b.teleponarea, "Telepon", "f_teleponarea"},
+        {b.telepon, "Telepon", "f_telepon"},
+        {b.kodesmu, "Asal SMU", "f_kodesmu"},
+        {b.nilaisttb, "Nilai STTB", "f_nilaisttb"},
+        {b.jumlahsttb, "Jum. MP", "f_jumlahsttb"},
+        {b.thnsttb, "Tahun", "f_thnsttb"},
+        {b.kodettl, "Tempat Lahir", "f_kodettl"},
+    };
+    TColumnChecks checks;
+    for (const auto &[edit, caption, column] : fields)
+        checks.add(edit, QString::fromLatin1(caption), QStringLiteral("t_camaru"), QString::fromLatin1(column));
+    return checks.pass();
 }
 
 void showBiodata(const ApplicantBiodata &b, const Dataset &row)

@@ -40,6 +40,9 @@ inline constexpr ApplicantCodeList ApplicantFamilyCodeLists[] = {
 // stamp ("komputer", "username"). An empty numeric field binds NULL rather than failing;
 // the birth date is bound as a date (sqlDate), an empty one as NULL.
 StatementParams biodataParams(const ApplicantBiodata &b);
+// Every field fits its t_camaru column (platform/columnchecks.h): letters in "Nilai STTB"
+// are refused here with a warning and the focus on the field, before anything is sent.
+bool biodataFits(const ApplicantBiodata &b);
 // Fills the fields from an applicant row (t_camaru).
 void showBiodata(const ApplicantBiodata &b, const Dataset &row);
 // The name of the code in the field, from the database function named (fn_namatempat,

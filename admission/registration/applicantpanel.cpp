@@ -298,9 +298,12 @@ void TApplicantPanel::Save()
                 0);
         return;
     }
-    StatementParams p = biodataParams({lblNama, lblAlamat, lblAlamatNo, lblAlamatRT, lblAlamatRW, lblKodeTempat,
-                                       lblKodepos, lblNoTelepon1, lblNoTelepon2, lblAsalSMU, lblNilaiSTTB, lblJumSTTB,
-                                       lblTahunSTTB, lbltempatTinggal, lblTglLahir});
+    const ApplicantBiodata biodata{lblNama,       lblAlamat,  lblAlamatNo,   lblAlamatRT,      lblAlamatRW,
+                                   lblKodeTempat, lblKodepos, lblNoTelepon1, lblNoTelepon2,    lblAsalSMU,
+                                   lblNilaiSTTB,  lblJumSTTB, lblTahunSTTB,  lbltempatTinggal, lblTglLahir};
+    if (!biodataFits(biodata))
+        return;
+    StatementParams p = biodataParams(biodata);
     p.append({QStringLiteral("angkatan"), angkatan_});
     p.append({QStringLiteral("kelompokstudi"), kelompok_});
     for (const CodeCombo &c : combos_)

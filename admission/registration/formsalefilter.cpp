@@ -3,6 +3,7 @@
 #include "database/datamodule.h"
 #include "database/formatting.h"
 #include "platform/columncombo.h"
+#include "platform/datepicker.h"
 #include "platform/report/reportformat.h"
 #include "selectors/codetables.h"
 #include "selectors/unitLibrary.h"
@@ -49,10 +50,7 @@ TFormSaleFilter::TFormSaleFilter(QWidget *parent, Parts parts) : QWidget(parent)
     cmbFilter->addItems({QStringLiteral("Tanggal Penjualan"), QStringLiteral("Yg Telah Mengembalikan Formulir"),
                          QStringLiteral("Yg Belum Mengembalikan Formulir"), QStringLiteral("Seluruhnya")});
     labelled(QStringLiteral("FILTER"), cmbFilter);
-    edtTanggal = new QDateEdit(this);
-    edtTanggal->setObjectName(QStringLiteral("edtTanggal"));
-    edtTanggal->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    edtTanggal->setCalendarPopup(true);
+    edtTanggal = new TDatePicker(this, QStringLiteral("edtTanggal"));
     edtTanggal->setDate(GetServerTime().date());
     labelled(QString(), edtTanggal);
     connect(cmbFilter, &QComboBox::activated, this, [this] {

@@ -24,6 +24,9 @@ struct ScanMember {
     QString convert; // column 1 of its one row is the receipt number
     bool verdictOnlyWarns = false;
     std::function<void()> afterMissing;
+    // At a desk the verdict also names an applicant entered by hand under the line's
+    // receipt, whose data the conversion would replace: column "camaru", '' for none.
+    QString enteredApplicant = {};
 };
 
 const ScanMember Registration{
@@ -31,7 +34,8 @@ const ScanMember Registration{
     [](const QString &file) -> QString { return QStringLiteral("File ") + file + QStringLiteral(" Tidak Diketemukan "); },
     [](int, int) -> QString { return QStringLiteral("Format File Tidak Memenuhi Syarat  < 161 bit/line >"); },
     QStringLiteral("select fn_konversipendaftaran_verifikasi(:angkatan, :kelompok, :baris) as verifikasi"),
-    QStringLiteral("select fn_konversipendaftaran(:angkatan, :kelompok, :baris)"), false, {}};
+    QStringLiteral("select fn_konversipendaftaran(:angkatan, :kelompok, :baris)"), false, {},
+    QStringLiteral("select fn_camaruscan('daftar', :angkatan, :kelompok, :baris) as camaru")};
 
 const ScanMember JspDesk{
     [](int length) { return length > 157; },
@@ -45,13 +49,16 @@ const ScanMember JspDesk{
                QStringLiteral(" Format File Tidak Memenuhi Syarat  > 158 bit/line >");
     },
     QStringLiteral("select fn_konversipendaftaranjsp_verifikasi(:angkatan, :kelompok, :baris) as verifikasi"),
-    QStringLiteral("select fn_konversipendaftaranjsp(:angkatan, :kelompok, :baris)"), false, {}};
+    QStringLiteral("select fn_konversipendaftaranjsp(:angkatan, :kelompok, :baris)"), false, {},
+    QStringLiteral("select fn_camaruscan('jsp', :angkatan, :kelompok, :baris) as camaru")};
 
 // The editor's member: the JSP functions on a line of exactly 158 characters; a missing
-// file lets the operator set the scanner file at once.
+// file lets the operator set the scanner file at once. The editor is where entered
+// applicants are changed: that an operator entered one is no reason to refuse its scan.
 ScanMember editorMember()
 {
     ScanMember m = JspDesk;
+    m.enteredApplicant.clear();
     m.lengthOk = [](int length) { return length == 158; };
     m.wrongLength = [](int, int) -> QString {
         return QStringLiteral("Format File Tidak Memenuhi Syarat  < 158 bit/line >");
@@ -92,7 +99,15 @@ std::optional<QString> importLastLine(const ScanMember &m, const ScanContext &ct
     const Dataset verdict = readOdbcRow(m.check, lineParams(ctx, line));
     if (verdict.IsEmpty())
         return std::nullopt;
-    const QString text = verdict.FieldByName(QStringLiteral("verifikasi")).asString();
+    QString text = verdict.FieldByName(QStringLiteral("verifikasi")).asString();
+    if (!m.enteredApplicant.isEmpty()) {
+        const Dataset entered = readOdbcRow(m.enteredApplicant, lineParams(ctx, line));
+        if (entered.IsEmpty())
+            return std::nullopt;
+        const QString owner = entered.FieldByName(QStringLiteral("camaru")).asString();
+        if (!owner.isEmpty())
+            text = text.isEmpty() ? owner : text + QStringLiteral("\r\n") + owner;
+    }
     if (!text.isEmpty() && m.verdictOnlyWarns) {
         ShowMsg(text, 0);
         return std::nullopt;
@@ -123,7 +138,7 @@ bool ImportEditorScan(const ScanContext &ctx)
 
 void BatchImportRegistrationScan(const ScanContext &ctx)
 {
-    const QString file = dialogs().openFile(QString(), QString(), QString());
+    const QString file = dialogs().openFile(QString(), PathData, QString());
     if (!scanFileExists(file)) {
         ShowMsg(QStringLiteral("File Sumber : ") + file + QStringLiteral(" Tidak Ada") + QStringLiteral("\r\n") +
                     QStringLiteral("Silahkan Setup Ulang"),

@@ -15,15 +15,17 @@ struct ScanContext {
 
 // The form-return desk's scan: the last line of OmrFileDaftar, exactly 161 characters.
 // Returns the converted form's receipt number; nothing when the import stopped.
+// A fault of the line, or an applicant an operator has entered under its receipt (whose
+// data the scan would replace), is named in one OK/Cancel question; Cancel changes nothing.
 std::optional<QString> ImportRegistrationScan(const ScanContext &ctx);
-// The JSP desk's scan: the last line of OmrFileDaftar, 158 characters or more. True
-// after a conversion.
+// The JSP desk's scan: the last line of OmrFileDaftar, 158 characters or more, asking as
+// the form-return desk's does. True after a conversion.
 bool ImportJspDeskScan(const ScanContext &ctx);
 // The applicant editor's scan: the last line of OmrFileDaftar, exactly 158 characters. A
 // verdict only warns and converts nothing; a missing file is reported and the scanner
 // file settings open. True after a conversion.
 bool ImportEditorScan(const ScanContext &ctx);
-// Every line of a chosen file, each exactly 132 characters, converted in order without a
-// check; the run stops at the first line of another length, the earlier ones stay
-// converted.
+// Every line of a file chosen in a dialog that opens in the data folder, each exactly 132
+// characters, converted in order without a check; the run stops at the first line of
+// another length, the earlier ones stay converted.
 void BatchImportRegistrationScan(const ScanContext &ctx);

@@ -9,6 +9,7 @@
 #include "platform/admissionheader.h"
 #include "platform/clock.h"
 #include "platform/columncombo.h"
+#include "platform/datepicker.h"
 #include "platform/handlers.h"
 #include "platform/mdi.h"
 #include "platform/photobox.h"
@@ -36,40 +37,20 @@
 
 namespace {
 
+// The accounts' passwords are never selected, so they reach neither the grid (nor its
+// find and screen captures) nor the printed list's snapshot.
 const QStringList WebHeaders = {
     QStringLiteral("NO"),     QStringLiteral("ID"),          QStringLiteral("DELETE"),
     QStringLiteral("TANGGAL DAFTAR"), QStringLiteral("EMAIL"), QStringLiteral("TGL LAHIR"),
     QStringLiteral("KELOMPOK JURUSAN"), QStringLiteral("STATUS ACCOUNT"), QStringLiteral("NAMA"),
-    QStringLiteral("FOTO"),   QStringLiteral("PASSWORD"),    QStringLiteral("LOCK")};
-enum { ColId = 1, ColDelete = 2, ColLock = 11 };
+    QStringLiteral("FOTO"),   QStringLiteral("LOCK")};
+enum { ColId = 1, ColDelete = 2, ColLock = 10 };
 
 const QString WebCds = QStringLiteral("daftarcamaruweb.cds");
 
 const QString WebSelect =
-    QStringLiteral("select id, f_tgldaftarweb, email, tgllahir, fn_ipaips(jurusan), f_nama, aktif, f_foto, passcode, "
+    QStringLiteral("select id, f_tgldaftarweb, email, tgllahir, fn_ipaips(jurusan), f_nama, aktif, f_foto, "
                    "f_lock, f_fotopath from web_registrasi ");
-
-// The rows as the printed list needs them: every column but the account's password, which
-// never goes to disk.
-Dataset withoutPasscode(const Dataset &rows)
-{
-    QList<FieldDef> fields;
-    QList<int> kept;
-    for (int c = 0; c < rows.fieldCount(); ++c)
-        if (rows.fields()[c].name.compare(QLatin1String("passcode"), Qt::CaseInsensitive) != 0) {
-            fields.append(rows.fields()[c]);
-            kept.append(c);
-        }
-    Dataset out(fields);
-    for (int r = 0; r < rows.RecordCount(); ++r) {
-        const int row = out.appendRow();
-        for (int c = 0; c < kept.size(); ++c)
-            if (!rows.isNull(r, kept[c]))
-                out.setRaw(row, c, rows.raw(r, kept[c]));
-    }
-    out.setActive(true);
-    return out;
-}
 
 } // namespace
 
@@ -85,10 +66,7 @@ TfrmCamaruWeb::TfrmCamaruWeb(QWidget *parent) : QWidget(parent)
     cmbFilter->setObjectName(QStringLiteral("cmbFilter"));
     cmbFilter->addItems({QStringLiteral("PER TANGGAL DAFTAR"), QStringLiteral("SELURUHNYA"), QStringLiteral("NAMA CAMARU")});
     filters->addWidget(cmbFilter);
-    edtTanggal = new QDateEdit(this);
-    edtTanggal->setObjectName(QStringLiteral("edtTanggal"));
-    edtTanggal->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    edtTanggal->setCalendarPopup(true);
+    edtTanggal = new TDatePicker(this, QStringLiteral("edtTanggal"));
     edtTanggal->setDate(Now().date());
     filters->addWidget(edtTanggal);
     edtID = makeEdit(this, "edtID", 20);
@@ -158,7 +136,7 @@ void TfrmCamaruWeb::BrowseWebRegistrations()
         break;
     }
     const Dataset rows = nativeRows(sql + QStringLiteral("order by f_tgldaftarweb, id"), params);
-    withoutPasscode(rows).SaveToFile(PathCds + WebCds);
+    rows.SaveToFile(PathCds + WebCds);
     // Every listed photo file first, as the database holds it now.
     const int id = rows.fieldIndex(QStringLiteral("id"));
     const int foto = rows.fieldIndex(QStringLiteral("f_foto"));
@@ -171,8 +149,7 @@ void TfrmCamaruWeb::BrowseWebRegistrations()
     fill.fields = {{QStringLiteral("f_tgldaftarweb"), 3}, {QStringLiteral("email"), 4},
                    {QStringLiteral("tgllahir"), 5},       {QStringLiteral("fn_ipaips"), 6},
                    {QStringLiteral("aktif"), 7},          {QStringLiteral("f_nama"), 8},
-                   {QStringLiteral("f_fotopath"), 9},     {QStringLiteral("passcode"), 10},
-                   {QStringLiteral("f_lock"), 11}};
+                   {QStringLiteral("f_fotopath"), 9},     {QStringLiteral("f_lock"), ColLock}};
     fill.margin = 10;
     fill.format = [](int column, const Field &f) {
         if (column == 3 || column == 5)

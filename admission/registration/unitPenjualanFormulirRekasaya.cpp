@@ -9,6 +9,7 @@
 #include "database/statements.h"
 #include "database/textroutines.h"
 #include "platform/admissionheader.h"
+#include "platform/datepicker.h"
 #include "platform/handlers.h"
 #include "platform/report/snapshotprint.h"
 #include "platform/widgets.h"
@@ -49,10 +50,7 @@ TfrmPenjualanFormulirRekayasa::TfrmPenjualanFormulirRekayasa(QWidget *parent) : 
     rbPengembalian = new TRadioGroup(this, "rbPengembalian",
                                      {QStringLiteral("3 HARI"), QStringLiteral("KOSONG"), QStringLiteral("MANUAL")}, 3);
     rbPengembalian->setTitle(QStringLiteral("Batas Pengembalian"));
-    edtTglKembali = new QDateEdit(this);
-    edtTglKembali->setObjectName(QStringLiteral("edtTglKembali"));
-    edtTglKembali->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    edtTglKembali->setCalendarPopup(true);
+    edtTglKembali = new TDatePicker(this, QStringLiteral("edtTglKembali"));
     edtTglKembali->setVisible(false);
     deadline->addWidget(rbPengembalian, 1);
     deadline->addWidget(edtTglKembali);

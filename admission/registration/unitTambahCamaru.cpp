@@ -292,6 +292,8 @@ void TfrmTambahCamaru::Save()
 {
     if (lblNama->text().trimmed().isEmpty() || (mode_ != 0 && mode_ != 1))
         return;
+    if (!biodataFits(biodata()))
+        return;
     StatementParams p = biodataParams(biodata());
     p.append({QStringLiteral("namakotalahir"), edtKotaLahir->text()});
     p.append({QStringLiteral("notes"), memoNotes->toPlainText()});

@@ -78,7 +78,7 @@ QString acceptedListSql(const QString &conditions, const TColumnComboBox *cmbSor
 {
     const QString sort = cmbSort->selectedText(0);
     const QString order = sort == QLatin1String("NAMA")       ? QStringLiteral("f_nama")
-                        : sort == QLatin1String("RANGKING") ? QStringLiteral("rangking asc")
+                        : sort == QLatin1String("RANGKING") ? QStringLiteral("rangking asc, f_camaru_id")
                                                              : QStringLiteral("f_noujian asc");
     return QStringLiteral("select fn_namaprogdi_camaru(f_camaru_id), f_camaru_id, f_nama, f_noujian , f_nomorkwitansi, "
                           "fn_progditerima(f_camaru_id),f_progditerima,age(f_tgllahir)::text as f_tgllahir, %1 as rangking, "

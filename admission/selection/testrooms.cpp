@@ -1,12 +1,9 @@
 #include "admission/selection/testrooms.h"
 
-#include "database/errors.h"
 #include "database/loginstate.h"
+#include "database/photos.h"
 #include "platform/stringgrid.h"
 #include "platform/waitcursor.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 namespace testrooms {
 
@@ -61,9 +58,5 @@ QString applicantPhotoPath(int camaruId)
 
 void writeApplicantPhoto(int camaruId, const QByteArray &bytes)
 {
-    const QString path = applicantPhotoPath(camaruId);
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size() || !f.flush())
-        throw TarveloError(QStringLiteral("Cannot create file \"%1\". %2")
-                               .arg(QFileInfo(path).absoluteFilePath(), f.errorString()));
+    writePhotoFileAt(applicantPhotoPath(camaruId), bytes);
 }

@@ -29,6 +29,7 @@ void load(TStringGrid *grid, const QStringList &headers, const QString &sql, con
 
 // The photo file of an applicant: PathFoto + "camaru/" + id + ".jpg".
 QString applicantPhotoPath(int camaruId);
-// Writes exactly these bytes (none: an empty file), replacing an earlier file. The folder
-// is never created: a missing one throws TarveloError naming the file.
+// Writes exactly these bytes (none: an empty file), replacing an earlier file, owner-only
+// as every photo file. The folder is never created: a missing one throws TarveloError
+// naming the file.
 void writeApplicantPhoto(int camaruId, const QByteArray &bytes);

@@ -9,6 +9,7 @@
 #include "database/statements.h"
 #include "platform/admissionheader.h"
 #include "platform/columncombo.h"
+#include "platform/datepicker.h"
 #include "platform/handlers.h"
 #include "platform/mdi.h"
 #include "platform/waitcursor.h"
@@ -19,7 +20,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -233,7 +233,8 @@ QWidget *TfrmDaftarUlang::buildEntryPage(QList<QWidget *> &entries)
     p1->addLayout(who);
     auto *groups = new QHBoxLayout;
     auto *ktp = new QGroupBox(QStringLiteral("BIODATA CAMARU SESUAI KTP && TAMBAHAN"), page1);
-    auto *ortu = new QGroupBox(QStringLiteral("BIODATA SEKOLAH & ORANG TUA"), page1);
+    // A group title takes "&" as a mnemonic: both titles show theirs as text.
+    auto *ortu = new QGroupBox(QStringLiteral("BIODATA SEKOLAH && ORANG TUA"), page1);
     auto *ktpForm = new QFormLayout(ktp);
     auto *ortuForm = new QFormLayout(ortu);
     auto addFields = [&](QGroupBox *box, QFormLayout *f, const auto &fields) {
@@ -264,10 +265,7 @@ QWidget *TfrmDaftarUlang::buildEntryPage(QList<QWidget *> &entries)
     ortuForm->addRow(QStringLiteral("Status Orangtua"), cmbStatusOrtu);
     cmbJabatanOrtu = new TColumnComboBox(ortu, QStringLiteral("cmbJabatanOrtu"));
     ortuForm->addRow(QStringLiteral("Jabatan"), cmbJabatanOrtu);
-    lblTglLahirOrtu = new QDateEdit(ortu);
-    lblTglLahirOrtu->setObjectName(QStringLiteral("lblTglLahirOrtu"));
-    lblTglLahirOrtu->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    lblTglLahirOrtu->setCalendarPopup(true);
+    lblTglLahirOrtu = new TDatePicker(ortu, QStringLiteral("lblTglLahirOrtu"));
     ortuForm->addRow(QStringLiteral("Tanggal Lahir"), lblTglLahirOrtu);
     entries << cmbGolonganDarahKTP << cmbStatusOrtu << cmbJabatanOrtu << lblTglLahirOrtu;
     groups->addWidget(ktp);
@@ -437,7 +435,8 @@ void TfrmDaftarUlang::ClearReregistrationForm()
             biodataEdit(d.control)->clear();
     for (const DaftarUlangCombo &c : DaftarUlangCombos)
         (this->*c.member)->setItemIndex(0);
-    lblTglLahirOrtu->setDate(GetServerTime().date());
+    // An unknown birth date stays unknown: the picker is empty, not today.
+    lblTglLahirOrtu->setValue(QDate());
     edtNama->setToolTip(QString());
     edtBidangStudi->setToolTip(QString());
 }
@@ -504,8 +503,7 @@ void TfrmDaftarUlang::FindReregistrationApplicant()
     for (const DaftarUlangCombo &c : DaftarUlangCombos)
         SelectColumnComboByKey(this->*c.member, text((std::string("f_") + c.param).c_str()));
     const Field born = row.FieldByName(QStringLiteral("f_tgllahirortu"));
-    if (!born.isNull())
-        lblTglLahirOrtu->setDate(born.asDate());
+    lblTglLahirOrtu->setValue(born.isNull() ? QDate() : born.asDate());
 
     for (QPushButton *b : {btnEntri, btnReset, btnPenerimaan})
         b->setVisible(true);
@@ -536,7 +534,7 @@ void TfrmDaftarUlang::SaveBiodata()
             params.append({QString::fromLatin1(d.param), biodataEdit(d.control)->text()});
     for (const DaftarUlangCombo &c : DaftarUlangCombos)
         params.append({QString::fromLatin1(c.param), (this->*c.member)->selectedText(0)});
-    params.append({QStringLiteral("tgllahirortu"), sqlDate(lblTglLahirOrtu->date())});
+    params.append({QStringLiteral("tgllahirortu"), sqlDate(lblTglLahirOrtu->value())});
     params.append(daftarUlangStamp(camaruId()));
     WaitCursor wait;
     execOdbc(QString::fromLatin1(DaftarUlangSaveSql), params);

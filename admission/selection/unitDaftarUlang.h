@@ -8,7 +8,6 @@
 #include <QWidget>
 
 class QCheckBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -16,6 +15,7 @@ class QStackedWidget;
 class QVBoxLayout;
 class TAdmissionHeader;
 class TColumnComboBox;
+class TDatePicker;
 
 class TfrmDaftarUlang : public QWidget {
     Q_OBJECT
@@ -70,7 +70,7 @@ public:
     TColumnComboBox *cmbGolonganDarahKTP;
     TColumnComboBox *cmbStatusOrtu;
     TColumnComboBox *cmbJabatanOrtu;
-    QDateEdit *lblTglLahirOrtu;
+    TDatePicker *lblTglLahirOrtu;
     QPushButton *btnSimpan;
     QPushButton *btnKembali;
     QPushButton *btnTutup;

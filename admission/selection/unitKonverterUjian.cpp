@@ -1,36 +1,33 @@
 #include "admission/selection/unitKonverterUjian.h"
 
 #include "admission/selection/selectionbar.h"
-#include "database/callrun.h"
 #include "database/dialogs.h"
 #include "database/errors.h"
 #include "database/loginstate.h"
 #include "database/messages.h"
 #include "database/statements.h"
+#include "platform/batchwalk.h"
 #include "platform/columncombo.h"
 #include "platform/handlers.h"
 #include "platform/linefile.h"
 #include "platform/mdi.h"
-#include "platform/progress.h"
 #include "platform/scanlines.h"
 #include "platform/stringgrid.h"
 #include "platform/unitMessage.h"
-#include "platform/waitcursor.h"
 #include "platform/widgets.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <vector>
+#include <optional>
 
 namespace {
 constexpr int Questions = 100;
 constexpr int FirstQuestionCol = 5;
-// An answer sheet line as the scanner writes it: the test number (10), the test code (5)
-// and one box per question; the database function reads it by these positions.
+// An answer sheet line as the scanner writes it, no shorter and no longer: the test number
+// (10), the test code (5) and one box per question; the database function reads it by these
+// positions.
 constexpr int AnswerLineLength = 10 + 5 + Questions;
 
 QStringList konverterHeaders()
@@ -90,47 +87,33 @@ QStringList TfrmKonverterUjian::ImportAnswerSheets(const QString &path)
                                        {QStringLiteral("lokasidaftar"), Bar->lokasi()}};
     // Each line's refusal, empty for a line taken. The database answers for every line, an
     // empty one too; the calls go ahead of their answers. A database error ends the import
-    // (no line after it is sent) and reaches the error box; the refusals collected so far
-    // are not shown.
+    // (no line after it is sent) and reaches the error box, which says from which line on
+    // nothing was stored; the refusals collected so far are not shown.
     const int count = int(file.lines.size());
     QStringList refusals;
     refusals.resize(count);
-    std::vector<int> lineOfCall;
-    lineOfCall.reserve(static_cast<size_t>(count));
-    NativeCallRun calls(
-        QStringLiteral("select fn_konversijawabancamaru(:angkatan, :kelompok, :baris, :lokasidaftar)"),
-        [&](int call, const QString &answer) { refusals[lineOfCall[static_cast<size_t>(call)]] = answer; });
-    ProgressSink &progress = progressSink();
-    // The hourglass and the status bar's progress last as long as the import, however it ends.
-    struct Shown {
-        WaitCursor wait;
-        ProgressSink &progress;
-        Shown(ProgressSink &p, int max) : progress(p) { progress.start(max); }
-        ~Shown() { progress.finish(); }
-    } shown(progress, int(QFileInfo(path).size() / 128));
-    QElapsedTimer sinceScreen;
-    sinceScreen.start();
-    for (int i = 0; i < count; ++i) {
-        progress.step(QStringLiteral("Sedang Import Jawaban VOVU ..."));
+    LineCall call;
+    call.sql = QStringLiteral("select fn_konversijawabancamaru(:angkatan, :kelompok, :baris, :lokasidaftar)");
+    call.waitText = QStringLiteral("Sedang Import Jawaban VOVU ...");
+    call.progressMax = int(QFileInfo(path).size() / 128);
+    call.params = [&](int i) -> std::optional<StatementParams> {
         const QString &line = file.lines[i];
-        // A cut line would be scored as unanswered boxes, and a NUL would cut it where it
-        // is sent: neither goes to the database.
+        // A cut line would be scored as unanswered boxes, a longer one (sheets joined) as its
+        // first sheet alone, and a NUL would cut it where it is sent: none goes to the database.
         if (const QString fault = scanLineFault(line, i + 1, AnswerLineLength); !fault.isEmpty()) {
             refusals[i] = fault;
-            continue;
+            return std::nullopt;
         }
         StatementParams p = selection;
         p.append({QStringLiteral("baris"), line});
-        lineOfCall.push_back(i);
-        calls.send(p);
-        if (sinceScreen.elapsed() >= 100) {
-            // The connection takes no other statement while calls are out.
-            calls.finish();
-            QApplication::processEvents();
-            sinceScreen.restart();
-        }
-    }
-    calls.finish();
+        return p;
+    };
+    call.answered = [&](int i, const QString &answer) { refusals[i] = answer; };
+    const LineWalk walked = walkLines(count, call);
+    if (walked.stop)
+        throw DatabaseError(walked.stop->message() + QStringLiteral("\nBaris %1 dan sesudahnya tidak disimpan.")
+                                                       .arg(walked.stoppedAt + 1),
+                            walked.stop->sqlState(), walked.stop->statement(), walked.stop->origin());
     // The list holds the refusal texts alone, one line each.
     QStringList memo;
     for (const QString &refusal : std::as_const(refusals))

@@ -17,7 +17,8 @@ public:
 
     void LoadTestResults();
     // Imports the file; returns the refusal list as the message window shows it (empty
-    // when every line was taken).
+    // when every line was taken). A database error ends the import and is thrown, saying
+    // from which line on nothing was stored.
     QStringList ImportAnswerSheets(const QString &path);
     void btnSimpanClick();
 

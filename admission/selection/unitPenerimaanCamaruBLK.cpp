@@ -141,7 +141,7 @@ void TfrmPenerimaanMhsBLK::LoadBlkReserveList()
                        "fn_prioritas_text(f_prioritas) as fn_prioritas_text, to_char(f_tgllahir, 'DD/MM/YYYY') as lahir, "
                        "f_kodesmu, f_nilaisttb from t_camaru where f_angkatan = :angkatan and f_kelompokstudi = :kelompok "
                        "and f_progditerima = :pilihan and f_kelas = 'C' and f_totalnilaiujian is not null "
-                       "order by rangking")
+                       "order by rangking, f_camaru_id")
             .arg(choiceRankSql(), choiceNumberSql()),
         {{QStringLiteral("angkatan"), Bar->angkatan()},
          {QStringLiteral("kelompok"), Bar->kelompok()},

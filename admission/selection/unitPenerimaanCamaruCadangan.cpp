@@ -140,7 +140,10 @@ void TAcceptanceByHand::LoadCandidates()
     sql += QStringLiteral("and f_statusdaftarulang in (0,1) and f_jalurmasuk = 'A' ");
     if (!reserve)
         sql += QStringLiteral("and (f_kelas is null or f_kelas = '%1') ").arg(kelas_);
-    sql += QStringLiteral("order by rangking");
+    // Ranks repeat (every location and every choice ranks from 1): the applicant's key
+    // orders equal ranks, so a pick that stops at the capacity inside a tie picks the same
+    // applicants on every Browse.
+    sql += QStringLiteral("order by rangking, f_camaru_id");
 
     GridFill fill;
     fill.idField = QStringLiteral("f_camaru_id");

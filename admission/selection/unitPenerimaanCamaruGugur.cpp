@@ -136,7 +136,7 @@ QString TfrmPenerimaanMhsGugur::statement(bool moved) const
            (moved ? QStringLiteral("and f_kelas_original <> :kelas_original ") : QString()) +
            (choice_ == Choice::StudyProgramme ? QStringLiteral("  and f_progdi_id = :progdi_id") : QString()) +
            QStringLiteral("  and f_jalurmasuk = 'A' ") + reregistrationStatusClause(cmbFilter, true) +
-           QStringLiteral("  order by f_kelas_original, rangking asc, f_nama asc");
+           QStringLiteral("  order by f_kelas_original, rangking asc, f_nama asc, f_camaru_id");
 }
 
 StatementParams TfrmPenerimaanMhsGugur::params(bool moved) const

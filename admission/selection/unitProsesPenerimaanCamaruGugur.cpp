@@ -133,8 +133,8 @@ void TfrmProsesPenerimaanMhsGugur::LoadReregistrationEvaluation()
     const QString sql = head + reregistrationStatusClause(cmbFilter, false) +
                         QStringLiteral("  and f_jalurmasuk = 'A' and (f_progdi_id = :progdi_id1 OR  "
                                        "fn_idprogdi_camaru(f_camaru_id, :lokasikampus) = :progdi_id2) ") +
-                        (reserveList_ ? QStringLiteral("  order by f_kelas_original, rangking asc, f_nama asc")
-                                      : QStringLiteral("  order by rangking asc, f_nama asc"));
+                        (reserveList_ ? QStringLiteral("  order by f_kelas_original, rangking asc, f_nama asc, f_camaru_id")
+                                      : QStringLiteral("  order by rangking asc, f_nama asc, f_camaru_id"));
     StatementParams params = Bar->params();
     params.append({QStringLiteral("pilihan"), cmbDiterima->selectedText(3)});
     params.append({QStringLiteral("progdi_id1"), cmbProgdi->selectedText(0)});

@@ -92,7 +92,7 @@ void TfrmRangkingCamaruProgdi::LoadRankingList()
                        "where f_angkatan = :angkatan and f_kelompokstudi = :kelompok "
                        "and (f_pilihan_satu = :pilihan or f_pilihan_dua = :pilihan or f_pilihan_tiga = :pilihan) "
                        "and f_noujian <> '' and f_totalnilaiujian is not null "
-                       "and f_lokasipendaftaran = :lokasipendaftaran order by rangking")
+                       "and f_lokasipendaftaran = :lokasipendaftaran order by rangking, f_camaru_id")
             .arg(choiceScoreSql(), choiceRankSql(), choiceNumberSql()),
         programmeParams(Bar, cmbProgdi));
     rows.SaveToFile(PathCds + rankingSnapshot());

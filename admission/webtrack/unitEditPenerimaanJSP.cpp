@@ -32,7 +32,7 @@ QString jspSelect(const QString &groupColumn, const QString &extra)
                           "f_progditerima from t_mahasiswabaru   where f_jalurmasuk = 'B' and f_angkatan = :angkatan and "
                           "f_referensi <> f_nomorkwitansi and      f_datavalid = 'Y' and f_lock = 'Y' and "
                           "f_nilaijsp_admin_check = 'T' and f_kandidatjsp = 1 and f_pilihan_satu = :pilihan %2  order by "
-                          "f_kelompokjsp, f_totalnilaiujian desc, f_tanggaldaftarweb ASC, f_tanggalbayarformulir ASC ")
+                          "f_kelompokjsp, f_totalnilaiujian desc, f_tanggaldaftarweb ASC, f_tanggalbayarformulir ASC, f_mahasiswabaru_id ")
         .arg(groupColumn, extra);
 }
 

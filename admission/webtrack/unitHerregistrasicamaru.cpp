@@ -9,6 +9,7 @@
 #include "database/transaction.h"
 #include "platform/clock.h"
 #include "platform/columncombo.h"
+#include "platform/datepicker.h"
 #include "platform/gridcells.h"
 #include "platform/handlers.h"
 #include "platform/mdi.h"
@@ -145,10 +146,7 @@ TfrmPembayaranManual::TfrmPembayaranManual(int applicant, std::function<void()> 
     edtTotal->setAlignment(Qt::AlignRight);
     edtTotal->setText(QStringLiteral("0"));
     form->addRow(QStringLiteral("Total Bayar"), edtTotal);
-    edtTanggal = new QDateEdit(this);
-    edtTanggal->setObjectName(QStringLiteral("edtTanggal"));
-    edtTanggal->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    edtTanggal->setCalendarPopup(true);
+    edtTanggal = new TDatePicker(this, QStringLiteral("edtTanggal"));
     edtTanggal->setDate(Now().date());
     form->addRow(QStringLiteral("Tanggal Bayar"), edtTanggal);
     layout->addLayout(form);
@@ -243,7 +241,8 @@ void TfrmPembayaranManual::SavePayments()
                 .change(QStringLiteral("f_tanggalbayar"), loaded.date,
                         amountTyped ? (item.paid >= 1 ? tanggal : QString()) : loaded.date)
                 .change(QStringLiteral("f_statuslunas"), loaded.status,
-                        item.paid >= item.bill ? QStringLiteral("Y") : QStringLiteral("T"));
+                        item.paid >= item.bill ? QStringLiteral("Y") : QStringLiteral("T"))
+                .stampOperator();
             update.run();
         }
         if (total > 0)

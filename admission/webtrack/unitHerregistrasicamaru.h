@@ -48,8 +48,9 @@ public:
     //
     // Another desk may pay the same applicant meanwhile: an item is written only where its
     // amount or settled state differs from what was read, and only while it still holds
-    // what was read. An item changed or removed meanwhile undoes the whole save; the
-    // operator is told which row, and the items and the list are read again.
+    // what was read; an item written records the operator and the workstation. An item
+    // changed or removed meanwhile undoes the whole save; the operator is told which row,
+    // and the items and the list are read again.
     void SavePayments();
     void UpdateTotal();
     // Reads the applicant's bill items into the grid.

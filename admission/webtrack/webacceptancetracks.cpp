@@ -62,7 +62,7 @@ QString bidikMisiSelect(const QString &diterimaName, const QString &programmeTes
                "pilihan_dua, case when f_pilihan_satu = :pilihan  then 1        else 2 end as pilihanke , case when "
                "f_pilihan_satu = :pilihan  then f_rangking_satu        else f_rangking_dua end as rangking 	 from "
                "t_mahasiswabaru where f_jalurmasuk = 'F' and f_angkatan = cstr(:angkatan)  and f_nilaijsp_admin_check "
-               "= 'T' and f_nomorkwitansi <> f_referensi and %2 and  f_kandidatjsp = :pilihan 	 order by rangking asc ")
+               "= 'T' and f_nomorkwitansi <> f_referensi and %2 and  f_kandidatjsp = :pilihan 	 order by rangking asc, f_mahasiswabaru_id ")
         .arg(diterimaName, programmeTest);
 }
 

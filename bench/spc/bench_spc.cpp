@@ -63,14 +63,16 @@ int main(int argc, char **argv)
         auto *layout = new QVBoxLayout(&window);
         TResultFileImport import(&window, layout, nullptr);
         int sent = 0;
-        const double run = bestOf(1, [&] { sent = import.importFile(file, QStringLiteral("select fn_spc_import(:data)")); });
+        const double run = bestOf(1, [&] {
+            sent = import.importFile(file, QStringLiteral("select fn_spc_import(:data)"), kBniResultLineWidth);
+        });
         execNative(QStringLiteral("delete from t_spc_bni_import where f_billing_no like '2099%'"));
 
         const QString script = dir.path() + QStringLiteral("/calls.sql");
         QFile s(script);
         if (!s.open(QIODevice::WriteOnly))
             throw TarveloError(QStringLiteral("cannot write %1").arg(script));
-        for (const QString &line : ResultLines::read(file).lines)
+        for (const QString &line : ResultLines::read(file, kBniResultLineWidth).lines)
             s.write((QStringLiteral("select fn_spc_import($spc$") + line + QStringLiteral("$spc$);\n")).toUtf8());
         s.close();
         const double psql = psqlScriptMs(c, script);

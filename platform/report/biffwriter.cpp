@@ -1,10 +1,13 @@
 #include "platform/report/biffwriter.h"
 
 #include "platform/report/reporterror.h"
+#include "platform/report/reportexport.h"
 
-#include <QFile>
+#include <QHash>
+#include <QStringList>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
 
 namespace report {
@@ -60,20 +63,27 @@ QByteArray xf(bool style)
 
 // Wraps one stream into an OLE compound file (version 3, 512-byte sectors). The stream
 // is padded to 4096 bytes so that it lives in normal sectors and no mini stream is needed.
+// Sectors: the stream, the FAT, the DIFAT (the FAT sectors past the 109 that the header
+// lists), the directory.
 QByteArray compoundFile(const QString &streamName, QByteArray stream)
 {
+    constexpr quint32 kFree = 0xFFFFFFFF, kEndOfChain = 0xFFFFFFFE, kFatSector = 0xFFFFFFFD,
+                      kDifatSector = 0xFFFFFFFC;
+    constexpr quint32 kHeaderFat = 109, kPerSector = 128, kPerDifat = kPerSector - 1;
     if (stream.size() < 4096)
         stream.append(QByteArray(4096 - stream.size(), '\0'));
     const quint32 size = quint32(stream.size());
     if (stream.size() % 512)
         stream.append(QByteArray(512 - stream.size() % 512, '\0'));
     const quint32 nStream = quint32(stream.size() / 512);
-    quint32 nFat = 1;
-    while (nFat * 128 < nStream + nFat + 1)
+    quint32 nFat = 1, nDifat = 0;
+    while (true) {
+        nDifat = nFat > kHeaderFat ? (nFat - kHeaderFat + kPerDifat - 1) / kPerDifat : 0;
+        if (nFat * kPerSector >= nStream + nFat + nDifat + 1)
+            break;
         ++nFat;
-    if (nFat > 109)
-        throw ReportError(QStringLiteral("Workbook too large for the .xls writer"));
-    const quint32 dirSector = nStream + nFat;
+    }
+    const quint32 fatAt = nStream, difatAt = nStream + nFat, dirSector = nStream + nFat + nDifat;
 
     Bytes h;
     h.b.append("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
@@ -81,18 +91,29 @@ QByteArray compoundFile(const QString &streamName, QByteArray stream)
     h.u16(0x003E); h.u16(0x0003); h.u16(0xFFFE); h.u16(9); h.u16(6);
     h.b.append(QByteArray(6, '\0'));
     h.u32(0); h.u32(nFat); h.u32(dirSector); h.u32(0); h.u32(4096);
-    h.u32(0xFFFFFFFE); h.u32(0); h.u32(0xFFFFFFFE); h.u32(0);
-    for (quint32 i = 0; i < 109; ++i)
-        h.u32(i < nFat ? nStream + i : 0xFFFFFFFF);
+    h.u32(kEndOfChain); h.u32(0); h.u32(nDifat ? difatAt : kEndOfChain); h.u32(nDifat);
+    for (quint32 i = 0; i < kHeaderFat; ++i)
+        h.u32(i < nFat ? fatAt + i : kFree);
+
+    Bytes difat;
+    for (quint32 k = 0; k < nDifat; ++k) {
+        for (quint32 j = 0; j < kPerDifat; ++j) {
+            const quint32 i = kHeaderFat + k * kPerDifat + j;
+            difat.u32(i < nFat ? fatAt + i : kFree);
+        }
+        difat.u32(k + 1 < nDifat ? difatAt + k + 1 : kEndOfChain);
+    }
 
     Bytes fat;
     for (quint32 i = 0; i < nStream; ++i)
-        fat.u32(i + 1 < nStream ? i + 1 : 0xFFFFFFFE);
+        fat.u32(i + 1 < nStream ? i + 1 : kEndOfChain);
     for (quint32 i = 0; i < nFat; ++i)
-        fat.u32(0xFFFFFFFD);
-    fat.u32(0xFFFFFFFE);
+        fat.u32(kFatSector);
+    for (quint32 i = 0; i < nDifat; ++i)
+        fat.u32(kDifatSector);
+    fat.u32(kEndOfChain);
     while (fat.b.size() < qsizetype(nFat) * 512)
-        fat.u32(0xFFFFFFFF);
+        fat.u32(kFree);
 
     auto entry = [](const QString &name, quint8 type, quint32 child, quint32 start, quint32 len) {
         Bytes e;
@@ -106,18 +127,95 @@ QByteArray compoundFile(const QString &streamName, QByteArray stream)
         e.u32(start); e.u32(len); e.u32(0);
         return e.b;
     };
-    QByteArray dir = entry(QStringLiteral("Root Entry"), 5, 1, 0xFFFFFFFE, 0);
+    QByteArray dir = entry(QStringLiteral("Root Entry"), 5, 1, kEndOfChain, 0);
     dir += entry(streamName, 2, 0xFFFFFFFF, 0, size);
     dir += entry(QString(), 0, 0xFFFFFFFF, 0, 0);
     dir += entry(QString(), 0, 0xFFFFFFFF, 0, 0);
 
-    return h.b + stream + fat.b + dir;
+    return h.b + stream + fat.b + difat.b + dir;
+}
+
+// A BIFF8 record holds at most 8,224 bytes of data; what is longer goes on in CONTINUE
+// records.
+constexpr qsizetype kRecordData = 8224;
+
+// The shared-string table (SST and its CONTINUE records) and its index (EXTSST), laid out
+// from `at`, the stream offset where the SST record starts. Each text is whole: a string's
+// header never splits, its characters split only between two characters (a surrogate
+// pair stays together), and the characters after a split begin their record with the
+// flag byte that says how they are stored.
+QByteArray sharedStrings(const QStringList &strings, quint32 total, qsizetype at)
+{
+    const quint32 unique = quint32(strings.size());
+    // Strings per bucket of the index, so that the index stays within one record.
+    const quint32 perBucket = std::max<quint32>(8, (unique + 127) / 128);
+    Bytes out, index;
+    index.u16(quint16(perBucket));
+    quint16 type = 0x00FC;
+    Bytes cur;
+    auto flush = [&] {
+        record(out, type, cur.b);
+        cur.b.clear();
+        type = 0x003C; // CONTINUE
+    };
+    cur.u32(total);
+    cur.u32(unique);
+    for (quint32 i = 0; i < unique; ++i) {
+        const QString &s = strings[qsizetype(i)];
+        if (cur.b.size() + 3 + (s.isEmpty() ? 0 : 2) > kRecordData)
+            flush();
+        if (i % perBucket == 0) {
+            index.u32(quint32(at + out.b.size() + 4 + cur.b.size()));
+            index.u16(quint16(4 + cur.b.size()));
+            index.u16(0);
+        }
+        cur.u16(quint16(s.size()));
+        cur.u8(1); // UTF-16
+        for (qsizetype pos = 0; pos < s.size();) {
+            qsizetype n = std::min<qsizetype>((kRecordData - cur.b.size()) / 2, s.size() - pos);
+            if (n < s.size() - pos && n > 0 && s[pos + n - 1].isHighSurrogate())
+                --n;
+            if (n == 0) {
+                flush();
+                cur.u8(1); // the rest, UTF-16 as well
+                continue;
+            }
+            cur.utf16(s.sliced(pos, n));
+            pos += n;
+        }
+    }
+    flush();
+    record(out, 0x00FF, index.b); // EXTSST
+    return out.b;
+}
+
+void checkCell(int row, int col)
+{
+    if (row < 0 || row >= BiffWorkbook::kMaxRows || col < 0 || col >= BiffWorkbook::kMaxCols)
+        throw ReportError(QStringLiteral("Sel %1 di luar lembar Excel 97 (.xls), yang memuat paling banyak 65.536 "
+                                         "baris dan 256 kolom")
+                              .arg(cellName(row, col)));
 }
 
 } // namespace
 
-void BiffWorkbook::setText(int row, int col, const QString &text) { cells_[{row, col}] = text; }
-void BiffWorkbook::setNumber(int row, int col, double value) { cells_[{row, col}] = value; }
+void BiffWorkbook::setText(int row, int col, const QString &text)
+{
+    checkCell(row, col);
+    if (text.size() > kMaxTextChars)
+        throw ReportError(QStringLiteral("Sel %1 memuat %2 karakter, lebih dari 32.767 karakter yang dapat dimuat sel "
+                                         "Excel")
+                              .arg(cellName(row, col))
+                              .arg(text.size()));
+    cells_[{row, col}] = excelCellText(text);
+}
+
+void BiffWorkbook::setNumber(int row, int col, double value)
+{
+    checkCell(row, col);
+    cells_[{row, col}] = value;
+}
+
 void BiffWorkbook::setColumnWidth(int col, double characters) { widths_[col] = characters; }
 
 QByteArray BiffWorkbook::toBytes() const
@@ -138,6 +236,20 @@ QByteArray BiffWorkbook::toBytes() const
     QString name = sheet_.left(31);
     { Bytes d; d.u32(0); d.u8(0); d.u8(0); d.u8(quint8(name.size())); d.u8(1); d.utf16(name);
       record(g, 0x0085, d.b); }
+    // Every text once, in the order its first cell comes.
+    QStringList strings;
+    QHash<QString, quint32> stringIndex;
+    quint32 texts = 0;
+    for (const auto &[pos, v] : cells_)
+        if (v.typeId() != QMetaType::Double) {
+            ++texts;
+            const QString t = v.toString();
+            if (!stringIndex.contains(t)) {
+                stringIndex.insert(t, quint32(strings.size()));
+                strings.append(t);
+            }
+        }
+    g.b += sharedStrings(strings, texts, g.b.size());
     record(g, 0x000A, {});
 
     const quint32 sheetAt = quint32(g.b.size());
@@ -163,10 +275,8 @@ QByteArray BiffWorkbook::toBytes() const
             d.f64(v.toDouble());
             record(s, 0x0203, d.b);                                   // NUMBER
         } else {
-            // A LABEL holds at most 255 characters in Excel 97.
-            const QString t = v.toString().left(255);
-            d.u16(quint16(t.size())); d.u8(1); d.utf16(t);
-            record(s, 0x0204, d.b);                                   // LABEL
+            d.u32(stringIndex.value(v.toString()));
+            record(s, 0x00FD, d.b);                                   // LABELSST
         }
     }
     { Bytes d; d.u16(0x06B6); d.u16(0); d.u16(0); d.u16(64); d.u16(0); d.u16(0); d.u16(0); d.u32(0);
@@ -175,11 +285,6 @@ QByteArray BiffWorkbook::toBytes() const
     return compoundFile(QStringLiteral("Workbook"), g.b + s.b);
 }
 
-void BiffWorkbook::save(const QString &path) const
-{
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(toBytes()) < 0)
-        throw ReportError(QStringLiteral("File tidak dapat ditulis: %1 (%2)").arg(path, f.errorString()));
-}
+void BiffWorkbook::save(const QString &path) const { writeFileWhole(path, toBytes()); }
 
 } // namespace report

@@ -8,6 +8,8 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QSaveFile>
+#include <QTemporaryDir>
 
 #include <xlsxwriter.h>
 
@@ -74,9 +76,8 @@ int columnOf(const QList<double> &edges, double x)
 }
 
 template <class Put>
-void layoutCells(const PreparedReport &rep, Put put)
+void layoutCells(const QList<ExportRow> &rows, Put put)
 {
-    const auto rows = exportRows(rep);
     const auto edges = columnEdges(rows);
     int r = 0;
     for (const ExportRow &row : rows) {
@@ -165,29 +166,113 @@ QByteArray toRtf(const PreparedReport &rep)
     return out;
 }
 
+QString cellName(int row, int col)
+{
+    QString letters;
+    for (int c = col + 1; c > 0; c = (c - 1) / 26)
+        letters.prepend(QChar(u'A' + (c - 1) % 26));
+    return letters + QString::number(qint64(row) + 1);
+}
+
+QString excelCellText(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
+void writeFileWhole(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+        throw ReportError(QStringLiteral("File tidak dapat ditulis: %1 (%2)").arg(path, f.errorString()));
+}
+
+namespace {
+
+// libxlsxwriter writes its file where it is told when the workbook closes; it writes into
+// a folder of its own here, and the finished file takes the export's name whole.
+class XlsxBook {
+public:
+    explicit XlsxBook(const QString &path) : path_(path)
+    {
+        if (dir_.isValid())
+            book_ = workbook_new(QFile::encodeName(dir_.filePath(QStringLiteral("export.xlsx"))).constData());
+        if (book_)
+            sheet_ = workbook_add_worksheet(book_, nullptr);
+        if (!sheet_)
+            throw ReportError(QStringLiteral("File tidak dapat ditulis: %1").arg(path));
+    }
+    ~XlsxBook()
+    {
+        if (book_)
+            lxw_workbook_free(book_);
+    }
+    XlsxBook(const XlsxBook &) = delete;
+    XlsxBook &operator=(const XlsxBook &) = delete;
+
+    void put(int row, int col, const QString &text)
+    {
+        lxw_error err = LXW_NO_ERROR;
+        double v;
+        if (looksNumeric(text, &v)) {
+            err = worksheet_write_number(sheet_, lxw_row_t(row), lxw_col_t(col), v, nullptr);
+        } else {
+            if (text.size() > BiffWorkbook::kMaxTextChars)
+                throw ReportError(QStringLiteral("File tidak dapat ditulis: %1 (sel %2 memuat %3 karakter, lebih dari "
+                                                 "32.767 karakter yang dapat dimuat sel Excel)")
+                                      .arg(path_, cellName(row, col))
+                                      .arg(text.size()));
+            err = worksheet_write_string(sheet_, lxw_row_t(row), lxw_col_t(col),
+                                         excelCellText(text).toUtf8().constData(), nullptr);
+        }
+        if (err != LXW_NO_ERROR)
+            throw ReportError(QStringLiteral("File tidak dapat ditulis: %1 (sel %2: %3)")
+                                  .arg(path_, cellName(row, col), QString::fromUtf8(lxw_strerror(err))));
+    }
+
+    void save()
+    {
+        const lxw_error err = workbook_close(book_);
+        book_ = nullptr;
+        if (err != LXW_NO_ERROR)
+            throw ReportError(
+                QStringLiteral("File tidak dapat ditulis: %1 (%2)").arg(path_, QString::fromUtf8(lxw_strerror(err))));
+        QFile written(dir_.filePath(QStringLiteral("export.xlsx")));
+        if (!written.open(QIODevice::ReadOnly))
+            throw ReportError(QStringLiteral("File tidak dapat ditulis: %1 (%2)").arg(path_, written.errorString()));
+        writeFileWhole(path_, written.readAll());
+    }
+
+private:
+    QString path_;
+    QTemporaryDir dir_;
+    lxw_workbook *book_ = nullptr;
+    lxw_worksheet *sheet_ = nullptr;
+};
+
+} // namespace
+
 void writeXlsx(const PreparedReport &rep, const QString &path)
 {
-    const QByteArray p = path.toLocal8Bit();
-    lxw_workbook *wb = workbook_new(p.constData());
-    if (!wb)
-        throw ReportError(QStringLiteral("File tidak dapat ditulis: %1").arg(path));
-    lxw_worksheet *ws = workbook_add_worksheet(wb, nullptr);
-    layoutCells(rep, [&](int r, int c, const QString &text) {
-        double v;
-        if (looksNumeric(text, &v))
-            worksheet_write_number(ws, lxw_row_t(r), lxw_col_t(c), v, nullptr);
-        else
-            worksheet_write_string(ws, lxw_row_t(r), lxw_col_t(c), text.toUtf8().constData(), nullptr);
-    });
-    const lxw_error err = workbook_close(wb);
-    if (err != LXW_NO_ERROR)
-        throw ReportError(QStringLiteral("File tidak dapat ditulis: %1 (%2)").arg(path, QString::fromUtf8(lxw_strerror(err))));
+    XlsxBook book(path);
+    layoutCells(exportRows(rep), [&](int r, int c, const QString &text) { book.put(r, c, text); });
+    book.save();
 }
 
 void writeXls(const PreparedReport &rep, const QString &path)
 {
+    // Counted before anything is laid out: the refusal names what the report needs.
+    const QList<ExportRow> rows = exportRows(rep);
+    if (rows.size() > BiffWorkbook::kMaxRows)
+        throw ReportError(
+            QStringLiteral("File tidak dapat ditulis: %1 (laporan ini %2 baris, lembar Excel 97 (.xls) memuat "
+                           "paling banyak 65.536 baris; ekspor sebagai Excel (.xlsx), yang memuat sampai "
+                           "1.048.576 baris)")
+                .arg(path)
+                .arg(rows.size()));
     BiffWorkbook wb;
-    layoutCells(rep, [&](int r, int c, const QString &text) {
+    layoutCells(rows, [&](int r, int c, const QString &text) {
         double v;
         if (looksNumeric(text, &v))
             wb.setNumber(r, c, v);
@@ -199,18 +284,26 @@ void writeXls(const PreparedReport &rep, const QString &path)
 
 void Report::exportTo(ExportFormat format, const QString &path) const
 {
-    auto writeFile = [&](const QByteArray &bytes) {
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-            throw ReportError(QStringLiteral("File tidak dapat ditulis: %1 (%2)").arg(path, f.errorString()));
-    };
     switch (format) {
-    case ExportFormat::Csv: writeFile(toCsv(pages_)); break;
-    case ExportFormat::Html: writeFile(toHtml(pages_, spec_.title)); break;
-    case ExportFormat::Rtf: writeFile(toRtf(pages_)); break;
+    case ExportFormat::Csv: writeFileWhole(path, toCsv(pages_)); break;
+    case ExportFormat::Html: writeFileWhole(path, toHtml(pages_, spec_.title)); break;
+    case ExportFormat::Rtf: writeFileWhole(path, toRtf(pages_)); break;
     case ExportFormat::Xlsx: writeXlsx(pages_, path); break;
     case ExportFormat::Xls: writeXls(pages_, path); break;
-    case ExportFormat::Pdf: saveToPdf(path); break;
+    case ExportFormat::Pdf: {
+        // The PDF writer writes as it paints: it paints into a folder of its own, and the
+        // finished file takes the export's name whole.
+        QTemporaryDir dir;
+        const QString painted = dir.filePath(QStringLiteral("export.pdf"));
+        if (!dir.isValid())
+            throw ReportError(QStringLiteral("File tidak dapat ditulis: %1 (%2)").arg(path, dir.errorString()));
+        saveToPdf(painted);
+        QFile f(painted);
+        if (!f.open(QIODevice::ReadOnly))
+            throw ReportError(QStringLiteral("File tidak dapat ditulis: %1 (%2)").arg(path, f.errorString()));
+        writeFileWhole(path, f.readAll());
+        break;
+    }
     }
 }
 

@@ -22,10 +22,11 @@
 class Dataset;
 class TfrPreview;
 
+// Every member has its initialiser, so a braced list may name only the first ones.
 struct SnapshotDataset {
-    QString name;          // the name the template's bands use, such as "cdsClient"
+    QString name{};        // the name the template's bands use, such as "cdsClient"
     Dataset *dataset = nullptr;
-    QString cdsFile;       // empty: the job's cdsFile
+    QString cdsFile{};     // empty: the job's cdsFile
 };
 
 struct SnapshotPrintJob {

@@ -86,9 +86,7 @@ pool_running() {
 # and starts a PgBouncer for that role as pool_start does.
 pool_start_throwaway() {
   POOL_PASSWORD=$(head -c 18 /dev/urandom | base64 | tr -d '/+=')
-  as_pg "$PG_BIN/psql" -X -q -h "$2" -p "$3" -U postgres -d postgres -v pw="$POOL_PASSWORD" >/dev/null <<'SQL'
-select format('alter role postgres password %L', :'pw') \gexec
-SQL
+  pg_set_password "$2" "$3" postgres "$POOL_PASSWORD"
   pool_start "$1" "$2" "$3" "$4" postgres "${@:5}"
 }
 

@@ -87,15 +87,38 @@ Database = $db
 INI
 }
 
+# Secrets (passwords, the students' key) go to psql on its input, never on a command line,
+# where every user of the machine could read them in the process list while psql runs.
+
+# psql_text TEXT: TEXT as a quoted value of a psql meta-command such as \set.
+psql_text() {
+  local t=${1//\\/\\\\}
+  printf "'%s'" "${t//\'/\'\'}"
+}
+
+# pg_secret_statement DIR PORT SQL NAME=VALUE...: runs SQL (a select whose rows \gexec runs)
+# as postgres with each NAME set to its VALUE, all sent on psql's input.
+pg_secret_statement() {
+  local dir=$1 port=$2 sql=$3 pair
+  shift 3
+  {
+    for pair in "$@"; do printf '\\set %s %s\n' "${pair%%=*}" "$(psql_text "${pair#*=}")"; done
+    printf '%s \\gexec\n' "$sql"
+  } | as_pg "$PG_BIN/psql" -X -q -v ON_ERROR_STOP=1 -h "$dir" -p "$port" -U postgres -d postgres >/dev/null
+}
+
+# pg_set_password DIR PORT ROLE PASSWORD: the role's login password.
+pg_set_password() {
+  pg_secret_statement "$1" "$2" "select format('alter role %I password %L', :'r', :'pw')" r="$3" pw="$4"
+}
+
 # pg_set_student_key DIR PORT KEY ROLE...: the key of the students' passwords as the server
 # setting tarvelo.kunci_password_mhs of each role (the SQL functions encr and decr read it).
-# The key goes to psql on its input, never on a command line.
 pg_set_student_key() {
   local dir=$1 port=$2 key=$3 role
   shift 3
   for role in "$@"; do
-    printf '\\set k %s\n\\set r %s\nselect format(%s, :%s, :%s) \\gexec\n' \
-      "'$key'" "'$role'" "'alter role %I set tarvelo.kunci_password_mhs = %L'" "'r'" "'k'" \
-      | as_pg "$PG_BIN/psql" -X -q -v ON_ERROR_STOP=1 -h "$dir" -p "$port" -U postgres -d postgres >/dev/null
+    pg_secret_statement "$dir" "$port" "select format('alter role %I set tarvelo.kunci_password_mhs = %L', :'r', :'k')" \
+      r="$role" k="$key"
   done
 }

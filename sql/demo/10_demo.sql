@@ -1,11 +1,12 @@
 -- Demo data of the shell: the institution's faculties, departments and programmes,
 -- staff, the active periods, accounts with their groups and work departments, and
--- the menu rights of the groups. Loaded by scripts/run, never by the tests.
+-- the menu rights of the groups. Loaded once, by scripts/run and by the tests of the demo.
 --
--- Accounts (user name / password):
---   admin / admin                          groups ADMINISTRATOR and SUPERVISOR
---   197003121995121002 / akademik          groups AKADEMIK and KEUANGAN, two departments
---   197805202005011003 / dosen123          groups DOSEN and JURUSAN, one department
+-- Accounts (user name, the staff number, / password):
+--   admin / admin             groups ADMINISTRATOR and SUPERVISOR
+--   132100002 / akademik      groups AKADEMIK and KEUANGAN, two departments
+--   132100003 / dosen123      groups DOSEN and JURUSAN, one department
+--   132100004 / pmb123        group PMB, every department
 
 insert into t_kurikulum (f_kurikulum, f_default) values
   ('2004', '0'),
@@ -26,19 +27,19 @@ insert into t_jurusan (f_jurusan_id, f_fakultas_id, f_kodejurusan, f_namajurusan
                        f_tglawalberdiri, f_jenjangstudi, f_lokasikampus_id, f_kodedikti,
                        f_kodeijazah, f_waktukuliah_id, f_programpendidikan) values
   (1, 1, '01', 'TEKNIK SIPIL', 'Teknik Sipil', 'CIVIL ENGINEERING', 'Y',
-   'sipil@ikw.ac.id', '1982-09-01', 'E', 1, '22401', 'TS', 1, 'A'),
+   'sipil@vodarwiyata.example', '1982-09-01', 'E', 1, '22401', 'TS', 1, 'A'),
   (2, 1, '02', 'TEKNIK MESIN', 'Teknik Mesin', 'MECHANICAL ENGINEERING', 'Y',
-   'mesin@ikw.ac.id', '1982-09-01', 'E', 1, '21401', 'TM', 1, 'A'),
+   'mesin@vodarwiyata.example', '1982-09-01', 'E', 1, '21401', 'TM', 1, 'A'),
   (3, 1, '03', 'TEKNIK ELEKTRO', 'Teknik Elektro', 'ELECTRICAL ENGINEERING', 'Y',
-   'elektro@ikw.ac.id', '1985-09-01', 'D', 1, '20301', 'TE', 1, 'A'),
+   'elektro@vodarwiyata.example', '1985-09-01', 'D', 1, '20301', 'TE', 1, 'A'),
   (4, 2, '04', 'AKUNTANSI', 'Akuntansi', 'ACCOUNTING', 'Y',
-   'akuntansi@ikw.ac.id', '1988-09-01', 'E', 2, '62401', 'AK', 1, 'A'),
+   'akuntansi@vodarwiyata.example', '1988-09-01', 'E', 2, '62401', 'AK', 1, 'A'),
   (5, 2, '05', 'ADMINISTRASI NIAGA', 'Administrasi Niaga', 'BUSINESS ADMINISTRATION', 'Y',
-   'niaga@ikw.ac.id', '1990-09-01', 'E', 2, '63411', 'AN', 2, 'B'),
+   'niaga@vodarwiyata.example', '1990-09-01', 'E', 2, '63411', 'AN', 2, 'B'),
   (6, 3, '06', 'TEKNIK INFORMATIKA', 'Teknik Informatika', 'INFORMATICS ENGINEERING', 'Y',
-   'informatika@ikw.ac.id', '2004-09-01', 'E', 2, '55401', 'TI', 1, 'B'),
+   'informatika@vodarwiyata.example', '2004-09-01', 'E', 2, '55401', 'TI', 1, 'B'),
   (7, null, '00', 'UMUM', 'Umum', 'GENERAL', 'Y',
-   'info@ikw.ac.id', '1982-09-01', 'E', 1, '', '', 1, 'A')
+   'info@vodarwiyata.example', '1982-09-01', 'E', 1, '', '', 1, 'A')
 on conflict do nothing;
 -- Informatics lectures in the morning: the online programmes offer it as a morning
 -- programme. A database loaded when it lectured in the evening.
@@ -86,14 +87,22 @@ update t_progdi p set f_kodepmb = v.kodepmb
  where p.f_progdi_id = v.id and p.f_kodepmb = v.lama;
 
 insert into t_pegawai (f_pegawai_id, f_nip, f_namapegawai, f_gelartertinggi, f_jurusan_id) values
-  (1, '196501011990031001', 'BAMBANG SUTRISNO', 'M.T.', 1),
-  (2, '197003121995121002', 'SRI WAHYUNI', 'S.E., M.M.', 4),
-  (3, '197805202005011003', 'AGUS PRASETYO', 'M.Kom.', 6),
-  (4, '198002142006042004', 'DEWI LESTARI', 'S.E.', 5),
-  (5, '199001012015011005', 'ADMINISTRATOR SISTEM', '', 7),
-  (6, '197511302000121006', 'HENDRA GUNAWAN', 'M.T.', 2),
-  (7, '198507072010011007', 'RINA MARLINA', 'M.Eng.', 3)
+  (1, '132100001', 'BAMBANG SUTRISNO', 'M.T.', 1),
+  (2, '132100002', 'SRI WAHYUNI', 'S.E., M.M.', 4),
+  (3, '132100003', 'AGUS PRASETYO', 'M.Kom.', 6),
+  (4, '132100004', 'DEWI LESTARI', 'S.E.', 5),
+  (5, '132100005', 'ADMINISTRATOR SISTEM', '', 7),
+  (6, '132100006', 'HENDRA GUNAWAN', 'M.T.', 2),
+  (7, '132100007', 'RINA MARLINA', 'M.Eng.', 3)
 on conflict do nothing;
+-- Staff numbers are nine digits, so that each fits every NIP field: the advisor window's
+-- takes nine characters, the user dialog's fifteen. A database loaded with the earlier
+-- eighteen-digit numbers gets these, and its accounts with them.
+update t_pegawai g set f_nip = '1321000' || lpad(g.f_pegawai_id::text, 2, '0')
+ where g.f_pegawai_id between 1 and 7 and g.f_nip ~ '^[0-9]{18}$';
+update t_password p set f_username = g.f_nip
+  from t_pegawai g
+ where g.f_pegawai_id = p.f_user_id and p.f_username ~ '^[0-9]{18}$' and g.f_nip ~ '^[0-9]{9}$';
 
 update t_fakultas set f_direktur = 1, f_pembantu1 = 6, f_pembantu2 = 2
  where f_fakultas_id = 1 and f_direktur = 0;
@@ -125,19 +134,22 @@ on conflict do nothing;
 
 insert into t_password (f_password_id, f_username, f_password, f_nama, f_user_id) values
   (1, 'admin', upper(md5('admin')), 'ADMINISTRATOR SISTEM', 5),
-  (2, '197003121995121002', upper(md5('akademik')), 'SRI WAHYUNI', 2),
-  (3, '197805202005011003', upper(md5('dosen123')), 'AGUS PRASETYO', 3)
+  (2, '132100002', upper(md5('akademik')), 'SRI WAHYUNI', 2),
+  (3, '132100003', upper(md5('dosen123')), 'AGUS PRASETYO', 3),
+  (4, '132100004', upper(md5('pmb123')), 'DEWI LESTARI', 4)
 on conflict do nothing;
 
 insert into t_otoritasuser (f_password_id, f_otoritas_id) values
   (1, 1), (1, 4),
   (2, 2), (2, 5),
-  (3, 3), (3, 7)
+  (3, 3), (3, 7),
+  (4, 6)
 on conflict do nothing;
 
 insert into t_pegawailokasikerja (f_pegawai_id, f_jurusan_id) values
   (2, 4), (2, 5),
   (3, 6),
+  (4, 1), (4, 2), (4, 3), (4, 4), (4, 5), (4, 6),
   (5, 1), (5, 2), (5, 3), (5, 4), (5, 5), (5, 6)
 on conflict do nothing;
 

@@ -13,14 +13,8 @@ insert into t_badanhukum (f_kodebadanhukum, f_namapt, f_alamatpt_1, f_alamatpt_2
                           f_nopengesahan, f_emailpt, f_homepagept, f_tglawalberdiri)
 select '0050123', 'INSTITUT VODAR WIYATA', 'JL. WIYATA UTAMA NO. 9', 'WIYATAREJO', 'KARSAPURA', '07275',
        '(010) 7473417', '(010) 7472396', '1982-08-14', '0175/O/1982', '1982-09-02',
-       '0398/DIKTI/1982', 'info@ikw.ac.id', 'www.ikw.ac.id', '1982-09-01'
+       '0398/DIKTI/1982', 'info@vodarwiyata.example', 'www.vodarwiyata.example', '1982-09-01'
  where not exists (select 1 from t_badanhukum);
--- A database loaded when the demo's legal body had a real city's address gets the
--- institution's own.
-update t_badanhukum
-   set f_alamatpt_1 = 'JL. WIYATA UTAMA NO. 9', f_alamatpt_2 = 'WIYATAREJO', f_kota = 'KARSAPURA',
-       f_kodepos = '07275', f_notelepon = '(010) 7473417', f_nofax = '(010) 7472396'
- where f_kodebadanhukum = '0050123' and f_kota = 'SEMARANG';
 
 insert into t_kelompokijazah (f_jurusan_id, f_kelompok)
 select j.f_jurusan_id, 1 from t_jurusan j where j.f_jurusan_id in (1, 2)

@@ -5,11 +5,11 @@
 insert into t_donorbeasiswa (f_donorbeasiswa_id, f_namadonor, f_contactperson, f_jabatancontactperson,
                              f_alamatdonor, f_telepon, f_email, f_komputer, f_username) values
   (1, 'PT BANK NUSANTARA', 'RINA KUSUMA', 'MANAJER CSR', 'JL. TUNAS KARSA 12 KARSAPURA', '010-3541200',
-   'csr@banknusantara.co.id', 'DEMO', 'admin'),
+   'csr@banknusantara.example', 'DEMO', 'admin'),
   (2, 'YAYASAN CENDEKIA BANGSA', 'HARTONO', 'KETUA YAYASAN', 'JL. WIYATA BUDI 45 KARSAPURA', '010-7471100',
-   'info@cendekiabangsa.or.id', 'DEMO', 'admin'),
+   'info@cendekiabangsa.example', 'DEMO', 'admin'),
   (3, 'PEMERINTAH KOTA KARSAPURA', 'DRS. SUHARDIMAN', 'KEPALA DINAS PENDIDIKAN', 'JL. TUNAS KARSA 148 KARSAPURA',
-   '010-3513366', 'disdik@karsapura.contoh.id', 'DEMO', 'admin')
+   '010-3513366', 'disdik@karsapura.example', 'DEMO', 'admin')
 on conflict do nothing;
 select fn_syncidentity('t_donorbeasiswa', 'f_donorbeasiswa_id');
 

@@ -16,14 +16,14 @@ insert into web_registrasi (f_tgldaftarweb, email, passcode, aktif, f_lock, f_an
                             f_fotopath, f_fotoapproved, f_foto)
 select now() - v.hari * interval '1 day', v.email, md5(v.email), v.aktif, v.kunci, u.f_angkatanpmb::text, 'A',
        v.kelompok, v.nama, v.lahir::date, v.jurusan, 'KARSAPURA', '1', v.kelamin, 'JL. PANJI KARSA 1',
-       '081200000000', 'SMA NEGERI 1', 'ORANG TUA', v.foto, case when v.foto = '' then 'N' else 'Y' end,
+       '081200000000', 'SMA NEGERI 1 KARSAPURA', 'ORANG TUA', v.foto, case when v.foto = '' then 'N' else 'Y' end,
        case when v.foto = '' then null
             else lo_from_bytea(0, (select lo_get(f_foto) from t_mahasiswa where f_foto is not null
                                     order by f_mahasiswa_id limit 1)) end
   from t_utility u,
-       (values ('ANDI WIJAYA', 'andi@contoh.id', 'Y', '0', 'R', '2006-03-14', 'IA', 'L', 'andi.jpg', 2),
-               ('BUNGA LESTARI', 'bunga@contoh.id', 'Y', '1', 'T', '2006-08-02', 'IS', 'P', '', 1),
-               ('CITRA AYU', 'citra@contoh.id', 'N', '0', 'R', '2005-12-25', 'IA', 'P', '', 0))
+       (values ('ANDI WIJAYA', 'andi@example.org', 'Y', '0', 'R', '2006-03-14', 'IA', 'L', 'andi.jpg', 2),
+               ('BUNGA LESTARI', 'bunga@example.org', 'Y', '1', 'T', '2006-08-02', 'IS', 'P', '', 1),
+               ('CITRA AYU', 'citra@example.org', 'N', '0', 'R', '2005-12-25', 'IA', 'P', '', 0))
          as v (nama, email, aktif, kunci, kelompok, lahir, jurusan, kelamin, foto, hari)
  where not exists (select 1 from web_registrasi);
 

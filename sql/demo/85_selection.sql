@@ -37,7 +37,9 @@ update t_camaru c
  where c.f_camaru_id = n.f_camaru_id and c.f_noujian is null;
 
 -- Answer sheets as the scanner writes them, each scored by the import function; about a
--- quarter of the answers are wrong, differently for each applicant.
+-- quarter of the answers are wrong, differently for each applicant. The engineering sheets
+-- of the main campus are also the demo's answer-sheet file (files/JAWABAN_VOVU.txt), which
+-- the answer import reads to the same results.
 select fn_konversijawabancamaru(a.f_angkatan, a.f_kelompokstudi,
          rpad(a.f_noujian, 10) || rpad(a.kode, 5)
            || (select string_agg(case when (j.f_nosoal * 7 + a.f_camaru_id * 3) % (3 + a.f_camaru_id % 5) = 0 then 'E'

@@ -7,7 +7,7 @@ insert into t_jurusan (f_jurusan_id, f_fakultas_id, f_kodejurusan, f_namajurusan
                        f_tglawalberdiri, f_jenjangstudi, f_lokasikampus_id, f_kodedikti,
                        f_kodeijazah, f_waktukuliah_id, f_programpendidikan) values
   (51, 1, '51', 'BALAI LATIHAN KERJA', 'Balai Latihan Kerja', 'VOCATIONAL TRAINING', 'Y',
-   'blk@ikw.ac.id', '2010-09-01', 'D', 1, '', 'BLK', 2, 'A')
+   'blk@vodarwiyata.example', '2010-09-01', 'D', 1, '', 'BLK', 2, 'A')
 on conflict do nothing;
 
 insert into t_progdi (f_progdi_id, f_kodeprogdi, f_namaprogdi, f_namaprogdi_ijazah,

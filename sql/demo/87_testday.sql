@@ -63,7 +63,7 @@ update t_camaru c
 
 -- One came through the web and his biodata is locked there: the sheet's "UNLOCK" opens it.
 insert into web_registrasi (id, f_angkatan, f_kelompokstudi, f_nama, email, aktif, f_lock)
-select c.f_camaru_id, c.f_angkatan, c.f_kelompokstudi, c.f_nama, 'agus.setiawan@contoh.id', 'Y', '1'
+select c.f_camaru_id, c.f_angkatan, c.f_kelompokstudi, c.f_nama, 'agus.setiawan@example.org', 'Y', '1'
   from t_camaru c
  where c.f_nomorkwitansi = '100031' and c.f_kelompokstudi = 'R'
    and c.f_angkatan = (select f_angkatanpmb::text from t_utility)

@@ -19,13 +19,13 @@ begin
     if r.urut = 1 then
       n := n + 1;
       update t_camaru set f_statusdaftarulang = 1, f_namaijazah = f_nama, f_alamatktp = coalesce(nullif(f_alamat, ''), 'JL. LINTANG KARSA'),
-             f_norumahktp = '1' || n, f_kodertktp = '01', f_koderwktp = '02', f_kodeposktp = '40131',
-             f_teleponareaktp = '022', f_noteleponktp = '70000' || n, f_golongandarah = 'O', f_anakke = '1',
-             f_jumlahadik = '1', f_jumlahkakak = '0', f_namasekolahasal = 'SMA NEGERI ' || n,
+             f_norumahktp = '1' || n, f_kodertktp = '01', f_koderwktp = '02', f_kodeposktp = '07231',
+             f_teleponareaktp = '010', f_noteleponktp = '70000' || n, f_golongandarah = 'O', f_anakke = '1',
+             f_jumlahadik = '1', f_jumlahkakak = '0', f_namasekolahasal = 'SMA NEGERI ' || n || ' KARSAPURA',
              f_namaortu = 'ORANG TUA ' || f_nama, f_statusortu = '1', f_namajalanortu = 'JL. LINTANG KARSA',
-             f_norumahortu = '1' || n, f_kodertortu = '01', f_koderwortu = '02', f_kodeposortu = '40131',
-             f_tgllahirortu = date '1970-01-01' + n * 40, f_teleponareaortu = '022', f_noteleponortu = '71000' || n,
-             f_jabatanortu = '3', f_teleponareakantorortu = '022', f_noteleponkantorortu = '72000' || n,
+             f_norumahortu = '1' || n, f_kodertortu = '01', f_koderwortu = '02', f_kodeposortu = '07231',
+             f_tgllahirortu = date '1970-01-01' + n * 40, f_teleponareaortu = '010', f_noteleponortu = '71000' || n,
+             f_jabatanortu = '3', f_teleponareakantorortu = '010', f_noteleponkantorortu = '72000' || n,
              f_username = 'admin', f_komputer = 'DEMO', f_tanggalupdate = now()
        where f_camaru_id = r.f_camaru_id;
     elsif r.urut = 2 then

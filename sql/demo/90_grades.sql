@@ -1,7 +1,7 @@
 -- Demo marks: the grade-entry windows of the active periods, open from a month before the
--- day of loading to two months after it; weights for the first classes; marks and
--- soft-skill scores for part of the students; and the demo lecturer in two teams, so the
--- lecturer's windows list classes.
+-- day of loading to two months after it; ordinary weights for every class, so that task,
+-- mid-term and final marks all count; marks and soft-skill scores for part of the
+-- students; and the demo lecturer in two teams, so the lecturer's windows list classes.
 
 insert into t_batasinputnilai (f_thakad, f_semester, f_perkuliahan, f_programpendidikan, f_batasawaluts,
                                f_batasakhiruts, f_batasawaluas, f_batasakhiruas, f_bukamhs)
@@ -11,7 +11,8 @@ select a.f_thakad, a.f_semester, a.f_perkuliahan, a.f_programpendidikan, current
 on conflict do nothing;
 
 update t_jadwal set f_bobottugas = w.tugas, f_bobotuts = w.uts, f_bobotuas = w.uas
-  from (values (1, 20, 30, 50), (2, 30, 30, 40), (3, 25, 25, 50), (5, 20, 40, 40), (7, 10, 40, 50))
+  from (values (1, 20, 30, 50), (2, 30, 30, 40), (3, 25, 25, 50), (4, 20, 30, 50), (5, 20, 40, 40),
+               (6, 30, 30, 40), (7, 10, 40, 50), (8, 20, 30, 50), (9, 20, 30, 50), (10, 30, 30, 40))
        as w (jadwal, tugas, uts, uas)
  where f_jadwal_id = w.jadwal and (f_bobottugas, f_bobotuts, f_bobotuas) = (0, 0, 100);
 select fn_updatenilaiakhirjadwal(f_jadwal_id) from t_jadwal;

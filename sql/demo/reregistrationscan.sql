@@ -11,14 +11,14 @@ with camaru as (
 v (field, val) as (
   select 'noujian', f_noujian from camaru
   union all
-  values ('namaijazah', 'RANI KUSUMAWATI'), ('alamatktp', 'JL. DAGO'), ('norumahktp', '17'), ('kodertktp', '03'),
-         ('koderwktp', '05'), ('kodeposktp', '40135'), ('teleponareaktp', '022'), ('noteleponktp', '2501234'),
+  values ('namaijazah', 'RANI KUSUMAWATI'), ('alamatktp', 'JL. GADING VODAR'), ('norumahktp', '17'), ('kodertktp', '03'),
+         ('koderwktp', '05'), ('kodeposktp', '07227'), ('teleponareaktp', '010'), ('noteleponktp', '7501234'),
          ('golongandarah', 'B'), ('anakke', '2'), ('jumlahadik', '1'), ('jumlahkakak', '1'),
-         ('namasekolahasal', 'SMA NEGERI 3'), ('namaortu', 'HARTONO'), ('statusortu', '1'),
-         ('namajalanortu', 'JL. DAGO'), ('norumahortu', '17'), ('kodertortu', '03'), ('koderwortu', '05'),
-         ('kodeposortu', '40135'), ('tgllahirortu', '12031968'), ('teleponareaortu', '022'),
-         ('noteleponortu', '2501234'), ('jabatanortu', '3'), ('teleponareakantorortu', '022'),
-         ('noteleponkantorortu', '4204567'))
+         ('namasekolahasal', 'SMA NEGERI 3 KARSAPURA'), ('namaortu', 'HARTONO'), ('statusortu', '1'),
+         ('namajalanortu', 'JL. GADING VODAR'), ('norumahortu', '17'), ('kodertortu', '03'), ('koderwortu', '05'),
+         ('kodeposortu', '07227'), ('tgllahirortu', '12031968'), ('teleponareaortu', '010'),
+         ('noteleponortu', '7501234'), ('jabatanortu', '3'), ('teleponareakantorortu', '010'),
+         ('noteleponkantorortu', '7404567'))
 select string_agg(rpad(coalesce(v.val, ''), t.f_panjang), '' order by t.f_posisi)
   from t_formatscan t left join v on v.field = t.f_field
  where t.f_jenis in ('ulang1', 'ulang2') and exists (select 1 from camaru)

@@ -11,8 +11,8 @@ with sold as (
 v (field, val) as (
   select 'nomorkwitansi', f_nomorkwitansi from sold
   union all
-  values ('kelompokstudi', 'R'), ('nama', 'TAUFIK HIDAYAT'), ('alamat', 'JL. CIHAMPELAS'), ('norumah', '21'),
-         ('kodepos', '40131'), ('pilihan_satu', 'PM'), ('pilihan_dua', 'PL'), ('pilihan_tiga', 'KG'),
+  values ('kelompokstudi', 'R'), ('nama', 'TAUFIK HIDAYAT'), ('alamat', 'JL. KARSA SARI'), ('norumah', '21'),
+         ('kodepos', '07236'), ('pilihan_satu', 'PM'), ('pilihan_dua', 'PL'), ('pilihan_tiga', 'KG'),
          ('prioritas', '1'), ('nilaisttb', '0820'), ('jumlahsttb', '06'), ('thnsttb', '25'),
          ('tgllahir', '17082007'), ('agama', '1'), ('jeniskelamin', 'L'))
 select string_agg(rpad(coalesce(v.val, ''), t.f_panjang), '' order by t.f_posisi)

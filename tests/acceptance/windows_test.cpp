@@ -148,6 +148,37 @@ TEST_F(Windows, TheAutomaticPickTicksUpToTheReserveCapacity)
     }
 }
 
+// Every registration location ranks from 1, so ranks repeat in the reserve list. When the
+// reserve capacity cuts the list inside a tie, the applicant's key decides: the same
+// applicants are picked on every Browse, however the rows lie in the table.
+TEST_F(Windows, TheAutomaticPickCutsATieByTheApplicantsKeyOnEveryBrowse)
+{
+    // Ranks 1 and 2 at each of the two locations, inserted, numbered and placed against
+    // the key order.
+    camaru(42, "1", "'PM', '', ''", "80, null, null, 80");
+    camaru(41, "1", "'PM', '', ''", "95, null, null, 95");
+    camaru(32, "2", "'PM', '', ''", "80, null, null, 80");
+    camaru(31, "2", "'PM', '', ''", "95, null, null, 95");
+    testdb::exec(QStringLiteral("update t_camaru set f_noujian = 'R' || (1000 - f_camaru_id), "
+                                "f_nomorkwitansi = '1' || (1000 - f_camaru_id)"));
+    rank();
+    TfrmPenerimaanMhsCadangan w;
+    choose(w.cmbProgdi, 3, QStringLiteral("PM"));
+    // Between the browses a row is rewritten, which moves it to the end of the table.
+    for (const char *rewritten : {"", "42", "32", "41"}) {
+        SCOPED_TRACE(rewritten);
+        if (*rewritten)
+            testdb::exec(QStringLiteral("update t_camaru set f_nama = f_nama where f_camaru_id = %1")
+                             .arg(QLatin1String(rewritten)));
+        w.LoadCandidates();
+        EXPECT_EQ(column(w.Grid, 1), QStringList({"31", "41", "32", "42"}));
+        w.txtDayaTampung->setText(QStringLiteral("3"));
+        w.txtKapasitasCadangan->setText(QStringLiteral("0"));
+        w.btnExportClick();
+        EXPECT_EQ(tickedIds(w.Grid), QStringList({"31", "41", "32"}));
+    }
+}
+
 TEST_F(Windows, TheReserveSaveNeverWritesLockedRowsAndWithdrawsUntickedReserves)
 {
     capacity(1, 1, 1, 2);
@@ -280,13 +311,13 @@ TEST_F(Windows, TheNotAcceptedListTakesEveryTrackAndStateWithoutAProgramme)
     camaru(3, "1", "'PM', '', ''", "null, null, null, null");
     testdb::exec(QStringLiteral(
         "update t_camaru set f_jalurmasuk = 'B', f_pilihanuniversitas = '7', f_alamat = 'JL. MAWAR', f_norumah = '5', "
-        "f_kodert = '01', f_koderw = '02', f_kodepos = '50275', f_teleponarea = '024', f_telepon = '7460' "
+        "f_kodert = '01', f_koderw = '02', f_kodepos = '07275', f_teleponarea = '010', f_telepon = '7460' "
         "where f_camaru_id = 3"));
     TfrmPenerimaanMhsTL w;
     choose(w.cmbSort, 0, QStringLiteral("NAMA"));
     w.LoadNotAcceptedList();
     EXPECT_EQ(gridRows(w.Grid, 1, 6), (QStringList{"2|R0002|NAMA 2|||-",
-                                                   "3|R0003|NAMA 3|UNIVERSITAS MITRA|JL. MAWAR 5 RT 01/RW 02 50275|024-7460"}));
+                                                   "3|R0003|NAMA 3|UNIVERSITAS MITRA|JL. MAWAR 5 RT 01/RW 02 07275|010-7460"}));
 }
 
 TEST_F(Windows, TheBlkTotalCountsTheReservesPlacedInTheShownProgramme)

@@ -15,6 +15,17 @@ QString failure(const QString &sql)
     return QString();
 }
 
+// The server's report of the refusal; empty when the statement succeeds.
+QString refusal(const QString &sql)
+{
+    try {
+        testdb::exec(sql);
+    } catch (const DatabaseError &e) {
+        return e.message();
+    }
+    return QString();
+}
+
 TEST_F(Admission, ReceiptNumbersAndDeskKeys)
 {
     testdb::exec(QStringLiteral(
@@ -40,6 +51,10 @@ TEST_F(Admission, ReceiptNumbersAndDeskKeys)
         {"select concat_ws('|', f_jalurmasuk, f_lokasipendaftaran, f_pilihanuniversitas, f_pilihanjurusan_kerjasama_1,"
          " f_jenjangjurusan_kerjasama_1, f_statusdaftarulang) from t_camaru where f_nomorkwitansi = '200011'",
          "A|1|0|100|-|0"},
+        // A receipt number is keyed by its year alone: no key repeats the study group.
+        {"select count(*) from pg_indexes where tablename in ('t_penjualanformulir', 't_camaru')"
+         " and indexdef like 'CREATE UNIQUE%f_kelompokstudi%'",
+         "0"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(testdb::value(QString::fromLatin1(c.sql)), QString::fromLatin1(c.expected)) << c.sql;
@@ -50,6 +65,18 @@ TEST_F(Admission, ReceiptNumbersAndDeskKeys)
     EXPECT_EQ(failure(QStringLiteral("insert into t_camaru (f_angkatan, f_kelompokstudi, f_nomorkwitansi) "
                                      "values ('2031', 'R', '200011')")),
               QStringLiteral("23505"));
+    // The year's key refuses a number sold in the other study group as well.
+    EXPECT_EQ(failure(QStringLiteral("insert into t_penjualanformulir (f_angkatan, f_kelompokstudi, f_nomorkwitansi) "
+                                     "values ('2031', 'T', '100004')")),
+              QStringLiteral("23505"));
+    EXPECT_EQ(failure(QStringLiteral("insert into t_camaru (f_angkatan, f_kelompokstudi, f_nomorkwitansi) "
+                                     "values ('2031', 'T', '200011')")),
+              QStringLiteral("23505"));
+    // The serials run over the year, so a year whose serials are used up says so for the year.
+    testdb::exec(QStringLiteral("insert into t_penjualanformulir (f_angkatan, f_kelompokstudi, f_nomorkwitansi) "
+                                "values ('2033', 'T', '199999')"));
+    const QString used = refusal(QStringLiteral("select fn_nomorformulir('2033', 'R', '2')"));
+    EXPECT_TRUE(used.contains(QLatin1String("NOMOR FORMULIR ANGKATAN 2033 SUDAH HABIS"))) << used.toStdString();
     EXPECT_EQ(failure(QStringLiteral("insert into t_utility (f_angkatanpmb) values (2040)")), QStringLiteral("23505"));
     // Opening a year twice keeps one row.
     testdb::exec(QStringLiteral("select fn_pembukaanpmb('2031'); select fn_pembukaanpmb('2031')"));

@@ -183,6 +183,32 @@ TEST_F(Returns, EntrySavedTwiceGivesOneRowWithChoicesTheReceiptAllows)
               "RINA AYU|PM||kasir|LOKET-UJI");
 }
 
+// Letters in "Nilai STTB" are refused in the window, in its words and with the field in
+// focus, before anything is sent; a number is saved.
+TEST_F(Returns, EntryRefusesWhatItsColumnsCannotTake)
+{
+    sell(QStringLiteral("100077"), 1);
+    auto w = openDesk();
+    lookUp(*w, QStringLiteral("100077"));
+    w->btnEntri->click();
+    testDialogs().reset();
+    TApplicantPanel *e = w->Entry;
+    e->lblNama->setText(QStringLiteral("RINA"));
+    e->cmbPilihanPertama->selectByKey(QStringLiteral("PM"));
+    e->lblNilaiSTTB->setText(QStringLiteral("8A"));
+    e->btnSimpan->click();
+    EXPECT_EQ(testDialogs().texts(), QStringList{QStringLiteral("NILAI STTB HARUS BERUPA ANGKA")});
+    EXPECT_EQ(e->focusWidget(), e->lblNilaiSTTB);
+    EXPECT_EQ(testdb::value(QStringLiteral("select count(*) from t_camaru")), QStringLiteral("0"));
+
+    testDialogs().reset();
+    e->lblNilaiSTTB->setText(QStringLiteral("85.5"));
+    e->btnSimpan->click();
+    EXPECT_TRUE(testDialogs().texts().isEmpty());
+    EXPECT_EQ(testdb::value(QStringLiteral("select f_nama || ' ' || f_nilaisttb from t_camaru")),
+              QStringLiteral("RINA 85.50"));
+}
+
 TEST_F(Returns, WebRegistrationIsCopiedBeforeTheEntryLoads)
 {
     sell(QStringLiteral("300005"), std::nullopt);

@@ -1,7 +1,7 @@
 // The scanned registration forms on the real database with real scanner files: each
 // member's length rule at and around its limit, CR LF files, a trailing blank line, the
-// verdict's question, the batch that stops at its first bad line, and the scanner file
-// names kept in setting.ini.
+// verdict's question, the batch that stops at its first bad line (its dialog opening in
+// the data folder), and the scanner file names kept in setting.ini.
 
 #include "admission/registration/scanimport.h"
 #include "admission/registration/unitFileOMR.h"
@@ -13,6 +13,7 @@
 #include "platform/columncombo.h"
 #include "platform/inifile.h"
 #include "tests/admissionreturns/fixture.h"
+#include "tests/support/programfolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -120,6 +121,89 @@ TEST_F(Returns, VerdictAsksAndCancelConvertsNothing)
     EXPECT_EQ(nameOf(QStringLiteral("399999")), "TANPA");
 }
 
+// A scan replaces the data of the applicant under its receipt. At both desks an applicant
+// an operator entered is named in the question first, with the line's fault if it has
+// one, and Cancel leaves him as he was; an applicant only earlier scans wrote is replaced
+// at once, and the editor, where entered applicants are changed, keeps its own rule.
+TEST_F(Returns, AnApplicantEnteredByHandIsNamedBeforeTheScanReplacesHim)
+{
+    enum Member { Desk, Jsp, Editor };
+    const QString named = QStringLiteral("NOMOR KWITANSI %1 SUDAH DIENTRI ATAS NAMA LAMA (OLEH kasir DI LOKET-UJI), "
+                                         "DATANYA AKAN DIGANTI DENGAN DATA SCAN");
+    const struct {
+        const char *rule;
+        Member member;
+        bool sold;
+        bool byHand;     // the applicant under the receipt was entered by an operator
+        bool answer;     // to the question, when one is asked
+        QString question;
+        bool converted;
+    } cases[] = {
+        {"the desk asks, Cancel keeps him", Desk, true, true, false, named.arg(300001), false},
+        {"the desk asks, OK replaces him", Desk, true, true, true, named.arg(300001), true},
+        {"a fault and the applicant in one question", Desk, false, true, false,
+         QStringLiteral("NOMOR KWITANSI 300001 BELUM TERJUAL\r\n") + named.arg(300001), false},
+        {"an applicant only a scan wrote is replaced at once", Desk, true, false, false, QString(), true},
+        {"the JSP desk asks, Cancel keeps him", Jsp, true, true, false, named.arg(300001), false},
+        {"the JSP desk asks, OK replaces him", Jsp, true, true, true, named.arg(300001), true},
+        {"the JSP desk replaces a scanned applicant at once", Jsp, true, false, false, QString(), true},
+        {"the editor converts at once", Editor, true, true, false, QString(), true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.rule);
+        testDialogs().reset();
+        testdb::exec(QStringLiteral("delete from t_camaru; delete from t_penjualanformulir"));
+        if (c.sold)
+            sell(QStringLiteral("300001"), 2);
+        applicant(QStringLiteral("300001"));
+        if (c.byHand)
+            testdb::exec(QStringLiteral("update t_camaru set f_username = 'kasir', f_komputer = 'LOKET-UJI'"));
+        OmrFileDaftar = writeFile(
+            QStringLiteral("daftar.txt"),
+            validLine(c.member == Desk ? QStringLiteral("daftar") : QStringLiteral("jsp"), QStringLiteral("300001"),
+                      QStringLiteral("SCAN"))
+                    .toLatin1() +
+                "\r\n");
+        if (!c.question.isEmpty())
+            testDialogs().confirmAnswers = {c.answer};
+        const bool converted = c.member == Desk  ? ImportRegistrationScan(Engineering).has_value()
+                               : c.member == Jsp ? ImportJspDeskScan(Engineering)
+                                                 : ImportEditorScan(Engineering);
+        EXPECT_EQ(converted, c.converted);
+        EXPECT_EQ(testDialogs().texts(), c.question.isEmpty() ? QStringList() : QStringList{c.question});
+        EXPECT_EQ(nameOf(QStringLiteral("300001")), c.converted ? QStringLiteral("SCAN") : QStringLiteral("LAMA"));
+    }
+}
+
+// The form-return desk: an applicant typed at the entry page, then the receipt's form
+// scanned; Cancel keeps what was typed.
+TEST_F(Returns, DeskScanAsksBeforeItReplacesATypedApplicant)
+{
+    sell(QStringLiteral("100015"), 2);
+    TfrmPengembalianFormulir w;
+    w.cmbKelompokStudi->setItemIndex(0);
+    w.edtNomorChange();
+    w.edtNomor->setText(QStringLiteral("100015"));
+    w.btnCari->click();
+    w.btnEntri->click();
+    w.Entry->lblNama->setText(QStringLiteral("DIKETIK"));
+    w.Entry->btnSimpan->click();
+    testDialogs().reset();
+    OmrFileDaftar = writeFile(QStringLiteral("daftar.txt"),
+                              validLine(QStringLiteral("daftar"), QStringLiteral("100015"), QStringLiteral("DARI SCAN"))
+                                  .toLatin1());
+    testDialogs().confirmAnswers = {false};
+    w.btnScanFile->click();
+    EXPECT_EQ(testDialogs().texts(),
+              QStringList{QStringLiteral("NOMOR KWITANSI 100015 SUDAH DIENTRI ATAS NAMA DIKETIK (OLEH kasir DI "
+                                         "LOKET-UJI), DATANYA AKAN DIGANTI DENGAN DATA SCAN")});
+    EXPECT_EQ(nameOf(QStringLiteral("100015")), "DIKETIK");
+    testDialogs().confirmAnswers = {true};
+    w.btnScanFile->click();
+    EXPECT_EQ(nameOf(QStringLiteral("100015")), "DARI SCAN");
+    EXPECT_EQ(w.edtNomorFormulir->text(), "100015");
+}
+
 TEST_F(Returns, DeskScanShowsTheConvertedForm)
 {
     sell(QStringLiteral("200003"), 2);
@@ -139,6 +223,7 @@ TEST_F(Returns, DeskScanShowsTheConvertedForm)
 
 TEST_F(Returns, BatchStopsAtItsFirstBadLine)
 {
+    useSuiteFolders({QStringLiteral("data")});
     QByteArray file;
     for (const char *nomor : {"100101", "100102"})
         file += validLine(QStringLiteral("lama"), QString::fromLatin1(nomor), QStringLiteral("BATCH")).toLatin1() + "\r\n";
@@ -146,6 +231,8 @@ TEST_F(Returns, BatchStopsAtItsFirstBadLine)
     file += validLine(QStringLiteral("lama"), QStringLiteral("100104"), QStringLiteral("SESUDAH")).toLatin1() + "\r\n";
     testDialogs().fileAnswers = {writeFile(QStringLiteral("lama.txt"), file)};
     BatchImportRegistrationScan(Engineering);
+    // The dialog opens in the program's data folder, where the scanner files are kept.
+    EXPECT_EQ(testDialogs().fileFolders, QStringList{PathData});
     EXPECT_EQ(messages(), QStringList{QStringLiteral("FORMAT FILE TIDAK MEMENUHI SYARAT  < 132 BIT/LINE >")});
     EXPECT_EQ(testdb::rows(QStringLiteral("select f_nomorkwitansi || ' ' || f_nama from t_camaru order by 1")),
               (QStringList{"100101 BATCH", "100102 BATCH"}));

@@ -36,12 +36,12 @@ protected:
         testdb::exec(QStringLiteral(
             "insert into web_registrasi (id, f_tgldaftarweb, email, passcode, aktif, f_lock, f_angkatan, f_kelompokstudi,"
             "  f_nama, tgllahir, jurusan, f_foto) values"
-            "  (1, '2031-03-02 09:00', 'andi@contoh.id', 'rahasia-andi', 'Y', '0', '2031', 'R', 'ANDI WIJAYA',"
+            "  (1, '2031-03-02 09:00', 'andi@example.org', 'rahasia-andi', 'Y', '0', '2031', 'R', 'ANDI WIJAYA',"
             "   '2006-08-02', 'IA', lo_from_bytea(0, decode('%1', 'hex'))),"
-            "  (2, '2031-03-02 10:00', 'bunga@contoh.id', 'rahasia-bunga', 'Y', '1', '2031', 'T', 'Bunga Lestari',"
+            "  (2, '2031-03-02 10:00', 'bunga@example.org', 'rahasia-bunga', 'Y', '1', '2031', 'T', 'Bunga Lestari',"
             "   '2006-01-15', 'IS', null),"
-            "  (3, '2031-03-03 08:00', 'citra@contoh.id', 'x', 'N', '0', '2031', 'R', 'CITRA AYU', null, '', null),"
-            "  (4, '2031-03-04 08:00', 'dedi@contoh.id', 'x', 'Y', '0', '2030', 'R', 'DEDI', null, '', null)")
+            "  (3, '2031-03-03 08:00', 'citra@example.org', 'x', 'N', '0', '2031', 'R', 'CITRA AYU', null, '', null),"
+            "  (4, '2031-03-04 08:00', 'dedi@example.org', 'x', 'Y', '0', '2030', 'R', 'DEDI', null, '', null)")
                          .arg(hex(photo)));
     }
 
@@ -73,9 +73,39 @@ TEST_F(WebRegistrations, FiltersFindByDayAllOrNameAnywhereAnyCase)
         browse(w, c.filter, c.name, c.day);
         EXPECT_EQ(column(w.Grid, 1), c.ids) << c.filter << c.name.toStdString();
     }
-    // Dates with the program's short months; the password shows in the grid.
-    EXPECT_EQ(gridRows(w.Grid, 3, 11).first(),
-              QStringLiteral("02 Mar 2031|andi@contoh.id|02 Agust 2006|IPA|AKTIF|ANDI WIJAYA||rahasia-andi|0"));
+    // Dates with the program's short months.
+    EXPECT_EQ(gridRows(w.Grid, 3, 10).first(),
+              QStringLiteral("02 Mar 2031|andi@example.org|02 Agust 2006|IPA|AKTIF|ANDI WIJAYA||0"));
+}
+
+// The accounts' passwords are never selected: the browse lists the same rows from a table
+// whose password column goes by another name, and no column, cell or find shows one.
+TEST_F(WebRegistrations, TheBrowseNeverSelectsThePasswords)
+{
+    testdb::exec(QStringLiteral("alter table web_registrasi rename column passcode to passcode_tersembunyi"));
+    struct Restore {
+        ~Restore()
+        {
+            testdb::exec(QStringLiteral("alter table web_registrasi rename column passcode_tersembunyi to passcode"));
+        }
+    } restore;
+    TfrmCamaruWeb w;
+    for (int filter : {TfrmCamaruWeb::PerTanggal, TfrmCamaruWeb::Seluruhnya, TfrmCamaruWeb::NamaCamaru}) {
+        testDialogs().reset();
+        browse(w, filter, QStringLiteral("a"), QDate(2031, 3, 2));
+        EXPECT_TRUE(testDialogs().shown.isEmpty()) << testDialogs().texts().join(u'\n').toStdString();
+        EXPECT_FALSE(column(w.Grid, 1).isEmpty()) << filter;
+    }
+    EXPECT_EQ(w.Grid->ColCount(), 11);
+    for (int col = 0; col < w.Grid->ColCount(); ++col) {
+        EXPECT_NE(w.Grid->Cells(col, 0), QStringLiteral("PASSWORD"));
+        for (int row = 1; row < w.Grid->RowCount(); ++row)
+            EXPECT_FALSE(w.Grid->Cells(col, row).startsWith(QStringLiteral("rahasia"))) << col << "," << row;
+    }
+    // A locked row is still told by its "LOCK" column: red, and spared by the delete.
+    EXPECT_EQ(w.Grid->Cells(10, 0), QStringLiteral("LOCK"));
+    EXPECT_EQ(w.Grid->CellColor(3, 2), QColor(Qt::red));
+    EXPECT_NE(w.Grid->CellColor(3, 1), QColor(Qt::red));
 }
 
 // Each browse writes every listed registration's photo as the database holds it now, an
@@ -254,7 +284,7 @@ TEST_F(WebRegistrations, DetailShowsEveryBiodataColumn)
         "  f_namakotalahir = 'KARSAPURA KOTA', f_agama = (select max(f_kode) from k_agama),"
         "  f_jeniskelamin = (select max(f_kode) from k_jeniskelamin),"
         "  f_golongandarah = (select max(f_kode) from k_golongandarah), f_alamat = 'JL. WIYATA RAYA', f_kodert = '003',"
-        "  f_koderw = '007', f_kodepos = '50241', f_norumah = '12A', f_teleponarea = '024', f_telepon = '8311',"
+        "  f_koderw = '007', f_kodepos = '07241', f_norumah = '12A', f_teleponarea = '010', f_telepon = '8311',"
         "  f_hp = '0812', f_kodetempat = '3322', f_namasekolahasal = 'SMAN 1', f_kodesmu = '3374001',"
         "  jurusan = (select max(f_kode) from k_jurusansmu), f_nilaisttb = 8.25, f_jumlahsttb = 49,"
         "  f_thnsttb = '2030', f_jumlahun = 38, f_nilaiun = 7.65, f_alamatktp = 'JL. KTP', f_kodertktp = '001',"

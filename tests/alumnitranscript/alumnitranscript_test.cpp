@@ -112,7 +112,7 @@ protected:
         // Department 9941 teaches three years (level E), 9942 four (level D). Courses of
         // curriculum semesters 1 to 5 and 9; 99409 carries an empty letter.
         testdb::exec(QStringLiteral(
-            "insert into t_pegawai (f_pegawai_id, f_nip, f_namapegawai) values (99901, '196501011990031001', 'IR. PUDIR SATU');"
+            "insert into t_pegawai (f_pegawai_id, f_nip, f_namapegawai) values (99901, '132100001', 'IR. PUDIR SATU');"
             "insert into t_fakultas (f_fakultas_id, f_kodefakultas, f_namafakultas, f_pembantu1, f_urutanfakultas)"
             "  values (0, 'PT', 'POLITEKNIK', 99901, 0);"
             "insert into t_jurusan (f_jurusan_id, f_kodejurusan, f_namajurusan, f_namajurusan_eng, f_jenjangstudi,"

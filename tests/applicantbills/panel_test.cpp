@@ -184,6 +184,46 @@ TEST_F(ApplicantBills, APaymentAndTheReRegistrationAreWrittenTogetherOrNotAtAll)
     EXPECT_TRUE(testDialogs().shown.last().text.contains(QStringLiteral("status ditolak")));
 }
 
+// Every line a panel writes, paid, deleted or paid in part, names the operator and the
+// workstation that wrote it, with the time; the other line keeps what it had.
+TEST_F(ApplicantBills, EveryLineWrittenRecordsTheOperatorAndTheWorkstation)
+{
+    const struct {
+        const char *button;
+        const char *paidBefore; // the code of a line paid before, or none
+        QStringList stamps;     // "kode|username|komputer|stamped" per line
+    } cases[] = {
+        {"BitBtn1", "", {"01|kasir2|LOKET-3|1", "02|0"}},
+        {"BitBtn2", "01", {"01|kasir2|LOKET-3|1", "02|0"}},
+        {"BitBtn3", "", {"01|0", "02|kasir2|LOKET-3|1"}},
+        {"BitBtn4", "02", {"01|0", "02|kasir2|LOKET-3|1"}},
+        {"BitBtn5", "", {"01|0", "02|kasir2|LOKET-3|1"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.button);
+        testdb::exec(QStringLiteral("delete from t_keuangancamaru"));
+        postAll();
+        testdb::exec(QStringLiteral("update t_keuangancamaru set f_statuslunas = 'Y', f_jumlahbayar = f_nilaisaldo, "
+                                    "f_tanggalbayar = '01/12/2026', f_lokasibayar = 'BANK MANDIRI' where f_kode = '%1'")
+                         .arg(QLatin1String(c.paidBefore)));
+        LoginUserName = QStringLiteral("kasir2");
+        LoginComputer = QStringLiteral("LOKET-3");
+        TfrmInputPembayaranDaftarUlangCamaru desk;
+        choose(desk.Bar.cmbKelompokStudi, QStringLiteral("R"));
+        choose(desk.Bar.cmbJalurMasuk, QStringLiteral("A"));
+        choose(desk.Bar.cmbLokasiDaftar, QStringLiteral("1"));
+        desk.edtNoBilling->setText(QStringLiteral("100701"));
+        desk.btnBrowse->click();
+        desk.Panel->edtCicilan->setText(QStringLiteral("1500000"));
+        testDialogs().confirmAnswers = {true};
+        desk.Panel->findChild<QPushButton *>(QLatin1String(c.button))->click();
+        EXPECT_EQ(testdb::rows(QStringLiteral("select concat_ws('|', f_kode, f_username, f_komputer, (f_tanggalupdate "
+                                              "is not null)::int) from t_keuangancamaru where f_camaru_id = 701 order by "
+                                              "f_kode")),
+                  c.stamps);
+    }
+}
+
 TEST_F(ApplicantBills, TheDeskFindsNobodyForAnUnknownNumberAndHidesTheLines)
 {
     postAll();

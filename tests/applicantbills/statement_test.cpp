@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyleOptionViewItem>
 
 #include <functional>
 #include <new>
@@ -99,6 +100,28 @@ TEST_F(ApplicantBills, WhateverAReaderThrowsIsTheRefusalOfThatFile)
         EXPECT_TRUE(testDialogs().shown[0].text.startsWith(QLatin1String(c.says))) << testDialogs().shown[0].text.toStdString();
         w.readWorkbookFile = readWorkbook;
     }
+}
+
+// A loaded statement shows every cell whole, a description of several lines included:
+// each row is as tall, and each column as wide, as its cells ask to be drawn.
+TEST_F(ApplicantBills, EveryCellOfALoadedStatementShowsWhole)
+{
+    TfrmImportBankMandiriDaftarUlangi w;
+    ASSERT_TRUE(w.LoadWorkbook(fixture("mutasi.xlsx")));
+    TStringGrid *g = w.GridImport;
+    QStyleOptionViewItem option;
+    option.initFrom(g->viewport());
+    option.font = g->font();
+    int multiLine = 0;
+    for (int r = 1; r < g->RowCount(); ++r)
+        for (int c = 1; c < g->ColCount(); ++c) {
+            const QModelIndex cell = g->model()->index(r - 1, c);
+            const QSize asked = g->itemDelegateForIndex(cell)->sizeHint(option, cell);
+            multiLine += g->Cells(c, r).contains(u'\n');
+            EXPECT_LE(asked.height(), g->RowHeights(r)) << g->Cells(c, r).toStdString();
+            EXPECT_LE(asked.width(), g->ColWidths(c)) << g->Cells(c, r).toStdString();
+        }
+    EXPECT_EQ(multiLine, 1);
 }
 
 TEST_F(ApplicantBills, NumberCellsAreWrittenAsPlainDigits)

@@ -130,8 +130,9 @@ TEST_F(Editor, WrittenTestApplicantShowsHisChoices)
             const QList<bool> shown = {!e.cmbPilihanPertama->isHidden(), !e.cmbPilihanKedua->isHidden(),
                                        !e.cmbPilihanKetiga->isHidden()};
             EXPECT_EQ(shown, c.shown) << c.nomor;
-            if (c.shown[1])
+            if (c.shown[1]) {
                 EXPECT_EQ(e.cmbPilihanKedua->selectedText(0), "PL") << c.nomor;
+            }
             EXPECT_EQ(!e.btnScan->isHidden(), c.scan) << c.nomor;
         });
         doubleClickRow(w.Grid, 1, TfrmEditCamaru::ColNama);

@@ -2,8 +2,8 @@
 # Usage: demo_files_test.sh SOURCE_ROOT. The demo's sample result files of the banks, read
 # into a demo database twice as the result windows send them (every line whole to the
 # window's function): the second reading records nothing and every line of it is passed
-# over; and the demo's applicant bill file names each billing key once. Runs on the test
-# cluster that scripts/test starts.
+# over; and the demo's applicant bill file names each billing key once and holds no paid
+# line. Runs on the test cluster that scripts/test starts.
 set -uo pipefail
 root=$1
 . "$root/scripts/lib/pgcluster.sh"
@@ -74,5 +74,15 @@ if [ "${bills:-0}" -eq 0 ]; then
 fi
 if [ -n "$dups" ]; then
   echo "FAIL: billing keys named twice in the demo's bill file:"; echo "$dups"; fail=1
+fi
+# The demo has paid applicant lines with a billing key, and its bill file offers none of them.
+paid=$(psql -d "$db" -tA -c "select count(*) from v_keuangancamaru_bayar
+                             where coalesce(f_nomorkwitansi, '') <> '' and f_statuslunas = 'Y'")
+if [ "${paid:-0}" -eq 0 ]; then
+  echo "FAIL: the demo has no paid applicant bill line to leave out"; fail=1
+fi
+offered=$(psql -d "$db" -tA -c "select f_nomorkwitansi || f_kode from v_keuangancamaru where f_statuslunas = 'Y'")
+if [ -n "$offered" ]; then
+  echo "FAIL: paid lines in the demo's applicant bill file:"; echo "$offered"; fail=1
 fi
 exit $fail

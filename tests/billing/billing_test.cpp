@@ -1,6 +1,7 @@
 // Tariffs, the semester bill run, registration by payment, reduction and leave, and the
 // registration status lists with their prints, on the real database.
 
+#include "database/guardedwrite.h"
 #include "database/loginstate.h"
 #include "finance/unitBrowseRegistrasi.h"
 #include "finance/unitBrowseRegistrasiCuti.h"
@@ -160,7 +161,10 @@ TEST_F(Billing, TheBillRunCreatesAStudentsLinesOnceAndTheRemovalKeepsPaidLines)
     EXPECT_EQ(bill(9203), QStringLiteral("4000000"));
 }
 
-TEST_F(Billing, ARefusalStopsTheRunWithItsMessageAndEarlierStudentsStayBilled)
+// A student the database refuses (on leave in the period) is refused alone: the students
+// after him are billed too, the list shows the new totals, and one message says how many
+// were billed and who was refused and why.
+TEST_F(Billing, ARefusedStudentIsRefusedAloneAndTheRunSaysWhoWasBilledAndWhoNot)
 {
     testdb::exec("select fn_prosescutimhs(9202, '2025/2026', 1::smallint, '1', 'x', 'x')");
     TfrmDefaultTarifMhs w;
@@ -171,10 +175,13 @@ TEST_F(Billing, ARefusalStopsTheRunWithItsMessageAndEarlierStudentsStayBilled)
     clickButton(&w, "btnProses");
     EXPECT_EQ(bill(9201), QStringLiteral("4000000"));
     EXPECT_EQ(bill(9202), QStringLiteral("0"));
-    EXPECT_EQ(bill(9203), QStringLiteral("0"));
-    ASSERT_FALSE(testDialogs().shown.isEmpty());
-    EXPECT_TRUE(testDialogs().shown.last().text.contains(QStringLiteral("MAHASISWA CUTI PADA PERIODE")))
-        << testDialogs().shown.last().text.toStdString();
+    EXPECT_EQ(bill(9203), QStringLiteral("4000000"));
+    EXPECT_EQ(column(w.Grid, 6), (QStringList{"4,000,000", "0", "4,000,000"}));
+    EXPECT_TRUE(w.Grid->CheckedRows(2).isEmpty());
+    ASSERT_EQ(testDialogs().shown.size(), 2); // the question, then the outcome
+    EXPECT_EQ(testDialogs().shown.last().text,
+              QStringLiteral("TAGIHAN 2 MAHASISWA TELAH DIPROSES\r\n\r\nMAHASISWA BERIKUT TIDAK DIPROSES :\r\n"
+                             "B.02 BUNGA : MAHASISWA CUTI PADA PERIODE 2025/2026"));
 }
 
 TEST_F(Billing, ATariffCellIsSavedWhenConfirmedAndAClearedCellWritesNothing)
@@ -259,6 +266,34 @@ TEST_F(Billing, ProcessingWithoutAStudentOrWithoutABillSendsNothing)
     EXPECT_EQ(status(9203), QStringLiteral("BELUM REGISTRASI"));
 }
 
+// The desk pays the bill its grid showed or nothing: a fee type a bank paid after the grid
+// was loaded refuses the press with the message for a record changed at another
+// workstation, pays no other fee type either, and leaves the bank's payment as it is; the
+// reloaded grid is then paid as shown.
+TEST_F(Billing, RegistrationRefusesABillABankPaidSinceTheGridWasLoaded)
+{
+    billRun(9201);
+    TfrmRegistrasiMhs w;
+    lookUp(w, QStringLiteral("B.01"));
+    testdb::exec("update t_keuangan set f_statuslunas = 1, f_lokasibayar = '3', f_tanggal = current_date,"
+                 " f_nomorbukti = 'BNI-1' where f_mahasiswa_id = 9201 and f_jeniskeuangan_id = 1");
+    clickButton(&w, "btnProses");
+    EXPECT_EQ(testDialogs().texts(),
+              QStringList{ChangedMeanwhile(QStringLiteral("Tagihan SPP")).message().toUpper()});
+    EXPECT_EQ(value("select string_agg(f_jeniskeuangan_id || ':' || f_statuslunas || ':' || f_lokasibayar, ',' order by"
+                    " f_jeniskeuangan_id) from t_keuangan where f_mahasiswa_id = 9201"),
+              QStringLiteral("1:1:3,2:0:9"));
+    EXPECT_EQ(w.Grid->Cells(4, findRow(w.Grid, 1, QStringLiteral("1"))), QStringLiteral("1,500,000"));
+
+    testDialogs().reset();
+    clickButton(&w, "btnProses");
+    EXPECT_TRUE(testDialogs().shown.isEmpty());
+    EXPECT_EQ(w.edtStatus->text(), QStringLiteral("AKTIF"));
+    EXPECT_EQ(value("select string_agg(f_jeniskeuangan_id || ':' || f_lokasibayar, ',' order by f_jeniskeuangan_id)"
+                    " from t_keuangan where f_mahasiswa_id = 9201"),
+              QStringLiteral("1:3,2:1"));
+}
+
 TEST_F(Billing, OneReductionPerPressAndASecondIsRefused)
 {
     billRun(9201);
@@ -275,8 +310,12 @@ TEST_F(Billing, OneReductionPerPressAndASecondIsRefused)
     clickButton(&w, "btnProses");
     EXPECT_EQ(bill(9201), QStringLiteral("3250000"));
     EXPECT_EQ(value("select count(*) from t_reduksimhs"), QStringLiteral("1"));
-    ASSERT_FALSE(testDialogs().shown.isEmpty());
-    EXPECT_TRUE(testDialogs().texts().join(u'|').contains(QStringLiteral("SUDAH MENDAPAT REDUKSI")));
+    // The database's refusal in its own words: no "ERROR:", no driver's trailer.
+    QStringList errors;
+    for (const ShownMessage &m : testDialogs().shown)
+        if (m.kind == QStringLiteral("error"))
+            errors << m.text;
+    EXPECT_EQ(errors, QStringList{QStringLiteral("MAHASISWA SUDAH MENDAPAT REDUKSI PADA PERIODE 2025/2026")});
 
     // Registration then pays what remains, the credit included.
     TfrmRegistrasiMhs r;

@@ -201,7 +201,7 @@ TEST_F(ClassLists, TheRankingOrdersByIpsThenNameAndPrintsAsFetched)
 
     const QString xls = testdb::tempDir() + QStringLiteral("/rangking.xls");
     w.Grid->SaveToXLS(xls);
-    EXPECT_EQ(readWorkbook(xls), "NO|NIM|NAMA|ANGKATAN|IP\n"
+    EXPECT_EQ(readBookText(xls), "NO|NIM|NAMA|ANGKATAN|IP\n"
                                  "n:1|N01|ANI|n:2020|n:4\n"
                                  "n:2|N04|DEWI|n:2020|n:4\n"
                                  "n:3|N02|BUDI|n:2020|n:3\n"

@@ -30,14 +30,14 @@ TEST_F(GridXls, SavesTheShownColumnsAndReadsBack)
              {{"17", "0012001", "ANI; \"A\"", "3.25"}, {"18", "0012002", "BUDI", "-"}});
     const QString path = dir.filePath("nilai.xls");
     grid.SaveToXLS(path);
-    EXPECT_EQ(readWorkbook(path), "NO|NIM|NAMA|IPS\n"
+    EXPECT_EQ(readBookText(path), "NO|NIM|NAMA|IPS\n"
                                   "n:1|0012001|ANI; \"A\"|n:3.25\n"
                                   "n:2|0012002|BUDI|-\n");
     EXPECT_EQ(grid.Cells(1, 1), "17"); // the grid keeps its id
 
     grid.ResetGrid({"NO", "ID", "NIM"});
     grid.SaveToXLS(path);
-    EXPECT_EQ(readWorkbook(path), "NO|NIM\n");
+    EXPECT_EQ(readBookText(path), "NO|NIM\n");
 }
 
 TEST_F(GridXls, RefusesWhatASheetCannotHoldAndAnUnwritablePath)

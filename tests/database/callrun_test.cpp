@@ -3,12 +3,19 @@
 #include "database/errors.h"
 #include "database/statements.h"
 #include "database/transaction.h"
+#include "tests/support/printto.h"
 #include "tests/support/session.h"
 #include "tests/support/testdb.h"
 
 #include <gtest/gtest.h>
 
 #include <QPair>
+
+#include <libpq-fe.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -24,7 +31,20 @@ protected:
             "drop sequence if exists cr_seq; create sequence cr_seq;"
             "create or replace function cr_put(n integer) returns text language plpgsql as $$"
             " begin perform nextval('cr_seq'); insert into cr_test values (n);"
-            " if n < 0 then raise exception 'ANGKA % DITOLAK', n; end if; return 'ok ' || n; end $$"));
+            " if n < 0 then raise exception 'ANGKA % DITOLAK', n; end if; return 'ok ' || n; end $$;"
+            // cr_put_at(n, at, how) is cr_put that, at n = at, either ends its own session
+            // ('end') or writes a row whose check refuses the commit ('late').
+            "drop table if exists cr_late; create table cr_late (f_n integer);"
+            "create or replace function cr_late_check() returns trigger language plpgsql as $$"
+            " begin raise exception 'ANGKA % DITOLAK SAAT COMMIT', new.f_n; end $$;"
+            "create constraint trigger cr_late_commit after insert on cr_late deferrable initially deferred"
+            " for each row execute function cr_late_check();"
+            "create or replace function cr_put_at(n integer, at integer, how text) returns text language plpgsql as $$"
+            " begin perform nextval('cr_seq'); insert into cr_test values (n);"
+            " if n = at and how = 'end' then perform pg_terminate_backend(pg_backend_pid()); perform pg_sleep(30); end if;"
+            " if n = at and how = 'late' then insert into cr_late values (n); end if;"
+            " if n < 0 then raise exception 'ANGKA % DITOLAK', n; end if;"
+            " return 'ok ' || n; end $$"));
     }
     void SetUp() override
     {
@@ -70,7 +90,9 @@ TEST_F(CallRun, EveryCallRunsInOrderAndItsAnswerArrives)
     EXPECT_EQ(written(), numbers(0, 237));
     EXPECT_EQ(ran(), 237);
     // The connection takes single statements again, outside any transaction.
-    EXPECT_EQ(nativeValue(QStringLiteral("select (now() = statement_timestamp())::text")), QStringLiteral("true"));
+    ASSERT_TRUE(DM->ZDBConn->Connected());
+    EXPECT_EQ(PQtransactionStatus(DM->ZDBConn->handle()), PQTRANS_IDLE);
+    EXPECT_EQ(nativeValue(QStringLiteral("select count(*) from cr_test")), QStringLiteral("237"));
 }
 
 // Wherever the refused call falls (first, inside a group, on a group's edge, last), the
@@ -88,6 +110,97 @@ TEST_F(CallRun, ARefusedCallKeepsTheCallsBeforeItAndRunsNoneAfter)
         EXPECT_EQ(written(), numbers(0, refused));
         EXPECT_EQ(ran(), refused + 1);
         EXPECT_EQ(nativeValue(QStringLiteral("select count(*) from cr_test")), QString::number(refused));
+    }
+}
+
+// A fault that is no call's refusal ends the run wherever it falls: the session ended by
+// the server, or a commit the server refused. The calls of the transaction it hit are
+// neither written nor answered, none after them runs, done() says how many stay, and no
+// transaction is left open.
+TEST_F(CallRun, AFaultEndsTheRunWithOnlyTheCommittedCallsWrittenAndAnswered)
+{
+    struct Case {
+        const char *how;
+        int at;
+    };
+    const Case cases[] = {{"end", 0},   {"end", 30},   {"end", 50},   {"end", 120}, {"end", 199},
+                          {"late", 10}, {"late", 60}, {"late", 120}, {"late", 199}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.how) + " at " + std::to_string(c.at));
+        SetUp();
+        testdb::exec(QStringLiteral("truncate cr_late"));
+        QList<QPair<int, QString>> answers;
+        QString message;
+        int refusedCall = -2, done = -2;
+        {
+            NativeCallRun calls(QStringLiteral("select cr_put_at(:n, :at, :how)"),
+                                [&](int call, const QString &answer) { answers.append({call, answer}); });
+            try {
+                for (int i = 0; i < 200; ++i)
+                    calls.send({{QStringLiteral("n"), i}, {QStringLiteral("at"), c.at}, {QStringLiteral("how"), QString::fromLatin1(c.how)}});
+                calls.finish();
+            } catch (const DatabaseError &e) {
+                message = e.message();
+            }
+            refusedCall = calls.refusedCall();
+            done = calls.done();
+        }
+        // The calls go in transactions of 50.
+        const int kept = c.at / 50 * 50;
+        EXPECT_FALSE(message.isEmpty());
+        EXPECT_EQ(refusedCall, -1);
+        EXPECT_EQ(done, kept);
+        EXPECT_EQ(answers.size(), kept);
+        EXPECT_EQ(written(), numbers(0, kept));
+        // An ended session ran nothing after the call that ended it; after a refused commit
+        // the transaction it hit had run whole, and none after it ran.
+        EXPECT_EQ(ran(), std::string_view(c.how) == "end" ? c.at + 1 : std::min(200, kept + 50));
+        if (DM->ZDBConn->Connected()) {
+            EXPECT_EQ(PQtransactionStatus(DM->ZDBConn->handle()), PQTRANS_IDLE);
+        }
+        EXPECT_EQ(nativeValue(QStringLiteral("select count(*) from cr_test")), QString::number(kept));
+    }
+}
+
+// A call refused after a call that left a row whose check refuses the commit: going back
+// to the refused call's savepoint keeps the calls before it only if their commit holds.
+// When it is refused, nothing of that transaction stays, and the run names no refused call
+// (a walk stops there instead of going on as if the calls before it were written).
+TEST_F(CallRun, ACommitRefusedAfterARefusedCallEndsTheRunWithNothingOfItsTransaction)
+{
+    struct Case {
+        int late;    // the call whose row refuses the commit
+        int refused; // the call refused later in the same transaction
+    };
+    for (const Case c : {Case{10, 20}, Case{0, 49}, Case{60, 99}, Case{150, 151}}) {
+        SCOPED_TRACE(std::to_string(c.late) + " then " + std::to_string(c.refused));
+        SetUp();
+        testdb::exec(QStringLiteral("truncate cr_late"));
+        QList<QPair<int, QString>> answers;
+        QString message;
+        int refusedCall = -2, done = -2;
+        {
+            NativeCallRun calls(QStringLiteral("select cr_put_at(:n, :at, 'late')"),
+                                [&](int call, const QString &answer) { answers.append({call, answer}); });
+            try {
+                for (int i = 0; i < 200; ++i)
+                    calls.send({{QStringLiteral("n"), i == c.refused ? -1 - i : i}, {QStringLiteral("at"), c.late}});
+                calls.finish();
+            } catch (const DatabaseError &e) {
+                message = e.message();
+            }
+            refusedCall = calls.refusedCall();
+            done = calls.done();
+        }
+        const int kept = c.late / 50 * 50;
+        EXPECT_EQ(message, QStringLiteral("ANGKA %1 DITOLAK SAAT COMMIT").arg(c.late));
+        EXPECT_EQ(refusedCall, -1);
+        EXPECT_EQ(done, kept);
+        EXPECT_EQ(answers.size(), kept);
+        EXPECT_EQ(written(), numbers(0, kept));
+        if (DM->ZDBConn->Connected()) {
+            EXPECT_EQ(PQtransactionStatus(DM->ZDBConn->handle()), PQTRANS_IDLE);
+        }
     }
 }
 

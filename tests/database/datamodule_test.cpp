@@ -275,6 +275,55 @@ TEST_F(DataModule, OdbcStatementsWriteOperatorTextAsIsAndStayConnectedUntilClose
     EXPECT_EQ(testdb::rows(QStringLiteral("select f_nama, f_semester from dm_test")), QStringList{text + "|2"});
 }
 
+// The operator reads what the server said, however the statement went: a stored
+// function's refusal as its own text, a database error without the driver's severity
+// prefix or its "Error while executing the query".
+TEST_F(DataModule, RefusalsReadAsTheServerSaidThemOnBothPaths)
+{
+    testdb::exec(QStringLiteral(
+        "create or replace function dm_tolak(periode text) returns text language plpgsql as $$ begin"
+        " raise exception 'MAHASISWA SUDAH MENDAPAT REDUKSI PADA PERIODE %', periode using errcode = '23505';"
+        " end $$"));
+    const QString refusal = QStringLiteral("MAHASISWA SUDAH MENDAPAT REDUKSI PADA PERIODE 2026/2027");
+    const QString missing = QStringLiteral("relation \"no_such_table\" does not exist");
+    const QString call = QStringLiteral("select dm_tolak(:periode)");
+    const StatementParams periode{{QStringLiteral("periode"), QStringLiteral("2026/2027")}};
+    testdb::exec(QStringLiteral("insert into dm_test (f_id) values (1)"));
+    const QString duplicate = QStringLiteral("insert into dm_test (f_id) values (1)");
+    const QString twice =
+        QStringLiteral("duplicate key value violates unique constraint \"dm_test_pkey\"\nKey (f_id)=(1) already exists.");
+    // What each path raises, or shows in its box for a fetch.
+    const auto raised = [](const std::function<void()> &send) {
+        try {
+            send();
+        } catch (const DatabaseError &e) {
+            return e.message();
+        }
+        return testDialogs().texts().join(u'|');
+    };
+    const struct {
+        const char *name;
+        std::function<void()> send;
+        QString told;
+    } cases[] = {
+        {"native call", [&] { nativeRows(call, periode); }, refusal},
+        {"native statement", [&] { execNative(call, periode); }, refusal},
+        {"ODBC fetch", [&] { odbcRows(call, periode); }, refusal},
+        {"ODBC statement", [&] { execOdbc(call, periode); }, refusal},
+        {"native error", [] { nativeRows(QStringLiteral("select * from no_such_table")); }, missing},
+        {"ODBC fetch error", [] { odbcRows(QStringLiteral("select * from no_such_table")); }, missing},
+        {"ODBC statement error", [] { execOdbc(QStringLiteral("update no_such_table set x = 1")); }, missing},
+        {"native error with its detail", [&] { execNative(duplicate); }, twice},
+        {"ODBC error with its detail", [&] { execOdbc(duplicate); }, twice},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        testDialogs().reset();
+        EXPECT_EQ(raised(c.send).toStdString(), c.told.toStdString());
+        CloseAdoConnection();
+    }
+}
+
 TEST_F(DataModule, OdbcStatementErrorsReachTheCaller)
 {
     DM->ExecRs->setSQL(QStringLiteral("update no_such_table set x = 1"));

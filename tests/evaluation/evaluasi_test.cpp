@@ -106,7 +106,7 @@ TEST_F(SemesterEvaluation, TheExportWritesTheListWithoutItsIdColumn)
     EXPECT_EQ(testDialogs().fileFolders.value(0), ExportRootFile(QStringLiteral("EvaluasiMarkSheet_GEDUNG UJI_05032024")));
     EXPECT_EQ(column(w.Grid, 3).size(), 3);
     w.BitBtn1->click();
-    const QStringList sheet = readWorkbook(path + QStringLiteral(".xls")).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList sheet = readBookText(path + QStringLiteral(".xls")).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(sheet.size(), 4);
     EXPECT_EQ(sheet[0], "NO|NIM|NAMA|ANGKATAN|SKS PROGRAM|IPS|STATUS LULUS|JML MATAKULIAH|JML ENTRI NILAI|KOMPENSASI");
     EXPECT_TRUE(sheet[1].startsWith(QStringLiteral("n:1|N01|ANI|"))) << sheet[1].toStdString();

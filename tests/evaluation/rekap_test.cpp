@@ -89,7 +89,7 @@ TEST_F(Recap, TheExportWritesTheRecapWithoutItsIdColumn)
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_EQ(column(w.Grid, 1), QStringList({"9501", "9502", "9503"}));
     w.BitBtn1->click();
-    const QStringList sheet = readWorkbook(path).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList sheet = readBookText(path).split(u'\n', Qt::SkipEmptyParts);
     // The two-line headers of the results take a line break into their cells.
     ASSERT_EQ(sheet.size(), 6);
     EXPECT_TRUE(sheet[0].startsWith(QStringLiteral("NO|NIM|NAMA|IZIN|"))) << sheet[0].toStdString();

@@ -78,7 +78,7 @@ QString state(int id)
 QString changedMeanwhile(int id)
 {
     const QString name = value(QStringLiteral("select f_transaksi from v_keuanganmhs where f_keuangan_id = %1").arg(id));
-    return ChangedMeanwhile(QStringLiteral("Tagihan ") + name.trimmed()).message().toUpper();
+    return ChangedMeanwhile(name.trimmed()).message().toUpper();
 }
 
 // Every statement the windows sent to the finance and register tables since SetUp.
@@ -267,6 +267,49 @@ TEST_F(Ledger, MarkingPaidAndBackToUnpaidKeepsTheLineConsistent)
     });
     doubleClickRow(w.Grid, 1);
     EXPECT_EQ(state(11), QStringLiteral("0|-|9|-|1|kasir|UJI|1"));
+}
+
+// The payment date is typed as the operator reads it, day, month, year; a date typed
+// incomplete is refused and the line stays as it was until the date is whole.
+TEST_F(Ledger, APaymentDateTypedIntoTglBayarIsTheDateSaved)
+{
+    line(11, 9101, 1, 1250000, 2, 1, 1, "cicilan");
+    TfrmKeuanganMhs w;
+    w.show();
+    lookUp(w, QStringLiteral("F.01"));
+    ModalScripts pay;
+    pay.on<TfrmKeuanganMhs1>(QStringLiteral("TfrmKeuanganMhs1"), [](TfrmKeuanganMhs1 &d) {
+        d.show();
+        d.cekLunas->setChecked(true);
+        d.cmbLokasibayar->selectByKey(QStringLiteral("2"));
+        d.edtNoBukti->setText(QStringLiteral("BK-7"));
+        // Over the date shown, the cursor where a click left it.
+        d.edtTanggal->findChild<QLineEdit *>()->setCursorPosition(4);
+        typeText(d.edtTanggal, QStringLiteral("0509"));
+        d.btnOK->click();
+        EXPECT_EQ(testDialogs().texts(),
+                  QStringList{QStringLiteral("TANGGAL BELUM LENGKAP, KETIK TANGGAL SESUAI FORMAT DD/MM/YYYY")});
+        EXPECT_EQ(state(11), QStringLiteral("0|-|9|-|1|-|-|0"));
+        typeText(d.edtTanggal, QStringLiteral("2023"));
+        d.btnOK->click();
+    });
+    doubleClickRow(w.Grid, findRow(w.Grid, ColIdShown, QStringLiteral("11")));
+    EXPECT_EQ(state(11), QStringLiteral("1|2023-09-05|2|BK-7|0|kasir|UJI|1"));
+
+    // A whole date typed at once.
+    testdb::exec(QStringLiteral("update t_keuangan set f_statuslunas = 0, f_tanggal = null, f_lokasibayar = '9',"
+                                " f_nomorbukti = null where f_keuangan_id = 11"));
+    lookUp(w, QStringLiteral("F.01"));
+    ModalScripts again;
+    again.on<TfrmKeuanganMhs1>(QStringLiteral("TfrmKeuanganMhs1"), [](TfrmKeuanganMhs1 &d) {
+        d.cekLunas->setChecked(true);
+        d.cmbLokasibayar->selectByKey(QStringLiteral("2"));
+        typeText(d.edtTanggal, QStringLiteral("05092023"));
+        d.btnOK->click();
+    });
+    doubleClickRow(w.Grid, findRow(w.Grid, ColIdShown, QStringLiteral("11")));
+    EXPECT_EQ(value(QStringLiteral("select f_tanggal from t_keuangan where f_keuangan_id = 11")),
+              QStringLiteral("2023-09-05"));
 }
 
 TEST_F(Ledger, DoubleClickAndDeleteAfterAHeaderSortAddressTheLineOfTheRow)
@@ -540,6 +583,8 @@ TEST_F(Ledger, TheDialogNeverOverwritesALineChangedAtAnotherDesk)
         SetUp();
         line(11, 9101, 1, 1250000, 2, 1, 1, "cicilan");
         const QString told = changedMeanwhile(11);
+        // The line is named once by its description, never "TAGIHAN TAGIHAN SPP".
+        EXPECT_TRUE(told.startsWith(QStringLiteral("TAGIHAN SPP SUDAH DIUBAH"))) << told.toStdString();
         TfrmKeuanganMhs w;
         lookUp(w, QStringLiteral("F.01"));
         ModalScripts modal;

@@ -11,6 +11,7 @@
 #include "platform/scanlines.h"
 #include "platform/workbook.h"
 #include "platform/workbookcells.h"
+#include "platform/report/biffwriter.h"
 #include "platform/report/reporterror.h"
 #include "platform/report/reportexpr.h"
 #include "tests/fuzz/workbookfiles.h"
@@ -173,19 +174,62 @@ void workbookRead(const QByteArray &bytes, const QString &name)
     check(qint64(r.rows.size()) * cols <= workbook::kMaxRangeCells, "a workbook range past the cap was read");
     check(r.firstRow >= 0 && r.firstRow < workbook::kSheetRows && r.firstCol >= 0 && r.firstCol < workbook::kSheetCols,
           "a workbook range starts past the sheet's limits");
-    for (const QStringList &row : r.rows)
+    qint64 chars = 0;
+    for (const QStringList &row : r.rows) {
         check(row.size() == cols, "a workbook row of another width than the range");
+        for (const QString &cell : row)
+            chars += cell.size();
+    }
+    check(chars <= workbook::kMaxTextChars, "workbook texts past the cap were read");
 }
 
-// An .xlsx, or else the XML of the sheet of one (the archive's checksums would stop most
-// mutations of a whole file before the sheet is read).
+// An .xlsx, or else the XML of a part of one: the sheet, and the shared strings and the
+// styles, which the reader bounds alike (the archive's checksums would stop most
+// mutations of a whole file before a part is read).
 void xlsx(QByteArrayView data)
 {
     const QByteArray bytes = data.toByteArray();
-    workbookRead(bytes.startsWith("PK") ? bytes : workbookfiles::xlsxAroundSheet(bytes), QStringLiteral("fuzz.xlsx"));
+    if (bytes.startsWith("PK")) {
+        workbookRead(bytes, QStringLiteral("fuzz.xlsx"));
+        return;
+    }
+    workbookRead(workbookfiles::xlsxAroundSheet(bytes), QStringLiteral("fuzz.xlsx"));
+    for (const char *name : {"xl/sharedStrings.xml", "xl/styles.xml"})
+        workbookRead(workbookfiles::xlsxWithParts({workbookfiles::part(QLatin1String(name), bytes)}),
+                     QStringLiteral("fuzz.xlsx"));
 }
 
-// An .xls, or else the BIFF8 records of the sheet of one.
+// Texts written by the .xls writer read back whole: the data's texts one per row, and all
+// of them again in one long text, so that the shared-string table goes on in CONTINUE
+// records and splits texts at places the data decides.
+void xlsWritten(QByteArrayView data)
+{
+    QStringList texts;
+    for (const QString &t : QString::fromUtf8(data).split(QChar(0)))
+        if (!t.isEmpty())
+            texts.append(t);
+    QString all = texts.join(QString());
+    while (!all.isEmpty() && all.size() < 6000)
+        all += all;
+    if (!all.isEmpty())
+        texts.append(all.left(report::BiffWorkbook::kMaxTextChars));
+    report::BiffWorkbook book;
+    QList<QStringList> expected;
+    for (qsizetype i = 0; i < texts.size() && i < report::BiffWorkbook::kMaxRows; ++i) {
+        book.setText(int(i), 0, texts[i]);
+        expected.append({workbook::cellText(texts[i])});
+    }
+    WorkbookRange r;
+    try {
+        r = readWorkbookBytes(book.toBytes(), QStringLiteral("fuzz.xls"));
+    } catch (const TarveloError &) {
+        check(false, "a written .xls is refused by the reader");
+        return;
+    }
+    check(r.rows == expected, "a written .xls reads back other texts than were written");
+}
+
+// An .xls, or else the BIFF8 records of the sheet of one; and the data as texts written.
 void xls(QByteArrayView data)
 {
     const QByteArray bytes = data.toByteArray();
@@ -193,38 +237,47 @@ void xls(QByteArrayView data)
                      ? bytes
                      : workbookfiles::compoundFile(workbookfiles::biffWorkbook(bytes)),
                  QStringLiteral("fuzz.xls"));
+    xlsWritten(data);
 }
 
+// Result lines, read for the narrower of the banks' layouts: none wider than it, none
+// holding a line break or a NUL, no more than the line cap.
 void resultLines(QByteArrayView data)
 {
     ResultLines r;
     try {
-        r = ResultLines::fromBytes(data.toByteArray(), QStringLiteral("fuzz.csv"));
+        r = ResultLines::fromBytes(data.toByteArray(), QStringLiteral("fuzz.csv"), kMandiriResultLineWidth);
     } catch (const LineFileError &) {
         return;
     }
-    check(r.lines.size() <= kLineFileMaxLines + 1, "a result file past the line cap was read");
-    for (const QString &line : r.lines)
+    check(r.lines.size() <= kLineFileMaxLines, "a result file past the line cap was read");
+    for (const QString &line : r.lines) {
         check(!line.contains(u'\n') && !line.contains(u'\r') && !line.contains(QChar(0)),
               "a result line holds a line break or a NUL");
+        check(line.size() <= kMandiriResultLineWidth, "a result line wider than its layout was read");
+    }
 }
 
-// Answer-sheet lines: what may go to the database holds no NUL and is blank or whole.
+// Answer-sheet lines: what may go to the database holds no NUL and no line break, and is
+// blank or one whole sheet, no shorter and no longer.
 void answerLines(QByteArrayView data)
 {
+    constexpr int sheet = 115;
     LineFile f;
     try {
         f = LineFile::fromBytes(data.toByteArray(), QStringLiteral("fuzz.txt"));
     } catch (const LineFileError &) {
         return;
     }
+    check(f.lines.size() <= kLineFileMaxLines, "an answer file past the line cap was read");
     for (qsizetype i = 0; i < f.lines.size(); ++i) {
         const QString &line = f.lines[i];
-        check(!line.contains(u'\n'), "a scanned line holds a line feed");
-        const QString fault = scanLineFault(line, int(i) + 1, 115);
+        check(!line.contains(u'\n') && !line.contains(u'\r'), "a scanned line holds a line break");
+        const QString fault = scanLineFault(line, int(i) + 1, sheet);
         if (fault.isEmpty())
-            check(!line.contains(QChar(0)) && (line.size() >= 115 || line.trimmed().isEmpty()),
-                  "a cut or NUL-holding answer line would be sent");
+            check(!line.contains(QChar(0)) && line.size() <= sheet &&
+                      (line.size() == sheet || line.trimmed().isEmpty()),
+                  "a cut, joined or NUL-holding answer line would be sent");
         else
             check(fault.startsWith(QStringLiteral("Baris %1 ").arg(i + 1)), "a refused answer line is not named");
     }

@@ -2,7 +2,9 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
 #include <zlib.h>
 
 namespace workbookfiles {
@@ -116,9 +118,10 @@ QByteArray zipArchive(const QList<ZipEntry> &entries)
     return out;
 }
 
-QByteArray xlsxWithSheetEntry(ZipEntry sheet)
+namespace {
+
+QByteArray xlsxWithEntries(const QList<ZipEntry> &given)
 {
-    sheet.name = QStringLiteral("xl/worksheets/sheet1.xml");
     const QByteArray workbook =
         "<?xml version=\"1.0\"?><workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
         "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><bookViews><workbookView "
@@ -133,14 +136,75 @@ QByteArray xlsxWithSheetEntry(ZipEntry sheet)
     const QByteArray shared =
         "<?xml version=\"1.0\"?><sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
         "<si><t>satu</t></si><si><t>dua</t></si></sst>";
-    auto stored = [](const char *name, const QByteArray &bytes) {
+    const QByteArray sheet =
+        "<?xml version=\"1.0\"?><worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+        "<sheetData/></worksheet>";
+    QList<ZipEntry> entries;
+    for (const auto &[name, bytes] : {std::pair{"xl/workbook.xml", workbook},
+                                      {"xl/_rels/workbook.xml.rels", rels},
+                                      {"xl/styles.xml", styles},
+                                      {"xl/sharedStrings.xml", shared},
+                                      {"xl/worksheets/sheet1.xml", sheet}}) {
         ZipEntry e;
         e.name = QLatin1String(name);
         e.bytes = bytes;
-        return e;
+        for (const ZipEntry &g : given)
+            if (g.name == e.name)
+                e = g;
+        entries.append(e);
+    }
+    return zipArchive(entries);
+}
+
+} // namespace
+
+QByteArray xlsxWithSheetEntry(ZipEntry sheet)
+{
+    sheet.name = QStringLiteral("xl/worksheets/sheet1.xml");
+    return xlsxWithEntries({sheet});
+}
+
+QByteArray xlsxWithParts(const QList<ZipEntry> &parts)
+{
+    return xlsxWithEntries(parts);
+}
+
+ZipEntry part(const QString &name, const QByteArray &bytes)
+{
+    ZipEntry e;
+    e.name = name;
+    e.bytes = bytes;
+    return e;
+}
+
+ZipEntry repeatedPart(const QString &name, const QByteArray &head, const std::function<QByteArray(qint64)> &unit,
+                      qint64 count, const QByteArray &tail)
+{
+    ZipEntry e;
+    e.name = name;
+    auto made = std::make_shared<qint64>(-1); // -1: the head not yet given
+    e.pieces = [=] {
+        constexpr qsizetype perPiece = 64 * 1024;
+        if (*made > count)
+            return QByteArray();
+        QByteArray piece = *made < 0 ? head : QByteArray();
+        *made = std::max<qint64>(*made, 0);
+        while (*made < count && piece.size() < perPiece)
+            piece += unit((*made)++);
+        if (*made == count) {
+            piece += tail;
+            ++*made;
+        }
+        return piece;
     };
-    return zipArchive({stored("xl/workbook.xml", workbook), stored("xl/_rels/workbook.xml.rels", rels),
-                       stored("xl/styles.xml", styles), stored("xl/sharedStrings.xml", shared), sheet});
+    return e;
+}
+
+ZipEntry nestedPart(const QString &name, qint64 depth)
+{
+    static const QByteArray opened = "<a>";
+    return repeatedPart(
+        name, "<?xml version=\"1.0\"?>", [](qint64) { return opened; }, depth, QByteArray());
 }
 
 QByteArray xlsxAroundSheet(const QByteArray &sheetXml)
@@ -218,11 +282,59 @@ QByteArray biffLabel(int row, int col, const QString &text)
     return biffRecord(0x0204, p);
 }
 
+QByteArray biffLabelSst(int row, int col, quint32 index)
+{
+    QByteArray p = cellHead(row, col, 0);
+    put32(p, index);
+    return biffRecord(0x00FD, p);
+}
+
+QByteArray biffBoolErr(int row, int col, quint8 value, bool error)
+{
+    QByteArray p = cellHead(row, col, 0);
+    p.append(char(value));
+    p.append(char(error ? 1 : 0));
+    return biffRecord(0x0205, p);
+}
+
+QByteArray biffTextFormula(int row, int col)
+{
+    QByteArray p = cellHead(row, col, 0);
+    p.append(char(0)); // a text result
+    p.append(5, '\0');
+    put16(p, 0xFFFF);
+    put16(p, 0); // flags
+    put32(p, 0); // chn
+    put16(p, 3); // the formula: ="x"
+    p.append(char(0x17));
+    p.append(char(1));
+    p.append(char(0));
+    p.append('x');
+    return biffRecord(0x0006, p);
+}
+
+QByteArray biffString(const QString &text)
+{
+    QByteArray p;
+    put16(p, quint32(text.size()));
+    p.append(char(1));
+    for (QChar c : text)
+        put16(p, c.unicode());
+    return biffRecord(0x0207, p);
+}
+
 QByteArray biffWorkbook(const QByteArray &cells)
+{
+    return biffWorkbook(cells, {});
+}
+
+QByteArray biffWorkbook(const QByteArray &cells, const QStringList &strings, qint64 sheetOffset,
+                        const QByteArray &moreGlobals)
 {
     QByteArray globals = bof(0x0005);
     globals += xf(0);
     globals += xf(14);
+    globals += moreGlobals;
     QByteArray sheetName = "Mutasi";
     QByteArray bound;
     put32(bound, 0); // the sheet's offset, set below
@@ -233,21 +345,38 @@ QByteArray biffWorkbook(const QByteArray &cells)
     bound += sheetName;
     const qsizetype boundAt = globals.size() + 4;
     globals += biffRecord(0x0085, bound);
+    if (!strings.isEmpty()) {
+        QByteArray sst;
+        put32(sst, quint32(strings.size()));
+        put32(sst, quint32(strings.size()));
+        for (const QString &s : strings) {
+            put16(sst, quint32(s.size()));
+            sst.append(char(1));
+            for (QChar c : s)
+                put16(sst, c.unicode());
+        }
+        globals += biffRecord(0x00FC, sst);
+    }
     globals += biffRecord(0x000A, QByteArray());
-    const quint32 sheetAt = quint32(globals.size());
+    const quint32 sheetAt = quint32(sheetOffset >= 0 ? sheetOffset : globals.size());
     qToLittleEndian<quint32>(sheetAt, globals.data() + boundAt);
     return globals + bof(0x0010) + cells + biffRecord(0x000A, QByteArray());
 }
 
 QByteArray compoundFile(const QByteArray &stream)
 {
-    // Version 3, sectors of 512 bytes: sector 0 the FAT, 1 the directory, 2 on the stream,
+    // Version 3, sectors of 512 bytes: the FAT's sectors first (as many as the header lists,
+    // 109 at most: a stream of up to about 7 MB), then the directory, then the stream,
     // padded to 4096 bytes so that it does not live in the mini stream.
     QByteArray body = stream;
     if (body.size() < 4096)
         body.append(4096 - body.size(), '\0');
     const int streamSectors = int((body.size() + 511) / 512);
     body.append(streamSectors * 512 - body.size(), '\0');
+    int fatSectors = 1;
+    while (fatSectors * 128 < fatSectors + 1 + streamSectors)
+        ++fatSectors;
+    const int directoryAt = fatSectors;
 
     QByteArray header;
     header += QByteArray::fromHex("d0cf11e0a1b11ae1");
@@ -258,27 +387,26 @@ QByteArray compoundFile(const QByteArray &stream)
     put16(header, 9);
     put16(header, 6);
     header.append(6, '\0');
-    put32(header, 0);          // directory sectors (version 3)
-    put32(header, 1);          // FAT sectors
-    put32(header, 1);          // first directory sector
-    put32(header, 0);          // transaction
-    put32(header, 4096);       // mini stream cutoff
-    put32(header, 0xFFFFFFFE); // first mini FAT sector
+    put32(header, 0);                    // directory sectors (version 3)
+    put32(header, quint32(fatSectors));  // FAT sectors
+    put32(header, quint32(directoryAt)); // first directory sector
+    put32(header, 0);                    // transaction
+    put32(header, 4096);                 // mini stream cutoff
+    put32(header, 0xFFFFFFFE);           // first mini FAT sector
     put32(header, 0);
     put32(header, 0xFFFFFFFE); // first DIFAT sector
     put32(header, 0);
-    put32(header, 0); // the FAT is sector 0
-    for (int i = 1; i < 109; ++i)
-        put32(header, 0xFFFFFFFF);
+    for (int i = 0; i < 109; ++i)
+        put32(header, i < fatSectors ? quint32(i) : 0xFFFFFFFF);
 
     QByteArray fat;
-    put32(fat, 0xFFFFFFFD);
+    for (int i = 0; i < fatSectors; ++i)
+        put32(fat, 0xFFFFFFFD);
     put32(fat, 0xFFFFFFFE);
     for (int i = 0; i < streamSectors; ++i)
-        put32(fat, i + 1 < streamSectors ? quint32(3 + i) : 0xFFFFFFFE);
-    while (fat.size() < 512)
+        put32(fat, i + 1 < streamSectors ? quint32(directoryAt + 2 + i) : 0xFFFFFFFE);
+    while (fat.size() % 512)
         put32(fat, 0xFFFFFFFF);
-    fat.truncate(512);
 
     auto entry = [](const QString &name, quint8 type, quint32 child, quint32 start, quint32 size) {
         QByteArray e;
@@ -298,7 +426,7 @@ QByteArray compoundFile(const QByteArray &stream)
         return e;
     };
     QByteArray directory = entry(QStringLiteral("Root Entry"), 5, 1, 0xFFFFFFFE, 0);
-    directory += entry(QStringLiteral("Workbook"), 2, 0xFFFFFFFF, 2, quint32(body.size()));
+    directory += entry(QStringLiteral("Workbook"), 2, 0xFFFFFFFF, quint32(directoryAt + 1), quint32(body.size()));
     directory.append(512 - directory.size(), '\0');
     return header + fat + directory + body;
 }

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -30,14 +31,34 @@ QByteArray zipArchive(const QList<ZipEntry> &entries);
 QByteArray xlsxAroundSheet(const QByteArray &sheetXml);
 // The same with the sheet part given as a zip entry (deflated, piece by piece, lying...).
 QByteArray xlsxWithSheetEntry(ZipEntry sheet);
+// The same workbook (its sheet without cells) with the parts given, each named by its
+// entry, instead of its own.
+QByteArray xlsxWithParts(const QList<ZipEntry> &parts);
+// A stored part of that name.
+ZipEntry part(const QString &name, const QByteArray &bytes);
+// A part of `head`, `unit(i)` for each i from 0 to count - 1 and `tail`, made piece by
+// piece: the deflated entry is small however large the part.
+ZipEntry repeatedPart(const QString &name, const QByteArray &head, const std::function<QByteArray(qint64)> &unit,
+                      qint64 count, const QByteArray &tail);
+// A part of `depth` elements each inside the one before.
+ZipEntry nestedPart(const QString &name, qint64 depth);
 
 // BIFF8 records.
 QByteArray biffRecord(quint16 type, const QByteArray &payload);
 QByteArray biffNumber(int row, int col, int xf, double value);
 QByteArray biffLabel(int row, int col, const QString &text);
+QByteArray biffLabelSst(int row, int col, quint32 index);
+QByteArray biffBoolErr(int row, int col, quint8 value, bool error);
+// A FORMULA record of a text result (whose STRING record should follow), and that STRING.
+QByteArray biffTextFormula(int row, int col);
+QByteArray biffString(const QString &text);
 // A workbook stream: globals (XF 0 general, XF 1 a date, one sheet "Mutasi") and the
 // sheet holding `cells` (records).
 QByteArray biffWorkbook(const QByteArray &cells);
+// The same with a shared-string table of `strings`, the sheet's offset as given (-1:
+// where the sheet starts) and more records in the globals, after the two XFs.
+QByteArray biffWorkbook(const QByteArray &cells, const QStringList &strings, qint64 sheetOffset = -1,
+                        const QByteArray &moreGlobals = {});
 // A compound file holding `stream` as its "Workbook" stream.
 QByteArray compoundFile(const QByteArray &stream);
 

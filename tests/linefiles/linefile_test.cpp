@@ -1,6 +1,8 @@
-// Reading and writing line files: line endings, code pages, field tables, refusals that
-// name their place, and writes that leave a whole file or none.
+// Reading and writing line files: line endings, code pages, the caps shared with result
+// files, field tables, refusals that name their place, and writes that leave a whole file
+// or none.
 #include "platform/linefile.h"
+#include "platform/resultlines.h"
 #include "tests/support/testdb.h"
 
 #include <QDir>
@@ -80,13 +82,63 @@ TEST(LineFileRead, MixedEndingsCodePagesAndADamagedLine)
     EXPECT_EQ(layout.parse(file.lines[6], 7, file.file).amount(QStringLiteral("jumlah")).rupiah(), 500001);
 }
 
-TEST(LineFileRead, LastLineWithoutBreakAndByteOrderMark)
+TEST(LineFileRead, EveryLineEndSplitsAndResultFilesAreReadAlike)
 {
-    EXPECT_EQ(LineFile::fromBytes("\xEF\xBB\xBF" "a\r\nb", "f").lines, QStringList({"a", "b"}));
-    EXPECT_EQ(LineFile::fromBytes("a\n\n", "f").lines, QStringList({"a", ""}));
-    EXPECT_EQ(LineFile::fromBytes("", "f").lines, QStringList());
-    // A CR inside a line is text; only the one before the line break goes.
-    EXPECT_EQ(LineFile::fromBytes("a\rb\r\n", "f").lines, QStringList({"a\rb"}));
+    // Line files and result files share the reader: the same lines from the same bytes.
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        QStringList lines;
+    } cases[] = {
+        {"BOM, last line without a break", "\xEF\xBB\xBF" "a\r\nb", {"a", "b"}},
+        {"LF, an empty line before the end", "a\n\n", {"a", ""}},
+        {"empty file", "", {}},
+        {"lone CR", "a\rb\r", {"a", "b"}},
+        {"CR, CR LF and LF mixed", "a\r\r\nb\n\rc", {"a", "", "b", "", "c"}},
+        {"LF CR is two breaks", "a\n\rb", {"a", "", "b"}},
+        {"code page per line", "JOS\xC9\r\xE2\x82\xAC", {QStringLiteral("JOS\u00C9"), QStringLiteral("\u20AC")}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(LineFile::fromBytes(c.bytes, "f").lines, c.lines);
+        EXPECT_EQ(ResultLines::fromBytes(c.bytes, "f", 10).lines, c.lines);
+    }
+}
+
+TEST(LineFileRead, SizeLineCountAndWidthAreRefusedInOneWording)
+{
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        int line;
+        int column;
+        const char *reason;
+    } cases[] = {
+        {"past the size cap", QByteArray(kLineFileMaxBytes + 1, 'x'), 0, 0,
+         "The file is larger than 16 MB, more than any scanner or bank file holds; nothing was read."},
+        {"past the line cap, lone CRs", QByteArray(kLineFileMaxLines + 1, '\r'), 0, 0,
+         "The file holds more than 500000 lines, more than any scanner or bank file holds; nothing was read."},
+        {"a line wider than the layout", "12345\r123456\r", 2, 6,
+         "the line holds 6 characters, more than the 5 a line of this file holds; nothing was read."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int reader = 0; reader < 2; ++reader) {
+            try {
+                if (reader == 0)
+                    LineFile::fromBytes(c.bytes, "f", 5);
+                else
+                    ResultLines::fromBytes(c.bytes, "f", 5);
+                ADD_FAILURE() << "read by reader " << reader;
+            } catch (const LineFileError &e) {
+                EXPECT_EQ(e.line(), c.line);
+                EXPECT_EQ(e.column(), c.column);
+                EXPECT_EQ(e.reason(), QLatin1String(c.reason)) << reader;
+            }
+        }
+    }
+    // Without a width, a line is as long as the file.
+    EXPECT_EQ(LineFile::fromBytes(QByteArray(100000, 'x'), "f").lines.value(0).size(), 100000);
 }
 
 TEST(LineFileRead, EmptiedAfterReadingWhenAsked)

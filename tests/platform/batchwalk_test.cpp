@@ -143,4 +143,71 @@ TEST_F(BatchWalkCalls, ARefusedCallStopsTheWalkKeepsEarlierRowsAndRunsNoLaterCal
     EXPECT_TRUE(grid.isEnabled());
 }
 
+TEST_F(BatchWalkCalls, WithRefusedSetARefusedRowIsHandedOnAndTheWalkGoesOn)
+{
+    fillRows(grid, {"NO", "ID"}, {{"a"}, {"x"}, {"c"}, {"d"}});
+    QStringList answers;
+    QStringList refused;
+    RowCall call = put(&answers);
+    call.refused = [&](int row, const DatabaseError &e) { refused << QString("%1 %2").arg(row).arg(e.message()); };
+    EXPECT_EQ(walkCalls(grid, BatchWalk{}, call, progress), 4);
+    EXPECT_EQ(answers, QStringList({"1 ok a", "3 ok c", "4 ok d"}));
+    EXPECT_EQ(refused, QStringList{"2 DITOLAK x"});
+    EXPECT_EQ(written(), QStringList({"a", "c", "d"}));
+    EXPECT_EQ(progress.events.count("step "), 4); // each row once, though c and d went out twice
+    EXPECT_EQ(progress.events.last(), "finish");
+    EXPECT_TRUE(grid.isEnabled());
+}
+
+// The lines of a file: a line its caller keeps back is not sent; a refused line goes on
+// when `refused` takes it, and otherwise stops the walk, which then says where.
+TEST_F(BatchWalkCalls, LinesAreWalkedOneCallEachAndAStopSaysTheFirstLineNotStored)
+{
+    const QStringList lines = {"a", "", "x", "c", "d"};
+    struct Case {
+        const char *name;
+        bool goOn;
+        QStringList answers;
+        QStringList refused;
+        QStringList written;
+        int stored;
+        int stoppedAt;
+    };
+    const Case cases[] = {
+        {"going on", true, {"0 ok a", "3 ok c", "4 ok d"}, {"2 DITOLAK x"}, {"a", "c", "d"}, 3, -1},
+        {"stopping", false, {"0 ok a"}, {}, {"a"}, 1, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        progress.events.clear();
+        QStringList answers, refused;
+        QList<int> shown;
+        LineCall call;
+        call.sql = QStringLiteral("select bw_put(:id)");
+        call.waitText = "Impor...";
+        call.params = [&](int line) -> std::optional<StatementParams> {
+            if (lines[line].isEmpty())
+                return std::nullopt;
+            return StatementParams{{QStringLiteral("id"), lines[line]}};
+        };
+        call.answered = [&](int line, const QString &answer) { answers << QString("%1 %2").arg(line).arg(answer); };
+        if (c.goOn)
+            call.refused = [&](int line, const DatabaseError &e) { refused << QString("%1 %2").arg(line).arg(e.message()); };
+        const LineWalk walked = walkLines(int(lines.size()), call, progress);
+        EXPECT_EQ(answers, c.answers);
+        EXPECT_EQ(refused, c.refused);
+        EXPECT_EQ(written(), c.written);
+        EXPECT_EQ(walked.stored, c.stored);
+        EXPECT_EQ(walked.stoppedAt, c.stoppedAt);
+        EXPECT_EQ(walked.stop.has_value(), c.stoppedAt >= 0);
+        if (walked.stop) {
+            EXPECT_EQ(walked.stop->message(), QStringLiteral("DITOLAK x"));
+        }
+        EXPECT_EQ(progress.events.first(), "start 5");
+        EXPECT_EQ(progress.events.last(), "finish");
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+}
+
 } // namespace

@@ -98,6 +98,17 @@ TEST_F(GridCells, TheDateEditorWritesTheDateAndRunsTheHookAfterEveryAcceptedDate
     d->setModelData(edit, grid.model(), index); // unchanged, accepted again
     EXPECT_EQ(accepted, (QStringList{"2,1:02/03/2026", "2,1:21/09/2011", "2,1:21/09/2011"}));
     EXPECT_TRUE(grid.gridModel()->colEditable(2));
+
+    // A date typed into the cell; one typed incomplete is not written and is said.
+    typeText(edit, QStringLiteral("05092023"));
+    d->setModelData(edit, grid.model(), index);
+    EXPECT_EQ(grid.Cells(2, 1), QStringLiteral("05/09/2023"));
+    typeText(edit, QStringLiteral("0110"));
+    d->setModelData(edit, grid.model(), index);
+    EXPECT_EQ(grid.Cells(2, 1), QStringLiteral("05/09/2023"));
+    EXPECT_EQ(testDialogs().texts(),
+              QStringList{QStringLiteral("TANGGAL BELUM LENGKAP, KETIK TANGGAL SESUAI FORMAT DD/MM/YYYY")});
+    EXPECT_EQ(accepted.size(), 4);
 }
 
 } // namespace

@@ -69,6 +69,22 @@ TEST_F(ListWindowTest, TambahOpensANewRecordAndARowOpensItsKey)
     EXPECT_EQ(w.calls, QStringList({"open 0 ", "open 1 42", "open 1 41"}));
 }
 
+// Shown as a dialog of its own (Setup Fakultas), the list closes on Escape as its record
+// dialogs do; a list inside another window (an MDI child) stays open.
+TEST_F(ListWindowTest, EscapeClosesTheListShownAsADialog)
+{
+    pressKey(*w.Grid, Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
+
+    QWidget main;
+    TfrmContoh inside;
+    inside.setParent(&main);
+    main.show();
+    pressKey(*inside.Grid, Qt::Key_Escape);
+    EXPECT_TRUE(inside.isVisible());
+    inside.setParent(nullptr);
+}
+
 TEST_F(ListWindowTest, AnEmptyListOpensAndDeletesNothing)
 {
     w.rows.clear();

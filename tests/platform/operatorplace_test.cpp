@@ -5,6 +5,7 @@
 #include "platform/mdi.h"
 #include "platform/qtdialogs.h"
 #include "tests/support/gui.h"
+#include "tests/support/scripteddialogs.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -42,7 +43,8 @@ public:
         });
         timer_.start(20);
     }
-    ~AnsweredBoxes() { setDialogs(nullptr); }
+    // The suite's scripted boxes come back for the tests that follow.
+    ~AnsweredBoxes() { setDialogs(&testDialogs()); }
     QStringList texts;
 
 private:

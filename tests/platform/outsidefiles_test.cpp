@@ -7,6 +7,7 @@
 #include "platform/resultlines.h"
 #include "platform/scanlines.h"
 #include "platform/workbook.h"
+#include "platform/workbookcells.h"
 #include "tests/fuzz/workbookfiles.h"
 #include "tests/support/testdb.h"
 
@@ -48,6 +49,26 @@ long peakMegabytes()
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     return u.ru_maxrss / 1024;
+}
+
+// The peak memory of this process since resetPeak(), in megabytes: the kernel's
+// high-water mark of resident memory, which resetPeak() sets back to what is resident
+// now, so that one reading is measured whatever the suite's cases before it took.
+void resetPeak()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << f.errorString().toStdString();
+    f.write("5");
+}
+
+long peakSinceResetMegabytes()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("VmHWM:\\s*(\\d+) kB"))
+                                          .match(QString::fromLatin1(f.readAll()));
+    EXPECT_TRUE(m.hasMatch());
+    return m.captured(1).toLong() / 1024;
 }
 
 } // namespace
@@ -160,6 +181,340 @@ TEST(HostileWorkbook, InflatingPartsAreCutOffAndALyingSizeIsNotBelieved)
     EXPECT_LT(peakMegabytes(), 1024);
 }
 
+TEST(HostileWorkbook, APartNestedDeeperThanAWorkbookNeedsIsRefusedNamingIt)
+{
+    // Made here: a few dozen kilobytes each, the sheet 60 MB of "<a>" once inflated (under
+    // the part's cap), the others 9 MB.
+    const struct {
+        const char *part;
+        qint64 depth;
+    } cases[] = {
+        {"xl/worksheets/sheet1.xml", 20000000}, {"xl/sharedStrings.xml", 3000000},       {"xl/styles.xml", 3000000},
+        {"xl/workbook.xml", 3000000},           {"xl/_rels/workbook.xml.rels", 3000000},
+    };
+    QList<QByteArray> files;
+    for (const auto &c : cases)
+        files.append(xlsxWithParts({nestedPart(QLatin1String(c.part), c.depth)}));
+    resetPeak();
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        SCOPED_TRACE(cases[i].part);
+        EXPECT_LT(files[i].size(), 300 * 1024);
+        EXPECT_EQ(workbookRefusal(files[i], QStringLiteral("bersarang.xlsx")),
+                  QStringLiteral("File bersarang.xlsx tidak dapat dibaca sebagai workbook Excel: bagian %1 bersarang "
+                                 "lebih dari 64 tingkat (pada baris 1), lebih dalam dari yang diperlukan workbook mana "
+                                 "pun")
+                      .arg(QLatin1String(cases[i].part)));
+    }
+    // What an ordinary statement costs: the refusal comes at the 65th level, before the
+    // reader has inflated more than its first piece of the part.
+    EXPECT_LT(peakSinceResetMegabytes(), 100);
+
+    // Nested as deep as the cap allows, a sheet still reads.
+    const QByteArray deepest = "<?xml version=\"1.0\"?><worksheet><sheetData><row r=\"1\"><c r=\"A1\"><v>7</v></c></row>"
+                               "</sheetData><extLst>" +
+                               QByteArray("<x>").repeated(62) + QByteArray("</x>").repeated(62) +
+                               "</extLst></worksheet>";
+    EXPECT_EQ(readWorkbookBytes(xlsxAroundSheet(deepest), QStringLiteral("dalam.xlsx")).rows,
+              (QList<QStringList>{{"7"}}));
+    const QByteArray tooDeep = "<?xml version=\"1.0\"?><worksheet><sheetData/><extLst>" +
+                               QByteArray("<x>").repeated(63) + QByteArray("</x>").repeated(63) +
+                               "</extLst></worksheet>";
+    EXPECT_TRUE(workbookRefusal(xlsxAroundSheet(tooDeep), QStringLiteral("dalam.xlsx"))
+                    .endsWith(QStringLiteral("bersarang lebih dari 64 tingkat (pada baris 1), lebih dalam dari yang "
+                                             "diperlukan workbook mana pun")));
+
+    // Flat, but more shared strings than a statement's cells could refer to.
+    ZipEntry strings = part(QStringLiteral("xl/sharedStrings.xml"),
+                            "<sst>" + QByteArray("<si/>").repeated(1000001) + "</sst>");
+    strings.deflate = true;
+    EXPECT_EQ(workbookRefusal(xlsxWithParts({strings}), QStringLiteral("string.xlsx")),
+              QStringLiteral("File string.xlsx tidak dapat dibaca sebagai workbook Excel: xl/sharedStrings.xml memuat "
+                             "lebih dari 1000000 string atau 33554432 karakter, lebih dari yang dapat dimuat sebuah "
+                             "rekening koran"));
+    // The same in an .xls: strings of one character, four bytes each, in an SST record and
+    // its CONTINUE records (a 32 MB file holds eight million of them).
+    const QByteArray oneCharacter("\x01\x00\x00x", 4);
+    const QByteArray counts(8, char(0xFF)); // as many strings as the record holds
+    const QByteArray sstData = counts + oneCharacter.repeated(1000001);
+    QByteArray sst = biffRecord(0x00FC, sstData.left(8224));
+    for (qsizetype at = 8224; at < sstData.size(); at += 8224)
+        sst += biffRecord(0x003C, sstData.mid(at, 8224));
+    EXPECT_EQ(workbookRefusal(compoundFile(biffWorkbook(biffLabelSst(0, 0, 0), {}, -1, sst)),
+                              QStringLiteral("string.xls")),
+              QStringLiteral("File string.xls tidak dapat dibaca sebagai workbook Excel: tabel string bersama (SST) "
+                             "memuat lebih dari 1000000 string atau 33554432 karakter, lebih dari yang dapat dimuat "
+                             "sebuah rekening koran"));
+}
+
+TEST(HostileWorkbook, APartThatWouldCostTheReaderFarMoreThanItsSizeIsRefusedNamingIt)
+{
+    // Made here, small once deflated: one element of 200,000 attributes, each of which the
+    // XML reader compared with all before it (minutes); a DTD whose entity of 4,000
+    // characters a string refers to 20,000 times (80 million characters held, however
+    // large the file's texts may be); the same entity in the sheet; a DTD whose parameter
+    // entity declares an entity of 3,000 characters again at each of its 20,000 references;
+    // a million elements inside 62 that declare 63 namespaces each, every one of which the
+    // reader passed over for each element (seconds).
+    const QByteArray dtd = "<?xml version=\"1.0\"?><!DOCTYPE sst [<!ENTITY e \"" + QByteArray(4000, 'E') + "\">]>";
+    const QByteArray parameter = "<?xml version=\"1.0\"?>\n<!DOCTYPE styleSheet [<!ENTITY % p \"<!ENTITY x '" +
+                                 QByteArray(3000, 'P') + "'>\">";
+    QByteArray namespaces = "<worksheet xmlns:p0=\"u\">";
+    for (int d = 0; d < 62; ++d) {
+        namespaces += "<x";
+        for (int k = 0; k < 63; ++k)
+            namespaces += " xmlns:q" + QByteArray::number(d * 64 + k) + "=\"u\"";
+        namespaces += ">";
+    }
+    const struct {
+        const char *part;
+        ZipEntry entry;
+        const char *says; // after "bagian <part> "
+    } cases[] = {
+        {"xl/worksheets/sheet1.xml",
+         repeatedPart(
+             QStringLiteral("xl/worksheets/sheet1.xml"), "<?xml version=\"1.0\"?>\n<worksheet><sheetData>\n<c",
+             [](qint64 i) -> QByteArray { return " a" + QByteArray::number(i) + "=\"1\""; }, 200000,
+             "/></sheetData></worksheet>"),
+         "memuat unsur dengan lebih dari 64 atribut (pada baris 3), lebih banyak dari yang diperlukan workbook mana pun"},
+        {"xl/sharedStrings.xml",
+         repeatedPart(
+             QStringLiteral("xl/sharedStrings.xml"), dtd + "<sst><si><t>", [](qint64) { return QByteArray("&e;"); },
+             20000, "</t></si></sst>"),
+         "memuat DTD (<!DOCTYPE>, pada baris 1), yang tidak dimuat workbook mana pun"},
+        {"xl/worksheets/sheet1.xml",
+         repeatedPart(
+             QStringLiteral("xl/worksheets/sheet1.xml"), dtd + "<worksheet><sheetData><row><c t=\"str\"><v>",
+             [](qint64) { return QByteArray("&e;"); }, 20000, "</v></c></row></sheetData></worksheet>"),
+         "memuat DTD (<!DOCTYPE>, pada baris 1), yang tidak dimuat workbook mana pun"},
+        {"xl/worksheets/sheet1.xml",
+         repeatedPart(
+             QStringLiteral("xl/worksheets/sheet1.xml"), namespaces, [](qint64) { return QByteArray("<p0:a/>"); },
+             1000000, QByteArray("</x>").repeated(62) + "</worksheet>"),
+         "menyatakan lebih dari 64 namespace sekaligus (pada baris 1), lebih banyak dari yang diperlukan workbook "
+         "mana pun"},
+        {"xl/styles.xml",
+         repeatedPart(
+             QStringLiteral("xl/styles.xml"), parameter, [](qint64) { return QByteArray("%p;"); }, 20000,
+             "]><styleSheet/>"),
+         "memuat DTD (<!DOCTYPE>, pada baris 2), yang tidak dimuat workbook mana pun"},
+    };
+    QList<QByteArray> files;
+    for (const auto &c : cases)
+        files.append(xlsxWithParts({c.entry}));
+    resetPeak();
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        SCOPED_TRACE(cases[i].says);
+        EXPECT_LT(files[i].size(), 1024 * 1024);
+        EXPECT_EQ(workbookRefusal(files[i], QStringLiteral("mahal.xlsx")),
+                  QStringLiteral("File mahal.xlsx tidak dapat dibaca sebagai workbook Excel: bagian %1 %2")
+                      .arg(QLatin1String(cases[i].part), QString::fromUtf8(cases[i].says)));
+    }
+    EXPECT_LT(peakSinceResetMegabytes(), 100);
+
+    // As many attributes as the cap, quoted values holding "=" and ">", and a comment
+    // that only looks like a tag read; one more attribute is refused.
+    QByteArray attributes;
+    for (int i = 0; i < 63; ++i)
+        attributes += " a" + QByteArray::number(i) + "='x=>'";
+    const QByteArray comment = "<!-- <b" + QByteArray(" =").repeated(30) + " -->";
+    const auto sheet = [&](const QByteArray &more) {
+        return xlsxAroundSheet("<?xml version=\"1.0\"?><worksheet><sheetData>" + comment + "<row r=\"1\"" + attributes +
+                               more + "><c r=\"A1\"><v>7</v></c></row></sheetData></worksheet>");
+    };
+    EXPECT_EQ(readWorkbookBytes(sheet(""), QStringLiteral("atribut.xlsx")).rows, (QList<QStringList>{{"7"}}));
+    EXPECT_TRUE(workbookRefusal(sheet(" b=\"1\""), QStringLiteral("atribut.xlsx"))
+                    .endsWith(QStringLiteral("memuat unsur dengan lebih dari 64 atribut (pada baris 1), lebih banyak "
+                                             "dari yang diperlukan workbook mana pun")));
+
+    // A part is read in the encoding it is written in: UTF-16 by its byte-order mark, another
+    // by its declaration; bytes that are no text in it refuse the part.
+    const QString text = QStringLiteral(
+        "<worksheet><sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>\u00c9\u65e5"
+        "</t></is></c></row></sheetData></worksheet>");
+    QByteArray utf16 = "\xFF\xFE";
+    for (const QChar c : text)
+        utf16.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+    const auto sheetPart = [](const QByteArray &bytes) {
+        return xlsxWithParts({part(QStringLiteral("xl/worksheets/sheet1.xml"), bytes)});
+    };
+    EXPECT_EQ(readWorkbookBytes(sheetPart(utf16), QStringLiteral("utf16.xlsx")).rows,
+              (QList<QStringList>{{QStringLiteral("\u00c9\u65e5")}}));
+    const QByteArray latin1 = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><worksheet><sheetData><row r=\"1\">"
+                              "<c r=\"A1\" t=\"inlineStr\"><is><t>\xC9</t></is></c></row></sheetData></worksheet>";
+    EXPECT_EQ(readWorkbookBytes(sheetPart(latin1), QStringLiteral("latin1.xlsx")).rows,
+              (QList<QStringList>{{QStringLiteral("\u00c9")}}));
+    EXPECT_EQ(workbookRefusal(sheetPart(QByteArray(latin1).replace(" encoding=\"ISO-8859-1\"", "")),
+                              QStringLiteral("rusak.xlsx")),
+              QStringLiteral("File rusak.xlsx tidak dapat dibaca sebagai workbook Excel: bagian "
+                             "xl/worksheets/sheet1.xml bukan teks dalam encoding-nya (UTF-8)"));
+}
+
+TEST(HostileWorkbook, ACellReferringToWhatIsNotThereIsRefusedNamingTheCellOrTheSheet)
+{
+    // The .xlsx helper's shared strings are "satu" and "dua".
+    const auto xlsxCell = [](const char *cell) {
+        return xlsxAroundSheet(QByteArray("<row r=\"2\">") + cell + "</row>");
+    };
+    const QStringList two{QStringLiteral("satu"), QStringLiteral("dua")};
+    const struct {
+        const char *name;
+        QByteArray file;
+        const char *says; // the refusal after the file's name
+    } cases[] = {
+        {"junk.xlsx", xlsxCell("<c r=\"B2\" t=\"s\"><v>junk</v></c>"),
+         "sel B2: indeks string bersama \"junk\" bukan bilangan bulat"},
+        {"fraction.xlsx", xlsxCell("<c r=\"B2\" t=\"s\"><v>1.9</v></c>"),
+         "sel B2: indeks string bersama \"1.9\" bukan bilangan bulat"},
+        {"minus-zero.xlsx", xlsxCell("<c r=\"B2\" t=\"s\"><v>-0</v></c>"),
+         "sel B2: indeks string bersama \"-0\" bukan bilangan bulat"},
+        {"blank-index.xlsx", xlsxCell("<c r=\"B2\" t=\"s\"><v> 1</v></c>"),
+         "sel B2: indeks string bersama \" 1\" bukan bilangan bulat"},
+        {"no-index.xlsx", xlsxCell("<c r=\"B2\" t=\"s\"/>"), "sel B2: indeks string bersama \"\" bukan bilangan bulat"},
+        {"huge-index.xlsx", xlsxCell("<c r=\"B2\" t=\"s\"><v>99999999999</v></c>"),
+         "sel B2: indeks string bersama 99999999999 di luar tabel (2 string)"},
+        {"past-table.xlsx", xlsxCell("<c r=\"C2\" t=\"s\"><v>2</v></c>"),
+         "sel C2: indeks string bersama 2 di luar tabel (2 string)"},
+        {"boolean-two.xlsx", xlsxCell("<c r=\"D2\" t=\"b\"><v>2</v></c>"),
+         "sel D2: nilai boolean \"2\" bukan 0 atau 1"},
+        {"boolean-word.xlsx", xlsxCell("<c r=\"D2\" t=\"b\"><v>true</v></c>"),
+         "sel D2: nilai boolean \"true\" bukan 0 atau 1"},
+        {"formula.xlsx", xlsxCell("<c r=\"E2\"><f>SUM(A1:A2)</f></c>"),
+         "sel E2 berisi rumus yang disimpan tanpa hasilnya; buka workbook di Excel dan simpan ulang"},
+        {"sst-past.xls", compoundFile(biffWorkbook(biffLabelSst(2, 2, 5), two)),
+         "sel C3: indeks string bersama 5 di luar tabel (2 string)"},
+        {"sst-none.xls", compoundFile(biffWorkbook(biffLabelSst(0, 0, 0))),
+         "sel A1: indeks string bersama 0 di luar tabel (0 string)"},
+        {"offset-zero.xls", compoundFile(biffWorkbook(biffNumber(0, 0, 0, 1), {}, 0)),
+         "sheet Mutasi: letak awalnya (byte 0) menunjuk ke bagian global workbook, bukan ke sheet"},
+        {"offset-globals.xls", compoundFile(biffWorkbook(biffNumber(0, 0, 0, 1), {}, 20)),
+         "sheet Mutasi: letak awalnya (byte 20) menunjuk ke bagian global workbook, bukan ke sheet"},
+        {"offset-past.xls", compoundFile(biffWorkbook(biffNumber(0, 0, 0, 1), {}, 1000000)),
+         "sheet Mutasi: letak awalnya (byte 1000000) di luar stream workbook"},
+        {"boolean-two.xls", compoundFile(biffWorkbook(biffBoolErr(0, 3, 2, false))),
+         "sel D1: nilai boolean 2 bukan 0 atau 1"},
+        {"formula-then-cell.xls", compoundFile(biffWorkbook(biffTextFormula(1, 4) + biffNumber(1, 5, 0, 1))),
+         "sel E2 berisi rumus yang disimpan tanpa hasilnya; buka workbook di Excel dan simpan ulang"},
+        {"formula-last.xls", compoundFile(biffWorkbook(biffTextFormula(1, 4))),
+         "sel E2 berisi rumus yang disimpan tanpa hasilnya; buka workbook di Excel dan simpan ulang"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(workbookRefusal(c.file, QLatin1String(c.name)),
+                  QStringLiteral("File %1 tidak dapat dibaca sebagai workbook Excel: %2")
+                      .arg(QLatin1String(c.name), QString::fromUtf8(c.says)));
+
+    // What is there reads.
+    EXPECT_EQ(readWorkbookBytes(xlsxCell(
+                                    "<c r=\"A2\" t=\"s\"><v>1</v></c><c r=\"B2\" t=\"s\"><v>0</v></c>"
+                                    "<c r=\"C2\" t=\"b\"><v>1</v></c><c r=\"D2\" t=\"b\"><v>0</v></c>"
+                                    "<c r=\"E2\"><f>1+1</f><v>2</v></c><c r=\"F2\" t=\"str\"><f>\"\"</f><v></v></c>"
+                                    "<c r=\"G2\" t=\"str\"><f>\"a\"</f><v>a</v></c>"),
+                                QStringLiteral("ada.xlsx"))
+                  .rows,
+              (QList<QStringList>{{"dua", "satu", "TRUE", "FALSE", "2", "", "a"}}));
+    EXPECT_EQ(readWorkbookBytes(compoundFile(biffWorkbook(biffLabelSst(0, 0, 1) + biffBoolErr(0, 1, 1, false) +
+                                                              biffTextFormula(0, 2) +
+                                                              biffString(QStringLiteral("hasil")),
+                                                          two)),
+                                QStringLiteral("ada.xls"))
+                  .rows,
+              (QList<QStringList>{{"dua", "TRUE", "hasil"}}));
+}
+
+TEST(WorkbookCells, TimeFormatsReadAsTimesAndEscapesAsTheirCharacters)
+{
+    using workbook::Shown;
+    const struct {
+        int id;
+        const char *code;
+        Shown shown;
+    } formats[] = {
+        {0, "", Shown::Number},
+        {14, "", Shown::Date},
+        {20, "", Shown::Date},
+        {46, "", Shown::Duration},
+        {164, "dd/mm/yyyy", Shown::Date},
+        {164, "HH:MM", Shown::Date},
+        {164, "h:mm:ss", Shown::Date},
+        {164, "mm:ss", Shown::Date},
+        {164, "[$-F400]h:mm:ss\\ AM/PM", Shown::Date},
+        {164, "[h]:mm", Shown::Duration},
+        {164, "[H]:MM:SS", Shown::Duration},
+        {164, "[mm]:ss", Shown::Duration},
+        {164, "#,##0.00", Shown::Number},
+        {164, "#,##0.00_);[Red](#,##0.00)", Shown::Number},
+        {164, "_(* #,##0_);_(* (#,##0);_(* \"-\"_);_(@_)", Shown::Number},
+        {164, "0.0\" hours\"", Shown::Number},
+        {164, "0\\h", Shown::Number},
+        {164, "[$Rp-421]#,##0", Shown::Number},
+        {164, "mm", Shown::Number}, // a month alone says nothing of a date here
+        {164, "General", Shown::Number},
+    };
+    for (const auto &f : formats)
+        EXPECT_EQ(int(workbook::formatShows(f.id, QString::fromUtf8(f.code))), int(f.shown)) << f.id << " " << f.code;
+
+    // Read from a workbook: each style of the sheet below with a format of its own.
+    const QByteArray styles =
+        "<?xml version=\"1.0\"?><styleSheet><numFmts><numFmt numFmtId=\"164\" formatCode=\"HH:MM\"/>"
+        "<numFmt numFmtId=\"165\" formatCode=\"h:mm:ss\"/><numFmt numFmtId=\"166\" formatCode=\"[h]:mm\"/>"
+        "<numFmt numFmtId=\"167\" formatCode=\"#,##0.00_);(#,##0.00)\"/></numFmts><cellXfs><xf numFmtId=\"0\"/>"
+        "<xf numFmtId=\"164\"/><xf numFmtId=\"165\"/><xf numFmtId=\"166\"/><xf numFmtId=\"167\"/></cellXfs>"
+        "</styleSheet>";
+    const QByteArray sheet = "<?xml version=\"1.0\"?><worksheet><sheetData><row r=\"1\">"
+                             "<c r=\"A1\" s=\"1\"><v>0.5</v></c><c r=\"B1\" s=\"2\"><v>0.25</v></c>"
+                             "<c r=\"C1\" s=\"3\"><v>1.5</v></c><c r=\"D1\" s=\"4\"><v>1234.5</v></c>"
+                             "<c r=\"E1\" s=\"1\"><v>46000.75</v></c>"
+                             "<c r=\"F1\" t=\"inlineStr\"><is><t>BARIS_x000D_\nDUA</t></is></c>"
+                             "<c r=\"G1\" t=\"inlineStr\"><is><t>_x005F_x000D_ _x00e9_ _xZZZZ_ _x41</t></is></c>"
+                             "</row></sheetData></worksheet>";
+    EXPECT_EQ(readWorkbookBytes(xlsxWithParts({part(QStringLiteral("xl/styles.xml"), styles),
+                                               part(QStringLiteral("xl/worksheets/sheet1.xml"), sheet)}),
+                                QStringLiteral("waktu.xlsx"))
+                  .rows,
+              (QList<QStringList>{{"12:00:00", "06:00:00", "36:00:00", "1234.5", "09/12/2025 18:00:00", "BARIS\r\nDUA",
+                                   QStringLiteral("_x000D_ \u00e9 _xZZZZ_ _x41")}}));
+    // Shared strings, their runs joined, are decoded alike.
+    const QByteArray shared =
+        "<sst><si><t>TRF_x000D_\nSATU</t></si><si><r><t>A_x000D_</t></r><r><t>_x000A_B</t></r></si></sst>";
+    const QByteArray cells = "<worksheet><sheetData><row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c>"
+                             "<c r=\"B1\" t=\"s\"><v>1</v></c></row></sheetData></worksheet>";
+    EXPECT_EQ(readWorkbookBytes(xlsxWithParts({part(QStringLiteral("xl/sharedStrings.xml"), shared),
+                                               part(QStringLiteral("xl/worksheets/sheet1.xml"), cells)}),
+                                QStringLiteral("escape.xlsx"))
+                  .rows,
+              (QList<QStringList>{{"TRF\r\nSATU", "A\r\nB"}}));
+}
+
+TEST(HostileWorkbook, ANumberFormatIsReadOnceHoweverManyStylesNameIt)
+{
+    // One format of tens of thousands of characters (the last ten a date) named by hundreds
+    // of thousands of styles: read again for each style, it held the reader for hours.
+    const QByteArray code = QByteArray("_x").repeated(32000) + "dd/mm/yyyy";
+
+    ZipEntry styles = part(QStringLiteral("xl/styles.xml"),
+                           "<?xml version=\"1.0\"?><styleSheet><numFmts><numFmt numFmtId=\"164\" formatCode=\"" + code +
+                               "\"/></numFmts><cellXfs>" + QByteArray("<xf numFmtId=\"164\"/>").repeated(600000) +
+                               "</cellXfs></styleSheet>");
+    styles.deflate = true;
+    const QByteArray sheet = "<?xml version=\"1.0\"?><worksheet><sheetData><row r=\"1\"><c r=\"A1\" s=\"599999\">"
+                             "<v>45000</v></c></row></sheetData></worksheet>";
+    EXPECT_EQ(readWorkbookBytes(xlsxWithParts({styles, part(QStringLiteral("xl/worksheets/sheet1.xml"), sheet)}),
+                                QStringLiteral("gaya.xlsx"))
+                  .rows,
+              (QList<QStringList>{{"15/03/2023"}}));
+
+    // The same in an .xls: one FORMAT record, 600,000 XF records naming it.
+    QByteArray format;
+    format.append("\xA4\x00", 2);                                                           // format 164
+    format.append(char(code.size() & 0xFF)).append(char(code.size() >> 8)).append(char(0)); // its length, 8-bit
+    format += code;
+    const QByteArray xfs = biffRecord(0x00E0, QByteArray("\x00\x00\xA4\x00", 4)).repeated(600000);
+    EXPECT_EQ(readWorkbookBytes(compoundFile(biffWorkbook(biffNumber(0, 0, 65535, 45000), {}, -1,
+                                                          biffRecord(0x041E, format) + xfs)),
+                                QStringLiteral("gaya.xls"))
+                  .rows,
+              (QList<QStringList>{{"15/03/2023"}}));
+}
+
 TEST(HostileLineFiles, FilesLargerThanScannerAndBankFilesAreRefusedBeforeReading)
 {
     // 17 MB of empty lines, made here: whole, they would cost gigabytes.
@@ -172,7 +527,7 @@ TEST(HostileLineFiles, FilesLargerThanScannerAndBankFilesAreRefusedBeforeReading
             else if (reader == 1)
                 LineFile::read(big, true);
             else
-                ResultLines::read(big);
+                ResultLines::read(big, kBniResultLineWidth);
             ADD_FAILURE() << "read";
         } catch (const LineFileError &e) {
             EXPECT_EQ(e.file(), big);
@@ -186,13 +541,14 @@ TEST(HostileLineFiles, FilesLargerThanScannerAndBankFilesAreRefusedBeforeReading
     // Within the size, more lines than such a file holds.
     const QByteArray manyLines(600000, '\n');
     EXPECT_THROW(LineFile::fromBytes(manyLines, QStringLiteral("banyak.txt")), LineFileError);
-    EXPECT_THROW(ResultLines::fromBytes(manyLines, QStringLiteral("banyak.csv")), LineFileError);
+    EXPECT_THROW(ResultLines::fromBytes(manyLines, QStringLiteral("banyak.csv"), kBniResultLineWidth), LineFileError);
     EXPECT_EQ(LineFile::fromBytes(QByteArray(1000, '\n'), QStringLiteral("f")).lines.size(), 1000);
-    EXPECT_EQ(ResultLines::fromBytes(QByteArray(1000, '\n'), QStringLiteral("f")).lines.size(), 1000);
+    EXPECT_EQ(ResultLines::fromBytes(QByteArray(1000, '\n'), QStringLiteral("f"), kBniResultLineWidth).lines.size(),
+              1000);
     EXPECT_LT(peakMegabytes(), 1024);
 }
 
-TEST(HostileLineFiles, AnAnswerLineCutShortOrHoldingNulIsNamed)
+TEST(HostileLineFiles, AnAnswerLineCutShortJoinedOrHoldingNulIsNamed)
 {
     const QString full = QStringLiteral("R0001     RA   ") + QString(100, u'A');
     const struct {
@@ -200,9 +556,13 @@ TEST(HostileLineFiles, AnAnswerLineCutShortOrHoldingNulIsNamed)
         const char *fault;
     } cases[] = {
         {full, ""},
-        {full + QStringLiteral("  extra"), ""},
         {QString(), ""}, // blank lines are the database's to refuse
         {QStringLiteral("   "), ""},
+        {QString(115, u' '), ""},
+        // Past the sheet: what stands there would be dropped without a word.
+        {full + QStringLiteral("  extra"), "Baris 7 terlalu panjang: 122 karakter, layout memerlukan 115 karakter"},
+        {full + full, "Baris 7 terlalu panjang: 230 karakter, layout memerlukan 115 karakter"},
+        {QString(116, u' '), "Baris 7 terlalu panjang: 116 karakter, layout memerlukan 115 karakter"},
         {full.left(40), "Baris 7 terpotong: 40 karakter, layout memerlukan 115 karakter"},
         {full.left(20) + QChar(0) + full.mid(21), "Baris 7 memuat karakter NUL pada kolom 21"},
         {QString(QChar(0)), "Baris 7 memuat karakter NUL pada kolom 1"},

@@ -4,6 +4,7 @@
 #include "database/loginstate.h"
 #include "database/statements.h"
 #include "platform/columncombo.h"
+#include "platform/datepicker.h"
 #include "platform/recorddialog.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/session.h"
@@ -210,6 +211,102 @@ TEST_F(RecordDialogDbTest, AStoredCodeNotAmongTheRowsOpensUnchosenAndRefusesTheS
     save(dlg);
     EXPECT_EQ(testdb::value("select f_nama || f_jenis from t_contoh_kode where f_id = 8"), "BARUA");
     EXPECT_EQ(reloads, 1);
+}
+
+// A dialog whose fields are checked against the columns they are saved into.
+class TfrmKolom1 : public TRecordDialog {
+public:
+    TfrmKolom1() : TRecordDialog({0, {}})
+    {
+        for (QLineEdit **e : {&edtKode, &edtNilai, &edtJumlah, &edtCatatan}) {
+            *e = new QLineEdit(this);
+        }
+        form()->addRow("Kode", edtKode);
+        form()->addRow("&Nilai STTB:", edtNilai);
+        form()->addRow("Jumlah", edtJumlah);
+        form()->addRow("Catatan", edtCatatan);
+        for (const auto &[edit, column] : {std::pair{edtKode, "f_kode"}, {edtNilai, "f_nilai"},
+                                           {edtJumlah, "f_jumlah"}, {edtCatatan, "f_catatan"}})
+            checkColumn(edit, "t_contoh_kolom", QString::fromLatin1(column));
+    }
+    QLineEdit *edtKode, *edtNilai, *edtJumlah, *edtCatatan;
+
+protected:
+    bool insertRecord() override
+    {
+        execNative("insert into t_contoh_kolom values (:kode, :nilai, :jumlah, :catatan)", values());
+        return true;
+    }
+
+public:
+    StatementParams values() const
+    {
+        auto orNull = [](const QLineEdit *e) { return e->text().isEmpty() ? QVariant() : QVariant(e->text()); };
+        return {{"kode", edtKode->text()}, {"nilai", orNull(edtNilai)}, {"jumlah", orNull(edtJumlah)},
+                {"catatan", edtCatatan->text()}};
+    }
+};
+
+// The window says what the column would refuse, in the system's words and naming the
+// field by its label, before anything is sent; what it lets through the server takes.
+TEST_F(RecordDialogDbTest, FieldsAreCheckedAgainstTheirColumnsBeforeTheSave)
+{
+    testdb::exec("create table if not exists t_contoh_kolom (f_kode varchar(3), f_nilai numeric(5,2), "
+                 "f_jumlah smallint, f_catatan text)");
+    const struct {
+        const char *name;
+        const char *kode, *nilai, *jumlah;
+        const char *told; // empty: saved
+    } cases[] = {
+        {"a text longer than its column", "ABCD", "", "", "KODE TERLALU PANJANG (PALING BANYAK 3 KARAKTER)"},
+        {"blanks beyond the length are cut by the server", "AB  ", "", "", ""},
+        {"letters in a number", "A", "8A", "", "NILAI STTB HARUS BERUPA ANGKA"},
+        {"a decimal comma is not a number", "A", "8,5", "", "NILAI STTB HARUS BERUPA ANGKA"},
+        {"more whole digits than the column has", "A", "1234.5", "", "NILAI STTB TERLALU BESAR"},
+        {"a fraction in a whole-number column", "A", "", "2.5", "JUMLAH HARUS BERUPA ANGKA"},
+        {"beyond the whole-number column's range", "A", "", "40000", "JUMLAH TERLALU BESAR"},
+        {"numbers that fit, signs and blanks included", "ABC", " -123.45 ", "+12", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        testDialogs().reset();
+        testdb::exec("truncate t_contoh_kolom");
+        TfrmKolom1 dlg;
+        dlg.show();
+        dlg.edtKode->setText(c.kode);
+        dlg.edtNilai->setText(c.nilai);
+        dlg.edtJumlah->setText(c.jumlah);
+        save(dlg);
+        const QString told = QString::fromLatin1(c.told);
+        EXPECT_EQ(testDialogs().texts(), told.isEmpty() ? QStringList{} : QStringList{told});
+        EXPECT_EQ(testdb::value("select count(*) from t_contoh_kolom"), told.isEmpty() ? "1" : "0");
+        if (told.isEmpty())
+            continue;
+        // The server refuses the same values: the window only says it first.
+        EXPECT_THROW(execNative("insert into t_contoh_kolom values (:kode, :nilai, :jumlah, :catatan)", dlg.values()),
+                     DatabaseError);
+        const QString field = told.section(u' ', 0, 0);
+        EXPECT_EQ(dlg.focusWidget(), field == "KODE" ? dlg.edtKode : field == "NILAI" ? dlg.edtNilai : dlg.edtJumlah);
+    }
+}
+
+// A record dialog is not saved while one of its dates is typed incomplete.
+TEST_F(RecordDialogTest, ADateTypedIncompleteStopsTheSave)
+{
+    TfrmContoh1 dlg(RecordKey{0, {}});
+    auto *tanggal = new TDatePicker(&dlg, "edtTanggal");
+    dlg.form()->addRow("Tanggal", tanggal);
+    dlg.edtKode->setText("K");
+    dlg.edtNama->setText("N");
+    dlg.show();
+    typeText(tanggal, "0509");
+    save(dlg);
+    EXPECT_EQ(testDialogs().texts(), QStringList{tanggal->incompleteMessage().toUpper()});
+    EXPECT_TRUE(dlg.calls.isEmpty());
+    EXPECT_EQ(dlg.focusWidget(), tanggal);
+    typeText(tanggal, "2023");
+    save(dlg);
+    EXPECT_EQ(dlg.calls, QStringList{"insert"});
 }
 
 } // namespace

@@ -72,6 +72,57 @@ TEST_F(CodeTableTest, EveryCodeTableCommandOpensTheEditorOnItsTable)
     EXPECT_EQ(findCommand(QStringLiteral("MN9_6_3Click"))->codeTableTitle, QStringLiteral("KODE TEMPAT "));
 }
 
+// A description longer than the table's column is refused in the dialog, naming the
+// field and its length, instead of the server's "value too long for type character
+// varying(100)"; one that fits is stored.
+TEST_F(CodeTableTest, ADescriptionLongerThanItsColumnIsRefusedInTheDialog)
+{
+    auto w = open(QStringLiteral("k_agama"), QStringLiteral("AGAMA"));
+    const QString fits(100, u'N');
+    for (const QString &nama : {QString(fits + u'X'), fits}) {
+        testDialogs().reset();
+        onModal([&](QWidget *d) {
+            auto *dlg = qobject_cast<TfrmTableKopertis1 *>(d);
+            dlg->lblKode->setText(QStringLiteral("Q"));
+            dlg->lblNama->setText(nama);
+            dlg->btnSimpan()->click();
+            return dlg->result();
+        });
+        w->btnTambah->click();
+        const bool tooLong = nama.size() > 100;
+        EXPECT_EQ(testDialogs().texts(),
+                  tooLong ? QStringList{QStringLiteral("KETERANGAN TERLALU PANJANG (PALING BANYAK 100 KARAKTER)")}
+                          : QStringList{});
+        EXPECT_EQ(testdb::value(QStringLiteral("select f_nama from k_agama where f_kode = 'Q'")),
+                  tooLong ? QString() : fits);
+    }
+    testdb::exec(QStringLiteral("delete from k_agama where f_kode = 'Q'"));
+}
+
+// The lists their commands open as dialogs of their own close on Escape on their grid, as
+// their record dialogs do.
+TEST_F(CodeTableTest, EscapeClosesTheListsOpenedAsDialogs)
+{
+    QMainWindow main;
+    main.setCentralWidget(new QMdiArea);
+    CommandDispatcher dispatcher(&main);
+    for (const char *handler : {"MN9_8_2Click", "MN9_2_5Click"}) { // Agama, Setup Fakultas
+        SCOPED_TRACE(handler);
+        bool closed = false;
+        onModal([&](QWidget *w) {
+            w->show();
+            auto *grid = w->findChild<TStringGrid *>(QStringLiteral("Grid"));
+            EXPECT_NE(grid, nullptr);
+            if (grid)
+                pressKey(grid, Qt::Key_Escape);
+            closed = !w->isVisible();
+            return 0;
+        });
+        dispatcher.run(*findCommand(QString::fromLatin1(handler)));
+        EXPECT_TRUE(closed);
+    }
+}
+
 TEST_F(CodeTableTest, NewCodesAreCapitalsWithinTheCodeLengthAndDescriptionsAsTyped)
 {
     struct Case {

@@ -47,8 +47,8 @@ protected:
         StructureTest::SetUp();
         testdb::exec(QStringLiteral(
             "insert into t_pegawai (f_pegawai_id, f_nip, f_namapegawai) values "
-            "(1, '196501011990031001', 'BAMBANG SUTRISNO'), (2, '197003121995121002', 'SRI WAHYUNI'), "
-            "(3, '197805202005011003', 'AGUS PRASETYO') on conflict do nothing"));
+            "(1, '132100001', 'BAMBANG SUTRISNO'), (2, '132100002', 'SRI WAHYUNI'), "
+            "(3, '132100003', 'AGUS PRASETYO') on conflict do nothing"));
     }
 };
 

@@ -4,9 +4,15 @@
 
 #include "platform/report/report.h"
 #include "platform/report/reporterror.h"
+#include "platform/report/reportexport.h"
 #include "platform/report/reportformat.h"
+#include "platform/workbook.h"
+#include "tests/platform/xlrdcells.h"
+#include "tests/support/files.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -107,6 +113,150 @@ TEST_F(ReportExport, UnwritablePathIsAClearError)
             EXPECT_TRUE(e.message().startsWith(QStringLiteral("File tidak dapat ditulis: /tidak/ada/file.out"))) << e.what();
         }
     }
+}
+
+// A prepared report of one page holding `rows`: each cell a text item, each row 5 mm below
+// the one before, each cell 40 mm right of the one before.
+PreparedReport tableReport(const QList<QStringList> &rows)
+{
+    PreparedReport rep;
+    Page page;
+    page.size = QSizeF(210, 5.0 * double(rows.size()) + 20);
+    for (qsizetype r = 0; r < rows.size(); ++r)
+        for (qsizetype c = 0; c < rows[r].size(); ++c) {
+            PageItem item;
+            item.rect = QRectF(10 + 40.0 * double(c), 10 + 5.0 * double(r), 38, 4);
+            item.runs = {TextRun{rows[r][c], {}, 0}};
+            page.items.append(item);
+        }
+    rep.pages.append(page);
+    return rep;
+}
+
+QString writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    return path;
+}
+
+// The texts as the project's reader gives them back: every line break CR LF.
+QList<QStringList> asRead(QList<QStringList> rows)
+{
+    for (QStringList &row : rows)
+        for (QString &cell : row)
+            cell.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                .replace(u'\r', u'\n')
+                .replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    return rows;
+}
+
+// Texts past 255 characters, a character of two UTF-16 units where the old 255-character
+// cut fell, line breaks in either form, and the longest text a cell holds.
+QList<QStringList> longTexts()
+{
+    const QString face = QString::fromUtf8("\xF0\x9F\x98\x80"); // one character, two units
+    return {{QStringLiteral("ALAMAT"), QString(300, u'A')},
+            {QString(254, u'x') + face + QString(44, u'y'), QStringLiteral("JL. MAWAR\r\nKARSAPURA\rRT 1\nRW 2")},
+            {QString(32767, u'z'), QString(8000, QChar(0x00E9)) + face}};
+}
+
+TEST(WorkbookExport, LongTextsAndLineBreaksReadBackWhole)
+{
+    const QList<QStringList> rows = longTexts();
+    const PreparedReport rep = tableReport(rows);
+    QTemporaryDir dir;
+    const QString xls = dir.filePath(QStringLiteral("panjang.xls"));
+    const QString xlsx = dir.filePath(QStringLiteral("panjang.xlsx"));
+    writeXls(rep, xls);
+    writeXlsx(rep, xlsx);
+    for (const QString &path : {xls, xlsx}) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_EQ(readWorkbook(path).rows, asRead(rows));
+    }
+    // Another reader sees every line break as LF, as Excel holds it.
+    QList<QStringList> lf = rows;
+    lf[1][1] = QStringLiteral("JL. MAWAR\nKARSAPURA\nRT 1\nRW 2");
+    EXPECT_EQ(xlrdCells(xls), lf);
+    EXPECT_EQ(rt::run(QStringLiteral("/usr/bin/python3"),
+                      {QStringLiteral("-c"),
+                       QStringLiteral("import sys, zipfile\n"
+                                      "xml = zipfile.ZipFile(sys.argv[1]).read('xl/sharedStrings.xml').decode()\n"
+                                      "print('_x000D_' in xml, 'KARSAPURA\\nRT 1' in xml)"),
+                       xlsx}),
+              QStringLiteral("False True\n"));
+}
+
+TEST(WorkbookExport, ATextLongerThanACellHoldsIsRefusedNamingTheCellAndTheEarlierFileStays)
+{
+    const PreparedReport rep = tableReport(
+        {{QStringLiteral("NAMA"), QStringLiteral("CATATAN")}, {QStringLiteral("ANI"), QString(32768, u'c')}});
+    QTemporaryDir dir;
+    for (const char *name : {"catatan.xls", "catatan.xlsx"}) {
+        SCOPED_TRACE(name);
+        const QString path = writeFile(dir.filePath(QLatin1String(name)), "ekspor sebelumnya");
+        try {
+            QLatin1String(name).endsWith(QLatin1String(".xls")) ? writeXls(rep, path) : writeXlsx(rep, path);
+            ADD_FAILURE() << "written";
+        } catch (const ReportError &e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("el B2 memuat 32768 karakter, lebih dari 32.767 karakter "
+                                                            "yang dapat dimuat sel Excel")))
+                << e.what();
+        }
+        EXPECT_EQ(fileBytes(path), "ekspor sebelumnya");
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2); // nothing left beside them
+}
+
+TEST(WorkbookExport, AReportOfMoreRowsThanAnXlsSheetIsRefusedBeforeAnyFileIsWrittenAndXlsxHoldsIt)
+{
+    QList<QStringList> rows;
+    for (int r = 1; r <= 70000; ++r)
+        rows.append({QStringLiteral("%1").arg(r, 7, 10, QChar(u'0')), QStringLiteral("MHS %1").arg(r)});
+    const PreparedReport rep = tableReport(rows);
+    QTemporaryDir dir;
+    const QString earlier = writeFile(dir.filePath(QStringLiteral("daftar.xls")), "ekspor sebelumnya");
+    const QString fresh = dir.filePath(QStringLiteral("baru.xls"));
+    for (const QString &path : {earlier, fresh}) {
+        try {
+            writeXls(rep, path);
+            ADD_FAILURE() << "written";
+        } catch (const ReportError &e) {
+            EXPECT_EQ(e.message(),
+                      QStringLiteral("File tidak dapat ditulis: %1 (laporan ini 70000 baris, lembar Excel 97 "
+                                     "(.xls) memuat paling banyak 65.536 baris; ekspor sebagai Excel "
+                                     "(.xlsx), yang memuat sampai 1.048.576 baris)")
+                          .arg(path));
+        }
+    }
+    EXPECT_EQ(fileBytes(earlier), "ekspor sebelumnya");
+    EXPECT_FALSE(QFileInfo::exists(fresh));
+
+    const QString xlsx = dir.filePath(QStringLiteral("daftar.xlsx"));
+    writeXlsx(rep, xlsx);
+    EXPECT_EQ(readWorkbook(xlsx).rows, rows);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"daftar.xls", "daftar.xlsx"}));
+}
+
+TEST(WorkbookExport, ATenMegabyteXlsIsWrittenWholeOverAnEarlierOne)
+{
+    // 180,000 texts of their own: past 7 MB the file needs more FAT sectors than its
+    // header lists.
+    QList<QStringList> rows;
+    for (int r = 0; r < 60000; ++r) {
+        QStringList row;
+        for (int c = 0; c < 3; ++c)
+            row.append(QStringLiteral("BARIS %1 KOLOM %2 KETERANGAN TRANSFER").arg(r).arg(c));
+        rows.append(row);
+    }
+    QTemporaryDir dir;
+    const QString path = writeFile(dir.filePath(QStringLiteral("besar.xls")), "ekspor sebelumnya");
+    writeXls(tableReport(rows), path);
+    EXPECT_GT(QFileInfo(path).size(), 10 * 1024 * 1024);
+    EXPECT_EQ(readWorkbook(path).rows, rows);
+    EXPECT_EQ(xlrdCells(path), rows);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"besar.xls"});
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "admission/selection/unitDaftarUlang.h"
 #include "app/unitUtama.h"
 #include "platform/columncombo.h"
+#include "platform/datepicker.h"
 #include "reference/lookupwriteback.h"
 #include "reference/registration.h"
 #include "tests/reregistration/fixture.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -50,6 +52,53 @@ QString biodata(int id)
         "coalesce(f_golongandarah, '-'), coalesce(f_namaortu, '-'), coalesce(to_char(f_tgllahirortu, 'DD/MM/YYYY'), '-'), "
         "coalesce(f_username, '-'), coalesce(f_komputer, '-')) from t_camaru where f_camaru_id = %1")
                              .arg(id));
+}
+
+// An unknown birth date of the parent shows empty, stays unknown when saved, and a known
+// one of the applicant found before does not linger; a typed one is kept.
+TEST_F(Desk, AnUnknownParentBirthDateStaysEmpty)
+{
+    camaru(1, "1", "R00001");
+    camaru(2, "1", "R00002");
+    testdb::exec(QStringLiteral("update t_camaru set f_tgllahirortu = '1965-08-17' where f_camaru_id = 2"));
+    auto born = [](int id) {
+        return testdb::value(QStringLiteral("select coalesce(to_char(f_tgllahirortu, 'DD/MM/YYYY'), '-') from "
+                                            "t_camaru where f_camaru_id = %1")
+                                 .arg(id));
+    };
+    TfrmDaftarUlang w;
+    w.edtNomorChange();
+    EXPECT_TRUE(w.lblTglLahirOrtu->isEmpty()) << "a cleared form";
+    find(w, QStringLiteral("R00002"));
+    EXPECT_EQ(w.lblTglLahirOrtu->value(), QDate(1965, 8, 17));
+    find(w, QStringLiteral("R00001"));
+    EXPECT_TRUE(w.lblTglLahirOrtu->isEmpty());
+    EXPECT_TRUE(w.lblTglLahirOrtu->text().trimmed().isEmpty()) << w.lblTglLahirOrtu->text().toStdString();
+    w.btnEntri->click();
+    testDialogs().confirmAnswers = {true};
+    w.btnSimpan->click();
+    EXPECT_EQ(born(1), QStringLiteral("-"));
+    w.lblTglLahirOrtu->setValue(QDate(1970, 1, 2));
+    testDialogs().confirmAnswers = {true};
+    w.btnSimpan->click();
+    EXPECT_EQ(born(1), QStringLiteral("02/01/1970"));
+}
+
+// Both group titles of the biodata page show their "&" as text, none as a mnemonic.
+TEST_F(Desk, GroupTitlesShowTheirAmpersand)
+{
+    TfrmDaftarUlang w;
+    QStringList shown;
+    for (const QGroupBox *box : w.findChildren<QGroupBox *>()) {
+        // What a title shows: "&&" is one "&", a single "&" only underlines the next letter.
+        QString text = box->title();
+        text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+        text.remove(u'&');
+        text.replace(u'\x01', u'&');
+        if (text.startsWith(QStringLiteral("BIODATA")))
+            shown << text;
+    }
+    EXPECT_EQ(shown, (QStringList{"BIODATA CAMARU SESUAI KTP & TAMBAHAN", "BIODATA SEKOLAH & ORANG TUA"}));
 }
 
 // Only accepted applicants of the desk's cohort, group, track and location are found.
@@ -235,8 +284,9 @@ TEST_F(Desk, ScanPagesCheckTheLastLine)
             << c.name;
         EXPECT_EQ(QFileInfo(OmrFileDaftarUlang).size(), c.message.isEmpty() ? c.content.size() : 0) << c.name;
         EXPECT_EQ(w.lblFilename->text(), QStringLiteral("FILE DATA : ") + OmrFileDaftarUlang);
-        if (c.message.isEmpty() && c.page == 1)
+        if (c.message.isEmpty() && c.page == 1) {
             EXPECT_EQ(w.findChild<QLineEdit *>(QStringLiteral("lblNamaKTP"))->text(), QStringLiteral("BUDI SANTOSO"));
+        }
     }
     // The second page's parents' birth date and codes reach their columns.
     EXPECT_EQ(testdb::value(QStringLiteral("select concat_ws('|', f_statusortu, f_jabatanortu, f_tgllahirortu) "

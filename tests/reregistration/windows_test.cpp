@@ -98,9 +98,11 @@ TEST_F(Windows, TheEvaluationDropsThenMovesReserves)
     EXPECT_TRUE(w.Bar->isEnabled());
     EXPECT_TRUE(w.btnBrowse->isEnabled());
     EXPECT_EQ(w.txtKapasitasSore->text(), QStringLiteral("2"));
-    for (int r = 1; r < w.Grid->RowCount(); ++r)
-        if (w.Grid->Cells(6, r) == QLatin1String("GUGUR"))
+    for (int r = 1; r < w.Grid->RowCount(); ++r) {
+        if (w.Grid->Cells(6, r) == QLatin1String("GUGUR")) {
             EXPECT_EQ(w.Grid->CellColor(3, r), QColor(Qt::gray));
+        }
+    }
     w.btnSimpan->click();
     EXPECT_EQ(placements(), after);
 
@@ -150,7 +152,7 @@ TEST_F(Windows, TheResultsByStudyProgrammeListTheChosenProgramme)
 {
     camaru(1, "1", "R00001", "'PM', 'B', 82, 1");
     camaru(2, "1", "R00002", "'PM', 'B', 81, 1"); // placed in the morning programme
-    testdb::exec(QStringLiteral("update t_camaru set f_teleponarea = '024', f_telepon = '765'"));
+    testdb::exec(QStringLiteral("update t_camaru set f_teleponarea = '010', f_telepon = '765'"));
     resetSession({.user = QStringLiteral("admin"), .emptied = {}});
     TfrmCetakHasilEvaluasi1 w;
     choose(w.cmbJurusan, 0, QStringLiteral("82"));
@@ -158,19 +160,19 @@ TEST_F(Windows, TheResultsByStudyProgrammeListTheChosenProgramme)
     choose(w.cmbKelas, 0, QStringLiteral("B"));
     w.btnBrowse->click();
     EXPECT_EQ(listed(w.Grid, 3), QStringList{QStringLiteral("R00001")});
-    EXPECT_EQ(w.Grid->Cells(12, 1), QStringLiteral("(024)765"));
+    EXPECT_EQ(w.Grid->Cells(12, 1), QStringLiteral("(010)765"));
     const QString pdf = testdb::tempDir() + QStringLiteral("/progdi.pdf");
     ASSERT_TRUE(w.btnPrintClick(SnapshotPrintJob::Output::Export, pdf));
     const QString text = pdfText(pdf);
     EXPECT_TRUE(text.contains(QLatin1String("HASIL AKHIR DAFTAR ULANG PER PROGRAM STUDI"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QLatin1String("(024)765"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QLatin1String("(010)765"))) << text.toStdString();
 }
 
 // Each template prints the re-registration snapshot as text.
 TEST_F(Windows, TheTemplatesPrintTheSnapshot)
 {
     camaru(1, "1", "R00001", "'PM', 'B', 82, 1");
-    testdb::exec(QStringLiteral("update t_camaru set f_teleponarea = '024', f_telepon = '765'"));
+    testdb::exec(QStringLiteral("update t_camaru set f_teleponarea = '010', f_telepon = '765'"));
     TfrmCetakHasilEvaluasi w;
     choose(w.cmbDiterima, 3, QStringLiteral("PM"));
     choose(w.cmbKelas, 0, QStringLiteral("B"));
@@ -179,7 +181,7 @@ TEST_F(Windows, TheTemplatesPrintTheSnapshot)
         {"rptRangkingCamaruDaftarUlang.frf", "HASIL EVALUASI DAFTAR ULANG CALON MAHASISWA BARU"},
         {"rptRangkingCamaruDaftarUlang2.frf", "HASIL AKHIR DAFTAR ULANG CALON MAHASISWA BARU"},
         {"rptRangkingCamaruDaftarUlang3.frf", "DAFTAR CAMARU PINDAHAN HASIL DAFTAR ULANG"},
-        {"rptRangkingCamaruDaftarUlang4.frf", "(024)765"},
+        {"rptRangkingCamaruDaftarUlang4.frf", "(010)765"},
         {"rptRangkingCamaruDaftarUlang5.frf", "HASIL AKHIR DAFTAR ULANG PER PROGRAM STUDI"},
     };
     for (const auto &[file, expected] : cases) {

@@ -41,7 +41,7 @@ TEST_F(DonorTest, AnEditStampsTheOperatorAndTheWorkstation)
         EXPECT_EQ(name->text(), QStringLiteral("YAYASAN CENDEKIA"));
         EXPECT_EQ(controlHint(name), QStringLiteral("102"));
         name->setText(QStringLiteral("YAYASAN CENDEKIA BANGSA"));
-        child<QLineEdit>(dlg, "edtTelepon")->setText(QStringLiteral("024-7471100"));
+        child<QLineEdit>(dlg, "edtTelepon")->setText(QStringLiteral("010-7471100"));
         clickButton(dlg, "btnSimpan");
         return qobject_cast<QDialog *>(dlg)->result();
     });
@@ -50,7 +50,7 @@ TEST_F(DonorTest, AnEditStampsTheOperatorAndTheWorkstation)
     EXPECT_EQ(testdb::rows(QStringLiteral("select f_namadonor, f_contactperson, f_telepon, f_username, f_komputer, "
                                           "f_tanggalupdate > '2020-01-02' from t_donorbeasiswa "
                                           "where f_donorbeasiswa_id = 102")),
-              QStringList{QStringLiteral("YAYASAN CENDEKIA BANGSA|HARTONO|024-7471100|admin|TEST-PC|t")});
+              QStringList{QStringLiteral("YAYASAN CENDEKIA BANGSA|HARTONO|010-7471100|admin|TEST-PC|t")});
     EXPECT_EQ(gridRows(w.Grid, 2, 2).at(1), QStringLiteral("YAYASAN CENDEKIA BANGSA"));
     EXPECT_EQ(w.Grid->Cells(8, 2), QStringLiteral("admin"));
     EXPECT_EQ(w.Grid->Cells(9, 2), QStringLiteral("TEST-PC"));

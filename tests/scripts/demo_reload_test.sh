@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Usage: demo_reload_test.sh SOURCE_ROOT. scripts/run loads the schema and the demo data at
-# every start: loading them a second time over a loaded database must work and change no
-# demo row. Runs on the test cluster that scripts/test starts.
+# every start. The demo gives the windows what they need, its answer-sheet file is what its
+# applicants wrote, and loading again works and changes nothing an operator changed since:
+# the demo rows are put in once. Runs on the test cluster that scripts/test starts.
 set -uo pipefail
 root=$1
 . "$root/scripts/lib/pgcluster.sh"
@@ -20,7 +21,6 @@ counts() {
        where c.relkind = 'r' and s.nspname = 'public') t"
 }
 "$root/sql/load" "$db" demo || { echo "FAIL: the first load"; exit 1; }
-first=$(counts)
 # What the demo must give the windows, each a query whose answer is given.
 failed=0
 expect() {
@@ -30,6 +30,18 @@ expect() {
 }
 expect "every student number fits the ten-character number fields" \
   "select count(*) from t_mahasiswa where char_length(f_nim) > 10" 0
+# The advisor window takes nine characters, the user dialog fifteen, the staff dialog twenty.
+expect "every staff number fits every NIP field, so each member of staff can be given an account" \
+  "select string_agg(f_namapegawai, ', ') from t_pegawai where f_pegawai_id <> 0 and char_length(f_nip) > 9" ""
+expect "every account of a member of staff is named by the staff number" \
+  "select count(*) from t_password p join t_pegawai g on g.f_pegawai_id = p.f_user_id
+    where p.f_username <> 'admin' and p.f_username <> g.f_nip" 0
+expect "every group but the supervisors' has a demo account" \
+  "select string_agg(o.f_otoritas, ', ') from t_otoritas o where o.f_otoritas_id <> 4
+      and not exists (select 1 from t_otoritasuser u where u.f_otoritas_id = o.f_otoritas_id)" ""
+expect "every class weighs its task, mid-term and final marks" \
+  "select count(*) from t_jadwal where least(f_bobottugas, f_bobotuts, f_bobotuas) = 0
+      or f_bobottugas + f_bobotuts + f_bobotuas <> 100" 0
 expect "every programme's admission code names an admission programme" \
   "select count(*) from v_progdi v where v.f_kodepmb <> '' and not exists (select 1 from t_progdipmb p
      where p.f_kelompokstudi = v.f_kelompokstudi and p.f_kodepmb = v.f_kodepmb)" 0
@@ -56,11 +68,63 @@ expect "the building class of the current curriculum, without marks, for package
 expect "a department has a seven-hour day" \
   "select count(*) > 0 from t_jamkuliah where f_jumlahjam = 7" t
 expect "the institution is in Karsapura" "select f_kota from t_badanhukum" KARSAPURA
+
+# The demo's answer-sheet file, every line sent whole as the answer import sends it, for the
+# study group and location the window opens on: none is refused, and each sheet gives its
+# applicant the result the demo shows.
+results() {
+  psql -d "$db" -tA -c "select count(*) || ' ' || md5(string_agg(concat_ws(':', f_camaru_id, f_kodemateriujian_id,
+                                 f_hasil, f_nilaitulis), ' ' order by f_camaru_id)) from t_hasilujiancamaru"
+}
+shown=$(results)
+answered=$(
+  while IFS= read -r line || [ -n "$line" ]; do
+    printf 'select fn_konversijawabancamaru((select f_angkatanpmb::text from t_utility),
+              (select min(f_kode) from t_kelompokstudi), $sheet$%s$sheet$, (select min(f_kode) from k_lokasipendaftaran));\n' \
+      "${line%$'\r'}"
+  done <"$root/sql/demo/files/JAWABAN_VOVU.txt" | psql -d "$db" -tA
+) || { echo "FAIL: the demo's answer sheets raised an error"; failed=1; }
+[ "$(grep -c . "$root/sql/demo/files/JAWABAN_VOVU.txt")" -gt 0 ] || { echo "FAIL: the answer-sheet file is empty"; failed=1; }
+if grep -q . <<<"$answered"; then
+  echo "FAIL: the demo's answer sheets refused:"; grep . <<<"$answered"; failed=1
+fi
+[ "$(results)" = "$shown" ] || { echo "FAIL: the demo's answer sheets change the results the demo shows"; failed=1; }
+
+# What an operator changes between two loads, each with the query that shows it and the
+# answer it gives while the change stands.
+names=() checks=() answers=()
+change() {
+  psql -d "$db" -tA -c "$2" >/dev/null || { echo "FAIL: $1 (the change failed)"; failed=1; return; }
+  names+=("$1") checks+=("$3") answers+=("$4")
+  expect "$1" "$3" "$4"
+}
+change "a withdrawn right" "select fn_menu_edit(7, '2', 0)" "select fn_menu(7, '2')" 0
+change "a right withdrawn from the administrators" "select fn_menu_edit(1, '9_8_1', 0)" "select fn_menu(1, '9_8_1')" 0
+change "an account taken out of a group" \
+  "delete from t_otoritasuser where (f_password_id, f_otoritas_id) = (2, 5)" \
+  "select count(*) from t_otoritasuser where (f_password_id, f_otoritas_id) = (2, 5)" 0
+change "a deleted academic title" "delete from t_gelar where f_kodegelar = 'Prof.'" \
+  "select count(*) from t_gelar where f_kodegelar = 'Prof.'" 0
+change "a renamed department" "update t_jurusan set f_namajurusan = 'TEKNIK SIPIL TERAPAN' where f_jurusan_id = 1" \
+  "select f_namajurusan from t_jurusan where f_jurusan_id = 1" "TEKNIK SIPIL TERAPAN"
+change "informatics moved to the evening" "update t_jurusan set f_waktukuliah_id = 2 where f_jurusan_id = 6" \
+  "select f_waktukuliah_id from t_jurusan where f_jurusan_id = 6" 2
+change "a student's advisor cleared" "update t_mahasiswa set f_dosenpa = null where f_mahasiswa_id = 1" \
+  "select count(f_dosenpa) from t_mahasiswa where f_mahasiswa_id = 1" 0
+change "a class weighed on its final exam alone" \
+  "update t_jadwal set f_bobottugas = 0, f_bobotuts = 0, f_bobotuas = 100 where f_jadwal_id = 1" \
+  "select concat_ws('/', f_bobottugas, f_bobotuts, f_bobotuas) from t_jadwal where f_jadwal_id = 1" 0/0/100
 [ "$failed" = 0 ] || exit 1
+
+first=$(counts)
 "$root/sql/load" "$db" demo || { echo "FAIL: loading the demo again"; exit 1; }
 second=$(counts)
 if [ "$first" != "$second" ]; then
   echo "FAIL: the second load changed the demo rows:"
   diff <(tr ' ' '\n' <<<"$first") <(tr ' ' '\n' <<<"$second")
-  exit 1
+  failed=1
 fi
+for i in "${!names[@]}"; do
+  expect "${names[$i]} stays after loading again" "${checks[$i]}" "${answers[$i]}"
+done
+exit "$failed"

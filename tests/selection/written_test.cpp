@@ -202,4 +202,99 @@ TEST_F(WrittenTest, AnAnswerFileIsScoredLineByLineAndItsRefusalsAreListed)
     EXPECT_EQ(w.Grid->Cells(104, 0), QStringLiteral("100"));
 }
 
+// The scanner may end its lines with a lone CR: each sheet is its own line and is scored
+// alone. Sheets joined without any break are one line too long for a sheet, refused with
+// its line named, never scored as the first sheet alone.
+TEST_F(WrittenTest, ACrOnlyAnswerFileIsScoredSheetBySheetAndJoinedSheetsAreRefused)
+{
+    testdb::exec(QStringLiteral("select fn_preparemateriujian('2031', 'R', 'RA');"
+                                "update t_jawabanmateriujian set f_jawaban = (array['A','B',' ','D','E'])[f_nosoal];"));
+    applicant(QStringLiteral("(1, '2031', 'R', 'A', '1', 'R0001', '100001', 'SATU', 'PM', '', ''),"
+                             "(2, '2031', 'R', 'A', '1', 'R0002', '100002', 'DUA', 'PM', '', ''),"
+                             "(3, '2031', 'R', 'A', '1', 'R0003', '100003', 'TIGA', 'PM', '', ''),"
+                             "(4, '2031', 'R', 'A', '1', 'R0004', '100004', 'EMPAT', 'PM', '', '')"));
+    auto sheet = [](const QByteArray &head) { return head.leftJustified(115, ' '); };
+    const QByteArray bytes = sheet("R0001     RA   ABCDE") + "\r" + sheet("R0002     RA   ABXXX") + "\r" +
+                             sheet("R0003     RA   ABCDE") + sheet("R0004     RA   ABCDE") + "\r";
+    const QString path = PathData + QStringLiteral("jawaban_cr.txt");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+
+    ModalScripts scripts;
+    QStringList memo;
+    scripts.on<TfrmMessage>(QStringLiteral("TfrmMessage"), [&memo](TfrmMessage &m) { memo = m.lines(); });
+    testDialogs().fileAnswers.push_back(path);
+    TfrmKonverterUjian w;
+    w.Bar->cmbLokasi->selectByKey(QStringLiteral("1"));
+    clickButton(&w, "btnSimpan");
+
+    EXPECT_EQ(testDialogs().fileFolders, QStringList{PathData});
+    EXPECT_EQ(memo, (QStringList{"DAFTAR KESALAHAN SAAT IMPORT JAWABAN", "",
+                                 "Baris 3 terlalu panjang: 230 karakter, layout memerlukan 115 karakter"}));
+    EXPECT_EQ(
+        testdb::rows(QStringLiteral("select f_camaru_id || ':' || f_nilaitulis from t_hasilujiancamaru order by 1")),
+        (QStringList{"1:100.000", "2:50.000"}));
+}
+
+// A session the server ends part-way through the file ends the import: one error box says
+// from which line on nothing was stored; the sheets before that line are scored, none after.
+TEST_F(WrittenTest, AnImportCutShortSaysFromWhichLineNothingWasStored)
+{
+    testdb::exec(QStringLiteral("select fn_preparemateriujian('2031', 'R', 'RA');"
+                                "update t_jawabanmateriujian set f_jawaban = (array['A','B',' ','D','E'])[f_nosoal];"));
+    QStringList values;
+    QByteArray bytes;
+    for (int n = 1; n <= 70; ++n) {
+        const QString number = QStringLiteral("R%1").arg(n, 4, 10, QLatin1Char('0'));
+        values << QStringLiteral("(%1, '2031', 'R', 'A', '1', '%2', '%3', 'PESERTA %1', 'PM', '', '')")
+                      .arg(n)
+                      .arg(number)
+                      .arg(100000 + n);
+        bytes += QByteArray(number.toLatin1() + "     RA   ABCDE").leftJustified(115, ' ') + "\r\n";
+    }
+    applicant(values.join(u','));
+    // The scoring ends its own session at the sheet of R0060.
+    testdb::exec(QStringLiteral(
+        "alter function fn_konversijawabancamaru(text, text, text, text) rename to fn_konversijawabancamaru_asli;"
+        "create function fn_konversijawabancamaru(angkatan text, kelompok text, baris text, lokasidaftar text)"
+        " returns text language plpgsql as $$ begin"
+        " if btrim(substr(baris, 1, 10)) = 'R0060' then"
+        "   perform pg_terminate_backend(pg_backend_pid()); perform pg_sleep(30); end if;"
+        " return fn_konversijawabancamaru_asli(angkatan, kelompok, baris, lokasidaftar); end $$"));
+    struct Restore {
+        ~Restore()
+        {
+            testdb::exec(QStringLiteral(
+                "drop function fn_konversijawabancamaru(text, text, text, text);"
+                "alter function fn_konversijawabancamaru_asli(text, text, text, text) rename to fn_konversijawabancamaru"));
+        }
+    } restore;
+    const QString path = PathData + QStringLiteral("jawaban.txt");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+
+    testDialogs().fileAnswers.push_back(path);
+    TfrmKonverterUjian w;
+    w.Bar->cmbLokasi->selectByKey(QStringLiteral("1"));
+    clickButton(&w, "btnSimpan");
+
+    const QStringList scored = testdb::rows(
+        QStringLiteral("select f_noujian from t_hasilujiancamaru join t_camaru using (f_camaru_id) order by 1"));
+    const int k = int(scored.size());
+    EXPECT_LT(k, 60);
+    QStringList expected;
+    for (int n = 1; n <= k; ++n)
+        expected << QStringLiteral("R%1").arg(n, 4, 10, QLatin1Char('0'));
+    EXPECT_EQ(scored, expected);
+    ASSERT_EQ(testDialogs().shown.size(), 2); // the file dialog and the error box
+    EXPECT_EQ(testDialogs().shown.last().kind, QStringLiteral("error"));
+    EXPECT_TRUE(testDialogs().shown.last().text.endsWith(
+        QStringLiteral("Baris %1 dan sesudahnya tidak disimpan.").arg(k + 1)))
+        << testDialogs().shown.last().text.toStdString();
+}
+
 } // namespace

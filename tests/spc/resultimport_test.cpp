@@ -1,9 +1,16 @@
 // The banks' result files: the reader, every line sent whole, nothing recorded twice, a
-// file that is no text refused, the lists and the registration runs.
+// file that is no text or holds a line wider than the bank's layout refused, the dialogs'
+// folder, the lists and the registration runs.
 
 #include "bank/resultimport.h"
 #include "bank/unitBNIImport.h"
+#include "bank/unitImportDataBankMandiri.h"
+#include "bank/unitImportDataBankMandiriDaftarUlang.h"
+#include "bank/unitImportDataBankMandiri_JSP.h"
+#include "bank/unitImportDataBankMandiri_Rirar.h"
 #include "bank/unitImportHerRegistrasiMandiri.h"
+#include "database/datamodule.h"
+#include "database/statements.h"
 #include "platform/columncombo.h"
 #include "platform/linefile.h"
 #include "platform/resultlines.h"
@@ -12,6 +19,7 @@
 #include "selectors/periodheader.h"
 #include "tests/spc/fixture.h"
 #include "tests/support/gui.h"
+#include "tests/support/programfolder.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -19,6 +27,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <functional>
+#include <libpq-fe.h>
 
 namespace {
 
@@ -69,7 +80,7 @@ TEST_F(ResultFiles, TheReaderSplitsAtEveryLineEndAndKeepsEmptyLines)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ResultLines::fromBytes(c.bytes, QStringLiteral("f")).lines, c.lines);
+        EXPECT_EQ(ResultLines::fromBytes(c.bytes, QStringLiteral("f"), kMandiriResultLineWidth).lines, c.lines);
     }
 }
 
@@ -79,8 +90,9 @@ TEST_F(ResultFiles, EveryLineGoesWholeAsDataInOrderEmptyLinesAsEmptyText)
     auto *layout = new QVBoxLayout(&w);
     auto *grid = new QWidget(&w);
     TResultFileImport import(&w, layout, grid);
-    const int sent = import.importFile(fixture("bni_result.csv"), QStringLiteral("insert into spc_sent (line) values (:data)"));
-    const QStringList expected = ResultLines::read(fixture("bni_result.csv")).lines;
+    const QString insert = QStringLiteral("insert into spc_sent (line) values (:data)");
+    const int sent = import.importFile(fixture("bni_result.csv"), insert, kBniResultLineWidth);
+    const QStringList expected = ResultLines::read(fixture("bni_result.csv"), kBniResultLineWidth).lines;
     EXPECT_EQ(sent, 5);
     EXPECT_EQ(testdb::rows(QStringLiteral("select coalesce(line, '<null>') from spc_sent order by n")), expected);
     EXPECT_EQ(expected.value(2), QString());
@@ -100,6 +112,84 @@ TEST_F(ResultFiles, AFileHoldingANulByteIsRefusedBeforeAnythingIsSent)
     EXPECT_TRUE(testDialogs().shown[1].text.contains(QStringLiteral("not a text file")));
     EXPECT_EQ(value(QStringLiteral("select count(*) from t_spc_bni_import")), QStringLiteral("0"));
     EXPECT_FALSE(w.import->memo->isVisibleTo(&w));
+}
+
+TEST_F(ResultFiles, ALineWiderThanTheBanksLayoutRefusesTheFileBeforeAnythingIsSent)
+{
+    // Between a header and a last line: one line of 15 MB of separators (under the file
+    // cap), and lines one character past each bank's widest line and at it.
+    const struct {
+        const char *name;
+        qsizetype width;
+        QByteArray line;
+        bool refused;
+    } cases[] = {
+        {"15 MB of separators", kBniResultLineWidth, QByteArray(15 * 1024 * 1024, ';'), true},
+        {"BNI, one past its widest", kBniResultLineWidth, QByteArray(kBniResultLineWidth + 1, 'x'), true},
+        {"BNI, its widest", kBniResultLineWidth, QByteArray(kBniResultLineWidth, 'x'), false},
+        {"Mandiri, one past its widest", kMandiriResultLineWidth, QByteArray(kMandiriResultLineWidth + 1, 'x'), true},
+        {"Mandiri, its widest", kMandiriResultLineWidth, QByteArray(kMandiriResultLineWidth, 'x'), false},
+    };
+    QWidget w;
+    auto *layout = new QVBoxLayout(&w);
+    TResultFileImport import(&w, layout, nullptr);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        testdb::exec(QStringLiteral("truncate spc_sent restart identity"));
+        const QString path = write("TANGGAL;BILLING_NO\r\n" + c.line + "\r\nTOTAL;1\r\n");
+        try {
+            import.importFile(path, QStringLiteral("insert into spc_sent (line) values (:data)"), c.width);
+            EXPECT_FALSE(c.refused) << "read";
+        } catch (const LineFileError &e) {
+            EXPECT_TRUE(c.refused) << e.message().toStdString();
+            EXPECT_EQ(e.line(), 2);
+            EXPECT_EQ(e.column(), c.width + 1);
+            EXPECT_EQ(e.message(), path + QStringLiteral(", line 2, column %1: the line holds %2 characters, more than "
+                                                         "the %3 a line of this file holds; nothing was read.")
+                                              .arg(c.width + 1)
+                                              .arg(c.line.size())
+                                              .arg(c.width));
+        }
+        EXPECT_EQ(value(QStringLiteral("select count(*) from spc_sent")),
+                  c.refused ? QStringLiteral("0") : QStringLiteral("3"));
+        EXPECT_FALSE(import.memo->isVisibleTo(&w));
+    }
+
+    // In the window: the refusal is shown, nothing is recorded, the grid is back.
+    TfrmBNIImport bni;
+    testDialogs().fileAnswers = {write("BILLING_NO;PAYEE_ID\r\n" + QByteArray(15 * 1024 * 1024, ';') + "\r\n")};
+    bni.btnExport->click();
+    ASSERT_EQ(testDialogs().shown.size(), 2);
+    EXPECT_EQ(testDialogs().shown[1].kind, QStringLiteral("error"));
+    EXPECT_TRUE(testDialogs().shown[1].text.contains(QStringLiteral("line 2, column %1").arg(kBniResultLineWidth + 1)))
+        << testDialogs().shown[1].text.toStdString();
+    EXPECT_EQ(value(QStringLiteral("select count(*) from t_spc_bni_import")), QStringLiteral("0"));
+    EXPECT_FALSE(bni.import->memo->isVisibleTo(&bni));
+    EXPECT_TRUE(bni.Grid->isVisibleTo(&bni));
+}
+
+// Bank files are kept in the program's data folder: every open dialog of the bank
+// windows starts there.
+TEST_F(ResultFiles, EveryBankFileDialogOpensInTheDataFolder)
+{
+    useSuiteFolders({QStringLiteral("data")});
+    ASSERT_FALSE(PathData.isEmpty());
+    const struct {
+        const char *window;
+        std::function<void()> open;
+    } cases[] = {
+        {"TfrmBNIImport", [] { TfrmBNIImport().btnExportClick(); }},
+        {"TfrmImportTransaksiMandiri", [] { TfrmImportTransaksiMandiri().btnImportClick(); }},
+        {"TfrmImportBankMandiri", [] { TfrmImportBankMandiri().btnBuka->click(); }},
+        {"TfrmImportBankMandiriDaftarUlangi", [] { TfrmImportBankMandiriDaftarUlangi().btnBuka->click(); }},
+        {"TfrmImportBankMandiri_JSP", [] { TfrmImportBankMandiri_JSP().btnBuka->click(); }},
+        {"TfrmImportBankMandiri_Rirar", [] { TfrmImportBankMandiri_Rirar().btnBuka->click(); }},
+    };
+    for (const auto &c : cases) {
+        testDialogs().reset();
+        c.open(); // the dialog is cancelled
+        EXPECT_EQ(testDialogs().fileFolders, QStringList{PathData}) << c.window;
+    }
 }
 
 TEST_F(ResultFiles, BniResultsAreRecordedOnceListedAndTheValidationRegistersWhoPaidInFull)
@@ -144,7 +234,12 @@ TEST_F(ResultFiles, MandiriResultsOfTheDayAreListedAndTheRunTakesTheWindowsPerio
         testDialogs().fileAnswers = {fixture("mandiri_result.csv")};
         EXPECT_TRUE(w.btnImportClick());
     }
-    EXPECT_EQ(value(QStringLiteral("select count(*) from t_bankmandiri_import_csv_herregistrasi")), QStringLiteral("3"));
+    // A line naming no bill is refused with its reason.
+    EXPECT_EQ(value(QStringLiteral("select count(*) from t_bankmandiri_import_csv_herregistrasi")),
+              QStringLiteral("2"));
+    ASSERT_EQ(w.import->lastReport.refusals.size(), 1);
+    EXPECT_EQ(w.import->lastReport.refusals[0].line, 4);
+    EXPECT_EQ(w.import->lastReport.refusals[0].reason, QStringLiteral("NOMOR TAGIHAN SPC.02 TIDAK DITEMUKAN"));
     // Only the day's payments under a ten-character number.
     ASSERT_EQ(gridRows(w.Grid, 2, 5), (QStringList{"05/01/2026|2025109611|2650000|T"}));
     EXPECT_EQ(w.Grid->CellColor(3, 1), QColor(Qt::yellow));
@@ -262,16 +357,118 @@ TEST_F(ResultFiles, MandiriReferencesAreKeptWholeAndAPaidBillLeavesTheNextFile)
     EXPECT_TRUE(overpaymentLines(QStringLiteral("MANDIRI")).isEmpty());
 }
 
-TEST_F(ResultFiles, ARerunOfTheBillRunDropsTheBillOfAPeriodPaidSince)
+// A bill paid at the desk after it went to the banks stays (the next file leaves it out), so
+// a late payment of it at either bank is recorded and, finding nothing open, listed for a
+// refund; a line naming no bill at all is refused with its reason.
+TEST_F(ResultFiles, ALatePaymentOfABillPaidAtTheDeskIsListedForARefundAndOneForNoBillIsRefused)
 {
-    // ANI pays everything at the desk after the first run.
     for (int fee : {3, 1, 12})
         testdb::exec(QStringLiteral("select fn_registrasimhs(9611, '2025/2026', 1::smallint, 1::smallint, %1, 99999999, 'x', 'x')")
                          .arg(fee));
-    EXPECT_EQ(value(QStringLiteral("select count(*) from v_spc_export")), QStringLiteral("1"));
     billRun(961);
-    EXPECT_EQ(testdb::rows(QStringLiteral("select f_billing_no from t_spc_bni_export order by 1")),
+    EXPECT_EQ(testdb::rows(QStringLiteral("select f_billing_no from v_spc_export order by 1")),
               QStringList{QStringLiteral("2025109612")});
+    EXPECT_EQ(testdb::rows(QStringLiteral("select f_billing_no from t_spc_bni_export order by 1")),
+              (QStringList{"2025109611", "2025109612"}));
+
+    struct Case {
+        const char *bank;
+        const char *import;
+        QString late;    // the late payment of ANI's bill
+        QString nobill;  // a payment under a number no bill carries
+        const char *run;
+        const char *refund;
+    };
+    const QString bni = QStringLiteral("%1;SPC.01;ANI. PUTRI;JL. A. NO 1;HER REGISTRASI 2025/2026;PROG SPC;;;;2650000;"
+                                       "150000;0;2000000;0;0;0;0;0;0;500000;;;31/01/2026;PAID;LUNAS;"
+                                       "07/01/2026 09:00:00;%2;TELLER;0101;CASH;");
+    const Case cases[] = {
+        {"BNI", "fn_spc_import", bni.arg(QStringLiteral("2025109611"), QStringLiteral("J0201")),
+         bni.arg(QStringLiteral("9999999999"), QStringLiteral("J0202")), "select fn_registrasi_mahasiswa_spc()",
+         "2025109611 | SPC.01 | ANI; PUTRI | 2650000 | J0201 | 07/01/2026 09:00:00"},
+        {"MANDIRI", "fn_spc_mandiri_herregistrasi_import",
+         QStringLiteral("07/01/2026;TRX0201;2025109611;2650000;HER REGISTRASI"),
+         QStringLiteral("07/01/2026;TRX0202;9999999999;2650000;HER REGISTRASI"),
+         "select fn_registrasi_mahasiswa_bankmandiri('2025/2026', 1::smallint)",
+         "2025109611 | SPC.01 | ANI; PUTRI | 2650000 | TRX0201 | 07/01/2026"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.bank);
+        const QString answer = QStringLiteral("select %1($l$%2$l$)").arg(QLatin1String(c.import));
+        EXPECT_EQ(value(answer.arg(c.late)), QString());
+        EXPECT_EQ(value(answer.arg(c.nobill)), QStringLiteral("NOMOR TAGIHAN 9999999999 TIDAK DITEMUKAN"));
+        testdb::exec(QLatin1String(c.run));
+        EXPECT_EQ(overpaymentLines(QLatin1String(c.bank)), QStringList{QLatin1String(c.refund)});
+    }
+    // The desk's lines stay the desk's.
+    EXPECT_EQ(value(QStringLiteral(
+                  "select count(*) from t_keuangan where f_mahasiswa_id = 9611 and f_lokasibayar <> '1'")),
+              QStringLiteral("0"));
+}
+
+// A run the server cuts short, by ending the session or by refusing a commit, stops at once:
+// the report counts exactly the lines stored and names the first line not stored, nothing
+// from that line on is stored, and no transaction is left open on the connection.
+TEST_F(ResultFiles, ARunCutShortReportsExactlyWhatWasStoredAndTheFirstLineNotStored)
+{
+    testdb::exec(QStringLiteral(
+        "create table if not exists spc_late (line text);"
+        "create or replace function spc_late_check() returns trigger language plpgsql as $$"
+        " begin raise exception 'BARIS % DITOLAK SAAT COMMIT', new.line; end $$;"
+        "drop trigger if exists spc_late_commit on spc_late;"
+        "create constraint trigger spc_late_commit after insert on spc_late deferrable initially deferred"
+        " for each row execute function spc_late_check();"
+        "create or replace function spc_put(data text) returns text language plpgsql as $$"
+        " begin insert into spc_sent (line) values (data);"
+        " if data = 'PUTUS' then perform pg_terminate_backend(pg_backend_pid()); perform pg_sleep(30); end if;"
+        " if data = 'TOLAK' then insert into spc_late values (data); end if;"
+        " return ''; end $$"));
+    struct Case {
+        const char *marker;
+        const char *reason;
+    };
+    const Case cases[] = {{"PUTUS", "terminating connection"}, {"TOLAK", "BARIS TOLAK DITOLAK SAAT COMMIT"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.marker);
+        testdb::exec(QStringLiteral("truncate spc_sent restart identity; truncate spc_late"));
+        // 130 lines; the 100th cuts the run short.
+        QByteArray bytes;
+        for (int n = 1; n <= 130; ++n)
+            bytes += (n == 100 ? QByteArray(c.marker) : "L" + QByteArray::number(n)) + "\r\n";
+        const QString path = write(bytes);
+        QWidget w;
+        auto *layout = new QVBoxLayout(&w);
+        TResultFileImport import(&w, layout, nullptr);
+        testDialogs().fileAnswers = {path};
+        EXPECT_TRUE(import.importChosenFile(QStringLiteral("select spc_put(:data)"), kBniResultLineWidth));
+
+        const ImportReport &r = import.lastReport;
+        const QStringList stored = testdb::rows(QStringLiteral("select line from spc_sent order by n"));
+        const int k = int(stored.size());
+        EXPECT_LT(k, 100);
+        QStringList expected;
+        for (int n = 1; n <= k; ++n)
+            expected << QStringLiteral("L%1").arg(n);
+        EXPECT_EQ(stored, expected); // the lines before the stop, none after it
+        EXPECT_EQ(r.kept - r.passed, k);
+        EXPECT_EQ(r.walked, k);
+        EXPECT_TRUE(r.refusals.isEmpty());
+        EXPECT_EQ(r.stoppedAt, k + 1);
+        EXPECT_TRUE(r.stopReason.contains(QLatin1String(c.reason))) << r.stopReason.toStdString();
+        const QStringList lines = reportLines(w);
+        ASSERT_GE(lines.size(), 3);
+        EXPECT_TRUE(lines[lines.size() - 3].endsWith(QStringLiteral("%1 baris dibaca, %1 disimpan, 0 ditolak").arg(k)))
+            << lines[lines.size() - 3].toStdString();
+        EXPECT_TRUE(lines[lines.size() - 2].startsWith(QStringLiteral("Impor berhenti di baris %1 : ").arg(k + 1)))
+            << lines[lines.size() - 2].toStdString();
+        EXPECT_EQ(lines.last(), QStringLiteral("Baris %1 dan sesudahnya tidak disimpan.").arg(k + 1));
+        // The connection is left with no transaction open; the next statement goes through.
+        if (DM->ZDBConn->Connected()) {
+            EXPECT_EQ(PQtransactionStatus(DM->ZDBConn->handle()), PQTRANS_IDLE);
+        }
+        EXPECT_EQ(nativeValue(QStringLiteral("select count(*) from spc_sent")), QString::number(k));
+        EXPECT_FALSE(import.memo->isVisibleTo(&w));
+    }
 }
 
 } // namespace

@@ -85,6 +85,59 @@ TEST_F(SpcBills, DeletingRemovesExactlyTheBillsOfTheChosenProgrammeAndPeriod)
     EXPECT_TRUE(w.Grid->IsEmptyList());
 }
 
+// Deleting takes the bills the list shows that no bank's result line names: a bill paid
+// since the run and one a recorded payment names stay, the payment tied to its bill, so
+// after a new run the payment is processed.
+TEST_F(SpcBills, DeletingKeepsAPaidBillAndABillARecordedPaymentNames)
+{
+    line(9611, 1, 1000000);
+    line(9612, 1, 1200000);
+    line(9613, 1, 1400000);
+    billRun(961);
+    EXPECT_EQ(value(QStringLiteral("select fn_spc_import($l$2025109611;SPC.01;ANI. PUTRI;;;;;;;1000000;0;0;1000000;"
+                                   "0;0;0;0;0;0;0;;;;PAID;LUNAS;05/01/2026 10:12:00;J0301;TELLER;0101;CASH;$l$)")),
+              QString());
+    EXPECT_EQ(value(QStringLiteral("select fn_spc_mandiri_herregistrasi_import("
+                                   "'05/01/2026;TRX0301;2025109612;1200000;HER REGISTRASI')")),
+              QString());
+    testdb::exec(
+        QStringLiteral("select fn_registrasimhs(9613, '2025/2026', 1::smallint, 1::smallint, 1, 1400000, 'x', 'x')"));
+    TfrmBNIExport w;
+    pick(w, 961);
+    w.btnBrowse->click();
+    EXPECT_EQ(column(w.Grid, 2), (QStringList{"2025109611", "2025109612"}));
+    testDialogs().confirmAnswers = {true};
+    w.btnHapus->click();
+    EXPECT_EQ(testdb::rows(QStringLiteral("select f_billing_no from t_spc_bni_export order by 1")),
+              (QStringList{"2025109611", "2025109612", "2025109613"}));
+    EXPECT_EQ(value(QStringLiteral("select count(*) from t_spc_bni_import where f_spc_bni_export_id is null")),
+              QStringLiteral("0"));
+
+    billRun(961);
+    testdb::exec(QStringLiteral("select fn_registrasi_mahasiswa_spc(); "
+                                "select fn_registrasi_mahasiswa_bankmandiri('2025/2026', 1::smallint)"));
+    EXPECT_EQ(value(QStringLiteral("select f_proceed from t_spc_bni_import")), QStringLiteral("1"));
+    EXPECT_EQ(value(QStringLiteral("select f_statusproses from t_bankmandiri_import_csv_herregistrasi")),
+              QStringLiteral("Y"));
+    EXPECT_EQ(value(QStringLiteral("select count(*) from v_spc_export")), QStringLiteral("0"));
+}
+
+// A bill whose lines the semester bill run removed since the bill run has nothing open, as a
+// paid one: the list and the files leave it out, so the bank collects nothing nobody owes.
+TEST_F(SpcBills, ABillWhoseLinesWereRemovedSinceTheRunIsOfferedNoMore)
+{
+    line(9611, 1, 1000000);
+    line(9612, 1, 1200000);
+    billRun(961);
+    testdb::exec(QStringLiteral("select fn_deletetagihanmhs(9611, '2025/2026', 1::smallint, 1::smallint)"));
+    TfrmBNIExport w;
+    pick(w, 961);
+    w.btnBrowse->click();
+    EXPECT_EQ(column(w.Grid, 2), QStringList{QStringLiteral("2025109612")});
+    EXPECT_EQ(testdb::rows(QStringLiteral("select f_billing_no from v_spc_export")),
+              QStringList{QStringLiteral("2025109612")});
+}
+
 TEST_F(SpcBills, TheDueDateBelongsToThePeriodAndNoLimitRemovesIt)
 {
     FixedClock clock(QDateTime(QDate(2025, 12, 1), QTime(9, 0)));

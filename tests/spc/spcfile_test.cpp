@@ -35,6 +35,11 @@ protected:
             "  '', 300000, 0, 300000, 0);"
             "insert into t_bataspembayaranregistrasi (f_thakad, f_semester, f_perkuliahan, f_duedate)"
             "  values ('2025/2026', 1, 1, '2026-01-31')"));
+        // The open lines the bills are for (a bill with nothing open is offered to no bank).
+        line(9611, 3, 150000);
+        line(9611, 1, 2000000);
+        line(9611, 12, 500000);
+        line(9612, 1, 300000);
     }
     // The workstation's setting ExportRoot names the folder.
     void setExportRoot(const QString &folder)

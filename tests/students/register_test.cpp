@@ -90,8 +90,8 @@ protected:
             "  f_pendidikanibu, f_username, f_komputer, f_tanggalupdate) values"
             "  (9001, 'U911.24.01', 'ANDI WIJAYA', 901, 911, '2024', '2012', 'A', '2', 3, '2028/2029', '2024-09-02',"
             "   '3374', 'KOTA LAMA', '2006-03-04', '2', 'L', 'AB', 'JL. SATU', '12', '03', '04', '3322', '50111',"
-            "   '024', '7601234', '081234', '3374002', 'SMA LAIN', 'IS', '41', '7', '23', '2', '1', '3', 'BAPAK ANDI',"
-            "   '5', 'JL. DUA', '34', '05', '06', '50222', '3471', '1970-05-06', '0241', '7654321', '3', '0242',"
+            "   '010', '7601234', '081234', '3374002', 'SMA LAIN', 'IS', '41', '7', '23', '2', '1', '3', 'BAPAK ANDI',"
+            "   '5', 'JL. DUA', '34', '05', '06', '07222', '3471', '1970-05-06', '0131', '7654321', '3', '0132',"
             "   '8765432', '4', '2', '5', '3', 'lama', 'LAMA', '2020-01-01 08:00');"
             "insert into t_mahasiswa (f_mahasiswa_id, f_nim, f_nama, f_jurusan_id, f_progdi_id, f_angkatan, f_jalurmasuk,"
             "  f_agama, f_jeniskelamin, f_golongandarah, f_jurusansmu, f_statusortu, f_jabatanortu, f_pekerjaanortu,"
@@ -225,14 +225,14 @@ TEST_F(Register, AnInsertSetsAllItsColumns)
         const std::pair<const char *, const char *> edits[] = {
             {"edtNIM", "U912.26.09"},       {"edtNama", "GITA BARU"},         {"edtKotaLahir", "3374"},
             {"edtNamaKotaLahir", "DESA"},    {"edtAlamat", "JL. TIGA"},        {"edtNoRumah", "9"},
-            {"edtRT", "11"},                 {"edtRw", "12"},                  {"edtKodepos", "50999"},
-            {"edtKotaTinggal", "3471"},      {"edtKodeAreaTelepon", "0291"},   {"edtNoTelepon", "555111"},
+            {"edtRT", "11"},                 {"edtRw", "12"},                  {"edtKodepos", "07999"},
+            {"edtKotaTinggal", "3471"},      {"edtKodeAreaTelepon", "0133"},   {"edtNoTelepon", "555111"},
             {"edtHP", "0899"},               {"edtAsalSMU", "3322001"},        {"edtNamaSMUAsal", "SMA X"},
             {"edtNilaiSTTB", "38"},          {"edtJumSTTB", "6"},              {"edtTahunSTTB", "25"},
             {"edtNamaOrtu", "IBU GITA"},     {"edtAlamatOrtu", "JL. EMPAT"},   {"edtNoRumahOrtu", "44"},
-            {"edtNoRtOrtu", "13"},           {"edtNoRWOrtu", "14"},            {"edtKodeposOrtu", "50888"},
-            {"edtKodetempatOrtu", "3273"},   {"edtNoTeleponRumahArea", "021"}, {"edtNoTeleponRumahOrtu", "7001"},
-            {"edtNoTeleponAreaKantorOrtu", "022"}, {"edtNoteleponKantorOrtu", "7002"},
+            {"edtNoRtOrtu", "13"},           {"edtNoRWOrtu", "14"},            {"edtKodeposOrtu", "07888"},
+            {"edtKodetempatOrtu", "3273"},   {"edtNoTeleponRumahArea", "012"}, {"edtNoTeleponRumahOrtu", "7001"},
+            {"edtNoTeleponAreaKantorOrtu", "011"}, {"edtNoteleponKantorOrtu", "7002"},
             {"edtAnakKe", "4"},              {"edtJumlahKakak", "3"},          {"edtJumlahAdik", "2"}};
         for (const auto &[name, value] : edits)
             d.findChild<QLineEdit *>(QString::fromLatin1(name))->setText(QString::fromLatin1(value));
@@ -263,8 +263,8 @@ TEST_F(Register, AnInsertSetsAllItsColumns)
             " f_namasekolahasal, f_nilaisttb, f_jumlahsttb, f_thnsttb, f_kodettl, f_tgllahir, f_agama, f_jeniskelamin,"
             " f_batasstudi, f_komputer, f_username, f_tanggalupdate > now() - interval '1 hour', f_namakotalahir,"
             " f_tglmasuk, f_kelompokpembayaranmhs_id) from t_mahasiswa where f_nim = 'U912.26.09'"));
-    EXPECT_EQ(inserted.toStdString(), std::string("U912.26.09|GITA BARU|901|912|2012|2026|F|JL. TIGA|9|11|12|3471|50999|0291|555111|0899|B|4|2|3|"
-                       "IBU GITA|JL. EMPAT|44|13|14|3273|50888|2|1975-10-11|021|7001|3|022|7002|4|5|6|7|3322001|TK|SMA X|"
+    EXPECT_EQ(inserted.toStdString(), std::string("U912.26.09|GITA BARU|901|912|2012|2026|F|JL. TIGA|9|11|12|3471|07999|0133|555111|0899|B|4|2|3|"
+                       "IBU GITA|JL. EMPAT|44|13|14|3273|07888|2|1975-10-11|012|7001|3|011|7002|4|5|6|7|3322001|TK|SMA X|"
                        "38|6|25|3374|2007-08-09|3|P|2030/2031|UJI|admin|t|DESA|2026-09-01|2"));
     // The list is not refilled by the editor.
     EXPECT_TRUE(w.Grid->IsEmptyList());
@@ -474,9 +474,9 @@ TEST_F(Register, TheViewShowsWhatTheEditorShowsAndChangesNothing)
         v.btnBatal->click();
     });
     Q_EMIT browse.Grid->dblClickRow(1);
-    EXPECT_EQ(editorTexts.value(QStringLiteral("edtNoTeleponRumahArea")), QStringLiteral("0241"));
+    EXPECT_EQ(editorTexts.value(QStringLiteral("edtNoTeleponRumahArea")), QStringLiteral("0131"));
     EXPECT_EQ(editorTexts.value(QStringLiteral("edtNoTeleponRumahOrtu")), QStringLiteral("7654321"));
-    EXPECT_EQ(editorTexts.value(QStringLiteral("edtNoTeleponAreaKantorOrtu")), QStringLiteral("0242"));
+    EXPECT_EQ(editorTexts.value(QStringLiteral("edtNoTeleponAreaKantorOrtu")), QStringLiteral("0132"));
     EXPECT_EQ(editorTexts.value(QStringLiteral("edtNoteleponKantorOrtu")), QStringLiteral("8765432"));
     EXPECT_EQ(editorTexts.value(QStringLiteral("txtKotaLahir")), QStringLiteral("SEMARANG"));
     EXPECT_EQ(editorTexts.value(QStringLiteral("edtBebanSKS")), QStringLiteral("110"));

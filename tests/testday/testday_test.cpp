@@ -155,6 +155,8 @@ TEST_F(Attendance, TheSheetListsLocationTwoAndWritesEveryPhotoFile)
     ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
     stale.write("an earlier photo");
     stale.close();
+    stale.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                         QFileDevice::ReadOther);
 
     TfrmCetakDaftarHadirUjianTulis w;
     w.LoadRoomAttendanceList();
@@ -171,6 +173,11 @@ TEST_F(Attendance, TheSheetListsLocationTwoAndWritesEveryPhotoFile)
         ASSERT_TRUE(photo.open(QIODevice::ReadOnly));
         EXPECT_EQ(photo.readAll(), QByteArray::fromHex("0102030405"));
         EXPECT_EQ(QFileInfo(PathFoto + QStringLiteral("camaru/12.jpg")).size(), 0); // replaced by an empty file
+        // Owner-only as every photo file, the earlier one readable by all made so too.
+        for (const char *name : {"camaru/11.jpg", "camaru/12.jpg"})
+            EXPECT_EQ(QFile::permissions(PathFoto + QLatin1String(name)) & 0x7077,
+                      QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+                << name;
 
         // The snapshot carries the identity and the security text the desk checks.
         Dataset snapshot;
@@ -237,8 +244,9 @@ TEST_F(Attendance, UnlockOpensTheWebBiodataOnceAndSaysSoWhenAskedAgain)
             if (m.kind == QLatin1String("message"))
                 messages << m.text;
         EXPECT_EQ(messages, c.shown) << c.typed;
-        if (c.typed == std::string_view("100011") && !c.yes)
+        if (c.typed == std::string_view("100011") && !c.yes) {
             EXPECT_EQ(testdb::value(QStringLiteral("select f_lock from web_registrasi where id = 11")), QStringLiteral("1"));
+        }
     }
     EXPECT_EQ(testdb::value(QStringLiteral("select f_lock from web_registrasi where id = 11")), QStringLiteral("0"));
 }

@@ -99,6 +99,24 @@ TEST_F(Payments, SaveRulesPerItemAndForTheApplicant)
     }
 }
 
+// Each item the save writes names the operator and the workstation that wrote it, with
+// the time; an item the save leaves as it was keeps what it had (here: nothing).
+TEST_F(Payments, EachItemWrittenRecordsTheOperatorAndTheWorkstation)
+{
+    LoginUserName = QStringLiteral("kasir2");
+    LoginComputer = QStringLiteral("LOKET-3");
+    TfrmImportHerRegistrasicamaru w;
+    chooseYear(w.cmbAngkatan);
+    w.cmbJalurMasuk->selectByKey(QStringLiteral("B"));
+    clickButton(&w, "btnBrowse");
+    // SPP paid; DPP untouched; the KTM billed 0 becomes settled.
+    pay(w, {"1000000", "", "0"});
+    EXPECT_EQ(testdb::rows(QStringLiteral("select concat_ws('|', f_jeniskeuangan_id, f_username, f_komputer, "
+                                          "(f_tanggalupdate is not null)::int) from t_keuanganmahasiswabaru where "
+                                          "f_mahasiswabaru_id = 501 order by f_jeniskeuangan_id")),
+              (QStringList{"1|kasir2|LOKET-3|1", "2|0", "6|kasir2|LOKET-3|1"}));
+}
+
 // An amount that is not a whole number is named and nothing is written, not even the rows
 // before it.
 TEST_F(Payments, ABadAmountWritesNothing)

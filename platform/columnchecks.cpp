@@ -1,0 +1,200 @@
+#include "platform/columnchecks.h"
+
+#include "database/dataset.h"
+#include "database/messages.h"
+#include "database/statements.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTextEdit>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+ColumnType declaredType(const QString &dataType, const Field &length, const Field &precision, const Field &scale)
+{
+    ColumnType t;
+    if (dataType == u"character varying" || dataType == u"character") {
+        t.kind = ColumnType::Text;
+        t.maxLength = length.isNull() ? -1 : int(length.asInteger());
+    } else if (dataType == u"text") {
+        t.kind = ColumnType::Text;
+    } else if (dataType == u"smallint") {
+        t = {ColumnType::Integer, -1, -1, 0, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()};
+    } else if (dataType == u"integer") {
+        t = {ColumnType::Integer, -1, -1, 0, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()};
+    } else if (dataType == u"bigint") {
+        t = {ColumnType::Integer, -1, -1, 0, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()};
+    } else if (dataType == u"numeric") {
+        t.kind = ColumnType::Decimal;
+        t.precision = precision.isNull() ? -1 : int(precision.asInteger());
+        t.scale = scale.isNull() ? 0 : int(scale.asInteger());
+    } else if (dataType == u"real" || dataType == u"double precision") {
+        t.kind = ColumnType::Real;
+    }
+    return t;
+}
+
+// The columns do not change while the program runs: each table is read once.
+const QHash<QString, ColumnType> &catalogueColumns(const QString &table)
+{
+    static QHash<QString, QHash<QString, ColumnType>> tables;
+    const auto known = tables.constFind(table);
+    if (known != tables.constEnd())
+        return *known;
+    const Dataset rows = nativeRows(QStringLiteral(
+                                        "select column_name::text as column_name, data_type::text as data_type, "
+                                        "character_maximum_length::int as panjang, numeric_precision::int as presisi, "
+                                        "numeric_scale::int as skala from information_schema.columns "
+                                        "where table_name = :tabel and table_schema = any (current_schemas(false))"),
+                                    {{QStringLiteral("tabel"), table}});
+    QHash<QString, ColumnType> columns;
+    for (int r = 0; r < rows.RecordCount(); ++r)
+        columns.insert(rows.cell(r, 0).asString(),
+                       declaredType(rows.cell(r, 1).asString(), rows.cell(r, 2), rows.cell(r, 3), rows.cell(r, 4)));
+    return *tables.insert(table, columns);
+}
+
+// A number as the server reads one: blanks around it, a sign, digits with one point.
+bool isServerNumber(const QString &text, bool integer)
+{
+    static const QRegularExpression decimal(QStringLiteral("^\\s*[+-]?(\\d+(\\.\\d*)?|\\.\\d+)\\s*$"));
+    static const QRegularExpression whole(QStringLiteral("^\\s*[+-]?\\d+\\s*$"));
+    return (integer ? whole : decimal).match(text).hasMatch();
+}
+
+} // namespace
+
+ColumnType columnType(const QString &table, const QString &column)
+{
+    return catalogueColumns(table).value(column);
+}
+
+QString columnRefusal(const QString &caption, const QString &text, const ColumnType &type)
+{
+    if (text.trimmed().isEmpty())
+        return QString();
+    switch (type.kind) {
+    case ColumnType::Text: {
+        // Counted in characters, as the server counts them; blanks beyond the length are
+        // cut by the server, not refused.
+        const QList<uint> chars = text.toUcs4();
+        if (type.maxLength >= 0 && chars.size() > type.maxLength &&
+            std::any_of(chars.begin() + type.maxLength, chars.end(), [](uint c) { return c != u' '; }))
+            return caption + QStringLiteral(" Terlalu Panjang (Paling Banyak %1 Karakter)").arg(type.maxLength);
+        return QString();
+    }
+    case ColumnType::Integer: {
+        if (!isServerNumber(text, true))
+            return caption + QStringLiteral(" Harus Berupa Angka");
+        bool ok = false;
+        const qint64 n = text.trimmed().toLongLong(&ok);
+        if (!ok || n < type.minimum || n > type.maximum)
+            return caption + QStringLiteral(" Terlalu Besar");
+        return QString();
+    }
+    case ColumnType::Decimal:
+    case ColumnType::Real: {
+        if (!isServerNumber(text, false))
+            return caption + QStringLiteral(" Harus Berupa Angka");
+        if (type.kind == ColumnType::Decimal && type.precision > 0) {
+            QString whole = text.trimmed();
+            if (whole.startsWith(u'+') || whole.startsWith(u'-'))
+                whole.remove(0, 1);
+            whole = whole.section(u'.', 0, 0);
+            while (whole.startsWith(u'0'))
+                whole.remove(0, 1);
+            if (whole.size() > type.precision - type.scale)
+                return caption + QStringLiteral(" Terlalu Besar");
+        }
+        return QString();
+    }
+    case ColumnType::Other: break;
+    }
+    return QString();
+}
+
+QString fieldText(const QWidget *field)
+{
+    if (const auto *e = qobject_cast<const QLineEdit *>(field))
+        return e->text();
+    if (const auto *m = qobject_cast<const QPlainTextEdit *>(field))
+        return m->toPlainText();
+    if (const auto *t = qobject_cast<const QTextEdit *>(field))
+        return t->toPlainText();
+    if (const auto *c = qobject_cast<const QComboBox *>(field))
+        return c->currentText();
+    return QString();
+}
+
+namespace {
+
+const QLabel *formLabelOf(QLayout *layout, QWidget *field)
+{
+    if (!layout)
+        return nullptr;
+    if (auto *form = qobject_cast<QFormLayout *>(layout))
+        if (auto *label = qobject_cast<const QLabel *>(form->labelForField(field)))
+            return label;
+    for (int i = 0; i < layout->count(); ++i)
+        if (const QLabel *label = formLabelOf(layout->itemAt(i)->layout(), field))
+            return label;
+    return nullptr;
+}
+
+} // namespace
+
+QString fieldCaption(const QWidget *field)
+{
+    auto *f = const_cast<QWidget *>(field);
+    for (const QWidget *w = f ? f->parentWidget() : nullptr; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        const QLabel *label = formLabelOf(w->layout(), f);
+        if (!label)
+            continue;
+        QString text = label->text();
+        text.remove(u'&');
+        text = text.trimmed();
+        if (text.endsWith(u':'))
+            text.chop(1);
+        return text.trimmed();
+    }
+    return QString();
+}
+
+void TColumnChecks::add(QWidget *field, const QString &caption, const QString &table, const QString &column)
+{
+    checks_.append({field, caption, table, column});
+}
+
+QString TColumnChecks::refusal(QWidget **field) const
+{
+    for (const Check &c : checks_) {
+        const QString caption = c.caption.isEmpty() ? fieldCaption(c.field) : c.caption;
+        const QString why = columnRefusal(caption, fieldText(c.field), columnType(c.table, c.column));
+        if (why.isEmpty())
+            continue;
+        if (field)
+            *field = c.field;
+        return why;
+    }
+    return QString();
+}
+
+bool TColumnChecks::pass() const
+{
+    QWidget *field = nullptr;
+    const QString why = refusal(&field);
+    if (why.isEmpty())
+        return true;
+    ShowMsg(why, 0);
+    if (field)
+        field->setFocus();
+    return false;
+}

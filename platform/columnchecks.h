@@ -1,0 +1,66 @@
+#pragma once
+// What a column takes, checked in the window before a save sends a field's text there:
+// a text column at most its declared length, a number column a number that fits it. The
+// operator gets the refusal in the system's words and the focus on the field, instead of
+// the server's "value too long for type character varying(100)" or "invalid input syntax
+// for type numeric" after the statement was sent. The declared types come from the
+// database's catalogue, read once per table.
+//
+//   TColumnChecks checks;
+//   checks.add(lblNilaiSTTB, QStringLiteral("Nilai STTB"), QStringLiteral("t_camaru"),
+//              QStringLiteral("f_nilaisttb"));
+//   if (!checks.pass())
+//       return;
+//
+// A record dialog has them built in: TRecordDialog::checkColumn.
+
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+// The declared type of a column, as far as the checks need it.
+struct ColumnType {
+    enum Kind { Other, Text, Integer, Decimal, Real };
+    Kind kind = Other;
+    int maxLength = -1; // a text column's declared length; -1 without one
+    int precision = -1; // digits of a decimal column; -1 without a declared precision
+    int scale = 0;      // of them after the point
+    qint64 minimum = 0; // the range of an integer column
+    qint64 maximum = 0;
+};
+
+// The column of that table (of the schemas on the search path); Other for a column the
+// catalogue does not know.
+ColumnType columnType(const QString &table, const QString &column);
+
+// What is wrong with a text for that column, as the operator is told it (the field named
+// by its caption); empty when the column takes it. An empty or blank text passes: what
+// an empty field saves is the window's matter.
+QString columnRefusal(const QString &caption, const QString &text, const ColumnType &type);
+
+// The text a field holds: line edits, plain-text memos, editable combos.
+QString fieldText(const QWidget *field);
+
+// The caption of a field: the text of its label in a form layout, without mnemonic,
+// colon and blanks.
+QString fieldCaption(const QWidget *field);
+
+class TColumnChecks {
+public:
+    // The caption names the field in the message; empty takes the field's form label.
+    void add(QWidget *field, const QString &caption, const QString &table, const QString &column);
+    // The first refusal, in the order the fields were added, and its field.
+    QString refusal(QWidget **field = nullptr) const;
+    // Shows the first refusal as a warning and puts the focus on its field; false then.
+    bool pass() const;
+
+private:
+    struct Check {
+        QWidget *field;
+        QString caption;
+        QString table;
+        QString column;
+    };
+    QList<Check> checks_;
+};

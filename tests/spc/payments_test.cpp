@@ -1,0 +1,152 @@
+// Two payers of one student at once, each on a workstation of its own: a bank run, the
+// other bank's run, the registration desk. The one that comes second waits for the
+// first, then reads what remains: it pays only what is still open, a bank payment is
+// marked processed only when its own run paid a line, and a line paid by one payer is
+// never relabelled by another. The payment that found nothing left is listed for a refund.
+
+#include "bank/resultimport.h"
+#include "tests/spc/fixture.h"
+#include "tests/spc/workstation.h"
+#include "tests/support/printto.h"
+
+namespace {
+
+class Payments : public SpcTest {
+protected:
+    void SetUp() override
+    {
+        SpcTest::SetUp();
+        // ANI owes 2,650,000; both banks took a payment of all of it.
+        line(9611, 3, 150000);
+        line(9611, 1, 2000000);
+        line(9611, 12, 500000);
+        billRun(961);
+        EXPECT_EQ(value(QStringLiteral("select fn_spc_import($l$2025109611;SPC.01;ANI. PUTRI;JL. A. NO 1;HER "
+                                       "REGISTRASI 2025/2026;PROG SPC;;;;2650000;150000;0;2000000;0;0;0;0;0;0;500000;"
+                                       ";;31/01/2026;PAID;LUNAS;05/01/2026 10:12:00;J0001;TELLER;0101;CASH;$l$)")),
+                  QString());
+        EXPECT_EQ(value(QStringLiteral("select fn_spc_mandiri_herregistrasi_import("
+                                       "'05/01/2026;TRX0001;2025109611;2650000;HER REGISTRASI')")),
+                  QString());
+    }
+    // BNI's processed flag / Mandiri's status / the places ANI's lines were paid at.
+    static QString state()
+    {
+        return value(QStringLiteral(
+            "select (select string_agg(f_proceed, ',') from t_spc_bni_import) || '/' ||"
+            " (select string_agg(f_statusproses, ',') from t_bankmandiri_import_csv_herregistrasi) || '/' ||"
+            " (select string_agg(distinct f_lokasibayar, ',') from t_keuangan where f_mahasiswa_id = 9611)"));
+    }
+};
+
+const QString BniRun = QStringLiteral("select fn_registrasi_mahasiswa_spc()");
+const QString MandiriRun = QStringLiteral("select fn_registrasi_mahasiswa_bankmandiri('2025/2026', 1::smallint)");
+const QString Desk = QStringLiteral(
+    "select fn_registrasimhs(9611, '2025/2026', 1::smallint, 1::smallint, 3, 150000, 'kasir', 'LOKET');"
+    "select fn_registrasimhs(9611, '2025/2026', 1::smallint, 1::smallint, 1, 2000000, 'kasir', 'LOKET');"
+    "select fn_registrasimhs(9611, '2025/2026', 1::smallint, 1::smallint, 12, 500000, 'kasir', 'LOKET')");
+
+TEST_F(Payments, TheSecondOfTwoPayersPaysNothingItsPaymentIsListedAndNoLineIsRelabelled)
+{
+    struct Case {
+        const char *name;
+        QString first;  // held open until the second waits
+        QString second; // finds nothing left: it processes no payment
+        const char *state;
+        const char *overpaid; // the bank whose payment is to be refunded, and its line
+        const char *refund;
+    };
+    const char *bniRefund = "2025109611 | SPC.01 | ANI; PUTRI | 2650000 | J0001 | 05/01/2026 10:12:00";
+    const char *mandiriRefund = "2025109611 | SPC.01 | ANI; PUTRI | 2650000 | TRX0001 | 05/01/2026";
+    const Case cases[] = {
+        {"BNI run, then Mandiri run", BniRun, MandiriRun, "1/T/3", "MANDIRI", mandiriRefund},
+        {"Mandiri run, then BNI run", MandiriRun, BniRun, "0/Y/2", "BNI", bniRefund},
+        {"desk, then BNI run", Desk, BniRun, "0/T/1", "BNI", bniRefund},
+        {"desk, then Mandiri run", Desk, MandiriRun, "0/T/1", "MANDIRI", mandiriRefund},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Workstation first, second;
+        first.run(QStringLiteral("begin"));
+        EXPECT_FALSE(first.run(c.first).startsWith(QStringLiteral("ERROR")));
+        second.send(c.second);
+        EXPECT_TRUE(second.waitsForARow());
+        EXPECT_EQ(first.run(QStringLiteral("commit")), QString());
+        EXPECT_EQ(second.answer(), QStringLiteral("0"));
+
+        EXPECT_EQ(state(), QLatin1String(c.state));
+        EXPECT_EQ(value(QStringLiteral("select fn_statusaktifmhs_kode(9611, '2025/2026', 1::smallint)")),
+                  QStringLiteral("A"));
+        EXPECT_EQ(overpaymentLines(QLatin1String(c.overpaid)), QStringList{QLatin1String(c.refund)});
+    }
+}
+
+// A payment the bank took that no bill line takes whole is listed for a refund: the whole
+// of one the run cannot post (the bill grew since its file went out), the rest of one above
+// what was open when it was posted (the desk took part of the bill meanwhile).
+TEST_F(Payments, WhatOfAPaymentNoBillLineTookIsListedForARefund)
+{
+    struct Case {
+        const char *name;
+        QString meanwhile;
+        const char *proceed; // BNI's processed flag after its run
+        const char *refund;
+    };
+    const Case cases[] = {
+        {"the bill grew", QStringLiteral("insert into t_keuangan (f_mahasiswa_id, f_jeniskeuangan_id, f_nilaisaldo, "
+                                         "f_thakad, f_semester, f_perkuliahan) values (9611, 9, 250000, '2025/2026', "
+                                         "1, 1)"),
+         "0", "2025109611 | SPC.01 | ANI; PUTRI | 2650000 | J0001 | 05/01/2026 10:12:00"},
+        {"the desk took the SPP",
+         QStringLiteral("select fn_registrasimhs(9611, '2025/2026', 1::smallint, 1::smallint, 1, 2000000, 'kasir', "
+                        "'LOKET')"),
+         "1", "2025109611 | SPC.01 | ANI; PUTRI | 2000000 | J0001 | 05/01/2026 10:12:00"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        testdb::exec(c.meanwhile);
+        testdb::exec(BniRun);
+        EXPECT_EQ(value(QStringLiteral("select f_proceed from t_spc_bni_import")), QLatin1String(c.proceed));
+        EXPECT_EQ(overpaymentLines(QStringLiteral("BNI")), QStringList{QLatin1String(c.refund)});
+    }
+    // A payment posted whole leaves nothing to refund.
+    SetUp();
+    testdb::exec(BniRun);
+    EXPECT_EQ(value(QStringLiteral("select f_proceed from t_spc_bni_import")), QStringLiteral("1"));
+    EXPECT_EQ(overpaymentLines(QStringLiteral("BNI")), QStringList());
+}
+
+// "Hapus" of the BNI bill run on one workstation while another records a Mandiri payment
+// for a bill it deletes: the payment keeps its bill, so it is processed (or listed) and
+// never left naming a bill that is gone.
+TEST_F(Payments, ABillDeletedWhileAPaymentForItIsRecordedStaysForThatPayment)
+{
+    line(9612, 1, 1200000);
+    billRun(961);
+    Workstation importing, deleting;
+    importing.run(QStringLiteral("begin"));
+    EXPECT_EQ(importing.run(QStringLiteral("select fn_spc_mandiri_herregistrasi_import("
+                                           "'05/01/2026;TRX0002;2025109612;1200000;HER REGISTRASI')")),
+              QString());
+    // The delete "Hapus" sends for programme 961 and the period.
+    deleting.send(QStringLiteral(
+        "delete from t_spc_bni_export e where (f_jurusan_id, f_progdi_id, f_thakad, f_semester, f_perkuliahan) = "
+        "(961, 961, '2025/2026', 1, 1) and f_spc_bni_export_id in (select f_spc_bni_export_id from v_spc_export) "
+        "and not exists (select 1 from t_spc_bni_import i where i.f_spc_bni_export_id = e.f_spc_bni_export_id) "
+        "and not exists (select 1 from t_bankmandiri_import_csv_herregistrasi m where m.f_nim = e.f_billing_no)"));
+    EXPECT_TRUE(deleting.waitsForARow());
+    EXPECT_EQ(importing.run(QStringLiteral("commit")), QString());
+    EXPECT_TRUE(deleting.answer().startsWith(QStringLiteral("ERROR")));
+
+    EXPECT_EQ(testdb::rows(QStringLiteral("select f_billing_no from t_spc_bni_export order by 1")),
+              (QStringList{"2025109611", "2025109612"}));
+    EXPECT_EQ(value(QStringLiteral("select fn_registrasi_mahasiswa_bankmandiri('2025/2026', 1::smallint)")),
+              QStringLiteral("2"));
+    EXPECT_EQ(value(QStringLiteral("select f_statusproses from t_bankmandiri_import_csv_herregistrasi "
+                                   "where f_referensi = 'TRX0002'")),
+              QStringLiteral("Y"));
+}
+
+} // namespace

@@ -1,0 +1,80 @@
+#pragma once
+// Another workstation on the suite's database: a connection of its own that runs
+// statements in a transaction it keeps open (holding the rows they wrote), or sends one
+// that goes on waiting for such a row while the test moves the other workstation on.
+
+#include "tests/support/testdb.h"
+
+#include <QString>
+
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+#include <unistd.h>
+
+class Workstation {
+public:
+    Workstation()
+    {
+        const QByteArray info = QStringLiteral("host=%1 port=%2 dbname=%3 user=%4 options='-c lock_timeout=20s'")
+                                    .arg(testdb::host())
+                                    .arg(testdb::port())
+                                    .arg(testdb::database(), testdb::user())
+                                    .toUtf8();
+        conn_ = PQconnectdb(info.constData());
+        EXPECT_EQ(PQstatus(conn_), CONNECTION_OK) << PQerrorMessage(conn_);
+    }
+    ~Workstation() { PQfinish(conn_); }
+    Workstation(const Workstation &) = delete;
+    Workstation &operator=(const Workstation &) = delete;
+
+    // Runs the statements and returns the first column of the last result ("ERROR: …" when
+    // the server refused them).
+    QString run(const QString &sql)
+    {
+        PGresult *r = PQexec(conn_, sql.toUtf8().constData());
+        const QString answer = text(r);
+        PQclear(r);
+        return answer;
+    }
+
+    // Sends the statement without waiting for its answer.
+    void send(const QString &sql)
+    {
+        ASSERT_EQ(PQsendQuery(conn_, sql.toUtf8().constData()), 1) << PQerrorMessage(conn_);
+    }
+    // Whether the statement sent waits for a row another connection holds; asked until it
+    // does (the statement needs a moment to get there), at most about ten seconds.
+    bool waitsForARow() const
+    {
+        const QString query = QStringLiteral("select count(*) from pg_locks where pid = %1 and not granted")
+                                  .arg(PQbackendPID(conn_));
+        for (int tries = 0; tries < 1000; ++tries) {
+            if (testdb::value(query) != u"0")
+                return true;
+            usleep(10000);
+        }
+        return false;
+    }
+    // The answer of the statement sent, once it is over.
+    QString answer()
+    {
+        QString answer;
+        while (PGresult *r = PQgetResult(conn_)) {
+            answer = text(r);
+            PQclear(r);
+        }
+        return answer;
+    }
+
+private:
+    static QString text(PGresult *r)
+    {
+        const auto status = PQresultStatus(r);
+        if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK)
+            return QString::fromUtf8(PQresultErrorMessage(r)).trimmed();
+        return PQntuples(r) > 0 ? QString::fromUtf8(PQgetvalue(r, 0, 0)) : QString();
+    }
+
+    PGconn *conn_ = nullptr;
+};
