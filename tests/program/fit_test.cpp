@@ -48,19 +48,6 @@
 
 namespace {
 
-// Faults of windows that others are laying out anew at this time; each is skipped with
-// its reason until their work is in.
-struct KnownFault {
-    const char *where; // the window or dialog class in the fault's path
-    const char *fault; // a part of the fault's text
-    const char *reason;
-};
-const KnownFault KnownFaults[] = {
-    // Its biodata page runs below the window, buttons included, and its status line lies
-    // below the window too.
-    {"TfrmDaftarUlang", "lies outside the screen", "the re-registration desk is being reworked elsewhere"},
-};
-
 // The demo student a lookup by number loads: he has bills, payments and a photo.
 const QString DemoStudentNumber = QStringLiteral("2501011001");
 
@@ -230,7 +217,8 @@ protected:
         // Prints show their preview with the shipped templates.
         PathFastReport = QStringLiteral(TARVELO_SOURCE_DIR "/report/fastreport/");
         PathRepMand = QStringLiteral(TARVELO_SOURCE_DIR "/report/repmand/");
-        // The lecturers' group, so the lecturer-only commands open too; the demo's periods.
+        // The demo's administrator, in the lecturers' group so the lecturer-only commands
+        // open too; the demo's periods.
         const auto period = [](const char *programme) {
             return testdb::value(QStringLiteral("select f_thakad || '|' || f_semester from t_periodeaktif "
                                                 "where f_programpendidikan = '%1'")
@@ -239,6 +227,7 @@ protected:
         };
         const QStringList a = period("A"), b = period("B");
         resetSession({.user = "admin",
+                      .userId = "1",
                       .computer = "test",
                       .group = 3,
                       .yearA = a.value(0),
@@ -584,22 +573,11 @@ TEST_P(EveryWindowFitsTheLaptop, ShowsItsControlsWholeWithEveryDialogItOpens)
         unreached << cmd.handler + QStringLiteral(": opened no window");
 
     faults.removeDuplicates();
-    QStringList failing;
-    for (const QString &f : faults) {
-        const KnownFault *known = nullptr;
-        for (const KnownFault &k : KnownFaults)
-            if (f.contains(QLatin1String(k.where)) && f.contains(QString::fromUtf8(k.fault)))
-                known = &k;
-        if (known)
-            std::printf("skipped, %s: %s\n", known->reason, qPrintable(f));
-        else
-            failing << f;
-    }
     for (const QString &r : reached)
         std::printf("opened: %s\n", qPrintable(r));
     for (const QString &u : unreached)
         std::printf("not opened: %s\n", qPrintable(u));
-    for (const QString &f : failing)
+    for (const QString &f : faults)
         ADD_FAILURE() << f.toStdString();
 }
 
