@@ -66,19 +66,19 @@ struct Lookup {
     const char *field;
     const char *text;
 };
+// The re-registration desks of the other tracks find no applicant: the demo's accepted
+// applicants of those tracks have no test number. Nor does the JSP return desk of the
+// first study group find a form: the demo sells none there.
 const Lookup Lookups[] = {
     {"TfrmDaftarUlang", "edtNomor", "000001"},   // an accepted applicant's test number
     {"TfrmEditKerjasama", "edtNomor", "000004"}, // an applicant with cooperation choices
     {"TfrmCetakKartuUJianPMB", "edtNomor", "100003"},
     {"MN1_3_1Click", "edtNomor", "100003"}, // a sold form of each study group
     {"MN1_3_2Click", "edtNomor", "100027"},
-    {"MN1_3_4Click", "edtNomor", "100030"}, // a sold form of the JSP track
-    {"TfrmInformasiRODAR", "edtNoUjian", "000001"}, // an applicant's result
+    {"MN1_3_4Click", "edtNomor", "100030"},          // a sold form of the JSP track
+    {"TfrmInformasiRODAR", "edtNoUjian", "000001"},  // an applicant's result
     {"TfrmPAMahasiswaCetak", "edtNIP", "132101001"}, // a lecturer who advises students
 };
-// The desks of the other tracks find no applicant: the demo's accepted applicants of those
-// tracks have no test number, and it sells no JSP form in the first study group.
-
 
 // How deep the walk follows dialogs opened from dialogs.
 constexpr int MaxDepth = 3;
