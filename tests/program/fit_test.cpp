@@ -52,11 +52,21 @@ namespace {
 const QString DemoStudentNumber = QStringLiteral("2501011001");
 
 // The selectors set on the demo's first department with a programme, curriculum and
-// courses, before a window's lists are loaded: by the key (column 0) or the text of an item.
-const std::pair<const char *, const char *> DemoChoices[] = {
+// courses, before a window's lists are loaded: by the key (column 0) or the text of an
+// item; in every window, or in the one named.
+struct Choice {
+    const char *name;
+    const char *key;
+    const char *where = nullptr;
+};
+const Choice DemoChoices[] = {
     {"cmbJurusan", "1"},
     {"cmbProgdi", "1"},
     {"cmbKurikulum", "2008"},
+    // The demo student's bills and instalments lie in the year before the active one.
+    {"cmbThakad", "2025/2026", "TfrmKeuanganMhsCetak"},
+    {"cmbThakad", "2025/2026", "TfrmKeuanganMhsCicilan"},
+    {"cmbThakad", "2025/2026", "TfrmRegistrasiMhsCicil"},
 };
 
 // What the operator types to look up a demo row, by window or by the command that opens it
@@ -396,8 +406,10 @@ protected:
     {
         QPointer<QWidget> guard(w);
         const QString cls = QString::fromLatin1(w->metaObject()->className());
-        for (const auto &[name, key] : DemoChoices)
+        for (const auto &[name, key, where] : DemoChoices)
             for (QComboBox *combo : w->findChildren<QComboBox *>(QString::fromLatin1(name))) {
+                if (where && cls != QLatin1String(where))
+                    continue;
                 if (!guard)
                     return;
                 if (!combo->isVisible() || !combo->isEnabled() || combo->window() != w->window())
