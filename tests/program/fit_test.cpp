@@ -63,6 +63,8 @@ const Choice DemoChoices[] = {
     {"cmbJurusan", "1"},
     {"cmbProgdi", "1"},
     {"cmbKurikulum", "2008"},
+    // Most of the demo's written-test applicants choose this programme first.
+    {"cmbProgdi", "3", "TfrmEditCamaru"},
     // The demo student's bills and instalments lie in the year before the active one.
     {"cmbThakad", "2025/2026", "TfrmKeuanganMhsCetak"},
     {"cmbThakad", "2025/2026", "TfrmKeuanganMhsCicilan"},
