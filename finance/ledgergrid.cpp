@@ -4,6 +4,8 @@
 #include "database/textroutines.h"
 #include "platform/stringgrid.h"
 
+#include <QHeaderView>
+
 namespace ledger {
 
 namespace {
@@ -130,6 +132,13 @@ void fillByFieldNames(TStringGrid *grid, const QStringList &headers, const Datas
             return QString();
         };
     grid->Fill(headers, rows, f);
+}
+
+void sizeInformationGrid(TStringGrid *grid)
+{
+    grid->setColWidth(0, 0);
+    grid->AutoSizeColumns(kMargin);
+    grid->horizontalHeader()->setStretchLastSection(true);
 }
 
 } // namespace ledger

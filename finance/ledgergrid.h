@@ -49,4 +49,9 @@ void prepareByFieldNames(TStringGrid *grid, const QStringList &headers);
 void fillByFieldNames(TStringGrid *grid, const QStringList &headers, const Dataset &rows,
                       const QStringList &dateFields = {}, const QStringList &amountFields = {});
 
+// The student's information beside the lines (the id hidden, the captions, the values):
+// the captions' column as wide as its longest caption, the values' column the rest of
+// the panel.
+void sizeInformationGrid(TStringGrid *grid);
+
 } // namespace ledger

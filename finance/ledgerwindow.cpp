@@ -196,9 +196,7 @@ void TLedgerWindow::ResetStudentInfo()
         GridInformasi->setRowHeight(r, 25);
         GridInformasi->setCell(1, r, r <= infoLabels_.size() ? infoLabels_[r - 1] : QString());
     }
-    GridInformasi->setColWidth(0, 0);
-    GridInformasi->setColWidth(1, 100);
-    GridInformasi->setColWidth(2, 200);
+    ledger::sizeInformationGrid(GridInformasi);
     studentChanged(false);
 }
 

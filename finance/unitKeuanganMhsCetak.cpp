@@ -153,9 +153,7 @@ void TfrmKeuanganMhsCetak::resetInformation()
         GridInformasi->setRowHeight(r, 25);
         GridInformasi->setCell(1, r, infoLabels_[r - 1]);
     }
-    GridInformasi->setColWidth(0, 0);
-    GridInformasi->setColWidth(1, 110);
-    GridInformasi->setColWidth(2, 200);
+    ledger::sizeInformationGrid(GridInformasi);
 }
 
 void TfrmKeuanganMhsCetak::clearStudent()

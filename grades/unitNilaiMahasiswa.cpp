@@ -54,9 +54,9 @@ TfrmNilaiMahasiswa1::TfrmNilaiMahasiswa1(const QString &studentId, int intakeYea
     buttons->addWidget(BitBtn1);
     buttons->addWidget(BitBtn2);
     layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     chain->fill();
+    centreAtFixedSize(this);
     onSignal(BitBtn1, &QPushButton::clicked, this, [this] { Tampilkan(); });
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }

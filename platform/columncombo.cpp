@@ -141,6 +141,8 @@ void TColumnComboBox::addRow(const QStringList &texts)
         row.append(it);
     }
     items_->appendRow(row);
+    // A longer text asks the layout for more room.
+    updateGeometry();
 }
 
 QString TColumnComboBox::columnText(int item, int col) const

@@ -13,7 +13,10 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QScreen>
+#include <QStyle>
+#include <QTableView>
 #include <QTimer>
 #include <QVariant>
 
@@ -294,6 +297,50 @@ QSize frameExtra(QWidget *w)
     return w->isVisible() || !extra.isEmpty() ? extra : QSize(0, 32);
 }
 
+// A field opens wide enough for the text it holds where the room allows: at most half the
+// room's width, so that two fields side by side still fit. Short fields keep their width.
+// Says whether a field grew.
+bool widenFieldsToText(QWidget *w, const QRect &room)
+{
+    bool widened = false;
+    // A window of a fixed size was laid out for what it holds.
+    if (w->minimumSize() == w->maximumSize())
+        return widened;
+    for (QLineEdit *e : w->findChildren<QLineEdit *>()) {
+        if (e->window() != w || e->isHidden() || e->text().isEmpty() || e->echoMode() != QLineEdit::Normal ||
+            !qobject_cast<QLineEdit *>(e) || e->parentWidget()->inherits("QAbstractSpinBox") ||
+            e->parentWidget()->inherits("QComboBox"))
+            continue;
+        const int need = std::min(e->fontMetrics().horizontalAdvance(e->text()) + 12, room.width() / 2);
+        if (need > e->sizeHint().width() && need > e->minimumWidth() && need <= e->maximumWidth()) {
+            e->setMinimumWidth(need);
+            widened = true;
+        }
+    }
+    return widened;
+}
+
+// A window holding a table opens wide enough to show all of the table's columns where the
+// room allows; it grows by what the widest table lacks. The layout is laid out first, so
+// that each table's width is the one the window gives it.
+void widenToShowColumns(QWidget *w, const QRect &room)
+{
+    if (QLayout *l = w->layout())
+        l->activate();
+    int lacking = 0;
+    for (QTableView *view : w->findChildren<QTableView *>()) {
+        if (view->window() != w || view->isHidden() || view->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ||
+            view->parentWidget()->inherits("QCalendarWidget"))
+            continue;
+        const int need = view->horizontalHeader()->length() + 2 * view->frameWidth() +
+                         view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+        lacking = std::max(lacking, need - view->width());
+    }
+    const int width = std::min(w->width() + lacking, room.width() - frameExtra(w).width());
+    if (width > w->width())
+        w->resize(width, w->height());
+}
+
 void boundToRoom(QWidget *w, const QRect &room)
 {
     if (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
@@ -314,6 +361,20 @@ void boundToRoom(QWidget *w, const QRect &room)
         w->resize(size);
 }
 
+// A scroll body's size follows its content, which its window's layout (not shown yet, so
+// not told) has to ask again.
+void askScrollBodiesAgain(QWidget *w)
+{
+    const auto bodies = w->findChildren<QWidget *>(QStringLiteral("ScrollBody"));
+    if (bodies.isEmpty())
+        return;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    for (QWidget *body : bodies)
+        body->updateGeometry();
+    for (QLayout *l : w->findChildren<QLayout *>())
+        l->invalidate();
+}
+
 void moveIntoRoom(QWidget *w, const QRect &room)
 {
     const QRect frame(w->pos(), w->size() + frameExtra(w));
@@ -330,16 +391,8 @@ void centreOnScreen(QWidget *w)
     if (avail.isEmpty())
         return;
     // A window not sized by its maker takes its layout's size before it is placed.
-    // A scroll body's size follows its content, which its window's layout (not shown yet,
-    // so not told) has to ask again.
-    const auto bodies = w->findChildren<QWidget *>(QStringLiteral("ScrollBody"));
-    if (!bodies.isEmpty() && !(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        for (QWidget *body : bodies)
-            body->updateGeometry();
-        for (QLayout *l : w->findChildren<QLayout *>())
-            l->invalidate();
-    }
+    if (!(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        askScrollBodiesAgain(w);
     if (!w->testAttribute(Qt::WA_Resized))
         w->adjustSize();
     boundToRoom(w, avail);
@@ -350,18 +403,38 @@ void centreOnScreen(QWidget *w)
     moveIntoRoom(w, avail);
 }
 
+void centreAtFixedSize(QWidget *w)
+{
+    centreOnScreen(w);
+    w->setFixedSize(w->size());
+}
+
 void fitToScreen(QWidget *w)
 {
     const QRect avail = screenRoom(w);
+    if (avail.isEmpty() || !w->isWindow())
+        return;
+    const bool widened = widenFieldsToText(w, avail);
     // A maximised window takes the screen as it is.
-    if (avail.isEmpty() || !w->isWindow() || (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+    if (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
         return;
     if (!w->testAttribute(Qt::WA_Resized)) {
         centreOnScreen(w);
-        return;
+    } else {
+        // A window sized by its maker grows by what its wider fields ask.
+        if (widened) {
+            askScrollBodiesAgain(w);
+            w->resize(std::max(w->width(), w->sizeHint().width()), w->height());
+        }
+        boundToRoom(w, avail);
+        moveIntoRoom(w, avail);
     }
-    boundToRoom(w, avail);
-    moveIntoRoom(w, avail);
+    const int width = w->width();
+    widenToShowColumns(w, avail);
+    if (w->width() != width) {
+        w->move(w->x() - (w->width() - width) / 2, w->y());
+        moveIntoRoom(w, avail);
+    }
 }
 
 void setModalRunner(ModalRunner runner)

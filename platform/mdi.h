@@ -118,6 +118,8 @@ void holdOperatorsPlace(QWidget *control);
 // Sizes a window not sized by its maker to its layout, bounds it to the room the screen
 // has for it (its title bar included) and centres it there.
 void centreOnScreen(QWidget *w);
+// The same for a dialog of a fixed size: it keeps the size its layout and its caption need.
+void centreAtFixedSize(QWidget *w);
 // A window about to be shown is never larger than that room and lies inside it; one that
 // scrolls its content (platform/scrollbody.h) grows to show it whole where the room allows.
 // Modal windows get this when they are run.

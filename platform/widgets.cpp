@@ -66,14 +66,17 @@ QLineEdit *makeEdit(QWidget *parent, const char *name, int maxLength, bool upper
     auto *edit = new QLineEdit(parent);
     edit->setObjectName(QString::fromLatin1(name));
     if (maxLength > 0)
-        edit->setMaxLength(maxLength);
-    // A field of a few characters (a column number, a year, an RT) is as wide as they
-    // are, never stretched over a form as wide as the window.
-    if (maxLength > 0 && maxLength <= 4)
-        edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QString(maxLength + 1, QLatin1Char('W'))) + 16);
+        setFieldLength(edit, maxLength);
     if (upperCase)
         makeUpperCase(edit);
     return edit;
+}
+
+void setFieldLength(QLineEdit *edit, int maxLength)
+{
+    edit->setMaxLength(maxLength);
+    if (maxLength > 0 && maxLength <= 4)
+        edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QString(maxLength + 1, QLatin1Char('W'))) + 16);
 }
 
 QLineEdit *addEdit(QFormLayout *form, QWidget *owner, const char *name, const QString &label, int maxLength,

@@ -46,6 +46,9 @@ void setTextColour(QWidget *w, const QColor &colour);
 void setFieldColour(QWidget *field, const QColor &colour);
 // A named edit; maxLength 0 means no limit.
 QLineEdit *makeEdit(QWidget *parent, const char *name, int maxLength = 0, bool upperCase = false);
+// The most characters the edit takes; a field of a few characters (a column number, a
+// year, an RT) is as wide as they are, never stretched over a form as wide as the window.
+void setFieldLength(QLineEdit *edit, int maxLength);
 // The same edit added as a labelled row of the form.
 QLineEdit *addEdit(QFormLayout *form, QWidget *owner, const char *name, const QString &label,
                    int maxLength = 0, bool upperCase = false);

@@ -115,7 +115,7 @@ void TfrmTabelKopertis::openDialog()
 {
     auto *dlg = new TfrmTableKopertis1({EditMode, CodeTableKey}, table_, this);
     if (EditMode == 0)
-        dlg->lblKode->setMaxLength(CodeMaxLength);
+        setFieldLength(dlg->lblKode, CodeMaxLength);
     if (NameMaxLength > 0)
         dlg->lblNama->setMaxLength(NameMaxLength);
     openRecordDialog(dlg, [this] { LoadList(); });

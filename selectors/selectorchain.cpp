@@ -157,6 +157,10 @@ void TSelectorChain::place(Part part, const QString &defaultCaption, QWidget *se
         if (label)
             row->addWidget(label);
         row->addWidget(selector, qobject_cast<TColumnComboBox *>(selector) ? 2 : 0);
+        // A row short of room squeezes the programme rather than the department, whose
+        // code, name, time and campus read together.
+        if (part == Jurusan)
+            selector->setSizePolicy(QSizePolicy::Minimum, selector->sizePolicy().verticalPolicy());
         break;
     }
     case Layout::TwoRows: {

@@ -51,8 +51,7 @@ TfrmAbsensiHarian::TfrmAbsensiHarian(TfrmAbsensiKelas *opener) : QDialog(opener)
     buttons->addWidget(btnEdit);
     buttons->addWidget(btnClose);
     layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    centreOnScreen(this);
+    centreAtFixedSize(this);
 
     edtTanggal->setValue(Now().date());
     DayValues();

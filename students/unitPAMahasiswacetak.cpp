@@ -29,6 +29,8 @@ TfrmPAMahasiswaCetak::TfrmPAMahasiswaCetak(QWidget *parent) : QWidget(parent)
     cmbProgdi = filterBar->cmbProgdi;
     edtNIP = makeEdit(this, "edtNIP", 20, true);
     edtNIP->setToolTip(QStringLiteral("Ketik NIP & Tekan Enter"));
+    // A whole staff number shows in the field.
+    edtNIP->setMinimumWidth(edtNIP->fontMetrics().horizontalAdvance(QString(20, QLatin1Char('9'))) + 12);
     btnSearch = makeLookupButton(this, "btnSearch", LookupDialog::Pegawai, 12);
     edtNama = new QLabel(this);
     edtNama->setObjectName(QStringLiteral("edtNama"));

@@ -71,6 +71,8 @@ TfrmVariablePMB::TfrmVariablePMB(QWidget *parent) : QDialog(parent)
     edtDenda = amountSpin(this, "edtDenda");
     form->addRow(QStringLiteral("Denda Terlambat"), edtDenda);
     txtMessage = addEdit(form, this, "txtMessage", QStringLiteral("Pesan Pendek Layar Pengumuman RODAR"), 1000);
+    // A message of a line on the announcement screen reads whole.
+    txtMessage->setMinimumWidth(txtMessage->fontMetrics().averageCharWidth() * 80);
 
     auto *schedule = new QGroupBox(this);
     auto *sf = new QFormLayout(schedule);

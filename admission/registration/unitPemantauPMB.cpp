@@ -150,9 +150,9 @@ TAdmissionDashboard::TAdmissionDashboard(QWidget *parent, const char *instance, 
         g->addWidget(new QLabel(columns[c], page1), 1, c + 1);
     for (int i = 0; i < FixedCount; ++i) {
         const int r = i + 2 + (i >= EngineeringRows ? 1 : 0);
+        // Each group's heading takes a row of its own above the group's first programme.
         if (i == 0 || i == EngineeringRows)
-            g->addWidget(new QLabel(i == 0 ? QStringLiteral("Teknik") : QStringLiteral("Tata  Niaga "), page1), r - 1,
-                         0);
+            g->addWidget(new QLabel(i == 0 ? QStringLiteral("Teknik") : QStringLiteral("Tata  Niaga "), page1), r, 0);
         auto *label = new QLabel(QString::fromLatin1(FixedProgrammes[i].label), page1);
         fixedLabels_.append(label);
         g->addWidget(label, r + 1, 0);

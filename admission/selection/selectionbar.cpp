@@ -11,12 +11,13 @@
 #include <QPushButton>
 
 TSelectionBar::TSelectionBar(QWidget *window, QBoxLayout *layout, Parts parts, const char *groupName)
-    : QWidget(window), row_(new QHBoxLayout(this))
+    : QWidget(window), rows_(new QVBoxLayout(this)), row_(new QHBoxLayout)
 {
     Header = new TAdmissionHeader(window);
     layout->addWidget(Header);
     layout->addWidget(this);
-    row_->setContentsMargins(0, 0, 0, 0);
+    rows_->setContentsMargins(0, 0, 0, 0);
+    rows_->addLayout(row_);
     Header->setYear(AdmissionYear());
     cmbKelompokStudi = new TColumnComboBox(this, QString::fromLatin1(groupName));
     addLabelled(QStringLiteral("BIDANG STUDI"), cmbKelompokStudi);
@@ -26,6 +27,11 @@ TSelectionBar::TSelectionBar(QWidget *window, QBoxLayout *layout, Parts parts, c
         addLabelled(QStringLiteral("LOKASI DAFTAR"), cmbLokasi);
         FillCodeCombo(cmbLokasi, "k_lokasipendaftaran");
     }
+    // A bar short of room squeezes the programmes a window adds, never the study group or
+    // the location, whose few items read whole.
+    for (TColumnComboBox *c : {cmbKelompokStudi, cmbLokasi})
+        if (c)
+            c->setSizePolicy(QSizePolicy::Minimum, c->sizePolicy().verticalPolicy());
 }
 
 void TSelectionBar::addLabelled(const QString &caption, QWidget *w)
@@ -34,6 +40,13 @@ void TSelectionBar::addLabelled(const QString &caption, QWidget *w)
     box->addWidget(new QLabel(caption, this));
     box->addWidget(w);
     row_->addLayout(box);
+}
+
+void TSelectionBar::wrap()
+{
+    row_->addStretch();
+    row_ = new QHBoxLayout;
+    rows_->addLayout(row_);
 }
 
 QPushButton *TSelectionBar::addButton(const char *name, const QString &caption)

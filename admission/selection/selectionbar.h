@@ -21,9 +21,13 @@ public:
     TSelectionBar(QWidget *window, QBoxLayout *layout, Parts parts,
                   const char *groupName = "cmbKelompokStudi");
 
+    // The bar's row that controls are added to: the last one.
     QHBoxLayout *row() const { return row_; }
     // A labelled control in the bar.
     void addLabelled(const QString &caption, QWidget *w);
+    // What is added from now on goes to a new row under the bar's last one, for a window
+    // whose selectors do not read whole in one row.
+    void wrap();
     // A named button of the window, at the bar's end.
     QPushButton *addButton(const char *name, const QString &caption);
 
@@ -38,5 +42,6 @@ public:
     TColumnComboBox *cmbLokasi = nullptr;
 
 private:
+    QBoxLayout *rows_;
     QHBoxLayout *row_;
 };

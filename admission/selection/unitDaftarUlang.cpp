@@ -12,6 +12,7 @@
 #include "platform/datepicker.h"
 #include "platform/handlers.h"
 #include "platform/mdi.h"
+#include "platform/scrollbody.h"
 #include "platform/waitcursor.h"
 #include "platform/widgets.h"
 #include "reference/registration.h"
@@ -284,6 +285,9 @@ QWidget *TfrmDaftarUlang::buildEntryPage(QList<QWidget *> &entries)
     for (QPushButton *b : {btnSimpan, btnKembali, btnTutup})
         entryButtons->addWidget(b);
     p1->addLayout(entryButtons);
+    // The two groups are taller than a laptop's window leaves them: they scroll, and the
+    // buttons stay in view under them.
+    scrollAboveButtons(p1);
     return page1;
 }
 

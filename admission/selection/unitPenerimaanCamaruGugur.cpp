@@ -49,6 +49,8 @@ TfrmPenerimaanMhsGugur::TfrmPenerimaanMhsGugur(QWidget *parent, Choice choice) :
         Bar->addLabelled(QStringLiteral("PROGDI"), cmbProgdi);
         FillJurusanCombo(cmbJurusan);
         fillStudyProgrammes();
+        // The class and the filter in a row under the department and the programme.
+        Bar->wrap();
     } else {
         cmbDiterima = addProgrammeSelector(Bar);
         cmbDiterima->setObjectName(QStringLiteral("cmbDiterima"));

@@ -69,6 +69,7 @@ TfrmProsesPenerimaanMhsGugur::TfrmProsesPenerimaanMhsGugur(QWidget *parent, bool
     Bar = new TSelectionBar(this, layout, TSelectionBar::GroupAndLocation);
     cmbDiterima = addProgrammeSelector(Bar);
     cmbDiterima->setObjectName(QStringLiteral("cmbDiterima"));
+    Bar->wrap();
     cmbProgdi = new TColumnComboBox(Bar, QStringLiteral("cmbProgdi"));
     Bar->addLabelled(QStringLiteral("PROGRAM STUDI"), cmbProgdi);
     cmbFilter = addReregistrationFilter(Bar);

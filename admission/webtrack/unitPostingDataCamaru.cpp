@@ -33,9 +33,13 @@ TfrmPostingDataCamaru::TfrmPostingDataCamaru(QWidget *parent) : QWidget(parent)
     btnProses = makeButton(this, "btnProses", QStringLiteral("&Posting Data Camaru"));
     btnCari = makeButton(this, "btnCari", QStringLiteral("&Cari"));
     btnTutup = makeButton(this, "btnTutup", QStringLiteral("&Tutup"));
-    for (QPushButton *b : {btnBrowse, btnProses, btnCari, btnTutup})
-        row->addWidget(b);
+    // The buttons in a row under the choice, which takes the whole width for its names.
     row->addStretch();
+    auto *buttons = new QHBoxLayout;
+    layout->addLayout(buttons);
+    for (QPushButton *b : {btnBrowse, btnProses, btnCari, btnTutup})
+        buttons->addWidget(b);
+    buttons->addStretch();
     Grid = new TStringGrid(this);
     Grid->setColAlignment(3, Qt::AlignLeft | Qt::AlignVCenter);
     Grid->setColAlignment(5, Qt::AlignLeft | Qt::AlignVCenter);

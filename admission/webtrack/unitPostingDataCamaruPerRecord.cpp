@@ -54,9 +54,12 @@ TfrmPostingCamaruRecord::TfrmPostingCamaruRecord(QWidget *parent) : QDialog(pare
                               this);
     notice->setWordWrap(true);
     layout->addWidget(notice);
+    // The department and the programme each in a row of their own, where their names read whole.
     auto *row = new QHBoxLayout;
     layout->addLayout(row);
-    Programme = new TProgrammeChoice(this, row);
+    auto *programmeRow = new QHBoxLayout;
+    layout->addLayout(programmeRow);
+    Programme = new TProgrammeChoice(this, row, programmeRow);
 
     auto *search = new QHBoxLayout;
     layout->addLayout(search);

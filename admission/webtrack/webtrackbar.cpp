@@ -64,7 +64,7 @@ void fillWebProgrammes(TColumnComboBox *cmbProgdi, const QString &track)
     cmbProgdi->setItemIndex(cmbProgdi->ItemCount() > 0 ? 0 : -1);
 }
 
-TProgrammeChoice::TProgrammeChoice(QWidget *owner, QHBoxLayout *row) : QObject(owner)
+TProgrammeChoice::TProgrammeChoice(QWidget *owner, QHBoxLayout *row, QHBoxLayout *programmeRow) : QObject(owner)
 {
     txtAngkatan = makeEdit(owner, "txtAngkatan", 4);
     txtAngkatan->setReadOnly(true);
@@ -73,7 +73,7 @@ TProgrammeChoice::TProgrammeChoice(QWidget *owner, QHBoxLayout *row) : QObject(o
     cmbProgdi = new TColumnComboBox(owner, QStringLiteral("cmbProgdi"));
     addLabelled(row, QStringLiteral("ANGKATAN"), txtAngkatan);
     addLabelled(row, QStringLiteral("JURUSAN"), cmbJurusan);
-    addLabelled(row, QStringLiteral("PROGRAM STUDI"), cmbProgdi);
+    addLabelled(programmeRow ? programmeRow : row, QStringLiteral("PROGRAM STUDI"), cmbProgdi);
     FillJurusanCombo(cmbJurusan);
     cmbJurusan->setItemIndex(-1);
     connect(cmbJurusan, &QComboBox::activated, this, [this] {

@@ -34,7 +34,8 @@ void fillWebProgrammes(TColumnComboBox *cmbProgdi, const QString &track);
 class TProgrammeChoice : public QObject {
     Q_OBJECT
 public:
-    TProgrammeChoice(QWidget *owner, QHBoxLayout *row);
+    // The three in the row; with programmeRow, the programme in that row of its own.
+    TProgrammeChoice(QWidget *owner, QHBoxLayout *row, QHBoxLayout *programmeRow = nullptr);
 
     QString angkatan() const;
     // The chosen programme's id, code and name; 0 and empty texts while none is chosen.

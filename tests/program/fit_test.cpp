@@ -1,44 +1,223 @@
-// Every command's window on the screen of a 1366×768 office laptop (the suite runs on an
-// offscreen screen of that size): the main window fills the screen less a desktop panel,
-// working windows are maximised MDI children in it, dialogs are centred on the screen.
-// Every visible button and input lies where the operator can reach it, and no caption,
-// label, field text or combo column is cut. A list window's "&Tambah" dialog, a window's
-// other tab pages and the dialogs a command opens are checked too.
+// Every window an operator can open, on the screen of a 1366×768 office laptop (the suite
+// runs on an offscreen screen of the room its desktop leaves to windows): the main window
+// fills that room under its title bar, working windows are maximised MDI children in it,
+// and every dialog fits the same room. Each command's window is opened on the demo rows,
+// a student is looked up where the window takes a student number, and every dialog that
+// a button, a double-click on a grid row or a lookup opens is opened too, and so on from
+// those dialogs. In each window and on each of its tab pages every visible button, input
+// and label lies where the operator can reach it, none lies on another, and no caption,
+// label, field text, combo column, grid header or cell, or tab text is cut.
+//
+// One case per command; ctest runs the cases in several shards side by side. Each case
+// lists what it could not open and why (a button that is disabled, a grid without a row,
+// a refusal).
 #include "app/commands.h"
 #include "app/program/programwindows.h"
 #include "app/unitUtama.h"
-#include "platform/listwindow.h"
+#include "database/loginstate.h"
+#include "platform/columncombo.h"
 #include "platform/mdi.h"
+#include "reference/searchdialog.h"
 #include "tests/program/fitcheck.h"
+#include "tests/support/gui.h"
 #include "tests/support/mainwindow.h"
 #include "tests/support/programfolder.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/session.h"
 #include "tests/support/testdb.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QDir>
 #include <QFontMetrics>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class WindowsFitTheLaptop : public ::testing::Test {
+// The demo student a lookup by number loads: he has bills, payments and a photo.
+const QString DemoStudentNumber = QStringLiteral("2501011001");
+
+// The selectors set on the demo's first department with a programme, curriculum and
+// courses, before a window's lists are loaded: by the key (column 0) or the text of an
+// item; in every window, or in the one named.
+struct Choice {
+    const char *name;
+    const char *key;
+    const char *where = nullptr;
+};
+const Choice DemoChoices[] = {
+    {"cmbJurusan", "1"},
+    {"cmbProgdi", "1"},
+    {"cmbKurikulum", "2008"},
+    // Most of the demo's written-test applicants choose this programme first.
+    {"cmbProgdi", "3", "TfrmEditCamaru"},
+    // The demo student's bills and instalments lie in the year before the active one.
+    {"cmbThakad", "2025/2026", "TfrmKeuanganMhsCetak"},
+    {"cmbThakad", "2025/2026", "TfrmKeuanganMhsCicilan"},
+    {"cmbThakad", "2025/2026", "TfrmRegistrasiMhsCicil"},
+};
+
+// What the operator types to look up a demo row, by window or by the command that opens it
+// (a desk opened on another study group): the field, then Enter.
+struct Lookup {
+    const char *where;
+    const char *field;
+    const char *text;
+};
+// The re-registration desks of the other tracks find no applicant: the demo's accepted
+// applicants of those tracks have no test number. Nor does the JSP return desk of the
+// first study group find a form: the demo sells none there.
+const Lookup Lookups[] = {
+    {"TfrmDaftarUlang", "edtNomor", "000001"},   // an accepted applicant's test number
+    {"TfrmEditKerjasama", "edtNomor", "000004"}, // an applicant with cooperation choices
+    {"TfrmCetakKartuUJianPMB", "edtNomor", "100003"},
+    {"MN1_3_1Click", "edtNomor", "100003"}, // a sold form of each study group
+    {"MN1_3_2Click", "edtNomor", "100027"},
+    {"MN1_3_4Click", "edtNomor", "100030"},          // a sold form of the JSP track
+    {"TfrmInformasiRODAR", "edtNoUjian", "000001"},  // an applicant's result
+    {"TfrmPAMahasiswaCetak", "edtNIP", "132101001"}, // a lecturer who advises students
+};
+
+// How deep the walk follows dialogs opened from dialogs.
+constexpr int MaxDepth = 3;
+
+QString plainCaption(const QAbstractButton *b)
+{
+    QString text = b->text();
+    text.remove(QLatin1Char('&'));
+    return text.simplified().toUpper();
+}
+
+// Buttons the walk leaves alone: they close the window, or save or delete what it shows,
+// and open no window of their own (a question at most, which the walk answers Cancel).
+bool closesSavesOrDeletes(const QAbstractButton *b)
+{
+    const QString text = plainCaption(b);
+    static const QStringList exact = {QStringLiteral("KELUAR"), QStringLiteral("TUTUP"), QStringLiteral("CLOSE"),
+                                      QStringLiteral("EXIT"),   QStringLiteral("BATAL"), QStringLiteral("CANCEL"),
+                                      QStringLiteral("OK"),     QStringLiteral("SAVE")};
+    static const QStringList starts = {QStringLiteral("SIMPAN"), QStringLiteral("HAPUS"), QStringLiteral("DELETE")};
+    if (exact.contains(text))
+        return true;
+    for (const QString &s : starts)
+        if (text.startsWith(s))
+            return true;
+    static const QStringList names = {QStringLiteral("btnKeluar"), QStringLiteral("btnTutup"),
+                                      QStringLiteral("btnClose"),  QStringLiteral("btnBatal"),
+                                      QStringLiteral("btnCancel"), QStringLiteral("btnSimpan"),
+                                      QStringLiteral("btnHapus")};
+    return names.contains(b->objectName());
+}
+
+// Buttons that fill the window's lists: they go first, so the grids have rows to open.
+bool loadsTheList(const QAbstractButton *b)
+{
+    const QString text = plainCaption(b);
+    return text.contains(QLatin1String("BROWSE")) || text.startsWith(QLatin1String("TAMPIL")) ||
+           text.startsWith(QLatin1String("REFRESH")) || text == QLatin1String("SEARCH");
+}
+
+// A part of a compound control (a spin box's arrows, a tab bar's scroll buttons).
+bool partOfCompound(const QWidget *w, const QWidget *window)
+{
+    for (const QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        if (qobject_cast<const QAbstractSpinBox *>(p) || qobject_cast<const QTabBar *>(p) ||
+            qobject_cast<const QAbstractItemView *>(p) || qobject_cast<const QCalendarWidget *>(p) ||
+            qobject_cast<const QToolBar *>(p) || qobject_cast<const QComboBox *>(p))
+            return true;
+    return false;
+}
+
+// A window by its class, and by its name where the class is Qt's own (a preview window,
+// a grid's find dialog).
+QString windowName(const QWidget *w)
+{
+    const QString cls = QString::fromLatin1(w->metaObject()->className());
+    return cls.startsWith(QLatin1Char('Q')) && !w->objectName().isEmpty() ? cls + QLatin1Char(' ') + w->objectName()
+                                                                          : cls;
+}
+
+QString describe(const QAbstractButton *b)
+{
+    const QString text = b->text().isEmpty() ? b->toolTip() : b->text();
+    return b->objectName().isEmpty() ? QStringLiteral("\"%1\"").arg(text)
+                                     : QStringLiteral("\"%1\" (%2)").arg(text, b->objectName());
+}
+
+// A pop-up menu shown while a button's handler waits for it is closed at once, as if the
+// operator pressed Escape.
+class MenuCloser : public QObject {
+public:
+    MenuCloser() { qApp->installEventFilter(this); }
+    ~MenuCloser() override { qApp->removeEventFilter(this); }
+
 protected:
-    // Selectors hold texts as long as the institution's own: a department and programme
-    // with long names, the active periods.
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show)
+            if (auto *menu = qobject_cast<QMenu *>(o))
+                QMetaObject::invokeMethod(menu, &QMenu::close, Qt::QueuedConnection);
+        return false;
+    }
+};
+
+// Each command with a window of its own; actions of the main window open none.
+std::vector<int> windowCommands()
+{
+    std::vector<int> out;
+    const QList<Command> &table = commandTable();
+    for (int i = 0; i < table.size(); ++i)
+        if (table[i].kind != OpenKind::Action)
+            out.push_back(i);
+    return out;
+}
+
+class EveryWindowFitsTheLaptop : public ::testing::TestWithParam<int> {
+protected:
     static void SetUpTestSuite()
     {
         testdb::connectDataModule();
+        // The demo rows, so lists have rows to open and lookups find a student: the demo's
+        // files over the schema in one session (a psql started per file costs more than
+        // the rows).
+        QStringList args = {QStringLiteral("-X"),
+                            QStringLiteral("-q"),
+                            QStringLiteral("-v"),
+                            QStringLiteral("ON_ERROR_STOP=1"),
+                            QStringLiteral("--single-transaction"),
+                            QStringLiteral("-d"),
+                            testdb::database()};
+        const QDir demo(QStringLiteral(TARVELO_SQL_DIR "/demo"));
+        for (const QString &file : demo.entryList({QStringLiteral("[0-9][0-9]_*.sql")}, QDir::Files, QDir::Name))
+            args << QStringLiteral("-f") << demo.filePath(file);
+        QProcess load;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PGHOST"), testdb::host());
+        env.insert(QStringLiteral("PGPORT"), QString::number(testdb::port()));
+        env.insert(QStringLiteral("PGUSER"), testdb::user());
+        env.insert(QStringLiteral("PGOPTIONS"), QStringLiteral("-c client_min_messages=warning"));
+        load.setProcessEnvironment(env);
+        load.setStandardOutputFile(QProcess::nullDevice());
+        load.start(QStringLiteral("psql"), args);
+        ASSERT_TRUE(load.waitForFinished(120000));
+        ASSERT_EQ(load.exitCode(), 0) << load.readAllStandardError().toStdString();
+        // Selectors hold texts as long as the institution's own: a department and
+        // programme with long names.
         testdb::exec(QStringLiteral(
-            "insert into t_periodeaktif (f_programpendidikan, f_thakad, f_semester) values ('A', '2024/2025', 1),"
-            "  ('B', '2024/2025', 1) on conflict (f_programpendidikan) do nothing;"
             "insert into t_fakultas (f_fakultas_id, f_kodefakultas, f_namafakultas) values"
             "  (871, 'FL', 'FAKULTAS TEKNOLOGI INFORMASI') on conflict do nothing;"
             "insert into t_jurusan (f_jurusan_id, f_fakultas_id, f_kodejurusan, f_namajurusan, f_programpendidikan)"
@@ -46,60 +225,114 @@ protected:
             "insert into t_progdi (f_progdi_id, f_kodeprogdi, f_namaprogdi, f_jurusan_id) values"
             "  (871, 'TN', 'TEKNIK TELEKOMUNIKASI NAVIGASI', 871) on conflict do nothing;"));
     }
+
     void SetUp() override
     {
         registerProgramWindows();
         main = makeMainWindow();
         testdb::connectDataModule();
-        resetSession({.user = "admin", .computer = "test", .group = 3, .yearA = "2024/2025", .semesterA = 1,
-                      .yearB = "2024/2025", .semesterB = 1});
+        // Prints show their preview with the shipped templates.
+        PathFastReport = QStringLiteral(TARVELO_SOURCE_DIR "/report/fastreport/");
+        PathRepMand = QStringLiteral(TARVELO_SOURCE_DIR "/report/repmand/");
+        // The demo's administrator, in the lecturers' group so the lecturer-only commands
+        // open too; the demo's periods.
+        const auto period = [](const char *programme) {
+            return testdb::value(QStringLiteral("select f_thakad || '|' || f_semester from t_periodeaktif "
+                                                "where f_programpendidikan = '%1'")
+                                     .arg(QLatin1String(programme)))
+                .split(QLatin1Char('|'));
+        };
+        const QStringList a = period("A"), b = period("B");
+        resetSession({.user = "admin",
+                      .userId = "1",
+                      .computer = "test",
+                      .group = 3,
+                      .yearA = a.value(0),
+                      .semesterA = a.value(1).toInt(),
+                      .yearB = b.value(0),
+                      .semesterB = b.value(1).toInt()});
         main->setGeometry(LaptopMainWindow);
         main->show();
         QApplication::processEvents();
-        // Each dialog is shown where it would open, checked and closed.
         modals.onEvery([this](QWidget *w) {
-            checkShown(w, LaptopScreen, QStringLiteral("dialog"));
+            dialogShown(w);
             return 0;
         });
     }
+
     void TearDown() override
     {
         if (QMdiArea *area = mdiAreaOf(main.get()))
             area->closeAllSubWindows();
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w != main.get() && w->isVisible())
+                w->close();
         QApplication::processEvents();
     }
 
-    void checkShown(QWidget *w, const QRect &visible, const QString &what)
+    // Before each step: every question is answered Cancel, every input box cancelled.
+    void answerCancel()
     {
+        testDialogs().confirmAnswers.assign(16, false);
+        testDialogs().inputAnswers.assign(8, std::nullopt);
+    }
+
+    // A window shown for the walk: placed as the window system places it, checked with
+    // each tab page, its dialogs walked, then closed.
+    void dialogShown(QWidget *w)
+    {
+        ++opened;
+        const QString cls = windowName(w);
+        const QString path = step + QStringLiteral(" > ") + cls;
+        reached << path;
         QPointer<QWidget> guard(w);
-        if (w->isWindow() && !w->isVisible())
+        if (!w->isVisible())
             w->show();
         QApplication::processEvents();
         if (!guard)
             return;
-        check(w, visible, what);
-        if (w->isWindow()) {
-            // The window system's title bar shows the caption whole beside its buttons.
-            QFont title = w->font();
-            title.setBold(true);
-            const int need = QFontMetrics(title).horizontalAdvance(w->windowTitle()) + 120;
-            if (need > w->width())
-                faults << command + QLatin1Char(' ') + what + QStringLiteral(": its title bar cuts \"%1\" (needs %2 px, has %3)")
-                                                              .arg(w->windowTitle())
-                                                              .arg(need)
-                                                              .arg(w->width());
-            w->close();
+        // A maximised window takes the room, its title bar included.
+        if (w->windowState() & Qt::WindowMaximized) {
+            w->setWindowState(Qt::WindowNoState);
+            w->setGeometry(QRect(LaptopWorkArea.topLeft(), LaptopMainWindow.size()));
+            QApplication::processEvents();
         }
+        for (const QString &f : placeFaults(w))
+            faults << path + QStringLiteral(": ") + f;
+        titleBar(w, path);
+        check(w, QRect(w->mapToGlobal(QPoint(0, 0)), w->size()), path);
+        open << w;
+        if (depth < MaxDepth && !walked.contains(cls)) {
+            walked.insert(cls);
+            ++depth;
+            walk(w, path, QRect(w->mapToGlobal(QPoint(0, 0)), w->size()));
+            --depth;
+        }
+        open.removeAll(w);
+        if (guard)
+            w->close();
+    }
+
+    // The window system's title bar shows the caption whole beside its buttons.
+    void titleBar(QWidget *w, const QString &path)
+    {
+        QFont title = w->font();
+        title.setBold(true);
+        const int need = QFontMetrics(title).horizontalAdvance(w->windowTitle()) + 120;
+        if (need > w->width())
+            faults << path + QStringLiteral(": its title bar cuts \"%1\" (needs %2 px, has %3)")
+                                 .arg(w->windowTitle())
+                                 .arg(need)
+                                 .arg(w->width());
     }
 
     // The window as it stands, then each other page of its tab widgets.
-    void check(QWidget *w, const QRect &visible, const QString &what)
+    void check(QWidget *w, const QRect &visible, const QString &path)
     {
-        const QString name = QString::fromLatin1(w->metaObject()->className());
         for (const QString &f : fitFaults(w, visible))
-            faults << command + QLatin1Char(' ') + what + QLatin1Char(' ') + name + QStringLiteral(": ") + f;
+            faults << path + QStringLiteral(": ") + f;
         for (QTabWidget *tabs : w->findChildren<QTabWidget *>()) {
-            if (!tabs->isVisible())
+            if (!tabs->isVisible() || tabs->window() != w->window())
                 continue;
             const int current = tabs->currentIndex();
             for (int i = 0; i < tabs->count(); ++i) {
@@ -108,70 +341,268 @@ protected:
                 tabs->setCurrentIndex(i);
                 QApplication::processEvents();
                 for (const QString &f : fitFaults(w, visible))
-                    faults << command + QLatin1Char(' ') + what + QLatin1Char(' ') + name + QStringLiteral(" page \"") +
-                                  tabs->tabText(i) + QStringLiteral("\": ") + f;
+                    faults << path + QStringLiteral(" page \"") + tabs->tabText(i) + QStringLiteral("\": ") + f;
             }
             tabs->setCurrentIndex(current);
         }
     }
 
-    TempProgramFolder folder{{"library", "bitmap", "data", "cds", "foto", "export"}};
+    // Runs one step of the walk; the windows it opens are checked and walked. What the
+    // step showed instead of a window says why it opened none.
+    void act(const QString &what, const std::function<void()> &action)
+    {
+        const QString before = step;
+        step = what;
+        answerCancel();
+        testDialogs().shown.clear();
+        const int openedBefore = opened;
+        QSet<QWidget *> shown;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                shown.insert(w);
+        QMdiArea *area = mdiAreaOf(main.get());
+        const QList<QMdiSubWindow *> children = area->subWindowList();
+        action();
+        QApplication::processEvents();
+        // Working windows a button opens beside its own.
+        for (QMdiSubWindow *sub : area->subWindowList()) {
+            QWidget *w = sub->widget();
+            const QString cls = w ? windowName(w) : QString();
+            if (children.contains(sub) || !w || depth >= MaxDepth || walked.contains(cls))
+                continue;
+            ++opened;
+            walked.insert(cls);
+            const QString path = what + QStringLiteral(" > ") + cls;
+            reached << path;
+            // A child that cannot be maximised shows its caption in its own title bar.
+            if (!sub->isMaximized()) {
+                const int need = sub->fontMetrics().horizontalAdvance(sub->windowTitle()) + 90;
+                if (need > sub->width())
+                    faults << path + QStringLiteral(": its title bar cuts \"%1\" (needs %2 px, has %3)")
+                                         .arg(sub->windowTitle())
+                                         .arg(need)
+                                         .arg(sub->width());
+            }
+            const QRect viewport(area->viewport()->mapToGlobal(QPoint(0, 0)), area->viewport()->size());
+            check(w, viewport, path);
+            ++depth;
+            walk(w, path, viewport);
+            --depth;
+        }
+        // Windows shown without waiting: previews, find dialogs, screens of their own.
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && !shown.contains(w) && w->windowType() != Qt::Popup &&
+                w->windowType() != Qt::ToolTip && w != main.get())
+                dialogShown(w);
+        // A refusal or an error says why the step opened nothing.
+        if (opened == openedBefore)
+            for (const ShownMessage &m : testDialogs().shown)
+                if (m.kind == QLatin1String("error") || m.caption == QLatin1String("Warning"))
+                    unreached << what + QStringLiteral(": ") + m.text.simplified();
+        step = before;
+    }
+
+    // The lookups, buttons and grid rows of the window, each step on what the one
+    // before left.
+    void walk(QWidget *w, const QString &path, const QRect &visible)
+    {
+        QPointer<QWidget> guard(w);
+        const QString cls = QString::fromLatin1(w->metaObject()->className());
+        for (const auto &[name, key, where] : DemoChoices)
+            for (QComboBox *combo : w->findChildren<QComboBox *>(QString::fromLatin1(name))) {
+                if (where && cls != QLatin1String(where))
+                    continue;
+                if (!guard)
+                    return;
+                if (!combo->isVisible() || !combo->isEnabled() || combo->window() != w->window())
+                    continue;
+                auto *columns = qobject_cast<TColumnComboBox *>(combo);
+                int item = combo->findText(QString::fromLatin1(key));
+                for (int i = 0; columns && item < 0 && i < columns->count(); ++i)
+                    if (columns->columnText(i, 0) == QLatin1String(key))
+                        item = i;
+                if (item < 0 || item == combo->currentIndex())
+                    continue;
+                act(path + QStringLiteral(" > ") + QString::fromLatin1(name) + QLatin1Char(' ') +
+                        QString::fromLatin1(key),
+                    [combo, item] {
+                        combo->setCurrentIndex(item);
+                        Q_EMIT combo->activated(item);
+                    });
+            }
+        QList<std::pair<QLineEdit *, QString>> typed;
+        for (QLineEdit *nim : w->findChildren<QLineEdit *>(QStringLiteral("edtNIM")))
+            typed.append({nim, DemoStudentNumber});
+        for (const Lookup &l : Lookups)
+            if (cls == QLatin1String(l.where) || path.startsWith(QLatin1String(l.where) + QLatin1Char(' ')))
+                for (QLineEdit *e : w->findChildren<QLineEdit *>(QString::fromLatin1(l.field)))
+                    typed.append({e, QString::fromLatin1(l.text)});
+        // A lookup dialog searches for the demo student's number, or for a letter most
+        // names hold.
+        if (auto *search = qobject_cast<TSearchDialog *>(w))
+            typed.append({search->searchEdit(),
+                          search->kind() == LookupDialog::Mahasiswa ? DemoStudentNumber.left(4) : QStringLiteral("A")});
+        for (const auto &[edit, text] : typed) {
+            if (!guard)
+                return;
+            if (!edit->isVisible() || !edit->isEnabled() || edit->isReadOnly() || edit->window() != w->window())
+                continue;
+            act(path + QStringLiteral(" > ") + edit->objectName() + QLatin1Char(' ') + text, [edit, text] {
+                edit->setText(text);
+                pressEnter(edit);
+            });
+        }
+        if (!guard)
+            return;
+        QList<QPointer<QAbstractButton>> first, rest;
+        for (QAbstractButton *b : w->findChildren<QAbstractButton *>()) {
+            if (b->window() != w->window() || partOfCompound(b, w) || b->isCheckable() || closesSavesOrDeletes(b))
+                continue;
+            if (!qobject_cast<QPushButton *>(b) && !qobject_cast<QToolButton *>(b))
+                continue;
+            if (auto *p = qobject_cast<QPushButton *>(b); p && p->menu())
+                continue;
+            (loadsTheList(b) ? first : rest) << b;
+        }
+        const auto press = [&](const QPointer<QAbstractButton> &b) {
+            if (!guard || !b)
+                return;
+            if (!b->isVisible())
+                return;
+            if (!b->isEnabled()) {
+                unreached << path + QStringLiteral(" > ") + describe(b) + QStringLiteral(": disabled");
+                return;
+            }
+            act(path + QStringLiteral(" > ") + describe(b), [b] {
+                if (b)
+                    b->click();
+            });
+        };
+        for (const auto &b : first)
+            press(b);
+        if (!guard)
+            return;
+        // Again with the student and the lists loaded.
+        check(w, visible, path);
+        for (QAbstractItemView *view : w->findChildren<QAbstractItemView *>()) {
+            if (!guard)
+                return;
+            if (!view->isVisible() || view->window() != w->window() || partOfCompound(view, w))
+                continue;
+            doubleClickRows(view, path);
+        }
+        for (const auto &b : rest)
+            press(b);
+        // Again with what the buttons showed.
+        if (guard && w->isVisible())
+            check(w, visible, path);
+    }
+
+    // A double-click on each column of the first row that holds a record, and on the row
+    // for a new record at a list's end: windows open a dialog by the column clicked.
+    void doubleClickRows(QAbstractItemView *view, const QString &path)
+    {
+        const QString name = view->objectName().isEmpty() ? QString::fromLatin1(view->metaObject()->className())
+                                                          : view->objectName();
+        QAbstractItemModel *model = view->model();
+        const int rows = model ? model->rowCount() : 0;
+        const auto shown = [view, model](int row, int col) {
+            const QRect r = view->visualRect(model->index(row, col));
+            return r.width() > 0 && r.height() > 0;
+        };
+        const auto filled = [model](int row) {
+            for (int col = 0; col < model->columnCount(); ++col)
+                if (!model->data(model->index(row, col), Qt::DisplayRole).toString().isEmpty())
+                    return true;
+            return false;
+        };
+        QList<QModelIndex> targets;
+        for (int row = 0; row < rows && targets.isEmpty(); ++row)
+            if (filled(row))
+                for (int col = 0; col < model->columnCount(); ++col)
+                    if (shown(row, col))
+                        targets << model->index(row, col);
+        if (rows > 1 && !filled(rows - 1))
+            for (int col = 0; col < model->columnCount(); ++col)
+                if (shown(rows - 1, col)) {
+                    targets << model->index(rows - 1, col);
+                    break;
+                }
+        if (targets.isEmpty()) {
+            unreached << path + QStringLiteral(" > ") + name + QStringLiteral(": no row to double-click");
+            return;
+        }
+        QPointer<QAbstractItemView> guard(view);
+        for (const QModelIndex &target : targets) {
+            if (!guard)
+                return;
+            act(path + QStringLiteral(" > double-click on %1 row %2 column %3")
+                           .arg(name)
+                           .arg(target.row() + 1)
+                           .arg(target.column()),
+                [guard, target] {
+                    if (!guard || !target.isValid())
+                        return;
+                    guard->setCurrentIndex(target);
+                    const QPoint at = guard->visualRect(target).center();
+                    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                                    QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+                        if (!guard)
+                            return;
+                        QWidget *port = guard->viewport();
+                        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease
+                                                          ? Qt::NoButton
+                                                          : Qt::MouseButtons(Qt::LeftButton);
+                        QMouseEvent e(type, at, port->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+                        QApplication::sendEvent(port, &e);
+                    }
+                });
+        }
+    }
+
+    TempProgramFolder folder{{"library", "bitmap", "data", "cds", "foto/camaru", "export"}};
     std::unique_ptr<TfrmUtama> main;
     ModalScripts modals{ModalScripts::Unscripted::Close};
-    QString command;
+    MenuCloser menus;
+    QString step;
+    int opened = 0;
+    int depth = 0;
+    QList<QWidget *> open;
+    QSet<QString> walked;
     QStringList faults;
+    QStringList reached;
+    QStringList unreached;
 };
 
-TEST_F(WindowsFitTheLaptop, EveryCommandsWindowShowsItsControlsWholeOnTheScreen)
+TEST_P(EveryWindowFitsTheLaptop, ShowsItsControlsWholeWithEveryDialogItOpens)
 {
-    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), LaptopScreen)
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), LaptopWorkArea)
         << "the suite runs on the offscreen screen of screen-1366x768.json";
+    const Command &cmd = commandTable().at(GetParam());
     QMdiArea *area = mdiAreaOf(main.get());
     ASSERT_NE(area, nullptr);
-    for (const Command &cmd : commandTable()) {
-        if (cmd.kind == OpenKind::Action)
-            continue;
-        command = cmd.handler;
-        testDialogs().reset();
-        testDialogs().confirmAnswers.assign(8, false);
-        QWidget *opened = nullptr;
+    act(cmd.handler, [&] {
         try {
-            opened = main->dispatcher().run(cmd);
+            main->dispatcher().run(cmd);
         } catch (const std::exception &e) {
             ADD_FAILURE() << cmd.handler.toStdString() << ": " << e.what();
         }
-        QApplication::processEvents();
-        if (cmd.kind == OpenKind::Mdi) {
-            if (QMdiSubWindow *sub = area->activeSubWindow(); sub && sub->widget()) {
-                QWidget *w = sub->widget();
-                // A child that cannot be maximised shows its caption in its own title bar.
-                if (!sub->isMaximized()) {
-                    const int need = sub->fontMetrics().horizontalAdvance(sub->windowTitle()) + 90;
-                    if (need > sub->width())
-                        faults << command + QStringLiteral(" window: its title bar cuts \"%1\" (needs %2 px, has %3)")
-                                                .arg(sub->windowTitle())
-                                                .arg(need)
-                                                .arg(sub->width());
-                }
-                const QRect viewport(area->viewport()->mapToGlobal(QPoint(0, 0)), area->viewport()->size());
-                check(w, viewport, QStringLiteral("window"));
-                // A list window's dialog of a new record.
-                if (auto *list = qobject_cast<TListWindow *>(w); list && list->btnTambah && list->btnTambah->isEnabled()) {
-                    command = cmd.handler + QStringLiteral(" &Tambah");
-                    testDialogs().confirmAnswers.assign(8, false);
-                    list->btnTambah->click();
-                    QApplication::processEvents();
-                }
-            }
-        } else if (cmd.kind == OpenKind::Modeless && opened) {
-            checkShown(opened, LaptopScreen, QStringLiteral("window"));
-        }
-        area->closeAllSubWindows();
-        QApplication::processEvents();
-    }
+    });
+    if (opened == 0)
+        unreached << cmd.handler + QStringLiteral(": opened no window");
+
+    faults.removeDuplicates();
+    for (const QString &r : reached)
+        std::printf("opened: %s\n", qPrintable(r));
+    for (const QString &u : unreached)
+        std::printf("not opened: %s\n", qPrintable(u));
     for (const QString &f : faults)
         ADD_FAILURE() << f.toStdString();
-    std::printf("%lld faults\n", (long long)faults.size());
 }
+
+INSTANTIATE_TEST_SUITE_P(, EveryWindowFitsTheLaptop, ::testing::ValuesIn(windowCommands()),
+                         [](const ::testing::TestParamInfo<int> &info) {
+                             return commandTable().at(info.param).handler.toStdString();
+                         });
 
 } // namespace

@@ -20,6 +20,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTabBar>
+#include <QTableView>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
@@ -34,6 +35,12 @@ QString nameOf(const QWidget *w)
     const QString cls = QString::fromLatin1(w->metaObject()->className());
     if (!w->objectName().isEmpty())
         return w->objectName() + QStringLiteral(" (") + cls + QLatin1Char(')');
+    if (auto *l = qobject_cast<const QLabel *>(w); l && !l->text().isEmpty())
+        return QStringLiteral("\"%1\" (%2)").arg(l->text().left(40), cls);
+    if (auto *b = qobject_cast<const QAbstractButton *>(w); b && !b->text().isEmpty())
+        return QStringLiteral("\"%1\" (%2)").arg(b->text().left(40), cls);
+    if (auto *g = qobject_cast<const QGroupBox *>(w); g && !g->title().isEmpty())
+        return QStringLiteral("\"%1\" (%2)").arg(g->title().left(40), cls);
     return cls;
 }
 
@@ -65,6 +72,19 @@ bool isControl(const QWidget *w)
            qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractSpinBox *>(w) ||
            qobject_cast<const QTextEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w) ||
            qobject_cast<const QAbstractItemView *>(w) || qobject_cast<const TPhotoBox *>(w);
+}
+
+// A label that shows something: a text or a picture.
+bool isShownLabel(const QWidget *w)
+{
+    auto *l = qobject_cast<const QLabel *>(w);
+    return l && (!l->text().isEmpty() || !l->pixmap().isNull());
+}
+
+// What the operator reads or uses: controls, labels and the boxes that group them.
+bool isItem(const QWidget *w)
+{
+    return isControl(w) || isShownLabel(w) || qobject_cast<const QGroupBox *>(w) || qobject_cast<const QTabBar *>(w);
 }
 
 // The scroll area whose viewport p is: its content scrolls, so whatever lies in it can
@@ -111,6 +131,17 @@ QString cut(const QWidget *w, const QWidget *window, const QRect &visible)
     return {};
 }
 
+// The part of the widget the window shows, in the window's coordinates: a widget in a
+// scroll area is seen only through its viewport.
+QRect shownRect(const QWidget *w, const QWidget *window)
+{
+    QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
+    for (const QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        if (scrollAreaOfViewport(p))
+            r &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
+    return r;
+}
+
 QString plain(QString text)
 {
     text.replace(QLatin1String("&&"), QStringLiteral("\x01"));
@@ -132,12 +163,79 @@ QString tooNarrow(const QString &text, int needed, int width)
     return QStringLiteral("cuts \"%1\" (needs %2 px, has %3)").arg(text).arg(needed).arg(width);
 }
 
+// The header sections of an item view show their texts whole; a table's cells in view
+// show theirs whole too, as far as the rows shown reach (a cell with a check box or an
+// editor of its own is drawn otherwise).
+QStringList viewTexts(const QAbstractItemView *view)
+{
+    QStringList faults;
+    auto *table = qobject_cast<const QTableView *>(view);
+    const QHeaderView *header = table ? table->horizontalHeader() : nullptr;
+    const QAbstractItemModel *model = view->model();
+    if (!header || !model || !header->isVisible())
+        return faults;
+    const QFontMetrics hfm = header->fontMetrics();
+    const int headerMargin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int col = 0; col < model->columnCount(); ++col) {
+        const int width = header->sectionSize(col);
+        if (header->isSectionHidden(col) || width == 0)
+            continue;
+        const QString text = model->headerData(col, Qt::Horizontal, Qt::DisplayRole).toString();
+        if (text.trimmed().isEmpty())
+            continue;
+        const int need = widestLine(hfm, text) + headerMargin;
+        if (need > width + Slack)
+            faults << QStringLiteral("header of column %1 ").arg(col) + tooNarrow(text, need, width);
+        const int lines = int(text.count(QLatin1Char('\n'))) + 1;
+        if (lines > 1 && lines * hfm.lineSpacing() > header->height() + Slack)
+            faults << QStringLiteral("header of column %1 cuts the lines of \"%2\" (needs %3 px high, has %4)")
+                          .arg(col)
+                          .arg(text)
+                          .arg(lines * hfm.lineSpacing())
+                          .arg(header->height());
+    }
+    // The rows a list holds scroll into view; the first hundred stand for the rest.
+    const QFontMetrics fm = view->fontMetrics();
+    const int cellMargin = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+    for (int row = 0; row < std::min(model->rowCount(), 100); ++row) {
+        if (table->isRowHidden(row) || table->rowHeight(row) == 0)
+            continue;
+        for (int col = 0; col < model->columnCount(); ++col) {
+            const int width = header->sectionSize(col);
+            if (header->isSectionHidden(col) || width == 0)
+                continue;
+            const QModelIndex index = model->index(row, col);
+            if (model->data(index, Qt::CheckStateRole).isValid() || view->indexWidget(index))
+                continue;
+            const QString text = model->data(index, Qt::DisplayRole).toString();
+            if (text.isEmpty())
+                continue;
+            const int need = widestLine(fm, text) + cellMargin;
+            if (need > width + Slack)
+                faults << QStringLiteral("cell %1,%2 ").arg(col).arg(row + 1) + tooNarrow(text, need, width);
+        }
+    }
+    return faults;
+}
+
 // Empty when every text of the widget shows whole.
 QString elided(const QWidget *w)
 {
     const QFontMetrics fm = w->fontMetrics();
     if (auto *l = qobject_cast<const QLabel *>(w)) {
-        if (l->text().isEmpty() || !l->pixmap().isNull())
+        // A picture shows whole in the box it is drawn in.
+        if (!l->pixmap().isNull() && !l->hasScaledContents()) {
+            const QSize picture = l->pixmap().deviceIndependentSize().toSize();
+            const QSize room = l->contentsRect().size();
+            return picture.width() > room.width() + Slack || picture.height() > room.height() + Slack
+                       ? QStringLiteral("cuts its picture (%1x%2 in %3x%4)")
+                             .arg(picture.width())
+                             .arg(picture.height())
+                             .arg(room.width())
+                             .arg(room.height())
+                       : QString();
+        }
+        if (l->text().isEmpty())
             return {};
         if (l->wordWrap()) {
             const int h = l->heightForWidth(l->width());
@@ -175,6 +273,30 @@ QString elided(const QWidget *w)
             return {};
         const int need = fm.horizontalAdvance(text) + 12 + (g->isCheckable() ? 20 : 0);
         return need > g->width() + Slack ? tooNarrow(text, need, g->width()) : QString();
+    }
+    if (auto *t = qobject_cast<const QTabBar *>(w)) {
+        // Every tab shows its whole text, and all of them fit the bar without scrolling.
+        // The text of a tab on the side of its pages runs along the tab's height.
+        const bool upright = t->shape() == QTabBar::RoundedEast || t->shape() == QTabBar::RoundedWest ||
+                             t->shape() == QTabBar::TriangularEast || t->shape() == QTabBar::TriangularWest;
+        for (int i = 0; i < t->count(); ++i) {
+            if (!t->isTabVisible(i))
+                continue;
+            const QRect tab = t->tabRect(i);
+            const int length = upright ? tab.height() : tab.width();
+            const int need = t->fontMetrics().horizontalAdvance(plain(t->tabText(i))) +
+                             t->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, t);
+            if (need > length + Slack)
+                return QStringLiteral("tab %1 ").arg(i) + tooNarrow(plain(t->tabText(i)), need, length);
+            if (!t->rect().adjusted(-Slack, -Slack, Slack, Slack).contains(tab))
+                return QStringLiteral("tab %1 \"%2\" lies beyond the bar (%3..%4 of %5 px)")
+                    .arg(i)
+                    .arg(plain(t->tabText(i)))
+                    .arg(tab.left())
+                    .arg(tab.right())
+                    .arg(t->width());
+        }
+        return {};
     }
     if (auto *e = qobject_cast<const QLineEdit *>(w)) {
         // A field for a few characters stretched over the window reads as a text field.
@@ -231,51 +353,76 @@ QString elided(const QWidget *w)
 
 } // namespace
 
-QStringList fitFaults(QWidget *window, const QRect &visible)
+QStringList placeFaults(QWidget *window)
 {
     QStringList faults;
-    const QRect screen = visible.intersected(LaptopScreen);
-    // A live screen shown maximised or full screen takes the screen by design.
-    if (window->isWindow() && !(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
-        !LaptopScreen.contains(window->frameGeometry())) {
-        const QRect frame = window->frameGeometry();
-        faults << QStringLiteral("%1 is larger than the screen or placed off it (%2,%3 %4x%5)")
+    // A live screen shown full screen takes the screen by design.
+    if (!window->isWindow() || (window->windowState() & Qt::WindowFullScreen))
+        return faults;
+    // A window is placed by its frame, the title bar on top. The offscreen screen draws no
+    // frame, so the window's rectangle starts where its title bar would, and the title bar
+    // adds its height below.
+    const QRect client = window->geometry();
+    const QRect frame = client.adjusted(0, 0, 0, LaptopTitleBar);
+    if (client.width() > LaptopMainWindow.width() || client.height() > LaptopMainWindow.height())
+        faults << QStringLiteral("%1 is larger than a window's room on the screen (%2x%3 of %4x%5)")
+                      .arg(nameOf(window))
+                      .arg(client.width())
+                      .arg(client.height())
+                      .arg(LaptopMainWindow.width())
+                      .arg(LaptopMainWindow.height());
+    else if (!LaptopWorkArea.contains(frame))
+        faults << QStringLiteral("%1 with its title bar lies off the screen's room for windows (%2,%3 %4x%5)")
                       .arg(nameOf(window))
                       .arg(frame.x())
                       .arg(frame.y())
                       .arg(frame.width())
                       .arg(frame.height());
-    }
-    QList<QWidget *> widgets = window->findChildren<QWidget *>();
-    for (QWidget *w : widgets) {
+    return faults;
+}
+
+QStringList fitFaults(QWidget *window, const QRect &visible)
+{
+    QStringList faults;
+    const QRect screen = visible.intersected(LaptopScreen);
+    QList<QWidget *> items;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
         if (!w->isVisible() || w->window() != window->window() || insideCompound(w, window))
             continue;
-        if (isControl(w)) {
+        if (isControl(w) || isShownLabel(w) || qobject_cast<QGroupBox *>(w)) {
             // An item view's own rectangle is enough; its cells scroll.
             const QString where = cut(w, window, screen);
             if (!where.isEmpty())
                 faults << pathOf(w, window) + QLatin1Char(' ') + where;
         }
-        // A dialog with room to spare shows every column of its grids.
-        if (auto *view = qobject_cast<QAbstractItemView *>(w); view && window->isWindow() &&
-            view->horizontalScrollBar()->isVisible() && window->frameGeometry().width() < LaptopScreen.width() - 40)
-            faults << pathOf(view, window) +
-                          QStringLiteral(" hides columns behind a scroll bar in a window %1 px wide").arg(window->width());
-        // A photo lies clear of the window's other controls and boxes.
-        if (auto *photo = qobject_cast<TPhotoBox *>(w)) {
-            const QRect mine(photo->mapTo(window, QPoint(0, 0)), photo->size());
-            for (QWidget *o : widgets) {
-                if (o == photo || !o->isVisible() || o->window() != window->window() || insideCompound(o, window) ||
-                    !(isControl(o) || qobject_cast<QGroupBox *>(o)) || o->isAncestorOf(photo))
-                    continue;
-                const QRect theirs(o->mapTo(window, QPoint(0, 0)), o->size());
-                if (mine.intersected(theirs).width() > Slack && mine.intersected(theirs).height() > Slack)
-                    faults << pathOf(photo, window) + QStringLiteral(" lies under ") + pathOf(o, window);
-            }
+        if (auto *view = qobject_cast<QAbstractItemView *>(w)) {
+            // A dialog with room to spare shows every column of its grids.
+            if (window->isWindow() && view->horizontalScrollBar()->isVisible() &&
+                window->frameGeometry().width() < LaptopScreen.width() - 40)
+                faults << pathOf(view, window) +
+                              QStringLiteral(" hides columns behind a scroll bar in a window %1 px wide")
+                                  .arg(window->width());
+            for (const QString &f : viewTexts(view))
+                faults << pathOf(view, window) + QLatin1Char(' ') + f;
         }
         const QString text = elided(w);
         if (!text.isEmpty())
             faults << pathOf(w, window) + QLatin1Char(' ') + text;
+        if (isItem(w))
+            items << w;
     }
+    // No control, label or box lies on another, unless one holds the other.
+    QList<QRect> rects;
+    for (QWidget *w : items)
+        rects << shownRect(w, window);
+    for (qsizetype i = 0; i < items.size(); ++i)
+        for (qsizetype j = i + 1; j < items.size(); ++j) {
+            const QRect both = rects[i] & rects[j];
+            if (both.width() <= Slack || both.height() <= Slack || items[i]->isAncestorOf(items[j]) ||
+                items[j]->isAncestorOf(items[i]))
+                continue;
+            faults << pathOf(items[i], window) + QStringLiteral(" and ") + pathOf(items[j], window) +
+                          QStringLiteral(" lie on each other (%1x%2 px)").arg(both.width()).arg(both.height());
+        }
     return faults;
 }
