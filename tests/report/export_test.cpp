@@ -145,13 +145,15 @@ QList<QStringList> asRead(QList<QStringList> rows)
 }
 
 // Texts past 255 characters, a character of two UTF-16 units where the old 255-character
-// cut fell, line breaks in either form, and the longest text a cell holds.
+// cut fell, line breaks in either form, the longest text a cell holds, and texts that read
+// like the escapes of .xlsx (each stands as it is, never as the character it would name).
 QList<QStringList> longTexts()
 {
     const QString face = QString::fromUtf8("\xF0\x9F\x98\x80"); // one character, two units
     return {{QStringLiteral("ALAMAT"), QString(300, u'A')},
             {QString(254, u'x') + face + QString(44, u'y'), QStringLiteral("JL. MAWAR\r\nKARSAPURA\rRT 1\nRW 2")},
-            {QString(32767, u'z'), QString(8000, QChar(0x00E9)) + face}};
+            {QString(32767, u'z'), QString(8000, QChar(0x00E9)) + face},
+            {QStringLiteral("_x0041_"), QStringLiteral("a_x0009_b_x005F__x12_")}};
 }
 
 TEST(WorkbookExport, LongTextsAndLineBreaksReadBackWhole)
