@@ -190,6 +190,16 @@ void writeFileWhole(const QString &path, const QByteArray &bytes)
 
 namespace {
 
+// An .xlsx text holds "_xHHHH_" for the character of that code: a text that reads so
+// itself keeps its underscore as "_x005F_", or every reader would show another character.
+QString escapedText(const QString &text)
+{
+    static const QRegularExpression escape(QStringLiteral("_(?=x[0-9A-Fa-f]{4}_)"));
+    QString out = text;
+    out.replace(escape, QStringLiteral("_x005F_"));
+    return out;
+}
+
 // libxlsxwriter writes its file where it is told when the workbook closes; it writes into
 // a folder of its own here, and the finished file takes the export's name whole.
 class XlsxBook {
@@ -225,7 +235,8 @@ public:
                                                  "32.767 karakter yang dapat dimuat sel Excel)")
                                       .arg(path_, cellName(row, col))
                                       .arg(held.size()));
-            err = worksheet_write_string(sheet_, lxw_row_t(row), lxw_col_t(col), held.toUtf8().constData(), nullptr);
+            err = worksheet_write_string(sheet_, lxw_row_t(row), lxw_col_t(col), escapedText(held).toUtf8().constData(),
+                                         nullptr);
         }
         if (err != LXW_NO_ERROR)
             throw ReportError(QStringLiteral("File tidak dapat ditulis: %1 (sel %2: %3)")
