@@ -203,9 +203,12 @@ $$;
 -- locked first, then what is still open of the ten fee types is read; a payment that
 -- covers it pays every open line of them at the bank's place of payment through the
 -- desk's rule. A line paid before (at the desk, at the other bank, by an earlier
--- payment) stays as that payment left it. Returns the amount this call paid: 0 when
--- nothing was open or the payment falls short of it, so only a payment that paid a line
--- itself is ever marked processed.
+-- payment) stays as that payment left it. Returns the amount this call paid, net of the
+-- lines it settled: a reduction's credit open alone on a fee type paid before is settled
+-- here by the desk's rule and counts against the payment, so the payment's rest above it
+-- is listed for a refund and no rupiah is neither posted nor listed. 0 when nothing was
+-- open or the payment falls short of it, so only a payment that paid a line itself is
+-- ever marked processed.
 drop function if exists fn_spc_bayartagihan(integer, text, smallint, smallint, text, text);
 create or replace function fn_spc_bayartagihan(mahasiswa_id integer, thakad text, semester smallint,
                                                perkuliahan smallint, bayaran numeric, lokasibayar text,
@@ -214,6 +217,7 @@ returns numeric
 language plpgsql as $$
 declare
   jenis integer;
+  sisa numeric;
   dibayar numeric := 0;
 begin
   perform fn_kuncitagihanmhs(mahasiswa_id, thakad, semester, perkuliahan);
@@ -221,13 +225,15 @@ begin
     return 0;
   end if;
   foreach jenis in array fn_spc_jeniskeuangan() loop
-    dibayar := dibayar + fn_bayartagihanmhs(
-      mahasiswa_id, thakad, semester, perkuliahan, jenis,
-      greatest(0, (select coalesce(sum(k.f_nilaisaldo), 0) from t_keuangan k
-                    where k.f_mahasiswa_id = fn_spc_bayartagihan.mahasiswa_id and k.f_thakad = thakad
-                      and k.f_semester = semester and k.f_perkuliahan = perkuliahan
-                      and k.f_jeniskeuangan_id = jenis and k.f_statuslunas = 0)),
-      lokasibayar, username, 'BANK');
+    select coalesce(sum(k.f_nilaisaldo), 0) into sisa from t_keuangan k
+     where k.f_mahasiswa_id = fn_spc_bayartagihan.mahasiswa_id and k.f_thakad = thakad
+       and k.f_semester = semester and k.f_perkuliahan = perkuliahan
+       and k.f_jeniskeuangan_id = jenis and k.f_statuslunas = 0;
+    perform fn_bayartagihanmhs(mahasiswa_id, thakad, semester, perkuliahan, jenis, greatest(0, sisa),
+                               lokasibayar, username, 'BANK');
+    -- what the fee type's open lines carried, a credit's below zero: the desk's rule
+    -- answers 0 for a credit it settles, yet the credit now stands at this place
+    dibayar := dibayar + sisa;
   end loop;
   return dibayar;
 end

@@ -118,6 +118,64 @@ TEST_F(Payments, WhatOfAPaymentNoBillLineTookIsListedForARefund)
     EXPECT_EQ(overpaymentLines(QStringLiteral("BNI")), QStringList());
 }
 
+// Every rupiah of a bank payment is either on the lines its run posted at the bank's place
+// or on the refund list, also when a reduction's credit line is open on a fee type the desk
+// already paid: the run settles that credit at the bank, so the payment needed that much
+// less and that much more is listed for a refund.
+TEST_F(Payments, ABankPaymentIsPostedOrListedWholeAlsoBesideAReductionCredit)
+{
+    const QString deskTookSpp = QStringLiteral(
+        "select fn_registrasimhs(9611, '2025/2026', 1::smallint, 1::smallint, 1, 2000000, 'kasir', 'LOKET')");
+    const QString sppCredit = QStringLiteral(
+        "insert into t_keuangan (f_mahasiswa_id, f_jeniskeuangan_id, f_nilaisaldo, f_thakad, f_semester, "
+        "f_perkuliahan, f_keterangan) values (9611, 1, -400000, '2025/2026', 1, 1, 'Reduksi PRESTASI')");
+    struct Bank {
+        const char *name;
+        const char *place;
+        QString run;
+    };
+    const Bank banks[] = {{"BNI", "3", BniRun}, {"MANDIRI", "2", MandiriRun}};
+    struct Case {
+        const char *name;
+        QStringList meanwhile;
+        qint64 posted;   // what the run posted to ANI's lines, net
+        qint64 refunded; // what the refund list shows
+    };
+    const Case cases[] = {
+        {"nothing", {}, 2650000, 0},
+        {"the desk took the SPP", {deskTookSpp}, 650000, 2000000},
+        {"a credit on the open SPP", {sppCredit}, 2250000, 400000},
+        {"the desk took the SPP, then a credit on it", {deskTookSpp, sppCredit}, 250000, 2400000},
+    };
+    for (const Bank &b : banks) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(b.name) + ", " + c.name);
+            SetUp();
+            for (const QString &sql : c.meanwhile)
+                testdb::exec(sql);
+            testdb::exec(b.run);
+            const qint64 posted =
+                value(QStringLiteral("select coalesce(sum(f_nilaisaldo), 0) from t_keuangan where f_mahasiswa_id = "
+                                     "9611 and f_statuslunas = 1 and f_lokasibayar = '%1'")
+                          .arg(QLatin1String(b.place)))
+                    .toLongLong();
+            const qint64 refunded =
+                value(QStringLiteral("select coalesce(sum(f_nominal), 0) from v_spc_kelebihanbayar where f_bank = '%1'")
+                          .arg(QLatin1String(b.name)))
+                    .toLongLong();
+            EXPECT_EQ(posted + refunded, 2650000);
+            EXPECT_EQ(posted, c.posted);
+            EXPECT_EQ(refunded, c.refunded);
+            // Nothing is left open, so the period is registered.
+            EXPECT_EQ(value(QStringLiteral("select count(*) from t_keuangan where f_mahasiswa_id = 9611 and "
+                                           "f_statuslunas = 0")),
+                      QStringLiteral("0"));
+            EXPECT_EQ(value(QStringLiteral("select fn_statusaktifmhs_kode(9611, '2025/2026', 1::smallint)")),
+                      QStringLiteral("A"));
+        }
+    }
+}
+
 // "Hapus" of the BNI bill run on one workstation while another records a Mandiri payment
 // for a bill it deletes: the payment keeps its bill, so it is processed (or listed) and
 // never left naming a bill that is gone.
