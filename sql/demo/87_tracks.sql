@@ -1,7 +1,8 @@
 -- Demo rows of the other admission tracks at their desks: two engineering forms on the JSP
 -- track returned by their applicants, and test numbers for the accepted applicants of the
--- other tracks. They come after the written test and the test day, whose rows they leave
--- as they are.
+-- other tracks; and an engineering written-test form sold today, which the form-sale lists
+-- open on. They come after the written test and the test day, whose rows they leave as
+-- they are.
 
 -- The forms, sold three days ago and numbered on after the location-2 receipts of the
 -- test day (31 to 38).
@@ -23,6 +24,15 @@ select u.f_angkatanpmb::text, 'R', a.nomor, 'B', '1', a.nama, a.alamat, '', a.la
        (values ('100039', 'RATNA KUSUMAWATI', 'JL. WANGSA VODAR 17', date '2008-04-22', 'P', ''),
                ('200040', 'TEGUH SANTOSO', 'JL. SEKAR KARSA 21', date '2008-09-03', 'L', 'PM'))
          as a (nomor, nama, alamat, lahir, kelamin, dua)
+on conflict do nothing;
+
+-- The written-test form sold today at the main campus, not yet returned.
+insert into t_penjualanformulir (f_angkatan, f_kelompokstudi, f_nomorkwitansi, f_tgldaftar, f_tglpengembalian,
+                                 f_hargaformulir, f_denda, f_checked, f_jalurmasuk, f_lokasipendaftaran,
+                                 f_username, f_komputer, f_tanggalupdate)
+select u.f_angkatanpmb::text, 'R', '300041', current_date, current_date + 3, u.f_tariftigapilihan, 0, 0, 'A', '1',
+       'admin', 'LOKET-1', current_date + time '08:30'
+  from t_utility u
 on conflict do nothing;
 
 -- The accepted applicants of the other tracks have test numbers of their own, from 000101
