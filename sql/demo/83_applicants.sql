@@ -63,7 +63,8 @@ select u.f_angkatanpmb::text, p.f_kelompokstudi, a.jalur, '1', a.nama, 'JL. SEKA
   from t_utility u
   join (values (1, 'B', 'KS', 'ANDRE KURNIAWAN', 'PRESTASI OLAHRAGA'), (2, 'B', 'KS', 'BELLA SAPUTRI', ''),
                (3, 'B', 'AK', 'CANDRA WIBOWO', ''), (4, 'C', 'KG', 'DIAN PERTIWI', 'KERJASAMA PEMDA'),
-               (5, 'C', 'PM', 'ERWIN SETIAWAN', ''), (6, 'C', 'AN', 'FITRI HANDAYANI', ''))
+               (5, 'C', 'PM', 'ERWIN SETIAWAN', ''), (6, 'C', 'AN', 'FITRI HANDAYANI', ''),
+               (7, 'D', 'AN', 'HESTI NURAINI', ''), (8, 'D', 'TI', 'GALANG PRAKOSO', 'KERJASAMA INDUSTRI'))
          as a (n, jalur, kode, nama, catatan) on true
   join t_progdi p on p.f_kodepmb = a.kode
  where not exists (select 1 from t_camaru c where c.f_nama = a.nama and c.f_angkatan = u.f_angkatanpmb::text);

@@ -78,16 +78,21 @@ struct Lookup {
     const char *field;
     const char *text;
 };
-// The re-registration desks of the other tracks find no applicant: the demo's accepted
-// applicants of those tracks have no test number. Nor does the JSP return desk of the
-// first study group find a form: the demo sells none there.
 const Lookup Lookups[] = {
-    {"TfrmDaftarUlang", "edtNomor", "000001"},   // an accepted applicant's test number
+    {"TfrmDaftarUlang", "edtNomor", "000001"}, // an accepted applicant's test number
+    // an accepted applicant of each other track and study group
+    {"MN1_11_3Click", "edtNomor", "000101"},
+    {"MN1_11_4Click", "edtNomor", "000101"},
+    {"MN1_11_5Click", "edtNomor", "000103"},
+    {"MN1_11_6Click", "edtNomor", "000104"},
+    {"MN1_11_7Click", "edtNomor", "000105"},
+    {"MN1_11_8Click", "edtNomor", "000105"},
     {"TfrmEditKerjasama", "edtNomor", "000004"}, // an applicant with cooperation choices
     {"TfrmCetakKartuUJianPMB", "edtNomor", "100003"},
     {"MN1_3_1Click", "edtNomor", "100003"}, // a sold form of each study group
     {"MN1_3_2Click", "edtNomor", "100027"},
-    {"MN1_3_4Click", "edtNomor", "100030"},          // a sold form of the JSP track
+    {"MN1_3_3Click", "edtNomor", "100039"}, // a sold form of the JSP track in each study group
+    {"MN1_3_4Click", "edtNomor", "100030"},
     {"TfrmInformasiRODAR", "edtNoUjian", "000001"},  // an applicant's result
     {"TfrmPAMahasiswaCetak", "edtNIP", "132101001"}, // a lecturer who advises students
 };
