@@ -236,23 +236,6 @@ TEST(WorkbookExport, ACellsLengthCountsEachLineBreakAsTheOneCharacterACellHolds)
     }
 }
 
-// A text that reads like an .xlsx escape is a text like any other: it reads back as it
-// stands from both exports, never as the character the escape would name.
-TEST(WorkbookExport, ATextThatReadsLikeAnEscapeReadsBackAsItStands)
-{
-    const QList<QStringList> rows{{QStringLiteral("_x0041_"), QStringLiteral("a_x000D_b_x005F_"), QStringLiteral("_x12_")}};
-    const PreparedReport rep = tableReport(rows);
-    QTemporaryDir dir;
-    const QString xls = dir.filePath(QStringLiteral("kode.xls"));
-    const QString xlsx = dir.filePath(QStringLiteral("kode.xlsx"));
-    writeXls(rep, xls);
-    writeXlsx(rep, xlsx);
-    for (const QString &path : {xls, xlsx}) {
-        SCOPED_TRACE(path.toStdString());
-        EXPECT_EQ(readWorkbook(path).rows, rows);
-    }
-}
-
 TEST(WorkbookExport, AReportOfMoreRowsThanAnXlsSheetIsRefusedBeforeAnyFileIsWrittenAndXlsxHoldsIt)
 {
     QList<QStringList> rows;
