@@ -194,11 +194,15 @@ void TColumnChecks::add(QWidget *field, const QString &caption, const QString &t
     checks_.append({field, caption, table, column});
 }
 
+QString fieldRefusal(QWidget *field, const QString &caption, const QString &table, const QString &column)
+{
+    return columnRefusal(caption.isEmpty() ? fieldCaption(field) : caption, fieldText(field), columnType(table, column));
+}
+
 QString TColumnChecks::refusal(QWidget **field) const
 {
     for (const Check &c : checks_) {
-        const QString caption = c.caption.isEmpty() ? fieldCaption(c.field) : c.caption;
-        const QString why = columnRefusal(caption, fieldText(c.field), columnType(c.table, c.column));
+        const QString why = fieldRefusal(c.field, c.caption, c.table, c.column);
         if (why.isEmpty())
             continue;
         if (field)

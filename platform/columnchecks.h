@@ -39,6 +39,10 @@ ColumnType columnType(const QString &table, const QString &column);
 // an empty field saves is the window's matter.
 QString columnRefusal(const QString &caption, const QString &text, const ColumnType &type);
 
+// What is wrong with the text a field holds for that column (columnRefusal), the field
+// named by the caption or, without one, by its form label; empty when the column takes it.
+QString fieldRefusal(QWidget *field, const QString &caption, const QString &table, const QString &column);
+
 // The text a field holds: line edits, plain-text memos, editable combos.
 QString fieldText(const QWidget *field);
 

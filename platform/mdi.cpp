@@ -308,8 +308,7 @@ bool widenFieldsToText(QWidget *w, const QRect &room)
         return widened;
     for (QLineEdit *e : w->findChildren<QLineEdit *>()) {
         if (e->window() != w || e->isHidden() || e->text().isEmpty() || e->echoMode() != QLineEdit::Normal ||
-            !qobject_cast<QLineEdit *>(e) || e->parentWidget()->inherits("QAbstractSpinBox") ||
-            e->parentWidget()->inherits("QComboBox"))
+            e->parentWidget()->inherits("QAbstractSpinBox") || e->parentWidget()->inherits("QComboBox"))
             continue;
         const int need = std::min(e->fontMetrics().horizontalAdvance(e->text()) + 12, room.width() / 2);
         if (need > e->sizeHint().width() && need > e->minimumWidth() && need <= e->maximumWidth()) {

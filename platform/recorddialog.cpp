@@ -60,10 +60,7 @@ void TRecordDialog::addCheck(QWidget *field, std::function<bool()> ok, const QSt
 
 void TRecordDialog::checkColumn(QWidget *field, const QString &table, const QString &column, const QString &caption)
 {
-    checks_.append({field, [field, table, column, caption] {
-                        return columnRefusal(caption.isEmpty() ? fieldCaption(field) : caption, fieldText(field),
-                                             columnType(table, column));
-                    }});
+    checks_.append({field, [field, table, column, caption] { return fieldRefusal(field, caption, table, column); }});
 }
 
 void TRecordDialog::requireFilled(QLineEdit *edit, const QString &message)
