@@ -248,10 +248,7 @@ TEST_F(Returns, JspDeskFindsOnlyRegisteredApplicantsAndOnlyUpdates)
 {
     sell(QStringLiteral("100050"), 2);
     TfrmPengembalianFormulirJSPRekayasa w;
-    w.cmbKelompokStudi->setItemIndex(0);
-    w.edtNomorChange();
-    w.edtNomor->setText(QStringLiteral("100050"));
-    w.btnCari->click();
+    findReceipt(w, QStringLiteral("100050"));
     EXPECT_EQ(testDialogs().texts(), QStringList{QStringLiteral("NOMOR KWITANSI TIDAK TERDAFTAR")});
     EXPECT_FALSE(shown(w.btnEntri));
 
@@ -278,10 +275,7 @@ TEST_F(Returns, PickersWriteIntoTheDesks)
     lookUp(desk, QStringLiteral("100066"));
     desk.btnEntri->click();
     TfrmPengembalianFormulirJSPRekayasa jsp;
-    jsp.cmbKelompokStudi->setItemIndex(0);
-    jsp.edtNomorChange();
-    jsp.edtNomor->setText(QStringLiteral("100066"));
-    jsp.btnCari->click();
+    findReceipt(jsp, QStringLiteral("100066"));
     jsp.btnEntri->click();
 
     struct Case {

@@ -75,6 +75,15 @@ protected:
         return path;
     }
 
+    // A form-return desk of the first study group, its receipt number looked up.
+    template <class Desk> static void findReceipt(Desk &w, const QString &nomor)
+    {
+        w.cmbKelompokStudi->setItemIndex(0);
+        w.edtNomorChange();
+        w.edtNomor->setText(nomor);
+        w.btnCari->click();
+    }
+
     // The texts of the message boxes shown, without the file dialogs.
     static QStringList messages()
     {

@@ -181,10 +181,7 @@ TEST_F(Returns, DeskScanAsksBeforeItReplacesATypedApplicant)
 {
     sell(QStringLiteral("100015"), 2);
     TfrmPengembalianFormulir w;
-    w.cmbKelompokStudi->setItemIndex(0);
-    w.edtNomorChange();
-    w.edtNomor->setText(QStringLiteral("100015"));
-    w.btnCari->click();
+    findReceipt(w, QStringLiteral("100015"));
     w.btnEntri->click();
     w.Entry->lblNama->setText(QStringLiteral("DIKETIK"));
     w.Entry->btnSimpan->click();
@@ -305,10 +302,7 @@ TEST_F(Returns, JspDeskScansTheFileChosenInTheSettings)
                                     validLine(QStringLiteral("jsp"), QStringLiteral("100060"), QStringLiteral("SESUDAH"))
                                         .toLatin1() + "\n");
     TfrmPengembalianFormulirJSPRekayasa w;
-    w.cmbKelompokStudi->setItemIndex(0);
-    w.edtNomorChange();
-    w.edtNomor->setText(QStringLiteral("100060"));
-    w.btnCari->click();
+    findReceipt(w, QStringLiteral("100060"));
     w.btnEntri->click();
     ModalScripts modals;
     modals.on<TfrmOMR>(QStringLiteral("TfrmOMR"), [&](TfrmOMR &dlg) {

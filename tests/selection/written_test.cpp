@@ -12,10 +12,10 @@
 #include "platform/unitMessage.h"
 #include "admission/selection/selectionbar.h"
 #include "tests/selection/fixture.h"
+#include "tests/support/files.h"
 #include "tests/support/gui.h"
 #include "tests/support/printto.h"
 
-#include <QFile>
 #include <QLineEdit>
 
 namespace {
@@ -38,13 +38,9 @@ protected:
                                     "update t_jawabanmateriujian set f_jawaban = (array['A','B',' ','D','E'])[f_nosoal];"));
     }
     // Writes an answer file into the data folder and has the next file dialog choose it.
-    static bool offerAnswerFile(const QString &name, const QByteArray &bytes)
+    static void offerAnswerFile(const QString &name, const QByteArray &bytes)
     {
-        QFile f(PathData + name);
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-            return false;
-        testDialogs().fileAnswers.push_back(f.fileName());
-        return true;
+        testDialogs().fileAnswers.push_back(writeFileBytes(PathData + name, bytes));
     }
     static QString keyLetters()
     {
@@ -179,7 +175,7 @@ TEST_F(WrittenTest, AnAnswerFileIsScoredLineByLineAndItsRefusalsAreListed)
     const QByteArray bytes = sheet("R0001     RA   ABCDE") + "\r\n" + sheet("R0003     RA   ABCDE") +
                              sheet("  R0002   RA   AXCDb") + sheet("R0001     ra   AB*C") +
                              "R0002     RA   ABCDE\r\n" + sheet(QByteArray("R0002     RA   AB\0DE", 20));
-    ASSERT_TRUE(offerAnswerFile(QStringLiteral("jawaban.txt"), bytes));
+    offerAnswerFile(QStringLiteral("jawaban.txt"), bytes);
 
     ModalScripts scripts;
     QStringList memo;
@@ -224,7 +220,7 @@ TEST_F(WrittenTest, ACrOnlyAnswerFileIsScoredSheetBySheetAndJoinedSheetsAreRefus
     auto sheet = [](const QByteArray &head) { return head.leftJustified(115, ' '); };
     const QByteArray bytes = sheet("R0001     RA   ABCDE") + "\r" + sheet("R0002     RA   ABXXX") + "\r" +
                              sheet("R0003     RA   ABCDE") + sheet("R0004     RA   ABCDE") + "\r";
-    ASSERT_TRUE(offerAnswerFile(QStringLiteral("jawaban_cr.txt"), bytes));
+    offerAnswerFile(QStringLiteral("jawaban_cr.txt"), bytes);
 
     ModalScripts scripts;
     QStringList memo;
@@ -273,7 +269,7 @@ TEST_F(WrittenTest, AnImportCutShortSaysFromWhichLineNothingWasStored)
                 "alter function fn_konversijawabancamaru_asli(text, text, text, text) rename to fn_konversijawabancamaru"));
         }
     } restore;
-    ASSERT_TRUE(offerAnswerFile(QStringLiteral("jawaban.txt"), bytes));
+    offerAnswerFile(QStringLiteral("jawaban.txt"), bytes);
 
     TfrmKonverterUjian w;
     w.Bar->cmbLokasi->selectByKey(QStringLiteral("1"));
