@@ -31,6 +31,12 @@ QString cellName(int row, int col)
     return report::cellName(row, col);
 }
 
+void refuseFormulaWithoutResult(const QString &path, int row, int col)
+{
+    refuse(path, QStringLiteral("sel %1 berisi rumus yang disimpan tanpa hasilnya; buka workbook di Excel dan simpan ulang")
+                     .arg(cellName(row, col)));
+}
+
 QString cellText(QString text)
 {
     if (!text.contains(u'\r') && !text.contains(u'\n'))
@@ -110,11 +116,6 @@ Shown FormatShows::shows(int id) const
     return it != defined_.cend() ? *it : formatShows(id, QString());
 }
 
-bool isDateFormat(int id, const QString &code)
-{
-    return formatShows(id, code) != Shown::Number;
-}
-
 bool shownNumberText(double value, Shown shown, bool from1904, QString *text)
 {
     switch (shown) {
@@ -169,6 +170,15 @@ void SharedStrings::append(const QString &text)
                           .arg(kMaxRangeCells)
                           .arg(kMaxTextChars));
     strings_.append(text);
+}
+
+const QString &SharedStrings::at(qint64 index, int row, int col, const QString &written) const
+{
+    if (index < 0 || index >= strings_.size())
+        refuse(path_, QStringLiteral("sel %1: indeks string bersama %2 di luar tabel (%3 string)")
+                          .arg(cellName(row, col), written)
+                          .arg(strings_.size()));
+    return strings_[index];
 }
 
 WorkbookRange Cells::range(const QString &sheet) const
@@ -453,20 +463,15 @@ QString xlsxText(const QString &text)
     return out;
 }
 
-// A shared-string cell's index: plain decimal digits naming a string of the table.
-int sharedIndex(const QString &path, const QString &value, qsizetype tableSize, int row, int col)
+// A shared-string cell's text: its index plain decimal digits naming a string of the table.
+const QString &sharedText(const QString &path, const QString &value, const SharedStrings &shared, int row, int col)
 {
     const bool digits = !value.isEmpty() &&
                         std::all_of(value.cbegin(), value.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
     if (!digits)
         refuse(path, QStringLiteral("sel %1: indeks string bersama \"%2\" bukan bilangan bulat")
                          .arg(cellName(row, col), value.left(30)));
-    const qint64 k = value.size() > 12 ? -1 : value.toLongLong();
-    if (k < 0 || k >= tableSize)
-        refuse(path, QStringLiteral("sel %1: indeks string bersama %2 di luar tabel (%3 string)")
-                         .arg(cellName(row, col), value.left(30))
-                         .arg(tableSize));
-    return int(k);
+    return shared.at(value.size() > 12 ? -1 : value.toLongLong(), row, col, value.left(30));
 }
 
 WorkbookRange readXlsx(const QString &path, const QByteArray &bytes)
@@ -613,12 +618,10 @@ WorkbookRange readXlsx(const QString &path, const QByteArray &bytes)
             // A formula saved without its result (by a program that does not calculate)
             // would read as an empty cell.
             if (hasFormula && !hasValue)
-                refuse(path, QStringLiteral("sel %1 berisi rumus yang disimpan tanpa hasilnya; buka workbook di "
-                                            "Excel dan simpan ulang")
-                                 .arg(cellName(row, col)));
+                refuseFormulaWithoutResult(path, row, col);
             QString text;
             if (type == QLatin1StringView("s")) {
-                text = shared.strings()[sharedIndex(path, value, shared.strings().size(), row, col)];
+                text = sharedText(path, value, shared, row, col);
             } else if (type == QLatin1StringView("inlineStr")) {
                 text = cellText(xlsxText(inline_));
             } else if (type == QLatin1StringView("str") || type == QLatin1StringView("e")) {

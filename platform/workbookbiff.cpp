@@ -441,9 +441,7 @@ private:
         // would read as an empty cell.
         const auto resultMissing = [&] {
             if (pendingRow >= 0)
-                refuse(path_, QStringLiteral("sel %1 berisi rumus yang disimpan tanpa hasilnya; buka workbook di "
-                                             "Excel dan simpan ulang")
-                                  .arg(cellName(pendingRow, pendingCol)));
+                refuseFormulaWithoutResult(path_, pendingRow, pendingCol);
         };
         for (qsizetype at = bof.next;;) {
             const Record r = recordAt(stream_, at);
@@ -484,12 +482,7 @@ private:
             case 0x00FD: // LABELSST
                 if (n >= 10) {
                     const quint32 k = le32(d + 6);
-                    if (k >= quint32(sst_.strings().size()))
-                        refuse(path_, QStringLiteral("sel %1: indeks string bersama %2 di luar tabel (%3 string)")
-                                          .arg(cellName(row, col))
-                                          .arg(k)
-                                          .arg(sst_.strings().size()));
-                    cells_.put(row, col, sst_.strings()[int(k)]);
+                    cells_.put(row, col, sst_.at(k, row, col, QString::number(k)));
                 }
                 break;
             case 0x0204: // LABEL

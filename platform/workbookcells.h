@@ -37,6 +37,9 @@ constexpr int kMaxXmlAttributes = 64;
 constexpr int kMaxXmlNamespaces = 64;
 
 [[noreturn]] void refuse(const QString &path, const QString &why);
+// A cell holding a formula saved without its result (by a program that does not
+// calculate), which would read as an empty cell.
+[[noreturn]] void refuseFormulaWithoutResult(const QString &path, int row, int col);
 
 // "A1" style name of a cell (0-based row and column).
 QString cellName(int row, int col);
@@ -64,9 +67,6 @@ public:
 private:
     QHash<int, Shown> defined_;
 };
-// Whether the format shows a date or a time: a code with a day, a year, a month beside
-// either, an hour or a second.
-bool isDateFormat(int id, const QString &code);
 // The text of a number cell as its format shows it; false for a date or time outside the
 // years 1900 to 9999 (or a negative duration).
 bool shownNumberText(double value, Shown shown, bool from1904, QString *text);
@@ -94,7 +94,9 @@ class SharedStrings {
 public:
     SharedStrings(QString path, QString table) : path_(std::move(path)), table_(std::move(table)) {}
     void append(const QString &text);
-    const QStringList &strings() const { return strings_; }
+    // The string a cell names by its index (written as the file has it); an index past the
+    // table refuses the file, naming the cell.
+    const QString &at(qint64 index, int row, int col, const QString &written) const;
 
 private:
     QString path_;
