@@ -60,20 +60,22 @@ QString serverWords(const QString &text)
     throw DatabaseError(heldRowWaitEnded(state) ? lockTimeoutMessage() : text, state, sql, origin);
 }
 
+// A statement handle, freed however the statement ends.
+struct StmtGuard {
+    SQLHSTMT h;
+    ~StmtGuard() { SQLFreeHandle(SQL_HANDLE_STMT, h); }
+};
+
 // Runs a statement without parameters or rows on its own handle.
 void execDirect(SQLHDBC dbc, const QByteArray &sql, const QString &origin)
 {
     SQLHSTMT st = nullptr;
     SQLAllocHandle(SQL_HANDLE_STMT, dbc, &st);
+    const StmtGuard guard{st};
     const SQLRETURN rc = SQLExecDirect(st, reinterpret_cast<SQLCHAR *>(const_cast<char *>(sql.constData())),
                                        SQLINTEGER(sql.size()));
-    if (!SQL_SUCCEEDED(rc) && rc != SQL_NO_DATA) {
-        QString state;
-        const QString text = serverWords(diagnostics(SQL_HANDLE_STMT, st, &state));
-        SQLFreeHandle(SQL_HANDLE_STMT, st);
-        throw DatabaseError(text, state, QString::fromLatin1(sql), origin);
-    }
-    SQLFreeHandle(SQL_HANDLE_STMT, st);
+    if (!SQL_SUCCEEDED(rc) && rc != SQL_NO_DATA)
+        fail(SQL_HANDLE_STMT, st, QString::fromLatin1(sql), origin);
 }
 
 FieldType odbcFieldType(SQLSMALLINT t)
@@ -222,10 +224,7 @@ int TADOCommandBase::executeBound(Dataset *rows)
     const ParsedSql &parsed = parsed_;
     SQLHSTMT st = nullptr;
     SQLAllocHandle(SQL_HANDLE_STMT, conn_->handle(), &st);
-    struct StmtGuard {
-        SQLHSTMT h;
-        ~StmtGuard() { SQLFreeHandle(SQL_HANDLE_STMT, h); }
-    } guard{st};
+    const StmtGuard guard{st};
 
     // Executed directly, never prepared: the driver prepares as a named server statement,
     // which outlives the transaction and is lost when a connection pooler lends the next
