@@ -107,7 +107,7 @@ void TfrmDefaultTarifMhs::FillBillingStudents()
     Grid->Renumber();
 }
 
-QStringList TfrmDefaultTarifMhs::walkTicked(const QString &sql, bool withOperator, int *done)
+TfrmDefaultTarifMhs::TickedWalk TfrmDefaultTarifMhs::walkTicked(const QString &sql, bool withOperator)
 {
     BatchWalk walk;
     walk.checkColumn = 2;
@@ -122,10 +122,10 @@ QStringList TfrmDefaultTarifMhs::walkTicked(const QString &sql, bool withOperato
         return p;
     };
     // A student the database refuses (on leave in the period, say) is refused alone.
-    QStringList refused;
-    call.answered = [done](int, const QString &) { ++*done; };
+    TickedWalk walked;
+    call.answered = [&walked](int, const QString &) { ++walked.done; };
     call.refused = [&](int row, const DatabaseError &e) {
-        refused << Grid->Cells(3, row) + u' ' + Grid->Cells(4, row).trimmed() + QStringLiteral(" : ")
+        walked.refused << Grid->Cells(3, row) + u' ' + Grid->Cells(4, row).trimmed() + QStringLiteral(" : ")
                 + e.message().simplified();
     };
     try {
@@ -141,7 +141,7 @@ QStringList TfrmDefaultTarifMhs::walkTicked(const QString &sql, bool withOperato
     }
     QApplication::processEvents();
     FillBillingStudents();
-    return refused;
+    return walked;
 }
 
 void TfrmDefaultTarifMhs::btnProsesClick()
@@ -149,15 +149,15 @@ void TfrmDefaultTarifMhs::btnProsesClick()
     if (!Confirm(QStringLiteral("   PERHATIAN !!! \r\n - PROSES INI AKAN MEMASUKKAN TAGIHAN MAHASISWA PADA PERIODE "
                                 "TERPILIH ?")))
         return;
-    int billed = 0;
-    const QStringList refused = walkTicked(
+    const TickedWalk walked = walkTicked(
         QStringLiteral("select fn_prosestagihanmhs(f_mahasiswa_id , :thakad, cint2(:semester), "
                        "cint2(:perkuliahan), :username, :komputer) from t_mahasiswa where f_mahasiswa_id = :id"),
-        true, &billed);
-    QString text = QStringLiteral("TAGIHAN %1 MAHASISWA TELAH DIPROSES").arg(billed);
-    if (!refused.isEmpty())
-        text += QStringLiteral("\r\n\r\nMAHASISWA BERIKUT TIDAK DIPROSES :\r\n") + refused.join(QStringLiteral("\r\n"));
-    ShowMsg(text, refused.isEmpty() ? 1 : 0);
+        true);
+    QString text = QStringLiteral("TAGIHAN %1 MAHASISWA TELAH DIPROSES").arg(walked.done);
+    if (!walked.refused.isEmpty())
+        text += QStringLiteral("\r\n\r\nMAHASISWA BERIKUT TIDAK DIPROSES :\r\n") +
+                walked.refused.join(QStringLiteral("\r\n"));
+    ShowMsg(text, walked.refused.isEmpty() ? 1 : 0);
 }
 
 // Only the ticked students lose their bills, although the question speaks of all shown.
@@ -166,11 +166,11 @@ void TfrmDefaultTarifMhs::btnHapusClick()
     if (!Confirm(QStringLiteral("   PERHATIAN !!! \r\n - SEMUA TAGIHAN MAHASISWA YANG TAMPIL & PADA PERIODE TERPILIH "
                                 "AKAN DI HILANGKAN ?")))
         return;
-    int removed = 0;
     const QStringList refused =
         walkTicked(QStringLiteral("select fn_deletetagihanmhs(f_mahasiswa_id , :thakad, cint2(:semester), "
                                   "cint2(:perkuliahan)) from t_mahasiswa where f_mahasiswa_id = :id"),
-                   false, &removed);
+                   false)
+            .refused;
     if (!refused.isEmpty())
         ShowMsg(QStringLiteral("TAGIHAN MAHASISWA BERIKUT TIDAK DIHAPUS :\r\n") + refused.join(QStringLiteral("\r\n")),
                 0);

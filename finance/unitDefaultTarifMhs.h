@@ -35,7 +35,12 @@ public:
 
 private:
     void clearGrid();
-    // Calls `sql` (naming :id and the period) for every ticked student, then reloads; counts
-    // the students done into `done` and returns those refused, each with the reason.
-    QStringList walkTicked(const QString &sql, bool withOperator, int *done);
+    // What a walk over the ticked students did: how many were done, and those refused, each
+    // with the reason.
+    struct TickedWalk {
+        int done = 0;
+        QStringList refused;
+    };
+    // Calls `sql` (naming :id and the period) for every ticked student, then reloads.
+    TickedWalk walkTicked(const QString &sql, bool withOperator);
 };
