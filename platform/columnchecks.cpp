@@ -196,7 +196,8 @@ void TColumnChecks::add(QWidget *field, const QString &caption, const QString &t
 
 QString fieldRefusal(QWidget *field, const QString &caption, const QString &table, const QString &column)
 {
-    return columnRefusal(caption.isEmpty() ? fieldCaption(field) : caption, fieldText(field), columnType(table, column));
+    return columnRefusal(caption.isEmpty() ? fieldCaption(field) : caption, fieldText(field),
+                         columnType(table, column));
 }
 
 QString TColumnChecks::refusal(QWidget **field) const

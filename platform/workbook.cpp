@@ -33,7 +33,8 @@ QString cellName(int row, int col)
 
 void refuseFormulaWithoutResult(const QString &path, int row, int col)
 {
-    refuse(path, QStringLiteral("sel %1 berisi rumus yang disimpan tanpa hasilnya; buka workbook di Excel dan simpan ulang")
+    refuse(path, QStringLiteral("sel %1 berisi rumus yang disimpan tanpa hasilnya; buka workbook di Excel dan "
+                                "simpan ulang")
                      .arg(cellName(row, col)));
 }
 
