@@ -79,11 +79,7 @@ TfrmInformasiRODAR::TfrmInformasiRODAR(QWidget *parent) : QWidget(parent)
         FillCodeCombo(cmbLokasi, "k_lokasipendaftaran");
     });
     connect(rbBidangStudi, &TRadioGroup::clicked, this, [this] { paintGroup(); });
-    connect(edtNoUjian, &QLineEdit::textChanged, this, [this] {
-        edtNama->clear();
-        edtNoKwitansi->clear();
-        edtHasil->clear();
-    });
+    connect(edtNoUjian, &QLineEdit::textChanged, this, [this] { clearResult(); });
     connect(edtNoUjian, &QLineEdit::returnPressed, btnHasil, &QPushButton::click);
     onSignal(btnHasil, &QPushButton::clicked, this, [this] { LookupAnnouncement(); });
 }
@@ -95,8 +91,18 @@ void TfrmInformasiRODAR::paintGroup()
     setPalette(p);
 }
 
+void TfrmInformasiRODAR::clearResult()
+{
+    edtNama->clear();
+    edtNoKwitansi->clear();
+    edtHasil->clear();
+}
+
 void TfrmInformasiRODAR::LookupAnnouncement()
 {
+    // A lookup that finds nothing leaves no earlier applicant's result on the screen, also
+    // when only the location or the study group changed since.
+    clearResult();
     const Dataset row = readOdbcRow(
         QStringLiteral("select f_nama, f_nomorkwitansi, fn_progditerima(f_camaru_id) from t_camaru where "
                        "f_lokasipendaftaran = :lokasipendaftaran and f_noujian = :noujian and f_kelompokstudi = "

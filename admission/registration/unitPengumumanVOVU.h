@@ -32,4 +32,5 @@ public:
 
 private:
     void paintGroup();
+    void clearResult();
 };

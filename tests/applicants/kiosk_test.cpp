@@ -50,6 +50,15 @@ TEST_F(Kiosk, ShowsTheResultOfTheChosenLocationAndGroupOnly)
     w.edtNoUjian->setText("R1000");
     EXPECT_EQ(w.edtNama->text() + w.edtNoKwitansi->text() + w.edtHasil->text(), "");
     EXPECT_EQ(w.edtProgramStudi->text(), "");
+    // A refused lookup of the same number in the other study group leaves no result shown.
+    w.edtNoUjian->setText("R10001");
+    w.btnHasil->click();
+    ASSERT_EQ(w.edtNama->text(), "LULUS");
+    testDialogs().reset();
+    w.rbBidangStudi->button(1)->click();
+    w.btnHasil->click();
+    EXPECT_EQ(testDialogs().texts(), QStringList{refusal});
+    EXPECT_EQ(w.edtNama->text() + w.edtNoKwitansi->text() + w.edtHasil->text(), "");
 }
 
 // Colour numbers are blue * 65536 + green * 256 + red.
