@@ -67,7 +67,7 @@ TBillFileDialog::TBillFileDialog(QWidget *opener, const QString &name, const QSt
     ResetBillFileGrid(Grid);
     connect(btnTutup, &QPushButton::clicked, this, &QDialog::reject);
     onSignal(btnExport, &QPushButton::clicked, this,
-             [this] { ShowMsg(QStringLiteral("DATA TELAH DI EXPORT PADA ") + ExportFile(), 1); });
+             [this] { ShowMsgWithPath(QStringLiteral("DATA TELAH DI EXPORT PADA "), ExportFile(), 1); });
 }
 
 QString TBillFileDialog::ExportFile()

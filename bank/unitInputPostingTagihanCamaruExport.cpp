@@ -37,7 +37,7 @@ TfrmInputPostingTagihanCamaru1::TfrmInputPostingTagihanCamaru1(TfrmInputPostingT
     connect(btnTutup, &QPushButton::clicked, this, &QDialog::reject);
     onSignal(btnCetak, &QPushButton::clicked, this, [this] {
         const QString path = Export();
-        ShowMsg(QStringLiteral("DATA TELAH DI EXPORT PADA ") + QDir::toNativeSeparators(path), 1);
+        ShowMsgWithPath(QStringLiteral("DATA TELAH DI EXPORT PADA "), QDir::toNativeSeparators(path), 1);
     });
     guarded([this] { FillBillFileGrid(); });
 }

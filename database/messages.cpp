@@ -2,12 +2,24 @@
 
 #include "database/dialogs.h"
 
-void ShowMsg(const QString &text, quint8 kind)
+namespace {
+void showMessage(const QString &text, quint8 kind)
 {
     if (kind == 0)
-        dialogs().message(text.toUpper(), QStringLiteral("Warning"), MessageIcon::Warning);
+        dialogs().message(text, QStringLiteral("Warning"), MessageIcon::Warning);
     else if (kind == 1)
-        dialogs().message(text.toUpper(), QStringLiteral("Informasi"), MessageIcon::Information);
+        dialogs().message(text, QStringLiteral("Informasi"), MessageIcon::Information);
+}
+} // namespace
+
+void ShowMsg(const QString &text, quint8 kind)
+{
+    showMessage(text.toUpper(), kind);
+}
+
+void ShowMsgWithPath(const QString &before, const QString &path, quint8 kind, const QString &after)
+{
+    showMessage(before.toUpper() + path + after.toUpper(), kind);
 }
 
 bool Confirm(const QString &text)

@@ -7,6 +7,10 @@
 // any other kind shows nothing.
 void ShowMsg(const QString &text, quint8 kind);
 
+// The same with a file's path in it: the texts around it are upper-cased, the path is shown
+// as it stands, since on this system a path in other letters names another file.
+void ShowMsgWithPath(const QString &before, const QString &path, quint8 kind, const QString &after = QString());
+
 // The OK/Cancel confirmation; true when OK was chosen.
 bool Confirm(const QString &text);
 

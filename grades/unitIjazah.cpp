@@ -144,7 +144,7 @@ QString TfrmIjazah::btnExportClick()
 {
     const QString path = ExportRootFile(ijazahExportName(cmbProgdi->selectedText(2), cmbAngkatan->currentText()));
     Grid->SaveToXLS(path); // a failed write reaches the error box, never the message below
-    ShowMsg(QStringLiteral("Data disimpan di ") + path, 1);
+    ShowMsgWithPath(QStringLiteral("Data disimpan di "), path, 1);
     return path;
 }
 

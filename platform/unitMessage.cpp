@@ -11,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScrollBar>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 QString MessageMemoFileName(const QDateTime &when)
@@ -51,6 +53,14 @@ TfrmMessage::TfrmMessage(QWidget *parent) : QDialog(parent)
     connect(btnSimpan, &QPushButton::clicked, this, &TfrmMessage::btnSimpanClick);
 }
 
+void TfrmMessage::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    Memo->moveCursor(QTextCursor::Start);
+    Memo->horizontalScrollBar()->setValue(0);
+    Memo->verticalScrollBar()->setValue(0);
+}
+
 void TfrmMessage::addLine(const QString &line)
 {
     Memo->appendPlainText(line);
@@ -71,5 +81,5 @@ void TfrmMessage::btnSimpanClick()
         text += line + QStringLiteral("\r\n");
     if (!out.open(QIODevice::WriteOnly) || out.write(text.toUtf8()) < 0 || !out.commit())
         throw TarveloError(QStringLiteral("Cannot create file \"%1\". %2").arg(file, out.errorString()));
-    ShowMsg(QStringLiteral("Data Telah Disimpan dalam File : ") + file, 1);
+    ShowMsgWithPath(QStringLiteral("Data Telah Disimpan dalam File : "), file, 1);
 }

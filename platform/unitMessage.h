@@ -24,6 +24,11 @@ public:
     // reports where. A file that cannot be written raises the error for the default
     // error box; the memo keeps its lines.
     void btnSimpanClick();
+
+protected:
+    // The memo opens at its first line and its left edge, so a long line (a file's path)
+    // is read from its start.
+    void showEvent(QShowEvent *event) override;
 };
 
 // The file name "Simpan" writes at that moment.

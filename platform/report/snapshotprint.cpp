@@ -134,7 +134,7 @@ bool ExportReportToExcel(TfrReport &report, Dataset &cdsClient, const QString &s
         if (!ok)
             return false;
     }
-    ShowMsg(QStringLiteral("Data Telah Disimpan Dalam File ") + job.exportPath, 1);
+    ShowMsgWithPath(QStringLiteral("Data Telah Disimpan Dalam File "), job.exportPath, 1);
     if (openAfter) {
         if (workbookOpener())
             workbookOpener()(job.exportPath);

@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -29,7 +31,7 @@ TEST(MessageMemo, FileNameUsesDayMonthYearAndHoursMinutesSeconds)
               "/prog/data/EC_VOVU_ImportFile_31122023_235958.txt");
 }
 
-TEST(MessageMemo, SavesItsLinesAndReportsThePathInCapitals)
+TEST(MessageMemo, SavesItsLinesAndReportsThePathAsItStands)
 {
     TempProgramFolder folder;
     SetProgramPaths(folder.path());
@@ -49,7 +51,7 @@ TEST(MessageMemo, SavesItsLinesAndReportsThePathInCapitals)
     EXPECT_EQ(QString::fromUtf8(f.readAll()),
               "Baris 1: nomor 00123 tidak ditemukan\r\nBaris 7: jawaban kurang\r\n");
     ASSERT_EQ(testDialogs().shown.size(), 1);
-    EXPECT_EQ(testDialogs().shown[0].text, ("Data Telah Disimpan dalam File : " + file).toUpper());
+    EXPECT_EQ(testDialogs().shown[0].text, "DATA TELAH DISIMPAN DALAM FILE : " + file);
     EXPECT_EQ(testDialogs().shown[0].caption, "Informasi");
 
     // A second save in the same second replaces the file.
@@ -60,6 +62,22 @@ TEST(MessageMemo, SavesItsLinesAndReportsThePathInCapitals)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(f.readAll()), "hanya satu\r\n");
     EXPECT_EQ(QDir(folder.path("data")).entryList(QDir::Files).size(), 1);
+}
+
+// A report whose lines are wider than the memo opens at the start of its first line,
+// however long its last line is.
+TEST(MessageMemo, OpensAtTheStartOfItsFirstLine)
+{
+    TfrmMessage memo;
+    memo.resize(400, 300);
+    memo.addLine("/home/operator/data/" + QString(300, QLatin1Char('x')) + ".txt");
+    for (int i = 0; i < 40; ++i)
+        memo.addLine(QString(200, QLatin1Char('y')) + QString::number(i));
+    memo.show();
+    QApplication::processEvents();
+    EXPECT_EQ(memo.Memo->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(memo.Memo->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(memo.Memo->textCursor().position(), 0);
 }
 
 TEST(MessageMemo, MissingDataFolderIsAnErrorAndTheLinesStay)

@@ -108,8 +108,7 @@ TEST_F(FormAccounts, EachGeneratorsChildWritesItsAccountsAsBills)
         });
         generator->btnExport->click();
         ASSERT_EQ(testDialogs().texts(),
-                  QStringList((QStringLiteral("DATA TELAH DI EXPORT PADA ") + folder.path(QStringLiteral("export/") + c.file))
-                                  .toUpper()));
+                  QStringList(QStringLiteral("DATA TELAH DI EXPORT PADA ") + folder.path(QStringLiteral("export/") + c.file)));
         QStringList got;
         for (const QString &line : fileLines(folder.path(QStringLiteral("export/") + c.file))) {
             const QStringList f = line.split(u'|');

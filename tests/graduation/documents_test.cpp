@@ -203,7 +203,7 @@ TEST_F(Graduation, TheExportStaysInTheExportFolderAndReadsBack)
     const QString path = w.btnExportClick();
     testdb::exec("update t_progdi set f_namaprogdi = 'GEDUNG UJI' where f_progdi_id = 911");
     EXPECT_EQ(path, exportDir.path() + "/..-GEDUNG-UJI_2019.xls");
-    EXPECT_EQ(testDialogs().texts(), QStringList({"DATA DISIMPAN DI " + path.toUpper()}));
+    EXPECT_EQ(testDialogs().texts(), QStringList({"DATA DISIMPAN DI " + path}));
     const QString book = runProgram(QStringLiteral("/usr/bin/python3"),
                                     {QStringLiteral(TARVELO_SOURCE_DIR "/tests/report/fixtures/readbook.py"), path});
     EXPECT_TRUE(book.contains("G01")) << book.toStdString();

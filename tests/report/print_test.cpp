@@ -387,7 +387,7 @@ TEST_F(SnapshotPrintTest, ExportReportToExcelWritesTheDataFolder)
                                     QStringLiteral("daftarnilai.cds"), QStringLiteral("rptDaftarNilai.frf"), vars));
     const QString path = PathData + QStringLiteral("TEKNIK_2025.xls");
     ASSERT_EQ(testDialogs().shown.size(), 1);
-    EXPECT_EQ(testDialogs().shown[0].text, (QStringLiteral("Data Telah Disimpan Dalam File ") + path).toUpper());
+    EXPECT_EQ(testDialogs().shown[0].text, QStringLiteral("DATA TELAH DISIMPAN DALAM FILE ") + path);
     const QString book = rt::run(QStringLiteral("/usr/bin/python3"), {rt::fixture(QStringLiteral("readbook.py")), path});
     EXPECT_TRUE(book.contains(QStringLiteral("n:2|0000004|MAHASISWA 4|n:2|05/08/2025|6,000\n"))) << book.toStdString();
 }

@@ -177,6 +177,6 @@ TEST_F(Numbers, PrintsAndExportTheNumberList)
     ASSERT_TRUE(w.ExportList());
     const QString file = PathData + QStringLiteral("DAFTARNIM_KS_") + w.Programme->nama() + QStringLiteral("_2025.xls");
     EXPECT_TRUE(QFileInfo::exists(file)) << file.toStdString();
-    EXPECT_EQ(testDialogs().texts(), QStringList{QStringLiteral("DATA TELAH DISIMPAN DALAM FILE ") + file.toUpper()});
+    EXPECT_EQ(testDialogs().texts(), QStringList{QStringLiteral("DATA TELAH DISIMPAN DALAM FILE ") + file});
     setWorkbookOpener({});
 }
