@@ -298,6 +298,8 @@ public:
     // A real Excel 97 workbook (.xls) of the shown columns: hidden ones (the id) are left
     // out. The header row comes first; plain decimal numbers become number cells, every
     // other text (codes with leading zeros included) a text cell. Errors throw TarveloError.
+    // A grid larger than an .xls sheet is refused, offering the .xlsx workbook: a name
+    // ending in ".xlsx" is saved as one, of the same cells.
     void SaveToXLS(const QString &path) const;
 
     // The selected cells as text, rows by line breaks and cells by tabs (what a

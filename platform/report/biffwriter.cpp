@@ -199,6 +199,17 @@ void checkCell(int row, int col)
 
 } // namespace
 
+QString BiffWorkbook::tooLargeRefusal(const QString &path, const QString &whose, qint64 rows, qint64 cols,
+                                      const QString &verb, const QString &how)
+{
+    const bool tall = rows > kMaxRows;
+    return QStringLiteral("File tidak dapat ditulis: %1 (%2 %3 %4, lembar Excel 97 (.xls) memuat paling banyak %5 %4; "
+                          "%6 sebagai Excel (.xlsx), yang memuat sampai %7 %4%8)")
+        .arg(path, whose, QString::number(tall ? rows : cols), tall ? QStringLiteral("baris") : QStringLiteral("kolom"),
+             tall ? QStringLiteral("65.536") : QStringLiteral("256"), verb,
+             tall ? QStringLiteral("1.048.576") : QStringLiteral("16.384"), how);
+}
+
 void BiffWorkbook::setText(int row, int col, const QString &text)
 {
     checkCell(row, col);

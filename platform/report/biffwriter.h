@@ -18,6 +18,13 @@ public:
     static constexpr int kMaxCols = 256;
     static constexpr int kMaxTextChars = 32767;
 
+    // The refusal of a sheet larger than an .xls file holds, before anything is written:
+    // what it holds (`whose`, "laporan ini") against the sheet's limit, and the .xlsx file
+    // that holds it, asked for with `verb` ("ekspor") and as `how` says. The rows are named
+    // when too many, else the columns.
+    static QString tooLargeRefusal(const QString &path, const QString &whose, qint64 rows, qint64 cols,
+                                   const QString &verb, const QString &how = QString());
+
     explicit BiffWorkbook(QString sheetName = QStringLiteral("Sheet1")) : sheet_(std::move(sheetName)) {}
     // Both throw ReportError naming the cell for a cell past the sheet's bounds or a text
     // longer than a cell holds (each line break counted as the one character it holds).

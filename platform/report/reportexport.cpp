@@ -5,10 +5,10 @@
 #include "platform/report/reporterror.h"
 
 #include "database/csvtext.h"
+#include "database/wholefile.h"
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <xlsxwriter.h>
@@ -99,6 +99,14 @@ bool looksNumeric(const QString &text, double *value)
     static const QRegularExpression re(QStringLiteral("^-?(0|[1-9]\\d{0,14})(\\.\\d+)?$"));
     if (!re.match(text).hasMatch())
         return false;
+    // A number cell holds 15 significant digits: every reader rounds a longer number
+    // ("123456789012345.67" shows 123456789012346), so it stays text, as written.
+    int significant = 0;
+    for (const QChar c : text)
+        if (c.isDigit() && (significant > 0 || c != u'0'))
+            ++significant;
+    if (significant > 15)
+        return false;
     *value = text.toDouble();
     return true;
 }
@@ -183,9 +191,9 @@ QString excelCellText(QString text)
 
 void writeFileWhole(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-        throw ReportError(QStringLiteral("File tidak dapat ditulis: %1 (%2)").arg(path, f.errorString()));
+    const QString refused = writeWholeFile(path, bytes);
+    if (!refused.isEmpty())
+        throw ReportError(QStringLiteral("File tidak dapat ditulis: %1 (%2)").arg(path, refused));
 }
 
 namespace {
@@ -200,74 +208,77 @@ QString escapedText(const QString &text)
     return out;
 }
 
+} // namespace
+
 // libxlsxwriter writes its file where it is told when the workbook closes; it writes into
 // a folder of its own here, and the finished file takes the export's name whole.
-class XlsxBook {
-public:
-    explicit XlsxBook(const QString &path) : path_(path)
-    {
-        if (dir_.isValid())
-            book_ = workbook_new(QFile::encodeName(dir_.filePath(QStringLiteral("export.xlsx"))).constData());
-        if (book_)
-            sheet_ = workbook_add_worksheet(book_, nullptr);
-        if (!sheet_)
-            throw ReportError(QStringLiteral("File tidak dapat ditulis: %1").arg(path));
-    }
-    ~XlsxBook()
-    {
-        if (book_)
-            lxw_workbook_free(book_);
-    }
-    XlsxBook(const XlsxBook &) = delete;
-    XlsxBook &operator=(const XlsxBook &) = delete;
+XlsxSheet::XlsxSheet(const QString &path) : path_(path), dir_(std::make_unique<QTemporaryDir>())
+{
+    if (dir_->isValid())
+        book_ = workbook_new(QFile::encodeName(dir_->filePath(QStringLiteral("export.xlsx"))).constData());
+    if (book_)
+        sheet_ = workbook_add_worksheet(book_, nullptr);
+    if (!sheet_)
+        throw ReportError(QStringLiteral("File tidak dapat ditulis: %1").arg(path));
+}
 
-    void put(int row, int col, const QString &text)
-    {
-        lxw_error err = LXW_NO_ERROR;
-        double v;
-        if (looksNumeric(text, &v)) {
-            err = worksheet_write_number(sheet_, lxw_row_t(row), lxw_col_t(col), v, nullptr);
-        } else {
-            // Counted as the cell holds it: each line break one character.
-            const QString held = excelCellText(text);
-            if (held.size() > BiffWorkbook::kMaxTextChars)
-                throw ReportError(QStringLiteral("File tidak dapat ditulis: %1 (sel %2 memuat %3 karakter, lebih dari "
-                                                 "32.767 karakter yang dapat dimuat sel Excel)")
-                                      .arg(path_, cellName(row, col))
-                                      .arg(held.size()));
-            err = worksheet_write_string(sheet_, lxw_row_t(row), lxw_col_t(col), escapedText(held).toUtf8().constData(),
-                                         nullptr);
-        }
-        if (err != LXW_NO_ERROR)
-            throw ReportError(QStringLiteral("File tidak dapat ditulis: %1 (sel %2: %3)")
-                                  .arg(path_, cellName(row, col), QString::fromUtf8(lxw_strerror(err))));
-    }
+XlsxSheet::~XlsxSheet()
+{
+    if (book_)
+        lxw_workbook_free(book_);
+}
 
-    void save()
-    {
-        const lxw_error err = workbook_close(book_);
-        book_ = nullptr;
-        if (err != LXW_NO_ERROR)
-            throw ReportError(
-                QStringLiteral("File tidak dapat ditulis: %1 (%2)").arg(path_, QString::fromUtf8(lxw_strerror(err))));
-        QFile written(dir_.filePath(QStringLiteral("export.xlsx")));
-        if (!written.open(QIODevice::ReadOnly))
-            throw ReportError(QStringLiteral("File tidak dapat ditulis: %1 (%2)").arg(path_, written.errorString()));
-        writeFileWhole(path_, written.readAll());
-    }
+void XlsxSheet::put(int row, int col, const QString &text)
+{
+    double v;
+    if (looksNumeric(text, &v))
+        check(row, col, worksheet_write_number(sheet_, lxw_row_t(row), lxw_col_t(col), v, nullptr));
+    else
+        putText(row, col, text);
+}
 
-private:
-    QString path_;
-    QTemporaryDir dir_;
-    lxw_workbook *book_ = nullptr;
-    lxw_worksheet *sheet_ = nullptr;
-};
+void XlsxSheet::putText(int row, int col, const QString &text)
+{
+    // Counted as the cell holds it: each line break one character.
+    const QString held = excelCellText(text);
+    if (held.size() > BiffWorkbook::kMaxTextChars)
+        throw ReportError(QStringLiteral("File tidak dapat ditulis: %1 (sel %2 memuat %3 karakter, lebih dari "
+                                         "32.767 karakter yang dapat dimuat sel Excel)")
+                              .arg(path_, cellName(row, col))
+                              .arg(held.size()));
+    check(row, col,
+          worksheet_write_string(sheet_, lxw_row_t(row), lxw_col_t(col), escapedText(held).toUtf8().constData(),
+                                 nullptr));
+}
 
-} // namespace
+void XlsxSheet::setColumnWidth(int col, double characters)
+{
+    worksheet_set_column(sheet_, lxw_col_t(col), lxw_col_t(col), characters, nullptr);
+}
+
+void XlsxSheet::check(int row, int col, int error) const
+{
+    if (error != LXW_NO_ERROR)
+        throw ReportError(QStringLiteral("File tidak dapat ditulis: %1 (sel %2: %3)")
+                              .arg(path_, cellName(row, col), QString::fromUtf8(lxw_strerror(lxw_error(error)))));
+}
+
+void XlsxSheet::save()
+{
+    const lxw_error err = workbook_close(book_);
+    book_ = nullptr;
+    if (err != LXW_NO_ERROR)
+        throw ReportError(
+            QStringLiteral("File tidak dapat ditulis: %1 (%2)").arg(path_, QString::fromUtf8(lxw_strerror(err))));
+    QFile written(dir_->filePath(QStringLiteral("export.xlsx")));
+    if (!written.open(QIODevice::ReadOnly))
+        throw ReportError(QStringLiteral("File tidak dapat ditulis: %1 (%2)").arg(path_, written.errorString()));
+    writeFileWhole(path_, written.readAll());
+}
 
 void writeXlsx(const PreparedReport &rep, const QString &path)
 {
-    XlsxBook book(path);
+    XlsxSheet book(path);
     layoutCells(exportRows(rep), [&](int r, int c, const QString &text) { book.put(r, c, text); });
     book.save();
 }
@@ -277,12 +288,8 @@ void writeXls(const PreparedReport &rep, const QString &path)
     // Counted before anything is laid out: the refusal names what the report needs.
     const QList<ExportRow> rows = exportRows(rep);
     if (rows.size() > BiffWorkbook::kMaxRows)
-        throw ReportError(
-            QStringLiteral("File tidak dapat ditulis: %1 (laporan ini %2 baris, lembar Excel 97 (.xls) memuat "
-                           "paling banyak 65.536 baris; ekspor sebagai Excel (.xlsx), yang memuat sampai "
-                           "1.048.576 baris)")
-                .arg(path)
-                .arg(rows.size()));
+        throw ReportError(BiffWorkbook::tooLargeRefusal(path, QStringLiteral("laporan ini"), rows.size(), 0,
+                                                        QStringLiteral("ekspor")));
     BiffWorkbook wb;
     layoutCells(rows, [&](int r, int c, const QString &text) {
         double v;

@@ -6,6 +6,12 @@
 
 #include <QStringList>
 
+#include <memory>
+
+class QTemporaryDir;
+struct lxw_workbook;
+struct lxw_worksheet;
+
 namespace report {
 
 struct ExportRow {
@@ -25,9 +31,33 @@ QByteArray toRtf(const PreparedReport &rep);
 void writeXlsx(const PreparedReport &rep, const QString &path);
 void writeXls(const PreparedReport &rep, const QString &path);
 
-// Writes a file whole or not at all: into a file beside it that takes the name only once
-// complete, so a failed write leaves an earlier file of that name as it was. Throws
-// ReportError naming the path.
+// An .xlsx workbook of one sheet, written whole when saved (writeFileWhole). Every
+// method throws ReportError naming the file (and the cell) when it cannot be written.
+class XlsxSheet {
+public:
+    explicit XlsxSheet(const QString &path);
+    ~XlsxSheet();
+    XlsxSheet(const XlsxSheet &) = delete;
+    XlsxSheet &operator=(const XlsxSheet &) = delete;
+
+    // A number cell where the text looksNumeric, else a text cell.
+    void put(int row, int col, const QString &text);
+    // A text cell as it stands, its line breaks as excelCellText holds them.
+    void putText(int row, int col, const QString &text);
+    void setColumnWidth(int col, double characters);
+    void save();
+
+private:
+    void check(int row, int col, int error) const;
+    QString path_;
+    std::unique_ptr<QTemporaryDir> dir_;
+    lxw_workbook *book_ = nullptr;
+    lxw_worksheet *sheet_ = nullptr;
+};
+
+// Writes a file whole or not at all (writeWholeFile of database/wholefile.h): a failed
+// write leaves an earlier file of that name as it was. Throws ReportError naming the path
+// and the cause.
 void writeFileWhole(const QString &path, const QByteArray &bytes);
 
 // A cell's text as Excel holds it: every line break LF (a CR shows as "_x000D_" in .xlsx).
@@ -37,7 +67,7 @@ QString excelCellText(QString text);
 QString cellName(int row, int col);
 
 // Text that an Excel cell should hold as a number: plain decimal digits, no leading zero
-// (codes such as "0012" stay text).
+// (codes such as "0012" stay text), at most the 15 significant digits a number cell keeps.
 bool looksNumeric(const QString &text, double *value);
 
 } // namespace report

@@ -53,16 +53,53 @@ TEST_F(GridWorkbook, ARefusedSaveLeavesTheEarlierFileAsItWas)
     }
     EXPECT_EQ(fileBytes(path), "simpanan sebelumnya");
 
-    grid.setRowCount(65538); // 65,537 data rows under the header
-    EXPECT_THROW(grid.SaveToXLS(path), TarveloError);
-    EXPECT_EQ(fileBytes(path), "simpanan sebelumnya");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"catatan.xls"});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"catatan.xls"});
 
     // Saved over it, whole.
-    grid.setRowCount(2);
     grid.setCell(3, 1, QStringLiteral("pendek"));
     grid.SaveToCSV(path);
     EXPECT_EQ(fileBytes(path), "NO;ID;NIM;CATATAN\r\n1;1;0012001;pendek\r\n");
+}
+
+// A grid longer than an .xls sheet is refused in the operator's words, before anything is
+// written, offering the .xlsx workbook that holds it; a name ending in .xlsx saves one.
+TEST_F(GridWorkbook, AGridLongerThanAnXlsSheetIsRefusedOfferingTheXlsxThatHoldsIt)
+{
+    fillRows(grid, {"NO", "ID", "NIM", "NAMA"}, {{"1", "0012001", "ANI"}});
+    grid.setRowCount(65538); // 65,537 data rows under the header
+    grid.setCell(2, 65537, QStringLiteral("0012999"));
+    const QString path = earlierFile(QStringLiteral("daftar.xls"));
+    try {
+        grid.SaveToXLS(path);
+        ADD_FAILURE() << "saved";
+    } catch (const TarveloError &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("File tidak dapat ditulis: %1 (daftar ini 65538 baris, lembar Excel 97 "
+                                              "(.xls) memuat paling banyak 65.536 baris; simpan sebagai Excel (.xlsx), "
+                                              "yang memuat sampai 1.048.576 baris: beri nama file berakhiran .xlsx)")
+                                   .arg(path));
+    }
+    EXPECT_EQ(fileBytes(path), "simpanan sebelumnya");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"daftar.xls"});
+
+    const QString xlsx = dir.filePath(QStringLiteral("daftar.xlsx"));
+    grid.SaveToXLS(xlsx);
+    const QList<QStringList> rows = readWorkbook(xlsx).rows;
+    ASSERT_EQ(rows.size(), 65538);
+    EXPECT_EQ(rows[0], (QStringList{"NO", "NIM", "NAMA"}));
+    EXPECT_EQ(rows[1], (QStringList{"1", "0012001", "ANI"}));
+    EXPECT_EQ(rows[65537].value(1), QStringLiteral("0012999"));
+}
+
+// A number of more than the 15 significant digits a number cell keeps is saved as the text
+// it is: every reader would round it.
+TEST_F(GridWorkbook, ANumberOfMoreThanFifteenSignificantDigitsIsSavedAsText)
+{
+    fillRows(grid, {"NO", "ID", "JUMLAH", "SALDO"}, {{"1", "123456789012345.67", "2500000.5"}});
+    const QString path = earlierFile(QStringLiteral("saldo.xls"));
+    grid.SaveToXLS(path);
+    const QList<QStringList> expected{{"NO", "JUMLAH", "SALDO"}, {"1", "123456789012345.67", "2500000.5"}};
+    EXPECT_EQ(readWorkbook(path).rows, expected);
+    EXPECT_EQ(xlrdCells(path), expected);
 }
 
 } // namespace

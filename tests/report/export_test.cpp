@@ -2,17 +2,22 @@
 // (xlrd for .xls, zipfile and the XML parts for .xlsx), HTML and RTF text.
 #include "tests/report/helpers.h"
 
+#include "database/wholefile.h"
 #include "platform/report/report.h"
 #include "platform/report/reporterror.h"
 #include "platform/report/reportexport.h"
 #include "platform/report/reportformat.h"
 #include "platform/workbook.h"
 #include "tests/platform/xlrdcells.h"
+#include "tests/support/filelimits.h"
 #include "tests/support/files.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cerrno>
 
 #include <gtest/gtest.h>
 
@@ -180,6 +185,79 @@ TEST(WorkbookExport, LongTextsAndLineBreaksReadBackWhole)
                                       "print('_x000D_' in xml, 'KARSAPURA\\nRT 1' in xml)"),
                        xlsx}),
               QStringLiteral("False True\n"));
+}
+
+// A number cell keeps 15 significant digits and every reader rounds past them
+// ("123456789012345.67" shows 123456789012346): a longer number is written as the text it
+// is, whole, in both workbooks; one within them stays a number.
+TEST(WorkbookExport, ANumberOfMoreThanFifteenSignificantDigitsIsWrittenAsText)
+{
+    const QStringList longer{QStringLiteral("123456789012345.67"), QStringLiteral("0.1234567890123456"),
+                             QStringLiteral("-1234567890.1234567")};
+    const PreparedReport rep = tableReport({longer, {QStringLiteral("12345678901234.5"), QStringLiteral("-2500000.5")}});
+    QTemporaryDir dir;
+    for (const char *name : {"angka.xls", "angka.xlsx"}) {
+        SCOPED_TRACE(name);
+        const QString path = dir.filePath(QLatin1String(name));
+        QLatin1String(name).endsWith(QLatin1String(".xls")) ? writeXls(rep, path) : writeXlsx(rep, path);
+        EXPECT_EQ(readWorkbook(path).rows.value(0), longer);
+        EXPECT_EQ(rt::run(QStringLiteral("/usr/bin/python3"), {rt::fixture(QStringLiteral("readbook.py")), path}),
+                  longer.join(u'|') + QStringLiteral("\nn:12345678901234.5|n:-2500000.5\n"));
+    }
+}
+
+// Every export is written beside its file and renamed in: a write that fails names its
+// cause in the operator's words and leaves the earlier file whole and nothing beside it.
+TEST(WorkbookExport, AFailedWriteNamesItsCauseAndLeavesTheEarlierFileWhole)
+{
+    QTemporaryDir dir;
+    const QString path = writeFileBytes(dir.filePath(QStringLiteral("panjang.xls")), "ekspor sebelumnya");
+    try {
+        const FileSizeLimit limit(8 * 1024); // as a disk that fills while the file is written
+        writeXls(tableReport(longTexts()), path);
+        ADD_FAILURE() << "written";
+    } catch (const ReportError &e) {
+        EXPECT_EQ(e.message(),
+                  QStringLiteral("File tidak dapat ditulis: %1 (file melebihi ukuran terbesar yang diizinkan)").arg(path));
+    }
+    EXPECT_EQ(fileBytes(path), "ekspor sebelumnya");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"panjang.xls"});
+
+    // A folder that takes no new file refuses the save over a file it holds, since the new
+    // file is written beside it: said so, with what to do.
+    const QString locked = dir.filePath(QStringLiteral("terkunci"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("terkunci")));
+    const QString held = writeFileBytes(locked + QStringLiteral("/daftar.csv"), "ekspor sebelumnya");
+    ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    QString refusal;
+    withoutPermissionOverride([&] {
+        try {
+            writeFileWhole(held, "baru");
+        } catch (const ReportError &e) {
+            refusal = e.message();
+        }
+    });
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(refusal, QStringLiteral("File tidak dapat ditulis: %1 (folder %2 tidak mengizinkan file baru dibuat, "
+                                      "sedangkan penyimpanan membuat file baru di folder itu agar file tersimpan utuh; "
+                                      "simpan di folder lain)")
+                           .arg(held, locked));
+    EXPECT_EQ(fileBytes(held), "ekspor sebelumnya");
+    EXPECT_EQ(QDir(locked).entryList(QDir::Files | QDir::Hidden), QStringList{"daftar.csv"});
+}
+
+// The cause of a failed write, as the refusal names it.
+TEST(WorkbookExport, TheCauseOfAFailedWriteIsNamedInTheOperatorsWords)
+{
+    const std::pair<int, const char *> causes[] = {
+        {ENOSPC, "disk penuh"},
+        {EDQUOT, "jatah disk pengguna ini habis"},
+        {EROFS, "disk hanya dapat dibaca"},
+        {EACCES, "tidak ada izin"},
+        {EIO, "disk gagal ditulis"},
+    };
+    for (const auto &[error, text] : causes)
+        EXPECT_EQ(fileErrorText(error), QString::fromUtf8(text)) << error;
 }
 
 TEST(WorkbookExport, ATextLongerThanACellHoldsIsRefusedNamingTheCellAndTheEarlierFileStays)
