@@ -3,6 +3,7 @@
 #include "database/datamodule.h"
 #include "database/errors.h"
 #include "database/loginstate.h"
+#include "database/wholefile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -23,14 +24,12 @@ void writePhotoFile(const QString &nim, const QByteArray &bytes)
 
 void writePhotoFileAt(const QString &path, const QByteArray &bytes)
 {
-    // QFile never creates the folder: a missing one fails the open. A picture of a person is
-    // owner-only, as settings and snapshots: created so, and an older file made so.
-    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate, ownerOnly) || !f.setPermissions(ownerOnly) ||
-        f.write(bytes) != bytes.size() || !f.flush())
-        throw TarveloError(QStringLiteral("Cannot create file \"%1\". %2")
-                               .arg(QFileInfo(path).absoluteFilePath(), f.errorString()));
+    // Written beside and renamed in: a failed write leaves the earlier photo whole, and a
+    // link planted at the photo's name is replaced, never followed. The folder is never
+    // created. A picture of a person is owner-only, as settings and snapshots.
+    const QString refused = writeWholeFile(path, bytes, FileAccess::OwnerOnly);
+    if (!refused.isEmpty())
+        throw TarveloError(QStringLiteral("Cannot create file \"%1\". %2").arg(QFileInfo(path).absoluteFilePath(), refused));
 }
 
 PhotoFileState readPhotoFile(const QString &nim, QByteArray *bytes)

@@ -16,8 +16,9 @@ class TZQuery;
 // The photo file of a NIM; empty text when the NIM can name no file.
 QString photoFilePath(const QString &nim);
 
-// Writes the photo file with exactly these bytes (none: an empty file). A NIM that can
-// name no file is skipped. The folder is never created: a missing folder, or a file that
+// Writes the photo file with exactly these bytes (none: an empty file), whole or not at
+// all (writeWholeFile): a failed write leaves the earlier photo as it was, and a link at
+// the photo's name is replaced, never followed. A NIM that can name no file is skipped. The folder is never created: a missing folder, or a file that
 // cannot be written, throws TarveloError naming the file.
 void writePhotoFile(const QString &nim, const QByteArray &bytes);
 // The same for a photo file of another folder (an applicant's): owner-only, the folder

@@ -1,6 +1,7 @@
 #include "platform/photobox.h"
 
 #include "database/dialogs.h"
+#include "database/wholefile.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -9,7 +10,6 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QSaveFile>
 
 TPhotoBox::TPhotoBox(QWidget *parent, const QString &name) : QLabel(parent)
 {
@@ -89,10 +89,10 @@ void TPhotoBox::copyToFile()
     if (path.isEmpty())
         return;
     // Written beside the file and put in its place only when whole: a write that fails
-    // leaves an earlier file of that name as it was.
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes_) != bytes_.size() || !f.commit())
-        dialogs().errorBox(QStringLiteral("Cannot create file \"%1\". %2").arg(path, f.errorString()));
+    // leaves an earlier file of that name as it was, and says why.
+    const QString refused = writeWholeFile(path, bytes_);
+    if (!refused.isEmpty())
+        dialogs().errorBox(QStringLiteral("Cannot create file \"%1\". %2").arg(path, refused));
 }
 
 void TPhotoBox::mouseDoubleClickEvent(QMouseEvent *e)

@@ -2,6 +2,7 @@
 // target and put in its place only when complete, so a write that fails midway leaves an
 // earlier file of that name as it was and nothing beside it.
 #include "platform/photobox.h"
+#include "tests/support/filelimits.h"
 #include "tests/support/files.h"
 #include "tests/support/scripteddialogs.h"
 
@@ -10,36 +11,9 @@
 #include <QMenu>
 #include <QTemporaryDir>
 
-#include <csignal>
-#include <sys/resource.h>
-
 #include <gtest/gtest.h>
 
 namespace {
-
-// While it lives, no file of this process grows past `bytes`: a write past it fails (EFBIG)
-// as on a full disk, instead of ending the process.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{bytes, old_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldSignal_);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    rlimit old_{};
-    void (*oldSignal_)(int) = nullptr;
-};
 
 TEST(PhotoCopy, AFailedCopyLeavesTheEarlierFileWholeAndNothingBesideIt)
 {
@@ -59,17 +33,17 @@ TEST(PhotoCopy, AFailedCopyLeavesTheEarlierFileWholeAndNothingBesideIt)
     }
     ASSERT_EQ(testDialogs().shown.size(), 2); // the save dialog, then the refusal
     EXPECT_EQ(testDialogs().shown[1].kind, QStringLiteral("error"));
-    EXPECT_TRUE(testDialogs().shown[1].text.startsWith(QStringLiteral("Cannot create file \"%1\".").arg(path)))
-        << testDialogs().shown[1].text.toStdString();
+    EXPECT_EQ(testDialogs().shown[1].text,
+              QStringLiteral("Cannot create file \"%1\". file melebihi ukuran terbesar yang diizinkan").arg(path));
     EXPECT_EQ(fileBytes(path), "foto sebelumnya");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"salinan.jpg"});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"salinan.jpg"});
 
     // Without the limit the copy takes the earlier file's place, whole.
     testDialogs().reset();
     testDialogs().fileAnswers.push_back(path);
     box.copyMenu()->actions()[1]->trigger();
     EXPECT_EQ(fileBytes(path), picture);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"salinan.jpg"});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"salinan.jpg"});
 }
 
 } // namespace

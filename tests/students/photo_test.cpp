@@ -6,6 +6,7 @@
 #include "database/loginstate.h"
 #include "database/photos.h"
 #include "platform/photobox.h"
+#include "tests/support/filelimits.h"
 #include "tests/support/files.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/testdb.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 
 #include <gtest/gtest.h>
@@ -77,6 +79,39 @@ TEST_F(Photos, AMissingFolderStopsTheWriteAndIsNotCreated)
     PathFoto = root_ + QStringLiteral("/tidakada/");
     EXPECT_THROW(writePhotoFile(QStringLiteral("A1"), QByteArray("x")), TarveloError);
     EXPECT_FALSE(QDir(root_ + QStringLiteral("/tidakada")).exists());
+}
+
+// A photo file is written beside and renamed in: a write that fails leaves the earlier
+// photo whole and nothing beside it, and a link planted at the photo's name is replaced by
+// the photo, its target untouched.
+TEST_F(Photos, AFailedWriteLeavesTheEarlierPhotoWholeAndNothingBesideIt)
+{
+    const QString path = writeFileBytes(PathFoto + QStringLiteral("A1.jpg"), "foto sebelumnya");
+    try {
+        const FileSizeLimit limit(64 * 1024);
+        writePhotoFile(QStringLiteral("A1"), QByteArray(256 * 1024, 'j'));
+        ADD_FAILURE() << "written";
+    } catch (const TarveloError &e) {
+        EXPECT_EQ(e.message(),
+                  QStringLiteral("Cannot create file \"%1\". file melebihi ukuran terbesar yang diizinkan")
+                      .arg(QFileInfo(path).absoluteFilePath()));
+    }
+    EXPECT_EQ(fileBytes(path), "foto sebelumnya");
+    EXPECT_EQ(QDir(PathFoto).entryList(QDir::Files | QDir::Hidden), QStringList{"A1.jpg"});
+}
+
+TEST_F(Photos, ALinkPlantedAtThePhotosNameIsReplacedAndItsTargetUntouched)
+{
+    const QString target = writeFileBytes(root_ + QStringLiteral("/lain.txt"), "bukan foto");
+    const QString path = PathFoto + QStringLiteral("A1.jpg");
+    ASSERT_TRUE(QFile::link(target, path));
+    const QByteArray jpeg("\xff\xd8\xff\xe0\x00\x10JFIF", 10);
+    writePhotoFile(QStringLiteral("A1"), jpeg);
+    EXPECT_FALSE(QFileInfo(path).isSymLink());
+    EXPECT_EQ(fileBytes(path), jpeg);
+    EXPECT_EQ(QFile::permissions(path) & 0x7077, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(fileBytes(target), "bukan foto");
+    EXPECT_EQ(QDir(PathFoto).entryList(QDir::Files | QDir::Hidden), QStringList{"A1.jpg"});
 }
 
 TEST_F(Photos, AStoredPhotoReadsBackOnANewConnectionAndReplacesTheOldObject)
