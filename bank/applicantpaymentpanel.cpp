@@ -6,6 +6,7 @@
 #include "database/statements.h"
 #include "database/textroutines.h"
 #include "database/transaction.h"
+#include "platform/columnchecks.h"
 #include "platform/handlers.h"
 #include "platform/scrollbody.h"
 #include "platform/widgets.h"
@@ -38,44 +39,44 @@ void paintStatus(QLineEdit *field, const QString &good)
 }
 
 // The three line updates, each while the line still holds what the panel read (another
-// desk may have paid or cleared it meanwhile: ChangedMeanwhile, and nothing is written),
-// each recording the operator and the workstation. `paid` is SQL: a column or a
-// ":jumlahbayar" value.
+// desk may have paid or cleared it, or a posting changed its amount, meanwhile:
+// ChangedMeanwhile, and nothing is written), each recording the operator and the
+// workstation. `paid` is the amount written.
 void markLine(const QString &lineId, const QString &name, const LineLoaded &loaded, const QString &date,
-              const QString &status, const QString &paid, const QString &place, const QVariant &amount = {})
+              const QString &status, const QVariant &paid, const QString &place)
 {
     GuardedUpdate update(QStringLiteral("t_keuangancamaru"), QStringLiteral("f_keuangancamaru_id"), lineId.toInt(),
                          name);
     update.expect(QStringLiteral("f_statuslunas"), loaded.status)
         .expect(QStringLiteral("f_jumlahbayar"), loaded.paid)
         .expect(QStringLiteral("f_tanggalbayar"), loaded.date)
+        .expect(QStringLiteral("f_nilaisaldo"), loaded.bill)
         .stampValue(QStringLiteral("f_tanggalbayar"), date)
         .stampValue(QStringLiteral("f_statuslunas"), status)
-        .stamp(QStringLiteral("f_jumlahbayar = ") + paid,
-               amount.isValid() ? StatementParams{{QStringLiteral("jumlahbayar"), amount}} : StatementParams{})
+        .stampValue(QStringLiteral("f_jumlahbayar"), paid)
         .stampValue(QStringLiteral("f_lokasibayar"), place)
         .stampOperator();
     update.runAlways();
 }
 
-// The line's payment as showLine read it.
+// The line's payment and amount as showLine read them.
 LineLoaded loadedLine(const QLineEdit *lineDate)
 {
     const QStringList v = lineDate->property("loaded").toStringList();
-    if (v.size() != 3)
+    if (v.size() != 4)
         return {};
-    return {v[0], v[1], v[2]};
+    return {v[0], v[1], v[2], v[3]};
 }
 
+// Paid in full is the amount the operator saw, which the guard holds the line to.
 void payInFull(const QString &lineId, const QString &name, const LineLoaded &loaded)
 {
-    markLine(lineId, name, loaded, paymentDateToday(), QStringLiteral("Y"), QStringLiteral("f_nilaisaldo"),
-             QStringLiteral("MANUAL"));
+    markLine(lineId, name, loaded, paymentDateToday(), QStringLiteral("Y"), loaded.bill, QStringLiteral("MANUAL"));
 }
 
 void deletePayment(const QString &lineId, const QString &name, const LineLoaded &loaded)
 {
-    markLine(lineId, name, loaded, QString(), QStringLiteral("T"), QStringLiteral("0"), QString());
+    markLine(lineId, name, loaded, QString(), QStringLiteral("T"), 0, QString());
 }
 
 void setRegistered(const QString &applicantId, int status)
@@ -191,9 +192,9 @@ void TApplicantPaymentPanel::showLine(bool bpp, const Dataset &row)
         return;
     }
     f.date->setText(panelCell(row, "f_tanggalbayar"));
-    // What the actions hold to, kept with the line's key (the three columns are never NULL).
+    // What the actions hold to, kept with the line's key (the four columns are never NULL).
     f.date->setProperty("loaded", QStringList{panelCell(row, "f_tanggalbayar"), panelCell(row, "f_statuslunas"),
-                                              panelCell(row, "f_jumlahbayar")});
+                                              panelCell(row, "f_jumlahbayar"), panelCell(row, "f_nilaisaldo")});
     f.date->setToolTip(panelCell(row, "f_keuangancamaru_id"));
     f.status->setText(panelCell(row, "f_statuslunas"));
     paintStatus(f.status, QStringLiteral("Y"));
@@ -216,8 +217,12 @@ void TApplicantPaymentPanel::act(QLineEdit *lineDate, QLineEdit *status, const Q
     }
     if (Confirm(question)) {
         try {
-            // The line and the applicant's status change together or not at all.
+            // The line and the applicant's status change together or not at all, under the
+            // applicant's lock over his lines (fn_kuncitagihancamaru), taken first as every
+            // writer of them takes it.
             NativeTransaction tx;
+            execNative(QStringLiteral("select fn_kuncitagihancamaru(:camaru_id)"),
+                       {{QStringLiteral("camaru_id"), edtNama->toolTip().toInt()}});
             statements(lineId);
             tx.commit();
         } catch (const ChangedMeanwhile &e) {
@@ -272,12 +277,18 @@ void TApplicantPaymentPanel::EnterInstalment()
         ShowMsg(QStringLiteral("Entri Cicilan Kosong"), 0);
         return;
     }
-    // The amount goes as typed; the server refuses a text that is no whole number.
-    const QString amount = edtCicilan->text();
+    // Letters are refused here, naming the field, before the question; the server refuses a
+    // fraction of a rupiah.
+    TColumnChecks checks;
+    checks.add(edtCicilan, QStringLiteral("Entri Cicilan"), QStringLiteral("t_keuangancamaru"),
+               QStringLiteral("f_jumlahbayar"));
+    if (!checks.pass())
+        return;
+    const QString amount = edtCicilan->text().trimmed();
     act(edtTglDPP, edtStatusDPP, QStringLiteral("Y"), QStringLiteral("Tagihan DPP Sudah Dibayar"),
         QStringLiteral("Anda Yakin Ingin Posting Cicilan Tagihan ini ? "), [this, amount](const QString &line) {
-            markLine(line, DppLine, loadedLine(edtTglDPP), paymentDateToday(), QStringLiteral("Y"), QStringLiteral(":jumlahbayar"),
-                     QStringLiteral("MANUAL"), amount);
+            markLine(line, DppLine, loadedLine(edtTglDPP), paymentDateToday(), QStringLiteral("Y"), amount,
+                     QStringLiteral("MANUAL"));
         });
 }
 

@@ -18,11 +18,12 @@ class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 
-// A bill line's payment as the panel read it; every action holds only while the line
-// still has it, so a payment made or cleared at another desk meanwhile is never
-// overwritten (the operator is told, and the panel reloads).
+// A bill line's payment and amount as the panel read it; every action holds only while the
+// line still has them, so a payment made or cleared at another desk meanwhile is never
+// overwritten, nor a line re-posted at another amount paid at the amount it has now (the
+// operator is told, and the panel reloads).
 struct LineLoaded {
-    QVariant date, status, paid;
+    QVariant date, status, paid, bill;
 };
 
 struct PanelMode {

@@ -10,6 +10,7 @@
 #include "platform/datepicker.h"
 #include "platform/handlers.h"
 #include "platform/stringgrid.h"
+#include "platform/unitMessage.h"
 #include "platform/waitcursor.h"
 #include "platform/widgets.h"
 #include "platform/workbook.h"
@@ -19,6 +20,7 @@
 #include <QDateEdit>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -296,8 +298,12 @@ void TBankStatementImport::Validate()
         TStringGrid *g;
         ~Enable() { g->setEnabled(true); }
     } enable{GridImport};
-    const QString select = QStringLiteral("select %1(:tanggal, :keterangan, :nominal) as bayar").arg(kind_.validation);
-    const QString call = QStringLiteral("select %1(:tanggal, :keterangan, :nominal)").arg(kind_.validation);
+    // Each row goes with its place among the equal rows before it (:urutan), so the
+    // database tells a second transfer alike in all from the same row sent again.
+    const QString select =
+        QStringLiteral("select %1(:tanggal, :keterangan, :nominal, :urutan) as bayar").arg(kind_.validation);
+    const QString call = QStringLiteral("select %1(:tanggal, :keterangan, :nominal, :urutan)").arg(kind_.validation);
+    QHash<QString, int> alike;
     const int last = GridImport->IsEmptyList() ? 0 : GridImport->RowCount() - 1;
     for (int row = 1; row <= last; ++row) {
         GridImport->setCurrentCell(std::max(1, GridImport->Col()), row);
@@ -307,12 +313,46 @@ void TBankStatementImport::Validate()
         const QString amount = GridImport->Cells(amountCol, row);
         memoTop(QStringLiteral("VALIDASI TANGGAL -> ") + date + QStringLiteral(" VALUE -> ") + description +
                 QStringLiteral(" NOMINAL -> ") + amount);
+        const int place = ++alike[date + QChar(0x1f) + description + QChar(0x1f) + amount];
         const StatementParams p{{QStringLiteral("tanggal"), date},
                                 {QStringLiteral("keterangan"), description},
-                                {QStringLiteral("nominal"), amount}};
+                                {QStringLiteral("nominal"), amount},
+                                {QStringLiteral("urutan"), place}};
         memoTop(QStringLiteral("RESULT ==> ") + nativeValue(select, p));
         execNative(call, p);
         QApplication::processEvents();
     }
     ShowMsg(QStringLiteral("Validasi Selesai, Silahkan Klik Browse Untuk Melihat Transaksi Yang Berhasil"), 1);
+    showUnpostedPayments();
+}
+
+QStringList TBankStatementImport::unpostedPaymentLines() const
+{
+    QStringList out;
+    for (Dataset r = nativeRows(QStringLiteral("select to_char(f_tanggal, 'DD/MM/YYYY') as tanggal, f_keterangan, "
+                                               "f_nominal, f_hasil from v_mutasicamaru_kelebihanbayar where "
+                                               "f_validasi = :validasi order by f_tanggal, f_id"),
+                                {{QStringLiteral("validasi"), kind_.validation}});
+         !r.Eof(); r.Next()) {
+        QStringList fields;
+        for (const char *name : {"tanggal", "f_keterangan", "f_nominal", "f_hasil"})
+            fields.append(r.FieldByName(QLatin1String(name)).asString().replace(u'\n', u' '));
+        out.append(fields.join(QStringLiteral(" | ")));
+    }
+    return out;
+}
+
+void TBankStatementImport::showUnpostedPayments()
+{
+    const QStringList lines = unpostedPaymentLines();
+    if (lines.isEmpty())
+        return;
+    auto *memo = new TfrmMessage(this);
+    memo->setAttribute(Qt::WA_DeleteOnClose);
+    memo->addLine(QStringLiteral("PEMBAYARAN UNTUK DIKEMBALIKAN: DITERIMA BANK TETAPI TIDAK MELUNASI TAGIHAN "
+                                 "(TAGIHAN SUDAH LUNAS, NOMINAL TIDAK SESUAI, ATAU NOMOR GANDA)"));
+    memo->addLine(QStringLiteral("TANGGAL | KETERANGAN | NOMINAL | HASIL"));
+    for (const QString &line : lines)
+        memo->addLine(line);
+    memo->show();
 }

@@ -59,8 +59,12 @@ public:
     bool LoadWorkbook(const QString &path);
     // "Buka File Transaksi".
     void OpenWorkbook();
-    // "Validasi Data".
+    // "Validasi Data"; afterwards the money of this window's statements that paid no bill
+    // is shown in the message window, when there is any.
     void Validate();
+    // That money, one line each: date, description, amount and the row's result
+    // (v_mutasicamaru_kelebihanbayar).
+    QStringList unpostedPaymentLines() const;
 
     // The reader LoadWorkbook uses (platform/workbook.h); a test may put one in its place.
     std::function<WorkbookRange(const QString &)> readWorkbookFile = readWorkbook;
@@ -85,6 +89,7 @@ public:
 
 private:
     void resetImportGrid();
+    void showUnpostedPayments();
     void memoTop(const QString &line);
     StatementKind kind_;
 };

@@ -93,6 +93,37 @@ alter table t_keuanganmahasiswabaru
   add column if not exists f_komputer varchar(50),
   add column if not exists f_tanggalupdate timestamp;
 
+-- One lock per web-track applicant over his bill items, taken first by everything that
+-- writes them or decides on what they still hold: fn_postingtagihanmahasiswabaru and
+-- fn_resettagihanmahasiswabaru (sql/92_bank.sql, also reached through
+-- fn_postingtagihancamaru and fn_resettagihancamaru) and the re-registration payment
+-- dialog (admission/webtrack/unitHerregistrasicamaru.cpp) before it reads what remains;
+-- the row trigger below takes it on every other write (the web front end's included) as a
+-- backstop. Lock class 62003 is these items; 62002 the written-test applicants' bill
+-- lines (fn_kuncitagihancamaru); the students' bills lock their own rows.
+create or replace function fn_kuncitagihanmahasiswabaru(mahasiswabaru_id integer) returns void
+language sql as $$
+  select pg_advisory_xact_lock(62003, fn_kuncitagihanmahasiswabaru.mahasiswabaru_id)
+$$;
+
+create or replace function fn_kuncitagihanmahasiswabaru_baris() returns trigger
+language plpgsql as $$
+begin
+  if tg_op <> 'INSERT' then
+    perform fn_kuncitagihanmahasiswabaru(old.f_mahasiswabaru_id);
+  end if;
+  if tg_op <> 'DELETE' then
+    perform fn_kuncitagihanmahasiswabaru(new.f_mahasiswabaru_id);
+    return new;
+  end if;
+  return old;
+end
+$$;
+
+create or replace trigger t_keuanganmahasiswabaru_kunci
+before insert or update or delete on t_keuanganmahasiswabaru
+for each row execute function fn_kuncitagihanmahasiswabaru_baris();
+
 -- The JSP groups the nomination sorts by first.
 call create_code_tables('k_kelompokjsp');
 insert into k_kelompokjsp (f_kode, f_nama) values

@@ -287,6 +287,7 @@ begin
   if m.f_progditerima is null then
     raise exception 'Camaru % belum diterima di program studi manapun', m.f_nama using errcode = '22023';
   end if;
+  perform fn_kuncitagihanmahasiswabaru(camaru_id);
   insert into t_keuanganmahasiswabaru as k (f_mahasiswabaru_id, f_jeniskeuangan_id, f_nilaisaldo)
   select m.f_mahasiswabaru_id, t.f_jeniskeuangan_id, t.f_tarif
     from t_tarifkeuanganmhs t
@@ -314,6 +315,7 @@ language plpgsql as $$
 declare
   removed integer;
 begin
+  perform fn_kuncitagihanmahasiswabaru(camaru_id);
   delete from t_keuanganmahasiswabaru where f_mahasiswabaru_id = camaru_id and f_jumlahbayar = 0;
   get diagnostics removed = row_count;
   return removed;

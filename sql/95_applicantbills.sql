@@ -53,6 +53,38 @@ alter table t_keuangancamaru
   add column if not exists f_komputer varchar(50),
   add column if not exists f_tanggalupdate timestamp;
 
+-- One lock per applicant over his bill lines, taken first by everything that writes them
+-- or decides on what they still hold: fn_postingtagihancamaru (one applicant, and each
+-- applicant of a selection in id order), fn_deletetagihancamaru, fn_resettagihancamaru,
+-- the re-registration statement check (fn_cocokmutasi_daftarulang) and the payment desk
+-- and its edit dialog (bank/applicantpaymentpanel.cpp), each before it reads what
+-- remains; the row trigger below takes it on every other write as a backstop. So a line
+-- posted, reset or deleted never slips between a payer's read and its write. Lock class
+-- 62002 is the applicants' bill lines; 62003 the web-track applicants' items
+-- (fn_kuncitagihanmahasiswabaru); the students' bills lock their own rows.
+create or replace function fn_kuncitagihancamaru(camaru_id integer) returns void
+language sql as $$
+  select pg_advisory_xact_lock(62002, fn_kuncitagihancamaru.camaru_id)
+$$;
+
+create or replace function fn_kuncitagihancamaru_baris() returns trigger
+language plpgsql as $$
+begin
+  if tg_op <> 'INSERT' then
+    perform fn_kuncitagihancamaru(old.f_camaru_id);
+  end if;
+  if tg_op <> 'DELETE' then
+    perform fn_kuncitagihancamaru(new.f_camaru_id);
+    return new;
+  end if;
+  return old;
+end
+$$;
+
+create or replace trigger t_keuangancamaru_kunci
+before insert or update or delete on t_keuangancamaru
+for each row execute function fn_kuncitagihancamaru_baris();
+
 -- Every line as the payment windows read them (a desk pays a line with or without a key).
 create or replace view v_keuangancamaru_bayar as
 select k.f_keuangancamaru_id, k.f_camaru_id, c.f_nama, c.f_nomorkwitansi, c.f_noujian, c.f_angkatan,
@@ -111,6 +143,7 @@ begin
   if exists (select 1 from t_mahasiswabaru where f_mahasiswabaru_id = fn_postingtagihancamaru.camaru_id) then
     return fn_postingtagihanmahasiswabaru(camaru_id);
   end if;
+  perform fn_kuncitagihancamaru(camaru_id);
   insert into t_keuangancamaru as k (f_camaru_id, f_kode, f_nilaisaldo)
   select c.f_camaru_id, t.f_kode, t.f_tarif
     from t_camaru c
@@ -136,11 +169,16 @@ returns setof integer language sql stable as $$
      and c.f_progditerima = fn_camarutagihan.progditerima and c.f_kelas = fn_camarutagihan.kelas
 $$;
 
+-- The applicants are posted in id order, so two runs over one applicant take their locks
+-- in the same order and never wait for each other crosswise.
 create or replace function fn_postingtagihancamaru(angkatan text, kelompokstudi text, progditerima text,
                                                    jalurmasuk text, lokasidaftar text, kelas text)
 returns integer language sql as $$
-  select coalesce(sum(fn_postingtagihancamaru(id)), 0)::integer
-    from fn_camarutagihan(angkatan, kelompokstudi, progditerima, jalurmasuk, lokasidaftar, kelas) id
+  select coalesce(sum(n), 0)::integer
+    from (select fn_postingtagihancamaru(id) as n
+            from (select id from fn_camarutagihan(angkatan, kelompokstudi, progditerima, jalurmasuk, lokasidaftar,
+                                                  kelas) id
+                   order by id offset 0) ids) posted
 $$;
 
 -- Removes the selection's lines that hold no payment; a paid line is never removed here,
@@ -151,6 +189,9 @@ returns integer language plpgsql as $$
 declare
   n integer;
 begin
+  perform fn_kuncitagihancamaru(id)
+     from (select id from fn_camarutagihan(angkatan, kelompokstudi, progditerima, jalurmasuk, lokasidaftar, kelas) id
+            order by id offset 0) ids;
   delete from t_keuangancamaru k
    where k.f_camaru_id in (select fn_camarutagihan(angkatan, kelompokstudi, progditerima, jalurmasuk,
                                                    lokasidaftar, kelas))
@@ -168,6 +209,7 @@ begin
   if exists (select 1 from t_mahasiswabaru where f_mahasiswabaru_id = fn_resettagihancamaru.camaru_id) then
     return fn_resettagihanmahasiswabaru(camaru_id);
   end if;
+  perform fn_kuncitagihancamaru(camaru_id);
   delete from t_keuangancamaru k
    where k.f_camaru_id = fn_resettagihancamaru.camaru_id and k.f_jumlahbayar = 0 and k.f_statuslunas <> 'Y';
   return fn_postingtagihancamaru(camaru_id);
@@ -324,128 +366,278 @@ language sql immutable as $$
   select case when coalesce(n, 0) = 0 then 'TIDAK DITEMUKAN' when n > 1 then 'NOMOR GANDA, TIDAK DIPROSES' else '' end
 $$;
 
+-- Every statement row a validation took for a payment, with what became of it. The row is
+-- known again when the window sends it the second time and when a later import brings it
+-- again, so it never pays twice, and money the bank received for a bill that it did not
+-- pay stays listed (v_mutasicamaru_kelebihanbayar). A row is named by the validation that
+-- took it, its date, description and amount, and its place among the equal rows of its
+-- statement (f_urutan): a second transfer alike in all on one day is a payment of its own.
+-- f_status is '' while the row is being validated, then LUNAS (it paid the bill of
+-- f_kunci), SUDAH LUNAS, NOMINAL TIDAK SESUAI, NOMOR GANDA or TIDAK DITEMUKAN; f_hasil is
+-- the answer it got.
+create table if not exists t_mutasibankcamaru (
+  f_id integer generated by default as identity primary key,
+  f_validasi varchar(80) not null,
+  f_tanggal date not null,
+  f_keterangan text not null,
+  f_nominal numeric(15, 0) not null,
+  f_urutan integer not null default 1 check (f_urutan >= 1),
+  f_status varchar(20) not null default '',
+  f_hasil text not null default '',
+  f_kunci text not null default '',
+  f_nama text not null default '',
+  f_tanggalproses timestamp not null default now()
+);
+-- A description may be long: the key holds its digest.
+create unique index if not exists t_mutasibankcamaru_baris
+  on t_mutasibankcamaru (f_validasi, f_tanggal, f_nominal, f_urutan, md5(f_keterangan));
+
+-- Money the bank received for an applicant's bill that paid nothing: a row for a bill
+-- already paid (at a desk, or by another row), for an amount the bill does not hold, or
+-- naming a key that several bills carry. A later import of the row never pays it, so the
+-- office may refund it. A row whose key names no bill is not listed: the account's
+-- statement carries the rows of every window, another of which may take it, and a later
+-- import of it looks again.
+create or replace view v_mutasicamaru_kelebihanbayar as
+select m.f_validasi, m.f_id, m.f_tanggal, m.f_keterangan, m.f_nominal, m.f_kunci, m.f_nama, m.f_status, m.f_hasil
+  from t_mutasibankcamaru m
+ where m.f_status in ('SUDAH LUNAS', 'NOMINAL TIDAK SESUAI', 'NOMOR GANDA');
+
+-- What a key found n times leaves unpaid, as t_mutasibankcamaru keeps it; '' when found once.
+create or replace function fn_statuskuncisatu(n bigint) returns text
+language sql immutable as $$
+  select case when coalesce(n, 0) = 0 then 'TIDAK DITEMUKAN' when n > 1 then 'NOMOR GANDA' else '' end
+$$;
+
+-- The status of a matched row that is not paid now (fn_hasilvalidasibank gave a result).
+create or replace function fn_statushasilvalidasi(lunas boolean) returns text
+language sql immutable as $$
+  select case when lunas then 'SUDAH LUNAS' else 'NOMINAL TIDAK SESUAI' end
+$$;
+
 -- Form payments of the written test: the web form sale of the admission cohort whose
 -- registration number the description names, for the form's price.
-create or replace function fn_importvalidasipembayarancamaru_bankmandiri(tanggal text, keterangan text,
-                                                                          nominal text)
-returns text language plpgsql as $$
+create or replace function fn_cocokmutasi_formulir(tanggal date, keterangan text, jumlah numeric,
+                                                   out status text, out hasil text, out kunci text, out nama text)
+language plpgsql as $$
 declare
-  hasil text := fn_barisbank(tanggal, keterangan, nominal);
-  jumlah numeric := fn_nominalbank(nominal);
   found_id integer;
   n bigint;
   r web_penjualanformulir;
 begin
-  if hasil <> '' then
-    return hasil;
-  end if;
+  kunci := '';
+  nama := '';
   select w.id, count(*) over () into found_id, n from web_penjualanformulir w
    where w.f_angkatan = (select f_angkatanpmb::text from t_utility limit 1)
      and upper(w.f_nomorkwitansi) in (select fn_kuncibank(keterangan))
    limit 1;
+  if coalesce(n, 0) = 1 then
+    select * into r from web_penjualanformulir where id = found_id for update;
+    -- removed meanwhile: nothing is found
+    n := case when found then 1 else 0 end;
+  end if;
+  status := fn_statuskuncisatu(n);
   hasil := fn_kuncisatu(n);
   if hasil <> '' then
-    return hasil;
+    return;
   end if;
-  select * into r from web_penjualanformulir where id = found_id for update;
+  kunci := r.f_nomorkwitansi;
+  nama := r.f_nama;
   hasil := fn_hasilvalidasibank(r.f_statusbayar = 'Y', r.f_hargaformulir, jumlah, r.f_nomorkwitansi, r.f_nama);
   if hasil <> '' then
-    return hasil;
+    status := fn_statushasilvalidasi(r.f_statusbayar = 'Y');
+    return;
   end if;
   update web_penjualanformulir
      set f_statusbayar = 'Y', f_jumlahbayar = jumlah, f_bayarvia = 'BANK MANDIRI',
-         f_tglbayar = to_char(fn_tanggalbank(tanggal), 'DD/MM/YYYY')
+         f_tglbayar = to_char(tanggal, 'DD/MM/YYYY')
    where id = found_id;
-  return 'LUNAS ' || r.f_nomorkwitansi || ' ' || r.f_nama;
+  status := 'LUNAS';
+  hasil := 'LUNAS ' || r.f_nomorkwitansi || ' ' || r.f_nama;
 end
 $$;
 
 -- Re-registration payments: the bill line whose billing key (registration number and
 -- bill code) the description names, for the line's amount. A paid BPP line marks the
--- applicant re-registered, as a desk payment does.
-create or replace function fn_importvalidasipembayarancamaru_bankmandiri_daftarulang(tanggal text,
-                                                                                      keterangan text,
-                                                                                      nominal text)
-returns text language plpgsql as $$
+-- applicant re-registered, as a desk payment does. The line is looked up, then looked up
+-- again under its applicant's lock (fn_kuncitagihancamaru): a line reset, deleted or
+-- re-posted meanwhile is taken as it stands now, or not found.
+create or replace function fn_cocokmutasi_daftarulang(tanggal date, keterangan text, jumlah numeric,
+                                                      out status text, out hasil text, out kunci text, out nama text)
+language plpgsql as $$
 declare
-  hasil text := fn_barisbank(tanggal, keterangan, nominal);
-  jumlah numeric := fn_nominalbank(nominal);
   found_id integer;
+  found_camaru integer;
+  dikunci integer;
   n bigint;
   r record;
 begin
-  if hasil <> '' then
-    return hasil;
-  end if;
-  select v.f_keuangancamaru_id, count(*) over () into found_id, n from v_keuangancamaru_bayar v
-   where coalesce(v.f_nomorkwitansi, '') <> '' and v.f_angkatan = (select f_angkatanpmb::text from t_utility limit 1)
-     and upper(v.f_nomorkwitansi || v.f_kode) in (select fn_kuncibank(keterangan))
-   limit 1;
+  kunci := '';
+  nama := '';
+  for percobaan in 1 .. 10 loop
+    found_id := null;
+    found_camaru := null;
+    n := 0;
+    select v.f_keuangancamaru_id, v.f_camaru_id, count(*) over () into found_id, found_camaru, n
+      from v_keuangancamaru_bayar v
+     where coalesce(v.f_nomorkwitansi, '') <> '' and v.f_angkatan = (select f_angkatanpmb::text from t_utility limit 1)
+       and upper(v.f_nomorkwitansi || v.f_kode) in (select fn_kuncibank(keterangan))
+     limit 1;
+    exit when coalesce(n, 0) <> 1 or found_camaru = dikunci;
+    perform fn_kuncitagihancamaru(found_camaru);
+    dikunci := found_camaru;
+    -- looked up again: another key's holder may have come between (and is locked in turn)
+    n := 0;
+  end loop;
+  status := fn_statuskuncisatu(n);
   hasil := fn_kuncisatu(n);
   if hasil <> '' then
-    return hasil;
+    return;
   end if;
-  perform 1 from t_keuangancamaru where f_keuangancamaru_id = found_id for update;
   select * into r from v_keuangancamaru_bayar where f_keuangancamaru_id = found_id;
-  hasil := fn_hasilvalidasibank(r.f_statuslunas = 'Y', r.f_nilaisaldo, jumlah, r.f_nomorkwitansi || r.f_kode, r.f_nama);
+  kunci := r.f_nomorkwitansi || r.f_kode;
+  nama := r.f_nama;
+  hasil := fn_hasilvalidasibank(r.f_statuslunas = 'Y', r.f_nilaisaldo, jumlah, kunci, r.f_nama);
   if hasil <> '' then
-    return hasil;
+    status := fn_statushasilvalidasi(r.f_statuslunas = 'Y');
+    return;
   end if;
   update t_keuangancamaru
      set f_statuslunas = 'Y', f_jumlahbayar = jumlah, f_lokasibayar = 'BANK MANDIRI',
-         f_tanggalbayar = to_char(fn_tanggalbank(tanggal), 'DD/MM/YYYY')
+         f_tanggalbayar = to_char(tanggal, 'DD/MM/YYYY')
    where f_keuangancamaru_id = found_id;
   if r.f_kode = '01' then
     update t_camaru set f_statusdaftarulang = 1 where f_camaru_id = r.f_camaru_id;
   end if;
-  return 'LUNAS ' || r.f_nomorkwitansi || r.f_kode || ' ' || r.f_namajeniskeuangan || ' ' || r.f_nama;
+  status := 'LUNAS';
+  hasil := 'LUNAS ' || kunci || ' ' || r.f_namajeniskeuangan || ' ' || r.f_nama;
 end
 $$;
 
 -- Form fees of a web track ('B' JSP, 'D' DE DIDEV): the applicant of the cohort whose web
 -- user name (f_referensi, his billing key) the description names, for the form's price.
-create or replace function fn_validasiformulirwebbank(jalurmasuk text, tanggal text, keterangan text,
-                                                      nominal text)
-returns text language plpgsql as $$
+drop function if exists fn_validasiformulirwebbank(text, text, text, text);
+create or replace function fn_cocokmutasi_formulirweb(jalurmasuk text, tanggal date, keterangan text, jumlah numeric,
+                                                      out status text, out hasil text, out kunci text, out nama text)
+language plpgsql as $$
 declare
-  hasil text := fn_barisbank(tanggal, keterangan, nominal);
-  jumlah numeric := fn_nominalbank(nominal);
   found_id integer;
   n bigint;
   r t_mahasiswabaru;
 begin
-  if hasil <> '' then
-    return hasil;
-  end if;
+  kunci := '';
+  nama := '';
   select m.f_mahasiswabaru_id, count(*) over () into found_id, n from t_mahasiswabaru m
    where (m.f_angkatan, m.f_jalurmasuk) = ((select f_angkatanpmb::text from t_utility limit 1), jalurmasuk)
      and upper(m.f_referensi) in (select fn_kuncibank(keterangan))
    limit 1;
+  if coalesce(n, 0) = 1 then
+    select * into r from t_mahasiswabaru where f_mahasiswabaru_id = found_id for update;
+    -- removed meanwhile: nothing is found
+    n := case when found then 1 else 0 end;
+  end if;
+  status := fn_statuskuncisatu(n);
   hasil := fn_kuncisatu(n);
   if hasil <> '' then
-    return hasil;
+    return;
   end if;
-  select * into r from t_mahasiswabaru where f_mahasiswabaru_id = found_id for update;
+  kunci := r.f_referensi;
+  nama := r.f_nama;
   hasil := fn_hasilvalidasibank(r.f_statusbayarformulir = 'Y', r.f_hargaformulir, jumlah, r.f_referensi, r.f_nama);
   if hasil <> '' then
-    return hasil;
+    status := fn_statushasilvalidasi(r.f_statusbayarformulir = 'Y');
+    return;
   end if;
   update t_mahasiswabaru
-     set f_statusbayarformulir = 'Y', f_tanggalbayarformulir = fn_tanggalbank(tanggal),
-         f_carabayarformulir = 'BANK MANDIRI'
+     set f_statusbayarformulir = 'Y', f_tanggalbayarformulir = tanggal, f_carabayarformulir = 'BANK MANDIRI'
    where f_mahasiswabaru_id = found_id;
-  return 'LUNAS ' || r.f_referensi || ' ' || r.f_nama;
+  status := 'LUNAS';
+  hasil := 'LUNAS ' || r.f_referensi || ' ' || r.f_nama;
 end
 $$;
 
-create or replace function fn_importvalidasipembayarancamaru_bankmandiri_jsp(tanggal text, keterangan text,
-                                                                              nominal text)
-returns text language sql as $$
-  select fn_validasiformulirwebbank('B', tanggal, keterangan, nominal)
+-- One statement row through the validation of its window (the function's name), kept in
+-- t_mutasibankcamaru. A row seen before gets what it got then and pays nothing: "SUDAH
+-- LUNAS" after it paid its bill, its answer after it paid none; only a row whose key named
+-- no bill is looked at again. Rows that are no payment are answered and not kept.
+create or replace function fn_mutasibankcamaru(validasi text, tanggal text, keterangan text, nominal text,
+                                               urutan integer)
+returns text language plpgsql as $$
+declare
+  hasil text := fn_barisbank(tanggal, keterangan, nominal);
+  tgl date := fn_tanggalbank(tanggal);
+  jumlah numeric := fn_nominalbank(nominal);
+  teks text := btrim(keterangan);
+  ke integer := greatest(coalesce(urutan, 1), 1);
+  baris t_mutasibankcamaru;
+  cocok record;
+begin
+  if hasil <> '' then
+    return hasil;
+  end if;
+  insert into t_mutasibankcamaru (f_validasi, f_tanggal, f_keterangan, f_nominal, f_urutan)
+  values (validasi, tgl, teks, jumlah, ke)
+  on conflict (f_validasi, f_tanggal, f_nominal, f_urutan, md5(f_keterangan)) do nothing;
+  -- One call per row at a time: a second workstation's call of the same row waits here,
+  -- then reads what the first one did.
+  select * into baris from t_mutasibankcamaru m
+   where (m.f_validasi, m.f_tanggal, m.f_nominal, m.f_urutan) = (validasi, tgl, jumlah, ke)
+     and md5(m.f_keterangan) = md5(teks)
+     for update;
+  if baris.f_status = 'LUNAS' then
+    return 'SUDAH LUNAS ' || baris.f_kunci || ' ' || baris.f_nama;
+  elsif baris.f_status not in ('', 'TIDAK DITEMUKAN') then
+    return baris.f_hasil;
+  end if;
+  case validasi
+    when 'fn_importvalidasipembayarancamaru_bankmandiri' then
+      select * into cocok from fn_cocokmutasi_formulir(tgl, teks, jumlah);
+    when 'fn_importvalidasipembayarancamaru_bankmandiri_daftarulang' then
+      select * into cocok from fn_cocokmutasi_daftarulang(tgl, teks, jumlah);
+    when 'fn_importvalidasipembayarancamaru_bankmandiri_jsp' then
+      select * into cocok from fn_cocokmutasi_formulirweb('B', tgl, teks, jumlah);
+    when 'fn_importvalidasipembayarancamaru_bankmandiri_rirar' then
+      select * into cocok from fn_cocokmutasi_formulirweb('D', tgl, teks, jumlah);
+  end case;
+  update t_mutasibankcamaru
+     set f_status = cocok.status, f_hasil = cocok.hasil, f_kunci = cocok.kunci, f_nama = cocok.nama,
+         f_tanggalproses = now()
+   where f_id = baris.f_id;
+  return cocok.hasil;
+end
 $$;
 
-create or replace function fn_importvalidasipembayarancamaru_bankmandiri_rirar(tanggal text, keterangan text,
-                                                                                nominal text)
+-- The validations of the four statement windows. urutan is the row's place among the
+-- equal rows of its statement (1 for the first).
+drop function if exists fn_importvalidasipembayarancamaru_bankmandiri(text, text, text);
+create or replace function fn_importvalidasipembayarancamaru_bankmandiri(tanggal text, keterangan text,
+                                                                          nominal text, urutan integer default 1)
 returns text language sql as $$
-  select fn_validasiformulirwebbank('D', tanggal, keterangan, nominal)
+  select fn_mutasibankcamaru('fn_importvalidasipembayarancamaru_bankmandiri', tanggal, keterangan, nominal, urutan)
+$$;
+
+drop function if exists fn_importvalidasipembayarancamaru_bankmandiri_daftarulang(text, text, text);
+create or replace function fn_importvalidasipembayarancamaru_bankmandiri_daftarulang(tanggal text,
+                                                                                      keterangan text,
+                                                                                      nominal text,
+                                                                                      urutan integer default 1)
+returns text language sql as $$
+  select fn_mutasibankcamaru('fn_importvalidasipembayarancamaru_bankmandiri_daftarulang', tanggal, keterangan,
+                             nominal, urutan)
+$$;
+
+drop function if exists fn_importvalidasipembayarancamaru_bankmandiri_jsp(text, text, text);
+create or replace function fn_importvalidasipembayarancamaru_bankmandiri_jsp(tanggal text, keterangan text,
+                                                                              nominal text, urutan integer default 1)
+returns text language sql as $$
+  select fn_mutasibankcamaru('fn_importvalidasipembayarancamaru_bankmandiri_jsp', tanggal, keterangan, nominal,
+                             urutan)
+$$;
+
+drop function if exists fn_importvalidasipembayarancamaru_bankmandiri_rirar(text, text, text);
+create or replace function fn_importvalidasipembayarancamaru_bankmandiri_rirar(tanggal text, keterangan text,
+                                                                                nominal text, urutan integer default 1)
+returns text language sql as $$
+  select fn_mutasibankcamaru('fn_importvalidasipembayarancamaru_bankmandiri_rirar', tanggal, keterangan, nominal,
+                             urutan)
 $$;

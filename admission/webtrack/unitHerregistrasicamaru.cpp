@@ -229,6 +229,10 @@ void TfrmPembayaranManual::SavePayments()
     const QString tanggal = edtTanggal->date().toString(QStringLiteral("dd/MM/yyyy"));
     try {
         NativeTransaction tx;
+        // The applicant's lock over his items (fn_kuncitagihanmahasiswabaru) first, as every
+        // writer of them takes it; the guards then hold each item to what was read.
+        execNative(QStringLiteral("select fn_kuncitagihanmahasiswabaru(:mahasiswabaru_id)"),
+                   {{QStringLiteral("mahasiswabaru_id"), applicant_}});
         for (const Item &item : items) {
             const Loaded loaded = loaded_.value(item.id);
             // An item whose amount was not touched keeps its date; its settled state still

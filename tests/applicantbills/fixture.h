@@ -2,8 +2,8 @@
 // The applicant bills suite's fixture: the admission cohort 2026, admission programmes PM
 // and PL of study group R, a tariff of BPP 2,750,000 and DPP 5,000,000 for class A, and
 // three accepted class-A applicants of track A: 701 ANI (PM) and 702 BUDI (PL) registered
-// at place 1, 703 CITRA (PM) at place 2. No bill lines, web form sales or web-track
-// applicants at the start of a case.
+// at place 1, 703 CITRA (PM) at place 2. No bill lines, web form sales, web-track
+// applicants or kept statement rows at the start of a case.
 
 #include "database/loginstate.h"
 #include "platform/columncombo.h"
@@ -34,7 +34,7 @@ protected:
                       .emptied = {QStringLiteral("t_keuangancamaru"), QStringLiteral("t_tarifcamaru"),
                                   QStringLiteral("t_camaru"), QStringLiteral("web_penjualanformulir"),
                                   QStringLiteral("t_keuanganmahasiswabaru"), QStringLiteral("t_mahasiswabaru"),
-                                  QStringLiteral("t_utility")}});
+                                  QStringLiteral("t_mutasibankcamaru"), QStringLiteral("t_utility")}});
         testdb::exec(QStringLiteral(
             "insert into t_utility (f_angkatanpmb) values (2026);"
             "insert into t_tarifcamaru (f_angkatan, f_kelompokstudi, f_kodepmb, f_kelas, f_kode, f_tarif) values"

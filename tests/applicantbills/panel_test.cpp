@@ -71,8 +71,12 @@ const PanelCase Cases[] = {
      Unpaid2, "0"},
     {"a second instalment is refused", Where::Desk, "T", "Y", "100", "BitBtn5", true, "Tagihan DPP Sudah Dibayar",
      Unpaid1, Bank2, "0"},
-    {"the server refuses an instalment that is no number", Where::Desk, "T", "T", "1.500.000", "BitBtn5", true,
-     "invalid input syntax", Unpaid1, Unpaid2, "0"},
+    // Letters and grouped digits are refused in the window, naming the field, before the
+    // question.
+    {"an instalment that is no number is refused before the question", Where::Desk, "T", "T", "1.500.000", "BitBtn5",
+     true, "Entri Cicilan Harus Berupa Angka", Unpaid1, Unpaid2, "0"},
+    {"an instalment with letters is refused before the question", Where::Dialog, "T", "T", "15x00", "BitBtn5", true,
+     "Entri Cicilan Harus Berupa Angka", Unpaid1, Unpaid2, "0"},
     {"the server refuses a fraction of a rupiah", Where::Dialog, "T", "T", "12.5", "BitBtn5", true, "new row",
      Unpaid1, Unpaid2, "0"},
 };
@@ -293,6 +297,11 @@ TEST_F(ApplicantBills, ThePanelNeverOverwritesALineChangedAtAnotherDesk)
          " f_lokasibayar = 'MANUAL' where f_camaru_id = 701 and f_kode = '02'",
          "BitBtn5", "1500000", {QLatin1String(Unpaid1), QStringLiteral("02|5000000|1000000|13/12/2026|Y|MANUAL")},
          "Tagihan DPP"},
+        // The operator saw 2,750,000; a tariff change re-posted the line at 3,250,000.
+        // (Last: the tariff stays changed.)
+        {"the BPP was re-posted at another amount", "",
+         "update t_tarifcamaru set f_tarif = 3250000 where f_kode = '01'; select fn_postingtagihancamaru(701)",
+         "BitBtn1", "", {QStringLiteral("01|3250000|0||T|"), QLatin1String(Unpaid2)}, "Tagihan BPP"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

@@ -6,6 +6,7 @@
 #include "bank/unitImportDataBankMandiriDaftarUlang.h"
 #include "database/errors.h"
 #include "platform/stringgrid.h"
+#include "platform/unitMessage.h"
 #include "platform/workbook.h"
 #include "tests/applicantbills/fixture.h"
 
@@ -183,6 +184,55 @@ TEST_F(ApplicantBills, TheValidationMarksEachBillOnceThoughEveryRowIsSentTwice)
     QStringList amounts{w.Grid->Cells(7, 1), w.Grid->Cells(7, 2)};
     amounts.sort();
     EXPECT_EQ(amounts, (QStringList{QStringLiteral("2,750,000"), QStringLiteral("5,000,000")}));
+}
+
+// Money the bank received that paid no bill is kept and listed, each statement row once: a
+// transfer for a line the desk paid first, a second transfer alike in all on the same day,
+// an amount the bill does not hold. The same statement imported again is known row by row:
+// nothing is paid or listed twice, and a listed payment is not paid later when its bill
+// comes to match it (the office may have refunded it).
+TEST_F(ApplicantBills, MoneyThatPaidNoBillIsListedAndAStatementImportedAgainIsKnown)
+{
+    postAll();
+    testdb::exec(QStringLiteral("update t_keuangancamaru set f_statuslunas = 'Y', f_jumlahbayar = f_nilaisaldo, "
+                                "f_tanggalbayar = '02/12/2026', f_lokasibayar = 'MANUAL' where f_camaru_id = 701 and "
+                                "f_kode = '01'"));
+    TfrmImportBankMandiriDaftarUlangi w;
+    w.readWorkbookFile = [](const QString &) {
+        WorkbookRange r;
+        r.rows = {{"Tanggal", "Keterangan", "Kredit"},
+                  {"03/12/2026", "UBP 10070101 ANI", "2750000"},
+                  {"03/12/2026", "UBP 10070102 ANI", "5000000"},
+                  {"03/12/2026", "UBP 10070102 ANI", "5000000"},
+                  {"04/12/2026", "UBP 10070201 BUDI", "1.000.000"}};
+        return r;
+    };
+    w.txtTanggal->setText(QStringLiteral("1"));
+    w.txtKeterangan->setText(QStringLiteral("2"));
+    w.txtSaldo->setText(QStringLiteral("3"));
+    const QStringList listed = {
+        "03/12/2026 | UBP 10070101 ANI | 2750000 | SUDAH LUNAS 10070101 Ani",
+        "03/12/2026 | UBP 10070102 ANI | 5000000 | SUDAH LUNAS 10070102 Ani",
+        "04/12/2026 | UBP 10070201 BUDI | 1000000 | NOMINAL TIDAK SESUAI 10070201 TAGIHAN 2750000 BAYAR 1000000"};
+    for (int import = 1; import <= 2; ++import) {
+        SCOPED_TRACE(import);
+        ASSERT_TRUE(w.LoadWorkbook(QStringLiteral("mutasi.xlsx")));
+        w.btnValidasi->click();
+        EXPECT_EQ(lines(701), (QStringList{"01|2750000|2750000|02/12/2026|Y|MANUAL",
+                                           "02|5000000|5000000|03/12/2026|Y|BANK MANDIRI"}));
+        EXPECT_EQ(testdb::value(QStringLiteral("select f_statuslunas from t_keuangancamaru where f_camaru_id = 702 "
+                                               "and f_kode = '01'")),
+                  QStringLiteral("T"));
+        EXPECT_EQ(w.unpostedPaymentLines(), listed);
+        // The message window lists them after the run, below its two heading lines.
+        const QList<TfrmMessage *> shown = w.findChildren<TfrmMessage *>();
+        ASSERT_EQ(shown.size(), import);
+        EXPECT_EQ(shown.last()->lines().mid(2), listed);
+        // Budi's bill comes to match the payment listed for him.
+        testdb::exec(QStringLiteral("update t_keuangancamaru set f_nilaisaldo = 1000000 where f_camaru_id = 702 and "
+                                    "f_kode = '01'"));
+    }
+    EXPECT_EQ(testdb::value(QStringLiteral("select count(*) from t_mutasibankcamaru")), QStringLiteral("4"));
 }
 
 TEST_F(ApplicantBills, EachValidationFunctionMatchesItsKeyAndAmount)

@@ -1,0 +1,89 @@
+// One lock per applicant over his bill lines, and one per web-track applicant over his
+// items, taken by every writer of them: while another workstation holds it they wait and
+// go on once it is released; another applicant's lines are not held up. A statement row
+// whose line was reset or deleted while it waited meets the line as it stands now.
+
+#include "tests/applicantbills/fixture.h"
+#include "tests/spc/workstation.h"
+
+namespace {
+
+// What another workstation holds while the writer runs.
+const char *const HoldsAni = "select fn_kuncitagihancamaru(701)";
+const char *const HoldsEka = "select fn_kuncitagihanmahasiswabaru(801)";
+
+} // namespace
+
+TEST_F(ApplicantBills, EveryWriterOfAnApplicantsBillWaitsForHisLock)
+{
+    postAll();
+    testdb::exec(QStringLiteral(
+        "insert into t_jeniskeuangan (f_jeniskeuangan_id, f_namajeniskeuangan) values (1, 'SPP') on conflict do nothing;"
+        "insert into t_mahasiswabaru (f_mahasiswabaru_id, f_angkatan, f_jalurmasuk, f_referensi, f_nomorkwitansi, f_nama)"
+        "  values (801, '2026', 'B', 'jsp.eka', 'jsp.eka', 'EKA');"
+        "insert into t_keuanganmahasiswabaru (f_mahasiswabaru_id, f_jeniskeuangan_id, f_nilaisaldo) values (801, 1, 1000000)"));
+    const struct {
+        const char *held;
+        const char *writer; // run in a transaction that is rolled back
+        bool waits;
+    } cases[] = {
+        {HoldsAni, "select fn_postingtagihancamaru(701)", true},
+        {HoldsAni, "select fn_postingtagihancamaru('2026', 'R', 'PM', 'A', '1', 'A')", true},
+        {HoldsAni, "select fn_resettagihancamaru(701)", true},
+        {HoldsAni, "select fn_deletetagihancamaru('2026', 'R', 'PM', 'A', '1', 'A')", true},
+        {HoldsAni, "select fn_importvalidasipembayarancamaru_bankmandiri_daftarulang('03/12/2026', 'UBP 10070101', "
+                   "'2750000')", true},
+        // any other write, by the row trigger
+        {HoldsAni, "update t_keuangancamaru set f_lokasibayar = 'MANUAL' where f_camaru_id = 701 and f_kode = '02'", true},
+        {HoldsAni, "delete from t_keuangancamaru where f_camaru_id = 701", true},
+        {HoldsAni, "update t_keuangancamaru set f_lokasibayar = 'MANUAL' where f_camaru_id = 702", false},
+        {HoldsEka, "select fn_resettagihanmahasiswabaru(801)", true},
+        {HoldsEka, "update t_keuanganmahasiswabaru set f_jumlahbayar = 1000000 where f_mahasiswabaru_id = 801", true},
+        {HoldsAni, "update t_keuanganmahasiswabaru set f_jumlahbayar = 1000000 where f_mahasiswabaru_id = 801", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.writer);
+        Workstation holder, writer;
+        ASSERT_FALSE(holder.run(QStringLiteral("begin; ") + QLatin1String(c.held)).startsWith(u"ERROR"));
+        const QString statement = QStringLiteral("begin; %1; rollback").arg(QLatin1String(c.writer));
+        if (c.waits) {
+            writer.send(statement);
+            EXPECT_TRUE(writer.waitsForARow());
+            holder.run(QStringLiteral("commit"));
+            EXPECT_FALSE(writer.answer().startsWith(u"ERROR"));
+        } else {
+            EXPECT_FALSE(writer.run(statement).startsWith(u"ERROR"));
+            holder.run(QStringLiteral("commit"));
+        }
+    }
+}
+
+// The statement check looks the line up, then waits for the applicant's lock while another
+// workstation resets or deletes his lines; it then pays the line posted anew, or answers
+// that it finds none, never an empty answer.
+TEST_F(ApplicantBills, AStatementRowMeetsTheLineAsItStandsAfterAResetOrADeleteMeanwhile)
+{
+    const struct {
+        const char *name;
+        const char *meanwhile;
+        const char *answer;
+        QStringList after; // 701's lines
+    } cases[] = {
+        {"reset", "select fn_resettagihancamaru(701)", "LUNAS 10070101 BPP Ani",
+         {"01|2750000|2750000|03/12/2026|Y|BANK MANDIRI", "02|5000000|0||T|"}},
+        {"deleted", "select fn_deletetagihancamaru('2026', 'R', 'PM', 'A', '1', 'A')", "TIDAK DITEMUKAN", {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        testdb::exec(QStringLiteral("delete from t_keuangancamaru; delete from t_mutasibankcamaru"));
+        postAll();
+        Workstation other, statement;
+        ASSERT_FALSE(other.run(QStringLiteral("begin; ") + QLatin1String(c.meanwhile)).startsWith(u"ERROR"));
+        statement.send(QStringLiteral("select fn_importvalidasipembayarancamaru_bankmandiri_daftarulang('03/12/2026', "
+                                      "'UBP 10070101 ANI', '2750000')"));
+        EXPECT_TRUE(statement.waitsForARow());
+        other.run(QStringLiteral("commit"));
+        EXPECT_EQ(statement.answer(), QLatin1String(c.answer));
+        EXPECT_EQ(lines(701), c.after);
+    }
+}
