@@ -18,7 +18,12 @@
 
 #include <QThread>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -37,6 +42,64 @@ protected:
         resetSession({.emptied = {"lw_test"}});
         testdb::exec(QStringLiteral("insert into lw_test values (1, 'dipegang')"));
     }
+};
+
+// The server as a workstation of its own sees it, apart from the program's connections
+// (and from the pooler, where the program goes through one).
+QByteArray serverConnection(const char *options = "")
+{
+    return QStringLiteral("host=%1 port=%2 dbname=%3 user=%4 %5")
+        .arg(testdb::host(), qEnvironmentVariable("TARVELO_TEST_PGPORT"), testdb::database(), testdb::user(),
+             QLatin1String(options))
+        .toUtf8();
+}
+
+// The test's own bound on a wait, apart from the program's: while it lives, a wait for a
+// row that lasts three times the program's bound is cancelled on the server, so a path
+// that sends its statement without the bound fails its case in seconds, named, instead of
+// hanging until the runner gives up.
+class WaitGuard {
+public:
+    WaitGuard() : watcher_([this] { watch(); }) {}
+    ~WaitGuard()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        wake_.notify_all();
+        watcher_.join();
+    }
+    WaitGuard(const WaitGuard &) = delete;
+    WaitGuard &operator=(const WaitGuard &) = delete;
+
+    // True when the guard had to end a wait: the program's bound did not.
+    bool fired() const { return fired_; }
+
+private:
+    void watch()
+    {
+        std::unique_lock lock(mutex_);
+        if (wake_.wait_for(lock, std::chrono::seconds(3 * kLockTimeoutSeconds), [this] { return done_; }))
+            return;
+        PGconn *server = PQconnectdb(serverConnection().constData());
+        // Every second until the case ends: a call run may wait more than once.
+        while (!done_) {
+            PGresult *r = PQexec(server, "select count(pg_cancel_backend(pid)) from pg_stat_activity "
+                                         "where datname = current_database() and wait_event_type = 'Lock'");
+            if (PQresultStatus(r) == PGRES_TUPLES_OK && qstrcmp(PQgetvalue(r, 0, 0), "0") != 0)
+                fired_ = true;
+            PQclear(r);
+            wake_.wait_for(lock, std::chrono::seconds(1), [this] { return done_; });
+        }
+        PQfinish(server);
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool done_ = false;
+    std::atomic<bool> fired_ = false;
+    std::thread watcher_;
 };
 
 struct Refusal {
@@ -85,8 +148,16 @@ TEST_F(LockWait, EveryKindOfWriteIsRefusedAfterTheBoundWithOneMessage)
         SCOPED_TRACE(c.name);
         testDialogs().reset();
         testdb::exec(QStringLiteral("begin; select * from lw_test for update"));
-        const Refusal refusal = refusalOf(c.write);
+        bool unbounded = false;
+        Refusal refusal;
+        {
+            const WaitGuard guard;
+            refusal = refusalOf(c.write);
+            unbounded = guard.fired();
+        }
         testdb::exec(QStringLiteral("rollback"));
+        EXPECT_FALSE(unbounded) << "the wait had no bound of its own: ended by the test after "
+                                << 3 * kLockTimeoutSeconds << " s";
         if (refusal.state != QStringLiteral("(shown)")) {
             EXPECT_EQ(refusal.state, QStringLiteral("55P03")) << refusal.message.toStdString();
         }
@@ -113,11 +184,7 @@ TEST_F(LockWait, AWaitTheServerEndsBetweenTwoHoldersReadsAsTheBound)
     testdb::exec(QStringLiteral("insert into lw_test values (2, 'kedua')"));
     // The other workstation, on the server itself; it never ends a wait of its own, so the
     // wait the server ends is always this program's.
-    const QByteArray info = QStringLiteral("host=%1 port=%2 dbname=%3 user=%4 options='-c deadlock_timeout=60s'")
-                                .arg(testdb::host(), qEnvironmentVariable("TARVELO_TEST_PGPORT"), testdb::database(),
-                                     testdb::user())
-                                .toUtf8();
-    PGconn *other = PQconnectdb(info.constData());
+    PGconn *other = PQconnectdb(serverConnection("options='-c deadlock_timeout=60s'").constData());
     ASSERT_EQ(PQstatus(other), CONNECTION_OK) << PQerrorMessage(other);
     auto run = [other](const char *sql) { PQclear(PQexec(other, sql)); };
 
@@ -134,7 +201,9 @@ TEST_F(LockWait, AWaitTheServerEndsBetweenTwoHoldersReadsAsTheBound)
         for (int tries = 0; tries < 1000 && testdb::value(waits) == u"0"; ++tries)
             QThread::msleep(10);
         ASSERT_NE(testdb::value(waits), QStringLiteral("0"));
+        const WaitGuard guard;
         refusal = refusalOf([] { execNative(QStringLiteral("update lw_test set f_nama = 'program' where f_id = 2")); });
+        EXPECT_FALSE(guard.fired()) << "the wait had no end of its own: ended by the test";
     }
     EXPECT_EQ(refusal.state, QStringLiteral("40P01")) << refusal.message.toStdString();
     EXPECT_EQ(refusal.message, lockTimeoutMessage());
