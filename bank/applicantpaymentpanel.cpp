@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -277,14 +278,21 @@ void TApplicantPaymentPanel::EnterInstalment()
         ShowMsg(QStringLiteral("Entri Cicilan Kosong"), 0);
         return;
     }
-    // Letters are refused here, naming the field, before the question; the server refuses a
-    // fraction of a rupiah.
+    // What is no number is refused here, naming the field, before the question. The column
+    // takes any number, so what it does not take as an amount paid (a fraction of a rupiah, a
+    // sign) is refused here too rather than by the server in its words.
     TColumnChecks checks;
     checks.add(edtCicilan, QStringLiteral("Entri Cicilan"), QStringLiteral("t_keuangancamaru"),
                QStringLiteral("f_jumlahbayar"));
     if (!checks.pass())
         return;
     const QString amount = edtCicilan->text().trimmed();
+    static const QRegularExpression wholeRupiah(QStringLiteral("^[0-9]+$"));
+    if (!wholeRupiah.match(amount).hasMatch()) {
+        ShowMsg(QStringLiteral("Entri Cicilan Harus Berupa Bilangan Bulat Tanpa Tanda"), 0);
+        focusField(edtCicilan);
+        return;
+    }
     act(edtTglDPP, edtStatusDPP, QStringLiteral("Y"), QStringLiteral("Tagihan DPP Sudah Dibayar"),
         QStringLiteral("Anda Yakin Ingin Posting Cicilan Tagihan ini ? "), [this, amount](const QString &line) {
             markLine(line, DppLine, loadedLine(edtTglDPP), paymentDateToday(), QStringLiteral("Y"), amount,

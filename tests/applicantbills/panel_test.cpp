@@ -77,8 +77,10 @@ const PanelCase Cases[] = {
      true, "Entri Cicilan Harus Berupa Angka", Unpaid1, Unpaid2, "0"},
     {"an instalment with letters is refused before the question", Where::Dialog, "T", "T", "15x00", "BitBtn5", true,
      "Entri Cicilan Harus Berupa Angka", Unpaid1, Unpaid2, "0"},
-    {"the server refuses a fraction of a rupiah", Where::Dialog, "T", "T", "12.5", "BitBtn5", true, "new row",
-     Unpaid1, Unpaid2, "0"},
+    {"a fraction of a rupiah is refused before the question", Where::Dialog, "T", "T", "12.5", "BitBtn5", true,
+     "Entri Cicilan Harus Berupa Bilangan Bulat Tanpa Tanda", Unpaid1, Unpaid2, "0"},
+    {"a signed instalment is refused before the question", Where::Desk, "T", "T", "-100", "BitBtn5", true,
+     "Entri Cicilan Harus Berupa Bilangan Bulat Tanpa Tanda", Unpaid1, Unpaid2, "0"},
 };
 
 class Panel : public ApplicantBills, public ::testing::WithParamInterface<PanelCase> {
