@@ -49,6 +49,11 @@ TfrmKalender1::TfrmKalender1(const RecordKey &key, QWidget *parent) : TRecordDia
     form()->addRow(QStringLiteral("Nama Kegiatan"), edtNama);
     form()->addRow(QStringLiteral("Lokasi"), edtLokasi);
     form()->addRow(QStringLiteral("Keterangan"), edtKeterangan);
+    // The web front end lists the activities by name and period: one without a name or
+    // ending before it starts would show there as it was typed.
+    requireFilled(edtNama, QStringLiteral("NAMA KEGIATAN HARUS DIISI"));
+    addCheck(edtTglAkhir, [this] { return edtTglAkhir->date() >= edtTglMulai->date(); },
+             QStringLiteral("TANGGAL AKHIR KEGIATAN TIDAK BOLEH SEBELUM TANGGAL MULAI KEGIATAN"));
     checkColumn(edtNama, QStringLiteral("web_calendar"), QStringLiteral("f_nama"));
     checkColumn(edtLokasi, QStringLiteral("web_calendar"), QStringLiteral("f_lokasi"));
     checkColumn(edtKeterangan, QStringLiteral("web_calendar"), QStringLiteral("f_keterangan"));

@@ -77,7 +77,8 @@ TEST_F(ReferenceColumns, WhatAColumnCannotTakeIsRefusedInTheWindow)
          "lblNama", QString(101, u'N'), true, "NAMA SMU TERLALU PANJANG (PALING BANYAK 100 KARAKTER)", "k_smu"},
         {"TfrmKurikulum1", [] { return std::unique_ptr<QDialog>(new TfrmKurikulum1); }, "edtKurikulum",
          QStringLiteral("202627"), true, "KURIKULUM TERLALU PANJANG (PALING BANYAK 5 KARAKTER)", "t_kurikulum"},
-        {"TfrmKalender1", make<TfrmKalender1>(), "edtLokasi", QString(101, u'L'), true,
+        {"TfrmKalender1", [] { return filled(make<TfrmKalender1>()(), {{"edtNama", "UJIAN"}}); }, "edtLokasi",
+         QString(101, u'L'), true,
          "LOKASI TERLALU PANJANG (PALING BANYAK 100 KARAKTER)", "web_calendar"},
         {"TfrmMatakuliah1",
          [] {

@@ -102,12 +102,15 @@ TEST_F(Fees, CalendarNewSpansTenDaysEditAndDelete)
     TfrmKalenderKegiatan w;
     {
         ModalScripts modal;
-        modal.on<TfrmKalender1>(QStringLiteral("TfrmKalender1"), [](TfrmKalender1 &d) { d.btnSimpan()->click(); });
+        modal.on<TfrmKalender1>(QStringLiteral("TfrmKalender1"), [](TfrmKalender1 &d) {
+            d.edtNama->setText(QStringLiteral("BARU"));
+            d.btnSimpan()->click();
+        });
         w.btnTambah->click();
     }
     clock.reset();
     EXPECT_EQ(testdb::rows(QStringLiteral("select f_tglmulai || '|' || f_tglakhir || '|' || f_nama from web_calendar")),
-              QStringList{"2025-03-01|2025-03-11|"});
+              QStringList{"2025-03-01|2025-03-11|BARU"});
 
     ModalScripts edit;
     edit.on<TfrmKalender1>(QStringLiteral("TfrmKalender1"), [today](TfrmKalender1 &d) {
@@ -115,13 +118,13 @@ TEST_F(Fees, CalendarNewSpansTenDaysEditAndDelete)
         d.edtNama->setText(QStringLiteral("UJIAN"));
         d.edtLokasi->setText(QStringLiteral("AULA"));
         d.edtKeterangan->setPlainText(QString(600, QLatin1Char('x')));
-        d.edtTglAkhir->setDate(QDate(2025, 2, 1)); // before the start: stored as given
+        d.edtTglAkhir->setDate(QDate(2025, 3, 5));
         d.btnSimpan()->click();
     });
     doubleClickRow(w.Grid, 1, 4);
     EXPECT_EQ(testdb::rows(QStringLiteral("select f_tglakhir || '|' || f_nama || '|' || f_lokasi || '|' || "
                                           "length(f_keterangan) from web_calendar")),
-              QStringList{"2025-02-01|UJIAN|AULA|500"});
+              QStringList{"2025-03-05|UJIAN|AULA|500"});
 
     testDialogs().confirmAnswers = {false, true};
     for (int i = 0; i < 2; ++i) {
