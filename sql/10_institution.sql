@@ -4,6 +4,30 @@
 -- type, and the core of the student register. The reference-data screens and the
 -- student register add their own columns to these tables.
 
+-- The rows a table starts with go in once: the first load offers them, and what the
+-- operators delete or change later stays so on every later load (only the menu commands
+-- are put back each time). A table that already holds rows when first asked, in a
+-- database filled before this record was kept, counts as started. Asked as an
+-- uncorrelated condition, so once per statement:
+--   insert into k_x (f_kode, f_nama) select * from (values ...) v where (select isi_awal('k_x'));
+create table if not exists t_isianawal (
+  f_tabel text primary key
+);
+
+create or replace function isi_awal(tabel regclass) returns boolean
+language plpgsql as $$
+declare
+  kosong boolean;
+begin
+  insert into t_isianawal (f_tabel) values (tabel::text) on conflict do nothing;
+  if not found then
+    return false;
+  end if;
+  execute format('select not exists (select 1 from %s)', tabel) into kosong;
+  return kosong;
+end
+$$;
+
 -- Programme types: 'A' semester-based, 'B' term-based (three terms, "Cawu", a year).
 create table if not exists k_programpendidikan (
   f_kode varchar(1) primary key,
@@ -19,8 +43,10 @@ create table if not exists k_jenjangstudi (
   f_kode varchar(1) primary key,
   f_nama varchar(50) default ''
 );
-insert into k_jenjangstudi (f_kode, f_nama) values
-  ('A', 'S3'), ('B', 'S2'), ('C', 'S1'), ('D', 'D4'), ('E', 'D3'), ('F', 'D2'), ('G', 'D1')
+insert into k_jenjangstudi (f_kode, f_nama)
+select * from (values
+  ('A', 'S3'), ('B', 'S2'), ('C', 'S1'), ('D', 'D4'), ('E', 'D3'), ('F', 'D2'), ('G', 'D1')) v
+ where (select isi_awal('k_jenjangstudi'))
 on conflict do nothing;
 
 -- Study groups: 'R' engineering, 'T' commerce.
@@ -28,9 +54,11 @@ create table if not exists t_kelompokstudi (
   f_kode varchar(1) primary key,
   f_nama varchar(50) default ''
 );
-insert into t_kelompokstudi (f_kode, f_nama) values
+insert into t_kelompokstudi (f_kode, f_nama)
+select * from (values
   ('R', 'REKAYASA'),
-  ('T', 'TATA NIAGA')
+  ('T', 'TATA NIAGA')) v
+ where (select isi_awal('t_kelompokstudi'))
 on conflict do nothing;
 
 -- Teaching modes; 1 is the only one the client offers.

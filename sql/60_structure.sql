@@ -6,7 +6,8 @@
 -- Code tables of the editor: a code and a description, always in this order (the
 -- editor reads them by position). The staff and course files make some of them too, with
 -- the same rows; whichever loads first creates them. Codes are typed one character long (two for the
--- school streams), but longer codes stored by other means stay usable.
+-- school streams), but longer codes stored by other means stay usable. The rows below go
+-- in on the first load only, so a code the operators delete stays deleted.
 call create_code_tables('k_jenismatakuliah', 'k_kelompokmatakuliah', 'k_kelompokmatakuliah_ikw', 'k_jeniskurikulum',
     'k_statusaktifdosen', 'k_pendidikantertinggi', 'k_ikatankerja', 'k_jabatanakademik',
     'k_jurusansmu', 'k_jeniskelamin', 'k_agama', 'k_statusaktifmhs', 'k_data',
@@ -16,95 +17,141 @@ call create_code_tables('k_jenismatakuliah', 'k_kelompokmatakuliah', 'k_kelompok
     -- read by other screens, edited by none
     'k_jalurmasuk', 'k_statuskehadiranmhs');
 
-insert into k_jenismatakuliah (f_kode, f_nama) values
+insert into k_jenismatakuliah (f_kode, f_nama)
+select * from (values
   ('A', 'WAJIB'), ('B', 'PILIHAN'), ('C', 'WAJIB PEMINATAN'), ('D', 'PILIHAN PEMINATAN'),
-  ('S', 'TUGAS AKHIR')
+  ('S', 'TUGAS AKHIR')) v
+ where (select isi_awal('k_jenismatakuliah'))
 on conflict do nothing;
-insert into k_kelompokmatakuliah (f_kode, f_nama) values
-  ('A', 'MPK'), ('B', 'MKK'), ('C', 'MKB'), ('D', 'MPB'), ('E', 'MBB')
+insert into k_kelompokmatakuliah (f_kode, f_nama)
+select * from (values
+  ('A', 'MPK'), ('B', 'MKK'), ('C', 'MKB'), ('D', 'MPB'), ('E', 'MBB')) v
+ where (select isi_awal('k_kelompokmatakuliah'))
 on conflict do nothing;
 -- The institution's own groups; the code orders them on the course lists.
-insert into k_kelompokmatakuliah_ikw (f_kode, f_nama) values
-  ('1', 'UMUM'), ('2', 'DASAR KEAHLIAN'), ('3', 'KEAHLIAN'), ('4', 'PILIHAN')
+insert into k_kelompokmatakuliah_ikw (f_kode, f_nama)
+select * from (values
+  ('1', 'UMUM'), ('2', 'DASAR KEAHLIAN'), ('3', 'KEAHLIAN'), ('4', 'PILIHAN')) v
+ where (select isi_awal('k_kelompokmatakuliah_ikw'))
 on conflict do nothing;
-insert into k_jeniskurikulum (f_kode, f_nama) values
-  ('A', 'INTI'), ('B', 'INSTITUSIONAL')
+insert into k_jeniskurikulum (f_kode, f_nama)
+select * from (values
+  ('A', 'INTI'), ('B', 'INSTITUSIONAL')) v
+ where (select isi_awal('k_jeniskurikulum'))
 on conflict do nothing;
-insert into k_statusaktifdosen (f_kode, f_nama) values
+insert into k_statusaktifdosen (f_kode, f_nama)
+select * from (values
   ('A', 'AKTIF MENGAJAR'), ('C', 'CUTI'), ('K', 'KELUAR'), ('M', 'ALMARHUM'),
-  ('P', 'PENSIUN'), ('S', 'STUDI LANJUT'), ('T', 'TUGAS DI INSTANSI LAIN')
+  ('P', 'PENSIUN'), ('S', 'STUDI LANJUT'), ('T', 'TUGAS DI INSTANSI LAIN')) v
+ where (select isi_awal('k_statusaktifdosen'))
 on conflict do nothing;
-insert into k_pendidikantertinggi (f_kode, f_nama) values
+insert into k_pendidikantertinggi (f_kode, f_nama)
+select * from (values
   ('A', 'S3'), ('B', 'S2'), ('C', 'S1'), ('D', 'D4'), ('E', 'D3'), ('F', 'D2'), ('G', 'D1'),
-  ('H', 'SP-1'), ('I', 'SP-2'), ('J', 'PROFESI')
+  ('H', 'SP-1'), ('I', 'SP-2'), ('J', 'PROFESI')) v
+ where (select isi_awal('k_pendidikantertinggi'))
 on conflict do nothing;
-insert into k_ikatankerja (f_kode, f_nama) values
+insert into k_ikatankerja (f_kode, f_nama)
+select * from (values
   ('A', 'DOSEN TETAP'), ('B', 'DOSEN PNS DPK'), ('C', 'DOSEN TIDAK TETAP'),
-  ('D', 'DOSEN HONORER PTN'), ('E', 'DOSEN TETAP BHMN')
+  ('D', 'DOSEN HONORER PTN'), ('E', 'DOSEN TETAP BHMN')) v
+ where (select isi_awal('k_ikatankerja'))
 on conflict do nothing;
-insert into k_jabatanakademik (f_kode, f_nama) values
+insert into k_jabatanakademik (f_kode, f_nama)
+select * from (values
   ('A', 'TENAGA PENGAJAR'), ('B', 'ASISTEN AHLI'), ('C', 'LEKTOR'), ('D', 'LEKTOR KEPALA'),
-  ('E', 'GURU BESAR')
+  ('E', 'GURU BESAR')) v
+ where (select isi_awal('k_jabatanakademik'))
 on conflict do nothing;
-insert into k_jurusansmu (f_kode, f_nama) values
+insert into k_jurusansmu (f_kode, f_nama)
+select * from (values
   ('IA', 'IPA'), ('IS', 'IPS'), ('BH', 'BAHASA'), ('TK', 'SMK TEKNIK'),
-  ('BM', 'SMK BISNIS DAN MANAJEMEN'), ('LL', 'LAIN-LAIN')
+  ('BM', 'SMK BISNIS DAN MANAJEMEN'), ('LL', 'LAIN-LAIN')) v
+ where (select isi_awal('k_jurusansmu'))
 on conflict do nothing;
-insert into k_jeniskelamin (f_kode, f_nama) values
-  ('L', 'LAKI-LAKI'), ('P', 'PEREMPUAN')
+insert into k_jeniskelamin (f_kode, f_nama)
+select * from (values
+  ('L', 'LAKI-LAKI'), ('P', 'PEREMPUAN')) v
+ where (select isi_awal('k_jeniskelamin'))
 on conflict do nothing;
-insert into k_agama (f_kode, f_nama) values
+insert into k_agama (f_kode, f_nama)
+select * from (values
   ('1', 'ISLAM'), ('2', 'KRISTEN'), ('3', 'KATOLIK'), ('4', 'HINDU'), ('5', 'BUDHA'),
-  ('6', 'KONGHUCU'), ('9', 'LAINNYA')
+  ('6', 'KONGHUCU'), ('9', 'LAINNYA')) v
+ where (select isi_awal('k_agama'))
 on conflict do nothing;
 -- 'A' active and 'L' graduated ("LULUS") are the codes the register and graduation use.
-insert into k_statusaktifmhs (f_kode, f_nama) values
+insert into k_statusaktifmhs (f_kode, f_nama)
+select * from (values
   ('A', 'AKTIF'), ('C', 'CUTI'), ('D', 'DROP OUT'), ('K', 'KELUAR'), ('L', 'LULUS'),
-  ('N', 'NON AKTIF')
+  ('N', 'NON AKTIF')) v
+ where (select isi_awal('k_statusaktifmhs'))
 on conflict do nothing;
-insert into k_data (f_kode, f_nama) values
-  ('Y', 'ADA'), ('T', 'TIDAK ADA')
+insert into k_data (f_kode, f_nama)
+select * from (values
+  ('Y', 'ADA'), ('T', 'TIDAK ADA')) v
+ where (select isi_awal('k_data'))
 on conflict do nothing;
-insert into k_pekerjaanortu (f_kode, f_nama) values
+insert into k_pekerjaanortu (f_kode, f_nama)
+select * from (values
   ('1', 'PEGAWAI NEGERI SIPIL'), ('2', 'TNI / POLRI'), ('3', 'PEGAWAI SWASTA'),
   ('4', 'WIRASWASTA'), ('5', 'PETANI / NELAYAN'), ('6', 'PENSIUNAN'), ('7', 'TIDAK BEKERJA'),
-  ('9', 'LAINNYA')
+  ('9', 'LAINNYA')) v
+ where (select isi_awal('k_pekerjaanortu'))
 on conflict do nothing;
-insert into k_penghasilan (f_kode, f_nama) values
+insert into k_penghasilan (f_kode, f_nama)
+select * from (values
   ('1', 'KURANG DARI RP 1.000.000'), ('2', 'RP 1.000.000 - RP 2.500.000'),
   ('3', 'RP 2.500.001 - RP 5.000.000'), ('4', 'RP 5.000.001 - RP 10.000.000'),
-  ('5', 'LEBIH DARI RP 10.000.000')
+  ('5', 'LEBIH DARI RP 10.000.000')) v
+ where (select isi_awal('k_penghasilan'))
 on conflict do nothing;
-insert into k_pendidikanortu (f_kode, f_nama) values
+insert into k_pendidikanortu (f_kode, f_nama)
+select * from (values
   ('0', 'TIDAK SEKOLAH'), ('1', 'SD'), ('2', 'SMP'), ('3', 'SMA / SMK'), ('4', 'DIPLOMA'),
-  ('5', 'S1'), ('6', 'S2'), ('7', 'S3')
+  ('5', 'S1'), ('6', 'S2'), ('7', 'S3')) v
+ where (select isi_awal('k_pendidikanortu'))
 on conflict do nothing;
-insert into k_akreditasi (f_kode, f_nama) values
+insert into k_akreditasi (f_kode, f_nama)
+select * from (values
   ('A', 'A'), ('B', 'B'), ('C', 'C'), ('U', 'UNGGUL'), ('S', 'BAIK SEKALI'), ('K', 'BAIK'),
-  ('T', 'BELUM TERAKREDITASI')
+  ('T', 'BELUM TERAKREDITASI')) v
+ where (select isi_awal('k_akreditasi'))
 on conflict do nothing;
-insert into k_pelaksanaupdatekurikulum (f_kode, f_nama) values
-  ('P', 'PROGRAM STUDI'), ('J', 'JURUSAN'), ('I', 'INSTITUSI')
+insert into k_pelaksanaupdatekurikulum (f_kode, f_nama)
+select * from (values
+  ('P', 'PROGRAM STUDI'), ('J', 'JURUSAN'), ('I', 'INSTITUSI')) v
+ where (select isi_awal('k_pelaksanaupdatekurikulum'))
 on conflict do nothing;
-insert into k_periodeupdatekurikulum (f_kode, f_nama) values
-  ('1', 'SETIAP TAHUN'), ('2', 'SETIAP 2 TAHUN'), ('4', 'SETIAP 4 TAHUN'), ('5', 'SETIAP 5 TAHUN')
+insert into k_periodeupdatekurikulum (f_kode, f_nama)
+select * from (values
+  ('1', 'SETIAP TAHUN'), ('2', 'SETIAP 2 TAHUN'), ('4', 'SETIAP 4 TAHUN'), ('5', 'SETIAP 5 TAHUN')) v
+ where (select isi_awal('k_periodeupdatekurikulum'))
 on conflict do nothing;
-insert into k_metodeperkuliahan (f_kode, f_nama) values
-  ('T', 'TATAP MUKA'), ('P', 'PRAKTIKUM'), ('L', 'PRAKTEK LAPANGAN'), ('J', 'JARAK JAUH')
+insert into k_metodeperkuliahan (f_kode, f_nama)
+select * from (values
+  ('T', 'TATAP MUKA'), ('P', 'PRAKTIKUM'), ('L', 'PRAKTEK LAPANGAN'), ('J', 'JARAK JAUH')) v
+ where (select isi_awal('k_metodeperkuliahan'))
 on conflict do nothing;
-insert into k_metodeperkuliahansp (f_kode, f_nama) values
-  ('T', 'TATAP MUKA'), ('P', 'PRAKTIKUM'), ('M', 'MANDIRI TERSTRUKTUR')
+insert into k_metodeperkuliahansp (f_kode, f_nama)
+select * from (values
+  ('T', 'TATAP MUKA'), ('P', 'PRAKTIKUM'), ('M', 'MANDIRI TERSTRUKTUR')) v
+ where (select isi_awal('k_metodeperkuliahansp'))
 on conflict do nothing;
 
 -- Admission tracks, as the admission windows name them.
-insert into k_jalurmasuk (f_kode, f_nama) values
+insert into k_jalurmasuk (f_kode, f_nama)
+select * from (values
   ('A', 'VOVU (UJIAN TULIS)'), ('B', 'JSP'), ('C', 'KERJASAMA C'), ('D', 'KERJASAMA D'),
-  ('F', 'BIDIKMISI'), ('G', 'NKRI'), ('H', 'KHUSUS'), ('O', 'DOZ')
+  ('F', 'BIDIKMISI'), ('G', 'NKRI'), ('H', 'KHUSUS'), ('O', 'DOZ')) v
+ where (select isi_awal('k_jalurmasuk'))
 on conflict do nothing;
 
 -- Attendance per lesson hour: present, excused, sick, absent without leave.
-insert into k_statuskehadiranmhs (f_kode, f_nama) values
-  ('H', 'HADIR'), ('I', 'IJIN'), ('S', 'SAKIT'), ('T', 'TANPA KETERANGAN')
+insert into k_statuskehadiranmhs (f_kode, f_nama)
+select * from (values
+  ('H', 'HADIR'), ('I', 'IJIN'), ('S', 'SAKIT'), ('T', 'TANPA KETERANGAN')) v
+ where (select isi_awal('k_statuskehadiranmhs'))
 on conflict do nothing;
 
 -- Payment places; 9 stands for a bill line that is not paid. Group 2 are the banks.
@@ -113,12 +160,14 @@ create table if not exists k_lokasibayar (
   f_nama varchar(100) not null default '',
   f_kelompokbayar smallint not null default 1
 );
-insert into k_lokasibayar (f_kode, f_nama, f_kelompokbayar) values
+insert into k_lokasibayar (f_kode, f_nama, f_kelompokbayar)
+select * from (values
   ('1', 'LOKET KEUANGAN', 1),
   ('2', 'BANK MANDIRI', 2),
   ('3', 'BANK BNI', 2),
   ('4', 'BANK BRI', 2),
-  ('9', 'BELUM BAYAR', 9)
+  ('9', 'BELUM BAYAR', 9)) v
+ where (select isi_awal('k_lokasibayar'))
 on conflict do nothing;
 
 -- Graduate predicates by bands of the cumulative grade point average.

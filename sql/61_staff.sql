@@ -3,54 +3,54 @@
 -- the admission activity calendar.
 --
 -- Code tables may also be made by the generic code-table editor's file; each is made
--- here only when missing and its rows added only when their code is missing, so the
--- two files can be loaded in any order.
+-- here only when missing and its starting rows go in once, by whichever file offers
+-- them first, so the two files can be loaded in any order.
 
 call create_code_tables('k_jeniskelamin', 'k_pendidikantertinggi', 'k_jabatanakademik',
                          'k_ikatankerja', 'k_statusaktifdosen', 'k_data', 'k_jenispegawai');
 
 insert into k_jeniskelamin (f_kode, f_nama)
 select v.kode, v.nama from (values ('L', 'LAKI-LAKI'), ('P', 'PEREMPUAN')) as v (kode, nama)
- where not exists (select 1 from k_jeniskelamin k where k.f_kode = v.kode);
+ where (select isi_awal('k_jeniskelamin'));
 
 insert into k_pendidikantertinggi (f_kode, f_nama)
 select v.kode, v.nama
   from (values ('A', 'S3'), ('B', 'S2'), ('C', 'S1'), ('D', 'D4'), ('E', 'D3'),
                ('F', 'D2'), ('G', 'D1'), ('H', 'SP-1'), ('I', 'SP-2'), ('J', 'PROFESI'))
        as v (kode, nama)
- where not exists (select 1 from k_pendidikantertinggi k where k.f_kode = v.kode);
+ where (select isi_awal('k_pendidikantertinggi'));
 
 insert into k_jabatanakademik (f_kode, f_nama)
 select v.kode, v.nama
   from (values ('A', 'TENAGA PENGAJAR'), ('B', 'ASISTEN AHLI'), ('C', 'LEKTOR'),
                ('D', 'LEKTOR KEPALA'), ('E', 'GURU BESAR'))
        as v (kode, nama)
- where not exists (select 1 from k_jabatanakademik k where k.f_kode = v.kode);
+ where (select isi_awal('k_jabatanakademik'));
 
 insert into k_ikatankerja (f_kode, f_nama)
 select v.kode, v.nama
   from (values ('A', 'DOSEN TETAP'), ('B', 'DOSEN PNS DPK'), ('C', 'DOSEN TIDAK TETAP'),
                ('D', 'DOSEN HONORER PTN'), ('E', 'DOSEN TETAP BHMN'))
        as v (kode, nama)
- where not exists (select 1 from k_ikatankerja k where k.f_kode = v.kode);
+ where (select isi_awal('k_ikatankerja'));
 
 insert into k_statusaktifdosen (f_kode, f_nama)
 select v.kode, v.nama
   from (values ('A', 'AKTIF MENGAJAR'), ('C', 'CUTI'), ('K', 'KELUAR'), ('M', 'ALMARHUM'),
                ('P', 'PENSIUN'), ('S', 'STUDI LANJUT'), ('T', 'TUGAS DI INSTANSI LAIN'))
        as v (kode, nama)
- where not exists (select 1 from k_statusaktifdosen k where k.f_kode = v.kode);
+ where (select isi_awal('k_statusaktifdosen'));
 
 insert into k_data (f_kode, f_nama)
 select v.kode, v.nama from (values ('Y', 'ADA'), ('T', 'TIDAK ADA')) as v (kode, nama)
- where not exists (select 1 from k_data k where k.f_kode = v.kode);
+ where (select isi_awal('k_data'));
 
 -- No screen edits the staff kinds.
 insert into k_jenispegawai (f_kode, f_nama)
 select v.kode, v.nama
   from (values ('D', 'DOSEN'), ('K', 'KARYAWAN'), ('L', 'DOSEN LUAR BIASA'))
        as v (kode, nama)
- where not exists (select 1 from k_jenispegawai k where k.f_kode = v.kode);
+ where (select isi_awal('k_jenispegawai'));
 
 -- The staff dialog's columns. Codes are kept as text without foreign keys: a staff row
 -- keeps a code that the code-table editor has since removed.

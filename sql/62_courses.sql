@@ -9,30 +9,30 @@ insert into k_kelompokmatakuliah (f_kode, f_nama)
 select v.kode, v.nama
   from (values ('A', 'MPK'), ('B', 'MKK'), ('C', 'MKB'), ('D', 'MPB'), ('E', 'MBB'))
        as v (kode, nama)
- where not exists (select 1 from k_kelompokmatakuliah k where k.f_kode = v.kode);
+ where (select isi_awal('k_kelompokmatakuliah'));
 
 -- The institution's groups; the code orders them on the course lists.
 insert into k_kelompokmatakuliah_ikw (f_kode, f_nama)
 select v.kode, v.nama
   from (values ('1', 'UMUM'), ('2', 'DASAR KEAHLIAN'), ('3', 'KEAHLIAN'), ('4', 'PILIHAN'))
        as v (kode, nama)
- where not exists (select 1 from k_kelompokmatakuliah_ikw k where k.f_kode = v.kode);
+ where (select isi_awal('k_kelompokmatakuliah_ikw'));
 
 insert into k_jeniskurikulum (f_kode, f_nama)
 select v.kode, v.nama from (values ('A', 'INTI'), ('B', 'INSTITUSIONAL')) as v (kode, nama)
- where not exists (select 1 from k_jeniskurikulum k where k.f_kode = v.kode);
+ where (select isi_awal('k_jeniskurikulum'));
 
 insert into k_jenismatakuliah (f_kode, f_nama)
 select v.kode, v.nama
   from (values ('A', 'WAJIB'), ('B', 'PILIHAN'), ('C', 'WAJIB PEMINATAN'),
                ('D', 'PILIHAN PEMINATAN'), ('S', 'TUGAS AKHIR'))
        as v (kode, nama)
- where not exists (select 1 from k_jenismatakuliah k where k.f_kode = v.kode);
+ where (select isi_awal('k_jenismatakuliah'));
 
 -- No screen edits the course statuses.
 insert into k_statusaktifmatakuliah (f_kode, f_nama)
 select v.kode, v.nama from (values ('A', 'AKTIF'), ('N', 'TIDAK AKTIF')) as v (kode, nama)
- where not exists (select 1 from k_statusaktifmatakuliah k where k.f_kode = v.kode);
+ where (select isi_awal('k_statusaktifmatakuliah'));
 
 -- One course of a department, programme and curriculum. The dialog sends every value as
 -- text; the accreditation semester may be empty, hence text. f_dosenpengampu is a staff
