@@ -2,6 +2,7 @@
 
 #include "database/datamodule.h"
 #include "database/loginstate.h"
+#include "database/messages.h"
 #include "database/statements.h"
 #include "platform/columncombo.h"
 #include "platform/handlers.h"
@@ -108,11 +109,15 @@ TfrmSetupPilihanJurusanKerjasama1::TfrmSetupPilihanJurusanKerjasama1(TfrmSetupPi
 
 void TfrmSetupPilihanJurusanKerjasama1::AddOption()
 {
-    execNative(QStringLiteral("INSERT INTO t_daftarpilihanjurusankerjasama  ( f_kodeuniversitas, "
-                              "f_kodejurusankerjasama, f_kodejenjangjurusan)  VALUES  ( :kodeuniversitas, "
-                              ":kodejurusankerjasama, :kodejenjangjurusan) "),
-               {{QStringLiteral("kodeuniversitas"), cmbPT->chosenText(0)},
-                {QStringLiteral("kodejurusankerjasama"), cmbJurusan->chosenText(0)},
-                {QStringLiteral("kodejenjangjurusan"), cmbJenjang->chosenText(0)}});
+    // An option is offered once: a second one is refused naming it, and nothing is added.
+    const QString refusal = nativeValue(
+        QStringLiteral("select fn_tambahpilihankerjasama(:kodeuniversitas, :kodejurusankerjasama, :kodejenjangjurusan)"),
+        {{QStringLiteral("kodeuniversitas"), cmbPT->chosenText(0)},
+         {QStringLiteral("kodejurusankerjasama"), cmbJurusan->chosenText(0)},
+         {QStringLiteral("kodejenjangjurusan"), cmbJenjang->chosenText(0)}});
+    if (!refusal.isEmpty()) {
+        ShowMsg(refusal, 0);
+        return;
+    }
     list_->BrowseCooperationOptions();
 }

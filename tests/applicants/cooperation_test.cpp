@@ -39,8 +39,8 @@ protected:
     }
 };
 
-// Options are added one after another in the open dialog, duplicates included, and listed
-// with the university's name in capitals.
+// Options are added one after another in the open dialog and listed with the university's
+// name in capitals; an option offered already is refused naming it, and nothing is added.
 TEST_F(Cooperation, OptionsAreAddedWhileTheDialogStaysOpen)
 {
     TfrmSetupPilihanJurusanKerjasama list;
@@ -50,14 +50,16 @@ TEST_F(Cooperation, OptionsAreAddedWhileTheDialogStaysOpen)
         QStringLiteral("TfrmSetupPilihanJurusanKerjasama1"), [&](TfrmSetupPilihanJurusanKerjasama1 &d) {
             EXPECT_EQ(d.cmbPT->selectedText(0), "1"); // the "none" university is not offered
             d.btnTambahBaru->click();
+            EXPECT_TRUE(testDialogs().texts().isEmpty());
             d.btnTambahBaru->click();
+            EXPECT_EQ(testDialogs().texts(), QStringList{"PILIHAN UNIVERSITAS UNDIP, JURUSAN -, JENJANG - SUDAH ADA"});
             d.cmbPT->selectByKey("2");
             d.cmbJurusan->selectByKey("102");
             d.btnTambahBaru->click();
-            EXPECT_EQ(gridRows(list.Grid, 2, 4), (QStringList{"UNDIP|-|-", "UNDIP|-|-", "UNNES|AKUNTANSI|-"}));
+            EXPECT_EQ(gridRows(list.Grid, 2, 4), (QStringList{"UNDIP|-|-", "UNNES|AKUNTANSI|-"}));
         });
     list.btnTambah->click();
-    EXPECT_EQ(testdb::value("select count(*) from t_daftarpilihanjurusankerjasama"), "3");
+    EXPECT_EQ(testdb::value("select count(*) from t_daftarpilihanjurusankerjasama"), "2");
 }
 
 // Found by study group, year and test number; a changed number lets go of the applicant;
