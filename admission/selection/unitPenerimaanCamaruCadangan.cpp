@@ -86,8 +86,14 @@ TAcceptanceByHand::TAcceptanceByHand(QWidget *parent, const char *instance, cons
         resetGrid();
         ShowCounts();
     });
-    onSignal(btnBrowse, &QPushButton::clicked, this,
-             [this] { browseWith(btnBrowse, [this] { LoadCandidates(); }); });
+    // The counts and the capacity beside the list are what the pick and the save work
+    // from: they are read again with the list, never left as another desk had them.
+    onSignal(btnBrowse, &QPushButton::clicked, this, [this] {
+        browseWith(btnBrowse, [this] {
+            LoadCandidates();
+            ShowCounts();
+        });
+    });
     connect(btnCari, &QPushButton::clicked, Grid, &TStringGrid::ShowFindDialog);
     connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
     onSignal(btnSimpan, &QPushButton::clicked, this, [this] { btnSimpanClick(); });

@@ -179,6 +179,40 @@ TEST_F(Windows, TheAutomaticPickCutsATieByTheApplicantsKeyOnEveryBrowse)
     }
 }
 
+// Browse reads the reserve capacity and the accepted reserves again with the list: the
+// pick works from what the database holds now, not from what the boxes showed before
+// another desk changed it.
+TEST_F(Windows, BrowseRefreshesTheCountsThePickUses)
+{
+    capacity(1, 1, 1, 2);
+    reserveCohort(3);
+    TfrmPenerimaanMhsCadangan w;
+    choose(w.cmbProgdi, 3, QStringLiteral("PM"));
+    EXPECT_EQ(w.txtDayaTampung->text(), QStringLiteral("2"));
+    EXPECT_EQ(w.txtKapasitasCadangan->text(), QStringLiteral("0"));
+
+    // Meanwhile the reserve capacity is taken back to none.
+    testdb::exec(QStringLiteral("update t_kapasitascamaru set f_cadangan = 0"));
+    w.btnBrowse->click();
+    EXPECT_EQ(w.txtDayaTampung->text(), QStringLiteral("0"));
+    testDialogs().reset();
+    w.btnPilih->click();
+    EXPECT_EQ(tickedIds(w.Grid), (QStringList{"1", "2", "3"})); // only the locked rows
+    EXPECT_EQ(testDialogs().texts(),
+              QStringList{"CADANGAN YANG DITERIMA TELAH MELEBIHI DAYA TAMPUNG, SILAHKAN UBAH SECARA MANUAL"});
+
+    // Then it is given back, and another desk has accepted one reserve here.
+    testdb::exec(QStringLiteral("update t_kapasitascamaru set f_cadangan = 2;"
+                                "update t_camaru set f_progditerima = 'PM', f_kelas = 'C' where f_camaru_id = 10"));
+    w.btnBrowse->click();
+    EXPECT_EQ(w.txtDayaTampung->text(), QStringLiteral("2"));
+    EXPECT_EQ(w.txtKapasitasCadangan->text(), QStringLiteral("1"));
+    w.btnPilih->click();
+    QStringList ticked = tickedIds(w.Grid);
+    ticked.sort();
+    EXPECT_EQ(ticked, (QStringList{"1", "10", "2", "3"})); // 10 is the accepted one
+}
+
 TEST_F(Windows, TheReserveSaveNeverWritesLockedRowsAndWithdrawsUntickedReserves)
 {
     capacity(1, 1, 1, 2);
