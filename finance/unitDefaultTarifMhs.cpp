@@ -123,7 +123,10 @@ TfrmDefaultTarifMhs::TickedWalk TfrmDefaultTarifMhs::walkTicked(const QString &s
     };
     // A student the database refuses (on leave in the period, say) is refused alone.
     TickedWalk walked;
-    call.answered = [&walked](int, const QString &) { ++walked.done; };
+    call.answered = [&walked](int, const QString &answer) {
+        if (answer.toInt() > 0)
+            ++walked.wrote;
+    };
     call.refused = [&](int row, const DatabaseError &e) {
         walked.refused << Grid->Cells(3, row) + u' ' + Grid->Cells(4, row).trimmed() + QStringLiteral(" : ")
                 + e.message().simplified();
@@ -153,7 +156,9 @@ void TfrmDefaultTarifMhs::btnProsesClick()
         QStringLiteral("select fn_prosestagihanmhs(f_mahasiswa_id , :thakad, cint2(:semester), "
                        "cint2(:perkuliahan), :username, :komputer) from t_mahasiswa where f_mahasiswa_id = :id"),
         true);
-    QString text = QStringLiteral("TAGIHAN %1 MAHASISWA TELAH DIPROSES").arg(walked.done);
+    // The students billed are those this run wrote a line for: a student billed already
+    // is answered with no line and is not counted again.
+    QString text = QStringLiteral("TAGIHAN %1 MAHASISWA TELAH DIPROSES").arg(walked.wrote);
     if (!walked.refused.isEmpty())
         text += QStringLiteral("\r\n\r\nMAHASISWA BERIKUT TIDAK DIPROSES :\r\n") +
                 walked.refused.join(QStringLiteral("\r\n"));

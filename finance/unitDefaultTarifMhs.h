@@ -3,8 +3,9 @@
 // and admission track with their status and bill of the period; the ticked ones get the
 // period's bills from the tariffs, or lose the period's unpaid bills. Each student is one
 // call of its own: a student the database refuses is refused alone and the run goes on with
-// the rest; the list is reloaded and the run says how many were billed and who was refused
-// and why. A fault that is no student's refusal (a lost connection) stops the run there.
+// the rest; the list is reloaded and the run says how many it billed (wrote a line for)
+// and who was refused and why. A fault that is no student's refusal (a lost connection)
+// stops the run there.
 
 #include <QStringList>
 #include <QWidget>
@@ -35,10 +36,10 @@ public:
 
 private:
     void clearGrid();
-    // What a walk over the ticked students did: how many were done, and those refused, each
-    // with the reason.
+    // What a walk over the ticked students did: how many the call answered with a number
+    // above 0 (lines it wrote or removed), and those refused, each with the reason.
     struct TickedWalk {
-        int done = 0;
+        int wrote = 0;
         QStringList refused;
     };
     // Calls `sql` (naming :id and the period) for every ticked student, then reloads.

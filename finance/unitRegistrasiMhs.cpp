@@ -62,9 +62,9 @@ void TfrmRegistrasiMhs::btnProsesClick()
     if (studentId().isEmpty())
         return;
     const bool wasActive = edtStatus->text() == u"AKTIF";
-    int sent = 0;
+    Payment payment;
     try {
-        sent = payShownBill();
+        payment = payShownBill();
     } catch (const ChangedMeanwhile &e) {
         // Nothing was paid: the grid shows again what the database now holds.
         ShowMsg(e.message(), 0);
@@ -74,15 +74,21 @@ void TfrmRegistrasiMhs::btnProsesClick()
     LoadStudent();
     if (edtStatus->text() == u"AKTIF" && !wasActive)
         return;
-    // A press that registers nothing says why.
+    // A press that registers nothing says why, and what it paid all the same (a student
+    // registered by a first instalment paying the rest): the cash taken is recorded.
+    const QString paid = payment.paid.isZero()
+                             ? QString()
+                             : QStringLiteral("Pembayaran %1 Telah Dicatat. ").arg(FormatAmount(payment.paid.rupiah()));
     if (wasActive)
-        ShowMsg(QStringLiteral("Mahasiswa Sudah Teregistrasi Pada Periode Ini"), 1);
+        ShowMsg(paid + QStringLiteral("Mahasiswa Sudah Teregistrasi Pada Periode Ini"), 1);
     else if (edtStatus->text() == u"CUTI")
-        ShowMsg(QStringLiteral("Mahasiswa Cuti Pada Periode Ini, Tidak Diregistrasi"), 0);
-    else if (sent == 0)
+        ShowMsg(paid + QStringLiteral("Mahasiswa Cuti Pada Periode Ini, Tidak Diregistrasi"), 0);
+    else if (payment.sent == 0)
         ShowMsg(QStringLiteral("Tidak Ada Tagihan Pada Periode Ini, Tidak Ada Yang Diregistrasi"), 0);
     else
-        ShowMsg(QStringLiteral("Mahasiswa Belum Teregistrasi: Masih Ada Tagihan Yang Belum Lunas ") + openFeeTypes(), 0);
+        ShowMsg(paid + QStringLiteral("Mahasiswa Belum Teregistrasi: Masih Ada Tagihan Yang Belum Lunas ") +
+                    openFeeTypes(),
+                0);
 }
 
 // The desk takes the bill the grid shows, so that bill is what it pays or nothing: in one
@@ -90,8 +96,8 @@ void TfrmRegistrasiMhs::btnProsesClick()
 // bill and the payment the grid showed, and only then is each fee type with a bill paid
 // (its bill as digits). A fee type paid at a bank or another desk since the grid was
 // loaded throws ChangedMeanwhile and nothing is paid, so the cash taken is never recorded
-// against lines that were paid already. Returns the calls sent.
-int TfrmRegistrasiMhs::payShownBill()
+// against lines that were paid already. Returns the calls sent and what they paid.
+TfrmRegistrasiMhs::Payment TfrmRegistrasiMhs::payShownBill()
 {
     StatementParams period = studentParams();
     period << StatementParams{{QStringLiteral("perkuliahan"), 1}};
@@ -111,24 +117,24 @@ int TfrmRegistrasiMhs::payShownBill()
         if (same != u"1")
             throw ChangedMeanwhile(QStringLiteral("Tagihan ") + Grid->Cells(2, r).trimmed());
     }
-    int sent = 0;
+    Payment payment;
     for (int r = 1; r < Grid->RowCount() && !Grid->IsEmptyList(); ++r) {
         if (Grid->Cells(3, r) == u"0")
             continue;
-        ++sent;
+        ++payment.sent;
         StatementParams p = period;
         p << StatementParams{{QStringLiteral("jeniskeuangan"), Grid->Cells(1, r).toInt()},
                              {QStringLiteral("bayaran"), StripSeparators(Grid->Cells(3, r))},
                              {QStringLiteral("username"), LoginUserName.str()},
                              {QStringLiteral("komputer"), LoginComputer.str()}};
-        execNative(QStringLiteral(
-                       "select fn_registrasimhs(f_mahasiswa_id , :thakad, cint2(:semester),cint2(:perkuliahan),  "
-                       ":jeniskeuangan , :bayaran, :username, :komputer) from t_mahasiswa where "
-                       "f_mahasiswa_id = :id"),
-                   p);
+        payment.paid += Money::fromNumeric(nativeValue(
+            QStringLiteral("select fn_registrasimhs(f_mahasiswa_id , :thakad, cint2(:semester),cint2(:perkuliahan),  "
+                           ":jeniskeuangan , :bayaran, :username, :komputer) from t_mahasiswa where "
+                           "f_mahasiswa_id = :id"),
+            p));
     }
     tx.commit();
-    return sent;
+    return payment;
 }
 
 QString TfrmRegistrasiMhs::openFeeTypes() const

@@ -4,6 +4,7 @@
 // registers the period once the whole bill is paid. A bill changed at another
 // workstation (a bank run, another desk) since the grid was loaded is refused whole.
 
+#include "database/money.h"
 #include "finance/feetypedesk.h"
 
 class TfrmRegistrasiMhs : public TFeeTypeDesk {
@@ -21,7 +22,12 @@ protected:
     void studentLoaded() override;
 
 private:
-    int payShownBill();
+    // What a press did: the registration calls sent and the amount they paid.
+    struct Payment {
+        int sent = 0;
+        Money paid;
+    };
+    Payment payShownBill();
     // The fee types whose bill is not paid in full, for the message of a press that
     // registered nothing.
     QString openFeeTypes() const;

@@ -171,8 +171,33 @@ language sql stable parallel safe as $$
   select coalesce(to_char(fn_batascicilan(mahasiswa_id, thakad, semester, perkuliahan, cicilanke), 'DD/MM/YYYY'), '')
 $$;
 
+-- What is still open of instalment n of the agreement for SPP (fee type 1) or DPP (fee
+-- type 2): what remains unpaid of the fee type's bill, less what the later instalments
+-- are agreed to take, never more than instalment n itself (a waived first SPP instalment,
+-- 1, takes nothing). Payments settle the earliest instalments first, so an instalment
+-- whose share is paid asks nothing. 0 without an agreement.
+create or replace function fn_sisacicilanmhs(mahasiswa_id integer, thakad text, semester smallint,
+                                             perkuliahan smallint, cicilanke integer, jeniskeuangan integer)
+returns numeric
+language sql stable parallel safe as $$
+  select coalesce((
+    select greatest(0, least(b.bagian[cicilanke],
+                             fn_tagihanmhs(mahasiswa_id, jeniskeuangan, thakad, semester, perkuliahan)
+                             - fn_pembayaranmhs(mahasiswa_id, jeniskeuangan, thakad, semester, perkuliahan)
+                             - (select coalesce(sum(x), 0) from unnest(b.bagian[cicilanke + 1:3]) x)))
+      from t_keuanganmhscicilan c
+     cross join lateral (
+       select case jeniskeuangan
+                when 1 then array[case when c.f_bayar_1 = 1 then 0 else c.f_bayar_1 end, c.f_bayar_2, c.f_bayar_3]
+                when 2 then array[c.f_bayardpp_1, c.f_bayardpp_2, c.f_bayardpp_3] end) b (bagian)
+     where c.f_mahasiswa_id = fn_sisacicilanmhs.mahasiswa_id and c.f_thakad = thakad
+       and c.f_semester = semester and c.f_perkuliahan = perkuliahan
+       and cicilanke between 1 and 3 and jeniskeuangan in (1, 2)), 0)
+$$;
+
 -- The question of the late fine when the payment date ("DD/MM/YYYY") lies after the
--- deadline of instalment n; empty text otherwise (no deadline, or paid in time).
+-- deadline of instalment n and something of it is still open; empty text otherwise (no
+-- deadline, paid in time, or nothing left to pay: no fine is asked for a paid instalment).
 create or replace function fn_cekbatasdendatagihancicilan(mahasiswa_id integer, thakad text, semester smallint,
                                                           perkuliahan smallint, cicilanke integer, tanggal text)
 returns text
@@ -186,7 +211,9 @@ begin
   end if;
   bayar := to_date(tanggal, 'DD/MM/YYYY');
   batas := fn_batascicilan(mahasiswa_id, thakad, semester, perkuliahan, cicilanke);
-  if batas is null or bayar <= batas then
+  if batas is null or bayar <= batas
+     or fn_sisacicilanmhs(mahasiswa_id, thakad, semester, perkuliahan, cicilanke, 1)
+        + fn_sisacicilanmhs(mahasiswa_id, thakad, semester, perkuliahan, cicilanke, 2) = 0 then
     return '';
   end if;
   return 'Tanggal Bayar ' || tanggal || ' Melewati Batas Bayar Cicilan Ke-' || cicilanke || ' ('
@@ -211,8 +238,9 @@ create index if not exists t_keuanganmhscicilancetak_periode
   on t_keuanganmhscicilancetak (f_mahasiswa_id, f_thakad, f_semester, f_perkuliahan, f_cicilanke);
 
 -- Writes the slip rows of instalment n, replacing its earlier rows; returns their number.
--- A first SPP instalment of 1 marks it waived: nothing of it is charged. Amounts of 0 give
--- no row.
+-- The slip asks what is still open of the instalment (fn_sisacicilanmhs), so a share
+-- already paid is not asked again; an instalment with nothing open is refused, fine and
+-- all. Amounts of 0 give no row.
 create or replace function fn_preparecetaktagihancicilan(mahasiswa_id integer, thakad text, semester smallint,
                                                          perkuliahan smallint, cicilanke integer, denda numeric)
 returns integer
@@ -235,9 +263,12 @@ begin
   if not found then
     raise exception 'PERJANJIAN CICILAN PERIODE % TIDAK DITEMUKAN', coalesce(thakad, '') using errcode = 'P0002';
   end if;
-  spp := case cicilanke when 1 then case when c.f_bayar_1 = 1 then 0 else c.f_bayar_1 end
-                        when 2 then c.f_bayar_2 else c.f_bayar_3 end;
-  dpp := case cicilanke when 1 then c.f_bayardpp_1 when 2 then c.f_bayardpp_2 else c.f_bayardpp_3 end;
+  spp := fn_sisacicilanmhs(mahasiswa_id, thakad, semester, perkuliahan, cicilanke, 1);
+  dpp := fn_sisacicilanmhs(mahasiswa_id, thakad, semester, perkuliahan, cicilanke, 2);
+  if spp + dpp = 0 then
+    raise exception 'CICILAN KE-% PERIODE % SUDAH LUNAS, TIDAK ADA YANG PERLU DIBAYAR', cicilanke, thakad
+      using errcode = '22023';
+  end if;
   delete from t_keuanganmhscicilancetak k
    where k.f_mahasiswa_id = fn_preparecetaktagihancicilan.mahasiswa_id and k.f_thakad = thakad
      and k.f_semester = semester and k.f_perkuliahan = perkuliahan and k.f_cicilanke = cicilanke;

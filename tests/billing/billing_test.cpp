@@ -138,12 +138,16 @@ TEST_F(Billing, TheBillRunCreatesAStudentsLinesOnceAndTheRemovalKeepsPaidLines)
     ASSERT_EQ(column(w.Grid, 3), (QStringList{"B.01", "B.02", "B.03"})); // the student who left is not listed
     EXPECT_EQ(column(w.Grid, 6), (QStringList{"0", "0", "0"}));
 
-    // Ticked: B.01 and B.03; run twice.
-    for (int run = 0; run < 2; ++run) {
+    // Ticked: B.01 and B.03; run twice. The second run writes no line and says it billed
+    // nobody.
+    for (const char *told : {"TAGIHAN 2 MAHASISWA TELAH DIPROSES", "TAGIHAN 0 MAHASISWA TELAH DIPROSES"}) {
+        testDialogs().reset();
         w.Grid->SetCheckBoxState(2, 1, true);
         w.Grid->SetCheckBoxState(2, 3, true);
         testDialogs().confirmAnswers = {true};
         w.btnProsesClick();
+        ASSERT_FALSE(testDialogs().shown.isEmpty());
+        EXPECT_EQ(testDialogs().shown.last().text, QString::fromLatin1(told));
     }
     EXPECT_EQ(column(w.Grid, 6), (QStringList{"4,000,000", "0", "4,000,000"}));
     EXPECT_EQ(value("select string_agg(f_jeniskeuangan_id || ':' || f_nilaisaldo || ':' || f_statuskirim || ':' ||"
@@ -292,6 +296,28 @@ TEST_F(Billing, RegistrationRefusesABillABankPaidSinceTheGridWasLoaded)
     EXPECT_EQ(value("select string_agg(f_jeniskeuangan_id || ':' || f_lokasibayar, ',' order by f_jeniskeuangan_id)"
                     " from t_keuangan where f_mahasiswa_id = 9201"),
               QStringLiteral("1:3,2:1"));
+}
+
+// A student registered by his first instalment is active before he pays the rest: the
+// desk pays it and says what it paid, as well as that he was registered already.
+TEST_F(Billing, TheDeskSaysWhatItPaidForAStudentRegisteredAlready)
+{
+    billRun(9201);
+    testdb::exec("select fn_registrasimhs(9201, '2025/2026', 1::smallint, 1::smallint, 1, 1500000, 'x', 'x');"
+                 "insert into t_mahasiswahistori (f_mahasiswa_id, f_thakad, f_semester, f_statusaktif)"
+                 "  values (9201, '2025/2026', 1, 'A')");
+    TfrmRegistrasiMhs w;
+    lookUp(w, QStringLiteral("B.01"));
+    ASSERT_EQ(w.edtStatus->text(), QStringLiteral("AKTIF"));
+    clickButton(&w, "btnProses");
+    EXPECT_EQ(paid(9201), QStringLiteral("4000000"));
+    EXPECT_EQ(testDialogs().texts(),
+              QStringList{QStringLiteral("PEMBAYARAN 2,500,000 TELAH DICATAT. MAHASISWA SUDAH TEREGISTRASI PADA "
+                                         "PERIODE INI")});
+    // Nothing left to pay: the press says only that he is registered.
+    testDialogs().reset();
+    clickButton(&w, "btnProses");
+    EXPECT_EQ(testDialogs().texts(), QStringList{QStringLiteral("MAHASISWA SUDAH TEREGISTRASI PADA PERIODE INI")});
 }
 
 TEST_F(Billing, OneReductionPerPressAndASecondIsRefused)

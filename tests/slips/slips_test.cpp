@@ -389,6 +389,60 @@ TEST_F(Slips, TheLateFineIsAskedForALateDateAndEachSlipNamesItsNextDeadline)
     }
 }
 
+// The slip asks what is still open of the instalment, payments settling the earliest
+// instalments first: a share paid is not asked again, and an instalment with nothing open
+// is refused with the reason, without a fine question and without a slip.
+TEST_F(Slips, AnInstalmentSlipAsksOnlyWhatIsStillOpenOfIt)
+{
+    const QString pay = QStringLiteral("update t_keuangan set f_statuslunas = 1, f_tanggal = '2025-09-01',"
+                                       " f_lokasibayar = '1' where f_mahasiswa_id = 9301 and ");
+    const struct {
+        const char *name;
+        QString paid;     // what is paid before the slip
+        QStringList rows; // the slip of instalment 1; none: refused
+    } cases[] = {
+        {"nothing paid", QString(), {"1:1000000", "2:1000000"}},
+        {"PANGKAL paid", pay + "f_jeniskeuangan_id = 2", {"1:1000000"}},
+        // 1,000,000 of SPP's 3,000,000 paid: the first SPP share is paid.
+        {"first SPP share paid",
+         "update t_keuangan set f_nilaisaldo = 2000000 where f_mahasiswa_id = 9301 and f_jeniskeuangan_id = 1;"
+         "insert into t_keuangan (f_mahasiswa_id, f_jeniskeuangan_id, f_nilaisaldo, f_thakad, f_semester,"
+         " f_statuslunas, f_tanggal, f_lokasibayar) values (9301, 1, 1000000, '2025/2026', 1, 1, '2025-09-01', '1')",
+         {"2:1000000"}},
+        {"everything paid", pay + "true", {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        agreement("1000000, 1000000, 1000000", "'2025-09-15', '2025-10-15', '2025-11-15'", "1000000, 1000000, 0",
+                  "'2025-09-15', '2025-10-15', null");
+        if (!c.paid.isEmpty())
+            testdb::exec(c.paid);
+        TfrmKeuanganMhsCicilan w;
+        setPeriod(w);
+        lookUp(w, QStringLiteral("C.01"));
+        testDialogs().reset();
+        // Paid late: the fine is asked only where something is open, and taken.
+        w.edtTglBayar->setDate(QDate(2025, 9, 20));
+        testDialogs().confirmAnswers = c.rows.isEmpty() ? std::deque<bool>{} : std::deque<bool>{true};
+        runGuarded([&] { return w.CetakTagihanCicilan(1); });
+        const QStringList rows = testdb::rows("select f_jeniskeuangan_id || ':' || f_jumlahbayar"
+                                              " from t_keuanganmhscicilancetak where f_cicilanke = 1"
+                                              " and f_jeniskeuangan_id <> 11 order by 1");
+        EXPECT_EQ(rows, c.rows);
+        if (c.rows.isEmpty()) {
+            EXPECT_EQ(testDialogs().texts(),
+                      QStringList{QStringLiteral("CICILAN KE-1 PERIODE 2025/2026 SUDAH LUNAS, TIDAK ADA YANG PERLU "
+                                                 "DIBAYAR")});
+            EXPECT_EQ(value("select count(*) from t_keuanganmhscicilancetak"), QStringLiteral("0"));
+        } else {
+            EXPECT_EQ(testDialogs().shown.size(), 1); // the fine question
+            EXPECT_EQ(value("select f_jumlahbayar from t_keuanganmhscicilancetak where f_jeniskeuangan_id = 11"),
+                      QStringLiteral("100000"));
+        }
+    }
+}
+
 TEST_F(Slips, TheStudentReportsFindTheStudentOnlyInTheChosenDepartment)
 {
     line(9301, 1, QStringLiteral("500000"), 1, false, "2024/2025", 2);
