@@ -176,11 +176,19 @@ begin
 end
 $$;
 
+-- A converted line stamps its applicant with the operator and workstation that converted
+-- it and with the time of the scan: the row then reads as written by the scanner, not as
+-- entered by hand, until an operator saves it by hand again (which sets f_tanggalupdate
+-- alone, later than the scan).
+alter table t_camaru add column if not exists f_tanggalscan timestamp;
+
 -- Writes a scanned line of a layout into the applicant of its receipt: updates the row
 -- under the desk key or inserts one. The choices a receipt does not allow (its first
 -- character is their number) are stored as ''; a layout without choices keeps the row's.
 -- Returns the receipt number.
-create or replace function fn_konversiscan(jenis text, angkatan text, kelompok text, baris text)
+drop function if exists fn_konversiscan(text, text, text, text);
+create or replace function fn_konversiscan(jenis text, angkatan text, kelompok text, baris text,
+                                           username text default '', komputer text default '')
 returns text language plpgsql as $$
 declare
   f record;
@@ -221,7 +229,8 @@ begin
          f_thnsttb = f.thnsttb, f_kodettl = f.kodettl, f_tgllahir = f.tgllahir, f_agama = f.agama,
          f_jeniskelamin = f.jeniskelamin, f_data = f.data, f_pekerjaanortu = f.pekerjaanortu,
          f_penghasilanortu = f.penghasilanortu, f_pendidikanayah = f.pendidikanayah,
-         f_pendidikanibu = f.pendidikanibu, f_tanggalupdate = now()
+         f_pendidikanibu = f.pendidikanibu, f_username = fn_konversiscan.username,
+         f_komputer = fn_konversiscan.komputer, f_tanggalupdate = now(), f_tanggalscan = now()
    where c.f_angkatan = angkatan and c.f_kelompokstudi = kelompok and c.f_nomorkwitansi = nomor
   returning c.f_camaru_id into id;
   if id is null then
@@ -229,13 +238,15 @@ begin
                           f_alamat, f_norumah, f_kodert, f_koderw, f_kodetempat, f_kodepos, f_teleponarea, f_telepon,
                           f_pilihan_satu, f_pilihan_dua, f_pilihan_tiga, f_prioritas, f_kodesmu, f_jurusansmu,
                           f_nilaisttb, f_jumlahsttb, f_thnsttb, f_kodettl, f_tgllahir, f_agama, f_jeniskelamin, f_data,
-                          f_pekerjaanortu, f_penghasilanortu, f_pendidikanayah, f_pendidikanibu)
+                          f_pekerjaanortu, f_penghasilanortu, f_pendidikanayah, f_pendidikanibu,
+                          f_username, f_komputer, f_tanggalupdate, f_tanggalscan)
     select angkatan, kelompok, nomor, coalesce(s.f_jalurmasuk, 'A'), coalesce(s.f_lokasipendaftaran, '1'), f.nama,
            f.alamat, f.norumah, f.kodert, f.koderw, f.kodetempat, f.kodepos, f.teleponarea, f.telepon,
            case when pilihan then f.p1 else '' end, case when pilihan then f.p2 else '' end,
            case when pilihan then f.p3 else '' end, f.prioritas, f.kodesmu, f.jurusansmu,
            f.nilaisttb, f.jumlahsttb, f.thnsttb, f.kodettl, f.tgllahir, f.agama, f.jeniskelamin, f.data,
-           f.pekerjaanortu, f.penghasilanortu, f.pendidikanayah, f.pendidikanibu
+           f.pekerjaanortu, f.penghasilanortu, f.pendidikanayah, f.pendidikanibu,
+           fn_konversiscan.username, fn_konversiscan.komputer, now(), now()
       from (select 1) one
       left join t_penjualanformulir s on s.f_angkatan = angkatan and s.f_kelompokstudi = kelompok
                                      and s.f_nomorkwitansi = nomor;
@@ -255,19 +266,28 @@ begin
 end
 $$;
 
-create or replace function fn_konversipendaftaran(angkatan text, kelompok text, baris text)
-returns text language sql as $$ select fn_konversiscan('daftar', angkatan, kelompok, baris) $$;
+drop function if exists fn_konversipendaftaran(text, text, text);
+create or replace function fn_konversipendaftaran(angkatan text, kelompok text, baris text,
+                                                  username text default '', komputer text default '')
+returns text language sql as $$ select fn_konversiscan('daftar', angkatan, kelompok, baris, username, komputer) $$;
 
 -- The batch import of older forms (132 characters): no check, a line of another length
 -- is refused.
-create or replace function fn_konversipendaftaran_old(angkatan text, kelompok text, baris text)
+drop function if exists fn_konversipendaftaran_old(text, text, text);
+create or replace function fn_konversipendaftaran_old(angkatan text, kelompok text, baris text,
+                                                      username text default '', komputer text default '')
 returns text language plpgsql as $$
 begin
   if length(baris) <> fn_panjangformatscan('lama') then
     raise exception 'PANJANG BARIS % BUKAN %', length(baris), fn_panjangformatscan('lama')
       using errcode = '22023';
   end if;
-  return fn_konversiscan('lama', angkatan, kelompok, baris);
+  -- The school mark is the one field the conversion reads as a number: a line that holds
+  -- no number there stops the run in words the operator reads, not the cast's.
+  if fn_fieldscan('lama', 'nilaisttb', baris) !~ '^[0-9]*$' or fn_fieldscan('lama', 'jumlahsttb', baris) !~ '^[0-9]*$' then
+    raise exception 'NILAI STTB TIDAK BENAR' using errcode = '22P02';
+  end if;
+  return fn_konversiscan('lama', angkatan, kelompok, baris, username, komputer);
 end
 $$;
 
@@ -283,12 +303,14 @@ begin
 end
 $$;
 
-create or replace function fn_konversipendaftaranjsp(angkatan text, kelompok text, baris text)
-returns text language sql as $$ select fn_konversiscan('jsp', angkatan, kelompok, baris) $$;
+drop function if exists fn_konversipendaftaranjsp(text, text, text);
+create or replace function fn_konversipendaftaranjsp(angkatan text, kelompok text, baris text,
+                                                     username text default '', komputer text default '')
+returns text language sql as $$ select fn_konversiscan('jsp', angkatan, kelompok, baris, username, komputer) $$;
 
 -- The applicant whose data a scanned line of a layout would replace: '' when no operator
--- has entered an applicant under the line's receipt (none is there, or only converted
--- lines wrote him), otherwise a text naming him and who entered him, which the desks ask
+-- has entered an applicant under the line's receipt (none is there, or a converted line
+-- wrote him last), otherwise a text naming him and who entered him, which the desks ask
 -- about before they convert.
 create or replace function fn_camaruscan(jenis text, angkatan text, kelompok text, baris text)
 returns text language sql stable as $$
@@ -299,6 +321,26 @@ returns text language sql stable as $$
                     where c.f_angkatan = fn_camaruscan.angkatan and c.f_kelompokstudi = fn_camaruscan.kelompok
                       and c.f_nomorkwitansi = fn_fieldscan(jenis, 'nomorkwitansi', baris)
                       and coalesce(c.f_username, '') <> ''
+                      and (c.f_tanggalscan is null or c.f_tanggalupdate > c.f_tanggalscan)
+                    order by c.f_camaru_id
+                    limit 1), '')
+$$;
+
+-- Where one applicant is shown (camaru), the question before a scanned line of a layout
+-- whose receipt names another applicant: '' when the receipt is the shown applicant's or
+-- names nobody, otherwise a text naming both, so that the scan never rewrites another
+-- applicant unasked.
+create or replace function fn_camaruscanlain(jenis text, angkatan text, kelompok text, baris text, camaru integer)
+returns text language sql stable as $$
+  select coalesce((select 'NOMOR KWITANSI ' || c.f_nomorkwitansi || ' PADA DATA SCAN ADALAH MILIK ' || coalesce(c.f_nama, '')
+                          || ', BUKAN ' || coalesce(s.f_nama, '')
+                          || coalesce(' (NOMOR KWITANSI ' || nullif(s.f_nomorkwitansi, '') || ')', '')
+                          || ' YANG SEDANG DITAMPILKAN. DATA ' || coalesce(c.f_nama, '') || ' AKAN DIGANTI DENGAN DATA SCAN'
+                     from t_camaru c
+                     left join t_camaru s on s.f_camaru_id = fn_camaruscanlain.camaru
+                    where c.f_angkatan = fn_camaruscanlain.angkatan and c.f_kelompokstudi = fn_camaruscanlain.kelompok
+                      and c.f_nomorkwitansi = fn_fieldscan(jenis, 'nomorkwitansi', baris)
+                      and c.f_camaru_id <> fn_camaruscanlain.camaru
                     order by c.f_camaru_id
                     limit 1), '')
 $$;

@@ -4,6 +4,7 @@
 #include "platform/mdi.h"
 
 #include "database/dialogs.h"
+#include "database/errors.h"
 #include "database/loginstate.h"
 #include "database/messages.h"
 #include "database/statements.h"
@@ -27,6 +28,9 @@ struct ScanMember {
     // At a desk the verdict also names an applicant entered by hand under the line's
     // receipt, whose data the conversion would replace: column "camaru", '' for none.
     QString enteredApplicant = {};
+    // Where an applicant is shown, the question when the line's receipt names another one
+    // (:camaru is the one shown): column "camaru", '' when it names him or nobody.
+    QString otherApplicant = {};
 };
 
 const ScanMember Registration{
@@ -34,7 +38,7 @@ const ScanMember Registration{
     [](const QString &file) -> QString { return QStringLiteral("File ") + file + QStringLiteral(" Tidak Diketemukan "); },
     [](int, int) -> QString { return QStringLiteral("Format File Tidak Memenuhi Syarat  < 161 bit/line >"); },
     QStringLiteral("select fn_konversipendaftaran_verifikasi(:angkatan, :kelompok, :baris) as verifikasi"),
-    QStringLiteral("select fn_konversipendaftaran(:angkatan, :kelompok, :baris)"), false, {},
+    QStringLiteral("select fn_konversipendaftaran(:angkatan, :kelompok, :baris, :username, :komputer)"), false, {},
     QStringLiteral("select fn_camaruscan('daftar', :angkatan, :kelompok, :baris) as camaru")};
 
 const ScanMember JspDesk{
@@ -49,7 +53,7 @@ const ScanMember JspDesk{
                QStringLiteral(" Format File Tidak Memenuhi Syarat  > 158 bit/line >");
     },
     QStringLiteral("select fn_konversipendaftaranjsp_verifikasi(:angkatan, :kelompok, :baris) as verifikasi"),
-    QStringLiteral("select fn_konversipendaftaranjsp(:angkatan, :kelompok, :baris)"), false, {},
+    QStringLiteral("select fn_konversipendaftaranjsp(:angkatan, :kelompok, :baris, :username, :komputer)"), false, {},
     QStringLiteral("select fn_camaruscan('jsp', :angkatan, :kelompok, :baris) as camaru")};
 
 // The editor's member: the JSP functions on a line of exactly 158 characters; a missing
@@ -59,6 +63,8 @@ ScanMember editorMember()
 {
     ScanMember m = JspDesk;
     m.enteredApplicant.clear();
+    // The editor opened on one applicant must not rewrite another without saying so.
+    m.otherApplicant = QStringLiteral("select fn_camaruscanlain('jsp', :angkatan, :kelompok, :baris, :camaru) as camaru");
     m.lengthOk = [](int length) { return length == 158; };
     m.wrongLength = [](int, int) -> QString {
         return QStringLiteral("Format File Tidak Memenuhi Syarat  < 158 bit/line >");
@@ -77,6 +83,15 @@ StatementParams lineParams(const ScanContext &ctx, const QString &line)
     return {{QStringLiteral("angkatan"), ctx.angkatan},
             {QStringLiteral("kelompok"), ctx.kelompok},
             {QStringLiteral("baris"), line}};
+}
+
+// The line's parameters and the stamp of who converts it.
+StatementParams convertParams(const ScanContext &ctx, const QString &line)
+{
+    StatementParams p = lineParams(ctx, line);
+    p.append({QStringLiteral("username"), QString(LoginUserName)});
+    p.append({QStringLiteral("komputer"), QString(LoginComputer)});
+    return p;
 }
 
 // The converted line's receipt number; nothing when the import stopped. A non-empty
@@ -112,10 +127,20 @@ std::optional<QString> importLastLine(const ScanMember &m, const ScanContext &ct
         ShowMsg(text, 0);
         return std::nullopt;
     }
+    if (!m.otherApplicant.isEmpty() && ctx.shownApplicant != 0) {
+        StatementParams p = lineParams(ctx, line);
+        p.append({QStringLiteral("camaru"), ctx.shownApplicant});
+        const Dataset other = readOdbcRow(m.otherApplicant, p);
+        if (other.IsEmpty())
+            return std::nullopt;
+        const QString question = other.FieldByName(QStringLiteral("camaru")).asString();
+        if (!question.isEmpty())
+            text = text.isEmpty() ? question : text + QStringLiteral("\r\n") + question;
+    }
     if (!text.isEmpty() && !Confirm(text))
         return std::nullopt;
     QApplication::processEvents();
-    const Dataset converted = readOdbcRow(m.convert, lineParams(ctx, line));
+    const Dataset converted = readOdbcRow(m.convert, convertParams(ctx, line));
     return converted.IsEmpty() ? QString() : converted.cell(0, 0).asString();
 }
 
@@ -146,22 +171,38 @@ void BatchImportRegistrationScan(const ScanContext &ctx)
         return;
     }
     const ScanLines scan = ScanLines::read(file);
-    ProgressSink &progress = progressSink();
-    progress.start(scan.count());
-    struct Done {
-        ProgressSink &p;
-        ~Done() { p.finish(); }
-    } done{progress};
-    for (const QString &line : scan.lines) {
-        if (line.size() != 132) {
-            ShowMsg(QStringLiteral("Format File Tidak Memenuhi Syarat  < 132 bit/line >"), 0);
-            return;
+    int converted = 0;
+    QString stop;
+    {
+        ProgressSink &progress = progressSink();
+        progress.start(scan.count());
+        struct Done {
+            ProgressSink &p;
+            ~Done() { p.finish(); }
+        } done{progress};
+        for (const QString &line : scan.lines) {
+            if (line.size() != 132) {
+                stop = QStringLiteral("Format File Tidak Memenuhi Syarat  < 132 bit/line >");
+                break;
+            }
+            // A line the database refuses ends the run; its reason is told with the line.
+            try {
+                readNativeRow(QStringLiteral("select fn_konversipendaftaran_old(:angkatan, :kelompok, :baris, "
+                                             ":username, :komputer)"),
+                              convertParams(ctx, line));
+            } catch (const DatabaseError &e) {
+                stop = e.message();
+                break;
+            }
+            ++converted;
+            progress.step(QStringLiteral("Konversi ") + line.left(6));
         }
-        // A failed conversion has been shown by the fetch; it ends the run.
-        if (readOdbcRow(QStringLiteral("select fn_konversipendaftaran_old(:angkatan, :kelompok, :baris)"),
-                        lineParams(ctx, line))
-                .IsEmpty())
-            return;
-        progress.step(QStringLiteral("Konversi ") + line.left(6));
     }
+    const QString done = QString::number(converted) + QStringLiteral(" Baris Telah Dikonversi");
+    if (stop.isEmpty())
+        ShowMsg(done, 1);
+    else
+        ShowMsg(QStringLiteral("Konversi Berhenti Di Baris ") + QString::number(converted + 1) + QStringLiteral(" : ") +
+                    stop + QStringLiteral("\r\n") + done,
+                0);
 }

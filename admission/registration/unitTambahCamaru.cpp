@@ -344,7 +344,8 @@ void TfrmTambahCamaru::Save()
 
 void TfrmTambahCamaru::Scan()
 {
-    // A verdict only warns: the fields stay as they are.
-    if (ImportEditorScan({context_.year, context_.studyGroup}))
+    // A verdict only warns: the fields stay as they are. A line of another applicant's
+    // receipt asks first, naming him and the one shown.
+    if (ImportEditorScan({context_.year, context_.studyGroup, camaruId_}))
         LoadEditorApplicant();
 }

@@ -218,26 +218,93 @@ TEST_F(Returns, DeskScanShowsTheConvertedForm)
               "DARI SCAN|PM|PL||2007-03-14");
 }
 
-TEST_F(Returns, BatchStopsAtItsFirstBadLine)
+// The batch says how many lines it converted, and where it stops, at which line and why:
+// a line of another length or one the database refuses. The earlier lines stay converted,
+// each stamped with the operator who ran the batch.
+TEST_F(Returns, BatchSaysWhatItConvertedAndWhereItStopped)
 {
     useSuiteFolders({QStringLiteral("data")});
-    QByteArray file;
-    for (const char *nomor : {"100101", "100102"})
-        file += validLine(QStringLiteral("lama"), QString::fromLatin1(nomor), QStringLiteral("BATCH")).toLatin1() + "\r\n";
-    file += validLine(QStringLiteral("lama"), QStringLiteral("100103"), QStringLiteral("PENDEK")).left(131).toLatin1() + "\r\n";
-    file += validLine(QStringLiteral("lama"), QStringLiteral("100104"), QStringLiteral("SESUDAH")).toLatin1() + "\r\n";
-    testDialogs().fileAnswers = {writeFile(QStringLiteral("lama.txt"), file)};
-    BatchImportRegistrationScan(Engineering);
-    // The dialog opens in the program's data folder, where the scanner files are kept.
-    EXPECT_EQ(testDialogs().fileFolders, QStringList{PathData});
-    EXPECT_EQ(messages(), QStringList{QStringLiteral("FORMAT FILE TIDAK MEMENUHI SYARAT  < 132 BIT/LINE >")});
-    EXPECT_EQ(testdb::rows(QStringLiteral("select f_nomorkwitansi || ' ' || f_nama from t_camaru order by 1")),
-              (QStringList{"100101 BATCH", "100102 BATCH"}));
+    const auto line = [](const char *nomor, const char *nama) {
+        return validLine(QStringLiteral("lama"), QString::fromLatin1(nomor), QString::fromLatin1(nama)).toLatin1();
+    };
+    QByteArray badMark = line("100105", "ANGKA");
+    badMark.replace(106, 4, "8X50");
+    const struct {
+        const char *stop;
+        QByteArray file;
+        QString told;
+        QStringList stored;
+    } cases[] = {
+        {"every line", line("100101", "BATCH") + "\r\n" + line("100102", "BATCH") + "\r\n",
+         "2 BARIS TELAH DIKONVERSI", {"100101 BATCH", "100102 BATCH"}},
+        {"a short line", line("100101", "BATCH") + "\r\n" + line("100102", "BATCH") + "\r\n" +
+                             line("100103", "PENDEK").left(131) + "\r\n" + line("100104", "SESUDAH") + "\r\n",
+         "KONVERSI BERHENTI DI BARIS 3 : FORMAT FILE TIDAK MEMENUHI SYARAT  < 132 BIT/LINE >\r\n"
+         "2 BARIS TELAH DIKONVERSI",
+         {"100101 BATCH", "100102 BATCH"}},
+        {"a mark that is no number", line("100101", "BATCH") + "\r\n" + badMark + "\r\n" + line("100104", "SESUDAH"),
+         "KONVERSI BERHENTI DI BARIS 2 : NILAI STTB TIDAK BENAR\r\n1 BARIS TELAH DIKONVERSI", {"100101 BATCH"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stop);
+        testdb::exec(QStringLiteral("delete from t_camaru"));
+        testDialogs().reset();
+        testDialogs().fileAnswers = {writeFile(QStringLiteral("lama.txt"), c.file)};
+        BatchImportRegistrationScan(Engineering);
+        // The dialog opens in the program's data folder, where the scanner files are kept.
+        EXPECT_EQ(testDialogs().fileFolders, QStringList{PathData});
+        EXPECT_EQ(messages(), QStringList{c.told});
+        EXPECT_EQ(testdb::rows(QStringLiteral("select f_nomorkwitansi || ' ' || f_nama from t_camaru order by 1")),
+                  c.stored);
+        EXPECT_EQ(testdb::value(QStringLiteral("select count(*) from t_camaru where f_username = '%1' and "
+                                               "f_komputer = '%2' and f_tanggalscan is not null")
+                                    .arg(QString(LoginUserName), QString(LoginComputer))),
+                  QString::number(c.stored.size()));
+    }
 
     testDialogs().reset();
     testDialogs().fileAnswers = {QString()};
     BatchImportRegistrationScan(Engineering);
     EXPECT_EQ(messages(), QStringList{QStringLiteral("FILE SUMBER :  TIDAK ADA\r\nSILAHKAN SETUP ULANG")});
+}
+
+// A converted line stamps its applicant with who converted it and as written by the
+// scanner: after OK on the question about an applicant entered by hand, the next scan of
+// the receipt replaces him unasked; saved by hand again, he is asked about again.
+TEST_F(Returns, AConvertedLineIsStampedAsTheScannersSoTheNextScanDoesNotAsk)
+{
+    const QString named = QStringLiteral("NOMOR KWITANSI 300001 SUDAH DIENTRI ATAS NAMA %1 (OLEH loket2 DI LOKET-DUA), "
+                                         "DATANYA AKAN DIGANTI DENGAN DATA SCAN");
+    for (const bool jsp : {false, true}) {
+        SCOPED_TRACE(jsp ? "JSP desk" : "form-return desk");
+        testdb::exec(QStringLiteral("delete from t_camaru; delete from t_penjualanformulir"));
+        sell(QStringLiteral("300001"), 2);
+        applicant(QStringLiteral("300001"));
+        testdb::exec(QStringLiteral("update t_camaru set f_username = 'loket2', f_komputer = 'LOKET-DUA'"));
+        const auto scan = [&](const char *nama) {
+            OmrFileDaftar = writeFile(QStringLiteral("daftar.txt"),
+                                      validLine(jsp ? QStringLiteral("jsp") : QStringLiteral("daftar"),
+                                                QStringLiteral("300001"), QString::fromLatin1(nama))
+                                          .toLatin1());
+            testDialogs().reset();
+            testDialogs().confirmAnswers = {true};
+            return jsp ? ImportJspDeskScan(Engineering) : ImportRegistrationScan(Engineering).has_value();
+        };
+        EXPECT_TRUE(scan("PERTAMA"));
+        EXPECT_EQ(testDialogs().texts(), QStringList{named.arg(QStringLiteral("LAMA"))});
+        EXPECT_EQ(testdb::value(QStringLiteral("select concat_ws('|', f_nama, f_username, f_komputer, "
+                                               "f_tanggalscan is not null) from t_camaru")),
+                  QStringLiteral("PERTAMA|%1|%2|t").arg(QString(LoginUserName), QString(LoginComputer)));
+
+        EXPECT_TRUE(scan("KEDUA"));
+        EXPECT_TRUE(testDialogs().texts().isEmpty());
+        EXPECT_EQ(nameOf(QStringLiteral("300001")), QStringLiteral("KEDUA"));
+
+        testdb::exec(QStringLiteral("update t_camaru set f_nama = 'DIKETIK', f_username = 'loket2', "
+                                    "f_komputer = 'LOKET-DUA', f_tanggalupdate = now()"));
+        EXPECT_TRUE(scan("KETIGA"));
+        EXPECT_EQ(testDialogs().texts(), QStringList{named.arg(QStringLiteral("DIKETIK"))});
+    }
 }
 
 // The scanner file names live in section omr as plain text; the connection's Base64

@@ -181,3 +181,45 @@ TEST_F(Editor, ScanConvertsOnlyAnAcceptedLine)
     doubleClickRow(w.Grid, 1, TfrmEditCamaru::ColNama);
     EXPECT_EQ(camaruColumn(id, "f_nama"), "SESUDAH");
 }
+
+// The editor opened on one applicant scans a line whose receipt is another applicant's:
+// it asks first, naming both; Cancel changes nobody, OK rewrites the other applicant only
+// and the editor still shows its own.
+TEST_F(Editor, AScanOfAnotherApplicantsReceiptAsksFirstNamingBoth)
+{
+    const int shown = applicant({{"f_nama", "SEBELUM"}, {"f_nomorkwitansi", "100061"}, {"f_jalurmasuk", "B"},
+                                 {"f_progditerima", "KG"}});
+    const int other = applicant({{"f_nama", "LAIN"}, {"f_nomorkwitansi", "100062"}, {"f_jalurmasuk", "B"},
+                                 {"f_progditerima", "KG"}, {"f_alamat", "JALAN LAMA"}});
+    TfrmEditCamaru w;
+    select(w, 0, 1);
+    const QString question = "NOMOR KWITANSI 100062 PADA DATA SCAN ADALAH MILIK LAIN, BUKAN SEBELUM (NOMOR KWITANSI "
+                             "100061) YANG SEDANG DITAMPILKAN. DATA LAIN AKAN DIGANTI DENGAN DATA SCAN";
+    OmrFileDaftar = JspLines::writeFile("daftar.txt", JspLines::validLine("jsp", "100062", "DARI SCAN").toLatin1());
+    ModalScripts modals;
+    modals.on<TfrmTambahCamaru>(QStringLiteral("TfrmTambahCamaru"), [&](TfrmTambahCamaru &e) {
+        testDialogs().reset();
+        testDialogs().confirmAnswers = {false};
+        e.btnScan->click();
+        EXPECT_EQ(testDialogs().texts(), QStringList{question});
+        EXPECT_EQ(camaruColumn(other, "f_nama || '|' || f_alamat"), "LAIN|JALAN LAMA");
+        EXPECT_EQ(camaruColumn(shown, "f_nama"), "SEBELUM");
+
+        testDialogs().reset();
+        testDialogs().confirmAnswers = {true};
+        e.btnScan->click();
+        EXPECT_EQ(testDialogs().texts(), QStringList{question});
+        EXPECT_EQ(camaruColumn(other, "f_nama"), "DARI SCAN");
+        EXPECT_EQ(camaruColumn(shown, "f_nama"), "SEBELUM");
+        EXPECT_EQ(e.lblNama->text(), "SEBELUM");
+
+        // A line of the shown applicant's own receipt converts without a question.
+        testDialogs().reset();
+        OmrFileDaftar = JspLines::writeFile("daftar.txt", JspLines::validLine("jsp", "100061", "SENDIRI").toLatin1());
+        e.btnScan->click();
+        EXPECT_TRUE(testDialogs().texts().isEmpty());
+        EXPECT_EQ(e.lblNama->text(), "SENDIRI");
+    });
+    doubleClickRow(w.Grid, findRow(w.Grid, TfrmEditCamaru::ColNama, "SEBELUM"), TfrmEditCamaru::ColNama);
+    EXPECT_EQ(camaruColumn(shown, "f_nama"), "SENDIRI");
+}
