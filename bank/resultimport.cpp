@@ -1,7 +1,9 @@
 #include "bank/resultimport.h"
 
 #include "database/dialogs.h"
+#include "database/datamodule.h"
 #include "database/errors.h"
+#include "database/guardedwrite.h"
 #include "database/loginstate.h"
 #include "database/statements.h"
 #include "platform/batchwalk.h"
@@ -99,10 +101,32 @@ ImportReport TResultFileImport::importLines(const QString &path, const QString &
         return StatementParams{{QStringLiteral("data"), text.isNull() ? QStringLiteral("") : text}};
     };
     call.answered = [&](int line, const QString &answer) { answers[size_t(line)] = answer; };
-    call.refused = [&](int line, const DatabaseError &e) { failed.emplace(line, e); };
+    // A line that waited for a row another workstation holds is no refused line: the walk
+    // stops there, as at a lost session, and the lines from it on are read again later.
+    // A line whose bill was deleted at another workstation since it was looked up is
+    // refused as a row changed there.
+    struct HeldRow {
+        int line;
+        DatabaseError error;
+    };
+    call.refused = [&](int line, const DatabaseError &e) {
+        if (heldRowWaitEnded(e.sqlState()) || e.sqlState() == u"40001")
+            throw HeldRow{line, DatabaseError(lockTimeoutMessage(), e.sqlState(), e.statement(), e.origin())};
+        if (e.sqlState() == u"23503")
+            failed.emplace(line, DatabaseError(ChangedMeanwhile(QStringLiteral("Tagihan")).message(), e.sqlState(),
+                                               e.statement(), e.origin()));
+        else
+            failed.emplace(line, e);
+    };
     call.showing = [&](int line) { memoProses->setText(file.lines[line]); };
     NullProgress noStatusBar; // the red line shows the progress
-    const LineWalk walked = walkLines(count, call, noStatusBar);
+    LineWalk walked;
+    try {
+        walked = walkLines(count, call, noStatusBar);
+    } catch (const HeldRow &held) {
+        walked.stoppedAt = held.line;
+        walked.stop = held.error;
+    }
 
     // The answer says what became of a stored line.
     ImportReport report;
@@ -137,12 +161,16 @@ void TResultFileImport::showLists(bool on)
         covered_->setVisible(!on);
 }
 
-QStringList overpaymentLines(const QString &bank, const StatementParams &period)
+namespace {
+
+// The payments of a bank in one of the lists of payments not posted whole, one line each:
+// the fields named, joined by " | ".
+QStringList paymentLines(const QString &view, const QStringList &fields, const QString &bank,
+                         const StatementParams &period)
 {
     StatementParams p = period;
     p.append({QStringLiteral("bank"), bank});
-    QString sql = QStringLiteral("select f_billing_no, f_payee_id, f_nama, f_nominal, f_referensi, f_tanggal "
-                                 "from v_spc_kelebihanbayar where f_bank = :bank");
+    QString sql = QStringLiteral("select %1 from %2 where f_bank = :bank").arg(fields.join(QStringLiteral(", ")), view);
     for (const auto &param : period)
         if (param.first == QLatin1String("thakad"))
             sql += QStringLiteral(" and f_thakad = :thakad");
@@ -151,25 +179,55 @@ QStringList overpaymentLines(const QString &bank, const StatementParams &period)
     sql += QStringLiteral(" order by f_billing_no, f_id");
     QStringList out;
     for (Dataset r = nativeRows(sql, p); !r.Eof(); r.Next()) {
-        QStringList fields;
-        for (const char *name : {"f_billing_no", "f_payee_id", "f_nama", "f_nominal", "f_referensi", "f_tanggal"})
-            fields.append(r.FieldByName(QLatin1String(name)).asString());
-        out.append(fields.join(QStringLiteral(" | ")));
+        QStringList values;
+        for (const QString &name : fields)
+            values.append(r.FieldByName(name).asString());
+        out.append(values.join(QStringLiteral(" | ")));
     }
     return out;
+}
+
+} // namespace
+
+QStringList overpaymentLines(const QString &bank, const StatementParams &period)
+{
+    return paymentLines(QStringLiteral("v_spc_kelebihanbayar"),
+                        {QStringLiteral("f_billing_no"), QStringLiteral("f_payee_id"), QStringLiteral("f_nama"),
+                         QStringLiteral("f_nominal"), QStringLiteral("f_referensi"), QStringLiteral("f_tanggal")},
+                        bank, period);
+}
+
+QStringList shortPaymentLines(const QString &bank, const StatementParams &period)
+{
+    return paymentLines(QStringLiteral("v_spc_kurangbayar"),
+                        {QStringLiteral("f_billing_no"), QStringLiteral("f_payee_id"), QStringLiteral("f_nama"),
+                         QStringLiteral("f_nominal"), QStringLiteral("f_sisatagihan"), QStringLiteral("f_referensi"),
+                         QStringLiteral("f_tanggal")},
+                        bank, period);
 }
 
 void showOverpayments(QWidget *parent, const QString &bank, const StatementParams &period)
 {
     const QStringList lines = overpaymentLines(bank, period);
-    if (lines.isEmpty())
+    const QStringList shortLines = shortPaymentLines(bank, period);
+    if (lines.isEmpty() && shortLines.isEmpty())
         return;
     auto *memo = new TfrmMessage(parent);
     memo->setAttribute(Qt::WA_DeleteOnClose);
-    memo->addLine(QStringLiteral("PEMBAYARAN UNTUK DIKEMBALIKAN: TIDAK DIPROSES (TAGIHAN SUDAH LUNAS, ATAU SISA "
-                                 "TAGIHAN MELEBIHI NOMINAL), ATAU SISA NOMINAL SETELAH MELUNASI TAGIHAN"));
-    memo->addLine(QStringLiteral("BILLING NO | NIM | NAMA | NOMINAL | REFERENSI | TANGGAL"));
-    for (const QString &line : lines)
-        memo->addLine(line);
+    if (!lines.isEmpty()) {
+        memo->addLine(QStringLiteral("PEMBAYARAN UNTUK DIKEMBALIKAN: TIDAK DIPROSES (TAGIHAN SUDAH LUNAS), ATAU SISA "
+                                     "NOMINAL SETELAH MELUNASI TAGIHAN"));
+        memo->addLine(QStringLiteral("BILLING NO | NIM | NAMA | NOMINAL | REFERENSI | TANGGAL"));
+        for (const QString &line : lines)
+            memo->addLine(line);
+    }
+    if (!shortLines.isEmpty()) {
+        // A short payment is no refund: a later run posts it once the bill shrinks to it.
+        memo->addLine(QStringLiteral("PEMBAYARAN KURANG BAYAR (BUKAN UNTUK DIKEMBALIKAN): MENUNGGU SISA TAGIHAN "
+                                     "TURUN SAMPAI NOMINAL, LALU DIPROSES"));
+        memo->addLine(QStringLiteral("BILLING NO | NIM | NAMA | NOMINAL | SISA TAGIHAN | REFERENSI | TANGGAL"));
+        for (const QString &line : shortLines)
+            memo->addLine(line);
+    }
     memo->show();
 }

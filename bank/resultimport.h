@@ -8,9 +8,10 @@
 // The function answers each line with a text: empty when the line was recorded, a text
 // starting "DILEWATI" when it was passed over (a header, an empty line, a payment
 // recorded before), any other text the reason the line is refused. A refused line stands
-// alone: the run goes on with the next one. A session the server ends, or a commit it
-// refuses, ends the run: the lines sent since the last commit are not stored and none
-// after them is sent. Afterwards the run's report (lines taken, passed over and refused,
+// alone: the run goes on with the next one (a line whose bill another workstation deleted
+// meanwhile is refused as a row changed there). A session the server ends, a commit it
+// refuses, or a line that waited for a row another workstation holds ends the run: the
+// lines from the one it hit on are not stored and none after them is sent. Afterwards the run's report (lines taken, passed over and refused,
 // each refused line with its reason, and where a stop came the first line not stored) is
 // shown in the message window. A refused file (unreadable, not text, a line wider than the
 // bank's layout can be: maxWidth, platform/resultlines.h) stops before anything is sent.
@@ -57,9 +58,12 @@ private:
 };
 
 // The payments of one bank ("BNI" or "MANDIRI"), or what of them, that no bill line took
-// (v_spc_kelebihanbayar): money to refund, one line each (billing number, student number,
-// name, amount to refund, the bank's reference, date). `period` may narrow them by
-// :thakad and :semester. Shown after a registration run in the message window when there
-// are any.
+// and none will (v_spc_kelebihanbayar): money to refund, one line each (billing number,
+// student number, name, amount to refund, the bank's reference, date). Apart from them,
+// the payments short of their bill (v_spc_kurangbayar), which a later run posts once the
+// bill shrinks to them: one line each with the bill's open amount after the payment's.
+// `period` may narrow them by :thakad and :semester. Both lists are shown after a
+// registration run in the message window when there are any.
 QStringList overpaymentLines(const QString &bank, const StatementParams &period = {});
+QStringList shortPaymentLines(const QString &bank, const StatementParams &period = {});
 void showOverpayments(QWidget *parent, const QString &bank, const StatementParams &period = {});

@@ -2,11 +2,15 @@
 
 #include "bank/spcselection.h"
 #include "database/dataset.h"
+#include "database/datamodule.h"
+#include "database/errors.h"
+#include "database/guardedwrite.h"
 #include "database/messages.h"
 #include "platform/clock.h"
 #include "platform/datepicker.h"
 #include "platform/handlers.h"
 #include "platform/stringgrid.h"
+#include "platform/waitcursor.h"
 #include "platform/widgets.h"
 #include "selectors/periodheader.h"
 
@@ -130,18 +134,37 @@ void TfrmBNIExport::btnProsesClick()
 
 // Deletes the bills the list shows (those with something open) and no bank's result line
 // names: a paid bill, or one a recorded payment names, stays, so a payment the bank took
-// keeps the bill it was made for.
+// keeps the bill it was made for. Says how many went and how many a payment kept. A
+// payment recorded at another workstation while the delete ran keeps its bill too: the
+// delete is then undone whole, and the operator reads it as a bill changed there.
 void TfrmBNIExport::btnHapusClick()
 {
-    confirmAndRun(QStringLiteral(" - SEMUA TAGIHAN MAHASISWA YANG TAMPIL  PADA PERIODE TERPILIH AKAN DI HAPUS ?"),
-                  QStringLiteral("delete from t_spc_bni_export e where (f_jurusan_id, f_progdi_id, f_thakad, "
-                                 "f_semester, f_perkuliahan) =  (:jurusan_id, :progdi_id, :thakad, :semester, "
-                                 ":perkuliahan) and f_spc_bni_export_id in (select f_spc_bni_export_id from "
-                                 "v_spc_export) and not exists (select 1 from t_spc_bni_import i where "
-                                 "i.f_spc_bni_export_id = e.f_spc_bni_export_id) and not exists (select 1 from "
-                                 "t_bankmandiri_import_csv_herregistrasi m where m.f_nim = e.f_billing_no) "),
-                  params({QStringLiteral("jurusan_id"), QStringLiteral("progdi_id"), QStringLiteral("thakad"),
-                          QStringLiteral("semester"), QStringLiteral("perkuliahan")}));
+    if (!Confirm(QStringLiteral("   PERHATIAN !!! \r\n")
+                 + QStringLiteral(" - SEMUA TAGIHAN MAHASISWA YANG TAMPIL  PADA PERIODE TERPILIH AKAN DI HAPUS ?")))
+        return;
+    QString deleted;
+    QString kept;
+    try {
+        WaitCursor wait;
+        // A long run on the native path: the ODBC connection is not kept open meanwhile.
+        CloseAdoConnection();
+        const Dataset counts = nativeRows(
+            QStringLiteral("select f_dihapus, f_disimpan from fn_spc_hapustagihan(:jurusan_id, :progdi_id, :thakad, "
+                           "cint2(:semester), cint2(:perkuliahan))"),
+            params({QStringLiteral("jurusan_id"), QStringLiteral("progdi_id"), QStringLiteral("thakad"),
+                    QStringLiteral("semester"), QStringLiteral("perkuliahan")}));
+        deleted = counts.cell(0, 0).asString();
+        kept = counts.cell(0, 1).asString();
+    } catch (const DatabaseError &e) {
+        if (e.sqlState() != u"23503")
+            throw;
+        LoadSpcBills();
+        throw ChangedMeanwhile(QStringLiteral("Tagihan yang tampil"));
+    }
+    LoadSpcBills();
+    ShowMsg(QStringLiteral("%1 TAGIHAN DIHAPUS, %2 TAGIHAN TIDAK DIHAPUS KARENA SUDAH ADA PEMBAYARAN BANK")
+                .arg(deleted, kept),
+            1);
 }
 
 void TfrmBNIExport::BitBtn1Click()

@@ -48,6 +48,48 @@ $$;
 
 create index if not exists t_keuangan_periode on t_keuangan (f_mahasiswa_id, f_thakad, f_semester);
 
+-- The one lock of a student's bill lines, held to the end of the transaction. Whatever
+-- writes a student's lines (insert, update, delete, pay) takes it before it reads what
+-- remains, so a payer reads the lines once every other writer of them is committed or
+-- rolled back, and nobody adds, changes or credits a line while a payer pays: a line
+-- written meanwhile waits and is left for the next payer. Taken by fn_kuncitagihanmhs
+-- (so by the desk, fn_bayartagihanmhs and fn_registrasimhs, and by the banks' runs through
+-- fn_spc_bayartagihan: fn_registrasi_mahasiswa_spc, fn_registrasi_mahasiswa_bankmandiri),
+-- by the writers of the finance windows before they write, and, as a backstop for any
+-- writer that does not, by the trigger t_keuangan_kunci on every line written.
+-- It is the student's row locked "for no key update": that mode leaves alone what only
+-- refers to the student (a new line, history row or any insert whose foreign key names
+-- him takes "for key share"), where "for update" would hold every such insert too. A row
+-- lock is kept on the row itself, so a run over thousands of students holds no entry of
+-- the server's lock table per student, as an advisory lock would (a run over a whole
+-- cohort would run out of it); taking it again in the same transaction costs nothing. It
+-- waits for an edit of the student's own row, and is bounded like every wait.
+create or replace function fn_kuncimahasiswa(mahasiswa_id integer) returns void
+language plpgsql as $$
+begin
+  perform 1 from t_mahasiswa m where m.f_mahasiswa_id = fn_kuncimahasiswa.mahasiswa_id for no key update;
+end
+$$;
+
+create or replace function fn_keuangan_kuncimahasiswa() returns trigger
+language plpgsql as $$
+begin
+  -- a line moved to another student holds both, the lower id first
+  if tg_op = 'UPDATE' and new.f_mahasiswa_id is distinct from old.f_mahasiswa_id then
+    perform fn_kuncimahasiswa(least(old.f_mahasiswa_id, new.f_mahasiswa_id));
+    perform fn_kuncimahasiswa(greatest(old.f_mahasiswa_id, new.f_mahasiswa_id));
+  elsif tg_op = 'DELETE' then
+    perform fn_kuncimahasiswa(old.f_mahasiswa_id);
+  else
+    perform fn_kuncimahasiswa(new.f_mahasiswa_id);
+  end if;
+  return case when tg_op = 'DELETE' then old else new end;
+end
+$$;
+drop trigger if exists t_keuangan_kunci on t_keuangan;
+create trigger t_keuangan_kunci before insert or update or delete on t_keuangan
+  for each row execute function fn_keuangan_kuncimahasiswa();
+
 -- The name of a place of payment; empty text for an unknown code.
 create or replace function fn_lokasibayar(kode text) returns text
 language sql stable parallel safe as $$

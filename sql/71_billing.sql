@@ -319,12 +319,15 @@ $$;
 
 -- Actions ----------------------------------------------------------------------------------
 
--- Locks the open lines of a student's period in the order of their ids. Every function that
--- pays takes this lock before it reads what remains, so two payments of one student (a
--- desk and a bank run, or the runs of two banks) take turns: the second reads what
--- remains only once the first is committed or rolled back, and pays nothing that the
--- first paid. One order for all keeps two payers from waiting on each other. Returns the
--- ids of the lines locked.
+-- Locks a student's bill lines for a payment: first the student (fn_kuncimahasiswa, the
+-- one lock every writer of his lines takes), then the open lines of the period in the
+-- order of their ids. A payer takes it before it reads what remains, so two payments of
+-- one student (a desk and a bank run, or the runs of two banks) take turns, and no line is
+-- added, changed or credited while one pays: the second reads what remains only once the
+-- first is committed or rolled back, and pays nothing that the first paid. The student's
+-- lock comes first, in its own statement, so what is read next is read after every
+-- writer before it committed. Returns the ids of the lines locked: a payer pays those
+-- and no other.
 create or replace function fn_kuncitagihanmhs(mahasiswa_id integer, thakad text, semester smallint,
                                               perkuliahan smallint)
 returns integer[]
@@ -332,6 +335,7 @@ language plpgsql as $$
 declare
   baris integer[];
 begin
+  perform fn_kuncimahasiswa(mahasiswa_id);
   select coalesce(array_agg(x.f_keuangan_id order by x.f_keuangan_id), '{}') into baris
     from (select k.f_keuangan_id from t_keuangan k
            where k.f_mahasiswa_id = fn_kuncitagihanmhs.mahasiswa_id and k.f_thakad = thakad
@@ -342,48 +346,69 @@ begin
 end
 $$;
 
+-- Marks the lines `baris` of a student's period paid at a place of payment (k_lokasibayar)
+-- with a proof number, those of them still unpaid, under the lock of fn_kuncitagihanmhs
+-- that named them. Once the whole period is paid the period is registered 'A'. Returns
+-- what the lines it marked carried, a credit's below zero: what this payment settled.
+create or replace function fn_lunasbaristagihanmhs(mahasiswa_id integer, thakad text, semester smallint,
+                                                   perkuliahan smallint, baris integer[], lokasibayar text,
+                                                   username text, komputer text)
+returns numeric
+language plpgsql as $$
+declare
+  dibayar numeric;
+begin
+  with lunas as (
+    update t_keuangan k
+       set f_statuslunas = 1, f_statuskirim = 0, f_tanggal = current_date, f_lokasibayar = lokasibayar,
+           f_nomorbukti = 'REG-' || to_char(now(), 'YYYYMMDD') || '-' || k.f_keuangan_id,
+           f_userupdate = username, f_komputer = komputer, f_tanggalupdate = now()
+     where k.f_keuangan_id = any (baris) and k.f_mahasiswa_id = fn_lunasbaristagihanmhs.mahasiswa_id
+       and k.f_thakad = thakad and k.f_semester = semester and k.f_perkuliahan = perkuliahan
+       and k.f_statuslunas = 0
+    returning k.f_nilaisaldo
+  )
+  select coalesce(sum(f_nilaisaldo), 0) into dibayar from lunas;
+  if exists (select 1 from t_keuangan k where k.f_mahasiswa_id = fn_lunasbaristagihanmhs.mahasiswa_id
+                and k.f_thakad = thakad and k.f_semester = semester and k.f_perkuliahan = perkuliahan)
+     and not exists (select 1 from t_keuangan k where k.f_mahasiswa_id = fn_lunasbaristagihanmhs.mahasiswa_id
+                and k.f_thakad = thakad and k.f_semester = semester and k.f_perkuliahan = perkuliahan
+                and k.f_statuslunas = 0) then
+    perform fn_proseshistorimahasiswa(mahasiswa_id, thakad, semester, 'A');
+  end if;
+  return dibayar;
+end
+$$;
+
 -- Pays what remains of one fee type's bill in the period at a place of payment
--- (k_lokasibayar): every unpaid line of it (credits included) is marked paid there with a
--- proof number. Nothing remains: nothing is paid, and an unpaid credit (a reduction
--- granted after the bill was paid) is settled against what was paid, so the order of
--- payment and reduction does not matter. An amount below what remains is refused. Once
--- the whole period is paid the period is registered 'A'. Returns the amount paid.
+-- (k_lokasibayar): every unpaid line of it (credits included) that the lock named is
+-- marked paid there with a proof number. Nothing remains: nothing is paid, and an unpaid
+-- credit (a reduction granted after the bill was paid) is settled against what was paid,
+-- so the order of payment and reduction does not matter. An amount below what remains is
+-- refused. Once the whole period is paid the period is registered 'A'. Returns the
+-- amount paid.
 create or replace function fn_bayartagihanmhs(mahasiswa_id integer, thakad text, semester smallint,
                                               perkuliahan smallint, jeniskeuangan integer, bayaran numeric,
                                               lokasibayar text, username text, komputer text)
 returns numeric
 language plpgsql as $$
 declare
+  baris integer[];
   sisa numeric;
 begin
   perform fn_cekperiodemhs(mahasiswa_id, thakad, semester);
   if bayaran is null or bayaran < 0 then
     raise exception 'JUMLAH BAYAR % TIDAK SAH', coalesce(bayaran::text, '') using errcode = '22023';
   end if;
-  perform fn_kuncitagihanmhs(mahasiswa_id, thakad, semester, perkuliahan);
-  select coalesce(sum(k.f_nilaisaldo), 0) into sisa from t_keuangan k
-   where k.f_mahasiswa_id = fn_bayartagihanmhs.mahasiswa_id and k.f_thakad = thakad
-     and k.f_semester = semester and k.f_perkuliahan = perkuliahan
-     and k.f_jeniskeuangan_id = jeniskeuangan and k.f_statuslunas = 0;
+  baris := fn_kuncitagihanmhs(mahasiswa_id, thakad, semester, perkuliahan);
+  select coalesce(array_agg(k.f_keuangan_id), '{}'), coalesce(sum(k.f_nilaisaldo), 0) into baris, sisa
+    from t_keuangan k
+   where k.f_keuangan_id = any (baris) and k.f_jeniskeuangan_id = jeniskeuangan and k.f_statuslunas = 0;
   if sisa > 0 and bayaran < sisa then
     raise exception 'JUMLAH BAYAR % KURANG DARI SISA TAGIHAN %', bayaran, sisa using errcode = '22023';
   end if;
-  update t_keuangan k
-     set f_statuslunas = 1, f_statuskirim = 0, f_tanggal = current_date, f_lokasibayar = lokasibayar,
-         f_nomorbukti = 'REG-' || to_char(now(), 'YYYYMMDD') || '-' || k.f_keuangan_id,
-         f_userupdate = username, f_komputer = komputer, f_tanggalupdate = now()
-   where k.f_mahasiswa_id = fn_bayartagihanmhs.mahasiswa_id and k.f_thakad = thakad
-     and k.f_semester = semester and k.f_perkuliahan = perkuliahan
-     and k.f_jeniskeuangan_id = jeniskeuangan and k.f_statuslunas = 0;
-  sisa := greatest(sisa, 0);
-  if exists (select 1 from t_keuangan k where k.f_mahasiswa_id = fn_bayartagihanmhs.mahasiswa_id
-                and k.f_thakad = thakad and k.f_semester = semester and k.f_perkuliahan = perkuliahan)
-     and not exists (select 1 from t_keuangan k where k.f_mahasiswa_id = fn_bayartagihanmhs.mahasiswa_id
-                and k.f_thakad = thakad and k.f_semester = semester and k.f_perkuliahan = perkuliahan
-                and k.f_statuslunas = 0) then
-    perform fn_proseshistorimahasiswa(mahasiswa_id, thakad, semester, 'A');
-  end if;
-  return sisa;
+  return greatest(fn_lunasbaristagihanmhs(mahasiswa_id, thakad, semester, perkuliahan, baris, lokasibayar,
+                                          username, komputer), 0);
 end
 $$;
 

@@ -199,16 +199,40 @@ begin
 end
 $$;
 
--- Pays one bank payment of `bayaran` for a student's period: the student's open lines are
--- locked first, then what is still open of the ten fee types is read; a payment that
--- covers it pays every open line of them at the bank's place of payment through the
--- desk's rule. A line paid before (at the desk, at the other bank, by an earlier
--- payment) stays as that payment left it. Returns the amount this call paid, net of the
--- lines it settled: a reduction's credit open alone on a fee type paid before is settled
--- here by the desk's rule and counts against the payment, so the payment's rest above it
--- is listed for a refund and no rupiah is neither posted nor listed. 0 when nothing was
--- open or the payment falls short of it, so only a payment that paid a line itself is
--- ever marked processed.
+-- Deletes the bills of a department, programme and period that the bill list shows (those
+-- with something open, v_spc_export) and no bank's result line names: a payment the bank
+-- took keeps the bill it was made for. Returns how many were deleted (f_dihapus) and how
+-- many of those shown were kept because a bank payment names them (f_disimpan).
+create or replace function fn_spc_hapustagihan(jurusan_id integer, progdi_id integer, thakad text,
+                                               semester smallint, perkuliahan smallint,
+                                               out f_dihapus integer, out f_disimpan integer)
+language plpgsql as $$
+begin
+  delete from t_spc_bni_export e
+   where (e.f_jurusan_id, e.f_progdi_id, e.f_thakad, e.f_semester, e.f_perkuliahan)
+       = (fn_spc_hapustagihan.jurusan_id, fn_spc_hapustagihan.progdi_id, thakad, semester, perkuliahan)
+     and e.f_spc_bni_export_id in (select v.f_spc_bni_export_id from v_spc_export v)
+     and not exists (select 1 from t_spc_bni_import i where i.f_spc_bni_export_id = e.f_spc_bni_export_id)
+     and not exists (select 1 from t_bankmandiri_import_csv_herregistrasi m where m.f_nim = e.f_billing_no);
+  get diagnostics f_dihapus = row_count;
+  -- what the list still shows is what a payment keeps
+  select count(*) into f_disimpan from v_spc_export v
+   where (v.f_jurusan_id, v.f_progdi_id, v.f_thakad, v.f_semester, v.f_perkuliahan)
+       = (fn_spc_hapustagihan.jurusan_id, fn_spc_hapustagihan.progdi_id, thakad, semester, perkuliahan);
+end
+$$;
+
+-- Pays one bank payment of `bayaran` for a student's period: the student and his open
+-- lines are locked first (fn_kuncitagihanmhs), then what those lines of the ten fee types
+-- carry is read; a payment that covers it pays exactly those lines at the bank's place of
+-- payment, by their ids, through the desk's rule (fn_lunasbaristagihanmhs). A line written
+-- while it pays waits for the student's lock and is left open for the next payer; a line
+-- paid before (at the desk, at the other bank, by an earlier payment) stays as that
+-- payment left it. Returns what its own update settled, net: a reduction's credit open
+-- beside the charges (also alone on a fee type paid before) is settled here and counts
+-- against the payment, so the payment's rest above it is listed for a refund and no
+-- rupiah is neither posted nor listed. 0 when nothing was open or the payment falls short
+-- of it, so only a payment that paid a line itself is ever marked processed.
 drop function if exists fn_spc_bayartagihan(integer, text, smallint, smallint, text, text);
 create or replace function fn_spc_bayartagihan(mahasiswa_id integer, thakad text, semester smallint,
                                                perkuliahan smallint, bayaran numeric, lokasibayar text,
@@ -216,26 +240,20 @@ create or replace function fn_spc_bayartagihan(mahasiswa_id integer, thakad text
 returns numeric
 language plpgsql as $$
 declare
-  jenis integer;
+  baris integer[];
   sisa numeric;
-  dibayar numeric := 0;
 begin
-  perform fn_kuncitagihanmhs(mahasiswa_id, thakad, semester, perkuliahan);
-  if not fn_spc_bayarcukup(mahasiswa_id, thakad, semester, perkuliahan, bayaran) then
+  perform fn_cekperiodemhs(mahasiswa_id, thakad, semester);
+  baris := fn_kuncitagihanmhs(mahasiswa_id, thakad, semester, perkuliahan);
+  select coalesce(array_agg(k.f_keuangan_id), '{}'), coalesce(sum(k.f_nilaisaldo), 0) into baris, sisa
+    from t_keuangan k
+   where k.f_keuangan_id = any (baris) and k.f_jeniskeuangan_id = any (fn_spc_jeniskeuangan())
+     and k.f_statuslunas = 0;
+  if sisa <= 0 or bayaran < sisa then
     return 0;
   end if;
-  foreach jenis in array fn_spc_jeniskeuangan() loop
-    select coalesce(sum(k.f_nilaisaldo), 0) into sisa from t_keuangan k
-     where k.f_mahasiswa_id = fn_spc_bayartagihan.mahasiswa_id and k.f_thakad = thakad
-       and k.f_semester = semester and k.f_perkuliahan = perkuliahan
-       and k.f_jeniskeuangan_id = jenis and k.f_statuslunas = 0;
-    perform fn_bayartagihanmhs(mahasiswa_id, thakad, semester, perkuliahan, jenis, greatest(0, sisa),
-                               lokasibayar, username, 'BANK');
-    -- what the fee type's open lines carried, a credit's below zero: the desk's rule
-    -- answers 0 for a credit it settles, yet the credit now stands at this place
-    dibayar := dibayar + sisa;
-  end loop;
-  return dibayar;
+  return fn_lunasbaristagihanmhs(mahasiswa_id, thakad, semester, perkuliahan, baris, lokasibayar, username,
+                                 'BANK');
 end
 $$;
 
@@ -297,6 +315,9 @@ update t_spc_bni_import i set f_spc_bni_export_id = e.f_spc_bni_export_id
 -- What the payment paid once processed: the rest of a payment above what was then open is
 -- to be refunded (v_spc_kelebihanbayar). Empty for a payment processed before it was kept.
 alter table t_spc_bni_import add column if not exists f_dibayar numeric(15, 0);
+-- Set by a run that found nothing of the bill open: the payment is listed to be refunded
+-- whole (v_spc_kelebihanbayar), and no later run posts it, also when a line opens since.
+alter table t_spc_bni_import add column if not exists f_dikembalikan boolean not null default false;
 
 -- The result lines with the bill's student, programme and period.
 create or replace view v_spc_import as
@@ -321,8 +342,10 @@ $$;
 -- Answers of the result-line functions: '' when the line was recorded; a text starting
 -- "DILEWATI" when the line is passed over as no payment to record (the header line, an
 -- empty line, a payment recorded before, so a file read twice records nothing new); any
--- other text is the reason the line is refused. A line never raises: each is taken or
--- refused alone and the file goes on.
+-- other text is the reason the line is refused: each is taken or refused alone and the
+-- file goes on. A line raises only for what is no fault of its own: a row another
+-- workstation holds (the wait's bound ran out, or two waits crossed), which stops the
+-- file there, and its bill deleted at another workstation since it was looked up.
 create or replace function fn_spc_dilewati(alasan text) returns text
 language sql immutable parallel safe as $$
   select 'DILEWATI: ' || alasan
@@ -421,9 +444,15 @@ begin
     if not found then
       return fn_spc_dilewati('JURNAL ' || btrim(f[27]) || ' SUDAH TERCATAT');
     end if;
-  exception when others then
-    -- whatever else the line holds that the table refuses: this line alone is refused
-    return 'BARIS DITOLAK: ' || sqlerrm;
+  exception
+    when lock_not_available or deadlock_detected or serialization_failure or foreign_key_violation then
+      -- no fault of the line: a row another workstation holds, or the bill deleted there
+      -- since it was looked up. The caller says so once (and stops at a held row) rather
+      -- than answer the line refused in the server's words.
+      raise;
+    when others then
+      -- whatever else the line holds that the table refuses: this line alone is refused
+      return 'BARIS DITOLAK: ' || sqlerrm;
   end;
   return '';
 end
@@ -432,9 +461,13 @@ $$;
 -- Registers the students of every recorded, unprocessed BNI payment: a payment that
 -- covers what is still open of its bill pays the open lines of the ten fee types at
 -- BNI (place "3") and registers the period once it is paid whole; it is then marked
--- processed, with what it paid. A payment short of what is open stays unprocessed, and so
--- does a payment for a bill with nothing left open (paid before): both are to be refunded,
--- as is the rest of a payment above what was open (v_spc_kelebihanbayar). Payments are
+-- processed, with what it paid. A payment for a bill with nothing left open (paid before)
+-- is marked to be refunded whole (f_dikembalikan): listed in v_spc_kelebihanbayar and
+-- never posted by a later run. A payment short of what is open stays unprocessed: a later
+-- run posts it once the bill shrinks to it (a reduction, a waiver), so it is not money to
+-- refund but listed apart (v_spc_kurangbayar). The rest of a payment above what was open
+-- is to be refunded too. Each payment's student is locked (fn_spc_bayartagihan) before
+-- what remains is read, and the bill's state is read again under that lock. Payments are
 -- taken in the order of their students' ids, as in the Mandiri run, so two runs at once
 -- reach their common students in one order and neither holds a student the other waits
 -- for while it waits itself; a payment another run processed meanwhile is left alone.
@@ -450,11 +483,11 @@ begin
                   e.f_perkuliahan
              from t_spc_bni_import i
              join t_spc_bni_export e on e.f_spc_bni_export_id = i.f_spc_bni_export_id
-            where i.f_proceed <> '1' and upper(i.f_status_payment) = 'PAID'
+            where i.f_proceed <> '1' and not i.f_dikembalikan and upper(i.f_status_payment) = 'PAID'
             order by e.f_mahasiswa_id, i.f_spc_bni_import_id
   loop
     perform 1 from t_spc_bni_import i
-     where i.f_spc_bni_import_id = r.f_spc_bni_import_id and i.f_proceed <> '1'
+     where i.f_spc_bni_import_id = r.f_spc_bni_import_id and i.f_proceed <> '1' and not i.f_dikembalikan
        for update;
     continue when not found;
     dibayar := fn_spc_bayartagihan(r.f_mahasiswa_id, r.f_thakad, r.f_semester, r.f_perkuliahan,
@@ -463,6 +496,8 @@ begin
       update t_spc_bni_import set f_proceed = '1', f_dibayar = dibayar
        where f_spc_bni_import_id = r.f_spc_bni_import_id;
       jumlah := jumlah + 1;
+    elsif fn_spc_sisatagihan(r.f_mahasiswa_id, r.f_thakad, r.f_semester, r.f_perkuliahan) <= 0 then
+      update t_spc_bni_import set f_dikembalikan = true where f_spc_bni_import_id = r.f_spc_bni_import_id;
     end if;
   end loop;
   return jumlah;
@@ -505,6 +540,8 @@ create index if not exists t_bankmandiri_import_csv_herregistrasi_nim
   on t_bankmandiri_import_csv_herregistrasi (f_nim);
 -- What the payment paid once processed, as for a BNI payment.
 alter table t_bankmandiri_import_csv_herregistrasi add column if not exists f_dibayar numeric(15, 0);
+-- Set as for a BNI payment: to be refunded whole, and posted by no later run.
+alter table t_bankmandiri_import_csv_herregistrasi add column if not exists f_dikembalikan boolean not null default false;
 do $$
 begin
   if not exists (select 1 from pg_constraint where conname = 't_bankmandiri_import_csv_herregistrasi_tagihan') then
@@ -571,8 +608,12 @@ begin
     if not found then
       return fn_spc_dilewati('REFERENSI ' || btrim(f[2]) || ' SUDAH TERCATAT');
     end if;
-  exception when others then
-    return 'BARIS DITOLAK: ' || sqlerrm;
+  exception
+    when lock_not_available or deadlock_detected or serialization_failure or foreign_key_violation then
+      -- as in fn_spc_import: a held row or a bill deleted at another workstation
+      raise;
+    when others then
+      return 'BARIS DITOLAK: ' || sqlerrm;
   end;
   return '';
 end
@@ -582,11 +623,12 @@ $$;
 -- payment's billing number names the student's bill of that period (any teaching mode);
 -- a payment that covers what is open pays the open lines at Bank Mandiri (place "2"),
 -- registers the period once it is paid whole and is marked "Y", with what it paid. Other
--- payments stay "T": one short of what is open, and one for a bill with nothing left open;
--- both are to be refunded, as is the rest of a payment above what was open
--- (v_spc_kelebihanbayar). Payments are taken in the order of their students' ids, as in
--- the BNI run; one another run processed meanwhile is left alone. Returns the payments
--- processed.
+-- payments stay "T": one for a bill with nothing left open is marked to be refunded whole
+-- and is never posted by a later run; one short of what is open waits for the bill to
+-- shrink to it (v_spc_kurangbayar). The rest of a payment above what was open is to be
+-- refunded (v_spc_kelebihanbayar). As in the BNI run, each payment's student is locked
+-- before what remains is read, payments are taken in the order of their students' ids and
+-- one another run processed meanwhile is left alone. Returns the payments processed.
 create or replace function fn_registrasi_mahasiswa_bankmandiri(thakad text, semester smallint) returns integer
 language plpgsql as $$
 declare
@@ -597,17 +639,20 @@ begin
   for r in select i.f_id, i.f_nominal, e.f_mahasiswa_id, e.f_perkuliahan
              from t_bankmandiri_import_csv_herregistrasi i
              join t_spc_bni_export e on e.f_billing_no = i.f_nim
-            where i.f_statusproses = 'T' and e.f_thakad = thakad and e.f_semester = semester
+            where i.f_statusproses = 'T' and not i.f_dikembalikan and e.f_thakad = thakad
+              and e.f_semester = semester
             order by e.f_mahasiswa_id, i.f_id
   loop
     perform 1 from t_bankmandiri_import_csv_herregistrasi i
-     where i.f_id = r.f_id and i.f_statusproses = 'T'
+     where i.f_id = r.f_id and i.f_statusproses = 'T' and not i.f_dikembalikan
        for update;
     continue when not found;
     dibayar := fn_spc_bayartagihan(r.f_mahasiswa_id, thakad, semester, r.f_perkuliahan, r.f_nominal, '2', 'MANDIRI');
     if dibayar > 0 then
       update t_bankmandiri_import_csv_herregistrasi set f_statusproses = 'Y', f_dibayar = dibayar where f_id = r.f_id;
       jumlah := jumlah + 1;
+    elsif fn_spc_sisatagihan(r.f_mahasiswa_id, thakad, semester, r.f_perkuliahan) <= 0 then
+      update t_bankmandiri_import_csv_herregistrasi set f_dikembalikan = true where f_id = r.f_id;
     end if;
   end loop;
   return jumlah;
@@ -616,14 +661,14 @@ $$;
 
 -- ---- overpayments -------------------------------------------------------------------------
 
--- Bank payments, or what of them, that no bill line took: money to refund. Left
--- unprocessed, a payment whose bill had nothing open any more (paid at the other bank, at
--- the desk, or by an earlier payment), or less open than it paid for (the bill grew since
--- its file went to the bank): the run cannot post it, and its whole amount is listed.
--- Processed, a payment above what was then open (part of it paid at the desk meanwhile, a
--- reduction granted): the rest is listed. One row per payment: the bank, the billing
--- number, the student, the amount to refund, the bank's reference and the payment date as
--- the result line gave it.
+-- Bank payments, or what of them, that no bill line took and none ever will: money to
+-- refund. Left unprocessed and marked by a run (f_dikembalikan), a payment whose bill had
+-- nothing open any more (paid at the other bank, at the desk, or by an earlier payment):
+-- its whole amount; no later run posts it. Processed, a payment above what was then open
+-- (part of it paid at the desk meanwhile, a reduction granted): the rest. A payment short
+-- of its bill is no refund while a run may still post it (v_spc_kurangbayar). One row per
+-- payment: the bank, the billing number, the student, the amount to refund, the bank's
+-- reference and the payment date as the result line gave it.
 create or replace view v_spc_kelebihanbayar as
 select 'BNI'::text as f_bank, i.f_spc_bni_import_id as f_id, e.f_thakad, e.f_semester, e.f_billing_no,
        e.f_payee_id, e.f_bill_first_name as f_nama,
@@ -633,14 +678,34 @@ select 'BNI'::text as f_bank, i.f_spc_bni_import_id as f_id, e.f_thakad, e.f_sem
   from t_spc_bni_import i
   join t_spc_bni_export e on e.f_spc_bni_export_id = i.f_spc_bni_export_id
  where upper(i.f_status_payment) = 'PAID'
-   and case when i.f_proceed = '1' then i.f_dibayar < i.f_amount_total
-            else not fn_spc_bayarcukup(e.f_mahasiswa_id, e.f_thakad, e.f_semester, e.f_perkuliahan,
-                                       i.f_amount_total) end
+   and case when i.f_proceed = '1' then i.f_dibayar < i.f_amount_total else i.f_dikembalikan end
 union all
 select 'MANDIRI', m.f_id, e.f_thakad, e.f_semester, e.f_billing_no, e.f_payee_id, e.f_bill_first_name,
        (case when m.f_statusproses = 'Y' then m.f_nominal - m.f_dibayar else m.f_nominal end)::numeric(15, 0),
        m.f_referensi::text, m.f_tanggal::text
   from t_bankmandiri_import_csv_herregistrasi m
   join t_spc_bni_export e on e.f_billing_no = m.f_nim
- where case when m.f_statusproses = 'Y' then m.f_dibayar < m.f_nominal
-            else not fn_spc_bayarcukup(e.f_mahasiswa_id, e.f_thakad, e.f_semester, e.f_perkuliahan, m.f_nominal) end;
+ where case when m.f_statusproses = 'Y' then m.f_dibayar < m.f_nominal else m.f_dikembalikan end;
+
+-- Bank payments short of what their bill has open, not posted: no refund, since a later
+-- run posts one once its bill shrinks to it (a reduction, a waiver, a line removed). One
+-- row per payment, as in v_spc_kelebihanbayar, with what it waits for: f_sisatagihan, what
+-- the bill has open now (the payment posts once that is no more than f_nominal). A bill
+-- paid whole meanwhile turns it, at the next run, into a refund.
+create or replace view v_spc_kurangbayar as
+select 'BNI'::text as f_bank, i.f_spc_bni_import_id as f_id, e.f_thakad, e.f_semester, e.f_billing_no,
+       e.f_payee_id, e.f_bill_first_name as f_nama, i.f_amount_total::numeric(15, 0) as f_nominal,
+       s.sisa::numeric(15, 0) as f_sisatagihan,
+       i.f_bancs_jurnal_number::text as f_referensi, i.f_paid_date::text as f_tanggal
+  from t_spc_bni_import i
+  join t_spc_bni_export e on e.f_spc_bni_export_id = i.f_spc_bni_export_id
+ cross join lateral (select fn_spc_sisatagihan(e.f_mahasiswa_id, e.f_thakad, e.f_semester, e.f_perkuliahan) as sisa) s
+ where upper(i.f_status_payment) = 'PAID' and i.f_proceed <> '1' and not i.f_dikembalikan
+   and s.sisa > i.f_amount_total
+union all
+select 'MANDIRI', m.f_id, e.f_thakad, e.f_semester, e.f_billing_no, e.f_payee_id, e.f_bill_first_name,
+       m.f_nominal::numeric(15, 0), s.sisa::numeric(15, 0), m.f_referensi::text, m.f_tanggal::text
+  from t_bankmandiri_import_csv_herregistrasi m
+  join t_spc_bni_export e on e.f_billing_no = m.f_nim
+ cross join lateral (select fn_spc_sisatagihan(e.f_mahasiswa_id, e.f_thakad, e.f_semester, e.f_perkuliahan) as sisa) s
+ where m.f_statusproses = 'T' and not m.f_dikembalikan and s.sisa > m.f_nominal;

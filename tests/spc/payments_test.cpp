@@ -41,6 +41,29 @@ protected:
 
 const QString BniRun = QStringLiteral("select fn_registrasi_mahasiswa_spc()");
 const QString MandiriRun = QStringLiteral("select fn_registrasi_mahasiswa_bankmandiri('2025/2026', 1::smallint)");
+struct Bank {
+    const char *name;
+    const char *place;
+    QString run;
+};
+const Bank Banks[] = {{"BNI", "3", BniRun}, {"MANDIRI", "2", MandiriRun}};
+
+// What the bank's runs posted to ANI's lines at the bank's place, net; what its refund list
+// shows; what its list of payments short of their bill shows.
+qint64 postedAt(const Bank &b)
+{
+    return testdb::value(QStringLiteral("select coalesce(sum(f_nilaisaldo), 0) from t_keuangan where f_mahasiswa_id = "
+                                        "9611 and f_statuslunas = 1 and f_lokasibayar = '%1'")
+                             .arg(QLatin1String(b.place)))
+        .toLongLong();
+}
+qint64 listed(const char *view, const Bank &b)
+{
+    return testdb::value(QStringLiteral("select coalesce(sum(f_nominal), 0) from %1 where f_bank = '%2'")
+                             .arg(QLatin1String(view), QLatin1String(b.name)))
+        .toLongLong();
+}
+
 const QString Desk = QStringLiteral(
     "select fn_registrasimhs(9611, '2025/2026', 1::smallint, 1::smallint, 3, 150000, 'kasir', 'LOKET');"
     "select fn_registrasimhs(9611, '2025/2026', 1::smallint, 1::smallint, 1, 2000000, 'kasir', 'LOKET');"
@@ -82,26 +105,29 @@ TEST_F(Payments, TheSecondOfTwoPayersPaysNothingItsPaymentIsListedAndNoLineIsRel
     }
 }
 
-// A payment the bank took that no bill line takes whole is listed for a refund: the whole
-// of one the run cannot post (the bill grew since its file went out), the rest of one above
-// what was open when it was posted (the desk took part of the bill meanwhile).
+// A payment the bank took that no bill line takes whole is listed for a refund: the rest of
+// one above what was open when it was posted (the desk took part of the bill meanwhile).
+// One the run cannot post because the bill grew since its file went out is short of it: no
+// refund, since a later run posts it once the bill shrinks; it is listed apart, with what
+// the bill has open.
 TEST_F(Payments, WhatOfAPaymentNoBillLineTookIsListedForARefund)
 {
     struct Case {
         const char *name;
         QString meanwhile;
         const char *proceed; // BNI's processed flag after its run
-        const char *refund;
+        QStringList refund;
+        QStringList waiting; // short of its bill
     };
     const Case cases[] = {
         {"the bill grew", QStringLiteral("insert into t_keuangan (f_mahasiswa_id, f_jeniskeuangan_id, f_nilaisaldo, "
                                          "f_thakad, f_semester, f_perkuliahan) values (9611, 9, 250000, '2025/2026', "
                                          "1, 1)"),
-         "0", "2025109611 | SPC.01 | ANI; PUTRI | 2650000 | J0001 | 05/01/2026 10:12:00"},
+         "0", {}, {"2025109611 | SPC.01 | ANI; PUTRI | 2650000 | 2900000 | J0001 | 05/01/2026 10:12:00"}},
         {"the desk took the SPP",
          QStringLiteral("select fn_registrasimhs(9611, '2025/2026', 1::smallint, 1::smallint, 1, 2000000, 'kasir', "
                         "'LOKET')"),
-         "1", "2025109611 | SPC.01 | ANI; PUTRI | 2000000 | J0001 | 05/01/2026 10:12:00"},
+         "1", {"2025109611 | SPC.01 | ANI; PUTRI | 2000000 | J0001 | 05/01/2026 10:12:00"}, {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -109,7 +135,8 @@ TEST_F(Payments, WhatOfAPaymentNoBillLineTookIsListedForARefund)
         testdb::exec(c.meanwhile);
         testdb::exec(BniRun);
         EXPECT_EQ(value(QStringLiteral("select f_proceed from t_spc_bni_import")), QLatin1String(c.proceed));
-        EXPECT_EQ(overpaymentLines(QStringLiteral("BNI")), QStringList{QLatin1String(c.refund)});
+        EXPECT_EQ(overpaymentLines(QStringLiteral("BNI")), c.refund);
+        EXPECT_EQ(shortPaymentLines(QStringLiteral("BNI")), c.waiting);
     }
     // A payment posted whole leaves nothing to refund.
     SetUp();
@@ -129,12 +156,6 @@ TEST_F(Payments, ABankPaymentIsPostedOrListedWholeAlsoBesideAReductionCredit)
     const QString sppCredit = QStringLiteral(
         "insert into t_keuangan (f_mahasiswa_id, f_jeniskeuangan_id, f_nilaisaldo, f_thakad, f_semester, "
         "f_perkuliahan, f_keterangan) values (9611, 1, -400000, '2025/2026', 1, 1, 'Reduksi PRESTASI')");
-    struct Bank {
-        const char *name;
-        const char *place;
-        QString run;
-    };
-    const Bank banks[] = {{"BNI", "3", BniRun}, {"MANDIRI", "2", MandiriRun}};
     struct Case {
         const char *name;
         QStringList meanwhile;
@@ -147,7 +168,7 @@ TEST_F(Payments, ABankPaymentIsPostedOrListedWholeAlsoBesideAReductionCredit)
         {"a credit on the open SPP", {sppCredit}, 2250000, 400000},
         {"the desk took the SPP, then a credit on it", {deskTookSpp, sppCredit}, 250000, 2400000},
     };
-    for (const Bank &b : banks) {
+    for (const Bank &b : Banks) {
         for (const Case &c : cases) {
             SCOPED_TRACE(std::string(b.name) + ", " + c.name);
             SetUp();
@@ -172,6 +193,112 @@ TEST_F(Payments, ABankPaymentIsPostedOrListedWholeAlsoBesideAReductionCredit)
                       QStringLiteral("0"));
             EXPECT_EQ(value(QStringLiteral("select fn_statusaktifmhs_kode(9611, '2025/2026', 1::smallint)")),
                       QStringLiteral("A"));
+        }
+    }
+}
+
+// A bill line written for a student while a bank run pays him waits for the run, or the run
+// waits for it: the run pays exactly the lines it locked and counts what it settled, so
+// every rupiah the bank took is posted, listed for a refund or, short of the bill, listed
+// apart. A charge or a reduction's credit written once the run paid stays open for the next
+// payer, never paid at the bank's place with no money; one written first is in what the run
+// reads, a credit subtracted from what it posts.
+TEST_F(Payments, ALineWrittenBesideABankRunWaitsForItOrIsReadByIt)
+{
+    const QString charge = QStringLiteral(
+        "insert into t_keuangan (f_mahasiswa_id, f_jeniskeuangan_id, f_nilaisaldo, f_thakad, f_semester, "
+        "f_perkuliahan) values (9611, 9, 5000000, '2025/2026', 1, 1)");
+    const QString credit = QStringLiteral(
+        "insert into t_keuangan (f_mahasiswa_id, f_jeniskeuangan_id, f_nilaisaldo, f_thakad, f_semester, "
+        "f_perkuliahan, f_keterangan) values (9611, 1, -1250000, '2025/2026', 1, 1, 'Reduksi PRESTASI')");
+    struct Case {
+        const char *name;
+        QString line;
+        bool runFirst; // the run holds the student until the line waits, else the line the run
+        qint64 posted;
+        qint64 refunded;
+        qint64 waiting;
+        qint64 open; // what ANI has open afterwards
+    };
+    const Case cases[] = {
+        {"a charge written while the run pays", charge, true, 2650000, 0, 0, 5000000},
+        {"a charge written before the run reads", charge, false, 0, 0, 2650000, 7650000},
+        {"a credit written while the run pays", credit, true, 2650000, 0, 0, -1250000},
+        {"a credit written before the run reads", credit, false, 1400000, 1250000, 0, 0},
+    };
+    for (const Bank &b : Banks) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(b.name) + ", " + c.name);
+            SetUp();
+            Workstation first, second;
+            first.run(QStringLiteral("begin"));
+            EXPECT_FALSE(first.run(c.runFirst ? b.run : c.line).startsWith(QStringLiteral("ERROR")));
+            second.send(c.runFirst ? c.line : b.run);
+            EXPECT_TRUE(second.waitsForARow());
+            EXPECT_EQ(first.run(QStringLiteral("commit")), QString());
+            EXPECT_FALSE(second.answer().startsWith(QStringLiteral("ERROR")));
+
+            EXPECT_EQ(postedAt(b) + listed("v_spc_kelebihanbayar", b) + listed("v_spc_kurangbayar", b), 2650000);
+            EXPECT_EQ(postedAt(b), c.posted);
+            EXPECT_EQ(listed("v_spc_kelebihanbayar", b), c.refunded);
+            EXPECT_EQ(listed("v_spc_kurangbayar", b), c.waiting);
+            EXPECT_EQ(value(QStringLiteral("select coalesce(sum(f_nilaisaldo), 0) from t_keuangan where "
+                                           "f_mahasiswa_id = 9611 and f_statuslunas = 0")),
+                      QString::number(c.open));
+        }
+    }
+}
+
+// A payment short of its bill is no refund: it is listed apart with what its bill has open,
+// and a later run posts it once the bill shrinks to it, listing only its rest. A payment
+// listed for a refund (its bill had nothing open) is never posted by a later run, also when
+// a line opens on its bill since.
+TEST_F(Payments, AShortPaymentIsNeverBothListedForARefundAndPostedLater)
+{
+    const QString waiver = QStringLiteral(
+        "insert into t_keuangan (f_mahasiswa_id, f_jeniskeuangan_id, f_nilaisaldo, f_thakad, f_semester, "
+        "f_perkuliahan, f_keterangan) values (9611, 1, -2000000, '2025/2026', 1, 1, 'Reduksi BEBAS SPP')");
+    const QString newLine = QStringLiteral(
+        "insert into t_keuangan (f_mahasiswa_id, f_jeniskeuangan_id, f_nilaisaldo, f_thakad, f_semester, "
+        "f_perkuliahan) values (9611, 9, 250000, '2025/2026', 1, 1)");
+    struct Step {
+        qint64 posted, refunded, waiting;
+    };
+    struct Case {
+        const char *name;
+        QString before;
+        qint64 paid;
+        QString later;
+        Step first, second; // after the first run, and after the later change and a second run
+    };
+    const Case cases[] = {
+        {"short, then the SPP waived", QString(), 2000000, waiver, {0, 0, 2000000}, {650000, 1350000, 0}},
+        {"nothing open, then a line opens", Desk, 2650000, newLine, {0, 2650000, 0}, {0, 2650000, 0}},
+    };
+    for (const Bank &b : Banks) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(b.name) + ", " + c.name);
+            SetUp();
+            testdb::exec(QStringLiteral("delete from t_spc_bni_import; delete from t_bankmandiri_import_csv_herregistrasi"));
+            if (!c.before.isEmpty())
+                testdb::exec(c.before);
+            const QString payment =
+                QLatin1String(b.name) == u"BNI"
+                    ? QStringLiteral("select fn_spc_import($l$2025109611;SPC.01;ANI. PUTRI;;;;;;;%1;0;0;0;0;0;0;0;0;0;0;"
+                                     ";;;PAID;LUNAS;06/01/2026 08:00:00;J0009;TELLER;0101;CASH;$l$)")
+                    : QStringLiteral("select fn_spc_mandiri_herregistrasi_import("
+                                     "'06/01/2026;TRX0009;2025109611;%1;HER REGISTRASI')");
+            EXPECT_EQ(value(payment.arg(c.paid)), QString());
+            for (const Step &step : {c.first, c.second}) {
+                testdb::exec(b.run);
+                const qint64 refunded = listed("v_spc_kelebihanbayar", b);
+                const qint64 waiting = listed("v_spc_kurangbayar", b);
+                EXPECT_EQ(postedAt(b) + refunded + waiting, c.paid);
+                EXPECT_EQ(postedAt(b), step.posted);
+                EXPECT_EQ(refunded, step.refunded);
+                EXPECT_EQ(waiting, step.waiting);
+                testdb::exec(c.later);
+            }
         }
     }
 }

@@ -18,11 +18,13 @@
 #include "platform/unitMessage.h"
 #include "selectors/periodheader.h"
 #include "tests/spc/fixture.h"
+#include "tests/spc/workstation.h"
 #include "tests/support/gui.h"
 #include "tests/support/programfolder.h"
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -468,6 +470,101 @@ TEST_F(ResultFiles, ARunCutShortReportsExactlyWhatWasStoredAndTheFirstLineNotSto
         }
         EXPECT_EQ(nativeValue(QStringLiteral("select count(*) from spc_sent")), QString::number(k));
         EXPECT_FALSE(import.memo->isVisibleTo(&w));
+    }
+}
+
+// The files of both banks for the races below: line 1 a header, line 2 ANI's payment,
+// line 3 BAYU's, line 4 another of ANI's.
+struct BankFile {
+    const char *bank;
+    QString statement;
+    QByteArray bytes;
+    qsizetype width;
+    QString stored; // the references recorded, in order
+};
+QList<BankFile> bankFiles()
+{
+    const QString bni = QStringLiteral("%1;SPC.01;ANI. PUTRI;JL. A. NO 1;HER REGISTRASI 2025/2026;PROG SPC;;;;%2;"
+                                       "0;0;0;0;0;0;0;0;0;0;;;31/01/2026;PAID;LUNAS;07/01/2026 09:00:00;%3;TELLER;"
+                                       "0101;CASH;\r\n");
+    return {{"BNI", QStringLiteral("select fn_spc_import(:data)"),
+             "BILLING_NO;PAYEE_ID;BILL_FIRST_NAME\r\n"
+                 + bni.arg(QStringLiteral("2025109611"), QStringLiteral("2650000"), QStringLiteral("J0401")).toLatin1()
+                 + bni.arg(QStringLiteral("2025109612"), QStringLiteral("300000"), QStringLiteral("J0402")).toLatin1()
+                 + bni.arg(QStringLiteral("2025109611"), QStringLiteral("1"), QStringLiteral("J0403")).toLatin1(),
+             kBniResultLineWidth,
+             QStringLiteral("select string_agg(f_bancs_jurnal_number, ',' order by 1) from t_spc_bni_import")},
+            {"MANDIRI", QStringLiteral("select fn_spc_mandiri_herregistrasi_import(:data)"),
+             "TANGGAL;REFERENSI;BILLING_NO;NOMINAL;KETERANGAN\r\n"
+             "05/01/2026;TRX0401;2025109611;2650000;HER REGISTRASI\r\n"
+             "05/01/2026;TRX0402;2025109612;300000;HER REGISTRASI\r\n"
+             "05/01/2026;TRX0403;2025109611;1;HER REGISTRASI\r\n",
+             kMandiriResultLineWidth,
+             QStringLiteral("select string_agg(f_referensi, ',' order by 1) from t_bankmandiri_import_csv_herregistrasi")}};
+}
+
+// A bill another workstation holds (a bill run, "Hapus") stops a result import at the line
+// that waited for it, after one wait, with the one message: nothing is answered refused
+// that only waited, the lines before it stay and none from it on is stored.
+TEST_F(ResultFiles, AHeldBillStopsTheImportWithTheOneMessage)
+{
+    for (const BankFile &f : bankFiles()) {
+        SCOPED_TRACE(f.bank);
+        SetUp();
+        Workstation holder;
+        holder.run(QStringLiteral("begin"));
+        holder.run(QStringLiteral("select 1 from t_spc_bni_export where f_billing_no = '2025109612' for update"));
+        QWidget w;
+        auto *layout = new QVBoxLayout(&w);
+        TResultFileImport import(&w, layout, nullptr);
+        testDialogs().fileAnswers = {write(f.bytes)};
+        QElapsedTimer took;
+        took.start();
+        EXPECT_TRUE(import.importChosenFile(f.statement, f.width));
+        EXPECT_LT(took.elapsed(), 3 * kLockTimeoutSeconds * 1000); // one wait, not one per line
+        holder.run(QStringLiteral("rollback"));
+
+        const ImportReport &r = import.lastReport;
+        EXPECT_TRUE(r.refusals.isEmpty());
+        EXPECT_EQ(r.walked, 2);
+        EXPECT_EQ(r.kept - r.passed, 1);
+        EXPECT_EQ(r.stoppedAt, 3);
+        EXPECT_EQ(r.stopReason, lockTimeoutMessage());
+        EXPECT_EQ(value(f.stored), QLatin1String(f.bank) == u"BNI" ? QStringLiteral("J0401") : QStringLiteral("TRX0401"));
+        const QStringList lines = reportLines(w);
+        ASSERT_GE(lines.size(), 2);
+        EXPECT_EQ(lines[lines.size() - 2], QStringLiteral("Impor berhenti di baris 3 : ") + lockTimeoutMessage());
+        EXPECT_EQ(lines.last(), QStringLiteral("Baris 3 dan sesudahnya tidak disimpan."));
+    }
+}
+
+// A line whose bill "Hapus" deletes at another workstation while the line is recorded is
+// refused as a row changed there, not in the server's words; the lines after it go on.
+TEST_F(ResultFiles, ALineWhoseBillIsDeletedMeanwhileIsRefusedAsChangedAtAnotherWorkstation)
+{
+    for (const BankFile &f : bankFiles()) {
+        SCOPED_TRACE(f.bank);
+        SetUp();
+        Workstation deleting;
+        deleting.run(QStringLiteral("begin"));
+        deleting.run(QStringLiteral("delete from t_spc_bni_export where f_billing_no = '2025109612'"));
+        std::thread commit = deleting.commitOnceWaitedFor();
+        QWidget w;
+        auto *layout = new QVBoxLayout(&w);
+        TResultFileImport import(&w, layout, nullptr);
+        testDialogs().fileAnswers = {write(f.bytes)};
+        EXPECT_TRUE(import.importChosenFile(f.statement, f.width));
+        commit.join();
+
+        const ImportReport &r = import.lastReport;
+        EXPECT_EQ(r.stoppedAt, 0);
+        ASSERT_EQ(r.refusals.size(), 1);
+        EXPECT_EQ(r.refusals[0].line, 3);
+        EXPECT_TRUE(r.refusals[0].reason.startsWith(
+            QStringLiteral("Tagihan sudah diubah atau dihapus di komputer lain")))
+            << r.refusals[0].reason.toStdString();
+        EXPECT_EQ(value(f.stored), QLatin1String(f.bank) == u"BNI" ? QStringLiteral("J0401,J0403")
+                                                                   : QStringLiteral("TRX0401,TRX0403"));
     }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/sysinfo.h"
 #include "selectors/periodheader.h"
 #include "tests/spc/fixture.h"
+#include "tests/spc/workstation.h"
 #include "tests/support/gui.h"
 #include "tests/support/programfolder.h"
 
@@ -79,10 +80,13 @@ TEST_F(SpcBills, DeletingRemovesExactlyTheBillsOfTheChosenProgrammeAndPeriod)
     testDialogs().confirmAnswers = {false};
     w.btnHapus->click();
     EXPECT_EQ(value(QStringLiteral("select count(*) from t_spc_bni_export")), QStringLiteral("3"));
+    EXPECT_EQ(testDialogs().texts().size(), 1); // the question alone
     testDialogs().confirmAnswers = {true};
     w.btnHapus->click();
     EXPECT_EQ(value(QStringLiteral("select string_agg(f_payee_id, ',') from t_spc_bni_export")), QStringLiteral("SPC.04"));
     EXPECT_TRUE(w.Grid->IsEmptyList());
+    EXPECT_EQ(testDialogs().texts().last(),
+              QStringLiteral("2 TAGIHAN DIHAPUS, 0 TAGIHAN TIDAK DIHAPUS KARENA SUDAH ADA PEMBAYARAN BANK"));
 }
 
 // Deleting takes the bills the list shows that no bank's result line names: a bill paid
@@ -110,6 +114,9 @@ TEST_F(SpcBills, DeletingKeepsAPaidBillAndABillARecordedPaymentNames)
     w.btnHapus->click();
     EXPECT_EQ(testdb::rows(QStringLiteral("select f_billing_no from t_spc_bni_export order by 1")),
               (QStringList{"2025109611", "2025109612", "2025109613"}));
+    // Nothing deleted is said too, with what the payments kept.
+    EXPECT_EQ(testDialogs().texts().last(),
+              QStringLiteral("0 TAGIHAN DIHAPUS, 2 TAGIHAN TIDAK DIHAPUS KARENA SUDAH ADA PEMBAYARAN BANK"));
     EXPECT_EQ(value(QStringLiteral("select count(*) from t_spc_bni_import where f_spc_bni_export_id is null")),
               QStringLiteral("0"));
 
@@ -120,6 +127,36 @@ TEST_F(SpcBills, DeletingKeepsAPaidBillAndABillARecordedPaymentNames)
     EXPECT_EQ(value(QStringLiteral("select f_statusproses from t_bankmandiri_import_csv_herregistrasi")),
               QStringLiteral("Y"));
     EXPECT_EQ(value(QStringLiteral("select count(*) from v_spc_export")), QStringLiteral("0"));
+}
+
+// "Hapus" while another workstation records a payment for a bill it deletes: the payment
+// keeps its bill, nothing is deleted, and the operator reads that a bill was changed at
+// another workstation, not the server's words; the list is shown again.
+TEST_F(SpcBills, DeletingWhileAPaymentIsRecordedElsewhereSaysABillWasChangedThere)
+{
+    line(9611, 1, 1000000);
+    line(9612, 1, 1200000);
+    billRun(961);
+    TfrmBNIExport w;
+    pick(w, 961);
+    w.btnBrowse->click();
+    Workstation importing;
+    importing.run(QStringLiteral("begin"));
+    EXPECT_EQ(importing.run(QStringLiteral("select fn_spc_mandiri_herregistrasi_import("
+                                           "'05/01/2026;TRX0501;2025109612;1200000;HER REGISTRASI')")),
+              QString());
+    std::thread commit = importing.commitOnceWaitedFor();
+    testDialogs().confirmAnswers = {true};
+    w.btnHapus->click();
+    commit.join();
+    ASSERT_EQ(testDialogs().shown.size(), 2);
+    EXPECT_EQ(testDialogs().shown[1].kind, QStringLiteral("error"));
+    EXPECT_TRUE(testDialogs().shown[1].text.toUpper().startsWith(
+        QStringLiteral("TAGIHAN YANG TAMPIL SUDAH DIUBAH ATAU DIHAPUS DI KOMPUTER LAIN")))
+        << testDialogs().shown[1].text.toStdString();
+    EXPECT_EQ(testdb::rows(QStringLiteral("select f_billing_no from t_spc_bni_export order by 1")),
+              (QStringList{"2025109611", "2025109612"}));
+    EXPECT_EQ(column(w.Grid, 2), (QStringList{"2025109611", "2025109612"}));
 }
 
 // A bill whose lines the semester bill run removed since the bill run has nothing open, as a

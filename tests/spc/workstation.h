@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
+#include <thread>
 #include <unistd.h>
 
 class Workstation {
@@ -55,6 +56,19 @@ public:
             usleep(10000);
         }
         return false;
+    }
+    // Commits, from a thread of its own, once another connection waits for what this one
+    // holds (at most about ten seconds after the start), so the test's own window may wait
+    // for it meanwhile. Join the thread before using this workstation again.
+    std::thread commitOnceWaitedFor()
+    {
+        return std::thread([this] {
+            const QString waiting = QStringLiteral(
+                "select count(*) from pg_locks where not granted and pg_backend_pid() = any (pg_blocking_pids(pid))");
+            for (int tries = 0; tries < 1000 && run(waiting) == u"0"; ++tries)
+                usleep(10000);
+            run(QStringLiteral("commit"));
+        });
     }
     // The answer of the statement sent, once it is over.
     QString answer()
