@@ -11,6 +11,16 @@ namespace {
 const QString Table = QStringLiteral("t_keuangan");
 const QString Key = QStringLiteral("f_keuangan_id");
 
+// Takes the one lock of the student whose line `id` is (fn_kuncimahasiswa) before the
+// line itself: a payer takes the student first and then his lines, so a desk that took
+// the line first and then waited for the student would deadlock with it. Held to the end
+// of the caller's transaction.
+void lockStudentOfLine(const QString &id)
+{
+    nativeValue(QStringLiteral("select fn_kuncimahasiswa(f_mahasiswa_id) from t_keuangan where f_keuangan_id = :id"),
+                {{QStringLiteral("id"), id}});
+}
+
 } // namespace
 
 State State::fromRow(const Dataset &row)
@@ -68,6 +78,8 @@ void save(const QString &id, const QString &transaksi, const State &loaded, cons
         .change(QStringLiteral("f_keterangan"), loaded.keterangan, edited.keterangan)
         .change(QStringLiteral("f_statuskirim"), loaded.statuskirim, edited.statuskirim);
     update.stampOperator(QStringLiteral("f_userupdate"));
+    if (update.changes())
+        lockStudentOfLine(id);
     update.run();
 }
 
@@ -81,11 +93,13 @@ void payUnpaid(const QString &id, const QString &transaksi, const Payment &payme
         .stamp(QStringLiteral("f_statuskirim = 0"))
         .stamp(QStringLiteral("f_statuslunas = 1"));
     update.stampOperator(QStringLiteral("f_userupdate"));
+    lockStudentOfLine(id);
     update.runAlways();
 }
 
 void removeAsListed(const QString &id, const QString &transaksi, bool paid)
 {
+    lockStudentOfLine(id);
     if (execNative(QStringLiteral("delete from t_keuangan where f_keuangan_id = :id and f_statuslunas = :statuslunas"),
                    {{QStringLiteral("id"), id}, {QStringLiteral("statuslunas"), paid ? 1 : 0}})
         == 0)

@@ -7,6 +7,8 @@
 // Two desks may work on one student: a write changes only the columns whose value the
 // operator changed and holds only while the line is still as it was read (see
 // database/guardedwrite.h); otherwise it throws ChangedMeanwhile and writes nothing.
+// Each write first takes the student's lock (fn_kuncimahasiswa), as every writer and payer
+// of his lines does; call it inside a NativeTransaction, which holds that lock to its end.
 
 #include <QDate>
 #include <QString>

@@ -4,6 +4,7 @@
 #include "database/loginstate.h"
 #include "database/messages.h"
 #include "database/statements.h"
+#include "database/transaction.h"
 #include "finance/billlines.h"
 #include "finance/ledgergrid.h"
 #include "finance/studentlookup.h"
@@ -163,8 +164,10 @@ void TfrmKeuanganMhs::DeleteChecked()
     walk.checkColumn = ledger::ColCheck;
     try {
         walkRows(*Grid, walk, [this](int row) {
+            NativeTransaction tx;
             billline::removeAsListed(Grid->Cells(ledger::ColId, row), Grid->Cells(ledger::ColUraian, row),
                                      Grid->Cells(ledger::ColStatus, row) != u"-");
+            tx.commit();
         });
     } catch (const ChangedMeanwhile &e) {
         ShowMsg(e.message(), 0);

@@ -221,8 +221,14 @@ void TfrmKeuanganMhs1::loadRecord()
     GroupThakad->setEnabled(false);
 }
 
+// The new line is written under the student's lock (fn_kuncimahasiswa), which every
+// writer and payer of his lines takes first: a line added while a bank run or a desk pays
+// him waits for that payment and is then left open for the next one, never paid unseen.
 bool TfrmKeuanganMhs1::insertRecord()
 {
+    NativeTransaction tx;
+    execNative(QStringLiteral("select fn_kuncimahasiswa(:mahasiswa_id)"),
+               {{QStringLiteral("mahasiswa_id"), student_.id}});
     execNative(QStringLiteral("insert into t_keuangan (   f_mahasiswa_id,        f_jeniskeuangan_id,        f_nilaisaldo,"
                               "        f_thakad,        f_semester,        f_perkuliahan,        f_cicilanke,        "
                               "f_keterangan,        f_statuskirim,        f_statuslunas  ) values (   :mahasiswa_id,     "
@@ -237,6 +243,7 @@ bool TfrmKeuanganMhs1::insertRecord()
                 {QStringLiteral("cicilanke"), cicilanIndex() + 1},
                 {QStringLiteral("keterangan"), edtKeterangan->toPlainText()},
                 {QStringLiteral("statuskirim"), h2hIndex()}});
+    tx.commit();
     return true;
 }
 

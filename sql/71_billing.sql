@@ -264,7 +264,9 @@ $$;
 -- Creates the period's lines from the tariffs of the student's programme, intake and
 -- track: one unpaid first-instalment line per fee type with a tariff above zero, offered
 -- to the bank. A fee type that already has a line in the period gets none, so a second
--- run adds nothing. Returns the number of lines made.
+-- run adds nothing. The student's lock (fn_kuncimahasiswa) comes first, so the lines it
+-- looks for are those of every writer before it, a run beside it included. Returns the
+-- number of lines made.
 create or replace function fn_prosestagihanmhs(mahasiswa_id integer, thakad text, semester smallint,
                                                perkuliahan smallint, username text, komputer text)
 returns integer
@@ -273,6 +275,7 @@ declare
   dibuat integer;
 begin
   perform fn_cekperiodemhs(mahasiswa_id, thakad, semester);
+  perform fn_kuncimahasiswa(mahasiswa_id);
   if exists (select 1 from t_cutimhs c where c.f_mahasiswa_id = fn_prosestagihanmhs.mahasiswa_id
                 and c.f_thakad = thakad and c.f_semester = semester) then
     raise exception 'MAHASISWA CUTI PADA PERIODE %', thakad using errcode = '22023';
@@ -297,7 +300,8 @@ begin
 end
 $$;
 
--- Removes the period's unpaid lines (paid lines stay). Returns the number removed.
+-- Removes the period's unpaid lines (paid lines stay), under the student's lock, so a
+-- line a payer is paying is waited for and then kept. Returns the number removed.
 create or replace function fn_deletetagihanmhs(mahasiswa_id integer, thakad text, semester smallint,
                                                perkuliahan smallint)
 returns integer
@@ -305,6 +309,7 @@ language plpgsql as $$
 declare
   dihapus integer;
 begin
+  perform fn_kuncimahasiswa(mahasiswa_id);
   delete from t_keuangan k
    where k.f_mahasiswa_id = fn_deletetagihanmhs.mahasiswa_id and k.f_thakad = thakad
      and k.f_semester = semester and k.f_perkuliahan = perkuliahan and k.f_statuslunas = 0;
@@ -423,7 +428,8 @@ language sql as $$
 $$;
 
 -- Grants a reduction kind once per student and period: an unpaid credit line of the
--- kind's fee type, its share of that fee type's bill rounded to whole rupiah.
+-- kind's fee type, its share of that fee type's bill rounded to whole rupiah. The bill is
+-- read under the student's lock, never beside a payer or another writer of his lines.
 create or replace function fn_prosesreduksimhs(mahasiswa_id integer, thakad text, semester smallint,
                                                kodereduksi text, username text, komputer text)
 returns numeric
@@ -434,6 +440,7 @@ declare
   baris integer;
 begin
   perform fn_cekperiodemhs(mahasiswa_id, thakad, semester);
+  perform fn_kuncimahasiswa(mahasiswa_id);
   select * into jenis from t_jenisreduksi where f_kodereduksi = kodereduksi;
   if not found then
     raise exception 'JENIS REDUKSI % TIDAK DIKENAL', coalesce(kodereduksi, '') using errcode = '22023';
@@ -468,7 +475,9 @@ language sql stable parallel safe as $$
   select coalesce((select f_namajeniskeuangan from t_jeniskeuangan where f_jeniskeuangan_id = jeniskeuangan), '')
 $$;
 
--- Study leave: the period becomes 'C' and its unpaid lines are set aside until a cancel.
+-- Study leave: the period becomes 'C' and its unpaid lines are set aside until a cancel;
+-- the lines are taken under the student's lock, so a line written beside it is set aside
+-- too, never left open.
 create or replace function fn_prosescutimhs(mahasiswa_id integer, thakad text, semester smallint,
                                             alasan text, username text, komputer text)
 returns void
@@ -477,6 +486,7 @@ declare
   cuti integer;
 begin
   perform fn_cekperiodemhs(mahasiswa_id, thakad, semester);
+  perform fn_kuncimahasiswa(mahasiswa_id);
   if alasan is null or alasan = '0' or not exists (select 1 from k_alasancuti where f_kode = alasan) then
     raise exception 'ALASAN CUTI % TIDAK DIKENAL', coalesce(alasan, '') using errcode = '22023';
   end if;
@@ -511,6 +521,7 @@ language plpgsql as $$
 declare
   cuti t_cutimhs%rowtype;
 begin
+  perform fn_kuncimahasiswa(mahasiswa_id);
   select * into cuti from t_cutimhs c where c.f_mahasiswa_id = fn_prosescutimhsbatal.mahasiswa_id
      and c.f_thakad = thakad and c.f_semester = semester;
   if not found then

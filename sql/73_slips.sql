@@ -58,7 +58,9 @@ $$;
 -- Mode 0: the agreement row of the period exists and holds the period's SPP bill (fee
 -- type 1) and DPP bill (fee type 2) in whole rupiah. Mode 1 (every close of the agreement
 -- dialog): a row whose instalments are all 0 goes, unless the period is registered by
--- instalment, so only real agreements reach the lists. Returns the rows written.
+-- instalment, so only real agreements reach the lists. The bills are read under the
+-- student's lock (fn_kuncimahasiswa), as every writer of his lines reads them. Returns the
+-- rows written.
 create or replace function fn_preparecicilanmhs(mahasiswa_id integer, thakad text, semester smallint,
                                                 perkuliahan smallint, mode integer)
 returns integer
@@ -68,6 +70,7 @@ declare
 begin
   perform fn_cekperiodemhs(mahasiswa_id, thakad, semester);
   if mode = 0 then
+    perform fn_kuncimahasiswa(mahasiswa_id);
     insert into t_keuanganmhscicilan (f_mahasiswa_id, f_thakad, f_semester, f_perkuliahan, f_tagihan, f_tagihan_dpp)
     values (mahasiswa_id, thakad, semester, perkuliahan,
             realtoint(fn_tagihanmhs(mahasiswa_id, 1, thakad, semester, perkuliahan)),
@@ -93,13 +96,15 @@ $$;
 
 -- Registers the period by instalment: status 'A'. A period without a saved agreement is
 -- refused; a period already registered by instalment stays as it is. True when this call
--- registered it.
+-- registered it. The period's status is written under the student's lock, so it never
+-- crosses a payment that registers the period at the same time.
 create or replace function fn_registrasimhscicil(mahasiswa_id integer, thakad text, semester smallint,
                                                  perkuliahan smallint, username text, komputer text)
 returns boolean
 language plpgsql as $$
 begin
   perform fn_cekperiodemhs(mahasiswa_id, thakad, semester);
+  perform fn_kuncimahasiswa(mahasiswa_id);
   if not fn_adaperjanjiancicilan(mahasiswa_id, thakad, semester, perkuliahan) then
     raise exception 'PERJANJIAN CICILAN PERIODE % BELUM DISIMPAN', thakad using errcode = '22023';
   end if;
@@ -122,7 +127,7 @@ $$;
 
 -- Cancels a registration by instalment: the period's status is what it was before. A
 -- period not registered by instalment is left alone (false), so the cancel can be pressed
--- freely.
+-- freely. Under the student's lock, as the registration.
 create or replace function fn_registrasimhsbatalcicil(mahasiswa_id integer, thakad text, semester smallint,
                                                       perkuliahan smallint)
 returns boolean
@@ -130,6 +135,7 @@ language plpgsql as $$
 declare
   reg t_registrasicicilan%rowtype;
 begin
+  perform fn_kuncimahasiswa(mahasiswa_id);
   delete from t_registrasicicilan r
    where r.f_mahasiswa_id = fn_registrasimhsbatalcicil.mahasiswa_id and r.f_thakad = thakad
      and r.f_semester = semester and r.f_perkuliahan = perkuliahan

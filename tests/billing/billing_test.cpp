@@ -22,6 +22,7 @@
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/session.h"
 #include "tests/support/testdb.h"
+#include "tests/spc/workstation.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -296,6 +297,51 @@ TEST_F(Billing, RegistrationRefusesABillABankPaidSinceTheGridWasLoaded)
     EXPECT_EQ(value("select string_agg(f_jeniskeuangan_id || ':' || f_lokasibayar, ',' order by f_jeniskeuangan_id)"
                     " from t_keuangan where f_mahasiswa_id = 9201"),
               QStringLiteral("1:3,2:1"));
+}
+
+// Every writer of a student's lines takes his lock before it reads them: while another
+// workstation holds the student (adding a line of 1,000,000 SPP here) the writer waits,
+// and then works on the lines as that workstation left them, never on an earlier read.
+TEST_F(Billing, EveryWriterOfAStudentsLinesWaitsForHisLockAndReadsTheLinesAfterIt)
+{
+    const struct {
+        const char *name;
+        bool billed; // the bill run has made the period's lines first
+        const char *call;
+        const char *check;
+        const char *expected;
+    } cases[] = {
+        // SPP has a line now: the run adds PANGKAL only.
+        {"bill run", false, "select fn_prosestagihanmhs(9201, '2025/2026', 1::smallint, 1::smallint, 'x', 'x')",
+         "select string_agg(f_jeniskeuangan_id::text, ',' order by f_jeniskeuangan_id) from t_keuangan"
+         " where f_mahasiswa_id = 9201",
+         "1,2"},
+        // Half of SPP 1,500,000 + 1,000,000.
+        {"reduction", true, "select fn_prosesreduksimhs(9201, '2025/2026', 1::smallint, '1', 'x', 'x')",
+         "select f_nilaisaldo from t_keuangan where f_mahasiswa_id = 9201 and f_nilaisaldo < 0", "-1250000"},
+        // The new line is set aside with the others, never left open on leave.
+        {"leave", true, "select fn_prosescutimhs(9201, '2025/2026', 1::smallint, '1', 'x', 'x')",
+         "select count(*) from t_keuangan where f_mahasiswa_id = 9201", "0"},
+        {"bill removal", true, "select fn_deletetagihanmhs(9201, '2025/2026', 1::smallint, 1::smallint)",
+         "select count(*) from t_keuangan where f_mahasiswa_id = 9201", "0"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        if (c.billed)
+            billRun(9201);
+        Workstation holder;
+        Workstation writer;
+        EXPECT_EQ(holder.run("begin; select fn_kuncimahasiswa(9201); insert into t_keuangan (f_mahasiswa_id,"
+                             " f_jeniskeuangan_id, f_nilaisaldo, f_thakad, f_semester) values (9201, 1, 1000000,"
+                             " '2025/2026', 1)"),
+                  QString());
+        writer.send(QString::fromLatin1(c.call));
+        EXPECT_TRUE(writer.waitsForARow());
+        holder.run("commit");
+        EXPECT_FALSE(writer.answer().startsWith(QStringLiteral("ERROR")));
+        EXPECT_EQ(value(QString::fromLatin1(c.check)), QString::fromLatin1(c.expected));
+    }
 }
 
 // A student registered by his first instalment is active before he pays the rest: the

@@ -21,6 +21,7 @@
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/session.h"
 #include "tests/support/testdb.h"
+#include "tests/spc/workstation.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -35,6 +36,8 @@
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 namespace {
 
@@ -691,4 +694,68 @@ TEST_F(Ledger, ALineHeldAtAnotherDeskIsRefusedAfterAShortWait)
     doubleClickRow(w.Grid, findRow(w.Grid, ColIdShown, QStringLiteral("11")));
     EXPECT_EQ(value(QStringLiteral("select f_keterangan from t_keuangan where f_keuangan_id = 11")),
               QStringLiteral("cicilan"));
+}
+
+// A line added in the ledger while another workstation holds the student (a bank run
+// paying him) waits for that workstation and is written after it, so it never slips in
+// beside the payment: it is numbered after the line the other workstation wrote, and
+// stays unpaid.
+TEST_F(Ledger, ANewLineWaitsForTheStudentAnotherWorkstationHolds)
+{
+    TfrmKeuanganMhs w;
+    lookUp(w, QStringLiteral("F.02"));
+    Workstation bank;
+    ASSERT_EQ(bank.run("begin; select fn_kuncimahasiswa(9102)"), QString());
+    std::thread done([&bank] {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        bank.run("insert into t_keuangan (f_mahasiswa_id, f_jeniskeuangan_id, f_nilaisaldo, f_thakad, f_semester,"
+                 " f_keterangan) values (9102, 1, 750000, '2025/2026', 2, 'BANK'); commit");
+    });
+    ModalScripts modal;
+    modal.on<TfrmKeuanganMhs1>(QStringLiteral("TfrmKeuanganMhs1"), [](TfrmKeuanganMhs1 &d) {
+        d.cmbJenisTransaksi->selectByKey(QStringLiteral("9"));
+        typeText(d.edtJumlah, QStringLiteral("400000"));
+        d.edtKeterangan->setPlainText(QStringLiteral("LOKET"));
+        d.btnOK->click();
+    });
+    w.btnTambah->click();
+    done.join();
+    EXPECT_EQ(testDialogs().texts(), QStringList{});
+    EXPECT_EQ(testdb::rows("select f_keterangan || '|' || f_statuslunas from t_keuangan where f_mahasiswa_id = 9102"
+                           " order by f_keuangan_id"),
+              (QStringList{"BANK|0", "LOKET|0"}));
+}
+
+// A payer takes the student and then his lines (fn_kuncitagihanmhs). A save in the
+// bill-line dialog takes the student first too, so the two take turns instead of each
+// holding what the other waits for: the bank pays the line, and the dialog's save is then
+// told the line changed meanwhile and writes nothing over the bank's payment.
+TEST_F(Ledger, ASaveAndAPayerOfTheSameStudentTakeTurns)
+{
+    line(11, 9101, 1, 1250000, 2, 1, 1, "cicilan");
+    const QString told = changedMeanwhile(11);
+    TfrmKeuanganMhs w;
+    lookUp(w, QStringLiteral("F.01"));
+    Workstation bank;
+    ModalScripts modal;
+    modal.on<TfrmKeuanganMhs1>(QStringLiteral("TfrmKeuanganMhs1"), [&bank](TfrmKeuanganMhs1 &d) {
+        // The bank holds the student, then pays his lines a moment later.
+        bank.send("begin; select fn_kuncimahasiswa(9101); select pg_sleep(1);"
+                  " select fn_bayartagihanmhs(9101, '2025/2026', 2::smallint, 1::smallint, 1, 1250000, '3', 'bank',"
+                  " 'BANK'); commit");
+        for (int tries = 0; tries < 500 && testdb::value("select count(*) from pg_stat_activity"
+                                                         " where wait_event = 'PgSleep'") == u"0";
+             ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        d.cekLunas->setChecked(true);
+        d.cmbLokasibayar->selectByKey(QStringLiteral("2"));
+        d.edtNoBukti->setText(QStringLiteral("MEJA-1"));
+        d.btnOK->click();
+    });
+    doubleClickRow(w.Grid, findRow(w.Grid, ColIdShown, QStringLiteral("11")));
+    EXPECT_FALSE(bank.answer().startsWith(QStringLiteral("ERROR")));
+    bank.run("rollback");
+    EXPECT_EQ(testDialogs().texts(), QStringList{told});
+    EXPECT_EQ(value("select f_statuslunas || '|' || f_lokasibayar from t_keuangan where f_keuangan_id = 11"),
+              QStringLiteral("1|3"));
 }
