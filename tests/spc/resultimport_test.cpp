@@ -194,6 +194,12 @@ TEST_F(ResultFiles, EveryBankFileDialogOpensInTheDataFolder)
     }
 }
 
+QStringList reportLines(QWidget &w)
+{
+    const QList<TfrmMessage *> shown = w.findChildren<TfrmMessage *>();
+    return shown.isEmpty() ? QStringList() : shown.last()->lines();
+}
+
 TEST_F(ResultFiles, BniResultsAreRecordedOnceListedAndTheValidationRegistersWhoPaidInFull)
 {
     TfrmBNIImport w;
@@ -221,6 +227,15 @@ TEST_F(ResultFiles, BniResultsAreRecordedOnceListedAndTheValidationRegistersWhoP
     EXPECT_EQ(value(QStringLiteral("select fn_statusaktifmhs_kode(9612, '2025/2026', 1::smallint)")), QString());
     EXPECT_EQ(value(QStringLiteral("select string_agg(distinct f_lokasibayar, ',') from t_keuangan where f_mahasiswa_id = 9611")),
               QStringLiteral("3"));
+    // BAYU's short payment is no refund: it is shown apart, with what his bill has open.
+    const QStringList shown = reportLines(w);
+    const qsizetype waiting = shown.indexOf(QStringLiteral(
+        "PEMBAYARAN KURANG BAYAR (BUKAN UNTUK DIKEMBALIKAN): MENUNGGU SISA TAGIHAN TURUN SAMPAI NOMINAL, LALU DIPROSES"));
+    ASSERT_GE(waiting, 0) << shown.join(u'\n').toStdString();
+    EXPECT_EQ(shown.mid(waiting + 1),
+              (QStringList{"BILLING NO | NIM | NAMA | NOMINAL | SISA TAGIHAN | REFERENSI | TANGGAL",
+                           "2025109612 | SPC.02 | BAYU | 200000 | 300000 | J0002 | 05/01/2026 10:12:00"}));
+    EXPECT_TRUE(overpaymentLines(QStringLiteral("BNI")).isEmpty());
 
     // A click copies the selected cells.
     w.Grid->setCurrentCell(2, 1);
@@ -263,12 +278,6 @@ TEST_F(ResultFiles, MandiriResultsOfTheDayAreListedAndTheRunTakesTheWindowsPerio
 }
 
 // The message window a run left over the window: its lines.
-QStringList reportLines(QWidget &w)
-{
-    const QList<TfrmMessage *> shown = w.findChildren<TfrmMessage *>();
-    return shown.isEmpty() ? QStringList() : shown.last()->lines();
-}
-
 TEST_F(ResultFiles, AnotherBanksFileInTheBniWindowIsRefusedLineByLineAndReported)
 {
     TfrmBNIImport w;
