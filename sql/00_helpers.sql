@@ -122,3 +122,28 @@ begin
   end loop;
 end
 $$;
+
+-- A reference that keeps its row: a row that records money (a paid bill line, a bank's
+-- bill, a payment's items, a scholarship paid) refuses the delete of what it belongs to
+-- instead of going with it. Any other key of the column to that parent (an older database
+-- made it "on delete cascade", or under another name) is replaced by the named
+-- "on delete restrict" one; a key already so changes nothing.
+create or replace procedure keep_reference(tabel regclass, kolom text, induk regclass, kolominduk text, nama text)
+language plpgsql as $$
+declare
+  k record;
+begin
+  for k in select c.conname from pg_constraint c
+            where c.conrelid = tabel and c.contype = 'f' and c.confrelid = induk
+              and c.conkey = array[(select a.attnum from pg_attribute a
+                                     where a.attrelid = tabel and a.attname = kolom)]
+              and (c.conname <> nama or c.confdeltype <> 'r')
+  loop
+    execute format('alter table %s drop constraint %I', tabel, k.conname);
+  end loop;
+  if not exists (select 1 from pg_constraint c where c.conrelid = tabel and c.conname = nama) then
+    execute format('alter table %s add constraint %I foreign key (%I) references %s (%I) on delete restrict',
+                   tabel, nama, kolom, induk, kolominduk);
+  end if;
+end
+$$;

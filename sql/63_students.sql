@@ -145,6 +145,78 @@ create trigger t_mahasiswa_unlinkfoto
   after update of f_foto or delete on t_mahasiswa
   for each row execute function fn_mahasiswa_unlinkfoto();
 
+-- What of a student records money and so keeps him: his paid bill lines (by fee type),
+-- his bills a bank's payment names, host-to-host payments under his number and his
+-- scholarships; empty text when none is.
+create or replace function fn_uangmahasiswa(mahasiswa_id integer) returns text
+language plpgsql stable as $$
+declare
+  id integer := mahasiswa_id;
+begin
+  return concat_ws(' DAN ',
+    (select 'SUDAH MEMBAYAR ' || string_agg(l.nama, ', ' order by l.nama)
+       from (select distinct coalesce(j.f_namajeniskeuangan, k.f_jeniskeuangan_id::text) as nama
+               from t_keuangan k
+               left join t_jeniskeuangan j on j.f_jeniskeuangan_id = k.f_jeniskeuangan_id
+              where k.f_mahasiswa_id = id and k.f_statuslunas <> 0) l),
+    (select 'SUDAH MEMBAYAR DI BANK TAGIHAN ' || string_agg(e.f_billing_no, ', ' order by e.f_billing_no)
+       from t_spc_bni_export e
+      where e.f_mahasiswa_id = id
+        and (exists (select 1 from t_spc_bni_import i
+                      where i.f_spc_bni_export_id = e.f_spc_bni_export_id or i.f_billing_no = e.f_billing_no)
+             or exists (select 1 from t_bankmandiri_import_csv_herregistrasi b where b.f_nim = e.f_billing_no))),
+    (select 'SUDAH MEMBAYAR MELALUI H2H MANDIRI'
+       from t_mahasiswa m
+      where m.f_mahasiswa_id = id and m.f_nim <> ''
+        and exists (select 1 from pembayaran p where m.f_nim in (p.nomor_pembayaran, p.key_val_2))),
+    (select 'MENERIMA BEASISWA ' || string_agg(distinct regexp_replace(b.f_namabeasiswa, '^BEASISWA\s+', ''), ', ')
+       from t_beasiswamhs a
+       join t_beasiswa b on b.f_beasiswa_id = a.f_beasiswa_id
+      where a.f_mahasiswa_id = id));
+end
+$$;
+
+-- The register's delete of one student. One whom money keeps (fn_uangmahasiswa) is
+-- refused with his number, name and what keeps him, and nothing of his goes; otherwise his
+-- unpaid bill lines and the bank bills no payment names go first, then the student with
+-- the rest of his rows (history, course registrations, marks, leave, instalment
+-- agreements go by their keys). His row is locked first, as every writer of his bill lines
+-- locks it, so a payment in progress ends before this looks; one recorded after the look
+-- is refused by the key of the row that records it and named the same way. A student
+-- already gone is no error.
+create or replace function fn_hapusmahasiswa(mahasiswa_id integer) returns void
+language plpgsql as $$
+declare
+  id integer := mahasiswa_id;
+  m record;
+  uang text;
+  tabel text;
+begin
+  select s.f_nim, s.f_nama into m from t_mahasiswa s where s.f_mahasiswa_id = id for update;
+  if not found then
+    return;
+  end if;
+  uang := fn_uangmahasiswa(id);
+  if uang = '' then
+    begin
+      delete from t_keuangan k where k.f_mahasiswa_id = id and k.f_statuslunas = 0;
+      delete from t_spc_bni_export e
+       where e.f_mahasiswa_id = id
+         and not exists (select 1 from t_spc_bni_import i
+                          where i.f_spc_bni_export_id = e.f_spc_bni_export_id or i.f_billing_no = e.f_billing_no)
+         and not exists (select 1 from t_bankmandiri_import_csv_herregistrasi b where b.f_nim = e.f_billing_no);
+      delete from t_mahasiswa s where s.f_mahasiswa_id = id;
+      return;
+    exception when foreign_key_violation then
+      get stacked diagnostics tabel = table_name;
+      uang := coalesce(nullif(fn_uangmahasiswa(id), ''), 'MASIH DIPAKAI DI ' || upper(tabel));
+    end;
+  end if;
+  raise exception 'MAHASISWA % - % %', coalesce(m.f_nim, ''), coalesce(m.f_nama, ''), uang
+    using errcode = 'restrict_violation';
+end
+$$;
+
 -- Names beside codes; empty text for an unknown or empty code, as everywhere.
 create or replace function fn_statusaktif(kode text) returns text
 language sql stable parallel safe as $$

@@ -202,6 +202,55 @@ create unique index if not exists t_camaru_nomor on t_camaru (f_angkatan, f_nomo
 drop index if exists t_camaru_desk;
 create index if not exists t_camaru_year on t_camaru (f_angkatan, f_jalurmasuk);
 
+-- What of an applicant records money and so keeps him: his paid or part-paid
+-- re-registration bill lines, by their names ("SUDAH MEMBAYAR BPP, DPP"); empty text
+-- when none is.
+create or replace function fn_uangcamaru(camaru_id integer) returns text
+language plpgsql stable as $$
+begin
+  return coalesce((select 'SUDAH MEMBAYAR ' || string_agg(t.f_nama, ', ' order by t.f_kode)
+                     from t_keuangancamaru k
+                     join k_tagihancamaru t on t.f_kode = k.f_kode
+                    where k.f_camaru_id = fn_uangcamaru.camaru_id
+                      and (k.f_statuslunas = 'Y' or k.f_jumlahbayar <> 0)), '');
+end
+$$;
+
+-- The applicant browse's delete of one applicant. One whom money keeps is refused with
+-- his name and what keeps him, and nothing of his goes; otherwise his unpaid bill lines go
+-- first, then the applicant with his test number and results. His bill lines' lock
+-- (fn_kuncitagihancamaru) is taken first, as every payer of them takes it, so a payment in
+-- progress ends before this looks; one recorded after the look is refused by the lines'
+-- key (t_keuangancamaru_camaru) and named the same way. An applicant already gone is no
+-- error.
+create or replace function fn_hapuscamaru(camaru_id integer) returns void
+language plpgsql as $$
+declare
+  nama text;
+  uang text;
+  tabel text;
+begin
+  perform fn_kuncitagihancamaru(camaru_id);
+  select c.f_nama into nama from t_camaru c where c.f_camaru_id = fn_hapuscamaru.camaru_id for update;
+  if not found then
+    return;
+  end if;
+  uang := fn_uangcamaru(camaru_id);
+  if uang = '' then
+    begin
+      delete from t_keuangancamaru k
+       where k.f_camaru_id = fn_hapuscamaru.camaru_id and k.f_jumlahbayar = 0 and k.f_statuslunas <> 'Y';
+      delete from t_camaru c where c.f_camaru_id = fn_hapuscamaru.camaru_id;
+      return;
+    exception when foreign_key_violation then
+      get stacked diagnostics tabel = table_name;
+      uang := coalesce(nullif(fn_uangcamaru(camaru_id), ''), 'MASIH DIPAKAI DI ' || upper(tabel));
+    end;
+  end if;
+  raise exception 'CALON MAHASISWA % %', coalesce(nama, ''), uang using errcode = 'restrict_violation';
+end
+$$;
+
 -- The number of programme choices a receipt number was sold for: its first character
 -- when it has six, its second one otherwise.
 create or replace function fn_jumlahpilihanformulir(nomor text) returns text

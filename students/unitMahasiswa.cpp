@@ -116,7 +116,9 @@ QDialog *TfrmMahasiswa::makeBiodata()
 }
 
 // A student the database refuses to delete is named and the others are still deleted;
-// the list is refilled in every case, so it never shows a student who is gone.
+// the list is refilled in every case, so it never shows a student who is gone. The
+// database deletes each student with his unpaid bills and refuses one whom money keeps
+// (a paid line, a bank payment, a scholarship), saying what keeps him (fn_hapusmahasiswa).
 void TfrmMahasiswa::DeleteChecked()
 {
     CheckedDelete del;
@@ -128,7 +130,7 @@ void TfrmMahasiswa::DeleteChecked()
         QStringLiteral(" - PASTIKAN ANDA TELITI SAAT MEMILIH RECORD MAHASISWA YANG AKAN DIHAPUS ")};
     del.what = QStringLiteral("MAHASISWA");
     del.deleteRow = [this](int row) {
-        execOdbc(QStringLiteral("delete from t_mahasiswa where f_mahasiswa_id = :id"),
+        execOdbc(QStringLiteral("select fn_hapusmahasiswa(cint(:id))"),
                  {{QStringLiteral("id"), Grid->Cells(ColId, row).toLongLong()}});
     };
     del.describe = [this](int row) -> QString {

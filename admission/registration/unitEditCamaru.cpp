@@ -257,7 +257,8 @@ void TfrmEditCamaru::BrowseApplicants()
 
 // Ticked applicants go without a question. A refused row does not stop the others; the
 // list is reloaded in every case, so it never shows an applicant that is gone, and the
-// refused ones are named.
+// refused ones are named. The database deletes each applicant with his unpaid bill lines
+// and refuses one who has paid, saying what he paid (fn_hapuscamaru).
 void TfrmEditCamaru::DeleteChecked()
 {
     if (readOnly_ || Grid->IsEmptyList())
@@ -265,7 +266,7 @@ void TfrmEditCamaru::DeleteChecked()
     CheckedDelete del;
     del.what = QStringLiteral("CAMARU");
     del.deleteRow = [this](int row) {
-        execNative(QStringLiteral("delete from t_camaru where f_camaru_id = :id"),
+        execNative(QStringLiteral("select fn_hapuscamaru(cint(:id))"),
                    {{QStringLiteral("id"), Grid->Cells(ColId, row).toInt()}});
     };
     del.describe = [this](int row) {

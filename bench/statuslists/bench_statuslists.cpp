@@ -38,7 +38,9 @@ const char *Setup =
     "   where i % 3 = 0 or i % 10 = 0;"
     "analyze t_keuangan; analyze t_mahasiswahistori; analyze t_mahasiswa;";
 
+// The bill lines first: a paid line keeps its student.
 const char *Teardown =
+    "delete from t_keuangan where f_mahasiswa_id in (select f_mahasiswa_id from t_mahasiswa where f_jurusan_id = 990);"
     "delete from t_mahasiswa where f_jurusan_id = 990; delete from t_progdi where f_progdi_id = 990;"
     "delete from t_jurusan where f_jurusan_id = 990;";
 

@@ -1,6 +1,7 @@
 // The applicant browse on the real database: the written-test list with the position of
 // the choice, the lists of the direct-entry tracks, the print from the last load's
-// snapshot, the delete of ticked applicants with a refused one, and the read-only browse.
+// snapshot, the delete of ticked applicants with a refused one and of applicants who paid,
+// and the read-only browse.
 
 #include "admission/registration/unitEditCamaru.h"
 #include "admission/registration/unitTambahCamaru.h"
@@ -115,6 +116,41 @@ TEST_F(Browse, DeleteTakesTheTickedAndNamesARefusedOne)
     ASSERT_EQ(testDialogs().texts().size(), 1);
     EXPECT_TRUE(testDialogs().texts()[0].startsWith("CAMARU BERIKUT TIDAK DAPAT DIHAPUS :\r\nTERKUNCI : "))
         << testDialogs().texts()[0].toStdString();
+}
+
+// An applicant who paid a bill line, in full or in part, is not deleted: the refusal names
+// him and what he paid, and his lines stay as they were; one with only unpaid lines goes
+// with them.
+TEST_F(Browse, DeleteRefusesAnApplicantWhoPaidAndTakesUnpaidLines)
+{
+    const int lunas = applicant({{"f_nama", "LUNAS"}, {"f_jalurmasuk", "B"}, {"f_progditerima", "KG"}});
+    const int sebagian = applicant({{"f_nama", "SEBAGIAN"}, {"f_jalurmasuk", "B"}, {"f_progditerima", "KG"}});
+    const int belum = applicant({{"f_nama", "BELUM"}, {"f_jalurmasuk", "B"}, {"f_progditerima", "KG"}});
+    testdb::exec(QStringLiteral(
+        "insert into t_keuangancamaru (f_camaru_id, f_kode, f_nilaisaldo, f_jumlahbayar, f_tanggalbayar, f_statuslunas,"
+        "  f_lokasibayar) values (%1, '01', 2750000, 2750000, '01/08/2031', 'Y', 'MANUAL'), (%1, '02', 5000000, 0, '', 'T', ''),"
+        "  (%2, '02', 5000000, 1000000, '02/08/2031', 'T', 'MANUAL'),"
+        "  (%3, '01', 2750000, 0, '', 'T', ''), (%3, '02', 5000000, 0, '', 'T', '')")
+                     .arg(lunas)
+                     .arg(sebagian)
+                     .arg(belum));
+    const QString lines = QStringLiteral(
+        "select string_agg(c.f_nama || ' ' || k.f_kode || ' ' || k.f_jumlahbayar || ' ' || k.f_tanggalbayar || ' '"
+        "                  || k.f_lokasibayar, ', ' order by c.f_nama, k.f_kode)"
+        "  from t_keuangancamaru k join t_camaru c using (f_camaru_id)");
+    TfrmEditCamaru w;
+    browse(w, Jsp);
+    for (int row = 1; row <= 3; ++row)
+        clickCheckBox(w.Grid, TfrmEditCamaru::ColDelete, row);
+    w.btnHapus->click();
+    EXPECT_EQ(testdb::rows(QStringLiteral("select f_nama from t_camaru order by f_nama")),
+              (QStringList{"LUNAS", "SEBAGIAN"}));
+    EXPECT_EQ(testdb::value(lines), QStringLiteral("LUNAS 01 2750000 01/08/2031 MANUAL, LUNAS 02 0  , "
+                                                   "SEBAGIAN 02 1000000 02/08/2031 MANUAL"));
+    ASSERT_EQ(testDialogs().texts().size(), 1);
+    EXPECT_EQ(testDialogs().texts()[0], QStringLiteral("CAMARU BERIKUT TIDAK DAPAT DIHAPUS :\r\n"
+                                                       "LUNAS : CALON MAHASISWA LUNAS SUDAH MEMBAYAR BPP\r\n"
+                                                       "SEBAGIAN : CALON MAHASISWA SEBAGIAN SUDAH MEMBAYAR DPP"));
 }
 
 // The read-only browse hides the delete column and its buttons; its editor shows the

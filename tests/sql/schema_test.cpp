@@ -3,10 +3,13 @@
 
 #include "database/datamodule.h"
 #include "database/errors.h"
+#include "tests/spc/workstation.h"
 #include "tests/support/testdb.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
+
+#include <iterator>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +26,21 @@ QString failure(const char *sql)
         return e.sqlState();
     }
     return QString();
+}
+
+// Loads sql/ again over the suite's database, as an upgrade does.
+void loadAgain()
+{
+    QProcess load;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PGHOST"), testdb::host());
+    env.insert(QStringLiteral("PGPORT"), QString::number(testdb::port()));
+    env.insert(QStringLiteral("PGUSER"), testdb::user());
+    load.setProcessEnvironment(env);
+    load.start(QStringLiteral(TARVELO_SQL_DIR "/load"), {testdb::database()});
+    ASSERT_TRUE(load.waitForFinished(120000));
+    EXPECT_EQ(load.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(load.exitCode(), 0) << load.readAllStandardError().toStdString();
 }
 
 struct Case {
@@ -406,19 +424,163 @@ TEST_F(Schema, LoadingTheSchemaAgainChangesNothing)
             from information_schema.tables where table_schema = 'public' and table_type = 'BASE TABLE'
         ) s)");
     const QString before = testdb::value(fingerprint);
-
-    QProcess load;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("PGHOST"), testdb::host());
-    env.insert(QStringLiteral("PGPORT"), QString::number(testdb::port()));
-    env.insert(QStringLiteral("PGUSER"), testdb::user());
-    load.setProcessEnvironment(env);
-    load.start(QStringLiteral(TARVELO_SQL_DIR "/load"), {testdb::database()});
-    ASSERT_TRUE(load.waitForFinished(120000));
-    EXPECT_EQ(load.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(load.exitCode(), 0) << load.readAllStandardError().toStdString();
-
+    loadAgain();
     EXPECT_EQ(testdb::value(fingerprint), before);
+}
+
+// The tables whose rows record money: a paid or part-paid bill line of a student, an
+// applicant or a web-track applicant, a bank's bill and the result lines that name it, a
+// host-to-host payment and its items, a scholarship award.
+const char *const kMoneyTables = "'t_keuangan', 't_keuangancamaru', 't_keuanganmahasiswabaru', 't_spc_bni_export',"
+                                 " 't_spc_bni_import', 't_bankmandiri_import_csv_herregistrasi', 'pembayaran',"
+                                 " 'detil_pembayaran', 't_beasiswamhs'";
+
+// Each key of a money table, as "table.constraint action" (a cascade 'c', set null 'n'
+// or default 'd' would erase or cut loose the row when its parent goes).
+QString moneyTableKeys()
+{
+    return testdb::value(QStringLiteral("select string_agg(conrelid::regclass::text || '.' || conname || ' ' || confdeltype::text,"
+                                        "                  ', ' order by conrelid::regclass::text, conname)"
+                                        "  from pg_constraint where contype = 'f'"
+                                        "   and conrelid::regclass::text in (%1) and confdeltype in ('c', 'n', 'd', 'r')")
+                             .arg(QLatin1String(kMoneyTables)));
+}
+
+const char *const kMoneyKeys =
+    "detil_pembayaran.detil_pembayaran_induk r, t_beasiswamhs.t_beasiswamhs_mahasiswa r, "
+    "t_keuangan.t_keuangan_mahasiswa r, t_keuangancamaru.t_keuangancamaru_camaru r, "
+    "t_keuanganmahasiswabaru.t_keuanganmahasiswabaru_mahasiswabaru r, t_spc_bni_export.t_spc_bni_export_mahasiswa r";
+
+// A row that records money keeps what it belongs to: no key of a money table cascades, so
+// a plain delete of the student, the applicant, the web-track applicant or the bank's
+// payment is refused by the schema and the row stays.
+TEST_F(Schema, NoDeleteErasesARowThatRecordsMoney)
+{
+    EXPECT_EQ(moneyTableKeys(), QLatin1String(kMoneyKeys));
+    testdb::exec(QStringLiteral(
+        "insert into t_jeniskeuangan (f_jeniskeuangan_id, f_namajeniskeuangan) values (9951, 'SPP UJI');"
+        "insert into t_donorbeasiswa (f_donorbeasiswa_id, f_namadonor) values (9951, 'DONOR UJI');"
+        "insert into t_beasiswa (f_beasiswa_id, f_namabeasiswa, f_donorbeasiswa_id) values (9951, 'UJI', 9951);"
+        "insert into t_mahasiswa (f_mahasiswa_id, f_nim, f_nama) values"
+        "  (9951, 'U9951', 'LUNAS'), (9952, 'U9952', 'DITAGIH'), (9953, 'U9953', 'PENERIMA');"
+        "insert into t_keuangan (f_mahasiswa_id, f_jeniskeuangan_id, f_nilaisaldo, f_thakad, f_statuslunas,"
+        "  f_lokasibayar) values (9951, 9951, 1500000, '2030/2031', 1, '1');"
+        "insert into t_spc_bni_export (f_mahasiswa_id, f_jurusan_id, f_progdi_id, f_thakad, f_semester,"
+        "  f_perkuliahan, f_billing_no, f_amount_total) values (9952, 901, 0, '2030/2031', 1, 1, '2030199952', 1500000);"
+        "insert into t_beasiswamhs (f_mahasiswa_id, f_beasiswa_id, f_jumlahbeasiswa, f_thakad, f_semester)"
+        "  values (9953, 9951, 750000, '2030/2031', 1);"
+        "insert into t_camaru (f_camaru_id, f_nama, f_angkatan) values (9951, 'CAMARU UJI', '2031');"
+        "insert into t_keuangancamaru (f_camaru_id, f_kode, f_nilaisaldo, f_jumlahbayar, f_tanggalbayar,"
+        "  f_statuslunas, f_lokasibayar) values (9951, '01', 2750000, 2750000, '01/08/2031', 'Y', 'MANUAL');"
+        "insert into t_mahasiswabaru (f_mahasiswabaru_id, f_nama, f_referensi, f_nomorkwitansi)"
+        "  values (9951, 'JALUR UJI', 'REF9951', 'K9951');"
+        "insert into t_keuanganmahasiswabaru (f_mahasiswabaru_id, f_jeniskeuangan_id, f_nilaisaldo, f_jumlahbayar)"
+        "  values (9951, 9951, 3000000, 1000000);"
+        "insert into tagihan (id_record_tagihan) values ('UJI-9951');"
+        "insert into pembayaran (id_record_pembayaran, id_record_tagihan, total_nilai_pembayaran)"
+        "  values (9951, 'UJI-9951', 500000);"
+        "insert into detil_pembayaran (id_record_pembayaran, deskripsi, nominal) values (9951, 'SPP', 500000);"));
+    const struct {
+        const char *remove;
+        const char *kept;
+    } cases[] = {
+        {"delete from t_mahasiswa where f_mahasiswa_id = 9951",
+         "select f_nilaisaldo || ' ' || f_statuslunas from t_keuangan where f_mahasiswa_id = 9951"},
+        {"delete from t_mahasiswa where f_mahasiswa_id = 9952",
+         "select f_billing_no from t_spc_bni_export where f_mahasiswa_id = 9952"},
+        {"delete from t_mahasiswa where f_mahasiswa_id = 9953",
+         "select f_jumlahbeasiswa from t_beasiswamhs where f_mahasiswa_id = 9953"},
+        {"delete from t_camaru where f_camaru_id = 9951",
+         "select f_jumlahbayar || ' ' || f_tanggalbayar || ' ' || f_lokasibayar from t_keuangancamaru"
+         " where f_camaru_id = 9951"},
+        {"delete from t_mahasiswabaru where f_mahasiswabaru_id = 9951",
+         "select f_jumlahbayar from t_keuanganmahasiswabaru where f_mahasiswabaru_id = 9951"},
+        {"delete from pembayaran where id_record_pembayaran = 9951",
+         "select nominal from detil_pembayaran where id_record_pembayaran = 9951"},
+    };
+    const char *const kept[] = {"1500000 1", "2030199952", "750000", "2750000 01/08/2031 MANUAL", "1000000", "500000"};
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(failure(cases[i].remove), QStringLiteral("23503")) << cases[i].remove;
+        EXPECT_EQ(value(cases[i].kept), QLatin1String(kept[i])) << cases[i].remove;
+    }
+    testdb::exec(QStringLiteral(
+        "delete from detil_pembayaran where id_record_pembayaran = 9951;"
+        "delete from pembayaran where id_record_pembayaran = 9951; delete from tagihan where id_record_tagihan = 'UJI-9951';"
+        "delete from t_keuanganmahasiswabaru where f_mahasiswabaru_id = 9951;"
+        "delete from t_mahasiswabaru where f_mahasiswabaru_id = 9951;"
+        "delete from t_keuangancamaru where f_camaru_id = 9951; delete from t_camaru where f_camaru_id = 9951;"
+        "delete from t_beasiswamhs where f_mahasiswa_id = 9953; delete from t_spc_bni_export where f_mahasiswa_id = 9952;"
+        "delete from t_keuangan where f_mahasiswa_id = 9951;"
+        "delete from t_mahasiswa where f_mahasiswa_id between 9951 and 9953;"
+        "delete from t_beasiswa where f_beasiswa_id = 9951; delete from t_donorbeasiswa where f_donorbeasiswa_id = 9951;"
+        "delete from t_jeniskeuangan where f_jeniskeuangan_id = 9951;"));
+}
+
+// A payment committed at another workstation while the delete of its payer waits is seen:
+// the delete is refused naming the person and what he paid, and the line stays paid.
+TEST_F(Schema, APaymentCommittedWhileTheDeleteWaitsKeepsThePayer)
+{
+    testdb::exec(QStringLiteral(
+        "insert into t_jeniskeuangan (f_jeniskeuangan_id, f_namajeniskeuangan) values (9961, 'SPP UJI');"
+        "insert into t_mahasiswa (f_mahasiswa_id, f_nim, f_nama) values (9961, 'U9961', 'BAYAR');"
+        "insert into t_keuangan (f_mahasiswa_id, f_jeniskeuangan_id, f_nilaisaldo, f_thakad)"
+        "  values (9961, 9961, 1500000, '2030/2031');"
+        "insert into t_camaru (f_camaru_id, f_nama, f_angkatan) values (9961, 'BAYAR', '2031');"
+        "insert into t_keuangancamaru (f_camaru_id, f_kode, f_nilaisaldo) values (9961, '01', 2750000);"));
+    const struct {
+        const char *pay, *remove, *refusal, *paid;
+    } cases[] = {
+        {"begin; update t_keuangan set f_statuslunas = 1, f_tanggal = current_date, f_lokasibayar = '1'"
+         " where f_mahasiswa_id = 9961",
+         "select fn_hapusmahasiswa(9961)", "ERROR:  MAHASISWA U9961 - BAYAR SUDAH MEMBAYAR SPP UJI\n",
+         "select count(*) from t_keuangan where f_mahasiswa_id = 9961 and f_statuslunas = 1"},
+        {"begin; update t_keuangancamaru set f_jumlahbayar = f_nilaisaldo, f_statuslunas = 'Y',"
+         " f_tanggalbayar = '01/08/2031', f_lokasibayar = 'MANUAL' where f_camaru_id = 9961",
+         "select fn_hapuscamaru(9961)", "ERROR:  CALON MAHASISWA BAYAR SUDAH MEMBAYAR BPP\n",
+         "select count(*) from t_keuangancamaru where f_camaru_id = 9961 and f_statuslunas = 'Y'"},
+    };
+    for (const auto &c : cases) {
+        Workstation payer, office;
+        EXPECT_EQ(payer.run(QString::fromLatin1(c.pay)), QString()) << c.remove;
+        office.send(QString::fromLatin1(c.remove));
+        EXPECT_TRUE(office.waitsForARow()) << c.remove;
+        payer.run(QStringLiteral("commit"));
+        const QString answer = office.answer();
+        EXPECT_TRUE(answer.startsWith(QLatin1String(c.refusal))) << answer.toStdString();
+        EXPECT_EQ(value(c.paid), QStringLiteral("1")) << c.remove;
+    }
+    testdb::exec(QStringLiteral(
+        "delete from t_keuangancamaru where f_camaru_id = 9961; delete from t_camaru where f_camaru_id = 9961;"
+        "delete from t_keuangan where f_mahasiswa_id = 9961; delete from t_mahasiswa where f_mahasiswa_id = 9961;"
+        "delete from t_jeniskeuangan where f_jeniskeuangan_id = 9961;"));
+}
+
+// A database made when these keys cascaded, under the names the server gave them, gets the
+// named keys that keep the money when sql/ is loaded over it.
+TEST_F(Schema, LoadingOverAnOlderDatabaseMakesTheMoneyKeysKeepTheirRows)
+{
+    const struct {
+        const char *table, *column, *parent, *parentColumn, *name;
+    } keys[] = {
+        {"t_keuangan", "f_mahasiswa_id", "t_mahasiswa", "f_mahasiswa_id", "t_keuangan_mahasiswa"},
+        {"t_spc_bni_export", "f_mahasiswa_id", "t_mahasiswa", "f_mahasiswa_id", "t_spc_bni_export_mahasiswa"},
+        {"t_beasiswamhs", "f_mahasiswa_id", "t_mahasiswa", "f_mahasiswa_id", "t_beasiswamhs_mahasiswa"},
+        {"t_keuangancamaru", "f_camaru_id", "t_camaru", "f_camaru_id", "t_keuangancamaru_camaru"},
+        {"t_keuanganmahasiswabaru", "f_mahasiswabaru_id", "t_mahasiswabaru", "f_mahasiswabaru_id",
+         "t_keuanganmahasiswabaru_mahasiswabaru"},
+        {"detil_pembayaran", "id_record_pembayaran", "pembayaran", "id_record_pembayaran", "detil_pembayaran_induk"},
+    };
+    // The student's bill lines had their key's name already; the others the server's.
+    for (const auto &k : keys)
+        testdb::exec(QStringLiteral("alter table %1 drop constraint %5;"
+                                    "alter table %1 add %6 foreign key (%2) references %3 (%4) on delete cascade")
+                         .arg(QLatin1String(k.table), QLatin1String(k.column), QLatin1String(k.parent),
+                              QLatin1String(k.parentColumn), QLatin1String(k.name),
+                              qstrcmp(k.table, "t_keuangan") == 0 ? QStringLiteral("constraint t_keuangan_mahasiswa")
+                                                                   : QString()));
+    ASSERT_NE(moneyTableKeys(), QLatin1String(kMoneyKeys));
+    loadAgain();
+    EXPECT_EQ(moneyTableKeys(), QLatin1String(kMoneyKeys));
 }
 
 // A refusal carries its SQLSTATE: a row that is not there is "no data" (P0002), any other

@@ -404,6 +404,36 @@ TEST_F(Register, ADeleteTakesTheStudentsRowsAndARefusalIsNamedWithTheListRefille
     testdb::exec(QStringLiteral("drop table t_uji_tahan"));
 }
 
+// A student who paid is not deleted: the refusal names him and what he paid, and his
+// lines stay; one with only unpaid lines goes with them.
+TEST_F(Register, ADeleteRefusesAStudentWhoPaidAndTakesOneWithOnlyUnpaidLines)
+{
+    testdb::exec(QStringLiteral(
+        "insert into t_jeniskeuangan (f_jeniskeuangan_id, f_namajeniskeuangan) values (903, 'SPP') on conflict do nothing;"
+        "insert into t_mahasiswa (f_mahasiswa_id, f_nim, f_nama, f_jurusan_id, f_progdi_id, f_angkatan) values"
+        " (9030, 'U921.19.01', 'LUNAS', 902, 921, '2019'), (9031, 'U921.19.02', 'BELUM', 902, 921, '2019');"
+        "insert into t_keuangan (f_mahasiswa_id, f_jeniskeuangan_id, f_nilaisaldo, f_thakad, f_statuslunas, f_tanggal,"
+        "  f_lokasibayar) values (9030, 903, 1500000, '2019/2020', 1, '2019-09-01', '1'),"
+        "  (9030, 903, 1500000, '2020/2021', 0, null, '9'), (9031, 903, 1500000, '2019/2020', 0, null, '9');"));
+    TfrmMahasiswa w;
+    choose(w, "902", "921", "2019");
+    w.btnBrowse->click();
+    ASSERT_EQ(column(w.Grid, 3), QStringList({"U921.19.01", "U921.19.02"}));
+    for (int row : {1, 2})
+        w.Grid->SetCheckBoxState(TStudentList::ColCheck, row, true);
+    testDialogs().confirmAnswers.push_back(true);
+    w.btnHapus->click();
+    ASSERT_EQ(testDialogs().shown.size(), 2) << testDialogs().texts().join(u'\n').toStdString();
+    EXPECT_EQ(testDialogs().shown[1].text,
+              QStringLiteral("MAHASISWA BERIKUT TIDAK DAPAT DIHAPUS :\r\n"
+                             "U921.19.01 - LUNAS : MAHASISWA U921.19.01 - LUNAS SUDAH MEMBAYAR SPP"));
+    EXPECT_EQ(column(w.Grid, 3), QStringList({"U921.19.01"}));
+    EXPECT_EQ(testdb::value(QStringLiteral("select string_agg(f_mahasiswa_id || ' ' || f_thakad || ' ' || f_statuslunas,"
+                                           " ', ' order by f_thakad) from t_keuangan"
+                                           " where f_mahasiswa_id in (9030, 9031)")),
+              QStringLiteral("9030 2019/2020 1, 9030 2020/2021 0"));
+}
+
 TEST_F(Register, PickersWriteTheirCodeAndNameIntoTheEditor)
 {
     TfrmMahasiswa w;

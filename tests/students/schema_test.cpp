@@ -113,14 +113,82 @@ TEST_F(StudentSchema, AReplacedOrDeletedPhotoLeavesNoLargeObject)
     EXPECT_FALSE(objectExists(second));
 }
 
-TEST_F(StudentSchema, EveryTableThatRefersToAStudentDeletesWithHim)
+TEST_F(StudentSchema, EveryTableThatRefersToAStudentDeletesWithHimButTheRowsThatRecordMoney)
 {
-    // Over the schema as sql/ builds it: a delete of a student is never refused because of
-    // his own rows.
+    // Over the schema as sql/ builds it: a delete of a student is refused only by a row
+    // that records money (his bill lines, his bank bills, his scholarships), which keeps
+    // him; the register's delete removes his unpaid lines and unpaid bills itself.
     EXPECT_EQ(value(QStringLiteral(
-                  "select string_agg(conrelid::regclass::text || '.' || conname, ', ') from pg_constraint "
+                  "select string_agg(conrelid::regclass::text || '.' || conname || ' ' || confdeltype::text, ', '"
+                  "                  order by conrelid::regclass::text) from pg_constraint "
                   " where contype = 'f' and confrelid = 't_mahasiswa'::regclass and confdeltype <> 'c'")),
-              QString());
+              QStringLiteral("t_beasiswamhs.t_beasiswamhs_mahasiswa r, t_keuangan.t_keuangan_mahasiswa r, "
+                             "t_spc_bni_export.t_spc_bni_export_mahasiswa r"));
+}
+
+// The register's delete of one student: one whom money keeps is refused with his number,
+// name and what keeps him, and nothing of his goes; one with only unpaid lines and a bill
+// no bank paid goes with them.
+TEST_F(StudentSchema, ADeleteIsRefusedForAStudentWhomMoneyKeepsAndTakesWhatIsUnpaid)
+{
+    testdb::exec(QStringLiteral(
+        "insert into t_jeniskeuangan (f_jeniskeuangan_id, f_namajeniskeuangan) values (801, 'SPP'), (802, 'PANGKAL')"
+        "  on conflict do nothing;"
+        "insert into t_donorbeasiswa (f_donorbeasiswa_id, f_namadonor) values (801, 'DONOR UJI');"
+        "insert into t_beasiswa (f_beasiswa_id, f_namabeasiswa, f_donorbeasiswa_id) values (801, 'BEASISWA PRESTASI', 801);"
+        "insert into t_mahasiswa (f_mahasiswa_id, f_nim, f_nama) values (8301, 'S8301', 'LUNAS'), (8302, 'S8302', 'BNI'),"
+        "  (8303, 'S8303', 'MANDIRI'), (8304, 'S8304', 'HOST'), (8305, 'S8305', 'PENERIMA'), (8306, 'S8306', 'BELUM');"
+        // A paid SPP line beside an unpaid one.
+        "insert into t_keuangan (f_mahasiswa_id, f_jeniskeuangan_id, f_nilaisaldo, f_thakad, f_statuslunas, f_tanggal,"
+        "  f_lokasibayar) values (8301, 801, 1500000, '2030/2031', 1, '2030-09-01', '1'),"
+        "  (8301, 802, 2000000, '2030/2031', 0, null, '9'),"
+        "  (8302, 801, 1500000, '2030/2031', 0, null, '9'), (8306, 801, 1500000, '2030/2031', 0, null, '9');"
+        // Bills of each bank; BNI and Bank Mandiri each recorded a payment of one.
+        "insert into t_spc_bni_export (f_mahasiswa_id, f_jurusan_id, f_progdi_id, f_thakad, f_semester, f_perkuliahan,"
+        "  f_billing_no) values (8302, 801, 811, '2030/2031', 1, 1, '2030108302'),"
+        "  (8303, 801, 811, '2030/2031', 1, 1, '2030108303'), (8306, 801, 811, '2030/2031', 1, 1, '2030108306');"
+        "insert into t_spc_bni_import (f_spc_bni_export_id, f_text, f_billing_no, f_amount_total, f_bancs_jurnal_number)"
+        "  select f_spc_bni_export_id, 'BARIS', f_billing_no, 1500000, 'J8302' from t_spc_bni_export"
+        "   where f_mahasiswa_id = 8302;"
+        "insert into t_bankmandiri_import_csv_herregistrasi (f_text, f_nim, f_tanggal, f_nominal, f_referensi)"
+        "  values ('BARIS', '2030108303', '01/09/2030', 1500000, 'R8303');"
+        "insert into tagihan (id_record_tagihan, nomor_induk) values ('H8304', 'S8304');"
+        "insert into pembayaran (id_record_tagihan, nomor_pembayaran, total_nilai_pembayaran)"
+        "  values ('H8304', 'S8304', 1500000);"
+        "insert into t_beasiswamhs (f_mahasiswa_id, f_beasiswa_id, f_jumlahbeasiswa, f_thakad, f_semester)"
+        "  values (8305, 801, 750000, '2030/2031', 1);"));
+    const QString rows = QStringLiteral(
+        "select (select count(*) from t_mahasiswa where f_mahasiswa_id = %1) || ' '"
+        "    || (select count(*) from t_keuangan where f_mahasiswa_id = %1) || ' '"
+        "    || (select count(*) from t_spc_bni_export where f_mahasiswa_id = %1)");
+    const struct {
+        int id;
+        const char *refusal;
+        const char *rows; // student, bill lines, bank bills left
+    } cases[] = {
+        {8301, "MAHASISWA S8301 - LUNAS SUDAH MEMBAYAR SPP", "1 2 0"},
+        {8302, "MAHASISWA S8302 - BNI SUDAH MEMBAYAR DI BANK TAGIHAN 2030108302", "1 1 1"},
+        {8303, "MAHASISWA S8303 - MANDIRI SUDAH MEMBAYAR DI BANK TAGIHAN 2030108303", "1 0 1"},
+        {8304, "MAHASISWA S8304 - HOST SUDAH MEMBAYAR MELALUI H2H MANDIRI", "1 0 0"},
+        {8305, "MAHASISWA S8305 - PENERIMA MENERIMA BEASISWA PRESTASI", "1 0 0"},
+        {8306, "", "0 0 0"},
+    };
+    for (const auto &c : cases) {
+        QString refusal;
+        try {
+            testdb::exec(QStringLiteral("select fn_hapusmahasiswa(%1)").arg(c.id));
+        } catch (const DatabaseError &e) {
+            refusal = e.message().section(u'\n', 0, 0).remove(QStringLiteral("ERROR:  "));
+            EXPECT_EQ(e.sqlState(), QStringLiteral("23001")) << c.id;
+        }
+        EXPECT_EQ(refusal, QLatin1String(c.refusal)) << c.id;
+        EXPECT_EQ(value(rows.arg(c.id)), QLatin1String(c.rows)) << c.id;
+    }
+    EXPECT_EQ(value(QStringLiteral("select f_nilaisaldo || ' ' || f_statuslunas || ' ' || f_tanggal from t_keuangan"
+                                   " where f_mahasiswa_id = 8301 and f_jeniskeuangan_id = 801")),
+              QStringLiteral("1500000 1 2030-09-01"));
+    // A student already gone is no error.
+    testdb::exec(QStringLiteral("select fn_hapusmahasiswa(8306)"));
 }
 
 } // namespace
