@@ -291,10 +291,13 @@ QRect screenRoom(QWidget *w)
 // What a title bar takes beside the caption: the window's icon and its three buttons.
 constexpr int TitleBarExtra = 140;
 
+// What the window system adds round a window: its own measure once it has framed the
+// window, before that a frame of 2 pixels and a title bar of 30, so that a window placed
+// before it is shown lies on the screen with its borders, not 2 pixels past its edge.
 QSize frameExtra(QWidget *w)
 {
     const QSize extra = w->frameGeometry().size() - w->size();
-    return w->isVisible() || !extra.isEmpty() ? extra : QSize(0, 32);
+    return w->isVisible() || !extra.isEmpty() ? extra : QSize(4, 34);
 }
 
 // A field opens wide enough for the text it holds where the room allows: at most half the
@@ -426,6 +429,12 @@ void fitToScreen(QWidget *w)
             w->resize(std::max(w->width(), w->sizeHint().width()), w->height());
         }
         boundToRoom(w, avail);
+        // A window its maker sized but did not place opens centred, as every other does,
+        // not at the room's corner over the main window's menu.
+        if (!w->testAttribute(Qt::WA_Moved)) {
+            const QSize size = w->size() + frameExtra(w);
+            w->move(avail.center() - QPoint(size.width() / 2, size.height() / 2));
+        }
         moveIntoRoom(w, avail);
     }
     const int width = w->width();

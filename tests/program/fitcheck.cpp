@@ -359,11 +359,11 @@ QStringList placeFaults(QWidget *window)
     // A live screen shown full screen takes the screen by design.
     if (!window->isWindow() || (window->windowState() & Qt::WindowFullScreen))
         return faults;
-    // A window is placed by its frame, the title bar on top. The offscreen screen draws no
-    // frame, so the window's rectangle starts where its title bar would, and the title bar
-    // adds its height below.
+    // A window is placed by its frame, the title bar on top. The offscreen screen gives a
+    // window a frame of a few pixels round it but no title bar, so the frame starts where
+    // the title bar would, and the title bar adds its height below.
     const QRect client = window->geometry();
-    const QRect frame = client.adjusted(0, 0, 0, LaptopTitleBar);
+    const QRect frame = window->frameGeometry().adjusted(0, 0, 0, LaptopTitleBar);
     if (client.width() > LaptopMainWindow.width() || client.height() > LaptopMainWindow.height())
         faults << QStringLiteral("%1 is larger than a window's room on the screen (%2x%3 of %4x%5)")
                       .arg(nameOf(window))

@@ -140,4 +140,31 @@ TEST(FitPlace, AWindowFitsTheRoomUnderItsTitleBar)
     }
 }
 
+// Shown, a window has the window system's frame round it and its title bar on top: a
+// client as wide as the screen, or as tall as the main window's client area, puts the frame
+// past the room's edge.
+TEST(FitPlace, AShownWindowIsMeasuredWithItsFrameAndTitleBar)
+{
+    const struct {
+        QSize client;
+        const char *fault;
+    } cases[] = {
+        {QSize(1362, 694), ""},
+        {QSize(1366, 600), "lies off the screen's room"},
+        {QSize(800, 696), "lies off the screen's room"},
+    };
+    for (const auto &c : cases) {
+        QWidget w;
+        w.resize(c.client);
+        w.move(LaptopWorkArea.topLeft());
+        w.show();
+        QApplication::processEvents();
+        const QStringList faults = placeFaults(&w);
+        if (*c.fault == 0)
+            EXPECT_EQ(faults, QStringList());
+        else
+            EXPECT_EQ(faults.filter(QString::fromUtf8(c.fault)).size(), 1) << faults.join(u'\n').toStdString();
+    }
+}
+
 } // namespace

@@ -16,6 +16,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <memory>
 
@@ -58,6 +59,10 @@ TEST_F(CodeTableTest, EveryCodeTableCommandOpensTheEditorOnItsTable)
             EXPECT_EQ(editor->windowTitle(), QStringLiteral(" SETUP ") + cmd.codeTableTitle);
             EXPECT_EQ(editor->lblKeterangan->text(), QStringLiteral(" SETUP ") + cmd.codeTableTitle);
             EXPECT_EQ(editor->codeMaxLength(), cmd.codeTableName == QStringLiteral("k_jurusansmu") ? 2 : 1);
+            // It opens centred like every other dialog, not in the screen's corner.
+            const QRect room = editor->screen()->availableGeometry();
+            EXPECT_NEAR(editor->geometry().center().x(), room.center().x(), 2);
+            EXPECT_GT(editor->y(), room.top() + 20);
             // Seeded tables list every row; the list is ordered by code.
             EXPECT_GT(expectedRows.toInt(), 0);
             EXPECT_EQ(QString::number(gridRows(editor->Grid, 1, 1).size()), expectedRows);
