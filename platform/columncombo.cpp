@@ -7,6 +7,7 @@
 #include <QStandardItemModel>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
+#include <QStyle>
 #include <QTreeView>
 
 namespace {
@@ -213,7 +214,13 @@ void TColumnComboBox::showPopup()
             width += w;
         }
     }
-    width = std::max({width + 4, dropDownWidth_, this->width()});
+    // The list's frame and, when it has more items than it shows, its scroll bar take their
+    // room beside the columns, not out of the last one (a right-aligned code would hide
+    // under the bar).
+    int beside = 2 * popup_->frameWidth();
+    if (count() > maxVisibleItems())
+        beside += popup_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, popup_);
+    width = std::max({width + beside, dropDownWidth_, this->width()});
     popup_->setMinimumWidth(width);
     QComboBox::showPopup();
 }

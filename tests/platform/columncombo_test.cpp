@@ -1,5 +1,6 @@
 #include "platform/columncombo.h"
 
+#include <QHeaderView>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
@@ -85,6 +86,31 @@ TEST_F(ColumnComboTest, ColumnsSizedByCharactersShowTheirLongestTextWhole)
             longest = std::max(longest, int(combo.columnText(i, c.col).size()));
         EXPECT_GE(combo.columnWidth(c.col), longest * c.perChar);
         combo.clearItems();
+    }
+}
+
+// A programme list of more items than the drop-down shows at once: its right-aligned last
+// column lies whole beside the scroll bar, as it does in a short list.
+TEST_F(ColumnComboTest, TheLastColumnLiesWholeBesideTheDropDownsScrollBar)
+{
+    for (const int items : {3, 30}) {
+        SCOPED_TRACE(items);
+        TColumnComboBox programmes(nullptr, "cmbProgdi");
+        programmes.addColumn(0);
+        programmes.addColumn(50, Qt::AlignCenter);
+        programmes.addColumn(100);
+        programmes.addColumn(100, Qt::AlignRight);
+        programmes.setDropDownWidth(300);
+        for (int i = 0; i < items; ++i)
+            programmes.addRow({QString::number(i), "KS", "KONSTRUKSI SIPIL NOMOR " + QString::number(i), "K"});
+        programmes.fitColumnToLongest(2, 7);
+        programmes.show();
+        programmes.showPopup();
+        auto *view = qobject_cast<QTreeView *>(programmes.view());
+        ASSERT_NE(view, nullptr);
+        const int right = view->header()->sectionViewportPosition(3) + view->header()->sectionSize(3);
+        EXPECT_LE(right, view->viewport()->width());
+        programmes.hidePopup();
     }
 }
 
