@@ -17,7 +17,10 @@ insert into t_matakuliah (f_matakuliah_id, f_kodemk, f_namamk, f_namamk_eng, f_j
   (9, 'TM101', 'FISIKA TERAPAN', 'APPLIED PHYSICS', 2, 3, '2008', 2, 2, 0, 0, 36, 1, '1', 'B', '1', 'A', 'A', 'A', 6, 'Y', 'Y', 'T', 'T'),
   (10, 'TM102', 'PROSES PRODUKSI', 'MANUFACTURING PROCESSES', 2, 3, '2008', 3, 1, 2, 0, 90, 1, '1', 'C', '3', 'A', 'A', 'A', 6, 'T', 'T', 'T', 'T'),
   (11, 'AK101', 'PENGANTAR AKUNTANSI', 'INTRODUCTION TO ACCOUNTING', 4, 5, '2008', 3, 3, 0, 0, 54, 1, '1', 'C', '2', 'A', 'A', 'A', 2, 'Y', 'Y', 'Y', 'T'),
-  (12, 'AK102', 'BAHASA INGGRIS I', 'ENGLISH I', 4, 5, '2008', 2, 2, 0, 0, 36, 1, '1', 'A', '1', 'B', 'A', 'A', 4, 'T', 'T', 'T', 'T')
+  (12, 'AK102', 'BAHASA INGGRIS I', 'ENGLISH I', 4, 5, '2008', 2, 2, 0, 0, 36, 1, '1', 'A', '1', 'B', 'A', 'A', 4, 'T', 'T', 'T', 'T'),
+  -- the 2022 curriculum of building construction, which its 2026 cohort follows
+  (13, 'KG101', 'MATEMATIKA TERAPAN', 'APPLIED MATHEMATICS', 1, 2, '2022', 2, 2, 0, 0, 36, 1, '1', 'B', '1', 'A', 'A', 'A', 0, 'Y', 'Y', 'T', 'T'),
+  (14, 'KG102', 'MENGGAMBAR BANGUNAN', 'BUILDING DRAWING', 1, 2, '2022', 2, 0, 2, 0, 72, 1, '1', 'C', '2', 'A', 'A', 'A', 0, 'Y', 'T', 'T', 'T')
 on conflict do nothing;
 select fn_syncidentity('t_matakuliah', 'f_matakuliah_id');
 

@@ -46,6 +46,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 // The demo student a lookup by number loads: he has bills, payments and a photo.
@@ -69,6 +71,21 @@ const Choice DemoChoices[] = {
     {"cmbThakad", "2025/2026", "TfrmKeuanganMhsCetak"},
     {"cmbThakad", "2025/2026", "TfrmKeuanganMhsCicilan"},
     {"cmbThakad", "2025/2026", "TfrmRegistrasiMhsCicil"},
+    // Package registration lists the active students of a cohort and class: the demo's
+    // 2026 cohort follows the 2022 curriculum of the second programme.
+    {"cmbProgdi", "2", "TfrmKRSPaket"},
+    {"cmbKurikulum", "2022", "TfrmKRSPaket"},
+    {"cmbAngkatan", "2026", "TfrmKRSPaket"},
+};
+
+// Dialogs the walk must reach from a command's window: each lies behind a selection the
+// walk has to make first, so a walk that skips it silently fails here.
+struct Reach {
+    const char *handler;
+    const char *window;
+};
+const Reach MustReach[] = {
+    {"MN5_2_1Click", "TfrmKRSMhs"}, // "Detail KRS Mahasiswa", a double-click on a student
 };
 
 // What the operator types to look up a demo row, by window or by the command that opens it
@@ -296,14 +313,23 @@ protected:
         QApplication::processEvents();
         if (!guard)
             return;
-        // A maximised window takes the room, its title bar included.
-        if (w->windowState() & Qt::WindowMaximized) {
+        // A maximised window takes the room, its title bar included, and has no frame of
+        // its own to place.
+        const bool maximised = w->windowState() & Qt::WindowMaximized;
+        if (maximised) {
             w->setWindowState(Qt::WindowNoState);
-            w->setGeometry(QRect(LaptopWorkArea.topLeft(), LaptopMainWindow.size()));
+            const QRect room(LaptopWorkArea.topLeft(), LaptopMainWindow.size());
+            w->setGeometry(room);
             QApplication::processEvents();
+            // The offscreen screen places the frame there; the room is the client's.
+            if (w->geometry() != room) {
+                w->setGeometry(room.translated(room.topLeft() - w->geometry().topLeft()));
+                QApplication::processEvents();
+            }
         }
-        for (const QString &f : placeFaults(w))
-            faults << path + QStringLiteral(": ") + f;
+        if (!maximised)
+            for (const QString &f : placeFaults(w))
+                faults << path + QStringLiteral(": ") + f;
         titleBar(w, path);
         check(w, QRect(w->mapToGlobal(QPoint(0, 0)), w->size()), path);
         open << w;
@@ -354,7 +380,8 @@ protected:
 
     // Runs one step of the walk; the windows it opens are checked and walked. What the
     // step showed instead of a window says why it opened none.
-    void act(const QString &what, const std::function<void()> &action)
+    // Says whether the step opened a window or said something.
+    bool act(const QString &what, const std::function<void()> &action, bool opensAWindow = false)
     {
         const QString before = step;
         step = what;
@@ -404,7 +431,13 @@ protected:
             for (const ShownMessage &m : testDialogs().shown)
                 if (m.kind == QLatin1String("error") || m.caption == QLatin1String("Warning"))
                     unreached << what + QStringLiteral(": ") + m.text.simplified();
+        // A button or a double-click that opened nothing and said nothing is listed too, so
+        // no dialog is skipped in silence.
+        const bool answered = opened != openedBefore || !testDialogs().shown.isEmpty();
+        if (opensAWindow && !answered)
+            unreached << what + QStringLiteral(": opened nothing and said nothing");
         step = before;
+        return answered;
     }
 
     // The lookups, buttons and grid rows of the window, each step on what the one
@@ -426,7 +459,9 @@ protected:
                 for (int i = 0; columns && item < 0 && i < columns->count(); ++i)
                     if (columns->columnText(i, 0) == QLatin1String(key))
                         item = i;
-                if (item < 0 || item == combo->currentIndex())
+                // A choice made for one window is made even where the box already shows
+                // it: the window may fill what depends on it only when it is chosen.
+                if (item < 0 || (item == combo->currentIndex() && !where))
                     continue;
                 act(path + QStringLiteral(" > ") + QString::fromLatin1(name) + QLatin1Char(' ') +
                         QString::fromLatin1(key),
@@ -478,10 +513,13 @@ protected:
                 unreached << path + QStringLiteral(" > ") + describe(b) + QStringLiteral(": disabled");
                 return;
             }
-            act(path + QStringLiteral(" > ") + describe(b), [b] {
-                if (b)
-                    b->click();
-            });
+            act(
+                path + QStringLiteral(" > ") + describe(b),
+                [b] {
+                    if (b)
+                        b->click();
+                },
+                !loadsTheList(b));
         };
         for (const auto &b : first)
             press(b);
@@ -538,10 +576,11 @@ protected:
             return;
         }
         QPointer<QAbstractItemView> guard(view);
+        bool answered = false;
         for (const QModelIndex &target : targets) {
             if (!guard)
                 return;
-            act(path + QStringLiteral(" > double-click on %1 row %2 column %3")
+            answered |= act(path + QStringLiteral(" > double-click on %1 row %2 column %3")
                            .arg(name)
                            .arg(target.row() + 1)
                            .arg(target.column()),
@@ -563,6 +602,8 @@ protected:
                     }
                 });
         }
+        if (!answered)
+            unreached << path + QStringLiteral(" > double-click on ") + name + QStringLiteral(": opened nothing and said nothing");
     }
 
     TempProgramFolder folder{{"library", "bitmap", "data", "cds", "foto/camaru", "export"}};
@@ -596,6 +637,14 @@ TEST_P(EveryWindowFitsTheLaptop, ShowsItsControlsWholeWithEveryDialogItOpens)
     if (opened == 0)
         unreached << cmd.handler + QStringLiteral(": opened no window");
 
+    for (const Reach &r : MustReach)
+        if (cmd.handler == QLatin1String(r.handler)) {
+            const QString window = QStringLiteral(" > ") + QString::fromLatin1(r.window);
+            const bool reachedIt = std::any_of(reached.cbegin(), reached.cend(), [&](const QString &path) {
+                return path.contains(window + QStringLiteral(" >")) || path.endsWith(window);
+            });
+            EXPECT_TRUE(reachedIt) << "the walk never opened " << r.window;
+        }
     faults.removeDuplicates();
     for (const QString &r : reached)
         std::printf("opened: %s\n", qPrintable(r));
