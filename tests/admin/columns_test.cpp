@@ -15,12 +15,18 @@ protected:
 
 } // namespace
 
+// One row per field a dialog checks against its column.
 TEST_F(AdminColumns, WhatAColumnCannotTakeIsRefusedInTheWindow)
 {
+    const auto menu = [] {
+        return filled(std::make_unique<TfrmOtoritas1>(RecordKey{}, MenuRow{}),
+                      {{"edtKodeMenu", "MN999"}, {"edtNamaMenu", "UJI"}});
+    };
     const ColumnRefusal cases[] = {
-        {"TfrmOtoritas1",
-         [] { return std::unique_ptr<QDialog>(std::make_unique<TfrmOtoritas1>(RecordKey{}, MenuRow{})); },
-         "edtNamaMenu", QString(101, u'M'), true, "NAMA MENU TERLALU PANJANG (PALING BANYAK 100 KARAKTER)", "t_menu"},
+        {"TfrmOtoritas1", menu, "edtKodeMenu", QString(21, u'M'), true,
+         "KODE MENU TERLALU PANJANG (PALING BANYAK 20 KARAKTER)", "t_menu"},
+        {"TfrmOtoritas1", menu, "edtNamaMenu", QString(101, u'M'), true,
+         "NAMA MENU TERLALU PANJANG (PALING BANYAK 100 KARAKTER)", "t_menu"},
         {"TfrmGroupOtoritas", [] { return std::unique_ptr<QDialog>(std::make_unique<TfrmGroupOtoritas>()); },
          "edtGroup", QString(51, u'G'), false, "NAMA GROUP TERLALU PANJANG (PALING BANYAK 50 KARAKTER)", "t_otoritas"},
     };

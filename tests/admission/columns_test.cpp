@@ -18,17 +18,22 @@ protected:
 
 } // namespace
 
+// One row per field a dialog checks against its column.
 TEST_F(AdmissionColumns, WhatAColumnCannotTakeIsRefusedInTheWindow)
 {
+    const auto progdi = [] {
+        auto d = std::make_unique<TfrmProgdiWeb1>(RecordKey{}, QStringLiteral("A"), QStringLiteral("R"));
+        d->setProgramme(TfrmProgdiWeb1::Pagi, QStringLiteral("911"), QStringLiteral("GEDUNG PAGI"));
+        return filled(std::move(d), {{"edtNamaProgdi", "GEDUNG"}, {"edtUrutan", "1"}});
+    };
+    const auto ruang = [] {
+        return filled(std::make_unique<TfrmRuangUjian1>(RecordKey{}, QStringLiteral("1")),
+                      {{"edtKodeRuang", "R01"}, {"edtDayaTampung", "40"}});
+    };
     const ColumnRefusal cases[] = {
-        {"TfrmProgdiWeb1",
-         [] {
-             auto d = std::make_unique<TfrmProgdiWeb1>(RecordKey{}, QStringLiteral("A"), QStringLiteral("R"));
-             d->setProgramme(TfrmProgdiWeb1::Pagi, QStringLiteral("911"), QStringLiteral("GEDUNG PAGI"));
-             return filled(std::move(d), {{"edtUrutan", "1"}});
-         },
-         "edtNamaProgdi", QString(101, u'P'), false, "NAMA PROGRAM STUDI TERLALU PANJANG (PALING BANYAK 100 KARAKTER)",
-         "t_web_progdi"},
+        {"TfrmProgdiWeb1", progdi, "edtNamaProgdi", QString(101, u'P'), false,
+         "NAMA PROGRAM STUDI TERLALU PANJANG (PALING BANYAK 100 KARAKTER)", "t_web_progdi"},
+        {"TfrmProgdiWeb1", progdi, "edtUrutan", QStringLiteral("1O"), true, "URUTAN HARUS BERUPA ANGKA", "t_web_progdi"},
         {"TfrmKodeSoal2",
          [] {
              return std::unique_ptr<QDialog>(
@@ -36,12 +41,10 @@ TEST_F(AdmissionColumns, WhatAColumnCannotTakeIsRefusedInTheWindow)
          },
          "txtNama", QStringLiteral("ABCDEF"), true, "KODE SOAL TERLALU PANJANG (PALING BANYAK 5 KARAKTER)",
          "t_kodemateriujian"},
-        {"TfrmRuangUjian1",
-         [] {
-             return filled(std::make_unique<TfrmRuangUjian1>(RecordKey{}, QStringLiteral("1")),
-                           {{"edtKodeRuang", "R01"}});
-         },
-         "edtDayaTampung", QStringLiteral("4O"), true, "DAYA TAMPUNG HARUS BERUPA ANGKA", "t_ruangujian"},
+        {"TfrmRuangUjian1", ruang, "edtKodeRuang", QString(21, u'R'), true,
+         "KODE RUANG TERLALU PANJANG (PALING BANYAK 20 KARAKTER)", "t_ruangujian"},
+        {"TfrmRuangUjian1", ruang, "edtDayaTampung", QStringLiteral("4O"), true, "DAYA TAMPUNG HARUS BERUPA ANGKA",
+         "t_ruangujian"},
     };
     for (const ColumnRefusal &c : cases)
         expectRefusedInWindow(c);

@@ -9,6 +9,8 @@
 #include "tests/support/columnrefusal.h"
 #include "tests/support/session.h"
 
+#include <QCheckBox>
+
 namespace {
 
 class FinanceColumns : public ::testing::Test {
@@ -26,20 +28,38 @@ protected:
 
 } // namespace
 
+// One row per field a dialog checks against its column; a memo is left out.
 TEST_F(FinanceColumns, WhatAColumnCannotTakeIsRefusedInTheWindow)
 {
+    const auto donor = [] {
+        return filled(std::make_unique<TfrmBeasiswa1>(RecordKey{}), {{"edtNamaDonor", "YAYASAN KARSAPURA"}});
+    };
+    const auto beasiswa = [] {
+        return filled(std::make_unique<TfrmBeasiswaMhs1>(RecordKey{}, -1), {{"edtKodeBeasiswa", "PRESTASI"}});
+    };
+    const auto keuangan = [] {
+        return filled(std::make_unique<TfrmKeuanganMhs1>(
+                          RecordKey{}, BillLineStudent{QStringLiteral("9101"), QStringLiteral("U911.25.01"),
+                                                       QStringLiteral("ANDI")}),
+                      {{"edtJumlah", "150000"}});
+    };
     const ColumnRefusal cases[] = {
-        {"TfrmBeasiswa1",
-         [] {
-             return filled(std::make_unique<TfrmBeasiswa1>(RecordKey{}), {{"edtNamaDonor", "YAYASAN KARSAPURA"}});
-         },
-         "edtEmail", QString(51, u'E'), true, "EMAIL TERLALU PANJANG (PALING BANYAK 50 KARAKTER)", "t_donorbeasiswa"},
-        {"TfrmBeasiswaMhs1",
-         [] {
-             return filled(std::make_unique<TfrmBeasiswaMhs1>(RecordKey{}, -1), {{"edtKodeBeasiswa", "PRESTASI"}});
-         },
-         "edtNamaBeasiswa", QString(101, u'N'), true, "NAMA BEASISWA TERLALU PANJANG (PALING BANYAK 100 KARAKTER)",
-         "t_beasiswa"},
+        {"TfrmBeasiswa1", donor, "edtNamaDonor", QString(51, u'D'), true,
+         "NAMA DONOR TERLALU PANJANG (PALING BANYAK 50 KARAKTER)", "t_donorbeasiswa"},
+        {"TfrmBeasiswa1", donor, "edtKontakPerson", QString(51, u'K'), true,
+         "KONTAK PERSON TERLALU PANJANG (PALING BANYAK 50 KARAKTER)", "t_donorbeasiswa"},
+        {"TfrmBeasiswa1", donor, "edtJabatanKontakPerson", QString(51, u'J'), true,
+         "JABATAN KONTAK PERSON TERLALU PANJANG (PALING BANYAK 50 KARAKTER)", "t_donorbeasiswa"},
+        {"TfrmBeasiswa1", donor, "edtAlamatDonor", QString(201, u'A'), true,
+         "ALAMAT DONOR TERLALU PANJANG (PALING BANYAK 200 KARAKTER)", "t_donorbeasiswa"},
+        {"TfrmBeasiswa1", donor, "edtTelepon", QString(21, u'0'), true,
+         "TELEPON TERLALU PANJANG (PALING BANYAK 20 KARAKTER)", "t_donorbeasiswa"},
+        {"TfrmBeasiswa1", donor, "edtEmail", QString(51, u'E'), true, "EMAIL TERLALU PANJANG (PALING BANYAK 50 KARAKTER)",
+         "t_donorbeasiswa"},
+        {"TfrmBeasiswaMhs1", beasiswa, "edtKodeBeasiswa", QString(11, u'B'), true,
+         "KODE BEASISWA TERLALU PANJANG (PALING BANYAK 10 KARAKTER)", "t_beasiswa"},
+        {"TfrmBeasiswaMhs1", beasiswa, "edtNamaBeasiswa", QString(101, u'N'), true,
+         "NAMA BEASISWA TERLALU PANJANG (PALING BANYAK 100 KARAKTER)", "t_beasiswa"},
         // The recipient is found by the number typed; the amount is what the column refuses.
         {"TfrmPenerimaBeasiswa1",
          [] {
@@ -47,14 +67,16 @@ TEST_F(FinanceColumns, WhatAColumnCannotTakeIsRefusedInTheWindow)
                            {{"edtNIM", "U911.25.01"}});
          },
          "edtBesarBeasiswa", QStringLiteral("5OO"), true, "JUMLAH BEASISWA HARUS BERUPA ANGKA", "t_beasiswamhs"},
+        {"TfrmKeuanganMhs1", keuangan, "edtJumlah", QStringLiteral("15OOOO"), true, "JUMLAH HARUS BERUPA ANGKA",
+         "t_keuangan"},
+        // The receipt number is typed on a line marked paid.
         {"TfrmKeuanganMhs1",
-         [] {
-             return std::unique_ptr<QDialog>(
-                 std::make_unique<TfrmKeuanganMhs1>(RecordKey{}, BillLineStudent{QStringLiteral("9101"),
-                                                                                 QStringLiteral("U911.25.01"),
-                                                                                 QStringLiteral("ANDI")}));
+         [&keuangan] {
+             auto d = keuangan();
+             d->findChild<QCheckBox *>(QStringLiteral("cekLunas"))->setChecked(true);
+             return d;
          },
-         "edtJumlah", QStringLiteral("15OOOO"), true, "JUMLAH HARUS BERUPA ANGKA", "t_keuangan"},
+         "edtNoBukti", QString(51, u'B'), true, "NO BUKTI TERLALU PANJANG (PALING BANYAK 50 KARAKTER)", "t_keuangan"},
     };
     for (const ColumnRefusal &c : cases)
         expectRefusedInWindow(c);

@@ -34,64 +34,126 @@ std::function<std::unique_ptr<QDialog>()> make(Args... args)
 
 } // namespace
 
+// One row per field a dialog checks against its column; a field the operator cannot type
+// into (filled from the opener, read-only) or a memo is left out.
 TEST_F(ReferenceColumns, WhatAColumnCannotTakeIsRefusedInTheWindow)
 {
+    const auto fakultas = make<TfrmFakultas1>();
+    const auto gelar = [] {
+        return filled(make<TfrmGelarLulusan1>()(),
+                      {{"edtBatasBawahIPK", "2.00"}, {"edtBatasAtasIPK", "3.50"}, {"edtPredikat", "MEMUASKAN"}});
+    };
+    const auto jurusan = make<TfrmJurusan1>();
+    const auto progdi = [] {
+        return filled(make<TfrmProgdi1>(QStringLiteral("1"))(), {{"edtKode", "KA"}, {"edtNama", "SIPIL"}});
+    };
+    const auto pegawai = [] { return filled(make<TfrmPegawai1>()(), {{"edtNIP", "198001"}, {"edtNama", "RINA"}}); };
+    const auto jenis = [] { return filled(make<TfrmJenisKeuangan1>()(), {{"edtJenisTransaksi", "SPP"}}); };
+    const auto kabupaten = [] {
+        return filled(make<TfrmTabelKabupaten1>(QStringLiteral("33"))(), {{"lblKode", "3374"}, {"lblNama", "KARSAPURA"}});
+    };
+    const auto smu = [] {
+        return filled(make<TfrmTableSMU1>(QStringLiteral("3374"))(), {{"lblKode", "3374001"}, {"lblNama", "SMA UJI"}});
+    };
+    const auto kalender = [] { return filled(make<TfrmKalender1>()(), {{"edtNama", "WISUDA"}}); };
+    const auto matakuliah = [] {
+        return filled(make<TfrmMatakuliah1>(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2012"))(),
+                      {{"edtKodeMK", "MK01"}});
+    };
+    const auto ruang = [] { return filled(make<TfrmRuang1>()(), {{"edtKodeRUANG", "R101"}}); };
     const ColumnRefusal cases[] = {
-        {"TfrmFakultas1", make<TfrmFakultas1>(), "edtKode", QString(11, u'K'), false,
+        {"TfrmFakultas1", fakultas, "edtKode", QString(11, u'K'), false,
          "KODE FAKULTAS TERLALU PANJANG (PALING BANYAK 10 KARAKTER)", "t_fakultas"},
-        {"TfrmGelarLulusan1",
-         [] {
-             return filled(make<TfrmGelarLulusan1>()(), {{"edtBatasAtasIPK", "3.50"}, {"edtPredikat", "MEMUASKAN"}});
-         },
-         "edtBatasBawahIPK", QStringLiteral("1..2"), false, "BATAS BAWAH IPK HARUS BERUPA ANGKA", "t_predikatlulusan"},
-        {"TfrmJurusan1", make<TfrmJurusan1>(), "edtKodeDikti", QString(11, u'D'), false,
+        {"TfrmFakultas1", fakultas, "edtNama", QString(101, u'N'), false,
+         "NAMA FAKULTAS TERLALU PANJANG (PALING BANYAK 100 KARAKTER)", "t_fakultas"},
+        {"TfrmFakultas1", fakultas, "edtNama_eng", QString(101, u'F'), false,
+         "FACULTY NAME TERLALU PANJANG (PALING BANYAK 100 KARAKTER)", "t_fakultas"},
+        {"TfrmGelarLulusan1", gelar, "edtBatasBawahIPK", QStringLiteral("1..2"), false,
+         "BATAS BAWAH IPK HARUS BERUPA ANGKA", "t_predikatlulusan"},
+        {"TfrmGelarLulusan1", gelar, "edtBatasAtasIPK", QStringLiteral("3..5"), false,
+         "BATAS ATAS IPK HARUS BERUPA ANGKA", "t_predikatlulusan"},
+        {"TfrmGelarLulusan1", gelar, "edtPredikat", QString(31, u'P'), true,
+         "PREDIKAT LULUSAN TERLALU PANJANG (PALING BANYAK 30 KARAKTER)", "t_predikatlulusan"},
+        {"TfrmGelarLulusan1", gelar, "edtPredikat_Eng", QString(31, u'E'), true,
+         "IN ENGLISH TERLALU PANJANG (PALING BANYAK 30 KARAKTER)", "t_predikatlulusan"},
+        {"TfrmJurusan1", jurusan, "edtKode", QString(11, u'J'), true,
+         "KODE JURUSAN TERLALU PANJANG (PALING BANYAK 10 KARAKTER)", "t_jurusan"},
+        {"TfrmJurusan1", jurusan, "edtNama", QString(41, u'N'), true,
+         "NAMA JURUSAN TERLALU PANJANG (PALING BANYAK 40 KARAKTER)", "t_jurusan"},
+        {"TfrmJurusan1", jurusan, "edtNamaJurusanIjazah", QString(201, u'I'), true,
+         "NAMA JURUSAN IJAZAH TERLALU PANJANG (PALING BANYAK 200 KARAKTER)", "t_jurusan"},
+        {"TfrmJurusan1", jurusan, "edtNama_eng", QString(41, u'E'), true,
+         "IN ENGLISH TERLALU PANJANG (PALING BANYAK 40 KARAKTER)", "t_jurusan"},
+        {"TfrmJurusan1", jurusan, "edtEmail", QString(41, u'M'), true,
+         "EMAIL TERLALU PANJANG (PALING BANYAK 40 KARAKTER)", "t_jurusan"},
+        {"TfrmJurusan1", jurusan, "edtKodeDikti", QString(11, u'D'), false,
          "KODE DIKTI TERLALU PANJANG (PALING BANYAK 10 KARAKTER)", "t_jurusan"},
-        {"TfrmProgdi1",
-         [] {
-             return filled(make<TfrmProgdi1>(QStringLiteral("1"))(), {{"edtKode", "KA"}, {"edtNama", "SIPIL"}});
-         },
-         "edtKodeDikti", QString(11, u'D'), false, "KODE DIKTI TERLALU PANJANG (PALING BANYAK 10 KARAKTER)",
-         "t_progdi"},
-        {"TfrmPegawai1",
-         [] {
-             return filled(make<TfrmPegawai1>()(), {{"edtNIP", "198001"}, {"edtNama", "RINA"}});
-         },
-         "edtGelartertinggi", QString(51, u'X'), false, "GELAR TERTINGGI TERLALU PANJANG (PALING BANYAK 50 KARAKTER)",
+        {"TfrmJurusan1", jurusan, "edtKodeIjazah", QString(11, u'Z'), true,
+         "KODE IJAZAH TERLALU PANJANG (PALING BANYAK 10 KARAKTER)", "t_jurusan"},
+        {"TfrmProgdi1", progdi, "edtKode", QStringLiteral("KAB"), true,
+         "KODE PROGDI TERLALU PANJANG (PALING BANYAK 2 KARAKTER)", "t_progdi"},
+        {"TfrmProgdi1", progdi, "edtNama", QString(31, u'N'), true,
+         "NAMA PROGRAM STUDI TERLALU PANJANG (PALING BANYAK 30 KARAKTER)", "t_progdi"},
+        {"TfrmProgdi1", progdi, "edtNamaProgdiIjazah", QString(201, u'I'), true,
+         "NAMA PROGRAM STUDI IJAZAH TERLALU PANJANG (PALING BANYAK 200 KARAKTER)", "t_progdi"},
+        {"TfrmProgdi1", progdi, "edtNama_eng", QString(31, u'E'), true,
+         "IN ENGLISH TERLALU PANJANG (PALING BANYAK 30 KARAKTER)", "t_progdi"},
+        {"TfrmProgdi1", progdi, "edtKodePMB", QStringLiteral("PMB"), true,
+         "KODE PMB TERLALU PANJANG (PALING BANYAK 2 KARAKTER)", "t_progdi"},
+        {"TfrmProgdi1", progdi, "edtKodeDikti", QString(11, u'D'), false,
+         "KODE DIKTI TERLALU PANJANG (PALING BANYAK 10 KARAKTER)", "t_progdi"},
+        {"TfrmProgdi1", progdi, "edtKodeKonsentrasi", QStringLiteral("12"), true,
+         "KODE KONSENTRASI TERLALU PANJANG (PALING BANYAK 1 KARAKTER)", "t_progdi"},
+        {"TfrmPegawai1", pegawai, "edtNIP", QString(21, u'1'), true, "NIP TERLALU PANJANG (PALING BANYAK 20 KARAKTER)",
          "t_pegawai"},
-        {"TfrmJenisKeuangan1",
-         [] {
-             return filled(make<TfrmJenisKeuangan1>()(), {{"edtJenisTransaksi", "SPP"}});
-         },
-         "edtKeterangan", QString(101, u'K'), true, "KETERANGAN TAMBAHAN TERLALU PANJANG (PALING BANYAK 100 KARAKTER)",
-         "t_jeniskeuangan"},
-        {"TfrmTabelKabupaten1",
-         [] {
-             return filled(make<TfrmTabelKabupaten1>(QStringLiteral("33"))(), {{"lblKode", "3374"}});
-         },
-         "lblNama", QString(101, u'N'), true, "NAMA KABUPATEN TERLALU PANJANG (PALING BANYAK 100 KARAKTER)",
-         "k_kabupaten"},
-        {"TfrmTableSMU1",
-         [] {
-             return filled(make<TfrmTableSMU1>(QStringLiteral("3374"))(), {{"lblKode", "3374001"}});
-         },
-         "lblNama", QString(101, u'N'), true, "NAMA SMU TERLALU PANJANG (PALING BANYAK 100 KARAKTER)", "k_smu"},
+        {"TfrmPegawai1", pegawai, "edtNoKTP", QString(26, u'3'), true,
+         "NO KTP TERLALU PANJANG (PALING BANYAK 25 KARAKTER)", "t_pegawai"},
+        {"TfrmPegawai1", pegawai, "edtNama", QString(51, u'R'), true,
+         "NAMA LENGKAP TERLALU PANJANG (PALING BANYAK 50 KARAKTER)", "t_pegawai"},
+        {"TfrmPegawai1", pegawai, "edtGelartertinggi", QString(51, u'X'), false,
+         "GELAR TERTINGGI TERLALU PANJANG (PALING BANYAK 50 KARAKTER)", "t_pegawai"},
+        {"TfrmPegawai1", pegawai, "edtTempLahir", QString(21, u'T'), true,
+         "TEMPAT LAHIR TERLALU PANJANG (PALING BANYAK 20 KARAKTER)", "t_pegawai"},
+        {"TfrmPegawai1", pegawai, "edtThnSemMulai", QStringLiteral("202611"), true,
+         "THN SEM MULAI KERJA TERLALU PANJANG (PALING BANYAK 5 KARAKTER)", "t_pegawai"},
+        {"TfrmPegawai1", pegawai, "edtNIPPNS", QString(10, u'9'), true,
+         "NIP PNS TERLALU PANJANG (PALING BANYAK 9 KARAKTER)", "t_pegawai"},
+        {"TfrmPegawai1", pegawai, "edtNIDN", QString(11, u'0'), true, "NIDN TERLALU PANJANG (PALING BANYAK 10 KARAKTER)",
+         "t_pegawai"},
+        {"TfrmJenisKeuangan1", jenis, "edtJenisTransaksi", QString(101, u'J'), true,
+         "JENIS TRANSAKSI KEUANGAN TERLALU PANJANG (PALING BANYAK 100 KARAKTER)", "t_jeniskeuangan"},
+        {"TfrmJenisKeuangan1", jenis, "edtKeterangan", QString(101, u'K'), true,
+         "KETERANGAN TAMBAHAN TERLALU PANJANG (PALING BANYAK 100 KARAKTER)", "t_jeniskeuangan"},
+        {"TfrmJenisKeuangan1", jenis, "edtNomorRekening", QString(31, u'7'), true,
+         "NOMOR REKENING TERLALU PANJANG (PALING BANYAK 30 KARAKTER)", "t_jeniskeuangan"},
+        {"TfrmTabelKabupaten1", kabupaten, "lblKode", QString(11, u'3'), true,
+         "KODE KABUPATEN TERLALU PANJANG (PALING BANYAK 10 KARAKTER)", "k_kabupaten"},
+        {"TfrmTabelKabupaten1", kabupaten, "lblNama", QString(101, u'N'), true,
+         "NAMA KABUPATEN TERLALU PANJANG (PALING BANYAK 100 KARAKTER)", "k_kabupaten"},
+        {"TfrmTableSMU1", smu, "lblKode", QString(21, u'3'), true, "KODE SMU TERLALU PANJANG (PALING BANYAK 20 KARAKTER)",
+         "k_smu"},
+        {"TfrmTableSMU1", smu, "lblNama", QString(101, u'N'), true,
+         "NAMA SMU TERLALU PANJANG (PALING BANYAK 100 KARAKTER)", "k_smu"},
         {"TfrmKurikulum1", [] { return std::unique_ptr<QDialog>(new TfrmKurikulum1); }, "edtKurikulum",
          QStringLiteral("202627"), true, "KURIKULUM TERLALU PANJANG (PALING BANYAK 5 KARAKTER)", "t_kurikulum"},
-        {"TfrmKalender1", [] { return filled(make<TfrmKalender1>()(), {{"edtNama", "UJIAN"}}); }, "edtLokasi",
-         QString(101, u'L'), true,
+        {"TfrmKalender1", kalender, "edtNama", QString(101, u'N'), true,
+         "NAMA KEGIATAN TERLALU PANJANG (PALING BANYAK 100 KARAKTER)", "web_calendar"},
+        {"TfrmKalender1", kalender, "edtLokasi", QString(101, u'L'), true,
          "LOKASI TERLALU PANJANG (PALING BANYAK 100 KARAKTER)", "web_calendar"},
-        {"TfrmMatakuliah1",
-         [] {
-             return filled(make<TfrmMatakuliah1>(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2012"))(),
-                           {{"edtKodeMK", "MK01"}});
-         },
-         "edtNamamk", QString(101, u'M'), true, "NAMA MATAKULIAH TERLALU PANJANG (PALING BANYAK 100 KARAKTER)",
-         "t_matakuliah"},
-        {"TfrmRuang1",
-         [] {
-             return filled(make<TfrmRuang1>()(), {{"edtKodeRUANG", "R101"}});
-         },
-         "edtKapasitasKuliah", QStringLiteral("4O"), true, "KAPASITAS KULIAH HARUS BERUPA ANGKA", "t_ruang"},
+        {"TfrmMatakuliah1", matakuliah, "edtKodeMK", QString(11, u'M'), true,
+         "KODE MATAKULIAH TERLALU PANJANG (PALING BANYAK 10 KARAKTER)", "t_matakuliah"},
+        {"TfrmMatakuliah1", matakuliah, "edtNamamk", QString(101, u'M'), true,
+         "NAMA MATAKULIAH TERLALU PANJANG (PALING BANYAK 100 KARAKTER)", "t_matakuliah"},
+        {"TfrmMatakuliah1", matakuliah, "edtSubjectName", QString(101, u'S'), true,
+         "SUBJECT NAME TERLALU PANJANG (PALING BANYAK 100 KARAKTER)", "t_matakuliah"},
+        {"TfrmRuang1", ruang, "edtKodeRUANG", QString(21, u'R'), true,
+         "KODE RUANG TERLALU PANJANG (PALING BANYAK 20 KARAKTER)", "t_ruang"},
+        {"TfrmRuang1", ruang, "edtKapasitasKuliah", QStringLiteral("4O"), true, "KAPASITAS KULIAH HARUS BERUPA ANGKA",
+         "t_ruang"},
+        // A count past the column's range is refused as too large.
+        {"TfrmRuang1", ruang, "edtKapasitasUTS", QStringLiteral("40000"), true, "KAPASITAS UTS TERLALU BESAR", "t_ruang"},
+        {"TfrmRuang1", ruang, "edtKapasitasUAS", QStringLiteral("4O"), true, "KAPASITAS UAS HARUS BERUPA ANGKA",
+         "t_ruang"},
     };
     for (const ColumnRefusal &c : cases)
         expectRefusedInWindow(c);

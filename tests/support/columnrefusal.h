@@ -1,7 +1,8 @@
 #pragma once
 // A dialog's field given what its column cannot take, and the save pressed: the refusal is
 // said in the window in the system's words, the focus is on the field and the table is as
-// it was. Each folder's dialogs run through it as a table of one case per dialog.
+// it was. Each folder's dialogs run through it as a table of one case per field a dialog
+// checks against its column.
 
 #include "platform/recorddialog.h"
 #include "tests/support/gui.h"
@@ -18,6 +19,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -59,7 +61,7 @@ inline QLineEdit *typedEdit(QWidget *field)
 // Types the case's text over the field, presses the save button and checks what follows.
 inline void expectRefusedInWindow(const ColumnRefusal &c, const std::function<QAbstractButton *(QDialog &)> &saveOf)
 {
-    SCOPED_TRACE(c.dialog);
+    SCOPED_TRACE(std::string(c.dialog) + " " + c.field);
     std::unique_ptr<QDialog> dialog = c.open();
     ASSERT_NE(dialog, nullptr);
     dialog->show();
@@ -79,7 +81,7 @@ inline void expectRefusedInWindow(const ColumnRefusal &c, const std::function<QA
     const QString before = testdb::value(count);
     testDialogs().reset();
     saveOf(*dialog)->click();
-    EXPECT_EQ(testDialogs().texts(), QStringList{QString::fromLatin1(c.told)});
+    EXPECT_EQ(testDialogs().texts().join(u'|').toStdString(), std::string(c.told));
     QWidget *focus = dialog->focusWidget();
     EXPECT_TRUE(focus == field || field->isAncestorOf(focus))
         << "focus on " << (focus ? focus->objectName().toStdString() : std::string("nothing"));
