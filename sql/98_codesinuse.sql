@@ -42,7 +42,8 @@ language sql immutable parallel safe as $$
       ('t_materiujian', 'MATERI UJIAN'),
       ('t_kodemateriujian', 'KODE MATERI UJIAN'),
       ('t_web_progdi', 'PROGRAM STUDI WEB'),
-      ('t_kurikulum', 'DATA KURIKULUM')) v (tabel, nama)
+      ('t_kurikulum', 'DATA KURIKULUM'),
+      ('t_absensidosen', 'ABSENSI DOSEN')) v (tabel, nama)
      where v.tabel = fn_namatabel.tabel),
     'TABEL ' || upper(regexp_replace(tabel, '^[tk]_', '')))
 $$;
@@ -101,7 +102,8 @@ language sql immutable parallel safe as $$
     ('t_progdi', 'f_progdi_id', 't_mahasiswa', 'f_progdi_id'),
     ('t_progdi', 'f_progdi_id', 't_camaru', 'f_progdi_id'),
     ('t_kurikulum', 'f_kurikulum', 't_progdi', 'f_kurikulum'),
-    ('t_kurikulum', 'f_kurikulum', 't_matakuliah', 'f_kurikulum')) v
+    ('t_kurikulum', 'f_kurikulum', 't_matakuliah', 'f_kurikulum'),
+    ('t_pegawai', 'f_pegawai_id', 't_absensidosen', 'f_pegawai_id')) v
 $$;
 
 -- Refuses the delete of a row that another row still uses, naming the first user found.
