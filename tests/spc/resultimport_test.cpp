@@ -544,6 +544,9 @@ TEST_F(ResultFiles, AHeldBillStopsTheImportWithTheOneMessage)
         ASSERT_GE(lines.size(), 2);
         EXPECT_EQ(lines[lines.size() - 2], QStringLiteral("Impor berhenti di baris 3 : ") + lockTimeoutMessage());
         EXPECT_EQ(lines.last(), QStringLiteral("Baris 3 dan sesudahnya tidak disimpan."));
+        // The connection is left with no transaction open; the next statement goes through.
+        EXPECT_EQ(PQtransactionStatus(DM->ZDBConn->handle()), PQTRANS_IDLE);
+        EXPECT_EQ(nativeValue(QStringLiteral("select 1")), QStringLiteral("1"));
     }
 }
 
