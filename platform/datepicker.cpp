@@ -51,7 +51,7 @@ QString TDatePicker::incompleteMessage() const
 
 void TDatePicker::refuseIncomplete()
 {
-    if (refusing_)
+    if (refusing_ || refusedByOwner_)
         return;
     refusing_ = true;
     ShowMsg(incompleteMessage(), 0);
@@ -249,7 +249,7 @@ bool TDatePicker::event(QEvent *event)
 
 bool TDatePicker::eventFilter(QObject *watched, QEvent *event)
 {
-    if (typing_ && isMouseDownEvent(event)) {
+    if (typing_ && !refusedByOwner_ && isMouseDownEvent(event)) {
         auto *w = qobject_cast<QWidget *>(watched);
         if (w && w != this && !isAncestorOf(w) && w->window() == window()) {
             refuseIncomplete();

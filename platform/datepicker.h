@@ -34,6 +34,10 @@ public:
     void refuseIncomplete();
     // What refuseIncomplete says.
     QString incompleteMessage() const;
+    // An owner that refuses the incomplete date itself when the typing is left (the
+    // editor of a grid cell, whose commit does): the picker then says nothing, and a
+    // click elsewhere is not held back.
+    void setRefusedByOwner(bool on) { refusedByOwner_ = on; }
 
     // Wide enough for any date of its display format, and never squeezed below that.
     QSize sizeHint() const override;
@@ -71,5 +75,6 @@ private:
     int current_ = 0;
     bool typing_ = false;
     bool refusing_ = false;
+    bool refusedByOwner_ = false;
     QDate before_;
 };

@@ -4,15 +4,130 @@
 #include "database/messages.h"
 #include "platform/clock.h"
 #include "platform/datepicker.h"
+#include "platform/mdi.h"
+#include "platform/qtdialogs.h"
 #include "platform/stringgrid.h"
 
 #include <QApplication>
 #include <QDateEdit>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QRegularExpressionValidator>
+#include <QSet>
 #include <QSpinBox>
+
+namespace {
+
+// The messages and error boxes of a cell's check, held to be shown once its editor has
+// closed; questions need their answer now and are asked at once.
+class HeldMessages : public Dialogs {
+public:
+    struct Held {
+        bool error;
+        QString text;
+        QString caption;
+        MessageIcon icon;
+    };
+
+    explicit HeldMessages(Dialogs &next) : next_(next) {}
+    void message(const QString &text, const QString &caption, MessageIcon icon) override
+    {
+        held.append({false, text, caption, icon});
+    }
+    void errorBox(const QString &text) override { held.append({true, text, QString(), MessageIcon::Error}); }
+    bool confirm(const QString &text, const QString &caption) override { return next_.confirm(text, caption); }
+    bool question(const QString &text, const QString &caption) override { return next_.question(text, caption); }
+    std::optional<QString> input(const QString &caption, const QString &prompt, const QString &initial,
+                                 bool password) override
+    {
+        return next_.input(caption, prompt, initial, password);
+    }
+    QString openFile(const QString &caption, const QString &dir, const QString &filter) override
+    {
+        return next_.openFile(caption, dir, filter);
+    }
+    QString saveFile(const QString &caption, const QString &dir, const QString &filter) override
+    {
+        return next_.saveFile(caption, dir, filter);
+    }
+    std::optional<QString> chooseFont(const QString &initial) override { return next_.chooseFont(initial); }
+
+    QList<Held> held;
+
+private:
+    Dialogs &next_;
+};
+
+// The working window a control stands in: the MDI child, or the dialog or window.
+QWidget *workingWindowOf(QWidget *control)
+{
+    for (QWidget *w = control; w; w = w->parentWidget())
+        if (w->isWindow() || qobject_cast<QMdiSubWindow *>(w->parentWidget()))
+            return w;
+    return nullptr;
+}
+
+void holdCell(TStringGrid &grid, int col, int row, bool refused)
+{
+    if (refused && row >= 1 && row < grid.RowCount() && col >= 0 && col < grid.ColCount())
+        grid.setCurrentCell(col, row);
+    holdOperatorsPlace(&grid);
+}
+
+} // namespace
+
+bool decideCellEdit(TStringGrid &grid, const QModelIndex &index, const std::function<bool()> &decide)
+{
+    static QSet<const TStringGrid *> deciding;
+    if (deciding.contains(&grid))
+        return false;
+    Dialogs &shown = dialogs();
+    HeldMessages held(shown);
+    bool ok = false;
+    {
+        deciding.insert(&grid);
+        setDialogs(&held);
+        struct Restore {
+            TStringGrid *grid;
+            Dialogs *shown;
+            ~Restore()
+            {
+                setDialogs(shown);
+                deciding.remove(grid);
+            }
+        } restore{&grid, &shown};
+        ok = runGuarded(decide);
+    }
+    if (ok && held.held.isEmpty())
+        return ok;
+    const bool refused = !ok;
+    const auto settle = [grid = QPointer<TStringGrid>(&grid), col = index.column(), row = index.row() + 1, refused,
+                         messages = held.held] {
+        if (grid)
+            holdCell(*grid, col, row, refused);
+        {
+            BoxOwner owner(grid ? workingWindowOf(grid) : nullptr);
+            for (const HeldMessages::Held &m : messages)
+                if (m.error)
+                    dialogs().errorBox(m.text);
+                else
+                    dialogs().message(m.text, m.caption, m.icon);
+        }
+        if (grid)
+            holdCell(*grid, col, row, refused);
+    };
+    // The editor closes right after its commit, in the same event: what follows waits
+    // for the next turn of the event loop.
+    if (grid.indexWidget(index))
+        QMetaObject::invokeMethod(qApp, settle, Qt::QueuedConnection);
+    else
+        settle();
+    return ok;
+}
 
 RadioGroupCells::RadioGroupCells(TStringGrid &grid, int column, QStringList options, int valueColumn,
                                  QStringList values)
@@ -147,7 +262,7 @@ public:
         if (how_.commit == NumberCells::Commit::WriteThenSave) {
             model->setData(index, text, Qt::EditRole);
             if (!text.isEmpty() && how_.validate)
-                runGuarded([&] {
+                decideCellEdit(grid(), index, [&] {
                     how_.validate(col, row, text);
                     return true;
                 });
@@ -155,12 +270,17 @@ public:
         }
         if (model->data(index, Qt::EditRole).toString() == text)
             return;
-        if (how_.validate && !runGuarded([&] { return how_.validate(col, row, text); }))
-            return;
-        model->setData(index, text, Qt::EditRole);
+        decideCellEdit(grid(), index, [&] {
+            if (how_.validate && !how_.validate(col, row, text))
+                return false;
+            model->setData(index, text, Qt::EditRole);
+            return true;
+        });
     }
 
 private:
+    TStringGrid &grid() const { return *static_cast<TStringGrid *>(parent()); }
+
     NumberCells how_;
 };
 
@@ -173,6 +293,8 @@ public:
     {
         auto *edit = new TDatePicker(parent, QStringLiteral("DateCellEditor"));
         edit->setCalendarPopup(false);
+        // The cell's commit refuses an incomplete date, once, as the editor closes.
+        edit->setRefusedByOwner(true);
         return edit;
     }
     void setEditorData(QWidget *editor, const QModelIndex &index) const override
@@ -183,19 +305,19 @@ public:
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
     {
         auto *edit = static_cast<QDateEdit *>(editor);
-        // A date typed incomplete is not written: the cell keeps its date and the
-        // operator is told.
-        if (const auto *picker = qobject_cast<const TDatePicker *>(editor); picker && picker->isIncomplete()) {
-            ShowMsg(picker->incompleteMessage(), 0);
-            return;
-        }
-        edit->interpretText();
-        model->setData(index, edit->date().toString(QStringLiteral("dd/MM/yyyy")), Qt::EditRole);
-        if (accepted_)
-            runGuarded([&] {
+        decideCellEdit(*static_cast<TStringGrid *>(parent()), index, [&] {
+            // A date typed incomplete is not written: the cell keeps its date and the
+            // operator is told.
+            if (const auto *picker = qobject_cast<const TDatePicker *>(editor); picker && picker->isIncomplete()) {
+                ShowMsg(picker->incompleteMessage(), 0);
+                return false;
+            }
+            edit->interpretText();
+            model->setData(index, edit->date().toString(QStringLiteral("dd/MM/yyyy")), Qt::EditRole);
+            if (accepted_)
                 accepted_(index.column(), index.row() + 1);
-                return true;
-            });
+            return true;
+        });
     }
 
 private:

@@ -1,7 +1,8 @@
 #pragma once
 // Cell kinds of the list grid beyond text and check boxes: a row of radio buttons that
 // writes its choice into another column, the number editor with a hook over its values,
-// and a date editor with a hook after a date is accepted.
+// and a date editor with a hook after a date is accepted; and the one way every editor of
+// a grid has its edit decided (decideCellEdit).
 
 #include <QStringList>
 #include <QStyledItemDelegate>
@@ -9,6 +10,18 @@
 #include <functional>
 
 class TStringGrid;
+
+// Decides over the edit of a grid cell that its editor commits: runs decide() and returns
+// its answer, false for a refusal (an error it throws is shown in the default error box
+// and refuses). A box shown while the cell's editor closes would hand the focus, when it
+// closes, to whatever control comes next, maybe in another window; so the messages and
+// error boxes shown meanwhile wait until the editor has closed (questions are asked at
+// once). They are then shown for the window that holds the grid, and that window is in
+// front again with the focus in the grid and, after a refusal, the refused cell current.
+// Without an open editor at the cell (an edit committed by the program) they are shown
+// at once. A commit that comes while one of the same grid is being decided (the editor
+// losing the focus to a question) is left alone: false.
+bool decideCellEdit(TStringGrid &grid, const QModelIndex &index, const std::function<bool()> &decide);
 
 // Decides over a committed edit of cell (col, row) whose text changes to value: true lets
 // the value into the cell, false undoes the edit (the cell keeps its text). The hook may

@@ -1,10 +1,12 @@
 #include "platform/gridedits.h"
 
+#include "database/dialogs.h"
 #include "database/errors.h"
 #include "database/messages.h"
 #include "database/money.h"
 #include "database/transaction.h"
 #include "platform/batchwalk.h"
+#include "platform/gridcells.h"
 #include "platform/stringgrid.h"
 
 #include <QLineEdit>
@@ -28,6 +30,14 @@ void commitText(QAbstractItemModel *model, const QModelIndex &index, const QStri
 {
     if (model->data(index, Qt::EditRole).toString() != text)
         model->setData(index, text, Qt::EditRole);
+}
+
+// The edit decided as every grid cell's is, for the grid the editor belongs to.
+bool decideEdit(const QObject *editor, const QModelIndex &index, const std::function<bool()> &decide)
+{
+    if (auto *grid = qobject_cast<TStringGrid *>(editor->parent()))
+        return decideCellEdit(*grid, index, decide);
+    return runGuarded(decide);
 }
 
 } // namespace
@@ -89,14 +99,18 @@ QWidget *AmountEditor::createEditor(QWidget *parent, const QStyleOptionViewItem 
 void AmountEditor::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
 {
     const QString text = static_cast<QLineEdit *>(editor)->text();
-    try {
-        const Money m = Money::parse(text);
-        if (m.isNegative())
-            throw ConversionError(QStringLiteral("'%1' is not a valid amount").arg(text));
-        commitText(model, index, m.format());
-    } catch (const ConversionError &e) {
-        ShowMsg(e.message(), 0);
-    }
+    decideEdit(this, index, [&] {
+        try {
+            const Money m = Money::parse(text);
+            if (m.isNegative())
+                throw ConversionError(QStringLiteral("'%1' is not a valid amount").arg(text));
+            commitText(model, index, m.format());
+            return true;
+        } catch (const ConversionError &e) {
+            ShowMsg(e.message(), 0);
+            return false;
+        }
+    });
 }
 
 QWidget *MarkEditor::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const
@@ -109,11 +123,14 @@ void MarkEditor::setModelData(QWidget *editor, QAbstractItemModel *model, const 
     const QString text = static_cast<QLineEdit *>(editor)->text().trimmed();
     if (text.isEmpty())
         return;
-    if (text.toInt() > 100) {
-        ShowMsg(QStringLiteral("Nilai Tidak Boleh Lebih Besar Dari 100"), 0);
-        return;
-    }
-    commitText(model, index, QString::number(text.toInt()));
+    decideEdit(this, index, [&] {
+        if (text.toInt() > 100) {
+            ShowMsg(QStringLiteral("Nilai Tidak Boleh Lebih Besar Dari 100"), 0);
+            return false;
+        }
+        commitText(model, index, QString::number(text.toInt()));
+        return true;
+    });
 }
 
 void useAmountEditor(TStringGrid &grid, int column)

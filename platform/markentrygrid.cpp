@@ -1,7 +1,7 @@
 #include "platform/markentrygrid.h"
 
 #include "database/dialogs.h"
-#include "platform/mdi.h"
+#include "platform/gridcells.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -157,20 +157,32 @@ bool TMarkEntryGrid::commitCellEdit(const QModelIndex &index, const QString &tex
         lastAccepted_ = true;
         return true;
     }
-    // A refusal's message takes the focus from the cell's editor, and the editor's losing
-    // it commits the same text a second time (during the message or when the operator
-    // leaves the cell): that is the edit already refused, and it is refused once.
-    if (committing_ || refused_ == text)
+    // The same text committed again in the same edit (the editor closing after the commit
+    // that refused it, or the operator leaving the cell) is the edit already refused.
+    if (refused_ == text)
         return false;
-    committing_ = true;
-    setCell(col, row, text);
-    const bool ok = !validate_ || runGuarded([&] { return validate_(col, row, oldText_, text); });
-    committing_ = false;
-    if (!ok) {
-        setCell(col, row, oldText_);
+    bool decided = false;
+    const bool ok = decideCellEdit(*this, index, [&] {
+        decided = true;
+        setCell(col, row, text);
+        bool accepted = false;
+        // The old text comes back however the hook refuses, by its answer or by an error.
+        struct Revert {
+            TMarkEntryGrid *grid;
+            int col, row;
+            const bool &accepted;
+            const QString &oldText;
+            ~Revert()
+            {
+                if (!accepted)
+                    grid->setCell(col, row, oldText);
+            }
+        } revert{this, col, row, accepted, oldText_};
+        accepted = !validate_ || validate_(col, row, oldText_, text);
+        return accepted;
+    });
+    if (decided && !ok)
         refused_ = text;
-        holdOperatorsPlace(this);
-    }
     lastAccepted_ = ok;
     return ok;
 }
@@ -180,10 +192,6 @@ void TMarkEntryGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEdit
     TStringGrid::closeEditor(editor, hint);
     const bool enter = enterPending_;
     enterPending_ = false;
-    // The editor that had the focus is gone: the focus stays in this grid, not in the next
-    // control of the chain, which may belong to another window.
-    if (refused_)
-        holdOperatorsPlace(this);
     if (enter && lastAccepted_ && moveAfterEnter_)
         moveAfterEnter();
 }

@@ -7,9 +7,10 @@
 // - Validate: runs when the operator leaves an edited cell whose text differs from the text
 //   it had when editing began. The cell already holds the new text, so the hook reads the
 //   whole row as it now stands; a refusal (false, or an error thrown, shown in the default
-//   error box) puts the old text back. The same text committed again in the same edit
-//   (as the editor loses the focus to the message) is not validated a second time, and
-//   after a refusal the grid's window keeps the focus.
+//   error box) puts the old text back. The same text committed again in the same edit is
+//   not validated a second time. The edit is decided as every grid cell's is
+//   (decideCellEdit): its messages come once the editor has closed, and after a refusal
+//   the grid's window keeps the focus on the refused cell.
 // - Enter confirming an edit moves the cursor after an accepted or unchanged value: down
 //   the column, or along the row from the last entry column to the first one of the next
 //   row; never past the last row. A refused value keeps the cursor where it is.
@@ -70,6 +71,5 @@ private:
     int firstCol_ = 0;
     int lastCol_ = 0;
     int flagCol_ = -1;
-    bool committing_ = false;
     std::optional<QString> refused_; // the text refused in the current edit
 };

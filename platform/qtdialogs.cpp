@@ -6,6 +6,7 @@
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace {
 
@@ -26,9 +27,17 @@ QMessageBox::Icon boxIcon(MessageIcon icon)
     return QMessageBox::NoIcon;
 }
 
+QList<QPointer<QWidget>> &owners()
+{
+    static QList<QPointer<QWidget>> list;
+    return list;
+}
+
 // The active window as parent keeps the box centred over the window the operator works in.
 QWidget *owner()
 {
+    if (!owners().isEmpty() && owners().last())
+        return owners().last();
     return QApplication::activeWindow();
 }
 
@@ -41,6 +50,16 @@ int showBox(QMessageBox::Icon icon, const QString &caption, const QString &text,
 }
 
 } // namespace
+
+BoxOwner::BoxOwner(QWidget *window)
+{
+    owners().append(window);
+}
+
+BoxOwner::~BoxOwner()
+{
+    owners().removeLast();
+}
 
 void QtDialogs::message(const QString &text, const QString &caption, MessageIcon icon)
 {

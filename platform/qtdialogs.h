@@ -1,6 +1,7 @@
 #pragma once
 // The program's message boxes, input box and file dialogs, shown with Qt. Each box is
-// owned by the application and centred on the active window.
+// owned by the application and centred on the active window, or shown for the window a
+// BoxOwner names.
 
 #include "database/dialogs.h"
 
@@ -16,6 +17,19 @@ public:
     // Captioned with the application's name, as an uncaught error is.
     void errorBox(const QString &text) override;
     std::optional<QString> chooseFont(const QString &initial) override;
+};
+
+class QWidget;
+
+// While it lives, the program's boxes are shown for that window (parented to it) instead
+// of the active one: a refusal about a working window's control belongs to that window,
+// whichever window the focus had passed to when it is shown. Scopes nest.
+class BoxOwner {
+public:
+    explicit BoxOwner(QWidget *window);
+    ~BoxOwner();
+    BoxOwner(const BoxOwner &) = delete;
+    BoxOwner &operator=(const BoxOwner &) = delete;
 };
 
 // A file dialog's filter in Qt's form ("CSV Files (*.csv);;All Files (*)"). The windows

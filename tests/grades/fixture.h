@@ -68,11 +68,14 @@ public:
         settle();
     }
 
-    // Queued commits run and closed editors are gone.
+    // Queued commits run, closed editors are gone and the messages of a refused cell,
+    // which wait for its editor to close, are shown.
     static void settle()
     {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     }
 
     static bool editable(TMarkEntryGrid *grid, int col)

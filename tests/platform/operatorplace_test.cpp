@@ -1,9 +1,12 @@
 // The operator's place in the MDI frame: a grid cell's refusal is shown once, in a real
 // message box, and afterwards the window that raised it is still the one in front, with
 // the focus in its grid.
+#include "database/messages.h"
+#include "platform/gridcells.h"
 #include "platform/markentrygrid.h"
 #include "platform/mdi.h"
 #include "platform/qtdialogs.h"
+#include "tests/support/answeredboxes.h"
 #include "tests/support/gui.h"
 #include "tests/support/scripteddialogs.h"
 
@@ -28,31 +31,6 @@ void settle()
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
-
-// The program's own message boxes, each answered by the operator a moment after it shows;
-// the dialogs installed before (the suite's scripted ones) come back when it goes.
-class AnsweredBoxes {
-public:
-    AnsweredBoxes() : before_(&dialogs())
-    {
-        setDialogs(&boxes_);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                texts << box->text();
-                box->accept();
-            }
-        });
-        timer_.start(20);
-    }
-    // The dialogs found at the start come back for the tests that follow.
-    ~AnsweredBoxes() { setDialogs(before_); }
-    QStringList texts;
-
-private:
-    Dialogs *before_;
-    QtDialogs boxes_;
-    QTimer timer_;
-};
 
 // Two working windows: a mark sheet in front of a window with fields of its own.
 struct Desk {
@@ -113,6 +91,89 @@ TEST(OperatorsPlace, ARefusedCellIsRefusedOnceAndItsWindowStaysInFront)
     desk.grid->setCurrentCell(3, 2);
     settle();
     EXPECT_EQ(boxes.texts.size(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// The grid's own editors in a working window beside another with fields of its own: a
+// refused cell keeps its text, the refusal shows once, and the grid's window stays in
+// front with the refused cell current and the focus in the grid.
+struct CellDesk {
+    QMainWindow main;
+    QMdiArea *area = new QMdiArea;
+    QWidget *other = new QWidget;
+    QWidget *sheet = new QWidget;
+    TStringGrid *grid = new TStringGrid(sheet);
+
+    CellDesk()
+    {
+        main.setCentralWidget(area);
+        main.resize(1000, 700);
+        other->setObjectName(QStringLiteral("frmLain"));
+        (new QVBoxLayout(other))->addWidget(new QLineEdit(other));
+        sheet->setObjectName(QStringLiteral("frmMingguan"));
+        (new QVBoxLayout(sheet))->addWidget(grid);
+        fillRows(*grid, {"NO", "ID", "NILAI", "TANGGAL"}, {{"1", "40", "01/09/2025"}, {"2", "", ""}});
+        main.show();
+        QApplication::setActiveWindow(&main);
+        addMDIChild(&main, other);
+        addMDIChild(&main, sheet);
+        settle();
+    }
+};
+
+TEST(OperatorsPlace, EveryRefusedCellOfTheGridsEditorsKeepsItsWindowInFrontOnTheCell)
+{
+    const struct {
+        const char *name;
+        int col;
+        const char *editor;
+        const char *typed;
+        const char *told;
+        const char *kept;
+    } cases[] = {
+        {"score above 100", 2, "NumberCellEditor", "150", "NILAI TIDAK BOLEH LEBIH BESAR DARI 100", "40"},
+        {"incomplete date", 3, "DateCellEditor", "0110",
+         "TANGGAL BELUM LENGKAP, KETIK TANGGAL SESUAI FORMAT DD/MM/YYYY", "01/09/2025"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        CellDesk desk;
+        int asked = 0;
+        useNumberEditor(*desk.grid, 2, {.maxDigits = 3, .validate = [&](int, int, const QString &value) {
+                                            ++asked;
+                                            if (value.toInt() <= 100)
+                                                return true;
+                                            ShowMsg(QStringLiteral("Nilai Tidak Boleh Lebih Besar Dari 100"), 0);
+                                            return false;
+                                        }});
+        useDateEditor(*desk.grid, 3);
+        ASSERT_EQ(desk.area->activeSubWindow()->widget(), desk.sheet);
+        AnsweredBoxes boxes;
+        desk.grid->setCurrentCell(c.col, 1);
+        desk.grid->edit(desk.grid->gridModel()->index(0, c.col));
+        auto *editor = desk.grid->findChild<QWidget *>(QString::fromLatin1(c.editor));
+        ASSERT_NE(editor, nullptr);
+        editor->setFocus();
+        typeText(editor, QString::fromLatin1(c.typed));
+        pressEnter(editor);
+        settle();
+        // The window system gives the main window back once the box has gone; the main
+        // window gives the focus to the control it last had, or to the next of its chain.
+        QApplication::setActiveWindow(&desk.main);
+        settle();
+        EXPECT_EQ(boxes.texts, QStringList{QString::fromLatin1(c.told)});
+        EXPECT_EQ(boxes.owners, QList<const QWidget *>{desk.sheet});
+        EXPECT_LE(asked, 1);
+        EXPECT_EQ(desk.grid->Cells(c.col, 1), QString::fromLatin1(c.kept));
+        ASSERT_NE(desk.area->activeSubWindow(), nullptr);
+        EXPECT_EQ(desk.area->activeSubWindow()->widget(), desk.sheet);
+        EXPECT_EQ(QApplication::focusWidget(), desk.grid);
+        EXPECT_EQ(desk.grid->Col(), c.col);
+        EXPECT_EQ(desk.grid->Row(), 1);
+    }
 }
 
 } // namespace

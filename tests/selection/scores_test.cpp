@@ -15,6 +15,7 @@
 #include "platform/stringgrid.h"
 #include "admission/selection/selectionbar.h"
 #include "tests/selection/fixture.h"
+#include "tests/support/answeredboxes.h"
 #include "tests/support/gui.h"
 #include "tests/support/printto.h"
 #include "tests/support/mainwindow.h"
@@ -144,6 +145,62 @@ TEST_F(NonWritten, AScoreIsStoredInTheChoiceOfTheProgrammeWhenItsCellIsLeft)
     EXPECT_EQ(testdb::rows(QStringLiteral("select concat_ws('|', f_camaru_id, f_nilainontulis_1::int, "
                                           "f_nilainontulis_2::int, f_nilainontulis_3::int) from t_camaru order by 1")),
               (QStringList{"1|100|0|0", "2|0|0|0", "3|0|0|45", "4|0|51|0", "5|0|0|0"}));
+}
+
+// With three working windows open, a score the grid refuses keeps the score window in
+// front: the message stands over it, and afterwards its grid has the focus on the refused
+// cell, the old score in it, instead of a field of another window.
+TEST_F(NonWritten, ARefusedScoreKeepsTheScoreWindowInFrontOnItsCell)
+{
+    TempProgramFolder folder;
+    registerAdmissionSelectionWindows();
+    auto main = makeMainWindow();
+    testdb::connectDataModule();
+    main->resize(1000, 700);
+    main->show();
+    QApplication::setActiveWindow(main.get());
+    for (const char *command : {"MN1_10_2Click", "MN1_10_3Click", "MN1_9_1Click"})
+        main->dispatcher().run(QLatin1String(command));
+    auto *w = qobject_cast<TfrmInputNilaiNonTulis *>(findMDIChild(main.get(), QStringLiteral("frmInputNilaiNonTulis")));
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(main->mdiArea()->subWindowList().size(), 3);
+    w->Bar->cmbLokasi->selectByKey(QStringLiteral("1"));
+    w->cmbProgdi->selectByKey(QStringLiteral("2"));
+    w->cmbProgdiClick();
+    clickButton(w, "btnBrowse");
+    ASSERT_EQ(w->Grid->Cells(6, 2), QStringLiteral("0"));
+    ASSERT_EQ(main->mdiArea()->activeSubWindow()->widget(), w);
+    const auto settle = [] {
+        for (int i = 0; i < 5; ++i) {
+            QApplication::processEvents();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    };
+
+    AnsweredBoxes boxes;
+    w->Grid->setCurrentCell(6, 2);
+    w->Grid->edit(w->Grid->gridModel()->index(1, 6));
+    auto *editor = w->Grid->findChild<QLineEdit *>(QStringLiteral("NumberCellEditor"));
+    ASSERT_NE(editor, nullptr);
+    editor->setFocus();
+    editor->selectAll();
+    typeText(editor, QStringLiteral("101"));
+    pressEnter(editor);
+    settle();
+    // The window system gives the main window back once the box has gone.
+    QApplication::setActiveWindow(main.get());
+    settle();
+
+    EXPECT_EQ(boxes.texts, QStringList{QStringLiteral("NILAI TIDAK BOLEH LEBIH BESAR DARI 100")});
+    EXPECT_EQ(boxes.owners, QList<const QWidget *>{w});
+    ASSERT_NE(main->mdiArea()->activeSubWindow(), nullptr);
+    EXPECT_EQ(main->mdiArea()->activeSubWindow()->widget(), w);
+    EXPECT_EQ(QApplication::focusWidget(), w->Grid);
+    EXPECT_EQ(w->Grid->Col(), 6);
+    EXPECT_EQ(w->Grid->Row(), 2);
+    EXPECT_EQ(w->Grid->Cells(6, 2), QStringLiteral("0"));
+    EXPECT_EQ(testdb::value(QStringLiteral("select f_nilainontulis_2::int from t_camaru where f_camaru_id = 2")),
+              QStringLiteral("0"));
 }
 
 TEST_F(NonWritten, ScoresFromOneToFiftyPaintTheirRowRed)
