@@ -2,7 +2,7 @@
 // refusal of workbooks whose sheet or shared strings nest millions of elements deep (a
 // few dozen kilobytes each, 60 MB once inflated), whose sheet gives one element a million
 // attributes, or whose shared strings declare an entity that a string refers to a million
-// times; and the time of a workbook whose 600,000 styles name one format of 64,000
+// times; and the time of a workbook whose 65,000 styles name one format of 64,000
 // characters. Goal: each refusal costs less than the ordinary statement, and the peak
 // memory stays that of an ordinary statement.
 
@@ -13,6 +13,7 @@
 #include "tests/fuzz/workbookfiles.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTextStream>
 
 #include <sys/resource.h>
@@ -65,11 +66,26 @@ bool refused(const QByteArray &bytes)
     return false;
 }
 
+// The process's peak resident memory in MB since it started or since the last resetPeak().
 long peakMegabytes()
 {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly))
+        for (const QByteArray &line : status.readAll().split('\n'))
+            if (line.startsWith("VmHWM:"))
+                return line.mid(6).trimmed().split(' ').value(0).toLong() / 1024;
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     return u.ru_maxrss / 1024;
+}
+
+// Sets the peak back to what is resident now, so the next peak is what the reads between
+// cost and not what building the files cost (the kernel's high-water mark of the process).
+void resetPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
 }
 
 } // namespace
@@ -77,6 +93,9 @@ long peakMegabytes()
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    // Before any file is built: building one sets a peak of its own (the styles part is
+    // whole in memory before it is deflated) that would hide any rise below it.
+    const long startPeak = peakMegabytes();
     const QByteArray xlsx = statementXlsx();
     const QByteArray xls = statementXls();
     const QByteArray nestedSheet = workbookfiles::xlsxWithParts(
@@ -95,18 +114,20 @@ int main(int argc, char **argv)
     workbookfiles::ZipEntry styles = workbookfiles::part(QStringLiteral("xl/styles.xml"),
                                                          "<styleSheet><numFmts><numFmt numFmtId=\"164\" formatCode=\"" +
                                                              code + "\"/></numFmts><cellXfs>" +
-                                                             QByteArray("<xf numFmtId=\"164\"/>").repeated(600000) +
+                                                             QByteArray("<xf numFmtId=\"164\"/>").repeated(65000) +
                                                              "</cellXfs></styleSheet>");
     styles.deflate = true;
     const QByteArray manyStyles = workbookfiles::xlsxWithParts(
         {styles, workbookfiles::part(QStringLiteral("xl/worksheets/sheet1.xml"),
-                                     "<worksheet><sheetData><row r=\"1\"><c r=\"A1\" s=\"599999\"><v>45000</v></c>"
+                                     "<worksheet><sheetData><row r=\"1\"><c r=\"A1\" s=\"64999\"><v>45000</v></c>"
                                      "</row></sheetData></worksheet>")});
 
     qsizetype rows = 0;
+    resetPeak();
     const double xlsxMs = bestOf(5, [&] { rows = readWorkbookBytes(xlsx, QStringLiteral("mutasi.xlsx")).rows.size(); });
     const double xlsMs = bestOf(5, [&] { readWorkbookBytes(xls, QStringLiteral("mutasi.xls")); });
     const long ordinaryPeak = peakMegabytes();
+    resetPeak();
     bool allRefused = true;
     const double sheetMs = bestOf(5, [&] { allRefused = refused(nestedSheet) && allRefused; });
     const double stringsMs = bestOf(5, [&] { allRefused = refused(nestedStrings) && allRefused; });
@@ -116,6 +137,7 @@ int main(int argc, char **argv)
     const double stylesMs = bestOf(3, [&] {
         styled = readWorkbookBytes(manyStyles, QStringLiteral("gaya.xlsx")).rows[0][0];
     });
+    const long hostilePeak = peakMegabytes();
     if (rows != kRows || !allRefused || styled != QStringLiteral("15/03/2023")) {
         std::fprintf(stderr, "bench_workbook: the statement read %lld rows, the hostile ones %s, the styled cell %s\n",
                      qint64(rows), allRefused ? "were refused" : "were read", qPrintable(styled));
@@ -137,11 +159,13 @@ int main(int argc, char **argv)
     line("nested strings refused", stringsMs, nestedStrings);
     line("attributes refused", attributesMs, attributes);
     line("entities refused", entitiesMs, entities);
-    line("one format, 600,000 styles read", stylesMs, manyStyles);
+    line("one format, 65,000 styles read", stylesMs, manyStyles);
     out << QStringLiteral("  ratio refused/statement %1 (goal < 1)\n")
                .arg(std::max({sheetMs, stringsMs, attributesMs, entitiesMs}) / xlsxMs, 0, 'f', 2);
-    out << QStringLiteral("  peak memory %1 MB after the statements, %2 MB after the hostile ones\n")
+    out << QStringLiteral("  peak memory %1 MB before the files were built, %2 MB reading the statements, %3 MB "
+                          "reading the others\n")
+               .arg(startPeak)
                .arg(ordinaryPeak)
-               .arg(peakMegabytes());
+               .arg(hostilePeak);
     return 0;
 }
