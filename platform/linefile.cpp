@@ -138,6 +138,27 @@ namespace {
 
 } // namespace
 
+void LineFile::refuseUtf16(const QByteArray &bytes, const QString &file)
+{
+    bool wide = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+    // Without a byte-order mark: the text these files hold is mostly ASCII, so in UTF-16 one
+    // byte of nearly every pair is a NUL, always the same one. A stray NUL is not that.
+    const qsizetype pairs = std::min<qsizetype>(bytes.size(), 4096) / 2;
+    if (!wide && pairs >= 2) {
+        qsizetype low = 0, high = 0; // pairs whose second, or first, byte alone is NUL
+        for (qsizetype i = 0; i < pairs; ++i) {
+            const bool first = bytes[2 * i] == '\0', second = bytes[2 * i + 1] == '\0';
+            low += second && !first;
+            high += first && !second;
+        }
+        wide = std::max(low, high) * 4 >= pairs * 3;
+    }
+    if (wide)
+        throw LineFileError(file, 0, 0,
+                            QStringLiteral("The file is not a text file: it is saved as UTF-16 (Unicode). Save it "
+                                           "as text (ANSI or UTF-8) and read it again; nothing was read."));
+}
+
 QByteArray LineFile::readCapped(QFile &file, const QString &path)
 {
     if (file.size() > kLineFileMaxBytes)
@@ -155,6 +176,7 @@ LineFile LineFile::fromBytes(const QByteArray &bytes, const QString &file, qsize
 {
     if (bytes.size() > kLineFileMaxBytes)
         refuseSize(file);
+    refuseUtf16(bytes, file);
     LineFile out;
     out.file = file;
     const qsizetype size = bytes.size();

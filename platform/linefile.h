@@ -8,8 +8,9 @@
 // line. A line break at the very end closes the last line (it opens no extra empty line);
 // a last line without a line break is read as well. A line that is valid UTF-8 is read as
 // UTF-8 (a byte-order mark at the start of the file is dropped); any other line is read
-// as Windows-1252, the code page the banks and the scanner write. Line, scanner and
-// result files share this reader and its refusals.
+// as Windows-1252, the code page the banks and the scanner write. A file saved as UTF-16
+// is refused as no text file. Line, scanner and result files share this reader and its
+// refusals.
 //
 // Writing: the whole file is built first and written to a temporary name beside the
 // target, which is renamed only when every byte is on disk, so a refusal or a failed
@@ -72,6 +73,10 @@ struct LineFile {
     // The file's bytes, refused (LineFileError, line 0) when larger than the cap; shared by
     // the readers of line and result files.
     static QByteArray readCapped(QFile &file, const QString &path);
+    // Refuses (LineFileError, line 0) a file saved as UTF-16, by its byte-order mark or, without
+    // one, by the NUL beside nearly every character: it is no text file of ours, and says how
+    // to make it one. Shared by the readers of line and result files.
+    static void refuseUtf16(const QByteArray &bytes, const QString &file);
 };
 
 // One field of a line layout. Fixed-width layouts give its columns (1-based, inclusive);

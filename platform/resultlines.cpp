@@ -6,6 +6,7 @@
 
 ResultLines ResultLines::fromBytes(const QByteArray &bytes, const QString &file, qsizetype maxWidth)
 {
+    LineFile::refuseUtf16(bytes, file);
     const qsizetype nul = bytes.indexOf('\0');
     if (nul >= 0)
         throw LineFileError(file, 0, 0,

@@ -38,6 +38,14 @@ void refuseFormulaWithoutResult(const QString &path, int row, int col)
                      .arg(cellName(row, col)));
 }
 
+void refuseCount(const QString &path, const QString &part, const QString &what, qint64 cap)
+{
+    refuse(path, QStringLiteral("%1 memuat lebih dari %2 %3, lebih banyak dari yang diperlukan workbook mana pun")
+                     .arg(part)
+                     .arg(cap)
+                     .arg(what));
+}
+
 QString cellText(QString text)
 {
     if (!text.contains(u'\r') && !text.contains(u'\n'))
@@ -106,21 +114,43 @@ Shown formatShows(int id, const QString &code)
     return plain.contains(date) ? Shown::Date : Shown::Number;
 }
 
+int formatPadding(const QString &code)
+{
+    // The first section alone says how a positive number shows; "0" pads to one digit,
+    // which every number has.
+    const QStringView first = QStringView(code).left(code.indexOf(u';') < 0 ? code.size() : code.indexOf(u';'));
+    if (first.size() < 2 || !std::all_of(first.begin(), first.end(), [](QChar c) { return c == u'0'; }))
+        return 0;
+    return int(std::min<qsizetype>(first.size(), 255));
+}
+
 void FormatShows::define(int id, const QString &code)
 {
-    defined_.insert(id, formatShows(id, code));
+    if (++definitions_ > kMaxStyles)
+        refuseCount(path_, part_, QStringLiteral("format angka"), kMaxStyles);
+    const Shown shown = formatShows(id, code);
+    defined_.insert(id, {shown, quint8(shown == Shown::Number ? formatPadding(code) : 0)});
 }
 
-Shown FormatShows::shows(int id) const
+NumberShape FormatShows::shows(int id) const
 {
     const auto it = defined_.constFind(id);
-    return it != defined_.cend() ? *it : formatShows(id, QString());
+    return it != defined_.cend() ? *it : NumberShape{formatShows(id, QString()), 0};
 }
 
-bool shownNumberText(double value, Shown shown, bool from1904, QString *text)
+bool shownNumberText(double value, NumberShape shape, bool from1904, QString *text)
 {
-    switch (shown) {
-    case Shown::Number: *text = workbookNumberText(value); return true;
+    switch (shape.shown) {
+    case Shown::Number:
+        // A whole number as its zeros show it (a fraction keeps its digits as they are).
+        if (shape.padding > 0 && value == std::floor(value) && std::fabs(value) < 1e15) {
+            *text = QString::number(qint64(std::fabs(value))).rightJustified(shape.padding, u'0');
+            if (value < 0)
+                text->prepend(u'-');
+            return true;
+        }
+        *text = workbookNumberText(value);
+        return true;
     case Shown::Date: return serialDateText(value, from1904, text);
     case Shown::Duration: {
         // The same range as a date: far beyond what any duration in a statement holds.
@@ -143,6 +173,9 @@ void Cells::put(int row, int col, const QString &text)
         refuse(path_, QStringLiteral("sel baris %1 kolom %2 di luar batas sheet (1.048.576 baris, kolom XFD)")
                           .arg(qint64(row) + 1)
                           .arg(qint64(col) + 1));
+    // Office software shows one of the two; which one, the file does not say.
+    if (cells_.find({row, col}) != cells_.end())
+        refuse(path_, QStringLiteral("sel %1 tercatat lebih dari sekali").arg(cellName(row, col)));
     if (text.isEmpty())
         return;
     const int firstRow = lastRow_ < 0 ? row : std::min(firstRow_, row);
@@ -284,6 +317,8 @@ public:
             // The reader looks a name's prefix up among all the namespaces declared around
             // it, one by one, for every element and attribute.
             if (token == QXmlStreamReader::StartElement) {
+                if (++elements_ > kMaxPartElements)
+                    refuseCount(path_, QStringLiteral("bagian ") + name_, QStringLiteral("unsur"), kMaxPartElements);
                 declared_[depth_] = int(x.namespaceDeclarations().size());
                 namespaces_ += declared_[depth_];
                 if (namespaces_ > kMaxXmlNamespaces)
@@ -384,6 +419,7 @@ private:
     int depth_ = 0;
     int declared_[kMaxXmlDepth + 1] = {}; // the namespaces each open element declares
     int namespaces_ = 0;                  // and all of them together
+    qint64 elements_ = 0;
     QStringDecoder decoder_;
     enum class Tag : quint8 { None, Opened, Declaration, Start } tag_ = Tag::None;
     char16_t quote_ = 0;
@@ -481,28 +517,41 @@ WorkbookRange readXlsx(const QString &path, const QByteArray &bytes)
     if (!zip.has(QStringLiteral("xl/workbook.xml")))
         refuse(path, QStringLiteral("bagian xl/workbook.xml tidak ada"));
 
-    // The active sheet (the first when the workbook names none or one it lacks) and the
+    // The sheet office software shows first: the active one (the first when the workbook
+    // names none or one it lacks) unless it is hidden, else the first not hidden; and the
     // date system. Only the sheets in question are kept: a workbook may list any number.
     int activeTab = 0, sheetCount = 0;
     bool from1904 = false;
+    // A workbook marked to be calculated when it is opened (by a program that does not
+    // calculate) holds no true result of any formula: 0 stands for each.
+    bool recalculated = false;
     struct SheetEntry {
         QString name, rid;
-    } first, active;
+        bool hidden = false;
+        bool found = false;
+    } first, firstVisible, active;
+    const auto isTrue = [](QStringView v) { return v == QLatin1StringView("1") || v == QLatin1StringView("true"); };
     {
         XmlPart x(zip, QStringLiteral("xl/workbook.xml"));
         while (x.next()) {
             if (x.isStart(QLatin1StringView("workbookView")) && sheetCount == 0) {
                 activeTab = x.attribute(QLatin1StringView("activeTab")).toInt();
             } else if (x.isStart(QLatin1StringView("workbookPr"))) {
-                const QStringView mode = x.attribute(QLatin1StringView("date1904"));
-                from1904 = mode == QLatin1StringView("1") || mode == QLatin1StringView("true");
+                from1904 = isTrue(x.attribute(QLatin1StringView("date1904")));
+            } else if (x.isStart(QLatin1StringView("calcPr"))) {
+                recalculated = isTrue(x.attribute(QLatin1StringView("fullCalcOnLoad")));
             } else if (x.isStart(QLatin1StringView("sheet"))) {
-                SheetEntry entry{x.attribute(QLatin1StringView("name")).toString(), QString()};
+                const QStringView state = x.attribute(QLatin1StringView("state"));
+                SheetEntry entry{x.attribute(QLatin1StringView("name")).toString(), QString(),
+                                 state == QLatin1StringView("hidden") || state == QLatin1StringView("veryHidden"),
+                                 true};
                 for (const QXmlStreamAttribute &a : x.x.attributes())
                     if (a.name() == QLatin1StringView("id"))
                         entry.rid = a.value().toString();
                 if (sheetCount == 0)
                     first = entry;
+                if (!entry.hidden && !firstVisible.found)
+                    firstVisible = entry;
                 if (sheetCount == activeTab)
                     active = entry;
                 ++sheetCount;
@@ -511,8 +560,10 @@ WorkbookRange readXlsx(const QString &path, const QByteArray &bytes)
     }
     if (sheetCount == 0)
         refuse(path, QStringLiteral("workbook tidak memiliki sheet"));
-    if (activeTab < 0 || activeTab >= sheetCount)
+    if (!active.found)
         active = first;
+    if (active.hidden && firstVisible.found)
+        active = firstVisible;
 
     QString target;
     {
@@ -530,10 +581,18 @@ WorkbookRange readXlsx(const QString &path, const QByteArray &bytes)
     if (zip.has(QStringLiteral("xl/sharedStrings.xml"))) {
         XmlPart x(zip, QStringLiteral("xl/sharedStrings.xml"));
         QString current;
-        bool inPhonetic = false, inText = false;
+        bool inString = false, inPhonetic = false, inText = false;
+        int elements = 0; // of the string being read
         while (x.next()) {
+            if (inString && x.x.isStartElement() && ++elements > kMaxCellElements)
+                refuse(path, QStringLiteral("bagian xl/sharedStrings.xml: string ke-%1 memuat lebih dari %2 unsur, "
+                                            "lebih banyak dari yang diperlukan teks mana pun")
+                                 .arg(shared.size() + 1)
+                                 .arg(kMaxCellElements));
             if (x.isStart(QLatin1StringView("si"))) {
                 current.clear();
+                inString = true;
+                elements = 1;
             } else if (x.isStart(QLatin1StringView("rPh"))) {
                 inPhonetic = true;
             } else if (x.isEnd(QLatin1StringView("rPh"))) {
@@ -545,6 +604,7 @@ WorkbookRange readXlsx(const QString &path, const QByteArray &bytes)
             } else if (inText && x.x.isCharacters()) {
                 current += x.x.text();
             } else if (x.isEnd(QLatin1StringView("si"))) {
+                inString = false;
                 shared.append(cellText(xlsxText(current)));
             }
         }
@@ -552,10 +612,10 @@ WorkbookRange readXlsx(const QString &path, const QByteArray &bytes)
 
     // How each cell style shows a number. A format is read once, where it is defined: any
     // number of styles may name one format of any length.
-    QList<Shown> styleShows;
+    QList<NumberShape> styleShows;
     if (zip.has(QStringLiteral("xl/styles.xml"))) {
         XmlPart x(zip, QStringLiteral("xl/styles.xml"));
-        FormatShows formats;
+        FormatShows formats(path, QStringLiteral("bagian xl/styles.xml"));
         bool inCellXfs = false;
         while (x.next()) {
             if (x.isStart(QLatin1StringView("numFmt")))
@@ -565,8 +625,11 @@ WorkbookRange readXlsx(const QString &path, const QByteArray &bytes)
                 inCellXfs = true;
             else if (x.isEnd(QLatin1StringView("cellXfs")))
                 inCellXfs = false;
-            else if (inCellXfs && x.isStart(QLatin1StringView("xf")))
+            else if (inCellXfs && x.isStart(QLatin1StringView("xf"))) {
+                if (styleShows.size() == kMaxStyles)
+                    refuseCount(path, QStringLiteral("bagian xl/styles.xml"), QStringLiteral("gaya sel"), kMaxStyles);
                 styleShows.append(formats.shows(x.attribute(QLatin1StringView("numFmtId")).toInt()));
+            }
         }
     }
 
@@ -575,8 +638,14 @@ WorkbookRange readXlsx(const QString &path, const QByteArray &bytes)
     // A cell without a reference follows the one before it in its row.
     int rowOfRow = -1, row = 0, col = -1, style = 0;
     QString type, value, inline_;
-    bool inCell = false, inValue = false, inText = false, hasValue = false, hasFormula = false;
+    bool inCell = false, inValue = false, inText = false, hasFormula = false;
+    int values = 0, elements = 0; // of the cell being read
     while (x.next()) {
+        if (inCell && x.x.isStartElement() && ++elements > kMaxCellElements)
+            refuse(path, QStringLiteral("bagian %1: sel %2 memuat lebih dari %3 unsur, lebih banyak dari yang "
+                                        "diperlukan sel mana pun")
+                             .arg(sheetPart, cellName(row, col))
+                             .arg(kMaxCellElements));
         if (x.isStart(QLatin1StringView("row"))) {
             const QStringView r = x.attribute(QLatin1StringView("r"));
             bool ok = false;
@@ -601,9 +670,14 @@ WorkbookRange readXlsx(const QString &path, const QByteArray &bytes)
             style = x.attribute(QLatin1StringView("s")).toInt();
             value.clear();
             inline_.clear();
-            hasValue = hasFormula = false;
+            hasFormula = false;
+            values = 0;
+            elements = 1;
         } else if (inCell && x.isStart(QLatin1StringView("v"))) {
-            inValue = hasValue = true;
+            // A second value would be read joined to the first.
+            if (++values > 1)
+                refuse(path, QStringLiteral("sel %1 memuat lebih dari satu nilai").arg(cellName(row, col)));
+            inValue = true;
         } else if (inCell && x.isEnd(QLatin1StringView("v"))) {
             inValue = false;
         } else if (inCell && x.isStart(QLatin1StringView("f"))) {
@@ -617,8 +691,11 @@ WorkbookRange readXlsx(const QString &path, const QByteArray &bytes)
         } else if (inCell && x.isEnd(QLatin1StringView("c"))) {
             inCell = false;
             // A formula saved without its result (by a program that does not calculate)
-            // would read as an empty cell.
-            if (hasFormula && !hasValue)
+            // would read as an empty cell: no value, or an empty one where only a text may
+            // be empty; and every formula of a workbook whose results were left for the
+            // next opening to calculate.
+            const bool number = type.isEmpty() || type == QLatin1StringView("n");
+            if (hasFormula && (recalculated || values == 0 || (value.isEmpty() && type != QLatin1StringView("str"))))
                 refuseFormulaWithoutResult(path, row, col);
             QString text;
             if (type == QLatin1StringView("s")) {
@@ -637,13 +714,17 @@ WorkbookRange readXlsx(const QString &path, const QByteArray &bytes)
                 if (dt.isValid() && (dt.date().year() < 1900 || dt.date().year() > 9999))
                     refuse(path, QStringLiteral("sel %1: tanggal di luar tahun 1900-9999").arg(cellName(row, col)));
                 text = dt.isValid() ? dateText(dt.date(), dt.time().msecsSinceStartOfDay() / 1000) : cellText(value);
+            } else if (!number) {
+                refuse(path,
+                       QStringLiteral("sel %1: jenis sel \"%2\" tidak dikenal").arg(cellName(row, col), type.left(30)));
             } else if (!value.isEmpty()) {
                 bool ok = false;
                 const double v = value.toDouble(&ok);
-                const Shown shown = style >= 0 && style < styleShows.size() ? styleShows[style] : Shown::Number;
+                const NumberShape shape = style >= 0 && style < styleShows.size() ? styleShows[style] : NumberShape();
                 if (!ok)
-                    text = type.isEmpty() || type == QLatin1StringView("n") ? value : cellText(value);
-                else if (!shownNumberText(v, shown, from1904, &text))
+                    refuse(path, QStringLiteral("sel %1: nilai \"%2\" bukan bilangan")
+                                     .arg(cellName(row, col), value.left(30)));
+                else if (!shownNumberText(v, shape, from1904, &text))
                     refuse(path, QStringLiteral("sel %1: tanggal \"%2\" di luar tahun 1900-9999")
                                      .arg(cellName(row, col), value.left(30)));
             }

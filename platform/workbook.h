@@ -1,25 +1,33 @@
 #pragma once
 // The reader of Excel workbooks (bank statements and the like): BIFF8 ".xls" with a reader
 // of our own and ".xlsx" through libzip and Qt's XML reader, told apart by their content,
-// not by the file name. It reads the used range of the sheet that was active when the
-// workbook was saved, whole.
+// not by the file name. It reads the used range of the sheet office software shows first,
+// whole: the one that was active when the workbook was saved, or the first not hidden when
+// that one is.
 //
 // Workbooks come from outside, so the reader is bounded: a file over 32 MB, an .xlsx part
 // that inflates past 64 MB, nests its elements more than 64 deep, gives an element more
 // than 64 attributes or more than 64 namespaces around it, holds a DTD or is not text in
 // its encoding (UTF-8 unless it says otherwise), a cell past the sheet's limits (1,048,576
 // rows, column XFD), a used range of more than 1,000,000 cells or more than 32M characters
-// of cell text (or shared strings beyond those counts), and a date outside the years 1900
-// to 9999 refuse the file, naming it (and the cell, sheet or part).
+// of cell text (or shared strings beyond those counts), a part of more than 4,000,000
+// elements, a cell or string of more than 4,096, more than 65,536 styles or number formats,
+// and a date outside the years 1900 to 9999 refuse the file, naming it (and the cell, sheet
+// or part).
 // So does a cell that refers to what is not there: a shared string by an index that is no
-// plain number or lies past the table, a boolean other than 0 or 1, a formula saved
-// without its result, a sheet whose records would start inside the workbook's globals.
+// plain number or lies past the table, a boolean other than 0 or 1, a sheet whose records
+// would start inside the workbook's globals; a cell that cannot be read as it was written:
+// two values, a number that is none, a type of cell no workbook has, a cell given twice;
+// and a formula saved without its result: none, an empty one where the result is no text
+// (an empty text in an .xls where the formula gives a number), or any formula of a
+// workbook marked to be calculated when it is opened (its results stand as 0).
 //
 // Cell texts: a text cell as it stands (the escapes "_xHHHH_" of .xlsx decoded), with every
 // line break inside it held as CR LF; a date cell "dd/MM/yyyy" (a time of day other than
 // midnight follows as " HH:mm:ss"), a time of day alone "HH:mm:ss", a duration ("[h]:mm")
 // "HH:mm:ss" with as many hours as it holds; a number as plain digits, with "." only
-// before a fraction and never an exponent.
+// before a fraction and never an exponent, a whole number shown through a format of zeros
+// ("0000000000") padded with its leading zeros.
 
 #include <QByteArray>
 #include <QList>

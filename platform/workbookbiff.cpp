@@ -9,7 +9,9 @@
 #include <QList>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace workbook {
 
@@ -320,8 +322,78 @@ QString errorText(quint8 code)
 struct Sheet {
     quint32 offset;
     quint8 kind; // 0 worksheet
+    bool hidden;
     QString name;
 };
+
+// Whether a formula's result is a number whatever its cells hold: its last operation (its
+// tokens, BIFF8's "parsed expression", walked to the last) is arithmetic, a number or a
+// function that gives one. A formula that may give a text (a reference, a text function, a
+// choice) is not, and an expression that cannot be walked is not either.
+bool givesNumber(QByteArrayView rpn)
+{
+    qsizetype at = 0;
+    int last = -1;     // the token
+    int function = -1; // the function it calls, for a function token
+    while (at < rpn.size()) {
+        const quint8 t = quint8(rpn[at]);
+        const quint8 base = t >= 0x20 ? quint8((t & 0x1F) | 0x20) : t;
+        qsizetype size = 1;
+        if (t == 0x19) { // attribute: a space, volatility or the sum of one range (SUM's own)
+            if (at + 4 > rpn.size())
+                return false;
+            const quint8 kind = quint8(rpn[at + 1]);
+            if (kind & 0x04) // a choice: its jump table
+                size = 4 + 2 * (qsizetype(le16(rpn.data() + at + 2)) + 1);
+            else
+                size = 4;
+            if (kind & 0x10)
+                last = 0x19, function = 4;
+            at += size;
+            continue;
+        }
+        if (t == 0x15) { // parentheses change nothing
+            ++at;
+            continue;
+        }
+        if ((t >= 0x03 && t <= 0x14) || t == 0x16)
+            size = 1;
+        else if (t == 0x17) // a text
+            size = at + 3 <= rpn.size() ? 3 + qsizetype(quint8(rpn[at + 1])) * ((rpn[at + 2] & 1) ? 2 : 1) : 0;
+        else if (t == 0x1C || t == 0x1D)
+            size = 2;
+        else if (t == 0x1E)
+            size = 3;
+        else if (t == 0x1F)
+            size = 9;
+        else if (base == 0x21)
+            size = 3;
+        else if (base == 0x22)
+            size = 4;
+        else if (base == 0x23 || base == 0x24 || base == 0x2A || base == 0x2C)
+            size = 5;
+        else if (base == 0x25 || base == 0x2B || base == 0x2D)
+            size = 9;
+        else if (base == 0x39 || base == 0x3A || base == 0x3C)
+            size = 7;
+        else if (base == 0x3B || base == 0x3D)
+            size = 11;
+        else
+            return false;
+        if (size == 0 || at + size > rpn.size())
+            return false;
+        last = base == 0x21 || base == 0x22 ? base : t;
+        function = base == 0x21 ? le16(rpn.data() + at + 1) : base == 0x22 ? le16(rpn.data() + at + 2) & 0x7FFF : -1;
+        at += size;
+    }
+    // + - * / ^, the signs and %, a whole or a floating number.
+    if ((last >= 0x03 && last <= 0x07) || (last >= 0x12 && last <= 0x14) || last == 0x1E || last == 0x1F)
+        return true;
+    // COUNT, SUM, AVERAGE, MIN, MAX, ABS, INT, ROUND, MOD, COUNTA, ROUNDUP, ROUNDDOWN, SUMPRODUCT, SUMIF.
+    static const int numeric[] = {0, 4, 5, 6, 7, 24, 25, 27, 39, 169, 212, 213, 228, 345};
+    return (last == 0x19 || last == 0x21 || last == 0x22) &&
+           std::find(std::begin(numeric), std::end(numeric), function) != std::end(numeric);
+}
 
 class BiffReader {
 public:
@@ -335,7 +407,13 @@ public:
         readGlobals();
         if (sheets_.isEmpty())
             refuse(path_, QStringLiteral("workbook tidak memiliki sheet"));
-        const Sheet &sheet = sheets_[active_ < quint32(sheets_.size()) ? int(active_) : 0];
+        // The sheet office software shows first: the active one unless it is hidden, else the
+        // first that is not.
+        int shown = active_ < quint32(sheets_.size()) ? int(active_) : 0;
+        for (int i = 0; sheets_[shown].hidden && i < sheets_.size(); ++i)
+            if (!sheets_[i].hidden)
+                shown = i;
+        const Sheet &sheet = sheets_[shown];
         if (sheet.kind != 0)
             refuse(path_, QStringLiteral("sheet aktif %1 bukan lembar kerja").arg(sheet.name));
         readSheet(sheet);
@@ -349,7 +427,7 @@ private:
         if (bof.type != 0x0809 || bof.data.size() < 4 || le16(bof.data.data()) != 0x0600)
             damaged(QStringLiteral("bukan workbook BIFF8 (Excel 97-2003)"));
         bool sawWindow = false;
-        FormatShows formats;
+        FormatShows formats(path_, QStringLiteral("stream Workbook"));
         QList<int> xfFormats;
         for (qsizetype at = bof.next;;) {
             const Record r = recordAt(stream_, at);
@@ -368,7 +446,7 @@ private:
                     p.add(r.data.sliced(6));
                     const int count = p.byte();
                     const bool wide = p.byte() & 1;
-                    sheets_.append({le32(d), quint8(d[5]), p.chars(count, wide)});
+                    sheets_.append({le32(d), quint8(d[5]), (d[4] & 3) != 0, p.chars(count, wide)});
                 }
                 break;
             case 0x0022: // DATEMODE
@@ -380,8 +458,12 @@ private:
                     active_ = le16(d + 10), sawWindow = true;
                 break;
             case 0x00E0: // XF
-                if (n >= 4)
+                if (n >= 4) {
+                    if (xfFormats.size() == kMaxStyles)
+                        refuseCount(path_, QStringLiteral("stream Workbook"), QStringLiteral("gaya sel (XF)"),
+                                    kMaxStyles);
                     xfFormats.append(le16(d + 2));
+                }
                 break;
             case 0x041E: // FORMAT
                 if (n >= 5) {
@@ -409,7 +491,7 @@ private:
     QString numberText(double value, quint16 xf, int row, int col) const
     {
         QString text;
-        if (!shownNumberText(value, xf < xfShows_.size() ? xfShows_[xf] : Shown::Number, from1904_, &text))
+        if (!shownNumberText(value, xf < xfShows_.size() ? xfShows_[xf] : NumberShape(), from1904_, &text))
             refuse(path_, QStringLiteral("sel %1: tanggal di luar tahun 1900-9999").arg(cellName(row, col)));
         return text;
     }
@@ -526,6 +608,12 @@ private:
                     cells_.put(row, col, booleanText(quint8(d[8]), row, col));
                 } else if (d[6] == 2) {
                     cells_.put(row, col, errorText(quint8(d[8])));
+                } else if (d[6] == 3) {
+                    // An empty text: a true result only of a formula that may give a text.
+                    // A program that does not calculate writes it for every formula.
+                    if (n >= 22 && givesNumber(r.data.sliced(22, std::min<qsizetype>(le16(d + 20), n - 22))))
+                        refuseFormulaWithoutResult(path_, row, col);
+                    cells_.put(row, col, QString());
                 }
                 break;
             case 0x0207: // STRING: the text of the formula before it
@@ -546,7 +634,7 @@ private:
     Cells cells_;
     QList<Sheet> sheets_;
     SharedStrings sst_;
-    QList<Shown> xfShows_;
+    QList<NumberShape> xfShows_;
     qsizetype globalsEnd_ = 0; // where the globals' EOF ends
     quint32 active_ = 0;
     bool from1904_ = false;

@@ -35,11 +35,25 @@ constexpr int kMaxXmlAttributes = 64;
 // How many namespaces are declared around an element of an .xlsx part: a workbook declares
 // a dozen or so on its parts' root elements and a few on its extensions.
 constexpr int kMaxXmlNamespaces = 64;
+// How many elements a part of an .xlsx holds: a sheet of as many cells as a statement holds
+// needs a row, a cell and a value for each, the shared strings a string and its text; four
+// for each cell is more than either. Counted as the part is read, so a part of empty
+// elements (millions of them deflate to a few kilobytes) is refused before the reader has
+// spent more on it than on the largest statement.
+constexpr qint64 kMaxPartElements = 4 * kMaxRangeCells;
+// How many elements one cell of a sheet, or one string of the shared strings, holds: a text
+// of rich runs, each with its formatting, stays far below.
+constexpr int kMaxCellElements = 4096;
+// How many cell styles, and number formats, a workbook defines: office software keeps at
+// most 64,000 of each (and a cell of an .xls names its style in 16 bits).
+constexpr int kMaxStyles = 65536;
 
 [[noreturn]] void refuse(const QString &path, const QString &why);
 // A cell holding a formula saved without its result (by a program that does not
 // calculate), which would read as an empty cell.
 [[noreturn]] void refuseFormulaWithoutResult(const QString &path, int row, int col);
+// A part (or table) holding more of something than any workbook's does.
+[[noreturn]] void refuseCount(const QString &path, const QString &part, const QString &what, qint64 cap);
 
 // "A1" style name of a cell (0-based row and column).
 QString cellName(int row, int col);
@@ -56,24 +70,38 @@ bool serialDateText(double serial, bool from1904, QString *text);
 // ("[h]:mm").
 enum class Shown : quint8 { Number, Date, Duration };
 Shown formatShows(int id, const QString &code);
+// The digits a format pads a whole number to with leading zeros: a format of zeros alone
+// ("0000000000", as account and student numbers are kept); 0 for any other.
+int formatPadding(const QString &code);
+// How a style shows its number: as formatShows says, a whole number padded as
+// formatPadding says.
+struct NumberShape {
+    Shown shown = Shown::Number;
+    quint8 padding = 0;
+};
 // The formats a workbook defines, each read once where it is defined (a format code is
 // as long as the file makes it; any number of styles may name it), and how a format
-// named by its id shows its number: a built-in one by its id alone.
+// named by its id shows its number: a built-in one by its id alone. A workbook defining
+// more formats than office software keeps is refused, naming the part.
 class FormatShows {
 public:
+    FormatShows(QString path, QString part) : path_(std::move(path)), part_(std::move(part)) {}
     void define(int id, const QString &code);
-    Shown shows(int id) const;
+    NumberShape shows(int id) const;
 
 private:
-    QHash<int, Shown> defined_;
+    QString path_, part_;
+    QHash<int, NumberShape> defined_;
+    int definitions_ = 0;
 };
 // The text of a number cell as its format shows it; false for a date or time outside the
 // years 1900 to 9999 (or a negative duration).
-bool shownNumberText(double value, Shown shown, bool from1904, QString *text);
+bool shownNumberText(double value, NumberShape shape, bool from1904, QString *text);
 
 // The cells found, keyed by (row, column); the range is their bounding box. Refuses a cell
 // past the sheet's limits, a range larger than a statement holds and texts beyond the cap,
-// as each cell comes, so nothing grows past them.
+// as each cell comes, so nothing grows past them; and a cell given twice, whose first
+// value would be lost without a word.
 class Cells {
 public:
     explicit Cells(QString path) : path_(std::move(path)) {}
@@ -97,6 +125,7 @@ public:
     // The string a cell names by its index (written as the file has it); an index past the
     // table refuses the file, naming the cell.
     const QString &at(qint64 index, int row, int col, const QString &written) const;
+    qsizetype size() const { return strings_.size(); }
 
 private:
     QString path_;

@@ -153,6 +153,10 @@ QByteArray xlsxWithEntries(const QList<ZipEntry> &given)
                 e = g;
         entries.append(e);
     }
+    // Parts the workbook has no own of (more sheets, say) come after its own.
+    for (const ZipEntry &g : given)
+        if (std::none_of(entries.cbegin(), entries.cend(), [&](const ZipEntry &e) { return e.name == g.name; }))
+            entries.append(g);
     return zipArchive(entries);
 }
 
@@ -321,6 +325,45 @@ QByteArray biffString(const QString &text)
     for (QChar c : text)
         put16(p, c.unicode());
     return biffRecord(0x0207, p);
+}
+
+QByteArray biffFormula(int row, int col, const QByteArray &result, const QByteArray &tokens)
+{
+    QByteArray p = cellHead(row, col, 0);
+    p += result.leftJustified(8, '\0', true);
+    put16(p, 0); // flags
+    put32(p, 0); // chn
+    put16(p, quint32(tokens.size()));
+    return biffRecord(0x0006, p + tokens);
+}
+
+QByteArray biffWorkbook(const QList<BiffSheet> &sheets, int activeTab)
+{
+    QByteArray globals = bof(0x0005);
+    QByteArray window(18, '\0');
+    qToLittleEndian<quint16>(quint16(activeTab), window.data() + 10);
+    globals += biffRecord(0x003D, window);
+    globals += xf(0);
+    globals += xf(14);
+    QList<qsizetype> offsetAt;
+    for (const BiffSheet &s : sheets) {
+        QByteArray bound;
+        put32(bound, 0); // the sheet's offset, set below
+        bound.append(char(s.hidden ? 1 : 0));
+        bound.append(char(0));
+        bound.append(char(s.name.size()));
+        bound.append(char(0));
+        bound += s.name.toLatin1();
+        offsetAt.append(globals.size() + 4);
+        globals += biffRecord(0x0085, bound);
+    }
+    globals += biffRecord(0x000A, QByteArray());
+    QByteArray out = globals;
+    for (qsizetype i = 0; i < sheets.size(); ++i) {
+        qToLittleEndian<quint32>(quint32(out.size()), out.data() + offsetAt[i]);
+        out += bof(0x0010) + sheets[i].cells + biffRecord(0x000A, QByteArray());
+    }
+    return out;
 }
 
 QByteArray biffWorkbook(const QByteArray &cells)

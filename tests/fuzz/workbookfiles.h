@@ -32,7 +32,7 @@ QByteArray xlsxAroundSheet(const QByteArray &sheetXml);
 // The same with the sheet part given as a zip entry (deflated, piece by piece, lying...).
 QByteArray xlsxWithSheetEntry(ZipEntry sheet);
 // The same workbook (its sheet without cells) with the parts given, each named by its
-// entry, instead of its own.
+// entry, instead of its own (a part it has no own of is added).
 QByteArray xlsxWithParts(const QList<ZipEntry> &parts);
 // A stored part of that name.
 ZipEntry part(const QString &name, const QByteArray &bytes);
@@ -52,6 +52,8 @@ QByteArray biffBoolErr(int row, int col, quint8 value, bool error);
 // A FORMULA record of a text result (whose STRING record should follow), and that STRING.
 QByteArray biffTextFormula(int row, int col);
 QByteArray biffString(const QString &text);
+// A FORMULA record of the result given (its eight bytes) and the formula's parsed tokens.
+QByteArray biffFormula(int row, int col, const QByteArray &result, const QByteArray &tokens);
 // A workbook stream: globals (XF 0 general, XF 1 a date, one sheet "Mutasi") and the
 // sheet holding `cells` (records).
 QByteArray biffWorkbook(const QByteArray &cells);
@@ -59,6 +61,13 @@ QByteArray biffWorkbook(const QByteArray &cells);
 // where the sheet starts) and more records in the globals, after the two XFs.
 QByteArray biffWorkbook(const QByteArray &cells, const QStringList &strings, qint64 sheetOffset = -1,
                         const QByteArray &moreGlobals = {});
+// A workbook stream of several sheets, each of its cells, the one at activeTab active.
+struct BiffSheet {
+    QString name;
+    bool hidden = false;
+    QByteArray cells;
+};
+QByteArray biffWorkbook(const QList<BiffSheet> &sheets, int activeTab);
 // A compound file holding `stream` as its "Workbook" stream.
 QByteArray compoundFile(const QByteArray &stream);
 

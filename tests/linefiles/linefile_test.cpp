@@ -141,6 +141,60 @@ TEST(LineFileRead, SizeLineCountAndWidthAreRefusedInOneWording)
     EXPECT_EQ(LineFile::fromBytes(QByteArray(100000, 'x'), "f").lines.value(0).size(), 100000);
 }
 
+TEST(LineFileRead, AFileSavedAsUtf16IsRefusedAsNoTextFile)
+{
+    // "05/01/2026;T1" and a second line, as office software saves "Unicode text".
+    const QString text = QStringLiteral("05/01/2026;T1\r\n05/01/2026;T2\r\n");
+    QByteArray little, big;
+    for (const QChar c : text) {
+        little.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+        big.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xFF));
+    }
+    const struct {
+        const char *name;
+        QByteArray bytes;
+    } cases[] = {
+        {"little-endian with its mark", "\xFF\xFE" + little},
+        {"big-endian with its mark", "\xFE\xFF" + big},
+        {"little-endian without", little},
+        {"big-endian without", big},
+        {"the mark alone", "\xFF\xFE"},
+    };
+    const QString reason = QStringLiteral("The file is not a text file: it is saved as UTF-16 (Unicode). Save it as "
+                                          "text (ANSI or UTF-8) and read it again; nothing was read.");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int reader = 0; reader < 3; ++reader) {
+            try {
+                if (reader == 0) {
+                    LineFile::fromBytes(c.bytes, "f");
+                } else if (reader == 1) {
+                    ResultLines::fromBytes(c.bytes, "f", 100);
+                } else {
+                    const QString path = testdb::tempDir() + QStringLiteral("/jawaban.txt");
+                    writeBytes(path, c.bytes);
+                    LineFile::read(path, true);
+                }
+                ADD_FAILURE() << "read by reader " << reader;
+            } catch (const LineFileError &e) {
+                EXPECT_EQ(e.line(), 0);
+                EXPECT_EQ(e.reason(), reason) << e.reason().toStdString();
+            }
+        }
+    }
+    // A stray NUL is no UTF-16: the line reader hands it on (the scanner's reader names it),
+    // the result reader refuses it as before; a text of two characters reads.
+    EXPECT_EQ(LineFile::fromBytes(QByteArray("ab\0cd\r\nef", 9), "f").lines.size(), 2);
+    try {
+        ResultLines::fromBytes(QByteArray("ab\0cd\r\nef", 9), "f", 100);
+        ADD_FAILURE() << "read";
+    } catch (const LineFileError &e) {
+        EXPECT_TRUE(
+            e.reason().startsWith(QStringLiteral("The file is not a text file (it holds a NUL byte at byte 3)")));
+    }
+    EXPECT_EQ(LineFile::fromBytes("ab", "f").lines, QStringList{"ab"});
+}
+
 TEST(LineFileRead, EmptiedAfterReadingWhenAsked)
 {
     const QString path = testdb::tempDir() + QStringLiteral("/scan.txt");

@@ -12,6 +12,7 @@
 #include "tests/support/files.h"
 #include "tests/support/testdb.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -379,6 +380,20 @@ TEST(HostileWorkbook, ACellReferringToWhatIsNotThereIsRefusedNamingTheCellOrTheS
          "sel D2: nilai boolean \"true\" bukan 0 atau 1"},
         {"formula.xlsx", xlsxCell("<c r=\"E2\"><f>SUM(A1:A2)</f></c>"),
          "sel E2 berisi rumus yang disimpan tanpa hasilnya; buka workbook di Excel dan simpan ulang"},
+        // A value the cell could not hold as written, and a cell given twice.
+        {"two-values.xlsx", xlsxCell("<c r=\"B2\"><v>5</v><v>6</v></c>"), "sel B2 memuat lebih dari satu nilai"},
+        {"not-a-number.xlsx", xlsxCell("<c r=\"C2\"><v>12abc</v></c>"), "sel C2: nilai \"12abc\" bukan bilangan"},
+        {"typed-not-a-number.xlsx", xlsxCell("<c r=\"C2\" t=\"n\"><v>12abc</v></c>"),
+         "sel C2: nilai \"12abc\" bukan bilangan"},
+        {"unknown-type.xlsx", xlsxCell("<c r=\"D2\" t=\"zz\"><v>7</v></c>"), "sel D2: jenis sel \"zz\" tidak dikenal"},
+        {"twice.xlsx", xlsxCell("<c r=\"E2\"><v>1</v></c><c r=\"E2\"><v>2</v></c>"),
+         "sel E2 tercatat lebih dari sekali"},
+        {"twice-emptied.xlsx", xlsxCell("<c r=\"E2\" t=\"s\"><v>0</v></c><c r=\"E2\"/>"),
+         "sel E2 tercatat lebih dari sekali"},
+        {"twice-unnamed.xlsx", xlsxCell("<c r=\"A2\"><v>1</v></c><c><v>2</v></c><c r=\"B2\"><v>3</v></c>"),
+         "sel B2 tercatat lebih dari sekali"},
+        {"twice.xls", compoundFile(biffWorkbook(biffNumber(1, 4, 0, 1) + biffLabel(1, 4, QStringLiteral("dua")))),
+         "sel E2 tercatat lebih dari sekali"},
         {"sst-past.xls", compoundFile(biffWorkbook(biffLabelSst(2, 2, 5), two)),
          "sel C3: indeks string bersama 5 di luar tabel (2 string)"},
         {"sst-none.xls", compoundFile(biffWorkbook(biffLabelSst(0, 0, 0))),
@@ -417,6 +432,269 @@ TEST(HostileWorkbook, ACellReferringToWhatIsNotThereIsRefusedNamingTheCellOrTheS
                                 QStringLiteral("ada.xls"))
                   .rows,
               (QList<QStringList>{{"dua", "TRUE", "hasil"}}));
+}
+
+TEST(HostileWorkbook, AFormulaWithoutATrueResultIsRefusedNamingTheCell)
+{
+    const auto xlsxCell = [](const QByteArray &cells) { return xlsxAroundSheet("<row r=\"2\">" + cells + "</row>"); };
+    // Marked to be calculated when it is opened (or not), as the programs that write formulas
+    // without calculating them mark it.
+    const auto marked = [](const char *mark, const QByteArray &cells) {
+        const QByteArray workbook =
+            "<?xml version=\"1.0\"?><workbook xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+            "relationships\"><sheets><sheet name=\"Mutasi\" sheetId=\"1\" r:id=\"rId1\"/></sheets><calcPr "
+            "calcId=\"124519\" fullCalcOnLoad=\"" +
+            QByteArray(mark) + "\"/></workbook>";
+        return xlsxWithParts({part(QStringLiteral("xl/workbook.xml"), workbook),
+                              part(QStringLiteral("xl/worksheets/sheet1.xml"),
+                                   "<worksheet><sheetData><row r=\"2\">" + cells + "</row></sheetData></worksheet>")});
+    };
+    // An .xls formula in E2 whose result is an empty text, of these parsed tokens.
+    const auto xlsEmpty = [](const QByteArray &tokens) {
+        return compoundFile(
+            biffWorkbook(biffNumber(1, 2, 0, 5) +
+                         biffFormula(1, 4, QByteArray::fromHex("030000000000ffff"), QByteArray::fromHex(tokens))));
+    };
+    const char *c2 = "440100 02c0", *c2d2 = "250100 0100 02c0 03c0";
+    const auto fixture = [](const char *name) {
+        QFile f(QStringLiteral(WORKBOOK_FIXTURES "/") + QLatin1String(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const struct {
+        const char *name;
+        QByteArray file;
+        const char *refused; // the cell named, or nullptr when E2 reads as an empty text
+    } cases[] = {
+        // Written by openpyxl (an empty result, the workbook marked), XlsxWriter (0 for every
+        // result, the workbook marked) and xlwt (an empty text for every result).
+        {"saldo-openpyxl.xlsx", fixture("saldo-openpyxl.xlsx"), "E2"},
+        {"saldo-xlsxwriter.xlsx", fixture("saldo-xlsxwriter.xlsx"), "E2"},
+        {"saldo-xlwt.xls", fixture("saldo-xlwt.xls"), "E2"},
+        {"empty.xlsx", xlsxCell("<c r=\"E2\"><f>C2+D2</f><v></v></c>"), "E2"},
+        {"closed.xlsx", xlsxCell("<c r=\"E2\"><f>C2+D2</f><v/></c>"), "E2"},
+        {"number.xlsx", xlsxCell("<c r=\"E2\" t=\"n\"><f>C2+D2</f><v/></c>"), "E2"},
+        {"error.xlsx", xlsxCell("<c r=\"E2\" t=\"e\"><f>C2/D2</f><v></v></c>"), "E2"},
+        {"boolean.xlsx", xlsxCell("<c r=\"E2\" t=\"b\"><f>C2&gt;D2</f><v></v></c>"), "E2"},
+        {"text.xlsx", xlsxCell("<c r=\"E2\" t=\"str\"><f>TRIM(C2)</f><v></v></c>"), nullptr},
+        {"marked.xlsx",
+         marked("1", "<c r=\"A2\"><v>5</v></c><c r=\"B2\" t=\"str\"><f>\"a\"</f><v>a</v></c><c r=\"C2\"><f>A2*2</f>"
+                     "<v>0</v></c>"),
+         "B2"},
+        {"marked-true.xlsx", marked("true", "<c r=\"C2\"><f>A2*2</f><v>0</v></c>"), "C2"},
+        {"not-marked.xlsx", marked("0", "<c r=\"E2\" t=\"str\"><f>\"\"</f><v></v></c>"), nullptr},
+        // .xls: C2+D2, -C2, 5, SUM(C2:D2) as a function call and as its own attribute,
+        // (C2+D2) followed by a space; ="", =C2 and =TRIM(C2) may give an empty text.
+        {"sum.xls", xlsEmpty("440100 02c0 440100 03c0 03"), "E2"},
+        {"minus.xls", xlsEmpty("440100 02c0 13"), "E2"},
+        {"five.xls", xlsEmpty("1e0500"), "E2"},
+        {"sum-function.xls", xlsEmpty((QByteArray(c2d2) + "22 01 0400")), "E2"},
+        {"sum-attribute.xls", xlsEmpty((QByteArray(c2d2) + "19 10 0000")), "E2"},
+        {"spaced.xls", xlsEmpty("440100 02c0 440100 03c0 03 15 19 40 0001"), "E2"},
+        {"empty-text.xls", xlsEmpty("17 00 00"), nullptr},
+        {"reference.xls", xlsEmpty(c2), nullptr},
+        {"trim.xls", xlsEmpty((QByteArray(c2) + "41 7600")), nullptr},
+        {"unknown-token.xls", xlsEmpty("18 ff"), nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(c.file.isEmpty());
+        if (c.refused) {
+            EXPECT_EQ(workbookRefusal(c.file, QLatin1String(c.name)),
+                      QStringLiteral("File %1 tidak dapat dibaca sebagai workbook Excel: sel %2 berisi rumus yang "
+                                     "disimpan tanpa hasilnya; buka workbook di Excel dan simpan ulang")
+                          .arg(QLatin1String(c.name), QLatin1String(c.refused)));
+            continue;
+        }
+        try {
+            const WorkbookRange r = readWorkbookBytes(c.file, QLatin1String(c.name));
+            EXPECT_EQ(r.rows.value(0).value(4 - r.firstCol), QString());
+        } catch (const TarveloError &e) {
+            ADD_FAILURE() << e.message().toStdString();
+        }
+    }
+}
+
+TEST(HostileWorkbook, FlatJunkIsRefusedWithinASecondNamingThePart)
+{
+    // Made here, small once deflated: empty elements by the million between the cells of a
+    // sheet, inside one cell, inside one shared string and between them, among the styles; a
+    // million and one empty shared strings; more styles and formats than office software
+    // keeps, in either kind of workbook. Each is refused, whatever real cells come after.
+    static const QByteArray empty("<x/>");
+    const auto junk = [](qint64) { return empty; };
+    const QString sheet = QStringLiteral("xl/worksheets/sheet1.xml"), strings = QStringLiteral("xl/sharedStrings.xml"),
+                  styles = QStringLiteral("xl/styles.xml");
+    const QByteArray cell = "<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>";
+    const QByteArray after = "<row r=\"2\"><c r=\"A2\"><v>2</v></c></row></sheetData></worksheet>";
+    QByteArray format;
+    format.append(QByteArray::fromHex("a400010000") + "0"); // format 164: "0"
+    const QByteArray xfs = biffRecord(0x00E0, QByteArray("\x00\x00\x00\x00", 4)).repeated(65535);
+    const struct {
+        const char *name;
+        QByteArray file;
+        const char *says; // the refusal after the file's name
+    } cases[] = {
+        {"between-cells.xlsx",
+         xlsxWithParts({repeatedPart(sheet, "<worksheet><sheetData>" + cell, junk, 16000000, after)}),
+         "bagian xl/worksheets/sheet1.xml memuat lebih dari 4000000 unsur, lebih banyak dari yang diperlukan "
+         "workbook mana pun"},
+        {"in-a-cell.xlsx",
+         xlsxWithParts({repeatedPart(sheet, "<worksheet><sheetData><row r=\"1\"><c r=\"A1\"><v>1</v>", junk, 1000000,
+                                     "</c></row>" + after)}),
+         "bagian xl/worksheets/sheet1.xml: sel A1 memuat lebih dari 4096 unsur, lebih banyak dari yang diperlukan sel "
+         "mana pun"},
+        {"between-strings.xlsx",
+         xlsxWithParts({repeatedPart(strings, "<sst><si><t>a</t></si>", junk, 16000000, "<si><t>b</t></si></sst>")}),
+         "bagian xl/sharedStrings.xml memuat lebih dari 4000000 unsur, lebih banyak dari yang diperlukan workbook mana "
+         "pun"},
+        {"in-a-string.xlsx",
+         xlsxWithParts({repeatedPart(strings, "<sst><si><t>a</t></si><si><t>b</t>", junk, 1000000, "</si></sst>")}),
+         "bagian xl/sharedStrings.xml: string ke-2 memuat lebih dari 4096 unsur, lebih banyak dari yang diperlukan "
+         "teks mana pun"},
+        {"empty-strings.xlsx",
+         xlsxWithParts({repeatedPart(
+             strings, "<sst>", [](qint64) { return QByteArray("<si/>"); }, 1000001, "</sst>")}),
+         "xl/sharedStrings.xml memuat lebih dari 1000000 string atau 33554432 karakter, lebih dari yang dapat dimuat "
+         "sebuah rekening koran"},
+        {"among-styles.xlsx",
+         xlsxWithParts({repeatedPart(styles, "<styleSheet><cellXfs><xf numFmtId=\"0\"/>", junk, 5000000,
+                                     "</cellXfs></styleSheet>")}),
+         "bagian xl/styles.xml memuat lebih dari 4000000 unsur, lebih banyak dari yang diperlukan workbook mana pun"},
+        {"styles.xlsx",
+         xlsxWithParts({repeatedPart(
+             styles, "<styleSheet><cellXfs>", [](qint64) { return QByteArray("<xf numFmtId=\"0\"/>"); }, 65537,
+             "</cellXfs></styleSheet>")}),
+         "bagian xl/styles.xml memuat lebih dari 65536 gaya sel, lebih banyak dari yang diperlukan workbook mana pun"},
+        {"formats.xlsx",
+         xlsxWithParts({repeatedPart(
+             styles, "<styleSheet><numFmts>",
+             [](qint64 i) -> QByteArray {
+                 return "<numFmt numFmtId=\"" + QByteArray::number(i) + "\" formatCode=\"0\"/>";
+             },
+             65537, "</numFmts></styleSheet>")}),
+         "bagian xl/styles.xml memuat lebih dari 65536 format angka, lebih banyak dari yang diperlukan workbook mana "
+         "pun"},
+        // Two XFs of its own and 65,535 more.
+        {"styles.xls", compoundFile(biffWorkbook(biffNumber(0, 0, 0, 1), {}, -1, xfs)),
+         "stream Workbook memuat lebih dari 65536 gaya sel (XF), lebih banyak dari yang diperlukan workbook mana pun"},
+        {"formats.xls",
+         compoundFile(biffWorkbook(biffNumber(0, 0, 0, 1), {}, -1, biffRecord(0x041E, format).repeated(65537))),
+         "stream Workbook memuat lebih dari 65536 format angka, lebih banyak dari yang diperlukan workbook mana pun"},
+    };
+    resetPeak();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_LT(c.file.size(), 1024 * 1024);
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_EQ(workbookRefusal(c.file, QLatin1String(c.name)),
+                  QStringLiteral("File %1 tidak dapat dibaca sebagai workbook Excel: %2")
+                      .arg(QLatin1String(c.name), QString::fromUtf8(c.says)));
+        // A bound far above the refusal's time, so that a missing cap fails here; how fast
+        // the refusal comes is the workbook benchmark's to show.
+        EXPECT_LT(clock.elapsed(), 10000);
+    }
+    EXPECT_LT(peakSinceResetMegabytes(), 100);
+
+    // As many styles and formats as office software keeps read.
+    const QByteArray most = "<styleSheet><numFmts><numFmt numFmtId=\"164\" formatCode=\"0000\"/></numFmts><cellXfs>" +
+                            QByteArray("<xf numFmtId=\"0\"/>").repeated(65535) +
+                            "<xf numFmtId=\"164\"/></cellXfs></styleSheet>";
+    EXPECT_EQ(readWorkbookBytes(xlsxWithParts({part(styles, most),
+                                               part(sheet, "<worksheet><sheetData><row r=\"1\"><c r=\"A1\" "
+                                                           "s=\"65535\"><v>7</v></c></row></sheetData></worksheet>")}),
+                                QStringLiteral("gaya.xlsx"))
+                  .rows,
+              (QList<QStringList>{{"0007"}}));
+}
+
+TEST(WorkbookCells, TheSheetShownFirstIsReadAndZeroPaddedNumbersKeepTheirZeros)
+{
+    // Three sheets, each a cell naming it; the active one given by its place.
+    const auto xlsx = [](const char *const *states, int active) {
+        QByteArray sheets, rels;
+        QList<ZipEntry> parts;
+        for (int i = 0; i < 3; ++i) {
+            const QByteArray n = QByteArray::number(i + 1);
+            sheets += "<sheet name=\"S" + n + "\" sheetId=\"" + n + "\" r:id=\"rId" + n + "\"" +
+                      (states[i] ? QByteArray(" state=\"") + states[i] + "\"" : QByteArray()) + "/>";
+            rels += "<Relationship Id=\"rId" + n + "\" Target=\"worksheets/sheet" + n + ".xml\"/>";
+            parts.append(part(QStringLiteral("xl/worksheets/sheet%1.xml").arg(i + 1),
+                              "<worksheet><sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>S" + n +
+                                  "</t></is></c></row></sheetData></worksheet>"));
+        }
+        parts.append(part(QStringLiteral("xl/workbook.xml"),
+                          "<workbook xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+                          "<bookViews><workbookView activeTab=\"" +
+                              QByteArray::number(active) + "\"/></bookViews><sheets>" + sheets +
+                              "</sheets></workbook>"));
+        parts.append(part(QStringLiteral("xl/_rels/workbook.xml.rels"), "<Relationships>" + rels + "</Relationships>"));
+        return xlsxWithParts(parts);
+    };
+    const auto xls = [](const char *const *states, int active) {
+        QList<BiffSheet> sheets;
+        for (int i = 0; i < 3; ++i)
+            sheets.append({QStringLiteral("S%1").arg(i + 1), states[i] != nullptr,
+                           biffLabel(0, 0, QStringLiteral("S%1").arg(i + 1))});
+        return compoundFile(biffWorkbook(sheets, active));
+    };
+    const struct {
+        const char *states[3]; // nullptr: shown
+        int active;
+        const char *read;
+    } cases[] = {
+        {{nullptr, nullptr, nullptr}, 1, "S2"},
+        {{"hidden", "hidden", nullptr}, 1, "S3"},
+        {{nullptr, "veryHidden", nullptr}, 1, "S1"},
+        {{"hidden", nullptr, "hidden"}, 2, "S2"},
+        {{"hidden", "hidden", "hidden"}, 1, "S2"}, // none shown: the active one
+        {{nullptr, nullptr, "hidden"}, 7, "S1"},   // none active: the first
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.read);
+        for (const QByteArray &file : {xlsx(c.states, c.active), xls(c.states, c.active)}) {
+            const WorkbookRange r = readWorkbookBytes(file, QStringLiteral("sheet"));
+            EXPECT_EQ(r.sheet, QLatin1String(c.read));
+            EXPECT_EQ(r.rows, (QList<QStringList>{{QLatin1String(c.read)}}));
+        }
+    }
+
+    // A format of zeros pads a whole number to its digits, as office software shows it.
+    const struct {
+        const char *code;
+        int padding;
+    } formats[] = {{"0000000000", 10}, {"00000;-00000", 5}, {"0", 0},      {"0.00", 0},
+                   {"#,##0", 0},       {"000-000", 0},      {"\"0\"0", 0}, {"", 0}};
+    for (const auto &f : formats)
+        EXPECT_EQ(workbook::formatPadding(QLatin1String(f.code)), f.padding) << f.code;
+    const QByteArray stylesXml =
+        "<styleSheet><numFmts><numFmt numFmtId=\"164\" formatCode=\"0000000000\"/>"
+        "<numFmt numFmtId=\"165\" formatCode=\"00000;-00000\"/></numFmts><cellXfs>"
+        "<xf numFmtId=\"0\"/><xf numFmtId=\"164\"/><xf numFmtId=\"165\"/></cellXfs></styleSheet>";
+    const QByteArray sheetXml = "<worksheet><sheetData><row r=\"1\"><c r=\"A1\" s=\"1\"><v>2031000042</v></c>"
+                                "<c r=\"B1\" s=\"1\"><v>12345</v></c><c r=\"C1\" s=\"1\"><v>-42</v></c>"
+                                "<c r=\"D1\" s=\"1\"><v>12.5</v></c><c r=\"E1\" s=\"1\"><v>123456789012</v></c>"
+                                "<c r=\"F1\" s=\"2\"><v>7</v></c><c r=\"G1\"><v>12345</v></c></row></sheetData>"
+                                "</worksheet>";
+    const QStringList padded{"2031000042", "0000012345", "-0000000042", "12.5", "123456789012", "00007", "12345"};
+    EXPECT_EQ(readWorkbookBytes(xlsxWithParts({part(QStringLiteral("xl/styles.xml"), stylesXml),
+                                               part(QStringLiteral("xl/worksheets/sheet1.xml"), sheetXml)}),
+                                QStringLiteral("nomor.xlsx"))
+                  .rows,
+              (QList<QStringList>{padded}));
+    // The same in an .xls: two FORMAT records and the XFs naming them after the workbook's two.
+    const auto formatRecord = [](quint8 id, const QByteArray &code) {
+        return biffRecord(0x041E, QByteArray(1, char(id)) + QByteArray(1, '\0') + char(code.size()) +
+                                      QByteArray(1, '\0') + QByteArray(1, '\0') + code);
+    };
+    const QByteArray globals = formatRecord(164, "0000000000") + formatRecord(165, "00000;-00000") +
+                               biffRecord(0x00E0, QByteArray("\x00\x00\xA4\x00", 4)) +
+                               biffRecord(0x00E0, QByteArray("\x00\x00\xA5\x00", 4));
+    const QByteArray cells = biffNumber(0, 0, 2, 2031000042) + biffNumber(0, 1, 2, 12345) + biffNumber(0, 2, 2, -42) +
+                             biffNumber(0, 3, 2, 12.5) + biffNumber(0, 4, 2, 123456789012) + biffNumber(0, 5, 3, 7) +
+                             biffNumber(0, 6, 0, 12345);
+    EXPECT_EQ(readWorkbookBytes(compoundFile(biffWorkbook(cells, {}, -1, globals)), QStringLiteral("nomor.xls")).rows,
+              (QList<QStringList>{padded}));
 }
 
 TEST(WorkbookCells, TimeFormatsReadAsTimesAndEscapesAsTheirCharacters)
@@ -485,28 +763,29 @@ TEST(WorkbookCells, TimeFormatsReadAsTimesAndEscapesAsTheirCharacters)
 
 TEST(HostileWorkbook, ANumberFormatIsReadOnceHoweverManyStylesNameIt)
 {
-    // One format of tens of thousands of characters (the last ten a date) named by hundreds
-    // of thousands of styles: read again for each style, it held the reader for hours.
+    // One format of tens of thousands of characters (the last ten a date) named by as many
+    // styles as a workbook may hold: read again for each style, it held the reader for
+    // minutes.
     const QByteArray code = QByteArray("_x").repeated(32000) + "dd/mm/yyyy";
 
     ZipEntry styles = part(QStringLiteral("xl/styles.xml"),
                            "<?xml version=\"1.0\"?><styleSheet><numFmts><numFmt numFmtId=\"164\" formatCode=\"" + code +
-                               "\"/></numFmts><cellXfs>" + QByteArray("<xf numFmtId=\"164\"/>").repeated(600000) +
+                               "\"/></numFmts><cellXfs>" + QByteArray("<xf numFmtId=\"164\"/>").repeated(65536) +
                                "</cellXfs></styleSheet>");
     styles.deflate = true;
-    const QByteArray sheet = "<?xml version=\"1.0\"?><worksheet><sheetData><row r=\"1\"><c r=\"A1\" s=\"599999\">"
+    const QByteArray sheet = "<?xml version=\"1.0\"?><worksheet><sheetData><row r=\"1\"><c r=\"A1\" s=\"65535\">"
                              "<v>45000</v></c></row></sheetData></worksheet>";
     EXPECT_EQ(readWorkbookBytes(xlsxWithParts({styles, part(QStringLiteral("xl/worksheets/sheet1.xml"), sheet)}),
                                 QStringLiteral("gaya.xlsx"))
                   .rows,
               (QList<QStringList>{{"15/03/2023"}}));
 
-    // The same in an .xls: one FORMAT record, 600,000 XF records naming it.
+    // The same in an .xls: one FORMAT record, and XF records naming it after the workbook's two.
     QByteArray format;
     format.append("\xA4\x00", 2);                                                           // format 164
     format.append(char(code.size() & 0xFF)).append(char(code.size() >> 8)).append(char(0)); // its length, 8-bit
     format += code;
-    const QByteArray xfs = biffRecord(0x00E0, QByteArray("\x00\x00\xA4\x00", 4)).repeated(600000);
+    const QByteArray xfs = biffRecord(0x00E0, QByteArray("\x00\x00\xA4\x00", 4)).repeated(65534);
     EXPECT_EQ(readWorkbookBytes(compoundFile(biffWorkbook(biffNumber(0, 0, 65535, 45000), {}, -1,
                                                           biffRecord(0x041E, format) + xfs)),
                                 QStringLiteral("gaya.xls"))
