@@ -759,3 +759,52 @@ TEST_F(Ledger, ASaveAndAPayerOfTheSameStudentTakeTurns)
     EXPECT_EQ(value("select f_statuslunas || '|' || f_lokasibayar from t_keuangan where f_keuangan_id = 11"),
               QStringLiteral("1|3"));
 }
+
+// The combined payment pays its chosen lines in the list's order (instalment first), a bank
+// run locks a student's lines in the order of their ids. Both take the student first, so
+// they take turns: with the bank already holding the student and his first line, the desk
+// waits for the student before it touches a line of its own, the bank pays both lines,
+// and the desk is then told the lines were paid meanwhile. Neither is chosen as a deadlock's
+// victim, and nothing is paid twice.
+TEST_F(Ledger, TheCombinedPaymentAndABankRunTakeTurnsWhateverOrderTheyPayIn)
+{
+    line(61, 9101, 1, 1250000, 2, 2, 1);
+    line(62, 9101, 9, 400000, 2, 1, 0);
+    const QString told = changedMeanwhile(62);
+    TfrmKeuanganMhs w;
+    lookUp(w, QStringLiteral("F.01"));
+    Workstation bank;
+    testDialogs().confirmAnswers = {true};
+    ModalScripts modal;
+    modal.on<TfrmKeuanganGabungan>(QStringLiteral("TfrmKeuanganGabungan"), [&bank](TfrmKeuanganGabungan &d) {
+        EXPECT_EQ(column(d.Grid, ColId), (QStringList{"62", "61"}));
+        for (const char *id : {"61", "62"})
+            d.Grid->SetCheckBoxState(ColCheck, findRow(d.Grid, ColId, QLatin1String(id)), true);
+        // The run has the student and the first of his lines, then reaches the next ones a
+        // moment later, while the desk pays.
+        bank.send("begin; select fn_kuncimahasiswa(9101);"
+                  " select 1 from t_keuangan where f_keuangan_id = 61 for update; select pg_sleep(1);"
+                  " select fn_spc_bayartagihan(9101, '2025/2026', 2::smallint, 1::smallint, 1650000, '3', 'BNI');"
+                  " commit");
+        for (int tries = 0; tries < 500 && testdb::value("select count(*) from pg_stat_activity"
+                                                         " where wait_event = 'PgSleep'") == u"0";
+             ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        d.cekLunas->setChecked(true);
+        d.edtTanggal->setDate(QDate(2026, 3, 9));
+        d.cmbLokasibayar->selectByKey(QStringLiteral("3"));
+        d.edtNoBukti->setText(QStringLiteral("GAB-2"));
+        d.btnOK->click();
+        d.btnCancel->click();
+    });
+    w.btnPembayarangabungan->click();
+    const QString bankAnswer = bank.answer();
+    EXPECT_FALSE(bankAnswer.startsWith(QStringLiteral("ERROR"))) << bankAnswer.toStdString();
+    EXPECT_EQ(testDialogs().texts(),
+              (QStringList{QStringLiteral("Aplikasi hanya melakukan proses pembayaran pada tagihan terpilih saja, Yakin "
+                                          "Ingin Melanjutkan ?"),
+                           told}));
+    EXPECT_EQ(testdb::rows(QStringLiteral("select concat_ws('|', f_keuangan_id, f_statuslunas, f_lokasibayar, f_userupdate)"
+                                          " from t_keuangan order by 1")),
+              (QStringList{"61|1|3|BNI", "62|1|3|BNI"}));
+}
