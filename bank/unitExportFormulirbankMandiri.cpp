@@ -6,6 +6,7 @@
 #include "database/statements.h"
 #include "database/textroutines.h"
 #include "platform/admissionheader.h"
+#include "platform/columnchecks.h"
 #include "platform/handlers.h"
 #include "platform/linefile.h"
 #include "platform/mdi.h"
@@ -107,6 +108,8 @@ qint64 TfrmExportBankMandiri::billCount() const
 
 void TfrmExportBankMandiri::CreateBillingNumbers()
 {
+    if (!checkWholeNumber(edtFormulir))
+        return;
     if (Confirm(QStringLiteral("Sistem akan membuat daftar formulir baru sejumlah = ") + edtFormulir->text() +
                 QStringLiteral("?"))) {
         WaitCursor wait;

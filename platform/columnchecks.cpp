@@ -200,6 +200,29 @@ QString fieldRefusal(QWidget *field, const QString &caption, const QString &tabl
                          columnType(table, column));
 }
 
+QString wholeNumberRefusal(QWidget *field, const QString &caption)
+{
+    const QString name = caption.isEmpty() ? fieldCaption(field) : caption;
+    const QString text = fieldText(field);
+    if (text.trimmed().isEmpty())
+        return name + QStringLiteral(" Harus Berupa Angka");
+    ColumnType integer;
+    integer.kind = ColumnType::Integer;
+    integer.minimum = std::numeric_limits<qint32>::min();
+    integer.maximum = std::numeric_limits<qint32>::max();
+    return columnRefusal(name, text, integer);
+}
+
+bool checkWholeNumber(QWidget *field, const QString &caption)
+{
+    const QString why = wholeNumberRefusal(field, caption);
+    if (why.isEmpty())
+        return true;
+    ShowMsg(why, 0);
+    focusField(field);
+    return false;
+}
+
 QString TColumnChecks::refusal(QWidget **field) const
 {
     for (const Check &c : checks_) {

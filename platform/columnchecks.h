@@ -43,6 +43,15 @@ QString columnRefusal(const QString &caption, const QString &text, const ColumnT
 // named by the caption or, without one, by its form label; empty when the column takes it.
 QString fieldRefusal(QWidget *field, const QString &caption, const QString &table, const QString &column);
 
+// What is wrong with the text a field holds as a whole number that no column holds (a
+// stored function's integer argument): said as columnRefusal says it of an integer
+// column, the field named by the caption or its form label. An empty text is no number
+// either: the function would get none. Empty when the text is one.
+QString wholeNumberRefusal(QWidget *field, const QString &caption = QString());
+// Shows that refusal as a warning and puts the focus on the field (focusField); false
+// then. Asked before any question about what the number does.
+bool checkWholeNumber(QWidget *field, const QString &caption = QString());
+
 // The text a field holds: line edits, plain-text memos, editable combos.
 QString fieldText(const QWidget *field);
 

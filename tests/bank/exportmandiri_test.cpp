@@ -122,3 +122,33 @@ TEST_F(ExportMandiri, BrowseShowsCountAndSampleAndTheIdleLockReturnsWhenTheWindo
     delete w;
     EXPECT_TRUE(shell.timer);
 }
+
+// A count typed with letters, or not typed, is refused in the window naming the field,
+// before the question: no question is queued, so one asked fails the case, and no bill
+// is made.
+TEST_F(ExportMandiri, ACountThatIsNoWholeNumberIsRefusedBeforeTheQuestion)
+{
+    const struct {
+        const char *field;
+        const char *typed;
+        const char *told;
+    } cases[] = {
+        {"edtFormulir", "30x00", "TOTAL FORMULIR PER PILIHAN HARUS BERUPA ANGKA"},
+        {"edtFormulir", "tiga", "TOTAL FORMULIR PER PILIHAN HARUS BERUPA ANGKA"},
+        {"edtFormulir", "", "TOTAL FORMULIR PER PILIHAN HARUS BERUPA ANGKA"},
+        {"edtFormulir", "99999999999", "TOTAL FORMULIR PER PILIHAN TERLALU BESAR"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        TfrmExportBankMandiri w;
+        w.show();
+        auto *field = w.findChild<QLineEdit *>(QLatin1String(c.field));
+        ASSERT_NE(field, nullptr);
+        field->setText(QLatin1String(c.typed));
+        testDialogs().reset();
+        w.btnCreate->click();
+        EXPECT_EQ(testDialogs().texts(), QStringList{QLatin1String(c.told)});
+        EXPECT_EQ(w.focusWidget(), field);
+        EXPECT_EQ(testdb::value(QStringLiteral("select count(*) from t_billingformulir")), QStringLiteral("0"));
+    }
+}

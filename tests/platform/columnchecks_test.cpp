@@ -105,3 +105,38 @@ TEST_F(ColumnChecksTest, TheRefusedFieldsPageComesToTheFrontWithTheFocus)
         }
     }
 }
+
+// A whole number that no column holds (a stored function's argument) is checked as an
+// integer column's is, and an empty text is no number; the field is named by its label.
+TEST_F(ColumnChecksTest, AWholeNumberOfNoColumnIsRefusedNamingItsField)
+{
+    QWidget window;
+    auto *form = new QFormLayout(&window);
+    auto *field = new QLineEdit;
+    auto *other = new QLineEdit;
+    form->addRow("Jumlah Formulir :", field);
+    form->addRow("Lain", other);
+    window.show();
+    const struct {
+        const char *typed;
+        const char *told; // empty when the text is taken
+    } cases[] = {
+        {"30000", ""},
+        {" 12 ", ""},
+        {"-5", ""},
+        {"15x00", "JUMLAH FORMULIR HARUS BERUPA ANGKA"},
+        {"1.5", "JUMLAH FORMULIR HARUS BERUPA ANGKA"},
+        {"", "JUMLAH FORMULIR HARUS BERUPA ANGKA"},
+        {"2147483648", "JUMLAH FORMULIR TERLALU BESAR"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        testDialogs().reset();
+        field->setText(c.typed);
+        other->setFocus();
+        const bool taken = checkWholeNumber(field);
+        EXPECT_EQ(taken, QByteArray(c.told).isEmpty());
+        EXPECT_EQ(testDialogs().texts(), taken ? QStringList{} : QStringList{QString::fromLatin1(c.told)});
+        EXPECT_EQ(window.focusWidget(), taken ? other : field);
+    }
+}
