@@ -2,7 +2,9 @@
 // in the operators' words, naming what uses it, whether a key ties the two or not, and
 // the row stays; a row nobody uses goes.
 
+#include "database/errors.h"
 #include "database/loginstate.h"
+#include "database/statements.h"
 #include "platform/stringgrid.h"
 #include "reference/unitFakultas.h"
 #include "reference/unitJurusan.h"
@@ -28,8 +30,11 @@ protected:
                       .computer = QStringLiteral("UJI"),
                       .emptied = {QStringLiteral("t_mahasiswa"), QStringLiteral("t_camaru"),
                                   QStringLiteral("t_progdi"), QStringLiteral("t_jurusan"),
-                                  QStringLiteral("t_fakultas")}});
+                                  QStringLiteral("t_fakultas"), QStringLiteral("t_matakuliah"),
+                                  QStringLiteral("t_jadwal")}});
+        // Emptying the departments empties the staff too; row 0 stands for "nobody".
         testdb::exec(QStringLiteral(
+            "insert into t_pegawai (f_pegawai_id, f_nip, f_namapegawai) values (0, '0', '-') on conflict do nothing;"
             "insert into t_fakultas (f_fakultas_id, f_kodefakultas) values (31, 'F1'), (32, 'F2');"
             "insert into t_jurusan (f_jurusan_id, f_fakultas_id, f_kodejurusan, f_namajurusan) values "
             "  (41, 31, '01', 'TEKNIK SIPIL'), (42, 31, '02', 'AKUNTANSI');"
@@ -117,6 +122,28 @@ TEST_F(CodesInUse, DeletingAUsedRowIsRefusedNamingItsUserAndAnUnusedOneGoes)
         EXPECT_EQ(testdb::value(QString::fromLatin1(c.countSql)), QStringLiteral("1"));
         EXPECT_EQ(findRow(w.grid, 1, QString::fromLatin1(c.unused)), -1);
     }
+}
+
+// The course list's delete reads what the database says: a course with a class in the
+// timetable is refused in words naming the timetable, with the state of a key refusal.
+TEST_F(CodesInUse, ACourseWithAClassIsRefusedNamingTheTimetable)
+{
+    testdb::exec(QStringLiteral(
+        "insert into t_matakuliah (f_matakuliah_id, f_kodemk, f_namamk, f_jurusan_id, f_progdi_id) values "
+        "  (7301, 'KJ101', 'DIPAKAI', 41, 51), (7302, 'KJ102', 'BEBAS', 41, 51);"
+        "insert into t_jadwal (f_jadwal_id, f_jurusan_id, f_progdi_id, f_thakad, f_semester, f_perkuliahan, "
+        "  f_matakuliah_id, f_paket, f_kelas) values (8801, 41, 51, '2025', 1, 1, 7301, 1, 'A')"));
+    QString refusal, state;
+    try {
+        execNative(QStringLiteral("delete from t_matakuliah where f_matakuliah_id = :id"), {{QStringLiteral("id"), 7301}});
+    } catch (const DatabaseError &e) {
+        refusal = e.message();
+        state = e.sqlState();
+    }
+    EXPECT_EQ(refusal, QStringLiteral("DATA MASIH DIPAKAI DI JADWAL KULIAH, TIDAK DAPAT DIHAPUS"));
+    EXPECT_EQ(state, QStringLiteral("23503"));
+    testdb::exec(QStringLiteral("delete from t_matakuliah where f_matakuliah_id = 7302"));
+    EXPECT_EQ(testdb::value(QStringLiteral("select string_agg(f_kodemk, ',') from t_matakuliah")), QStringLiteral("KJ101"));
 }
 
 } // namespace
