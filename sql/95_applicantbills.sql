@@ -61,9 +61,11 @@ call keep_reference('t_keuangancamaru', 'f_camaru_id', 't_camaru', 'f_camaru_id'
 -- One lock per applicant over his bill lines, taken first by everything that writes them
 -- or decides on what they still hold: fn_postingtagihancamaru (one applicant, and each
 -- applicant of a selection in id order), fn_deletetagihancamaru, fn_resettagihancamaru,
--- the re-registration statement check (fn_cocokmutasi_daftarulang) and the payment desk
+-- the applicant browse's delete (fn_hapuscamaru), the re-registration statement check
+-- (fn_cocokmutasi_daftarulang, reached through fn_mutasibankcamaru) and the payment desk
 -- and its edit dialog (bank/applicantpaymentpanel.cpp), each before it reads what
--- remains; the row trigger below takes it on every other write as a backstop. So a line
+-- remains; the row trigger below takes it on every other write as a backstop (after the
+-- line's own row lock, so no writer relies on it alone). So a line
 -- posted, reset or deleted never slips between a payer's read and its write. Lock class
 -- 62002 is the applicants' bill lines; 62003 the web-track applicants' items
 -- (fn_kuncitagihanmahasiswabaru); the students' bills lock their own rows.
@@ -187,19 +189,22 @@ returns integer language sql as $$
 $$;
 
 -- Removes the selection's lines that hold no payment; a paid line is never removed here,
--- so a payment already received is not lost. Returns the lines removed.
+-- so a payment already received is not lost. The applicants are locked in id order and
+-- exactly those are removed from: one who joined the selection while the locks were taken
+-- is left to the next removal, never reached with his line's row lock before his own.
+-- Returns the lines removed.
 create or replace function fn_deletetagihancamaru(angkatan text, kelompokstudi text, progditerima text,
                                                   jalurmasuk text, lokasidaftar text, kelas text)
 returns integer language plpgsql as $$
 declare
+  ids integer[];
   n integer;
 begin
-  perform fn_kuncitagihancamaru(id)
-     from (select id from fn_camarutagihan(angkatan, kelompokstudi, progditerima, jalurmasuk, lokasidaftar, kelas) id
-            order by id offset 0) ids;
+  select coalesce(array_agg(id order by id), '{}') into ids
+    from fn_camarutagihan(angkatan, kelompokstudi, progditerima, jalurmasuk, lokasidaftar, kelas) id;
+  perform fn_kuncitagihancamaru(id) from (select unnest(ids) as id offset 0) locked;
   delete from t_keuangancamaru k
-   where k.f_camaru_id in (select fn_camarutagihan(angkatan, kelompokstudi, progditerima, jalurmasuk,
-                                                   lokasidaftar, kelas))
+   where k.f_camaru_id = any (ids)
      and k.f_jumlahbayar = 0 and k.f_statuslunas <> 'Y';
   get diagnostics n = row_count;
   return n;

@@ -87,3 +87,30 @@ TEST_F(ApplicantBills, AStatementRowMeetsTheLineAsItStandsAfterAResetOrADeleteMe
         EXPECT_EQ(lines(701), c.after);
     }
 }
+
+// The removal of a selection's unpaid lines locks its applicants first and removes only
+// theirs: an applicant who joins the selection while it waits for the first lock is left
+// to the next removal. Were his lines reached too, each would be held before his lock,
+// crosswise with the desk that holds his lock and pays one of them.
+TEST_F(ApplicantBills, TheRemovalOfASelectionTouchesOnlyTheApplicantsItLocked)
+{
+    postAll();
+    Workstation holder, removal, desk;
+    ASSERT_FALSE(holder.run(QStringLiteral("begin; ") + QLatin1String(HoldsAni)).startsWith(u"ERROR"));
+    removal.send(QStringLiteral("select fn_deletetagihancamaru('2026', 'R', 'PM', 'A', '1', 'A')"));
+    EXPECT_TRUE(removal.waitsForARow());
+    // CITRA moves to place 1, into the selection, and the desk takes her to pay her BPP.
+    testdb::exec(QStringLiteral("update t_camaru set f_lokasipendaftaran = '1' where f_camaru_id = 703"));
+    ASSERT_FALSE(desk.run(QStringLiteral("begin; select fn_kuncitagihancamaru(703)")).startsWith(u"ERROR"));
+    holder.run(QStringLiteral("commit"));
+    desk.send(QStringLiteral("update t_keuangancamaru set f_jumlahbayar = f_nilaisaldo, f_statuslunas = 'Y',"
+                             " f_tanggalbayar = '03/12/2026', f_lokasibayar = 'MANUAL'"
+                             " where f_camaru_id = 703 and f_kode = '01'"));
+    const QString paid = desk.answer();
+    EXPECT_FALSE(paid.startsWith(u"ERROR")) << paid.toStdString();
+    desk.run(QStringLiteral("commit"));
+    const QString removed = removal.answer();
+    EXPECT_EQ(removed, QStringLiteral("2"));
+    EXPECT_EQ(lines(701), QStringList{});
+    EXPECT_EQ(lines(703), (QStringList{"01|2750000|2750000|03/12/2026|Y|MANUAL", "02|5000000|0||T|"}));
+}
