@@ -18,7 +18,6 @@
 
 #include <QThread>
 
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -61,20 +60,22 @@ QByteArray serverConnection(const char *options = "")
 class WaitGuard {
 public:
     WaitGuard() : watcher_([this] { watch(); }) {}
-    ~WaitGuard()
+    ~WaitGuard() { end(); }
+    WaitGuard(const WaitGuard &) = delete;
+    WaitGuard &operator=(const WaitGuard &) = delete;
+
+    // Stops watching; true when the guard had to end a wait: the program's bound did not.
+    bool end()
     {
         {
             const std::lock_guard lock(mutex_);
             done_ = true;
         }
         wake_.notify_all();
-        watcher_.join();
+        if (watcher_.joinable())
+            watcher_.join();
+        return fired_;
     }
-    WaitGuard(const WaitGuard &) = delete;
-    WaitGuard &operator=(const WaitGuard &) = delete;
-
-    // True when the guard had to end a wait: the program's bound did not.
-    bool fired() const { return fired_; }
 
 private:
     void watch()
@@ -98,7 +99,7 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     bool done_ = false;
-    std::atomic<bool> fired_ = false;
+    bool fired_ = false; // written by the watcher, read once it has ended
     std::thread watcher_;
 };
 
@@ -151,9 +152,9 @@ TEST_F(LockWait, EveryKindOfWriteIsRefusedAfterTheBoundWithOneMessage)
         bool unbounded = false;
         Refusal refusal;
         {
-            const WaitGuard guard;
+            WaitGuard guard;
             refusal = refusalOf(c.write);
-            unbounded = guard.fired();
+            unbounded = guard.end();
         }
         testdb::exec(QStringLiteral("rollback"));
         EXPECT_FALSE(unbounded) << "the wait had no bound of its own: ended by the test after "
@@ -201,9 +202,9 @@ TEST_F(LockWait, AWaitTheServerEndsBetweenTwoHoldersReadsAsTheBound)
         for (int tries = 0; tries < 1000 && testdb::value(waits) == u"0"; ++tries)
             QThread::msleep(10);
         ASSERT_NE(testdb::value(waits), QStringLiteral("0"));
-        const WaitGuard guard;
+        WaitGuard guard;
         refusal = refusalOf([] { execNative(QStringLiteral("update lw_test set f_nama = 'program' where f_id = 2")); });
-        EXPECT_FALSE(guard.fired()) << "the wait had no end of its own: ended by the test";
+        EXPECT_FALSE(guard.end()) << "the wait had no end of its own: ended by the test";
     }
     EXPECT_EQ(refusal.state, QStringLiteral("40P01")) << refusal.message.toStdString();
     EXPECT_EQ(refusal.message, lockTimeoutMessage());
