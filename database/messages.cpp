@@ -22,6 +22,15 @@ void ShowMsgWithPath(const QString &before, const QString &path, quint8 kind, co
     showMessage(before.toUpper() + path + after.toUpper(), kind);
 }
 
+void ShowMsgKeepingPath(const QString &text, const QString &path, quint8 kind)
+{
+    const qsizetype at = path.isEmpty() ? -1 : text.indexOf(path);
+    if (at < 0)
+        ShowMsg(text, kind);
+    else
+        ShowMsgWithPath(text.left(at), path, kind, text.mid(at + path.size()));
+}
+
 bool Confirm(const QString &text)
 {
     return dialogs().confirm(text, QStringLiteral("Confirm"));

@@ -10,6 +10,8 @@ void ShowMsg(const QString &text, quint8 kind);
 // The same with a file's path in it: the texts around it are upper-cased, the path is shown
 // as it stands, since on this system a path in other letters names another file.
 void ShowMsgWithPath(const QString &before, const QString &path, quint8 kind, const QString &after = QString());
+// The same for a text that holds the path somewhere in it.
+void ShowMsgKeepingPath(const QString &text, const QString &path, quint8 kind);
 
 // The OK/Cancel confirmation; true when OK was chosen.
 bool Confirm(const QString &text);

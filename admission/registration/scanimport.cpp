@@ -100,7 +100,7 @@ std::optional<QString> importLastLine(const ScanMember &m, const ScanContext &ct
 {
     const QString file = OmrFileDaftar;
     if (!scanFileExists(file)) {
-        ShowMsg(m.missing(file), 0);
+        ShowMsgKeepingPath(m.missing(file), file, 0);
         if (m.afterMissing)
             m.afterMissing();
         return std::nullopt;
@@ -165,9 +165,8 @@ void BatchImportRegistrationScan(const ScanContext &ctx)
 {
     const QString file = dialogs().openFile(QString(), PathData, QString());
     if (!scanFileExists(file)) {
-        ShowMsg(QStringLiteral("File Sumber : ") + file + QStringLiteral(" Tidak Ada") + QStringLiteral("\r\n") +
-                    QStringLiteral("Silahkan Setup Ulang"),
-                0);
+        ShowMsgWithPath(QStringLiteral("File Sumber : "), file, 0,
+                        QStringLiteral(" Tidak Ada") + QStringLiteral("\r\n") + QStringLiteral("Silahkan Setup Ulang"));
         return;
     }
     const ScanLines scan = ScanLines::read(file);

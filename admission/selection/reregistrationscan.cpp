@@ -14,7 +14,7 @@ void emptyReregistrationScanFile(const QString &file)
 {
     QFile f(file);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        ShowMsg(QStringLiteral("File Sumber : ") + file + QStringLiteral(" tidak dapat dikosongkan: ") + f.errorString(), 0);
+        ShowMsgWithPath(QStringLiteral("File Sumber : "), file, 0, QStringLiteral(" tidak dapat dikosongkan: ") + f.errorString());
 }
 
 } // namespace
@@ -23,9 +23,9 @@ bool ImportReregistrationScan(int page, const ReregistrationScanContext &ctx)
 {
     const QString file = OmrFileDaftarUlang;
     if (!scanFileExists(file)) {
-        ShowMsg(QStringLiteral("File Sumber : ") + file + QStringLiteral("\r\n") + QStringLiteral(" Tidak Diketemukan... ") +
-                    QStringLiteral("\r\n") + QStringLiteral("Silahkan Setup Ulang"),
-                0);
+        ShowMsgWithPath(QStringLiteral("File Sumber : "), file, 0,
+                        QStringLiteral("\r\n") + QStringLiteral(" Tidak Diketemukan... ") + QStringLiteral("\r\n") +
+                            QStringLiteral("Silahkan Setup Ulang"));
         return false;
     }
     const QString line = ScanLines::read(file).last();

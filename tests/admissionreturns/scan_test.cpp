@@ -104,7 +104,7 @@ TEST_F(Returns, LastLineEndsAsTheFileEnds)
     OmrFileDaftar = root + QStringLiteral("/nowhere.txt");
     testDialogs().reset();
     EXPECT_FALSE(ImportRegistrationScan(Engineering));
-    EXPECT_EQ(testDialogs().texts(), QStringList{(QStringLiteral("File ") + OmrFileDaftar + " Tidak Diketemukan ").toUpper()});
+    EXPECT_EQ(testDialogs().texts(), QStringList{QStringLiteral("FILE ") + OmrFileDaftar + " TIDAK DIKETEMUKAN "});
 }
 
 TEST_F(Returns, VerdictAsksAndCancelConvertsNothing)

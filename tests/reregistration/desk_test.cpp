@@ -304,8 +304,8 @@ TEST_F(Desk, AMissingScanFileIsNamed)
     testDialogs().reset();
     w.btnScanFile2->click();
     EXPECT_EQ(testDialogs().texts(),
-              QStringList{(QStringLiteral("File Sumber : ") + OmrFileDaftarUlang +
-                          QStringLiteral("\r\n Tidak Diketemukan... \r\nSilahkan Setup Ulang")).toUpper()});
+              QStringList{QStringLiteral("FILE SUMBER : ") + OmrFileDaftarUlang +
+                          QStringLiteral("\r\n TIDAK DIKETEMUKAN... \r\nSILAHKAN SETUP ULANG")});
 }
 
 // A desk command presets study group and track only on a new desk; a second command

@@ -330,7 +330,7 @@ TEST_F(Ranking, TheExportWritesAWorkbookInTheDataFolderWhateverTheStemHolds)
     EXPECT_TRUE(w.btnExportClick());
     const QString book = PathData + group + QStringLiteral("_2031.xls");
     EXPECT_EQ(opened, book);
-    EXPECT_EQ(testDialogs().texts().last(), (QStringLiteral("Data Telah Disimpan Dalam File ") + book).toUpper());
+    EXPECT_EQ(testDialogs().texts().last(), QStringLiteral("DATA TELAH DISIMPAN DALAM FILE ") + book);
     QProcess python;
     python.start(QStringLiteral("/usr/bin/python3"),
                  {QStringLiteral(TARVELO_SOURCE_DIR "/tests/report/fixtures/readbook.py"), book});
