@@ -194,16 +194,27 @@ void Cells::put(int row, int col, const QString &text)
     cells_[{row, col}] = text;
 }
 
+void SharedStrings::refuseTable() const
+{
+    refuse(path_, QStringLiteral("%1 memuat lebih dari %2 string atau %3 karakter, lebih dari yang dapat dimuat "
+                                 "sebuah rekening koran")
+                      .arg(table_)
+                      .arg(kMaxRangeCells)
+                      .arg(kMaxTextChars));
+}
+
 void SharedStrings::append(const QString &text)
 {
     chars_ += text.size();
     if (strings_.size() >= kMaxRangeCells || chars_ > kMaxTextChars)
-        refuse(path_, QStringLiteral("%1 memuat lebih dari %2 string atau %3 karakter, lebih dari yang dapat dimuat "
-                                     "sebuah rekening koran")
-                          .arg(table_)
-                          .arg(kMaxRangeCells)
-                          .arg(kMaxTextChars));
+        refuseTable();
     strings_.append(text);
+}
+
+void SharedStrings::expect(qint64 count) const
+{
+    if (count > kMaxRangeCells)
+        refuseTable();
 }
 
 const QString &SharedStrings::at(qint64 index, int row, int col, const QString &written) const
@@ -285,15 +296,27 @@ QStringDecoder partDecoder(const QByteArray &first)
 // reader meets them: a DTD, whose entities expand each reference to kilobytes of text or
 // markup, within the DTD itself too (no workbook part has one: the format forbids it), and
 // an element of very many attributes, each of which the reader compares with every one
-// before it. Both are found in the text as it is fed, before the reader parses it; the
-// part is decoded here for that, and the reader parses exactly what was looked at.
+// before it. And a part of empty elements by the million (a few kilobytes once deflated)
+// costs the reader seconds before anything it reads is wrong. So the part is looked at
+// whole, inflated and decoded a piece at a time, before the reader parses any of it: a
+// DTD, too many attributes, elements nested too deep, too many elements (or, for the
+// shared strings, strings) refuse it then, at a small part of the reader's cost. It is
+// then inflated again for the reader, which parses exactly what was looked at.
 class XmlPart {
 public:
-    XmlPart(const XlsxArchive &zip, const QString &name) : path_(zip.path()), name_(name)
+    // `counted`: the elements of that name (whatever their prefix) counted as the part is
+    // looked at.
+    XmlPart(const XlsxArchive &zip, const QString &name, QLatin1StringView counted = {})
+        : path_(zip.path()), name_(name), counted_(counted)
     {
-        file_ = zip_fopen(zip.zip(), name.toUtf8().constData(), 0);
-        if (!file_)
-            refuse(path_, QStringLiteral("bagian %1 tidak ada atau tidak terbaca").arg(name));
+        open(zip);
+        while (const std::optional<QString> text = read())
+            lookAt(*text);
+        zip_fclose(file_);
+        file_ = nullptr;
+        decoder_ = QStringDecoder();
+        inflated_ = 0;
+        open(zip);
     }
     ~XmlPart() { zip_fclose(file_); }
     XmlPart(const XmlPart &) = delete;
@@ -317,8 +340,6 @@ public:
             // The reader looks a name's prefix up among all the namespaces declared around
             // it, one by one, for every element and attribute.
             if (token == QXmlStreamReader::StartElement) {
-                if (++elements_ > kMaxPartElements)
-                    refuseCount(path_, QStringLiteral("bagian ") + name_, QStringLiteral("unsur"), kMaxPartElements);
                 declared_[depth_] = int(x.namespaceDeclarations().size());
                 namespaces_ += declared_[depth_];
                 if (namespaces_ > kMaxXmlNamespaces)
@@ -337,11 +358,31 @@ public:
     bool isEnd(QLatin1StringView name) const { return x.isEndElement() && x.name() == name; }
     QStringView attribute(QLatin1StringView name) const { return x.attributes().value(name); }
 
+    // How many elements of the counted name the part holds.
+    qint64 counted() const { return counting_; }
+
     QXmlStreamReader x;
 
 private:
+    void open(const XlsxArchive &zip)
+    {
+        file_ = zip_fopen(zip.zip(), name_.toUtf8().constData(), 0);
+        if (!file_)
+            refuse(path_, QStringLiteral("bagian %1 tidak ada atau tidak terbaca").arg(name_));
+    }
+
     // Hands the reader the next piece of the part; false when none is left.
     bool feed()
+    {
+        const std::optional<QString> text = read();
+        if (!text)
+            return false;
+        x.addData(*text); // parsed as it stands: the declared encoding is not followed again
+        return true;
+    }
+
+    // The next piece of the part, inflated and decoded; none when none is left.
+    std::optional<QString> read()
     {
         constexpr qsizetype piece = 64 * 1024;
         QByteArray bytes(piece, Qt::Uninitialized);
@@ -349,7 +390,7 @@ private:
         if (n < 0)
             refuse(path_, QStringLiteral("bagian %1 rusak").arg(name_));
         if (n == 0)
-            return false;
+            return std::nullopt;
         inflated_ += n;
         if (inflated_ > kMaxPartBytes)
             refuse(path_, QStringLiteral("bagian %1 lebih dari %2 MB setelah diekstrak")
@@ -361,19 +402,18 @@ private:
             if (!decoder_.isValid())
                 refuse(path_, QStringLiteral("bagian %1 memakai encoding yang tidak dikenal").arg(name_));
         }
-        const QString text = decoder_.decode(bytes);
+        QString text = decoder_.decode(bytes);
         if (decoder_.hasError())
             refuse(path_, QStringLiteral("bagian %1 bukan teks dalam encoding-nya (%2)")
                               .arg(name_, QLatin1StringView(decoder_.name())));
-        lookAt(text);
-        x.addData(text); // parsed as it stands: the declared encoding is not followed again
-        return true;
+        return text;
     }
 
-    // Refuses a DTD ("<!D") and counts the attributes of each start tag: its "=" outside
-    // quoted values. A "<" never stands inside a value, so each one begins afresh; a comment
-    // that holds what looks like either is taken alike, and would need more than any
-    // workbook's comment holds.
+    // Refuses a DTD ("<!D"), counts the attributes of each start tag (its "=" outside quoted
+    // values) and the elements, and follows how deep they nest: a start tag opens one, unless
+    // it closes itself ("/>"), an end tag ("</") closes one. A "<" never stands inside a
+    // value, so each one begins afresh; a comment that holds what looks like a tag is taken
+    // alike, and would need more than any workbook's comment holds.
     void lookAt(QStringView text)
     {
         for (const QChar c : text) {
@@ -386,6 +426,23 @@ private:
                 attributes_ = 0;
             } else if (tag_ == Tag::Opened) {
                 tag_ = u == u'!' ? Tag::Declaration : u == u'/' || u == u'?' ? Tag::None : Tag::Start;
+                if (u == u'/')
+                    --nesting_;
+                if (tag_ == Tag::Start) {
+                    if (++looked_ > kMaxPartElements)
+                        refuseCount(path_, QStringLiteral("bagian ") + name_, QStringLiteral("unsur"),
+                                    kMaxPartElements);
+                    if (++nesting_ > kMaxXmlDepth)
+                        refuse(path_, QStringLiteral("bagian %1 bersarang lebih dari %2 tingkat (pada baris %3), lebih "
+                                                     "dalam dari yang diperlukan workbook mana pun")
+                                          .arg(name_)
+                                          .arg(kMaxXmlDepth)
+                                          .arg(line_));
+                    tagName_.clear();
+                    tagName_.append(c);
+                    naming_ = true;
+                    slash_ = false;
+                }
             } else if (tag_ == Tag::Declaration) {
                 if (u == u'D')
                     refuse(path_, QStringLiteral("bagian %1 memuat DTD (<!DOCTYPE>, pada baris %2), yang tidak dimuat "
@@ -394,6 +451,16 @@ private:
                                       .arg(line_));
                 tag_ = Tag::None;
             } else if (tag_ == Tag::Start) {
+                if (naming_ && (u == u' ' || u == u'\t' || u == u'\r' || u == u'/' || u == u'>')) {
+                    naming_ = false;
+                    const qsizetype colon = tagName_.indexOf(u':');
+                    if (!counted_.isEmpty() && QStringView(tagName_).sliced(colon + 1) == counted_)
+                        ++counting_;
+                } else if (naming_ && tagName_.size() < 64) {
+                    tagName_.append(c);
+                }
+                const bool slash = slash_;
+                slash_ = quote_ == 0 && u == u'/';
                 if (quote_ != 0) {
                     if (u == quote_)
                         quote_ = 0;
@@ -401,6 +468,8 @@ private:
                     quote_ = u;
                 } else if (u == u'>') {
                     tag_ = Tag::None;
+                    if (slash)
+                        --nesting_;
                 } else if (u == u'=' && ++attributes_ > kMaxXmlAttributes) {
                     refuse(path_, QStringLiteral("bagian %1 memuat unsur dengan lebih dari %2 atribut (pada baris %3), "
                                                  "lebih banyak dari yang diperlukan workbook mana pun")
@@ -419,12 +488,18 @@ private:
     int depth_ = 0;
     int declared_[kMaxXmlDepth + 1] = {}; // the namespaces each open element declares
     int namespaces_ = 0;                  // and all of them together
-    qint64 elements_ = 0;
     QStringDecoder decoder_;
     enum class Tag : quint8 { None, Opened, Declaration, Start } tag_ = Tag::None;
     char16_t quote_ = 0;
     int attributes_ = 0;
     qint64 line_ = 1;
+    qint64 looked_ = 0;  // the elements looked at
+    qint64 nesting_ = 0; // how deep the element looked at lies
+    QString tagName_;    // the name of the start tag looked at, while naming_
+    bool naming_ = false;
+    bool slash_ = false; // the last character of the start tag was a "/" outside quotes
+    QLatin1StringView counted_;
+    qint64 counting_ = 0;
 };
 
 // "BC12" -> row 11, column 54 (0-based): one to three letters A to Z (either case) and a
@@ -579,7 +654,8 @@ WorkbookRange readXlsx(const QString &path, const QByteArray &bytes)
     // Shared strings, their line breaks already as CR LF: a cell only refers to one.
     SharedStrings shared(path, QStringLiteral("xl/sharedStrings.xml"));
     if (zip.has(QStringLiteral("xl/sharedStrings.xml"))) {
-        XmlPart x(zip, QStringLiteral("xl/sharedStrings.xml"));
+        XmlPart x(zip, QStringLiteral("xl/sharedStrings.xml"), QLatin1StringView("si"));
+        shared.expect(x.counted());
         QString current;
         bool inString = false, inPhonetic = false, inText = false;
         int elements = 0; // of the string being read

@@ -122,6 +122,8 @@ class SharedStrings {
 public:
     SharedStrings(QString path, QString table) : path_(std::move(path)), table_(std::move(table)) {}
     void append(const QString &text);
+    // Refuses a table of `count` strings (counted before they are read) past the cap.
+    void expect(qint64 count) const;
     // The string a cell names by its index (written as the file has it); an index past the
     // table refuses the file, naming the cell.
     const QString &at(qint64 index, int row, int col, const QString &written) const;
@@ -132,6 +134,7 @@ private:
     QString table_;
     QStringList strings_;
     qint64 chars_ = 0;
+    [[noreturn]] void refuseTable() const;
 };
 
 // The BIFF8 (.xls) reader over the whole file.
