@@ -512,6 +512,14 @@ TEST(HostileWorkbook, AFormulaWithoutATrueResultIsRefusedNamingTheCell)
             ADD_FAILURE() << e.message().toStdString();
         }
     }
+    // The openpyxl and xlwt files once opened and saved again by office software: read as it
+    // shows them.
+    for (const char *name : {"saldo-openpyxl-disimpan.xlsx", "saldo-xlwt-disimpan.xls"}) {
+        SCOPED_TRACE(name);
+        const WorkbookRange r = readWorkbook(QStringLiteral(WORKBOOK_FIXTURES "/") + QLatin1String(name));
+        EXPECT_EQ(r.rows, (QList<QStringList>{{"TANGGAL", "URAIAN", "DEBET", "KREDIT", "SALDO"},
+                                              {"02/01/2026", "SETORAN", "0", "2500000.5", "2500000.5"}}));
+    }
 }
 
 TEST(HostileWorkbook, FlatJunkIsRefusedWithinASecondNamingThePart)
