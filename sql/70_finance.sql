@@ -50,11 +50,23 @@ create index if not exists t_keuangan_periode on t_keuangan (f_mahasiswa_id, f_t
 -- writes a student's lines (insert, update, delete, pay) takes it before it reads what
 -- remains, so a payer reads the lines once every other writer of them is committed or
 -- rolled back, and nobody adds, changes or credits a line while a payer pays: a line
--- written meanwhile waits and is left for the next payer. Taken by fn_kuncitagihanmhs
--- (so by the desk, fn_bayartagihanmhs and fn_registrasimhs, and by the banks' runs through
--- fn_spc_bayartagihan: fn_registrasi_mahasiswa_spc, fn_registrasi_mahasiswa_bankmandiri),
--- by the writers of the finance windows before they write, and, as a backstop for any
--- writer that does not, by the trigger t_keuangan_kunci on every line written.
+-- written meanwhile waits and is left for the next payer. Taken, each time before any of
+-- his lines is read or locked, by:
+--   fn_kuncitagihanmhs, so by the payers: fn_bayartagihanmhs and fn_registrasimhs (the
+--     registration desk, finance/unitRegistrasiMhs.cpp, calls fn_kuncitagihanmhs itself
+--     first) and fn_spc_bayartagihan, the payer of the banks' runs
+--     fn_registrasi_mahasiswa_spc and fn_registrasi_mahasiswa_bankmandiri;
+--   the semester bill run and its removal (fn_prosestagihanmhs, fn_deletetagihanmhs), a
+--     reduction (fn_prosesreduksimhs), a study leave and its cancel (fn_prosescutimhs,
+--     fn_prosescutimhsbatal), the instalment agreement (its writing, mode 0) and registration
+--     (fn_preparecicilanmhs, fn_registrasimhscicil, fn_registrasimhsbatalcicil);
+--   the ledger's writers: "Tambah" (finance/unitKeuanganMhs1.cpp) and, through
+--     finance/billlines.cpp, the bill-line dialog's save, the combined payment and "Hapus";
+--   the register's delete (fn_hapusmahasiswa), which locks the student's row "for
+--     update", the stronger mode of the same row lock;
+-- and, as a backstop for any other writer, by the trigger t_keuangan_kunci on every line
+-- written (for an update or a delete it comes after the line's own row lock, so no writer
+-- relies on it alone).
 -- It is the student's row locked "for no key update": that mode leaves alone what only
 -- refers to the student (a new line, history row or any insert whose foreign key names
 -- him takes "for key share"), where "for update" would hold every such insert too. A row

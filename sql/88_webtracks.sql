@@ -73,6 +73,24 @@ create index if not exists t_mahasiswabaru_accepted on t_mahasiswabaru (f_angkat
 create unique index if not exists t_mahasiswabaru_nim on t_mahasiswabaru (f_nimsementara)
   where coalesce(f_nimsementara, '') <> '';
 
+-- A web-track applicant whose form fee is paid records that money on his own row, so he
+-- is never deleted, whoever deletes him (the web front end included): the delete is
+-- refused naming him, as the applicant browse names one his payments keep. His bill
+-- items keep him by their key (t_keuanganmahasiswabaru_mahasiswabaru).
+create or replace function fn_mahasiswabaru_simpanbayar() returns trigger
+language plpgsql as $$
+begin
+  if old.f_statusbayarformulir = 'Y' then
+    raise exception 'CALON MAHASISWA % SUDAH MEMBAYAR FORMULIR', coalesce(old.f_nama, '')
+      using errcode = 'restrict_violation';
+  end if;
+  return old;
+end
+$$;
+create or replace trigger t_mahasiswabaru_simpanbayar
+before delete on t_mahasiswabaru
+for each row execute function fn_mahasiswabaru_simpanbayar();
+
 -- The re-registration bill items, one per fee type. Amounts are whole rupiah; the date
 -- paid is kept as the client writes it, "DD/MM/YYYY" or '' while nothing is paid.
 create table if not exists t_keuanganmahasiswabaru (

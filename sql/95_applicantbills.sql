@@ -64,8 +64,8 @@ call keep_reference('t_keuangancamaru', 'f_camaru_id', 't_camaru', 'f_camaru_id'
 -- the applicant browse's delete (fn_hapuscamaru), the re-registration statement check
 -- (fn_cocokmutasi_daftarulang, reached through fn_mutasibankcamaru) and the payment desk
 -- and its edit dialog (bank/applicantpaymentpanel.cpp), each before it reads what
--- remains; the row trigger below takes it on every other write as a backstop (after the
--- line's own row lock, so no writer relies on it alone). So a line
+-- remains; the row trigger below takes it on every other write as a backstop (for an
+-- update or a delete after the line's own row lock, so no writer relies on it alone). So a line
 -- posted, reset or deleted never slips between a payer's read and its write. Lock class
 -- 62002 is the applicants' bill lines; 62003 the web-track applicants' items
 -- (fn_kuncitagihanmahasiswabaru); the students' bills lock their own rows.
@@ -249,6 +249,22 @@ create table if not exists web_penjualanformulir (
   f_tgldaftar timestamp not null default now(),
   constraint web_penjualanformulir_nomor unique (f_angkatan, f_nomorkwitansi)
 );
+
+-- A form sold and paid records the money on its row: it is never deleted, and the delete
+-- is refused naming the buyer and the receipt number.
+create or replace function fn_penjualanformulir_simpanbayar() returns trigger
+language plpgsql as $$
+begin
+  if old.f_statusbayar = 'Y' or old.f_jumlahbayar <> 0 then
+    raise exception 'CALON MAHASISWA % SUDAH MEMBAYAR FORMULIR %', coalesce(old.f_nama, ''), old.f_nomorkwitansi
+      using errcode = 'restrict_violation';
+  end if;
+  return old;
+end
+$$;
+create or replace trigger web_penjualanformulir_simpanbayar
+before delete on web_penjualanformulir
+for each row execute function fn_penjualanformulir_simpanbayar();
 
 -- How a form was paid, as the lists show it.
 create or replace function fn_carabayarcamaru(bayarvia text, konfirmasi_tanggal text) returns text

@@ -516,6 +516,55 @@ TEST_F(Schema, NoDeleteErasesARowThatRecordsMoney)
         "delete from t_jeniskeuangan where f_jeniskeuangan_id = 9951;"));
 }
 
+// A form fee paid is recorded on the row of the web-track applicant who paid it, or of the
+// form sold: that row is never deleted, and the refusal names who paid. Unpaid, both go.
+TEST_F(Schema, APaidFormKeepsItsApplicantAndItsSale)
+{
+    testdb::exec(QStringLiteral(
+        "insert into t_mahasiswabaru (f_mahasiswabaru_id, f_nama, f_referensi, f_nomorkwitansi, f_statusbayarformulir,"
+        "  f_hargaformulir, f_tanggalbayarformulir, f_carabayarformulir) values"
+        "  (9971, 'WEB LUNAS', 'REF9971', 'K9971', 'Y', 150000, '2031-01-05', 'BANK MANDIRI'),"
+        "  (9972, 'WEB BELUM', 'REF9972', 'K9972', 'T', 150000, null, '');"
+        "insert into web_penjualanformulir (f_angkatan, f_nomorkwitansi, f_nama, f_hargaformulir, f_jumlahbayar,"
+        "  f_statusbayar, f_tglbayar, f_bayarvia) values"
+        "  ('2031', '199701', 'JUAL LUNAS', 200000, 200000, 'Y', '05/01/2031', 'MANUAL'),"
+        "  ('2031', '199702', 'JUAL BELUM', 200000, 0, 'T', '', '');"));
+    const struct {
+        const char *remove, *refusal, *left;
+    } cases[] = {
+        {"delete from t_mahasiswabaru where f_mahasiswabaru_id in (9972, 9971)",
+         "CALON MAHASISWA WEB LUNAS SUDAH MEMBAYAR FORMULIR",
+         "select string_agg(f_nama, ',' order by f_nama) from t_mahasiswabaru where f_mahasiswabaru_id in (9971, 9972)"},
+        {"delete from web_penjualanformulir where f_angkatan = '2031' and f_nomorkwitansi in ('199702', '199701')",
+         "CALON MAHASISWA JUAL LUNAS SUDAH MEMBAYAR FORMULIR 199701",
+         "select string_agg(f_nama, ',' order by f_nama) from web_penjualanformulir where f_angkatan = '2031'"},
+        {"delete from t_mahasiswabaru where f_mahasiswabaru_id = 9972", "",
+         "select string_agg(f_nama, ',' order by f_nama) from t_mahasiswabaru where f_mahasiswabaru_id in (9971, 9972)"},
+        {"delete from web_penjualanformulir where f_nomorkwitansi = '199702'", "",
+         "select string_agg(f_nama, ',' order by f_nama) from web_penjualanformulir where f_angkatan = '2031'"},
+    };
+    const char *const left[] = {"WEB BELUM,WEB LUNAS", "JUAL BELUM,JUAL LUNAS", "WEB LUNAS", "JUAL LUNAS"};
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        QString refusal;
+        try {
+            testdb::exec(QString::fromUtf8(cases[i].remove));
+        } catch (const DatabaseError &e) {
+            refusal = e.sqlState() + u' ' + e.message();
+        }
+        if (*cases[i].refusal)
+            EXPECT_TRUE(refusal.startsWith(QStringLiteral("23001 ERROR:  ") + QLatin1String(cases[i].refusal)))
+                << cases[i].remove << ": " << refusal.toStdString();
+        else
+            EXPECT_EQ(refusal, QString()) << cases[i].remove;
+        EXPECT_EQ(value(cases[i].left), QLatin1String(left[i])) << cases[i].remove;
+    }
+    testdb::exec(QStringLiteral(
+        "update t_mahasiswabaru set f_statusbayarformulir = 'T' where f_mahasiswabaru_id = 9971;"
+        "delete from t_mahasiswabaru where f_mahasiswabaru_id = 9971;"
+        "update web_penjualanformulir set f_statusbayar = 'T', f_jumlahbayar = 0 where f_nomorkwitansi = '199701';"
+        "delete from web_penjualanformulir where f_nomorkwitansi = '199701';"));
+}
+
 // A payment committed at another workstation while the delete of its payer waits is seen:
 // the delete is refused naming the person and what he paid, and the line stays paid.
 TEST_F(Schema, APaymentCommittedWhileTheDeleteWaitsKeepsThePayer)
