@@ -5,13 +5,9 @@
 # the demo rows are put in once. Runs on the test cluster that scripts/test starts.
 set -uo pipefail
 root=$1
-. "$root/scripts/lib/pgcluster.sh"
-: "${TARVELO_TEST_PGHOST:?run through scripts/test}"
-export PGHOST=$TARVELO_TEST_PGHOST PGPORT=$TARVELO_TEST_PGPORT PGUSER=$TARVELO_TEST_PGUSER
+. "$root/tests/support/testcluster.sh"
 db=demo_reload_$$
-psql() { "$PG_BIN/psql" -X -q -v ON_ERROR_STOP=1 "$@"; }
-psql -d postgres -c "create database $db" >/dev/null || exit 1
-trap 'psql -d postgres -c "drop database if exists $db" >/dev/null' EXIT
+own_database "$db"
 # Row counts of every table, to see that the second load adds nothing.
 counts() {
   psql -d "$db" -tA -c "select string_agg(format('%s=%s', relname, n), ' ' order by relname) from (

@@ -6,13 +6,9 @@
 # that scripts/test starts.
 set -uo pipefail
 root=$1
-. "$root/scripts/lib/pgcluster.sh"
-: "${TARVELO_TEST_PGHOST:?run through scripts/test}"
-export PGHOST=$TARVELO_TEST_PGHOST PGPORT=$TARVELO_TEST_PGPORT PGUSER=$TARVELO_TEST_PGUSER
+. "$root/tests/support/testcluster.sh"
 db=lookup_reload_$$
-psql() { "$PG_BIN/psql" -X -q -v ON_ERROR_STOP=1 "$@"; }
-psql -d postgres -c "create database $db" -c "create database ${db}_empty" >/dev/null || exit 1
-trap 'psql -d postgres -c "drop database if exists $db" -c "drop database if exists ${db}_empty" >/dev/null' EXIT
+own_database "$db" "${db}_empty"
 failed=0
 expect() {
   local got
