@@ -322,7 +322,22 @@ update t_spc_bni_import i set f_spc_bni_export_id = e.f_spc_bni_export_id
 alter table t_spc_bni_import add column if not exists f_dibayar numeric(15, 0);
 -- Set by a run that found nothing of the bill open: the payment is listed to be refunded
 -- whole (v_spc_kelebihanbayar), and no later run posts it, also when a line opens since.
-alter table t_spc_bni_import add column if not exists f_dikembalikan boolean not null default false;
+-- A database made before the mark listed every unprocessed payment its run could not
+-- post (nothing open, or short of what was open) for a refund, and the office may have
+-- paid it back: such a payment is marked as the mark is added, so no later run posts it.
+do $$
+begin
+  if not exists (select 1 from information_schema.columns
+                  where table_name = 't_spc_bni_import' and column_name = 'f_dikembalikan') then
+    alter table t_spc_bni_import add column f_dikembalikan boolean not null default false;
+    update t_spc_bni_import i set f_dikembalikan = true
+      from t_spc_bni_export e
+     where e.f_spc_bni_export_id = i.f_spc_bni_export_id and i.f_proceed <> '1'
+       and upper(i.f_status_payment) = 'PAID'
+       and not fn_spc_bayarcukup(e.f_mahasiswa_id, e.f_thakad, e.f_semester, e.f_perkuliahan, i.f_amount_total);
+  end if;
+end
+$$;
 
 -- The result lines with the bill's student, programme and period.
 create or replace view v_spc_import as
@@ -545,8 +560,20 @@ create index if not exists t_bankmandiri_import_csv_herregistrasi_nim
   on t_bankmandiri_import_csv_herregistrasi (f_nim);
 -- What the payment paid once processed, as for a BNI payment.
 alter table t_bankmandiri_import_csv_herregistrasi add column if not exists f_dibayar numeric(15, 0);
--- Set as for a BNI payment: to be refunded whole, and posted by no later run.
-alter table t_bankmandiri_import_csv_herregistrasi add column if not exists f_dikembalikan boolean not null default false;
+-- Set as for a BNI payment: to be refunded whole, and posted by no later run; a database
+-- made before the mark gets it on what its list showed for a refund, as for BNI.
+do $$
+begin
+  if not exists (select 1 from information_schema.columns
+                  where table_name = 't_bankmandiri_import_csv_herregistrasi' and column_name = 'f_dikembalikan') then
+    alter table t_bankmandiri_import_csv_herregistrasi add column f_dikembalikan boolean not null default false;
+    update t_bankmandiri_import_csv_herregistrasi m set f_dikembalikan = true
+      from t_spc_bni_export e
+     where e.f_billing_no = m.f_nim and m.f_statusproses = 'T'
+       and not fn_spc_bayarcukup(e.f_mahasiswa_id, e.f_thakad, e.f_semester, e.f_perkuliahan, m.f_nominal);
+  end if;
+end
+$$;
 do $$
 begin
   if not exists (select 1 from pg_constraint where conname = 't_bankmandiri_import_csv_herregistrasi_tagihan') then

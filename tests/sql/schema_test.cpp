@@ -632,6 +632,50 @@ TEST_F(Schema, LoadingOverAnOlderDatabaseMakesTheMoneyKeysKeepTheirRows)
     EXPECT_EQ(moneyTableKeys(), QLatin1String(kMoneyKeys));
 }
 
+// A database made before a run marked the payments it lists for a refund (f_dikembalikan)
+// listed every unprocessed payment its run could not post, a short one too, and the office
+// may have paid it back: loading sql/ over it marks those, so no later run posts them, and
+// leaves a payment the run can post to be posted.
+TEST_F(Schema, LoadingOverADatabaseWithoutTheRefundMarkKeepsWhatItListedFromBeingPosted)
+{
+    testdb::exec(QStringLiteral(
+        "insert into t_jeniskeuangan (f_jeniskeuangan_id, f_namajeniskeuangan) values (1, 'SPP') on conflict do nothing;"
+        "insert into t_mahasiswa (f_mahasiswa_id, f_nim, f_nama) values (9981, 'U9981', 'LAMA');"
+        "insert into t_keuangan (f_mahasiswa_id, f_jeniskeuangan_id, f_nilaisaldo, f_thakad, f_semester, f_perkuliahan)"
+        "  values (9981, 1, 1000000, '2030/2031', 1, 1);"
+        "insert into t_spc_bni_export (f_mahasiswa_id, f_jurusan_id, f_progdi_id, f_thakad, f_semester, f_perkuliahan,"
+        "  f_billing_no, f_amount_total) values (9981, 901, 0, '2030/2031', 1, 1, '2030199981', 1000000);"
+        "insert into t_spc_bni_import (f_spc_bni_export_id, f_text, f_billing_no, f_amount_total, f_status_payment,"
+        "  f_bancs_jurnal_number) select f_spc_bni_export_id, '', '2030199981', v.jumlah, 'PAID', v.jurnal"
+        "  from t_spc_bni_export, (values (600000, 'J-KURANG'), (1000000, 'J-CUKUP')) v (jumlah, jurnal)"
+        "  where f_billing_no = '2030199981';"
+        "insert into t_bankmandiri_import_csv_herregistrasi (f_text, f_nim, f_tanggal, f_nominal, f_referensi)"
+        "  values ('', '2030199981', '05/01/2031', 400000, 'M-KURANG');"
+        "drop view v_spc_kurangbayar, v_spc_kelebihanbayar;"
+        "alter table t_spc_bni_import drop column f_dikembalikan;"
+        "alter table t_bankmandiri_import_csv_herregistrasi drop column f_dikembalikan;"));
+    loadAgain();
+    EXPECT_EQ(testdb::rows(QStringLiteral(
+                  "select f_bancs_jurnal_number || ' ' || f_dikembalikan from t_spc_bni_import"
+                  " where f_billing_no = '2030199981' union all"
+                  " select f_referensi || ' ' || f_dikembalikan from t_bankmandiri_import_csv_herregistrasi"
+                  " where f_nim = '2030199981' order by 1")),
+              (QStringList{"J-CUKUP false", "J-KURANG true", "M-KURANG true"}));
+    testdb::exec(QStringLiteral("select fn_registrasi_mahasiswa_spc(); "
+                                "select fn_registrasi_mahasiswa_bankmandiri('2030/2031', 1::smallint)"));
+    EXPECT_EQ(value("select f_statuslunas || ' ' || f_lokasibayar from t_keuangan where f_mahasiswa_id = 9981"),
+              QStringLiteral("1 3"));
+    EXPECT_EQ(testdb::rows(QStringLiteral("select f_bank || ' ' || f_nominal from v_spc_kelebihanbayar"
+                                          " where f_billing_no = '2030199981' order by 1")),
+              (QStringList{"BNI 600000", "MANDIRI 400000"}));
+    testdb::exec(QStringLiteral(
+        "delete from t_bankmandiri_import_csv_herregistrasi where f_nim = '2030199981';"
+        "delete from t_spc_bni_import where f_billing_no = '2030199981';"
+        "delete from t_spc_bni_export where f_billing_no = '2030199981';"
+        "delete from t_mahasiswahistori where f_mahasiswa_id = 9981;"
+        "delete from t_keuangan where f_mahasiswa_id = 9981; delete from t_mahasiswa where f_mahasiswa_id = 9981;"));
+}
+
 // A refusal carries its SQLSTATE: a row that is not there is "no data" (P0002), any other
 // refusal of what the operator asked is "invalid parameter value" (22023).
 TEST_F(Schema, RefusalsCarryTheSqlStateOfTheirKind)
