@@ -498,6 +498,7 @@ declare
   r record;
   dibayar numeric;
   jumlah integer := 0;
+  tertunda integer[] := '{}';
 begin
   for r in select i.f_spc_bni_import_id, i.f_amount_total, e.f_mahasiswa_id, e.f_thakad, e.f_semester,
                   e.f_perkuliahan
@@ -518,8 +519,17 @@ begin
       jumlah := jumlah + 1;
     elsif fn_spc_sisatagihan(r.f_mahasiswa_id, r.f_thakad, r.f_semester, r.f_perkuliahan) <= 0 then
       update t_spc_bni_import set f_dikembalikan = true where f_spc_bni_import_id = r.f_spc_bni_import_id;
+    else
+      tertunda := tertunda || r.f_spc_bni_import_id;
     end if;
   end loop;
+  -- A payment left short above may have been overtaken by a later payment of its bill in
+  -- this run: with nothing open now no line will take it, so it is to be refunded, not left
+  -- in neither list. This run still holds it and its student.
+  update t_spc_bni_import i set f_dikembalikan = true
+    from t_spc_bni_export e
+   where i.f_spc_bni_import_id = any (tertunda) and e.f_spc_bni_export_id = i.f_spc_bni_export_id
+     and fn_spc_sisatagihan(e.f_mahasiswa_id, e.f_thakad, e.f_semester, e.f_perkuliahan) <= 0;
   return jumlah;
 end
 $$;
@@ -667,6 +677,7 @@ declare
   r record;
   dibayar numeric;
   jumlah integer := 0;
+  tertunda integer[] := '{}';
 begin
   for r in select i.f_id, i.f_nominal, e.f_mahasiswa_id, e.f_perkuliahan
              from t_bankmandiri_import_csv_herregistrasi i
@@ -685,8 +696,15 @@ begin
       jumlah := jumlah + 1;
     elsif fn_spc_sisatagihan(r.f_mahasiswa_id, thakad, semester, r.f_perkuliahan) <= 0 then
       update t_bankmandiri_import_csv_herregistrasi set f_dikembalikan = true where f_id = r.f_id;
+    else
+      tertunda := tertunda || r.f_id;
     end if;
   end loop;
+  -- as in the BNI run: a short payment overtaken in this run by another of its bill
+  update t_bankmandiri_import_csv_herregistrasi i set f_dikembalikan = true
+    from t_spc_bni_export e
+   where i.f_id = any (tertunda) and e.f_billing_no = i.f_nim
+     and fn_spc_sisatagihan(e.f_mahasiswa_id, e.f_thakad, e.f_semester, e.f_perkuliahan) <= 0;
   return jumlah;
 end
 $$;

@@ -9,6 +9,8 @@
 #include "tests/spc/workstation.h"
 #include "tests/support/printto.h"
 
+#include <utility>
+
 namespace {
 
 class Payments : public SpcTest {
@@ -300,6 +302,37 @@ TEST_F(Payments, AShortPaymentIsNeverBothListedForARefundAndPostedLater)
                 testdb::exec(c.later);
             }
         }
+    }
+}
+
+// Two payments of one bill in one run, the short one first: the run leaves the short one
+// waiting, then the whole one pays the bill. The short one is then money no line will take,
+// so the same run lists it for a refund rather than leave it in neither list.
+TEST_F(Payments, AShortPaymentOvertakenInTheSameRunIsListedForARefund)
+{
+    for (const Bank &b : Banks) {
+        SCOPED_TRACE(b.name);
+        SetUp();
+        testdb::exec(QStringLiteral("delete from t_spc_bni_import; delete from t_bankmandiri_import_csv_herregistrasi"));
+        for (const auto &[amount, reference] : {std::pair{2000000, "5"}, std::pair{2650000, "6"}}) {
+            const QString payment =
+                QLatin1String(b.name) == u"BNI"
+                    ? QStringLiteral("select fn_spc_import($l$2025109611;SPC.01;ANI. PUTRI;;;;;;;%1;0;0;0;0;0;0;0;0;0;0;"
+                                     ";;;PAID;LUNAS;06/01/2026 08:00:00;J000%2;TELLER;0101;CASH;$l$)")
+                    : QStringLiteral("select fn_spc_mandiri_herregistrasi_import("
+                                     "'06/01/2026;TRX000%2;2025109611;%1;HER REGISTRASI')");
+            EXPECT_EQ(value(payment.arg(amount).arg(QLatin1String(reference))), QString());
+        }
+        testdb::exec(b.run);
+        EXPECT_EQ(postedAt(b), 2650000);
+        EXPECT_EQ(listed("v_spc_kelebihanbayar", b), 2000000);
+        EXPECT_EQ(listed("v_spc_kurangbayar", b), 0);
+        // and a line opening since leaves it listed, never posted
+        testdb::exec(QStringLiteral("insert into t_keuangan (f_mahasiswa_id, f_jeniskeuangan_id, f_nilaisaldo, f_thakad,"
+                                    " f_semester, f_perkuliahan) values (9611, 9, 250000, '2025/2026', 1, 1)"));
+        testdb::exec(b.run);
+        EXPECT_EQ(postedAt(b), 2650000);
+        EXPECT_EQ(listed("v_spc_kelebihanbayar", b), 2000000);
     }
 }
 
