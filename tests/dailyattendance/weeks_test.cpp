@@ -3,17 +3,28 @@
 
 #include "tests/dailyattendance/fixture.h"
 
+#include "app/commands.h"
+#include "app/unitUtama.h"
+#include "finance/registration.h"
 #include "platform/clock.h"
+#include "platform/mdi.h"
 #include "platform/datepicker.h"
 #include "platform/stringgrid.h"
 #include "students/unitDetailAbsensi.h"
 #include "students/unitKompensasi.h"
 #include "students/unitKompensasiCetak.h"
+#include "students/registration.h"
 #include "students/unitMingguan.h"
+#include "tests/support/answeredboxes.h"
 #include "tests/support/gui.h"
+#include "tests/support/mainwindow.h"
 #include "tests/support/pdftext.h"
+#include "tests/support/programfolder.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QDateEdit>
 #include <QPushButton>
 
@@ -135,6 +146,72 @@ TEST_F(Attendance, TheWeekIsBrowsedByNimAndPrintedByNameWithOnlyStudentsWhoHaveD
                            " fn_totaltidakhadir_mingguini(9501, '2025/2026', 1::smallint, 1::smallint, 2::smallint),"
                            " fn_izinsemester_minggu(9501, '2025/2026', 1::smallint, 1::smallint, 1::smallint)"),
               QStringList{"2|5|4|2|1"});
+}
+
+} // namespace
+
+namespace {
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i) {
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// With the registration desk and the compensation browse open behind it, a start date
+// typed incomplete in the calendar is refused over the calendar, which stays in front
+// afterwards with the refused cell current and its date kept, instead of handing the
+// operator's next keystroke to a field of the desk.
+TEST_F(Attendance, AnIncompleteStartDateKeepsTheCalendarInFrontOnItsCell)
+{
+    TempProgramFolder folder;
+    registerFinanceWindows();
+    registerAttendanceWindows();
+    auto main = makeMainWindow();
+    testdb::connectDataModule();
+    main->resize(1000, 700);
+    main->show();
+    QApplication::setActiveWindow(main.get());
+    for (const char *command : {"MN3_2_1Click", "MN5_6_1Click", "MN5_8_3Click"})
+        main->dispatcher().run(QLatin1String(command));
+    auto *w = qobject_cast<TfrmMingguan *>(findMDIChild(main.get(), QStringLiteral("frmMingguan")));
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(main->mdiArea()->subWindowList().size(), 3);
+    Q_EMIT w->Chain->cmbJurusan->chosen(w->Chain->cmbJurusan->selectByKey(QStringLiteral("901")));
+    w->Chain->cmbThakad->setCurrentText(QStringLiteral("2025/2026"));
+    Q_EMIT w->Chain->cmbThakad->activated(w->Chain->cmbThakad->currentIndex());
+    ASSERT_EQ(w->Grid->Rows(2).mid(2, 2), QStringList({"08/09/2025", "14/09/2025"}));
+    ASSERT_EQ(main->mdiArea()->activeSubWindow()->widget(), w);
+    settle();
+
+    AnsweredBoxes boxes;
+    w->Grid->setCurrentCell(TfrmMingguan::ColAwal, 2);
+    w->Grid->edit(w->Grid->gridModel()->index(1, TfrmMingguan::ColAwal));
+    auto *editor = w->Grid->findChild<QWidget *>(QStringLiteral("DateCellEditor"));
+    ASSERT_NE(editor, nullptr);
+    editor->setFocus();
+    typeText(editor, QStringLiteral("0110"));
+    pressEnter(editor);
+    settle();
+    // The window system gives the main window back once the box has gone.
+    QApplication::setActiveWindow(main.get());
+    settle();
+
+    EXPECT_EQ(boxes.texts, QStringList{QStringLiteral("TANGGAL BELUM LENGKAP, KETIK TANGGAL SESUAI FORMAT DD/MM/YYYY")});
+    EXPECT_EQ(boxes.owners, QList<const QWidget *>{w});
+    ASSERT_NE(main->mdiArea()->activeSubWindow(), nullptr);
+    EXPECT_EQ(main->mdiArea()->activeSubWindow()->widget(), w);
+    EXPECT_EQ(QApplication::focusWidget(), w->Grid);
+    EXPECT_EQ(w->Grid->Col(), TfrmMingguan::ColAwal);
+    EXPECT_EQ(w->Grid->Row(), 2);
+    EXPECT_EQ(w->Grid->Rows(2).mid(2, 2), QStringList({"08/09/2025", "14/09/2025"}));
+
+    // Typing on goes to the calendar's grid, not to the desk behind it.
+    typeText(QApplication::focusWidget(), QStringLiteral("1"));
+    settle();
+    EXPECT_EQ(main->mdiArea()->activeSubWindow()->widget(), w);
 }
 
 } // namespace
