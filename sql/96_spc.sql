@@ -741,7 +741,9 @@ select 'MANDIRI', m.f_id, e.f_thakad, e.f_semester, e.f_billing_no, e.f_payee_id
 -- run posts one once its bill shrinks to it (a reduction, a waiver, a line removed). One
 -- row per payment, as in v_spc_kelebihanbayar, with what it waits for: f_sisatagihan, what
 -- the bill has open now (the payment posts once that is no more than f_nominal). A bill
--- paid whole meanwhile turns it, at the next run, into a refund.
+-- paid whole meanwhile (at the desk, at the other bank) turns it, at the next run, into a
+-- refund; till then it stays here with nothing open (f_sisatagihan 0 or below), so every
+-- payment the bank took and no run can post now is in one of the two lists.
 create or replace view v_spc_kurangbayar as
 select 'BNI'::text as f_bank, i.f_spc_bni_import_id as f_id, e.f_thakad, e.f_semester, e.f_billing_no,
        e.f_payee_id, e.f_bill_first_name as f_nama, i.f_amount_total::numeric(15, 0) as f_nominal,
@@ -751,11 +753,11 @@ select 'BNI'::text as f_bank, i.f_spc_bni_import_id as f_id, e.f_thakad, e.f_sem
   join t_spc_bni_export e on e.f_spc_bni_export_id = i.f_spc_bni_export_id
  cross join lateral (select fn_spc_sisatagihan(e.f_mahasiswa_id, e.f_thakad, e.f_semester, e.f_perkuliahan) as sisa) s
  where upper(i.f_status_payment) = 'PAID' and i.f_proceed <> '1' and not i.f_dikembalikan
-   and s.sisa > i.f_amount_total
+   and (s.sisa > i.f_amount_total or s.sisa <= 0)
 union all
 select 'MANDIRI', m.f_id, e.f_thakad, e.f_semester, e.f_billing_no, e.f_payee_id, e.f_bill_first_name,
        m.f_nominal::numeric(15, 0), s.sisa::numeric(15, 0), m.f_referensi::text, m.f_tanggal::text
   from t_bankmandiri_import_csv_herregistrasi m
   join t_spc_bni_export e on e.f_billing_no = m.f_nim
  cross join lateral (select fn_spc_sisatagihan(e.f_mahasiswa_id, e.f_thakad, e.f_semester, e.f_perkuliahan) as sisa) s
- where m.f_statusproses = 'T' and not m.f_dikembalikan and s.sisa > m.f_nominal;
+ where m.f_statusproses = 'T' and not m.f_dikembalikan and (s.sisa > m.f_nominal or s.sisa <= 0);

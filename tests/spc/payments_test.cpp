@@ -336,6 +336,33 @@ TEST_F(Payments, AShortPaymentOvertakenInTheSameRunIsListedForARefund)
     }
 }
 
+// A payment one bank's run left short stays in a list when the bill is then paid whole
+// elsewhere (at the desk, by the other bank's run): with nothing open it waits among the
+// short payments for its own bank's next run, which lists it for a refund. At no point is
+// money the bank took in neither list nor posted.
+TEST_F(Payments, AShortPaymentWhoseBillIsPaidElsewhereStaysListedUntilItsRunRefundsIt)
+{
+    for (const Bank &b : Banks) {
+        const Bank &other = &b == &Banks[0] ? Banks[1] : Banks[0];
+        for (const auto &[name, elsewhere] : {std::pair{"desk", Desk}, std::pair{"other bank", other.run}}) {
+            SCOPED_TRACE(std::string(b.name) + ", then " + name);
+            SetUp();
+            testdb::exec(QLatin1String(b.name) == u"BNI"
+                             ? QStringLiteral("update t_spc_bni_import set f_amount_total = 2000000")
+                             : QStringLiteral("update t_bankmandiri_import_csv_herregistrasi set f_nominal = 2000000"));
+            testdb::exec(b.run);
+            EXPECT_EQ(listed("v_spc_kurangbayar", b), 2000000);
+            testdb::exec(elsewhere);
+            for (int run = 0; run < 2; ++run) {
+                EXPECT_EQ(postedAt(b), 0);
+                EXPECT_EQ(listed("v_spc_kelebihanbayar", b) + listed("v_spc_kurangbayar", b), 2000000);
+                testdb::exec(b.run);
+            }
+            EXPECT_EQ(listed("v_spc_kelebihanbayar", b), 2000000);
+        }
+    }
+}
+
 // "Hapus" of the BNI bill run on one workstation while another records a Mandiri payment
 // for a bill it deletes: the payment keeps its bill, so it is processed (or listed) and
 // never left naming a bill that is gone.
