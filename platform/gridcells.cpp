@@ -73,6 +73,9 @@ QWidget *workingWindowOf(QWidget *control)
 
 void holdCell(TStringGrid &grid, int col, int row, bool refused)
 {
+    // A window closed meanwhile has no place left to hold.
+    if (!grid.isVisible())
+        return;
     if (refused && row >= 1 && row < grid.RowCount() && col >= 0 && col < grid.ColCount())
         grid.setCurrentCell(col, row);
     holdOperatorsPlace(&grid);
@@ -110,7 +113,9 @@ bool decideCellEdit(TStringGrid &grid, const QModelIndex &index, const std::func
         if (grid)
             holdCell(*grid, col, row, refused);
         {
-            BoxOwner owner(grid ? workingWindowOf(grid) : nullptr);
+            // The box stands over the grid's window while that is open; a window closed
+            // with the refused text in its editor leaves it to the active window.
+            BoxOwner owner(grid && grid->isVisible() ? workingWindowOf(grid) : nullptr);
             for (const HeldMessages::Held &m : messages)
                 if (m.error)
                     dialogs().errorBox(m.text);

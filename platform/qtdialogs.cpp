@@ -44,9 +44,15 @@ QWidget *owner()
 int showBox(QMessageBox::Icon icon, const QString &caption, const QString &text,
             QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
 {
-    QMessageBox box(icon, caption, text, buttons, owner());
-    box.setDefaultButton(defaultButton);
-    return box.exec();
+    // The owner may be freed while the box waits (a working window closed with a refusal
+    // of its own still to show): the box goes with it, unanswered, which answers nothing.
+    QPointer<QMessageBox> box = new QMessageBox(icon, caption, text, buttons, owner());
+    box->setDefaultButton(defaultButton);
+    const int answer = box->exec();
+    if (!box)
+        return QMessageBox::NoButton;
+    delete box.data();
+    return answer;
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "tests/support/scripteddialogs.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -173,6 +175,116 @@ TEST(OperatorsPlace, EveryRefusedCellOfTheGridsEditorsKeepsItsWindowInFrontOnThe
         EXPECT_EQ(QApplication::focusWidget(), desk.grid);
         EXPECT_EQ(desk.grid->Col(), c.col);
         EXPECT_EQ(desk.grid->Row(), 1);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// What the operator does around a refused cell: refuses twice in a row, leaves the next
+// edit with Escape, closes the window with the refused text still in its editor; and the
+// same grid in a modal dialog instead of a working window.
+TEST(OperatorsPlace, RefusalsInARowEscapeAndClosingTheWindowEachShowTheirRefusalOnce)
+{
+    const auto scoreCheck = [](TStringGrid &grid) {
+        useNumberEditor(grid, 2, {.maxDigits = 3, .validate = [](int, int, const QString &value) {
+                                      if (value.toInt() <= 100)
+                                          return true;
+                                      ShowMsg(QStringLiteral("Nilai Tidak Boleh Lebih Besar Dari 100"), 0);
+                                      return false;
+                                  }});
+    };
+    const auto typeInto = [](TStringGrid &grid, int row, const char *typed) {
+        grid.setCurrentCell(2, row);
+        grid.edit(grid.gridModel()->index(row - 1, 2));
+        auto *editor = grid.findChild<QLineEdit *>(QStringLiteral("NumberCellEditor"));
+        EXPECT_NE(editor, nullptr);
+        if (!editor)
+            return static_cast<QLineEdit *>(nullptr);
+        editor->setFocus();
+        editor->selectAll();
+        typeText(editor, QString::fromLatin1(typed));
+        return editor;
+    };
+    const QString told = QStringLiteral("NILAI TIDAK BOLEH LEBIH BESAR DARI 100");
+
+    {
+        SCOPED_TRACE("twice in a row, then Escape");
+        CellDesk desk;
+        scoreCheck(*desk.grid);
+        AnsweredBoxes boxes;
+        for (const char *typed : {"150", "200"}) {
+            QLineEdit *editor = typeInto(*desk.grid, 1, typed);
+            ASSERT_NE(editor, nullptr);
+            pressEnter(editor);
+            settle();
+            QApplication::setActiveWindow(&desk.main);
+            settle();
+        }
+        EXPECT_EQ(boxes.texts, (QStringList{told, told}));
+        QLineEdit *editor = typeInto(*desk.grid, 1, "300");
+        ASSERT_NE(editor, nullptr);
+        pressKey(editor, Qt::Key_Escape);
+        settle();
+        EXPECT_EQ(boxes.texts.size(), 2);
+        EXPECT_EQ(desk.grid->Cells(2, 1), QStringLiteral("40"));
+        EXPECT_EQ(desk.area->activeSubWindow()->widget(), desk.sheet);
+        EXPECT_EQ(QApplication::focusWidget(), desk.grid);
+        EXPECT_EQ(desk.grid->Col(), 2);
+        EXPECT_EQ(desk.grid->Row(), 1);
+    }
+    {
+        SCOPED_TRACE("the window closed over its refused editor");
+        CellDesk desk;
+        scoreCheck(*desk.grid);
+        desk.sheet->setAttribute(Qt::WA_DeleteOnClose);
+        QPointer<QWidget> sheet = desk.sheet;
+        AnsweredBoxes boxes;
+        ASSERT_NE(typeInto(*desk.grid, 1, "150"), nullptr);
+        desk.area->activeSubWindow()->close();
+        settle();
+        QApplication::setActiveWindow(&desk.main);
+        settle();
+        // Told once, over a window still open, and the closed window is freed.
+        EXPECT_EQ(boxes.texts, QStringList{told});
+        EXPECT_EQ(sheet, nullptr);
+        EXPECT_EQ(boxes.owners, QList<const QWidget *>{&desk.main});
+    }
+    {
+        SCOPED_TRACE("a modal dialog");
+        QMainWindow main;
+        main.resize(800, 600);
+        main.show();
+        QApplication::setActiveWindow(&main);
+        QDialog dialog(&main);
+        auto *grid = new TStringGrid(&dialog);
+        auto *ok = new QPushButton(QStringLiteral("OK"), &dialog);
+        ok->setDefault(true);
+        QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+        auto *layout = new QVBoxLayout(&dialog);
+        layout->addWidget(grid);
+        layout->addWidget(ok);
+        fillRows(*grid, {"NO", "ID", "NILAI"}, {{"1", "40"}, {"2", "50"}});
+        scoreCheck(*grid);
+        dialog.setWindowModality(Qt::ApplicationModal);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        settle();
+        AnsweredBoxes boxes;
+        QLineEdit *editor = typeInto(*grid, 2, "150");
+        ASSERT_NE(editor, nullptr);
+        pressEnter(editor);
+        settle();
+        QApplication::setActiveWindow(&dialog);
+        settle();
+        EXPECT_EQ(boxes.texts, QStringList{told});
+        EXPECT_EQ(boxes.owners, QList<const QWidget *>{&dialog});
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), 0);
+        EXPECT_EQ(grid->Cells(2, 2), QStringLiteral("50"));
+        EXPECT_EQ(QApplication::focusWidget(), grid);
+        EXPECT_EQ(grid->Row(), 2);
     }
 }
 
