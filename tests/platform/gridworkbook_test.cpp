@@ -102,4 +102,25 @@ TEST_F(GridWorkbook, ANumberOfMoreThanFifteenSignificantDigitsIsSavedAsText)
     EXPECT_EQ(xlrdCells(path), expected);
 }
 
+// A grid of the usual kinds (zero-led numbers, dates, amounts, an empty cell) saved by the
+// program's own .xls writer and as .xlsx reads back as it was, through the readers' checks.
+TEST_F(GridWorkbook, AnOrdinaryGridSavedEitherWayReadsBackAsItWas)
+{
+    fillRows(grid, {"NO", "ID", "NIM", "TANGGAL", "JUMLAH", "CATATAN"},
+             {{"1", "0012001", "02/01/2026", "2500000.5", "LUNAS"}, {"2", "0012002", "03/01/2026", "-6500", ""}});
+    const QList<QStringList> expected{{"NO", "NIM", "TANGGAL", "JUMLAH", "CATATAN"},
+                                      {"1", "0012001", "02/01/2026", "2500000.5", "LUNAS"},
+                                      {"2", "0012002", "03/01/2026", "-6500", ""}};
+    for (const char *name : {"mutasi.xls", "mutasi.xlsx"}) {
+        SCOPED_TRACE(name);
+        const QString path = dir.filePath(QLatin1String(name));
+        grid.SaveToXLS(path);
+        try {
+            EXPECT_EQ(readWorkbook(path).rows, expected);
+        } catch (const TarveloError &e) {
+            ADD_FAILURE() << e.message().toStdString();
+        }
+    }
+}
+
 } // namespace

@@ -897,3 +897,28 @@ TEST(HostileLineFiles, AScannerFileHoldingNulIsRefusedNamingTheLine)
     }
     EXPECT_EQ(QFileInfo(path).size(), 12);
 }
+
+// Ordinary workbooks without formulas, as openpyxl (inline strings, one left empty, a
+// fraction written with an exponent, the workbook marked to be calculated when opened)
+// and xlwt write them, read whole as office software shows them.
+TEST(WorkbookCells, OrdinaryWorkbooksWithoutFormulasReadAsOfficeSoftwareShowsThem)
+{
+    const struct {
+        const char *name;
+        const char *secondDate;
+    } cases[] = {{"mutasi-openpyxl.xlsx", "03/01/2026 14:30:00"}, {"mutasi-xlwt.xls", "03/01/2026"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            const WorkbookRange r = readWorkbook(QStringLiteral(WORKBOOK_FIXTURES "/") + QLatin1String(c.name));
+            EXPECT_EQ(r.sheet, QStringLiteral("Mutasi"));
+            EXPECT_EQ(r.rows, (QList<QStringList>{
+                                  {"TANGGAL", "NIM", "URAIAN", "JUMLAH", "LUNAS", "KODE"},
+                                  {"02/01/2026", "0012001", "SETORAN\r\nTUNAI", "2500000.5", "TRUE", "0000000012"},
+                                  {QLatin1String(c.secondDate), "0012002", "BIAYA ADMIN", "-6500", "FALSE", "7"},
+                                  {"05/01/2026", "0012003", "", "0.00001", "", "123456789012345"}}));
+        } catch (const TarveloError &e) {
+            ADD_FAILURE() << e.message().toStdString();
+        }
+    }
+}
