@@ -97,11 +97,11 @@ void payUnpaid(const QString &id, const QString &transaksi, const Payment &payme
     update.runAlways();
 }
 
-void removeAsListed(const QString &id, const QString &transaksi, bool paid)
+void removeUnpaid(const QString &id, const QString &transaksi)
 {
     lockStudentOfLine(id);
-    if (execNative(QStringLiteral("delete from t_keuangan where f_keuangan_id = :id and f_statuslunas = :statuslunas"),
-                   {{QStringLiteral("id"), id}, {QStringLiteral("statuslunas"), paid ? 1 : 0}})
+    if (execNative(QStringLiteral("delete from t_keuangan where f_keuangan_id = :id and f_statuslunas = 0"),
+                   {{QStringLiteral("id"), id}})
         == 0)
         throw ChangedMeanwhile(lineName(transaksi));
 }

@@ -58,9 +58,9 @@ void save(const QString &id, const QString &transaksi, const State &loaded, cons
 // so a payment made at another desk is never paid again nor overwritten.
 void payUnpaid(const QString &id, const QString &transaksi, const Payment &payment);
 
-// Deletes a line that is still paid or unpaid as it was listed (`paid`); throws
-// ChangedMeanwhile when it was paid, unpaid or deleted at another desk since, so a payment
-// made meanwhile is never deleted unseen.
-void removeAsListed(const QString &id, const QString &transaksi, bool paid);
+// Deletes a line that is still unpaid; throws ChangedMeanwhile when it was paid or deleted
+// at another desk since, so a payment made meanwhile is never deleted unseen. A paid line
+// records money and is never deleted: its payment is undone in the bill-line dialog first.
+void removeUnpaid(const QString &id, const QString &transaksi);
 
 } // namespace billline

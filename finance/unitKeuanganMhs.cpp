@@ -151,9 +151,11 @@ void TfrmKeuanganMhs::OpenCombinedPayment()
     showModalAndFree(w);
 }
 
-// Each ticked line is deleted on its own, paid or not; a refusal stops the walk and the
-// lines deleted before it stay deleted. A line paid or unpaid at another desk since the
-// ledger was read is such a refusal: it is not deleted, and the operator is told.
+// Each ticked unpaid line is deleted on its own; a refusal stops the walk and the lines
+// deleted before it stay deleted. A line paid at another desk since the ledger was read is
+// such a refusal: it is not deleted, and the operator is told. A ticked line shown paid
+// records money and stays: the operator is told which, and undoes its payment in the
+// bill-line dialog first where it was recorded in error.
 void TfrmKeuanganMhs::DeleteChecked()
 {
     if (studentId().isEmpty())
@@ -162,11 +164,15 @@ void TfrmKeuanganMhs::DeleteChecked()
         return;
     BatchWalk walk;
     walk.checkColumn = ledger::ColCheck;
+    QStringList paid;
     try {
-        walkRows(*Grid, walk, [this](int row) {
+        walkRows(*Grid, walk, [this, &paid](int row) {
+            if (Grid->Cells(ledger::ColStatus, row) != u"-") {
+                paid << Grid->Cells(ledger::ColUraian, row).trimmed();
+                return;
+            }
             NativeTransaction tx;
-            billline::removeAsListed(Grid->Cells(ledger::ColId, row), Grid->Cells(ledger::ColUraian, row),
-                                     Grid->Cells(ledger::ColStatus, row) != u"-");
+            billline::removeUnpaid(Grid->Cells(ledger::ColId, row), Grid->Cells(ledger::ColUraian, row));
             tx.commit();
         });
     } catch (const ChangedMeanwhile &e) {
@@ -179,6 +185,10 @@ void TfrmKeuanganMhs::DeleteChecked()
     }
     QApplication::processEvents();
     LoadStudentByNim();
+    if (!paid.isEmpty())
+        ShowMsg(QStringLiteral("TAGIHAN BERIKUT SUDAH DIBAYAR DAN TIDAK DIHAPUS (BATALKAN PEMBAYARANNYA DULU) :\n") +
+                    paid.join(u'\n'),
+                0);
 }
 
 void TfrmKeuanganMhs::RelinkPayments()

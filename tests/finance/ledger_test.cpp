@@ -315,7 +315,7 @@ TEST_F(Ledger, APaymentDateTypedIntoTglBayarIsTheDateSaved)
               QStringLiteral("2023-09-05"));
 }
 
-TEST_F(Ledger, DoubleClickAndDeleteAfterAHeaderSortAddressTheLineOfTheRow)
+TEST_F(Ledger, DoubleClickAndDeleteAfterAHeaderSortAddressTheLineOfTheRowAndKeepAPaidOne)
 {
     line(21, 9101, 1, 300000, 1, 1, 0);
     line(22, 9101, 2, 100000, 1, 1, 0, "", "2025-08-20");
@@ -338,28 +338,34 @@ TEST_F(Ledger, DoubleClickAndDeleteAfterAHeaderSortAddressTheLineOfTheRow)
     doubleClickRow(w.Grid, 3);
     EXPECT_EQ(opened, QStringLiteral("21"));
 
-    // Cancelled: nothing goes. Confirmed: the ticked lines go, paid or not.
+    // Cancelled: nothing goes. Confirmed: the ticked unpaid line goes; the paid one records
+    // money and stays, and the operator is told which.
     w.Grid->SetCheckBoxState(ColCheck, 1, true);
     w.Grid->SetCheckBoxState(ColCheck, 3, true);
     testDialogs().confirmAnswers = {false};
     w.btnHapus->click();
     EXPECT_EQ(value(QStringLiteral("select count(*) from t_keuangan")), QStringLiteral("3"));
+    testDialogs().reset();
     testDialogs().confirmAnswers = {true};
+    const QString paidLine =
+        value(QStringLiteral("select f_transaksi from v_keuanganmhs where f_keuangan_id = 22")).trimmed();
     w.btnHapus->click();
-    EXPECT_EQ(testdb::rows(QStringLiteral("select f_keuangan_id from t_keuangan")), QStringList{"23"});
-    EXPECT_EQ(column(w.Grid, ColIdShown), QStringList{"23"});
+    EXPECT_EQ(testdb::rows(QStringLiteral("select f_keuangan_id from t_keuangan order by 1")), (QStringList{"22", "23"}));
+    EXPECT_EQ(column(w.Grid, ColIdShown), (QStringList{"22", "23"}));
+    EXPECT_EQ(testDialogs().texts().value(1),
+              ("TAGIHAN BERIKUT SUDAH DIBAYAR DAN TIDAK DIHAPUS (BATALKAN PEMBAYARANNYA DULU) :\n" + paidLine).toUpper());
 
     // A line paid at another desk since the ledger was read is not deleted unseen.
     const QString told = changedMeanwhile(23);
     testdb::exec(QStringLiteral("update t_keuangan set f_statuslunas = 1, f_tanggal = '2026-03-01', f_lokasibayar = '1',"
                                 " f_nomorbukti = 'TELLER-8' where f_keuangan_id = 23"));
-    w.Grid->SetCheckBoxState(ColCheck, 1, true);
+    w.Grid->SetCheckBoxState(ColCheck, findRow(w.Grid, ColIdShown, QStringLiteral("23")), true);
     testDialogs().reset();
     testDialogs().confirmAnswers = {true};
     w.btnHapus->click();
     EXPECT_EQ(testDialogs().texts(), (QStringList{QStringLiteral("ANDA YAKIN SEMUA RECORD YANG DIPILIH AKAN DIHAPUS ? "), told}));
-    EXPECT_EQ(testdb::rows(QStringLiteral("select f_keuangan_id from t_keuangan")), QStringList{"23"});
-    EXPECT_EQ(w.Grid->Cells(ColStatus, 1), QStringLiteral("LUNAS"));
+    EXPECT_EQ(testdb::rows(QStringLiteral("select f_keuangan_id from t_keuangan order by 1")), (QStringList{"22", "23"}));
+    EXPECT_EQ(w.Grid->Cells(ColStatus, findRow(w.Grid, ColIdShown, QStringLiteral("23"))), QStringLiteral("LUNAS"));
 }
 
 TEST_F(Ledger, HostToHostTabsFollowTheStudentNumberAndRelinkOnlyThePaymentChosenForThisStudent)
