@@ -110,6 +110,13 @@ bool decideCellEdit(TStringGrid &grid, const QModelIndex &index, const std::func
     const bool refused = !ok;
     const auto settle = [grid = QPointer<TStringGrid>(&grid), col = index.column(), row = index.row() + 1, refused,
                          messages = held.held] {
+        // An editor still open over the refused cell (its commit did not close it) would
+        // commit the refused text again as the grid takes the focus back: it closes
+        // without a commit, as a refused edit's editor does.
+        if (grid && refused)
+            if (QWidget *open = grid->indexWidget(grid->model()->index(row - 1, col)))
+                QMetaObject::invokeMethod(grid.data(), "closeEditor", Qt::DirectConnection, Q_ARG(QWidget *, open),
+                                          Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
         if (grid)
             holdCell(*grid, col, row, refused);
         {

@@ -289,3 +289,38 @@ TEST(OperatorsPlace, RefusalsInARowEscapeAndClosingTheWindowEachShowTheirRefusal
 }
 
 } // namespace
+
+namespace {
+
+// A commit that leaves its editor open (the grid's own commit before it looks at the row):
+// the refusal is told once, the editor closing afterwards tells nothing more.
+TEST(OperatorsPlace, ARefusalWhoseEditorStaysOpenIsToldOnce)
+{
+    CellDesk desk;
+    useNumberEditor(*desk.grid, 2, {.maxDigits = 3, .validate = [](int, int, const QString &value) {
+                                        if (value.toInt() <= 100)
+                                            return true;
+                                        ShowMsg(QStringLiteral("Nilai Tidak Boleh Lebih Besar Dari 100"), 0);
+                                        return false;
+                                    }});
+    AnsweredBoxes boxes;
+    desk.grid->setCurrentCell(2, 1);
+    desk.grid->edit(desk.grid->gridModel()->index(0, 2));
+    auto *editor = desk.grid->findChild<QLineEdit *>(QStringLiteral("NumberCellEditor"));
+    ASSERT_NE(editor, nullptr);
+    editor->setFocus();
+    editor->selectAll();
+    typeText(editor, QStringLiteral("150"));
+    Q_EMIT desk.grid->itemDelegateForColumn(2)->commitData(editor);
+    settle();
+    QApplication::setActiveWindow(&desk.main);
+    settle();
+    EXPECT_EQ(boxes.texts, QStringList{QStringLiteral("NILAI TIDAK BOLEH LEBIH BESAR DARI 100")});
+    EXPECT_EQ(desk.grid->Cells(2, 1), QStringLiteral("40"));
+    EXPECT_EQ(desk.grid->findChild<QLineEdit *>(QStringLiteral("NumberCellEditor")), nullptr);
+    EXPECT_EQ(desk.area->activeSubWindow()->widget(), desk.sheet);
+    EXPECT_EQ(QApplication::focusWidget(), desk.grid);
+    EXPECT_EQ(desk.grid->Row(), 1);
+}
+
+} // namespace
