@@ -120,12 +120,19 @@ QByteArray zipArchive(const QList<ZipEntry> &entries)
 
 namespace {
 
-QByteArray xlsxWithEntries(const QList<ZipEntry> &given)
+// The default workbook part: one sheet "Mutasi", the first tab active.
+QByteArray defaultWorkbookPart()
 {
     const QByteArray workbook =
         "<?xml version=\"1.0\"?><workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
         "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><bookViews><workbookView "
         "activeTab=\"0\"/></bookViews><sheets><sheet name=\"Mutasi\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>";
+    return workbook;
+}
+
+QByteArray xlsxWithEntries(const QList<ZipEntry> &given)
+{
+    const QByteArray workbook = defaultWorkbookPart();
     const QByteArray rels =
         "<?xml version=\"1.0\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
         "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
@@ -209,6 +216,13 @@ ZipEntry nestedPart(const QString &name, qint64 depth)
     static const QByteArray opened = "<a>";
     return repeatedPart(
         name, "<?xml version=\"1.0\"?>", [](qint64) { return opened; }, depth, QByteArray());
+}
+
+QByteArray xlsxWorkbookPart(const QByteArray &inside)
+{
+    const QByteArray workbook = defaultWorkbookPart();
+    const qsizetype from = workbook.indexOf("<bookViews>");
+    return workbook.left(from) + inside + workbook.mid(workbook.indexOf("</workbook>"));
 }
 
 QByteArray xlsxAroundSheet(const QByteArray &sheetXml)

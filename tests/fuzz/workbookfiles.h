@@ -34,6 +34,9 @@ QByteArray xlsxWithSheetEntry(ZipEntry sheet);
 // The same workbook (its sheet without cells) with the parts given, each named by its
 // entry, instead of its own (a part it has no own of is added).
 QByteArray xlsxWithParts(const QList<ZipEntry> &parts);
+// The workbook part with its namespaces declared and `inside` (its <bookViews>, <sheets>,
+// <calcPr>…) in place of the default one sheet "Mutasi".
+QByteArray xlsxWorkbookPart(const QByteArray &inside);
 // A stored part of that name.
 ZipEntry part(const QString &name, const QByteArray &bytes);
 // A part of `head`, `unit(i)` for each i from 0 to count - 1 and `tail`, made piece by

@@ -441,10 +441,9 @@ TEST(HostileWorkbook, AFormulaWithoutATrueResultIsRefusedNamingTheCell)
     // without calculating them mark it.
     const auto marked = [](const char *mark, const QByteArray &cells) {
         const QByteArray workbook =
-            "<?xml version=\"1.0\"?><workbook xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/"
-            "relationships\"><sheets><sheet name=\"Mutasi\" sheetId=\"1\" r:id=\"rId1\"/></sheets><calcPr "
-            "calcId=\"124519\" fullCalcOnLoad=\"" +
-            QByteArray(mark) + "\"/></workbook>";
+            xlsxWorkbookPart("<sheets><sheet name=\"Mutasi\" sheetId=\"1\" r:id=\"rId1\"/></sheets><calcPr "
+                             "calcId=\"124519\" fullCalcOnLoad=\"" +
+                             QByteArray(mark) + "\"/>");
         return xlsxWithParts({part(QStringLiteral("xl/workbook.xml"), workbook),
                               part(QStringLiteral("xl/worksheets/sheet1.xml"),
                                    "<worksheet><sheetData><row r=\"2\">" + cells + "</row></sheetData></worksheet>")});
@@ -632,10 +631,8 @@ TEST(WorkbookCells, TheSheetShownFirstIsReadAndZeroPaddedNumbersKeepTheirZeros)
                                   "</t></is></c></row></sheetData></worksheet>"));
         }
         parts.append(part(QStringLiteral("xl/workbook.xml"),
-                          "<workbook xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
-                          "<bookViews><workbookView activeTab=\"" +
-                              QByteArray::number(active) + "\"/></bookViews><sheets>" + sheets +
-                              "</sheets></workbook>"));
+                          xlsxWorkbookPart("<bookViews><workbookView activeTab=\"" + QByteArray::number(active) +
+                                           "\"/></bookViews><sheets>" + sheets + "</sheets>")));
         parts.append(part(QStringLiteral("xl/_rels/workbook.xml.rels"), "<Relationships>" + rels + "</Relationships>"));
         return xlsxWithParts(parts);
     };
