@@ -46,16 +46,18 @@ void TSpcBniWindow::loadList(const QStringList &headers, const QString &sql, con
     fillNative(Grid, headers, sql, params(paramNames), fill);
 }
 
-bool TSpcBniWindow::confirmAndRun(const QString &question, const QString &sql, const StatementParams &params)
+std::optional<Dataset> TSpcBniWindow::confirmAndRun(const QString &question, const QString &sql,
+                                                    const StatementParams &params)
 {
     if (!Confirm(QStringLiteral("   PERHATIAN !!! \r\n") + question))
-        return false;
+        return std::nullopt;
+    Dataset rows;
     {
         WaitCursor wait;
         // A long run on the native path: the ODBC connection is not kept open meanwhile.
         CloseAdoConnection();
-        execNative(sql, params);
+        rows = nativeRows(sql, params);
     }
     loadListHook();
-    return true;
+    return rows;
 }

@@ -7,6 +7,7 @@
 #include "database/statements.h"
 
 #include <QStringList>
+#include <optional>
 #include <QWidget>
 
 class QHBoxLayout;
@@ -36,8 +37,9 @@ protected:
     void loadList(const QStringList &headers, const QString &sql, const QStringList &paramNames,
                   const GridFill &fill);
     void emptyList(const QStringList &headers);
-    // Asks the question; on OK runs the statement with the hourglass and lists again.
-    bool confirmAndRun(const QString &question, const QString &sql, const StatementParams &params);
+    // Asks the question; on OK runs the statement with the hourglass, lists again and
+    // returns the statement's rows; nothing when the operator cancelled.
+    std::optional<Dataset> confirmAndRun(const QString &question, const QString &sql, const StatementParams &params);
     virtual void loadListHook() = 0;
 
     QVBoxLayout *layout_;

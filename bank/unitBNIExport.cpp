@@ -2,7 +2,6 @@
 
 #include "bank/spcselection.h"
 #include "database/dataset.h"
-#include "database/datamodule.h"
 #include "database/errors.h"
 #include "database/guardedwrite.h"
 #include "database/messages.h"
@@ -10,7 +9,6 @@
 #include "platform/datepicker.h"
 #include "platform/handlers.h"
 #include "platform/stringgrid.h"
-#include "platform/waitcursor.h"
 #include "platform/widgets.h"
 #include "selectors/periodheader.h"
 
@@ -139,31 +137,24 @@ void TfrmBNIExport::btnProsesClick()
 // delete is then undone whole, and the operator reads it as a bill changed there.
 void TfrmBNIExport::btnHapusClick()
 {
-    if (!Confirm(QStringLiteral("   PERHATIAN !!! \r\n")
-                 + QStringLiteral(" - SEMUA TAGIHAN MAHASISWA YANG TAMPIL  PADA PERIODE TERPILIH AKAN DI HAPUS ?")))
-        return;
-    QString deleted;
-    QString kept;
+    std::optional<Dataset> counts;
     try {
-        WaitCursor wait;
-        // A long run on the native path: the ODBC connection is not kept open meanwhile.
-        CloseAdoConnection();
-        const Dataset counts = nativeRows(
+        counts = confirmAndRun(
+            QStringLiteral(" - SEMUA TAGIHAN MAHASISWA YANG TAMPIL  PADA PERIODE TERPILIH AKAN DI HAPUS ?"),
             QStringLiteral("select f_dihapus, f_disimpan from fn_spc_hapustagihan(:jurusan_id, :progdi_id, :thakad, "
                            "cint2(:semester), cint2(:perkuliahan))"),
             params({QStringLiteral("jurusan_id"), QStringLiteral("progdi_id"), QStringLiteral("thakad"),
                     QStringLiteral("semester"), QStringLiteral("perkuliahan")}));
-        deleted = counts.cell(0, 0).asString();
-        kept = counts.cell(0, 1).asString();
     } catch (const DatabaseError &e) {
         if (e.sqlState() != u"23503")
             throw;
         LoadSpcBills();
         throw ChangedMeanwhile(QStringLiteral("Tagihan yang tampil"));
     }
-    LoadSpcBills();
+    if (!counts)
+        return;
     ShowMsg(QStringLiteral("%1 TAGIHAN DIHAPUS, %2 TAGIHAN TIDAK DIHAPUS KARENA SUDAH ADA PEMBAYARAN BANK")
-                .arg(deleted, kept),
+                .arg(counts->cell(0, 0).asString(), counts->cell(0, 1).asString()),
             1);
 }
 
