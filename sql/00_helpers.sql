@@ -126,8 +126,8 @@ $$;
 -- A reference that keeps its row: a row that records money (a paid bill line, a bank's
 -- bill, a payment's items, a scholarship paid) refuses the delete of what it belongs to
 -- instead of going with it. Any other key of the column to that parent (an older database
--- made it "on delete cascade", or under another name) is replaced by the named
--- "on delete restrict" one; a key already so changes nothing.
+-- made one that took the row along, or one under another name) is replaced by the named
+-- restricting one; a key already so changes nothing.
 create or replace procedure keep_reference(tabel regclass, kolom text, induk regclass, kolominduk text, nama text)
 language plpgsql as $$
 declare
