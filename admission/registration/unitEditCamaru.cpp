@@ -21,6 +21,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSizePolicy>
 #include <QVBoxLayout>
 
 namespace {
@@ -103,6 +104,11 @@ TfrmEditCamaru::TfrmEditCamaru(QWidget *parent) : QWidget(parent), readOnly_(Cal
 
     lblInfo = new QLabel(QStringLiteral(" Klik ganda untuk melihat detail biodata calon mahasiswa baru"), this);
     lblInfo->setObjectName(QStringLiteral("lblInfo"));
+    // The hint keeps its line while hidden, so showing it as the pointer enters the grid
+    // moves nothing under the pointer.
+    QSizePolicy hintPolicy = lblInfo->sizePolicy();
+    hintPolicy.setRetainSizeWhenHidden(true);
+    lblInfo->setSizePolicy(hintPolicy);
     lblInfo->setVisible(false);
     layout->addWidget(lblInfo);
 
@@ -269,7 +275,7 @@ void TfrmEditCamaru::DeleteChecked()
         execNative(QStringLiteral("select fn_hapuscamaru(cint(:id))"),
                    {{QStringLiteral("id"), Grid->Cells(ColId, row).toInt()}});
     };
-    del.describe = [this](int row) {
+    del.describe = [this](int row) -> QString {
         const QString nomor = Grid->Cells(ColKwitansi, row);
         return Grid->Cells(ColNama, row) + (nomor.isEmpty() ? QString() : QStringLiteral(" (") + nomor + u')');
     };

@@ -1,7 +1,7 @@
 // The applicant browse on the real database: the written-test list with the position of
 // the choice, the lists of the direct-entry tracks, the print from the last load's
 // snapshot, the delete of ticked applicants with a refused one and of applicants who paid,
-// and the read-only browse.
+// the hint that shows over the grid without moving it, and the read-only browse.
 
 #include "admission/registration/unitEditCamaru.h"
 #include "admission/registration/unitTambahCamaru.h"
@@ -11,10 +11,20 @@
 #include "tests/applicants/fixture.h"
 #include "tests/support/pdftext.h"
 
+#include <QApplication>
+#include <QEnterEvent>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <type_traits>
+
+// A concatenation of QStrings is a QString: a builder deduced into a lambda's result or an
+// `auto` would hold references to operands gone by the end of its statement.
+static_assert(std::is_same_v<decltype(QString() + QString()), QString>);
+static_assert(std::is_same_v<decltype(QString() + u')'), QString>);
 
 namespace {
 
@@ -151,6 +161,72 @@ TEST_F(Browse, DeleteRefusesAnApplicantWhoPaidAndTakesUnpaidLines)
     EXPECT_EQ(testDialogs().texts()[0], QStringLiteral("CAMARU BERIKUT TIDAK DAPAT DIHAPUS :\r\n"
                                                        "LUNAS : CALON MAHASISWA LUNAS SUDAH MEMBAYAR BPP\r\n"
                                                        "SEBAGIAN : CALON MAHASISWA SEBAGIAN SUDAH MEMBAYAR DPP"));
+}
+
+// A refused applicant is named with his receipt number whether he is ticked alone or with
+// one the delete takes; nobody who paid goes.
+TEST_F(Browse, DeleteNamesAPaidApplicantTickedAloneOrWithAnother)
+{
+    struct Case {
+        const char *suffix;
+        bool withUnpaid;
+    };
+    for (const Case &c : {Case{"SENDIRI", false}, Case{"BERSAMA", true}}) {
+        SCOPED_TRACE(c.suffix);
+        testDialogs().reset();
+        const QString paid = QStringLiteral("LUNAS ") + QLatin1String(c.suffix);
+        const QString unpaid = QStringLiteral("BELUM ") + QLatin1String(c.suffix);
+        const QString receipt = QStringLiteral("7") + QString::number(c.withUnpaid) + QStringLiteral("0001");
+        const int lunas = applicant({{"f_nama", paid}, {"f_nomorkwitansi", receipt}, {"f_jalurmasuk", "B"},
+                                     {"f_progditerima", "KG"}});
+        applicant({{"f_nama", unpaid}, {"f_nomorkwitansi", receipt + u'9'}, {"f_jalurmasuk", "B"},
+                   {"f_progditerima", "KG"}});
+        testdb::exec(QStringLiteral("insert into t_keuangancamaru (f_camaru_id, f_kode, f_nilaisaldo, f_jumlahbayar,"
+                                    "  f_tanggalbayar, f_statuslunas, f_lokasibayar)"
+                                    "  values (%1, '01', 2750000, 2750000, '01/08/2031', 'Y', 'MANUAL')")
+                         .arg(lunas));
+        TfrmEditCamaru w;
+        browse(w, Jsp);
+        clickCheckBox(w.Grid, TfrmEditCamaru::ColDelete, findRow(w.Grid, TfrmEditCamaru::ColNama, paid));
+        if (c.withUnpaid)
+            clickCheckBox(w.Grid, TfrmEditCamaru::ColDelete, findRow(w.Grid, TfrmEditCamaru::ColNama, unpaid));
+        w.btnHapus->click();
+        const QString left =
+            testdb::value(QStringLiteral("select string_agg(f_nama, ',' order by f_nama) from t_camaru"
+                                         " where f_nama like '% %1'")
+                              .arg(QLatin1String(c.suffix)));
+        EXPECT_EQ(left, c.withUnpaid ? paid : unpaid + u',' + paid);
+        ASSERT_EQ(testDialogs().texts().size(), 1);
+        EXPECT_EQ(testDialogs().texts()[0], QStringLiteral("CAMARU BERIKUT TIDAK DAPAT DIHAPUS :\r\n") + paid +
+                                                QStringLiteral(" (") + receipt +
+                                                QStringLiteral(") : CALON MAHASISWA ") + paid +
+                                                QStringLiteral(" SUDAH MEMBAYAR BPP"));
+    }
+}
+
+// The hint shows while the pointer is over the grid and hides over the panel above it; the
+// grid stays where it is either way, so a click aimed at a row's DELETE box ticks that row.
+TEST_F(Browse, HintShowsWithoutMovingTheGrid)
+{
+    TfrmEditCamaru w;
+    w.resize(900, 600);
+    w.show();
+    auto *hint = child<QLabel>(&w, "lblInfo");
+    auto place = [&w] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        return QRect(w.Grid->mapTo(&w, QPoint(0, 0)), w.Grid->size());
+    };
+    const QRect before = place();
+    ASSERT_FALSE(hint->isVisible());
+
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), w.Grid->viewport()->mapToGlobal(QPointF(5, 5)));
+    QApplication::sendEvent(w.Grid->viewport(), &enter);
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_EQ(place(), before);
+
+    mouseAt(w.Header, QEvent::MouseMove, QPoint(5, 5));
+    EXPECT_FALSE(hint->isVisible());
+    EXPECT_EQ(place(), before);
 }
 
 // The read-only browse hides the delete column and its buttons; its editor shows the
