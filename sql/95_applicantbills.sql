@@ -540,6 +540,54 @@ begin
 end
 $$;
 
+-- The statement row that paid a bill line, as the operator reads it ("BANK MANDIRI (MUTASI
+-- 03/12/2026 NOMINAL 2750000)"); '' for a line no statement row paid. A line a row paid
+-- carries the row's date, amount and place, and the row was answered LUNAS for the line's
+-- key.
+create or replace function fn_mutasibayarbaris(k t_keuangancamaru) returns text
+language sql stable as $$
+  select coalesce((select 'BANK MANDIRI (MUTASI ' || to_char(m.f_tanggal, 'DD/MM/YYYY') || ' NOMINAL '
+                          || m.f_nominal || ')'
+                     from t_mutasibankcamaru m
+                     join t_camaru c on c.f_camaru_id = k.f_camaru_id
+                    where m.f_validasi = 'fn_importvalidasipembayarancamaru_bankmandiri_daftarulang'
+                      and m.f_status = 'LUNAS' and m.f_kunci = c.f_nomorkwitansi || k.f_kode
+                      and k.f_lokasibayar = 'BANK MANDIRI' and k.f_statuslunas = 'Y'
+                      and to_char(m.f_tanggal, 'DD/MM/YYYY') = k.f_tanggalbayar and m.f_nominal = k.f_jumlahbayar
+                    order by m.f_id limit 1), '')
+$$;
+
+-- A line a statement row paid keeps that payment, whoever writes it ("Hapus Bayaran" of
+-- the desk and of the edit dialog, any later window): deleting its payment, changing what
+-- was paid, its amount, place, applicant or code, or deleting the line is refused naming
+-- the row. The row stays answered LUNAS, so a line set unpaid would be offered to the bank
+-- again and a later import of the row would call it paid. A line paid at a desk
+-- ("MANUAL") keeps its undo. The rule is the table's own, beside the applicant's lock
+-- (t_keuangancamaru_kunci, which fires first).
+create or replace function fn_keuangancamaru_simpanbank() returns trigger
+language plpgsql as $$
+declare
+  bank text;
+begin
+  if tg_op = 'UPDATE'
+     and (new.f_statuslunas, new.f_jumlahbayar, new.f_nilaisaldo, new.f_lokasibayar, new.f_camaru_id, new.f_kode)
+         is not distinct from (old.f_statuslunas, old.f_jumlahbayar, old.f_nilaisaldo, old.f_lokasibayar,
+                               old.f_camaru_id, old.f_kode) then
+    return new;
+  end if;
+  bank := fn_mutasibayarbaris(old);
+  if bank <> '' then
+    raise exception 'TAGIHAN % SUDAH DIBAYAR MELALUI %: PEMBAYARAN BANK TIDAK DAPAT DIHAPUS',
+      coalesce((select t.f_nama from k_tagihancamaru t where t.f_kode = old.f_kode), old.f_kode), bank
+      using errcode = 'restrict_violation';
+  end if;
+  return case when tg_op = 'DELETE' then old else new end;
+end
+$$;
+create or replace trigger t_keuangancamaru_simpanbank
+before update or delete on t_keuangancamaru
+for each row execute function fn_keuangancamaru_simpanbank();
+
 -- Form fees of a web track ('B' JSP, 'D' DE DIDEV): the applicant of the cohort whose web
 -- user name (f_referensi, his billing key) the description names, for the form's price.
 drop function if exists fn_validasiformulirwebbank(text, text, text, text);

@@ -75,7 +75,7 @@ TEST_F(ApplicantBills, AStatementRowMeetsTheLineAsItStandsAfterAResetOrADeleteMe
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        testdb::exec(QStringLiteral("delete from t_keuangancamaru; delete from t_mutasibankcamaru"));
+        testdb::exec(QStringLiteral("delete from t_mutasibankcamaru; delete from t_keuangancamaru"));
         postAll();
         Workstation other, statement;
         ASSERT_FALSE(other.run(QStringLiteral("begin; ") + QLatin1String(c.meanwhile)).startsWith(u"ERROR"));
