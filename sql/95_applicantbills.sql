@@ -421,13 +421,29 @@ create unique index if not exists t_mutasibankcamaru_baris
 -- Money the bank received for an applicant's bill that paid nothing: a row for a bill
 -- already paid (at a desk, or by another row), for an amount the bill does not hold, or
 -- naming a key that several bills carry. A later import of the row never pays it, so the
--- office may refund it. A row whose key names no bill is not listed: the account's
--- statement carries the rows of every window, another of which may take it, and a later
--- import of it looks again.
+-- office may refund it. A row whose key names no bill is not listed here but apart
+-- (v_mutasicamaru_tanpatagihan): the account's statement carries the rows of every
+-- window, another of which may take it, and a later import of it looks again.
 create or replace view v_mutasicamaru_kelebihanbayar as
 select m.f_validasi, m.f_id, m.f_tanggal, m.f_keterangan, m.f_nominal, m.f_kunci, m.f_nama, m.f_status, m.f_hasil
   from t_mutasibankcamaru m
  where m.f_status in ('SUDAH LUNAS', 'NOMINAL TIDAK SESUAI', 'NOMOR GANDA');
+
+-- Money the bank took for no bill: a row whose key names no bill of its window's kind
+-- (TIDAK DITEMUKAN), such as a transfer for an applicant deleted since, and that no other
+-- window's validation of the same statement row took (paid, or listed to refund). It is
+-- no refund yet: a later import of the row looks for its bill again, and once the row pays
+-- one (or is listed to refund) in any window it leaves this list.
+create index if not exists t_mutasibankcamaru_barisbank
+  on t_mutasibankcamaru (f_tanggal, f_nominal, f_urutan, md5(f_keterangan));
+create or replace view v_mutasicamaru_tanpatagihan as
+select m.f_validasi, m.f_id, m.f_tanggal, m.f_keterangan, m.f_nominal, m.f_urutan, m.f_hasil
+  from t_mutasibankcamaru m
+ where m.f_status = 'TIDAK DITEMUKAN'
+   and not exists (select 1 from t_mutasibankcamaru o
+                    where (o.f_tanggal, o.f_nominal, o.f_urutan) = (m.f_tanggal, m.f_nominal, m.f_urutan)
+                      and md5(o.f_keterangan) = md5(m.f_keterangan) and o.f_keterangan = m.f_keterangan
+                      and o.f_status <> 'TIDAK DITEMUKAN');
 
 -- What a key found n times leaves unpaid, as t_mutasibankcamaru keeps it; '' when found once.
 create or replace function fn_statuskuncisatu(n bigint) returns text
