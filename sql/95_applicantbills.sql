@@ -501,9 +501,14 @@ $$;
 
 -- Re-registration payments: the bill line whose billing key (registration number and
 -- bill code) the description names, for the line's amount. A paid BPP line marks the
--- applicant re-registered, as a desk payment does. The line is looked up, then looked up
--- again under its applicant's lock (fn_kuncitagihancamaru): a line reset, deleted or
--- re-posted meanwhile is taken as it stands now, or not found.
+-- applicant re-registered, as a desk payment does. The line is looked up, then its
+-- applicant is locked (fn_kuncitagihancamaru) and the line looked up again: a line reset,
+-- deleted or re-posted meanwhile is taken as it stands now, or not found. The check holds
+-- one applicant's lock at most, so it never waits for a second applicant while it holds
+-- the first (a posting over a selection takes them in id order and would wait for it in
+-- turn): when the key has passed to another applicant meanwhile, nothing is paid and the
+-- row is answered not found this time, so the window's second call of the row, or a later
+-- import, looks for its bill again.
 create or replace function fn_cocokmutasi_daftarulang(tanggal date, keterangan text, jumlah numeric,
                                                       out status text, out hasil text, out kunci text, out nama text)
 language plpgsql as $$
@@ -516,7 +521,15 @@ declare
 begin
   kunci := '';
   nama := '';
-  for percobaan in 1 .. 10 loop
+  select v.f_keuangancamaru_id, v.f_camaru_id, count(*) over () into found_id, found_camaru, n
+    from v_keuangancamaru_bayar v
+   where coalesce(v.f_nomorkwitansi, '') <> '' and v.f_angkatan = (select f_angkatanpmb::text from t_utility limit 1)
+     and upper(v.f_nomorkwitansi || v.f_kode) in (select fn_kuncibank(keterangan))
+   limit 1;
+  if coalesce(n, 0) = 1 then
+    dikunci := found_camaru;
+    perform fn_kuncitagihancamaru(dikunci);
+    -- looked up again under the lock: another applicant may hold the key now
     found_id := null;
     found_camaru := null;
     n := 0;
@@ -525,12 +538,10 @@ begin
      where coalesce(v.f_nomorkwitansi, '') <> '' and v.f_angkatan = (select f_angkatanpmb::text from t_utility limit 1)
        and upper(v.f_nomorkwitansi || v.f_kode) in (select fn_kuncibank(keterangan))
      limit 1;
-    exit when coalesce(n, 0) <> 1 or found_camaru = dikunci;
-    perform fn_kuncitagihancamaru(found_camaru);
-    dikunci := found_camaru;
-    -- looked up again: another key's holder may have come between (and is locked in turn)
-    n := 0;
-  end loop;
+    if coalesce(n, 0) = 1 and found_camaru <> dikunci then
+      n := 0;
+    end if;
+  end if;
   status := fn_statuskuncisatu(n);
   hasil := fn_kuncisatu(n);
   if hasil <> '' then
