@@ -342,17 +342,47 @@ QStringList TBankStatementImport::unpostedPaymentLines() const
     return out;
 }
 
+QStringList TBankStatementImport::noBillPaymentLines() const
+{
+    QStringList out;
+    for (Dataset r = nativeRows(QStringLiteral("select to_char(f_tanggal, 'DD/MM/YYYY') as tanggal, f_keterangan, "
+                                               "f_nominal from v_mutasicamaru_tanpatagihan where "
+                                               "f_validasi = :validasi order by f_tanggal, f_id"),
+                                {{QStringLiteral("validasi"), kind_.validation}});
+         !r.Eof(); r.Next()) {
+        QStringList fields;
+        for (const char *name : {"tanggal", "f_keterangan", "f_nominal"})
+            fields.append(r.FieldByName(QLatin1String(name)).asString().replace(u'\n', u' '));
+        out.append(fields.join(QStringLiteral(" | ")));
+    }
+    return out;
+}
+
 void TBankStatementImport::showUnpostedPayments()
 {
-    const QStringList lines = unpostedPaymentLines();
-    if (lines.isEmpty())
+    const QStringList refunds = unpostedPaymentLines();
+    const QStringList noBill = noBillPaymentLines();
+    if (refunds.isEmpty() && noBill.isEmpty())
         return;
     auto *memo = new TfrmMessage(this);
     memo->setAttribute(Qt::WA_DeleteOnClose);
-    memo->addLine(QStringLiteral("PEMBAYARAN UNTUK DIKEMBALIKAN: DITERIMA BANK TETAPI TIDAK MELUNASI TAGIHAN "
-                                 "(TAGIHAN SUDAH LUNAS, NOMINAL TIDAK SESUAI, ATAU NOMOR GANDA)"));
-    memo->addLine(QStringLiteral("TANGGAL | KETERANGAN | NOMINAL | HASIL"));
-    for (const QString &line : lines)
-        memo->addLine(line);
+    if (!refunds.isEmpty()) {
+        memo->addLine(QStringLiteral("PEMBAYARAN UNTUK DIKEMBALIKAN: DITERIMA BANK TETAPI TIDAK MELUNASI TAGIHAN "
+                                     "(TAGIHAN SUDAH LUNAS, NOMINAL TIDAK SESUAI, ATAU NOMOR GANDA)"));
+        memo->addLine(QStringLiteral("TANGGAL | KETERANGAN | NOMINAL | HASIL"));
+        for (const QString &line : refunds)
+            memo->addLine(line);
+    }
+    // Money the bank took that names no bill is no refund yet (another window's import may
+    // still take it), so it is listed apart, after an empty line.
+    if (!noBill.isEmpty()) {
+        if (!refunds.isEmpty())
+            memo->addLine(QString());
+        memo->addLine(QStringLiteral("PEMBAYARAN TANPA TAGIHAN: DITERIMA BANK TETAPI NOMOR PADA KETERANGAN TIDAK "
+                                     "DITEMUKAN (BELUM DIAMBIL IMPOR MANAPUN)"));
+        memo->addLine(QStringLiteral("TANGGAL | KETERANGAN | NOMINAL"));
+        for (const QString &line : noBill)
+            memo->addLine(line);
+    }
     memo->show();
 }

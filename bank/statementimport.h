@@ -60,11 +60,15 @@ public:
     // "Buka File Transaksi".
     void OpenWorkbook();
     // "Validasi Data"; afterwards the money of this window's statements that paid no bill
-    // is shown in the message window, when there is any.
+    // is shown in the message window, when there is any: what is to be refunded, and apart
+    // from it what the bank took for no bill at all.
     void Validate();
     // That money, one line each: date, description, amount and the row's result
     // (v_mutasicamaru_kelebihanbayar).
     QStringList unpostedPaymentLines() const;
+    // The money for no bill, one line each: date, description, amount
+    // (v_mutasicamaru_tanpatagihan).
+    QStringList noBillPaymentLines() const;
 
     // The reader LoadWorkbook uses (platform/workbook.h); a test may put one in its place.
     std::function<WorkbookRange(const QString &)> readWorkbookFile = readWorkbook;

@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -111,6 +112,9 @@ TfrmDefaultTarifMhs::TickedWalk TfrmDefaultTarifMhs::walkTicked(const QString &s
 {
     BatchWalk walk;
     walk.checkColumn = 2;
+    // The calls go in transactions of several students each: they lock them in id order,
+    // as the banks' runs do, whatever order a header click gave the list.
+    walk.idOrder = true;
     RowCall call;
     call.sql = sql;
     call.params = [&](int row) {
@@ -127,9 +131,11 @@ TfrmDefaultTarifMhs::TickedWalk TfrmDefaultTarifMhs::walkTicked(const QString &s
         if (answer.toInt() > 0)
             ++walked.wrote;
     };
+    // Told in the list's order, though walked in id order.
+    QMap<int, QString> refusedRows;
     call.refused = [&](int row, const DatabaseError &e) {
-        walked.refused << Grid->Cells(3, row) + u' ' + Grid->Cells(4, row).trimmed() + QStringLiteral(" : ")
-                + e.message().simplified();
+        refusedRows.insert(row, Grid->Cells(3, row) + u' ' + Grid->Cells(4, row).trimmed() + QStringLiteral(" : ")
+                                    + e.message().simplified());
     };
     try {
         walkCalls(*Grid, walk, call, progressSink());
@@ -142,6 +148,7 @@ TfrmDefaultTarifMhs::TickedWalk TfrmDefaultTarifMhs::walkTicked(const QString &s
         }
         throw;
     }
+    walked.refused = refusedRows.values();
     QApplication::processEvents();
     FillBillingStudents();
     return walked;

@@ -193,20 +193,26 @@ int walkCalls(TStringGrid &grid, const BatchWalk &walk, const RowCall &call, Pro
         return 0;
     const int rows = grid.RowCount() - 1;
     WalkGuard guard(grid, progress, rows);
-    // Item k is row k + 1.
+    // Item k is row rowOf[k]: row k + 1, or in id order the row of the k-th smallest id.
+    std::vector<int> rowOf(size_t(std::max(rows, 0)));
+    for (int r = 1; r <= rows; ++r)
+        rowOf[size_t(r - 1)] = r;
+    if (walk.idOrder)
+        std::stable_sort(rowOf.begin(), rowOf.end(),
+                         [&grid](int a, int b) { return grid.Cells(1, a).toLongLong() < grid.Cells(1, b).toLongLong(); });
     CallItems items;
     items.count = rows;
     items.alive = [&] { return guard.gridAlive(); };
     items.params = [&](int item) -> std::optional<StatementParams> {
-        const int row = item + 1;
+        const int row = rowOf[size_t(item)];
         if (row >= grid.RowCount() || !takeRow(grid, walk, row))
             return std::nullopt;
         return call.params(row);
     };
     if (call.answered)
-        items.answered = [&](int item, const QString &answer) { call.answered(item + 1, answer); };
+        items.answered = [&](int item, const QString &answer) { call.answered(rowOf[size_t(item)], answer); };
     if (call.refused)
-        items.refused = [&](int item, const DatabaseError &e) { call.refused(item + 1, e); };
+        items.refused = [&](int item, const DatabaseError &e) { call.refused(rowOf[size_t(item)], e); };
     const CallOutcome out = walkItems(call.sql, items, progress, walk.waitText);
     QApplication::processEvents();
     if (out.stop)

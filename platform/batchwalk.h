@@ -39,6 +39,13 @@ struct BatchWalk {
     QString waitText{};         // shown per row in the progress sink
     bool requireId = true;      // skip rows whose column 1 is empty
     bool followRow = false;     // make each walked row current and scroll to it
+    // Walk the rows in the order of their ids (column 1, a number), whatever order a sort
+    // gave the grid: a walk of calls that each lock one person, several of them in one
+    // transaction, then takes them in the order every other run of several takes them
+    // (the banks' runs, the applicants' postings), so two such runs never hold a person
+    // the other waits for while each waits for one the other holds. `answered` and
+    // `refused` still name each row.
+    bool idOrder = false;
 };
 
 // Returns the number of rows handed to the callback. A walk started while another runs

@@ -421,13 +421,29 @@ create unique index if not exists t_mutasibankcamaru_baris
 -- Money the bank received for an applicant's bill that paid nothing: a row for a bill
 -- already paid (at a desk, or by another row), for an amount the bill does not hold, or
 -- naming a key that several bills carry. A later import of the row never pays it, so the
--- office may refund it. A row whose key names no bill is not listed: the account's
--- statement carries the rows of every window, another of which may take it, and a later
--- import of it looks again.
+-- office may refund it. A row whose key names no bill is not listed here but apart
+-- (v_mutasicamaru_tanpatagihan): the account's statement carries the rows of every
+-- window, another of which may take it, and a later import of it looks again.
 create or replace view v_mutasicamaru_kelebihanbayar as
 select m.f_validasi, m.f_id, m.f_tanggal, m.f_keterangan, m.f_nominal, m.f_kunci, m.f_nama, m.f_status, m.f_hasil
   from t_mutasibankcamaru m
  where m.f_status in ('SUDAH LUNAS', 'NOMINAL TIDAK SESUAI', 'NOMOR GANDA');
+
+-- Money the bank took for no bill: a row whose key names no bill of its window's kind
+-- (TIDAK DITEMUKAN), such as a transfer for an applicant deleted since, and that no other
+-- window's validation of the same statement row took (paid, or listed to refund). It is
+-- no refund yet: a later import of the row looks for its bill again, and once the row pays
+-- one (or is listed to refund) in any window it leaves this list.
+create index if not exists t_mutasibankcamaru_barisbank
+  on t_mutasibankcamaru (f_tanggal, f_nominal, f_urutan, md5(f_keterangan));
+create or replace view v_mutasicamaru_tanpatagihan as
+select m.f_validasi, m.f_id, m.f_tanggal, m.f_keterangan, m.f_nominal, m.f_urutan, m.f_hasil
+  from t_mutasibankcamaru m
+ where m.f_status = 'TIDAK DITEMUKAN'
+   and not exists (select 1 from t_mutasibankcamaru o
+                    where (o.f_tanggal, o.f_nominal, o.f_urutan) = (m.f_tanggal, m.f_nominal, m.f_urutan)
+                      and md5(o.f_keterangan) = md5(m.f_keterangan) and o.f_keterangan = m.f_keterangan
+                      and o.f_status <> 'TIDAK DITEMUKAN');
 
 -- What a key found n times leaves unpaid, as t_mutasibankcamaru keeps it; '' when found once.
 create or replace function fn_statuskuncisatu(n bigint) returns text
@@ -485,9 +501,14 @@ $$;
 
 -- Re-registration payments: the bill line whose billing key (registration number and
 -- bill code) the description names, for the line's amount. A paid BPP line marks the
--- applicant re-registered, as a desk payment does. The line is looked up, then looked up
--- again under its applicant's lock (fn_kuncitagihancamaru): a line reset, deleted or
--- re-posted meanwhile is taken as it stands now, or not found.
+-- applicant re-registered, as a desk payment does. The line is looked up, then its
+-- applicant is locked (fn_kuncitagihancamaru) and the line looked up again: a line reset,
+-- deleted or re-posted meanwhile is taken as it stands now, or not found. The check holds
+-- one applicant's lock at most, so it never waits for a second applicant while it holds
+-- the first (a posting over a selection takes them in id order and would wait for it in
+-- turn): when the key has passed to another applicant meanwhile, nothing is paid and the
+-- row is answered not found this time, so the window's second call of the row, or a later
+-- import, looks for its bill again.
 create or replace function fn_cocokmutasi_daftarulang(tanggal date, keterangan text, jumlah numeric,
                                                       out status text, out hasil text, out kunci text, out nama text)
 language plpgsql as $$
@@ -500,7 +521,15 @@ declare
 begin
   kunci := '';
   nama := '';
-  for percobaan in 1 .. 10 loop
+  select v.f_keuangancamaru_id, v.f_camaru_id, count(*) over () into found_id, found_camaru, n
+    from v_keuangancamaru_bayar v
+   where coalesce(v.f_nomorkwitansi, '') <> '' and v.f_angkatan = (select f_angkatanpmb::text from t_utility limit 1)
+     and upper(v.f_nomorkwitansi || v.f_kode) in (select fn_kuncibank(keterangan))
+   limit 1;
+  if coalesce(n, 0) = 1 then
+    dikunci := found_camaru;
+    perform fn_kuncitagihancamaru(dikunci);
+    -- looked up again under the lock: another applicant may hold the key now
     found_id := null;
     found_camaru := null;
     n := 0;
@@ -509,12 +538,10 @@ begin
      where coalesce(v.f_nomorkwitansi, '') <> '' and v.f_angkatan = (select f_angkatanpmb::text from t_utility limit 1)
        and upper(v.f_nomorkwitansi || v.f_kode) in (select fn_kuncibank(keterangan))
      limit 1;
-    exit when coalesce(n, 0) <> 1 or found_camaru = dikunci;
-    perform fn_kuncitagihancamaru(found_camaru);
-    dikunci := found_camaru;
-    -- looked up again: another key's holder may have come between (and is locked in turn)
-    n := 0;
-  end loop;
+    if coalesce(n, 0) = 1 and found_camaru <> dikunci then
+      n := 0;
+    end if;
+  end if;
   status := fn_statuskuncisatu(n);
   hasil := fn_kuncisatu(n);
   if hasil <> '' then
@@ -539,6 +566,54 @@ begin
   hasil := 'LUNAS ' || kunci || ' ' || r.f_namajeniskeuangan || ' ' || r.f_nama;
 end
 $$;
+
+-- The statement row that paid a bill line, as the operator reads it ("BANK MANDIRI (MUTASI
+-- 03/12/2026 NOMINAL 2750000)"); '' for a line no statement row paid. A line a row paid
+-- carries the row's date, amount and place, and the row was answered LUNAS for the line's
+-- key.
+create or replace function fn_mutasibayarbaris(k t_keuangancamaru) returns text
+language sql stable as $$
+  select coalesce((select 'BANK MANDIRI (MUTASI ' || to_char(m.f_tanggal, 'DD/MM/YYYY') || ' NOMINAL '
+                          || m.f_nominal || ')'
+                     from t_mutasibankcamaru m
+                     join t_camaru c on c.f_camaru_id = k.f_camaru_id
+                    where m.f_validasi = 'fn_importvalidasipembayarancamaru_bankmandiri_daftarulang'
+                      and m.f_status = 'LUNAS' and m.f_kunci = c.f_nomorkwitansi || k.f_kode
+                      and k.f_lokasibayar = 'BANK MANDIRI' and k.f_statuslunas = 'Y'
+                      and to_char(m.f_tanggal, 'DD/MM/YYYY') = k.f_tanggalbayar and m.f_nominal = k.f_jumlahbayar
+                    order by m.f_id limit 1), '')
+$$;
+
+-- A line a statement row paid keeps that payment, whoever writes it ("Hapus Bayaran" of
+-- the desk and of the edit dialog, any later window): deleting its payment, changing what
+-- was paid, its amount, place, applicant or code, or deleting the line is refused naming
+-- the row. The row stays answered LUNAS, so a line set unpaid would be offered to the bank
+-- again and a later import of the row would call it paid. A line paid at a desk
+-- ("MANUAL") keeps its undo. The rule is the table's own, beside the applicant's lock
+-- (t_keuangancamaru_kunci, which fires first).
+create or replace function fn_keuangancamaru_simpanbank() returns trigger
+language plpgsql as $$
+declare
+  bank text;
+begin
+  if tg_op = 'UPDATE'
+     and (new.f_statuslunas, new.f_jumlahbayar, new.f_nilaisaldo, new.f_lokasibayar, new.f_camaru_id, new.f_kode)
+         is not distinct from (old.f_statuslunas, old.f_jumlahbayar, old.f_nilaisaldo, old.f_lokasibayar,
+                               old.f_camaru_id, old.f_kode) then
+    return new;
+  end if;
+  bank := fn_mutasibayarbaris(old);
+  if bank <> '' then
+    raise exception 'TAGIHAN % SUDAH DIBAYAR MELALUI %: PEMBAYARAN BANK TIDAK DAPAT DIHAPUS',
+      coalesce((select t.f_nama from k_tagihancamaru t where t.f_kode = old.f_kode), old.f_kode), bank
+      using errcode = 'restrict_violation';
+  end if;
+  return case when tg_op = 'DELETE' then old else new end;
+end
+$$;
+create or replace trigger t_keuangancamaru_simpanbank
+before update or delete on t_keuangancamaru
+for each row execute function fn_keuangancamaru_simpanbank();
 
 -- Form fees of a web track ('B' JSP, 'D' DE DIDEV): the applicant of the cohort whose web
 -- user name (f_referensi, his billing key) the description names, for the form's price.

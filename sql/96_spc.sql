@@ -238,15 +238,20 @@ $$;
 -- against the payment, so the payment's rest above it is listed for a refund and no
 -- rupiah is neither posted nor listed. 0 when nothing was open or the payment falls short
 -- of it, so only a payment that paid a line itself is ever marked processed.
+-- The runs name the result line they post (bni_import_id or mandiri_id): the lines it paid
+-- are then recorded as that line's (t_keuanganbank), so their payment is never undone.
 drop function if exists fn_spc_bayartagihan(integer, text, smallint, smallint, text, text);
+drop function if exists fn_spc_bayartagihan(integer, text, smallint, smallint, numeric, text, text);
 create or replace function fn_spc_bayartagihan(mahasiswa_id integer, thakad text, semester smallint,
                                                perkuliahan smallint, bayaran numeric, lokasibayar text,
-                                               username text)
+                                               username text, bni_import_id integer default null,
+                                               mandiri_id integer default null)
 returns numeric
 language plpgsql as $$
 declare
   baris integer[];
   sisa numeric;
+  dibayar numeric;
 begin
   perform fn_cekperiodemhs(mahasiswa_id, thakad, semester);
   baris := fn_kuncitagihanmhs(mahasiswa_id, thakad, semester, perkuliahan);
@@ -257,8 +262,14 @@ begin
   if sisa <= 0 or bayaran < sisa then
     return 0;
   end if;
-  return fn_lunasbaristagihanmhs(mahasiswa_id, thakad, semester, perkuliahan, baris, lokasibayar, username,
-                                 'BANK');
+  dibayar := fn_lunasbaristagihanmhs(mahasiswa_id, thakad, semester, perkuliahan, baris, lokasibayar, username,
+                                     'BANK');
+  if bni_import_id is not null or mandiri_id is not null then
+    insert into t_keuanganbank (f_keuangan_id, f_spc_bni_import_id, f_bankmandiri_id)
+    select k.f_keuangan_id, bni_import_id, mandiri_id from t_keuangan k
+     where k.f_keuangan_id = any (baris) and k.f_statuslunas = 1;
+  end if;
+  return dibayar;
 end
 $$;
 
@@ -512,7 +523,7 @@ begin
        for update;
     continue when not found;
     dibayar := fn_spc_bayartagihan(r.f_mahasiswa_id, r.f_thakad, r.f_semester, r.f_perkuliahan,
-                                   r.f_amount_total, '3', 'BNI');
+                                   r.f_amount_total, '3', 'BNI', bni_import_id => r.f_spc_bni_import_id);
     if dibayar > 0 then
       update t_spc_bni_import set f_proceed = '1', f_dibayar = dibayar
        where f_spc_bni_import_id = r.f_spc_bni_import_id;
@@ -690,7 +701,8 @@ begin
      where i.f_id = r.f_id and i.f_statusproses = 'T' and not i.f_dikembalikan
        for update;
     continue when not found;
-    dibayar := fn_spc_bayartagihan(r.f_mahasiswa_id, thakad, semester, r.f_perkuliahan, r.f_nominal, '2', 'MANDIRI');
+    dibayar := fn_spc_bayartagihan(r.f_mahasiswa_id, thakad, semester, r.f_perkuliahan, r.f_nominal, '2', 'MANDIRI',
+                                   mandiri_id => r.f_id);
     if dibayar > 0 then
       update t_bankmandiri_import_csv_herregistrasi set f_statusproses = 'Y', f_dibayar = dibayar where f_id = r.f_id;
       jumlah := jumlah + 1;
@@ -708,6 +720,101 @@ begin
   return jumlah;
 end
 $$;
+
+-- ---- bill lines the banks paid ------------------------------------------------------------
+
+-- The bill lines a bank's processed payment paid, each with the result line that paid it
+-- (a BNI or a Mandiri one): written by fn_spc_bayartagihan in the run that posts the
+-- payment. While a result line names a line its payment stands: the bank took the money
+-- and the result line is processed, so a line set unpaid again would be offered to the
+-- bank once more (v_spc_export) and paid a second time, with the first payment on no
+-- list. A line paid at the desk (or marked paid by hand at a bank's place) has no row here
+-- and keeps its undo. A database made before this table gets the rows of the payments its
+-- runs processed: the lines of the ten fee types of the bill's period that the run stamped
+-- paid at the bank's place.
+do $$
+begin
+  if to_regclass('t_keuanganbank') is null then
+    create table t_keuanganbank (
+      f_keuangan_id integer primary key
+        constraint t_keuanganbank_keuangan references t_keuangan (f_keuangan_id) on delete restrict,
+      f_spc_bni_import_id integer references t_spc_bni_import (f_spc_bni_import_id),
+      f_bankmandiri_id integer references t_bankmandiri_import_csv_herregistrasi (f_id),
+      constraint t_keuanganbank_satu check (num_nonnulls(f_spc_bni_import_id, f_bankmandiri_id) = 1)
+    );
+    insert into t_keuanganbank (f_keuangan_id, f_spc_bni_import_id)
+    select distinct on (k.f_keuangan_id) k.f_keuangan_id, i.f_spc_bni_import_id
+      from t_spc_bni_import i
+      join t_spc_bni_export e on e.f_spc_bni_export_id = i.f_spc_bni_export_id
+      join t_keuangan k on (k.f_mahasiswa_id, k.f_thakad, k.f_semester, k.f_perkuliahan)
+                         = (e.f_mahasiswa_id, e.f_thakad, e.f_semester, e.f_perkuliahan)
+     where i.f_proceed = '1' and k.f_statuslunas = 1 and k.f_lokasibayar = '3' and k.f_userupdate = 'BNI'
+       and k.f_komputer = 'BANK' and k.f_jeniskeuangan_id = any (fn_spc_jeniskeuangan())
+     order by k.f_keuangan_id, i.f_spc_bni_import_id;
+    insert into t_keuanganbank (f_keuangan_id, f_bankmandiri_id)
+    select distinct on (k.f_keuangan_id) k.f_keuangan_id, m.f_id
+      from t_bankmandiri_import_csv_herregistrasi m
+      join t_spc_bni_export e on e.f_billing_no = m.f_nim
+      join t_keuangan k on (k.f_mahasiswa_id, k.f_thakad, k.f_semester, k.f_perkuliahan)
+                         = (e.f_mahasiswa_id, e.f_thakad, e.f_semester, e.f_perkuliahan)
+     where m.f_statusproses = 'Y' and k.f_statuslunas = 1 and k.f_lokasibayar = '2' and k.f_userupdate = 'MANDIRI'
+       and k.f_komputer = 'BANK' and k.f_jeniskeuangan_id = any (fn_spc_jeniskeuangan())
+     order by k.f_keuangan_id, m.f_id
+    on conflict (f_keuangan_id) do nothing;
+  end if;
+end
+$$;
+create index if not exists t_keuanganbank_bni on t_keuanganbank (f_spc_bni_import_id);
+create index if not exists t_keuanganbank_mandiri on t_keuanganbank (f_bankmandiri_id);
+
+-- The processed bank payment that paid a bill line, as the operator reads it ("BANK BNI
+-- (JURNAL J0001)", "BANK MANDIRI (REFERENSI TRX0001)"); '' for a line no bank paid.
+create or replace function fn_bankbayarbaris(keuangan_id integer) returns text
+language sql stable as $$
+  select coalesce((select case when i.f_spc_bni_import_id is not null
+                               then 'BANK BNI (JURNAL ' || i.f_bancs_jurnal_number || ')'
+                               else 'BANK MANDIRI (REFERENSI ' || m.f_referensi || ')' end
+                     from t_keuanganbank b
+                     left join t_spc_bni_import i on i.f_spc_bni_import_id = b.f_spc_bni_import_id
+                                                 and i.f_proceed = '1'
+                     left join t_bankmandiri_import_csv_herregistrasi m on m.f_id = b.f_bankmandiri_id
+                                                                       and m.f_statusproses = 'Y'
+                    where b.f_keuangan_id = fn_bankbayarbaris.keuangan_id
+                      and (i.f_spc_bni_import_id is not null or m.f_id is not null)), '')
+$$;
+
+-- A line a bank's processed payment paid keeps that payment, whoever writes it (the
+-- bill-line dialog, any later window, a statement typed by hand): setting it unpaid,
+-- changing its amount, its place, its student, fee type or period, or deleting it is
+-- refused naming the bank's payment. Its note, instalment, date and proof number stay
+-- free. The rule is the table's own, beside the student's lock (t_keuangan_kunci, which
+-- fires first), so no path that unpays a line passes by it.
+create or replace function fn_keuangan_simpanbank() returns trigger
+language plpgsql as $$
+declare
+  bank text;
+begin
+  if tg_op = 'UPDATE'
+     and (new.f_statuslunas, new.f_nilaisaldo, new.f_lokasibayar, new.f_mahasiswa_id, new.f_jeniskeuangan_id,
+          new.f_thakad, new.f_semester, new.f_perkuliahan)
+         is not distinct from (old.f_statuslunas, old.f_nilaisaldo, old.f_lokasibayar, old.f_mahasiswa_id,
+                               old.f_jeniskeuangan_id, old.f_thakad, old.f_semester, old.f_perkuliahan) then
+    return new;
+  end if;
+  if old.f_statuslunas = 1 then
+    bank := fn_bankbayarbaris(old.f_keuangan_id);
+    if bank <> '' then
+      raise exception 'TAGIHAN % PERIODE % SEMESTER % SUDAH DIBAYAR MELALUI %: PEMBAYARAN BANK TIDAK DAPAT DIBATALKAN',
+        upper(fn_jeniskeuangan(old.f_jeniskeuangan_id)), old.f_thakad, old.f_semester, bank
+        using errcode = 'restrict_violation';
+    end if;
+  end if;
+  return case when tg_op = 'DELETE' then old else new end;
+end
+$$;
+drop trigger if exists t_keuangan_simpanbank on t_keuangan;
+create trigger t_keuangan_simpanbank before update or delete on t_keuangan
+  for each row execute function fn_keuangan_simpanbank();
 
 -- ---- overpayments -------------------------------------------------------------------------
 

@@ -75,7 +75,7 @@ TEST_F(ApplicantBills, AStatementRowMeetsTheLineAsItStandsAfterAResetOrADeleteMe
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        testdb::exec(QStringLiteral("delete from t_keuangancamaru; delete from t_mutasibankcamaru"));
+        testdb::exec(QStringLiteral("delete from t_mutasibankcamaru; delete from t_keuangancamaru"));
         postAll();
         Workstation other, statement;
         ASSERT_FALSE(other.run(QStringLiteral("begin; ") + QLatin1String(c.meanwhile)).startsWith(u"ERROR"));
@@ -113,4 +113,33 @@ TEST_F(ApplicantBills, TheRemovalOfASelectionTouchesOnlyTheApplicantsItLocked)
     EXPECT_EQ(removed, QStringLiteral("2"));
     EXPECT_EQ(lines(701), QStringList{});
     EXPECT_EQ(lines(703), (QStringList{"01|2750000|2750000|03/12/2026|Y|MANUAL", "02|5000000|0||T|"}));
+}
+
+// The statement check holds one applicant's lock at most. Here it looks Budi's BPP up and
+// waits for Budi, whom another workstation holds while it gives Budi's key to Ani; a
+// posting of the selection takes Ani and then waits for Budi, in id order. The check, once
+// it has Budi, finds the key at Ani's: it neither waits for Ani (the posting holds her and
+// waits for it) nor pays, and answers that it finds no bill this time; the window's second
+// call of the row pays Ani's line.
+TEST_F(ApplicantBills, TheStatementCheckNeverHoldsTwoApplicants)
+{
+    testdb::exec(QStringLiteral("update t_camaru set f_progditerima = 'PM' where f_camaru_id = 702"));
+    postAll();
+    const QString row = QStringLiteral("select fn_importvalidasipembayarancamaru_bankmandiri_daftarulang('03/12/2026', "
+                                       "'UBP 10070201', '2750000')");
+    Workstation mover, statement, posting;
+    ASSERT_FALSE(mover.run(QStringLiteral("begin; select fn_kuncitagihancamaru(702);"
+                                          " update t_camaru set f_nomorkwitansi = '100798' where f_camaru_id = 702;"
+                                          " update t_camaru set f_nomorkwitansi = '100702' where f_camaru_id = 701"))
+                     .startsWith(u"ERROR"));
+    statement.send(row);
+    EXPECT_TRUE(statement.waitsForARow());
+    posting.send(QStringLiteral("select fn_postingtagihancamaru('2026', 'R', 'PM', 'A', '1', 'A')"));
+    EXPECT_TRUE(posting.waitsForARow());
+    mover.run(QStringLiteral("commit"));
+    EXPECT_EQ(statement.answer(), QStringLiteral("TIDAK DITEMUKAN"));
+    EXPECT_FALSE(posting.answer().startsWith(u"ERROR"));
+    EXPECT_EQ(lines(702), (QStringList{"01|2750000|0||T|", "02|5000000|0||T|"}));
+    EXPECT_EQ(testdb::value(row), QStringLiteral("LUNAS 10070201 BPP Ani"));
+    EXPECT_EQ(lines(701), (QStringList{"01|2750000|2750000|03/12/2026|Y|BANK MANDIRI", "02|5000000|0||T|"}));
 }

@@ -7,6 +7,7 @@
 #include "bank/unitManagementKeuanganCamaru.h"
 #include "bank/unitManagementKeuanganCamaru1.h"
 #include "bank/unitPembayaranManualCamaru.h"
+#include "database/errors.h"
 #include "database/guardedwrite.h"
 #include "platform/stringgrid.h"
 #include "tests/applicantbills/fixture.h"
@@ -215,6 +216,97 @@ TEST_F(ApplicantBills, EveryLineWrittenRecordsTheOperatorAndTheWorkstation)
                                               "is not null)::int) from t_keuangancamaru where f_camaru_id = 701 order by "
                                               "f_kode")),
                   c.stamps);
+    }
+}
+
+// "Hapus Bayaran" on a line a statement row paid is refused in one message naming the row,
+// at the desk and in the edit dialog, and so is any other write that would undo it: the
+// line stays paid, off the bank's bill file, and the applicant stays re-registered. A line
+// paid at the desk keeps its undo.
+TEST_F(ApplicantBills, APaymentAStatementRowMadeIsNeverDeletedAndOneMadeAtTheDeskIs)
+{
+    FixedClock clock(QDateTime(QDate(2026, 12, 14), QTime(9, 30)));
+    const struct {
+        const char *name;
+        Where where;
+        const char *statement; // the statement row's description and amount, or none
+        const char *pay;       // else the button the desk pays with
+        const char *undo;      // the button
+        const char *refusal;   // nullptr: the undo goes through
+        QStringList after;
+    } cases[] = {
+        {"the desk on a BPP the bank paid", Where::Desk, "'UBP 10070101 ANI', '2750000'", nullptr, "BitBtn2",
+         "TAGIHAN BPP SUDAH DIBAYAR MELALUI BANK MANDIRI (MUTASI 01/12/2026 NOMINAL 2750000): PEMBAYARAN BANK TIDAK "
+         "DAPAT DIHAPUS",
+         {QLatin1String(Bank1), QLatin1String(Unpaid2)}},
+        {"the dialog on a DPP the bank paid", Where::Dialog, "'UBP 10070102 ANI', '5000000'", nullptr, "BitBtn4",
+         "TAGIHAN DPP SUDAH DIBAYAR MELALUI BANK MANDIRI (MUTASI 01/12/2026 NOMINAL 5000000): PEMBAYARAN BANK TIDAK "
+         "DAPAT DIHAPUS",
+         {QLatin1String(Unpaid1), QLatin1String(Bank2)}},
+        {"the desk on a DPP paid there", Where::Desk, nullptr, "BitBtn3", "BitBtn4", nullptr,
+         {QLatin1String(Unpaid1), QLatin1String(Unpaid2)}},
+    };
+    auto refusedState = [](const char *sql) {
+        try {
+            testdb::exec(QString::fromLatin1(sql));
+        } catch (const DatabaseError &e) {
+            return e.sqlState();
+        }
+        return QString();
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        postAll();
+        if (c.statement) {
+            EXPECT_TRUE(testdb::value(QStringLiteral("select fn_importvalidasipembayarancamaru_bankmandiri_daftarulang("
+                                                     "'01/12/2026', %1)")
+                                          .arg(QLatin1String(c.statement)))
+                            .startsWith(QStringLiteral("LUNAS")));
+        }
+        std::unique_ptr<TfrmInputPembayaranDaftarUlangCamaru> desk;
+        std::unique_ptr<TfrmManagementKeuanganCamaru> list;
+        TApplicantPaymentPanel *panel = nullptr;
+        if (c.where == Where::Desk) {
+            desk = std::make_unique<TfrmInputPembayaranDaftarUlangCamaru>();
+            browseApplicant701(*desk);
+            panel = desk->Panel;
+        } else {
+            list = std::make_unique<TfrmManagementKeuanganCamaru>();
+            list->Grid->setCell(1, 1, QStringLiteral("701"));
+            list->Grid->setCurrentCell(3, 1);
+            panel = (new TfrmManagementKeuanganCamaru1(list->currentApplicant(), list.get()))->Panel;
+        }
+        if (c.pay) {
+            testDialogs().confirmAnswers = {true};
+            panel->findChild<QPushButton *>(QLatin1String(c.pay))->click();
+        }
+        const QString registered =
+            testdb::value(QStringLiteral("select f_statusdaftarulang from t_camaru where f_camaru_id = 701"));
+        testDialogs().reset();
+        testDialogs().confirmAnswers = {true};
+        panel->findChild<QPushButton *>(QLatin1String(c.undo))->click();
+        EXPECT_EQ(lines(701), c.after);
+        QStringList told;
+        for (const ShownMessage &m : testDialogs().shown)
+            if (m.kind != QLatin1String("confirm"))
+                told << m.text;
+        if (!c.refusal) {
+            EXPECT_EQ(told, QStringList{});
+            continue;
+        }
+        EXPECT_EQ(told, QStringList{QLatin1String(c.refusal)});
+        EXPECT_EQ(testdb::value(QStringLiteral("select f_statusdaftarulang from t_camaru where f_camaru_id = 701")),
+                  registered);
+        // No other write undoes it either, and the bank is not offered the line again.
+        for (const char *sql : {"update t_keuangancamaru set f_statuslunas = 'T', f_jumlahbayar = 0, "
+                                "f_tanggalbayar = '', f_lokasibayar = '' where f_camaru_id = 701",
+                                "update t_keuangancamaru set f_nilaisaldo = 1 where f_camaru_id = 701",
+                                "delete from t_keuangancamaru where f_camaru_id = 701"})
+            EXPECT_EQ(refusedState(sql), QStringLiteral("23001")) << sql;
+        EXPECT_EQ(lines(701), c.after);
+        EXPECT_EQ(testdb::value(QStringLiteral("select count(*) from v_keuangancamaru where f_camaru_id = 701")),
+                  QStringLiteral("1"));
     }
 }
 

@@ -3,6 +3,7 @@
 // run through the memo; and the validation functions, called twice per row as the
 // windows call them.
 
+#include "bank/unitImportDataBankMandiri.h"
 #include "bank/unitImportDataBankMandiriDaftarUlang.h"
 #include "database/errors.h"
 #include "platform/stringgrid.h"
@@ -233,6 +234,65 @@ TEST_F(ApplicantBills, MoneyThatPaidNoBillIsListedAndAStatementImportedAgainIsKn
                                     "f_kode = '01'"));
     }
     EXPECT_EQ(testdb::value(QStringLiteral("select count(*) from t_mutasibankcamaru")), QStringLiteral("4"));
+}
+
+// Money the bank took for no bill is listed apart from the money to refund, in the same
+// message window after the run: a transfer for an applicant deleted since, and a form fee
+// that the re-registration window finds no bill for. Once the form window's import of the
+// same statement pays the form, that row leaves the list; the other stays.
+TEST_F(ApplicantBills, MoneyForNoBillIsListedApartUntilAnotherWindowsImportPaysIt)
+{
+    postAll();
+    testdb::exec(QStringLiteral(
+        "update t_keuangancamaru set f_statuslunas = 'Y', f_jumlahbayar = f_nilaisaldo, f_tanggalbayar = '02/12/2026',"
+        "  f_lokasibayar = 'MANUAL' where f_camaru_id = 701 and f_kode = '01';"
+        "select fn_hapuscamaru(703);"
+        "insert into web_penjualanformulir (f_angkatan, f_nomorkwitansi, f_nama, f_hargaformulir) values"
+        "  ('2026', '1000501', 'DEDI', 150000)"));
+    const auto statement = [](const QString &) {
+        WorkbookRange r;
+        r.rows = {{"Tanggal", "Keterangan", "Kredit"},
+                  {"03/12/2026", "UBP 10070101 ANI", "2750000"},
+                  {"03/12/2026", "UBP 10070301 CITRA", "2750000"},
+                  {"04/12/2026", "MCM 1000501 DEDI", "150000"}};
+        return r;
+    };
+    const QStringList refund = {"03/12/2026 | UBP 10070101 ANI | 2750000 | SUDAH LUNAS 10070101 Ani"};
+    const QStringList citra = {"03/12/2026 | UBP 10070301 CITRA | 2750000"};
+    const QStringList dedi = {"04/12/2026 | MCM 1000501 DEDI | 150000"};
+    TfrmImportBankMandiriDaftarUlangi reregistration;
+    TfrmImportBankMandiri forms;
+    for (TBankStatementImport *w : std::initializer_list<TBankStatementImport *>{&reregistration, &forms}) {
+        w->readWorkbookFile = statement;
+        w->txtTanggal->setText(QStringLiteral("1"));
+        w->txtKeterangan->setText(QStringLiteral("2"));
+        w->txtSaldo->setText(QStringLiteral("3"));
+    }
+    ASSERT_TRUE(reregistration.LoadWorkbook(QStringLiteral("mutasi.xlsx")));
+    reregistration.btnValidasi->click();
+    EXPECT_EQ(reregistration.unpostedPaymentLines(), refund);
+    EXPECT_EQ(reregistration.noBillPaymentLines(), citra + dedi);
+    const QList<TfrmMessage *> shown = reregistration.findChildren<TfrmMessage *>();
+    ASSERT_EQ(shown.size(), 1);
+    QStringList memo = {QStringLiteral("PEMBAYARAN UNTUK DIKEMBALIKAN: DITERIMA BANK TETAPI TIDAK MELUNASI TAGIHAN "
+                                       "(TAGIHAN SUDAH LUNAS, NOMINAL TIDAK SESUAI, ATAU NOMOR GANDA)"),
+                        QStringLiteral("TANGGAL | KETERANGAN | NOMINAL | HASIL")};
+    memo << refund << QString()
+         << QStringLiteral("PEMBAYARAN TANPA TAGIHAN: DITERIMA BANK TETAPI NOMOR PADA KETERANGAN TIDAK DITEMUKAN "
+                           "(BELUM DIAMBIL IMPOR MANAPUN)")
+         << QStringLiteral("TANGGAL | KETERANGAN | NOMINAL") << citra << dedi;
+    EXPECT_EQ(shown.last()->lines(), memo);
+
+    ASSERT_TRUE(forms.LoadWorkbook(QStringLiteral("mutasi.xlsx")));
+    forms.btnValidasi->click();
+    EXPECT_EQ(testdb::value(QStringLiteral("select f_statusbayar from web_penjualanformulir")), QStringLiteral("Y"));
+    // Ani's row is on the other window's refund list, so it is no money for no bill here.
+    EXPECT_EQ(forms.noBillPaymentLines(), citra);
+    EXPECT_EQ(reregistration.noBillPaymentLines(), citra);
+    // Imported again, the re-registration window still finds no bill for Citra's transfer.
+    reregistration.btnValidasi->click();
+    EXPECT_EQ(reregistration.noBillPaymentLines(), citra);
+    EXPECT_EQ(reregistration.unpostedPaymentLines(), refund);
 }
 
 TEST_F(ApplicantBills, EachValidationFunctionMatchesItsKeyAndAmount)

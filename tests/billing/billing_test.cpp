@@ -121,7 +121,7 @@ protected:
                       .yearA = QStringLiteral("2025/2026"),
                       .semesterA = 1,
                       .emptied = {"t_keuangancuti", "t_cutimhs", "t_reduksimhs", "detil_tagihan", "t_keuangan", "t_mahasiswahistori",
-                                  "t_tarifkeuanganmhs"}});
+                                  "t_tarifkeuanganmhs", "t_keuanganmhscicilan", "t_registrasicicilan"}});
         // SPP 1,500,000 and PANGKAL 2,500,000 for the 2025 intake of track A; PRAKTEK none.
         for (const auto &[fee, amount] : {std::pair{1, 1500000}, std::pair{2, 2500000}})
             testdb::exec(QStringLiteral("select fn_prosestarifkeuanganmhs(%1, 801, '2025', '2025/2026', 1::smallint, %2,"
@@ -341,6 +341,97 @@ TEST_F(Billing, EveryWriterOfAStudentsLinesWaitsForHisLockAndReadsTheLinesAfterI
         holder.run("commit");
         EXPECT_FALSE(writer.answer().startsWith(QStringLiteral("ERROR")));
         EXPECT_EQ(value(QString::fromLatin1(c.check)), QString::fromLatin1(c.expected));
+    }
+}
+
+// The writers of a student's period that read what another desk may be writing take his
+// lock first: while another workstation holds him (writing a line, paying the period,
+// registering it by instalment, granting a leave) each waits, then acts on what that
+// workstation left, never on an earlier read. The instalment agreement holds the bill with
+// the new line; the registration by instalment keeps the status the payment gave, so its
+// cancel cannot undo a paid period's registration; the cancels find what they cancel.
+TEST_F(Billing, EveryWriterOfAStudentsPeriodWaitsForHisLockAndActsOnWhatTheOtherLeft)
+{
+    const char *agreement = "select fn_preparecicilanmhs(9201, '2025/2026', 1::smallint, 1::smallint, 0);"
+                            " update t_keuanganmhscicilan set f_bayar_1 = 500000 where f_mahasiswa_id = 9201";
+    const struct {
+        const char *name;
+        const char *before; // after the bill run
+        const char *holder; // the other workstation, until the writer waits
+        const char *call;
+        const char *check;
+        const char *expected;
+    } cases[] = {
+        {"instalment agreement", "",
+         "select fn_kuncimahasiswa(9201); insert into t_keuangan (f_mahasiswa_id, f_jeniskeuangan_id, f_nilaisaldo,"
+         " f_thakad, f_semester) values (9201, 1, 1000000, '2025/2026', 1)",
+         "select fn_preparecicilanmhs(9201, '2025/2026', 1::smallint, 1::smallint, 0)",
+         "select f_tagihan from t_keuanganmhscicilan where f_mahasiswa_id = 9201", "2500000"},
+        {"registration by instalment", agreement,
+         "select fn_registrasimhs(9201, '2025/2026', 1::smallint, 1::smallint, 1, 1500000, 'x', 'x');"
+         " select fn_registrasimhs(9201, '2025/2026', 1::smallint, 1::smallint, 2, 2500000, 'x', 'x')",
+         "select fn_registrasimhscicil(9201, '2025/2026', 1::smallint, 1::smallint, 'x', 'x')",
+         "select coalesce(f_statussebelum, '-') from t_registrasicicilan where f_mahasiswa_id = 9201", "A"},
+        {"cancel of the registration by instalment", agreement,
+         "select fn_registrasimhscicil(9201, '2025/2026', 1::smallint, 1::smallint, 'x', 'x')",
+         "select fn_registrasimhsbatalcicil(9201, '2025/2026', 1::smallint, 1::smallint)",
+         "select (select count(*) from t_registrasicicilan) || '|' || fn_statusaktifmhs(9201, '2025/2026', 1::smallint)",
+         "0|BELUM REGISTRASI"},
+        {"cancel of a leave", "", "select fn_prosescutimhs(9201, '2025/2026', 1::smallint, '1', 'x', 'x')",
+         "select fn_prosescutimhsbatal(9201, '2025/2026', 1::smallint, 1::smallint)",
+         "select (select count(*) from t_keuangan where f_mahasiswa_id = 9201 and f_statuslunas = 0) || '|'"
+         " || (select count(*) from t_cutimhs)",
+         "2|0"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        billRun(9201);
+        if (*c.before)
+            testdb::exec(QString::fromLatin1(c.before));
+        Workstation holder;
+        Workstation writer;
+        EXPECT_FALSE(holder.run(QStringLiteral("begin; ") + QLatin1String(c.holder)).startsWith(u"ERROR"));
+        writer.send(QString::fromLatin1(c.call));
+        EXPECT_TRUE(writer.waitsForARow());
+        holder.run(QStringLiteral("commit"));
+        const QString answer = writer.answer();
+        EXPECT_FALSE(answer.startsWith(QStringLiteral("ERROR"))) << answer.toStdString();
+        EXPECT_EQ(value(QString::fromLatin1(c.check)), QString::fromLatin1(c.expected));
+    }
+}
+
+// The semester bill run and its removal send their calls in transactions of several
+// students, each locked in turn: they take them in id order, as a bank run does, whatever
+// order a header click gave the list. Here a bank run holds the first student and then
+// asks for the second while the window works: the window waits for the first without
+// holding the second, so neither is a deadlock's victim and both are billed, or unbilled.
+TEST_F(Billing, TheBillRunAndItsRemovalTakeTheStudentsInIdOrderBesideABankRun)
+{
+    for (const bool removal : {false, true}) {
+        SCOPED_TRACE(removal ? "removal" : "bill run");
+        SetUp();
+        if (removal) {
+            billRun(9201);
+            billRun(9202);
+        }
+        TfrmDefaultTarifMhs w;
+        pick(w.header);
+        w.FillBillingStudents();
+        w.Grid->SortByColumn(3, false);
+        ASSERT_EQ(column(w.Grid, 3), (QStringList{"B.03", "B.02", "B.01"}));
+        for (int row = 2; row <= 3; ++row)
+            w.Grid->SetCheckBoxState(2, row, true);
+        Workstation bank;
+        ASSERT_EQ(bank.run(QStringLiteral("begin; select fn_kuncimahasiswa(9201)")), QString());
+        bank.send(QStringLiteral("select pg_sleep(1); select fn_kuncimahasiswa(9202); commit"));
+        testDialogs().confirmAnswers = {true};
+        (removal ? w.btnHapus : w.btnProses)->click();
+        const QString answer = bank.answer();
+        EXPECT_FALSE(answer.startsWith(QStringLiteral("ERROR"))) << answer.toStdString();
+        EXPECT_EQ(testdb::rows(QStringLiteral("select f_mahasiswa_id || ':' || count(*) from t_keuangan"
+                                              " group by f_mahasiswa_id order by 1")),
+                  removal ? QStringList{} : (QStringList{"9201:2", "9202:2"}));
     }
 }
 

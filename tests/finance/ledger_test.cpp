@@ -131,7 +131,7 @@ protected:
         resetSession({.user = QStringLiteral("kasir"),
                       .computer = QStringLiteral("UJI"),
                       .emptied = {"detil_pembayaran", "pembayaran", "detil_tagihan", "tagihan", "t_keuangan",
-                                  "t_mahasiswahistori", "test_writes"}});
+                                  "t_mahasiswahistori", "t_spc_bni_import", "t_spc_bni_export", "test_writes"}});
     }
 };
 
@@ -270,6 +270,44 @@ TEST_F(Ledger, MarkingPaidAndBackToUnpaidKeepsTheLineConsistent)
     });
     doubleClickRow(w.Grid, 1);
     EXPECT_EQ(state(11), QStringLiteral("0|-|9|-|1|kasir|UJI|1"));
+}
+
+// A line BNI's run paid loads with "LUNAS" ticked like any other, but unticking it is
+// refused in one message naming the bank's payment: the dialog stays open with what the
+// operator changed, so he may cancel, and the line stays paid at the bank.
+TEST_F(Ledger, UndoingAPaymentTheBankMadeIsRefusedOnceAndTheDialogKeepsTheEdit)
+{
+    line(11, 9101, 1, 1250000, 2, 1, 1, "cicilan");
+    testdb::exec(QStringLiteral(
+        "insert into t_spc_bni_export (f_mahasiswa_id, f_jurusan_id, f_progdi_id, f_thakad, f_semester, f_perkuliahan,"
+        "  f_billing_no, f_amount_total) values (9101, 0, 0, '2025/2026', 2, 1, '2025209101', 1250000);"
+        "insert into t_spc_bni_import (f_spc_bni_export_id, f_text, f_billing_no, f_amount_total, f_status_payment,"
+        "  f_bancs_jurnal_number) select f_spc_bni_export_id, '', f_billing_no, 1250000, 'PAID', 'J0101'"
+        "  from t_spc_bni_export;"
+        "select fn_registrasi_mahasiswa_spc()"));
+    const QString paid = state(11);
+    ASSERT_TRUE(paid.startsWith(QStringLiteral("1|"))) << paid.toStdString();
+    TfrmKeuanganMhs w;
+    lookUp(w, QStringLiteral("F.01"));
+    bool stayed = false;
+    ModalScripts modal;
+    modal.on<TfrmKeuanganMhs1>(QStringLiteral("TfrmKeuanganMhs1"), [&stayed](TfrmKeuanganMhs1 &d) {
+        d.show();
+        EXPECT_TRUE(d.cekLunas->isChecked());
+        d.cekLunas->setChecked(false);
+        d.edtKeterangan->setPlainText(QStringLiteral("dibatalkan?"));
+        d.btnOK->click();
+        stayed = d.isVisible() && !d.cekLunas->isChecked()
+            && d.edtKeterangan->toPlainText() == QStringLiteral("dibatalkan?");
+        d.btnCancel->click();
+    });
+    doubleClickRow(w.Grid, findRow(w.Grid, ColIdShown, QStringLiteral("11")));
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(testDialogs().texts(),
+              QStringList{QStringLiteral("TAGIHAN SPP PERIODE 2025/2026 SEMESTER 2 SUDAH DIBAYAR MELALUI BANK BNI "
+                                         "(JURNAL J0101): PEMBAYARAN BANK TIDAK DAPAT DIBATALKAN")});
+    EXPECT_EQ(state(11), paid);
+    EXPECT_EQ(value(QStringLiteral("select count(*) from v_spc_export")), QStringLiteral("0"));
 }
 
 // The payment date is typed as the operator reads it, day, month, year; a date typed

@@ -363,6 +363,68 @@ TEST_F(Payments, AShortPaymentWhoseBillIsPaidElsewhereStaysListedUntilItsRunRefu
     }
 }
 
+// A line a bank's processed payment paid keeps that payment, whatever writes the line:
+// setting it unpaid as the bill-line dialog does, changing its amount or place, deleting it,
+// is refused naming the bank's payment, so the bill is never offered to a bank again for
+// money one already took. Its note stays free. A line paid at the desk, or marked paid by
+// hand at a bank's place with no bank payment behind it, keeps its undo.
+TEST_F(Payments, ALineABankPaidKeepsItsPaymentAndOnePaidAtTheDeskKeepsItsUndo)
+{
+    const char *unpaid = "update t_keuangan set f_statuslunas = 0, f_tanggal = null, f_lokasibayar = '9',"
+                         " f_nomorbukti = null, f_statuskirim = 1 where f_keuangan_id = %1";
+    const char *undos[] = {unpaid, "update t_keuangan set f_nilaisaldo = 1000000 where f_keuangan_id = %1",
+                           "update t_keuangan set f_lokasibayar = '1' where f_keuangan_id = %1",
+                           "update t_keuangan set f_semester = 2 where f_keuangan_id = %1",
+                           "delete from t_keuangan where f_keuangan_id = %1"};
+    const struct {
+        const char *name;
+        QString pay;
+        const char *refusal; // the bank's payment named; none: the undo goes through
+    } cases[] = {
+        {"BNI", BniRun, "BANK BNI (JURNAL J0001)"},
+        {"MANDIRI", MandiriRun, "BANK MANDIRI (REFERENSI TRX0001)"},
+        {"desk", Desk, nullptr},
+        {"by hand at BNI's place",
+         QStringLiteral("update t_keuangan set f_statuslunas = 1, f_tanggal = '2026-01-05', f_lokasibayar = '3',"
+                        " f_nomorbukti = 'BNI-TELLER' where f_mahasiswa_id = 9611"),
+         nullptr},
+    };
+    for (const auto &c : cases) {
+        SetUp();
+        testdb::exec(c.pay);
+        const QString spp = value(QStringLiteral("select f_keuangan_id from t_keuangan where f_mahasiswa_id = 9611 and"
+                                                 " f_jeniskeuangan_id = 1"));
+        const QString paid = value(QStringLiteral("select f_statuslunas || f_lokasibayar from t_keuangan"
+                                                  " where f_keuangan_id = %1")
+                                       .arg(spp));
+        for (const char *undo : undos) {
+            SCOPED_TRACE(std::string(c.name) + ": " + undo);
+            Workstation desk;
+            const QString answer = desk.run(QStringLiteral("begin; ") + QString::fromLatin1(undo).arg(spp));
+            if (c.refusal) {
+                const QString refusal = QStringLiteral("ERROR:  TAGIHAN SPP PERIODE 2025/2026 SEMESTER 1 SUDAH DIBAYAR "
+                                                       "MELALUI %1: PEMBAYARAN BANK TIDAK DAPAT DIBATALKAN\n")
+                                            .arg(QLatin1String(c.refusal));
+                EXPECT_TRUE(answer.startsWith(refusal)) << answer.toStdString();
+            } else {
+                EXPECT_FALSE(answer.startsWith(QStringLiteral("ERROR"))) << answer.toStdString();
+            }
+            desk.run(QStringLiteral("rollback"));
+        }
+        if (c.refusal) {
+            // The note is no payment; the bill stays off the banks' files.
+            EXPECT_EQ(value(QStringLiteral("update t_keuangan set f_keterangan = 'dicek' where f_keuangan_id = %1"
+                                           " returning f_statuslunas || f_lokasibayar")
+                                .arg(spp)),
+                      paid);
+            EXPECT_EQ(value(QStringLiteral("select count(*) from v_spc_export")), QStringLiteral("0"));
+        } else {
+            testdb::exec(QString::fromLatin1(unpaid).arg(spp));
+            EXPECT_EQ(value(QStringLiteral("select count(*) from v_spc_export")), QStringLiteral("1")) << c.name;
+        }
+    }
+}
+
 // "Hapus" of the BNI bill run on one workstation while another records a Mandiri payment
 // for a bill it deletes: the payment keeps its bill, so it is processed (or listed) and
 // never left naming a bill that is gone.
