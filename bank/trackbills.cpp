@@ -80,13 +80,14 @@ TTrackBillWindow::TTrackBillWindow(const TrackBillTrack &track, QWidget *parent)
     guarded([this] { FillTagihanGrid(); });
 }
 
-QString TTrackBillWindow::listQuery(const TrackBillTrack &track)
+QString TTrackBillWindow::listQuery(const TrackBillTrack &track, const QString &function)
 {
     QString amounts;
     for (const AmountColumn &a : kAmounts) {
         if (!a.field)
             continue;
-        amounts += QStringLiteral("  ,fn_tagihancamaru (f_mahasiswabaru_id,%1) as %2")
+        amounts += QStringLiteral("  ,%1 (f_mahasiswabaru_id,%2) as %3")
+                       .arg(function)
                        .arg(a.component)
                        .arg(QString::fromLatin1(a.field));
     }

@@ -33,8 +33,10 @@ public:
     TTrackBillWindow(const TrackBillTrack &track, QWidget *parent);
 
     const TrackBillTrack &track() const { return track_; }
-    // The list query of a track.
-    static QString listQuery(const TrackBillTrack &track);
+    // The list query of a track; `function` gives each component (the list shows the whole
+    // bill, a bill file what is still open of it).
+    static QString listQuery(const TrackBillTrack &track,
+                             const QString &function = QStringLiteral("fn_tagihancamaru"));
     QString year() const;
 
     // Grid columns.

@@ -48,10 +48,12 @@ TfrmExportTagihanDOVMandiri1::TfrmExportTagihanDOVMandiri1(TfrmExportTagihanDOVM
 void TfrmExportTagihanDOVMandiri1::FillBillFileGrid()
 {
     const StatementParams params{{QStringLiteral("angkatan"), opener_->year()}};
-    const QString whole = TTrackBillWindow::listQuery(opener_->track());
+    // A bank bill carries only what is still open of each component (fn_sisatagihancamaru), so
+    // what a desk or the bank took already is not billed again.
+    const QString whole = TTrackBillWindow::listQuery(opener_->track(), QStringLiteral("fn_sisatagihancamaru"));
     const QString contribution = QStringLiteral(
         "  select f_mahasiswabaru_id, f_referensi,f_angkatan,  f_nama, fn_namaprogdi_waktu(f_progditerima), "
-        "f_nimsementara     ,fn_tagihancamaru (f_mahasiswabaru_id,2) as sumbangan   from t_mahasiswabaru where "
+        "f_nimsementara     ,fn_sisatagihancamaru (f_mahasiswabaru_id,2) as sumbangan   from t_mahasiswabaru where "
         "(f_angkatan, f_jalurmasuk) = (:angkatan, 'C')   and f_progditerima is not null order by "
         "fn_namaprogdi_waktu(f_progditerima), f_nama ");
     Grid->BeginUpdate();

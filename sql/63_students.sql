@@ -180,10 +180,14 @@ $$;
 -- refused with his number, name and what keeps him, and nothing of his goes; otherwise his
 -- unpaid bill lines and the bank bills no payment names go first, then the student with
 -- the rest of his rows (history, course registrations, marks, leave, instalment
--- agreements go by their keys). His row is locked first, as every writer of his bill lines
--- locks it, so a payment in progress ends before this looks; one recorded after the look
--- is refused by the key of the row that records it and named the same way. A student
--- already gone is no error.
+-- agreements go by their keys). His host-to-host bills (under his number, or carrying one
+-- of his lines) are locked first, then his row, as every writer of his bill lines locks
+-- it, so a payment in progress, which holds its bill and then him (fn_postingpembayaranh2h),
+-- ends before this looks; one recorded after the look is refused by the key of the row
+-- that records it and named the same way, and one the connector records after this
+-- commits meets his bills withdrawn (is_tagihan_aktif 0), which take no payment
+-- (fn_pembayaranh2h_posting), so no payment is kept with no student. A student already
+-- gone is no error.
 create or replace function fn_hapusmahasiswa(mahasiswa_id integer) returns void
 language plpgsql as $$
 declare
@@ -191,14 +195,33 @@ declare
   m record;
   uang text;
   tabel text;
+  tagihanmhs text[];
 begin
+  select s.f_nim, s.f_nama into m from t_mahasiswa s where s.f_mahasiswa_id = id;
+  if not found then
+    return;
+  end if;
+  select coalesce(array_agg(t.id_record_tagihan), '{}') into tagihanmhs
+    from (select t.id_record_tagihan
+            from tagihan t
+           where (coalesce(m.f_nim, '') <> '' and m.f_nim in (t.nomor_pembayaran, t.nomor_induk))
+              or exists (select 1 from detil_tagihan d join t_keuangan k on k.f_keuangan_id = d.f_keuangan_id
+                          where d.id_record_tagihan = t.id_record_tagihan and k.f_mahasiswa_id = id)
+           order by t.id_record_tagihan
+             for update of t) t;
   select s.f_nim, s.f_nama into m from t_mahasiswa s where s.f_mahasiswa_id = id for update;
   if not found then
     return;
   end if;
-  uang := fn_uangmahasiswa(id);
+  uang := concat_ws(' DAN ', nullif(fn_uangmahasiswa(id), ''),
+                    (select 'SUDAH MEMBAYAR MELALUI H2H MANDIRI TAGIHAN '
+                              || string_agg(distinct p.id_record_tagihan, ', ')
+                       from pembayaran p
+                      where p.id_record_tagihan = any (tagihanmhs)
+                        and not (coalesce(m.f_nim, '') <> '' and m.f_nim in (p.nomor_pembayaran, p.key_val_2))));
   if uang = '' then
     begin
+      update tagihan t set is_tagihan_aktif = 0 where t.id_record_tagihan = any (tagihanmhs) and t.is_tagihan_aktif <> 0;
       delete from t_keuangan k where k.f_mahasiswa_id = id and k.f_statuslunas = 0;
       delete from t_spc_bni_export e
        where e.f_mahasiswa_id = id

@@ -64,6 +64,8 @@ create index if not exists t_keuangan_periode on t_keuangan (f_mahasiswa_id, f_t
 --     finance/billlines.cpp, the bill-line dialog's save, the combined payment and "Hapus";
 --   the register's delete (fn_hapusmahasiswa), which locks the student's row "for
 --     update", the stronger mode of the same row lock;
+--   the posting of a host-to-host payment (fn_postingpembayaranh2h, sql/92_bank.sql), for
+--     every student whose lines its bill carries, lower id first, after its bill's row;
 -- and, as a backstop for any other writer, by the trigger t_keuangan_kunci on every line
 -- written (for an update or a delete it comes after the line's own row lock, so no writer
 -- relies on it alone).

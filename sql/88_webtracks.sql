@@ -121,7 +121,9 @@ call keep_reference('t_keuanganmahasiswabaru', 'f_mahasiswabaru_id', 't_mahasisw
 -- writes them or decides on what they still hold: fn_postingtagihanmahasiswabaru and
 -- fn_resettagihanmahasiswabaru (sql/92_bank.sql, also reached through
 -- fn_postingtagihancamaru and fn_resettagihancamaru) and the re-registration payment
--- dialog (admission/webtrack/unitHerregistrasicamaru.cpp) before it reads what remains;
+-- dialog (admission/webtrack/unitHerregistrasicamaru.cpp) before it reads what remains,
+-- the posting of a host-to-host payment of his bill (fn_postingpembayaranh2h) and the
+-- track-bill sync (fn_sinkronisasitagihanjalur), both after the bill's row;
 -- the row trigger below takes it on every other write (the web front end's included) as a
 -- backstop. Lock class 62003 is these items; 62002 the written-test applicants' bill
 -- lines (fn_kuncitagihancamaru); the students' bills lock their own rows.
@@ -202,6 +204,36 @@ begin
     select sum(k.f_nilaisaldo) into jumlah
       from t_keuangancamaru k join k_tagihancamaru t on t.f_kode = k.f_kode
      where k.f_camaru_id = fn_tagihancamaru.mahasiswabaru_id
+       and case komponen when 0 then true
+                         when 100 then t.f_komponen <> 2
+                         else t.f_komponen = komponen end;
+  end if;
+  return coalesce(jumlah, 0);
+end
+$$;
+
+-- What is still open of one component of an applicant's re-registration bill, komponen as
+-- in fn_tagihancamaru: each item's amount less what is paid of it (a written-test
+-- applicant's line marked paid has nothing open). Every bank bill and bill file of an
+-- applicant carries this, never fn_tagihancamaru's whole bill: the track-bill sync
+-- (fn_sinkronisasitagihanjalur, sql/92_bank.sql) and the DOV bill file
+-- (bank/unitExportTagihanMandiriDOV.cpp), so a desk's payment is not billed again.
+create or replace function fn_sisatagihancamaru(mahasiswabaru_id integer, komponen integer) returns numeric
+language plpgsql stable as $$
+declare
+  jumlah numeric;
+begin
+  select sum(greatest(k.f_nilaisaldo - k.f_jumlahbayar, 0)) into jumlah
+    from t_keuanganmahasiswabaru k
+   where k.f_mahasiswabaru_id = fn_sisatagihancamaru.mahasiswabaru_id
+     and case komponen when 0 then true
+                       when 100 then k.f_jeniskeuangan_id <> 2
+                       else k.f_jeniskeuangan_id = komponen end;
+  if jumlah is null then
+    select sum(case when k.f_statuslunas = 'Y' then 0 else greatest(k.f_nilaisaldo - k.f_jumlahbayar, 0) end)
+      into jumlah
+      from t_keuangancamaru k join k_tagihancamaru t on t.f_kode = k.f_kode
+     where k.f_camaru_id = fn_sisatagihancamaru.mahasiswabaru_id
        and case komponen when 0 then true
                          when 100 then t.f_komponen <> 2
                          else t.f_komponen = komponen end;

@@ -345,9 +345,18 @@ $$;
 -- Puts the re-registration bills of the year's listed applicants of one track into the
 -- host-to-host tables, for the payment window given as "DD/MM/YYYY" texts (taken as they
 -- stand, also when the first lies after the second). One bill per applicant, its items
--- the applicant's bill items, its total their sum; syncing again brings the same bill up
--- to date instead of adding one. A bill the bank already took a payment on stays as it is.
--- An applicant without items has no bill (an unpaid one is removed). Returns the bills written.
+-- what is still open of the applicant's bill items (fn_sisatagihancamaru), its total their
+-- sum; syncing again brings the same bill up to date instead of adding one. A bill the
+-- bank already took a payment on stays as it is. An applicant with nothing open has no
+-- bill: one no payment names is taken back. Returns the bills written.
+-- A bill and a payment of it take turns: the bill's row is locked ("for update") before
+-- its payments are looked at, and the connector's insert of a payment holds the same row
+-- by its key until it commits (its posting, fn_postingpembayaranh2h, runs in that
+-- transaction). So a payment recorded first makes the sync skip the bill, and one recorded
+-- after pays the bill as the sync left it; the wait for a payment being recorded is
+-- bounded like every wait, never a foreign-key refusal. The applicant's lock
+-- (fn_kuncitagihanmahasiswabaru) is taken after the bill's row, in the posting's order, so
+-- the items are read once every desk writing them has committed.
 create or replace function fn_sinkronisasitagihanjalur(angkatan text, jalur text, syarat text, tanggal1 text,
                                                       tanggal2 text)
 returns integer language plpgsql as $$
@@ -366,8 +375,10 @@ begin
             where (t.f_angkatan, t.f_jalurmasuk) = (angkatan, jalur) and fn_terdaftartagihanjalur(t, syarat)
             order by t.f_mahasiswabaru_id loop
     kunci := fn_idtagihancamaru(jalur, m.f_angkatan, m.f_mahasiswabaru_id);
+    perform 1 from tagihan t where t.id_record_tagihan = kunci for update;
     continue when exists (select 1 from pembayaran p where p.id_record_tagihan = kunci);
-    total := fn_tagihancamaru(m.f_mahasiswabaru_id, 0);
+    perform fn_kuncitagihanmahasiswabaru(m.f_mahasiswabaru_id);
+    total := fn_sisatagihancamaru(m.f_mahasiswabaru_id, 0);
     if total <= 0 then
       delete from tagihan where id_record_tagihan = kunci;
       continue;
@@ -392,10 +403,10 @@ begin
     insert into detil_tagihan (id_record_tagihan, kode_jenis_biaya, label_jenis_biaya, label_jenis_biaya_panjang,
                                nilai_tagihan)
     select kunci, lpad(k.f_jeniskeuangan_id::text, 2, '0'), coalesce(j.f_namajeniskeuangan, ''),
-           coalesce(j.f_keterangan, ''), k.f_nilaisaldo
+           coalesce(j.f_keterangan, ''), k.f_nilaisaldo - k.f_jumlahbayar
       from t_keuanganmahasiswabaru k
       left join t_jeniskeuangan j on j.f_jeniskeuangan_id = k.f_jeniskeuangan_id
-     where k.f_mahasiswabaru_id = m.f_mahasiswabaru_id and k.f_nilaisaldo > 0
+     where k.f_mahasiswabaru_id = m.f_mahasiswabaru_id and k.f_nilaisaldo > k.f_jumlahbayar
      order by k.f_jeniskeuangan_id;
     written := written + 1;
   end loop;
@@ -417,6 +428,220 @@ create or replace function fn_sinkronisasitagihanumpn_doz(angkatan text, tanggal
 returns integer language sql as $$ select fn_sinkronisasitagihanjalur(angkatan, 'O', '', tanggal1, tanggal2) $$;
 
 -- ---- host-to-host payments -----------------------------------------------------------------
+
+-- The web-track applicant whose re-registration bill the key names (fn_idtagihancamaru);
+-- null for any other bill.
+create or replace function fn_mahasiswabarutagihan(id_record_tagihan text) returns integer
+language sql stable as $$
+  select m.f_mahasiswabaru_id
+    from t_mahasiswabaru m
+   where m.f_mahasiswabaru_id = (substring(id_record_tagihan from '^(?:JSP|CMR[A-Z]+)-[0-9]+-([0-9]+)$'))::integer
+     and fn_idtagihancamaru(m.f_jalurmasuk, m.f_angkatan, m.f_mahasiswabaru_id) = id_record_tagihan
+$$;
+
+-- What became of each host-to-host payment the connector recorded: what of it was posted to
+-- the bill lines and items its bill carries, and what nothing took and so is to be
+-- refunded (f_dikembalikan, with the reason). One row per payment, written once, in the
+-- connector's own transaction; t_pembayaranh2h_baris holds the lines and items it paid.
+create table if not exists t_pembayaranh2h (
+  id_record_pembayaran integer primary key
+    constraint t_pembayaranh2h_pembayaran references pembayaran (id_record_pembayaran) on delete restrict,
+  f_diposting numeric(15, 0) not null default 0,
+  f_dikembalikan numeric(15, 0) not null default 0,
+  f_keterangan varchar(200) not null default '',
+  f_waktu timestamp not null default now()
+);
+create table if not exists t_pembayaranh2h_baris (
+  f_id integer generated by default as identity primary key,
+  id_record_pembayaran integer not null
+    constraint t_pembayaranh2h_baris_pembayaran references t_pembayaranh2h (id_record_pembayaran) on delete restrict,
+  f_keuangan_id integer
+    constraint t_pembayaranh2h_baris_keuangan references t_keuangan (f_keuangan_id) on delete restrict,
+  f_keuanganmahasiswabaru_id integer
+    constraint t_pembayaranh2h_baris_mahasiswabaru references t_keuanganmahasiswabaru (f_keuanganmahasiswabaru_id)
+    on delete restrict,
+  f_nominal numeric(15, 0) not null
+);
+create index if not exists t_pembayaranh2h_baris_pembayaran on t_pembayaranh2h_baris (id_record_pembayaran);
+
+-- A host-to-host payment is posted once, or listed for a refund, never both, never neither.
+-- The rule lives here and in the trigger below; under the one lock of the person its bill
+-- carries the lines of (fn_kuncimahasiswa for each student, lower id first, or
+-- fn_kuncitagihanmahasiswabaru for a web-track applicant), which every desk, run and
+-- delete of those lines also takes, the payment pays:
+-- - a student bill line its bill carries (detil_tagihan.f_keuangan_id) that is unpaid and
+--   still of the amount billed: marked paid at Bank Mandiri (place '2') with the bank's
+--   transaction code as proof; a line already paid under that code counts as this one's;
+-- - an item of the applicant's re-registration bill (kode_jenis_biaya is its fee type):
+--   what the bank billed of it, up to what is still open of it.
+-- What none of them took (paid at a desk meanwhile, an amount changed, money above the
+-- bill) is listed for a refund (v_h2h_kelebihanbayar); a payment short of its bill posts
+-- nothing and is listed whole. A payment already seen is left as it is. The desks need no
+-- rule of their own: the combined payment (finance/billlines.cpp), the bill-line dialog and
+-- the web-track payment dialog (admission/webtrack/unitHerregistrasicamaru.cpp) take the
+-- same lock and write a line only while it holds what they read, so they see the payment
+-- once it is posted and never take a line the bank paid; the sync
+-- (fn_sinkronisasitagihanjalur) bills only what is open and skips a bill a payment names;
+-- the resets (fn_resettagihanmahasiswabaru) keep a paid item; fn_hapusmahasiswa locks and
+-- withdraws the student's bills before a payment can reach them. It runs as its owner:
+-- the connector's role writes no bill line itself.
+create or replace function fn_postingpembayaranh2h(id_record_pembayaran integer) returns void
+language plpgsql security definer set search_path = public, pg_temp as $$
+declare
+  p pembayaran;
+  r record;
+  mahasiswabaru integer;
+  tanggal date;
+  bukti text;
+  lokasi text;
+  dibawa numeric;
+  diposting numeric := 0;
+  jumlah numeric;
+  baris integer;
+  alasan text := '';
+begin
+  if exists (select 1 from t_pembayaranh2h h where h.id_record_pembayaran = fn_postingpembayaranh2h.id_record_pembayaran) then
+    return;
+  end if;
+  select * into p from pembayaran b where b.id_record_pembayaran = fn_postingpembayaranh2h.id_record_pembayaran;
+  if not found then
+    return;
+  end if;
+  perform fn_kuncimahasiswa(k.f_mahasiswa_id)
+     from (select distinct k.f_mahasiswa_id
+             from detil_tagihan d join t_keuangan k on k.f_keuangan_id = d.f_keuangan_id
+            where d.id_record_tagihan = p.id_record_tagihan
+            order by k.f_mahasiswa_id) k;
+  mahasiswabaru := fn_mahasiswabarutagihan(p.id_record_tagihan);
+  if mahasiswabaru is not null then
+    perform fn_kuncitagihanmahasiswabaru(mahasiswabaru);
+  end if;
+  tanggal := coalesce(p.waktu_transaksi_bank, p.waktu_transaksi, now())::date;
+  bukti := coalesce(nullif(btrim(p.kode_unik_transaksi_bank), ''), 'H2H-' || p.id_record_pembayaran);
+  lokasi := coalesce((select f_kode from k_lokasibayar where f_kode = '2'),
+                     (select f_kode from k_lokasibayar where f_kelompokbayar = 2 order by f_kode limit 1));
+  select coalesce(sum(d.nilai_tagihan), 0) into dibawa from detil_tagihan d where d.id_record_tagihan = p.id_record_tagihan;
+  insert into t_pembayaranh2h (id_record_pembayaran) values (p.id_record_pembayaran);
+  if dibawa <= 0 then
+    alasan := 'TAGIHAN TIDAK MEMUAT RINCIAN YANG DAPAT DIBAYAR';
+  elsif p.total_nilai_pembayaran < dibawa then
+    alasan := 'NOMINAL KURANG DARI TAGIHAN';
+  else
+    for r in select * from detil_tagihan t where t.id_record_tagihan = p.id_record_tagihan and t.nilai_tagihan > 0
+              order by t.id_record_detil_tagihan loop
+      baris := null;
+      jumlah := 0;
+      if r.f_keuangan_id is not null then
+        update t_keuangan k
+           set f_statuslunas = 1, f_statuskirim = 0, f_tanggal = tanggal, f_lokasibayar = lokasi, f_nomorbukti = bukti,
+               f_userupdate = 'H2H', f_komputer = 'H2H MANDIRI', f_tanggalupdate = now()
+         where k.f_keuangan_id = r.f_keuangan_id and k.f_statuslunas = 0 and k.f_nilaisaldo = r.nilai_tagihan
+        returning k.f_keuangan_id, k.f_nilaisaldo into baris, jumlah;
+        if baris is null then
+          select k.f_keuangan_id, k.f_nilaisaldo into baris, jumlah
+            from t_keuangan k
+           where k.f_keuangan_id = r.f_keuangan_id and k.f_statuslunas = 1 and k.f_nomorbukti = bukti
+             and k.f_nilaisaldo = r.nilai_tagihan
+             and not exists (select 1 from t_pembayaranh2h_baris b where b.f_keuangan_id = k.f_keuangan_id);
+        end if;
+        if baris is not null then
+          insert into t_pembayaranh2h_baris (id_record_pembayaran, f_keuangan_id, f_nominal)
+          values (p.id_record_pembayaran, baris, jumlah);
+        end if;
+      elsif mahasiswabaru is not null and r.kode_jenis_biaya ~ '^[0-9]{1,4}$' then
+        select k.f_keuanganmahasiswabaru_id, least(r.nilai_tagihan, k.f_nilaisaldo - k.f_jumlahbayar)
+          into baris, jumlah
+          from t_keuanganmahasiswabaru k
+         where k.f_mahasiswabaru_id = mahasiswabaru and k.f_jeniskeuangan_id = r.kode_jenis_biaya::integer
+           and k.f_nilaisaldo > k.f_jumlahbayar;
+        update t_keuanganmahasiswabaru k
+           set f_jumlahbayar = k.f_jumlahbayar + jumlah,
+               f_statuslunas = case when k.f_jumlahbayar + jumlah >= k.f_nilaisaldo then 'Y' else 'T' end,
+               f_tanggalbayar = to_char(tanggal, 'DD/MM/YYYY'),
+               f_username = 'H2H', f_komputer = 'H2H MANDIRI', f_tanggalupdate = now()
+         where k.f_keuanganmahasiswabaru_id = baris;
+        if baris is not null then
+          insert into t_pembayaranh2h_baris (id_record_pembayaran, f_keuanganmahasiswabaru_id, f_nominal)
+          values (p.id_record_pembayaran, baris, jumlah);
+        end if;
+      end if;
+      diposting := diposting + coalesce(jumlah, 0);
+    end loop;
+    if diposting < dibawa then
+      alasan := 'TAGIHAN SUDAH DIBAYAR DI TEMPAT LAIN';
+    elsif p.total_nilai_pembayaran > dibawa then
+      alasan := 'NOMINAL MELEBIHI TAGIHAN';
+    end if;
+  end if;
+  update t_pembayaranh2h h
+     set f_diposting = diposting, f_dikembalikan = greatest(p.total_nilai_pembayaran - diposting, 0),
+         f_keterangan = alasan
+   where h.id_record_pembayaran = p.id_record_pembayaran;
+end
+$$;
+
+-- The connector's insert of a payment posts it (fn_postingpembayaranh2h) in the same
+-- transaction. A bill withdrawn from the bank (is_tagihan_aktif 0: its student deleted,
+-- fn_hapusmahasiswa) takes no payment: the insert is refused and the bank keeps its money.
+create or replace function fn_pembayaranh2h_posting() returns trigger
+language plpgsql security definer set search_path = public, pg_temp as $$
+begin
+  if exists (select 1 from tagihan t where t.id_record_tagihan = new.id_record_tagihan and t.is_tagihan_aktif = 0) then
+    raise exception 'TAGIHAN % TIDAK AKTIF, PEMBAYARAN DITOLAK', new.id_record_tagihan
+      using errcode = 'check_violation';
+  end if;
+  perform fn_postingpembayaranh2h(new.id_record_pembayaran);
+  return null;
+end
+$$;
+create or replace trigger pembayaran_posting
+after insert on pembayaran
+for each row execute function fn_pembayaranh2h_posting();
+-- Only the insert's trigger and the load below post a payment.
+revoke execute on function fn_postingpembayaranh2h(integer) from public;
+
+-- What the bank paid into an applicant's item stays paid: a desk (the web-track payment
+-- dialog) may add to it but never write the item below it, so the bank's money is never
+-- taken back into an open item that a desk or the next bill collects again.
+create or replace function fn_keuanganmahasiswabaru_bayarh2h() returns trigger
+language plpgsql as $$
+declare
+  bank numeric;
+begin
+  if new.f_jumlahbayar < old.f_jumlahbayar then
+    select coalesce(sum(b.f_nominal), 0) into bank
+      from t_pembayaranh2h_baris b where b.f_keuanganmahasiswabaru_id = old.f_keuanganmahasiswabaru_id;
+    if new.f_jumlahbayar < bank then
+      raise exception '% SUDAH DIBAYAR % MELALUI H2H MANDIRI, JUMLAH BAYAR TIDAK BISA DIKURANGI',
+                      fn_jeniskeuangan(old.f_jeniskeuangan_id), to_char(bank, 'FM999,999,999,990')
+        using errcode = 'check_violation';
+    end if;
+  end if;
+  return new;
+end
+$$;
+create or replace trigger t_keuanganmahasiswabaru_bayarh2h
+before update of f_jumlahbayar on t_keuanganmahasiswabaru
+for each row execute function fn_keuanganmahasiswabaru_bayarh2h();
+
+-- A database that held payments before they were posted has each posted once, as the
+-- connector's insert would have (the oldest first).
+select fn_postingpembayaranh2h(p.id_record_pembayaran)
+  from pembayaran p
+ where not exists (select 1 from t_pembayaranh2h h where h.id_record_pembayaran = p.id_record_pembayaran)
+ order by p.id_record_pembayaran;
+
+-- Host-to-host payments, or what of them, that no bill line or item took: money to refund,
+-- beside the students' (v_spc_kelebihanbayar) and the applicants' (v_mutasicamaru_kelebihanbayar)
+-- lists. One row per payment: its bill, payment number, who paid, the amount to refund,
+-- the reason, the bank's code and the time of the payment.
+create or replace view v_h2h_kelebihanbayar as
+select p.id_record_pembayaran, p.id_record_tagihan, p.nomor_pembayaran, coalesce(t.nama, p.key_val_1) as nama,
+       h.f_dikembalikan as f_nominal, h.f_keterangan, p.kode_unik_transaksi_bank, p.waktu_transaksi
+  from t_pembayaranh2h h
+  join pembayaran p on p.id_record_pembayaran = h.id_record_pembayaran
+  left join tagihan t on t.id_record_tagihan = p.id_record_tagihan
+ where h.f_dikembalikan > 0;
 
 -- Who a payment is from, for the payment report: the student of its payment number
 -- ("NIM - NAME - PROGRAMME"), else the name and programme of the bill it pays; '' for

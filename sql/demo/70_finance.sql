@@ -33,7 +33,7 @@ insert into tagihan (id_record_tagihan, nomor_pembayaran, nama, kode_fakultas, n
   ('MHS-20252-0001', '2501011001', 'AHMAD FAUZI', '1', 'TEKNIK SIPIL', '11', 'D3 TEKNIK SIPIL', '20252',
    '2025/2026 GENAP', 1, '2026-04-01', '2026-05-31', 'D3', '2025', 2, 1650000, '2501011001'),
   ('MHS-20252-0002', '8801311250001', 'AHMAD FAUZI', '1', 'TEKNIK SIPIL', '11', 'D3 TEKNIK SIPIL', '20252',
-   '2025/2026 GENAP', 0, '2026-02-01', '2026-03-31', 'D3', '2025', 1, 1250000, '2501011001')
+   '2025/2026 GENAP', 1, '2026-02-01', '2026-03-31', 'D3', '2025', 1, 1250000, '2501011001')
 on conflict do nothing;
 
 insert into detil_tagihan (id_record_detil_tagihan, id_record_tagihan, kode_jenis_biaya, label_jenis_biaya,
@@ -57,6 +57,8 @@ insert into detil_pembayaran (id_record_detil_pembayaran, id_record_pembayaran, 
   (1, 1, 'SPP CICILAN 1', 1250000)
 on conflict do nothing;
 select fn_syncidentity('detil_pembayaran', 'id_record_detil_pembayaran');
+-- The paid bill is withdrawn from the bank once its payment is in.
+update tagihan set is_tagihan_aktif = 0 where id_record_tagihan = 'MHS-20252-0002';
 
 update t_mahasiswa set f_ipk = v.ipk
   from (values (1, 3.42), (3, 2.87)) as v (id, ipk)

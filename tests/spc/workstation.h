@@ -15,12 +15,13 @@
 
 class Workstation {
 public:
-    Workstation()
+    // As the suite's user, or as another role of the database (the bank's connector).
+    explicit Workstation(const QString &user = testdb::user())
     {
         const QByteArray info = QStringLiteral("host=%1 port=%2 dbname=%3 user=%4 options='-c lock_timeout=20s'")
                                     .arg(testdb::host())
                                     .arg(testdb::port())
-                                    .arg(testdb::database(), testdb::user())
+                                    .arg(testdb::database(), user)
                                     .toUtf8();
         conn_ = PQconnectdb(info.constData());
         EXPECT_EQ(PQstatus(conn_), CONNECTION_OK) << PQerrorMessage(conn_);

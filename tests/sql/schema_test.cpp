@@ -505,6 +505,7 @@ TEST_F(Schema, NoDeleteErasesARowThatRecordsMoney)
     }
     testdb::exec(QStringLiteral(
         "delete from detil_pembayaran where id_record_pembayaran = 9951;"
+        "delete from t_pembayaranh2h where id_record_pembayaran = 9951;"
         "delete from pembayaran where id_record_pembayaran = 9951; delete from tagihan where id_record_tagihan = 'UJI-9951';"
         "delete from t_keuanganmahasiswabaru where f_mahasiswabaru_id = 9951;"
         "delete from t_mahasiswabaru where f_mahasiswabaru_id = 9951;"

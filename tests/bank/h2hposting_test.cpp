@@ -1,0 +1,351 @@
+// The host-to-host channel joined to what it pays: a payment the connector records (as its
+// own role) is posted to the bill lines and applicant items its bill carries, or listed for
+// a refund; the track-bill sync and the DOV bill file bill only what is open; a sync, a
+// desk and a student's delete take turns with a payment being recorded.
+#include "bank/unitExportTagihanMandiri.h"
+#include "bank/unitExportTagihanMandiriDOV.h"
+#include "tests/bank/fixture.h"
+#include "tests/spc/workstation.h"
+#include "tests/support/printto.h"
+
+#include <QDateEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+const QString kConnector = QStringLiteral("artajasa");
+
+class H2HPosting : public BankWindows {
+protected:
+    void SetUp() override
+    {
+        BankWindows::SetUp();
+        testdb::emptyTables({QStringLiteral("t_pembayaranh2h_baris"), QStringLiteral("t_pembayaranh2h"),
+                             QStringLiteral("t_keuangan")});
+        testdb::exec(QStringLiteral(
+            "delete from t_mahasiswa where f_mahasiswa_id between 500 and 599;"
+            "insert into t_mahasiswa (f_mahasiswa_id, f_nim, f_nama, f_progdi_id) values"
+            "  (501, '2501011501', 'EKA PUTRA', 11);"
+            "insert into t_keuangan (f_keuangan_id, f_mahasiswa_id, f_jeniskeuangan_id, f_nilaisaldo, f_thakad,"
+            "  f_semester) values (5011, 501, 1, 1250000, '2025/2026', 2), (5012, 501, 9, 400000, '2025/2026', 2);"
+            "insert into tagihan (id_record_tagihan, nomor_pembayaran, nama, total_nilai_tagihan, nomor_induk) values"
+            "  ('MHS-501', '2501011501', 'EKA PUTRA', 1650000, '2501011501');"
+            "insert into detil_tagihan (id_record_tagihan, kode_jenis_biaya, label_jenis_biaya, nilai_tagihan,"
+            "  f_keuangan_id) values ('MHS-501', '1', 'SPP', 1250000, 5011), ('MHS-501', '9', 'PRAKTEK', 400000, 5012)"));
+    }
+    // The applicant's items: SPP, DPP, BKKFM, KTM, PRAKTEK and the form, 8,750,000 in all.
+    static QList<std::pair<int, int>> fullBill()
+    {
+        return {{1, 2750000}, {2, 5000000}, {3, 350000}, {6, 50000}, {9, 400000}, {17, 200000}};
+    }
+    // The bill of applicant 1 (JSP) as the sync wrote it.
+    static void syncJsp()
+    {
+        testdb::exec(QStringLiteral("select fn_sinkronisasitagihanjsp('2025', '01/03/2025', '31/03/2025')"));
+    }
+    // The connector records a payment of the bill in a transaction it keeps open, or not.
+    static QString pay(Workstation &connector, const QString &bill, qint64 amount, bool commit = true)
+    {
+        return connector.run(
+            QStringLiteral("%1insert into pembayaran (id_record_tagihan, nomor_pembayaran, kode_unik_transaksi_bank, "
+                           "waktu_transaksi_bank, total_nilai_pembayaran, status_pembayaran) values ('%2', 'X', "
+                           "'TRX-%2', '2025-03-10 09:00', %3, 'LUNAS') returning id_record_pembayaran")
+                .arg(commit ? QString() : QStringLiteral("begin; "), bill)
+                .arg(amount));
+    }
+    // Posted and refunded of every payment of the bill: "posted/refunded reason".
+    static QString outcome(const QString &bill)
+    {
+        return testdb::value(QStringLiteral("select string_agg(h.f_diposting || '/' || h.f_dikembalikan || ' ' || "
+                                            "h.f_keterangan, '; ' order by h.id_record_pembayaran) from "
+                                            "t_pembayaranh2h h join pembayaran p using (id_record_pembayaran) "
+                                            "where p.id_record_tagihan = '%1'")
+                                 .arg(bill));
+    }
+    static QString items(int applicant)
+    {
+        return testdb::rows(QStringLiteral("select f_jeniskeuangan_id || '=' || f_jumlahbayar || f_statuslunas from "
+                                           "t_keuanganmahasiswabaru where f_mahasiswabaru_id = %1 order by f_jeniskeuangan_id")
+                                .arg(applicant))
+            .join(u' ');
+    }
+    static QString lines()
+    {
+        return testdb::rows(QStringLiteral("select f_keuangan_id || '=' || f_statuslunas || ':' || f_lokasibayar || ':' "
+                                           "|| coalesce(f_nomorbukti, '') from t_keuangan where f_mahasiswa_id = 501 "
+                                           "order by 1"))
+            .join(u' ');
+    }
+};
+
+} // namespace
+
+// Whatever the desk took first, the bank's money is posted to the open lines and items its
+// bill carries, and the rest is listed for a refund: posted + refunded is what the bank
+// took. A reset afterwards keeps what the bank paid.
+TEST_F(H2HPosting, APaymentPaysWhatItsBillCarriesOnceAndListsTheRestForARefund)
+{
+    const struct {
+        const char *name;
+        const char *deskFirst; // what a desk recorded before the payment
+        const char *bill;
+        qint64 amount;
+        const char *lines, *items, *outcome;
+    } cases[] = {
+        {"student, all open", "", "MHS-501", 1650000, "5011=1:2:TRX-MHS-501 5012=1:2:TRX-MHS-501", "", "1650000/0 "},
+        {"student, SPP paid at the desk",
+         "update t_keuangan set f_statuslunas = 1, f_lokasibayar = '1', f_nomorbukti = 'LK-1' where f_keuangan_id = 5011",
+         "MHS-501", 1650000, "5011=1:1:LK-1 5012=1:2:TRX-MHS-501", "",
+         "400000/1250000 TAGIHAN SUDAH DIBAYAR DI TEMPAT LAIN"},
+        {"student, short", "", "MHS-501", 1000000, "5011=0:9: 5012=0:9:", "", "0/1000000 NOMINAL KURANG DARI TAGIHAN"},
+        {"applicant, all open", "", "JSP-2025-1", 8750000, "5011=0:9: 5012=0:9:",
+         "1=2750000Y 2=5000000Y 3=350000Y 6=50000Y 9=400000Y 17=200000Y", "8750000/0 "},
+        {"applicant, SPP and DPP paid at the desk after the sync",
+         "update t_keuanganmahasiswabaru set f_jumlahbayar = f_nilaisaldo, f_statuslunas = 'Y', "
+         "f_tanggalbayar = '12/12/2024' where f_jeniskeuangan_id in (1, 2)",
+         "JSP-2025-1", 8750000, "5011=0:9: 5012=0:9:",
+         "1=2750000Y 2=5000000Y 3=350000Y 6=50000Y 9=400000Y 17=200000Y",
+         "1000000/7750000 TAGIHAN SUDAH DIBAYAR DI TEMPAT LAIN"},
+        {"applicant, above the bill", "", "JSP-2025-1", 9000000, "5011=0:9: 5012=0:9:",
+         "1=2750000Y 2=5000000Y 3=350000Y 6=50000Y 9=400000Y 17=200000Y", "8750000/250000 NOMINAL MELEBIHI TAGIHAN"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        applicant(1, "B", "jsp.ana", "ANA", fullBill());
+        syncJsp();
+        if (*c.deskFirst)
+            testdb::exec(QString::fromLatin1(c.deskFirst));
+        Workstation connector(kConnector);
+        const QString id = pay(connector, QString::fromLatin1(c.bill), c.amount);
+        ASSERT_FALSE(id.startsWith(QStringLiteral("ERROR"))) << id.toStdString();
+        EXPECT_EQ(lines(), QLatin1String(c.lines));
+        if (*c.items) {
+            EXPECT_EQ(items(1), QLatin1String(c.items));
+        }
+        EXPECT_EQ(outcome(QString::fromLatin1(c.bill)), QLatin1String(c.outcome));
+        // Posted and listed make what the bank took; the refund list shows what is listed.
+        EXPECT_EQ(testdb::value(QStringLiteral("select (f_diposting + f_dikembalikan) || ' ' || f_dikembalikan || ' ' || "
+                                               "(select coalesce(sum(f_nominal), 0) from v_h2h_kelebihanbayar) from "
+                                               "t_pembayaranh2h where id_record_pembayaran = %1")
+                                    .arg(id))
+                      .section(u' ', 0, 0),
+                  QString::number(c.amount));
+        EXPECT_EQ(testdb::value(QStringLiteral("select f_dikembalikan = (select coalesce(sum(f_nominal), 0) from "
+                                               "v_h2h_kelebihanbayar) from t_pembayaranh2h")),
+                  QStringLiteral("t"));
+        // The same payment is never posted twice.
+        testdb::exec(QStringLiteral("select fn_postingpembayaranh2h(%1)").arg(id));
+        EXPECT_EQ(lines(), QLatin1String(c.lines));
+        // A reset takes back only what nothing paid.
+        testdb::exec(QStringLiteral("select fn_resettagihancamaru(1)"));
+        if (*c.items) {
+            EXPECT_EQ(items(1), QLatin1String(c.items));
+        }
+    }
+    // A desk never writes an item below what the bank paid into it.
+    Workstation desk;
+    EXPECT_TRUE(desk.run(QStringLiteral("update t_keuanganmahasiswabaru set f_jumlahbayar = 0, f_statuslunas = 'T' "
+                                        "where f_mahasiswabaru_id = 1 and f_jeniskeuangan_id = 3"))
+                    .contains(QStringLiteral("BKKFM SUDAH DIBAYAR 350,000 MELALUI H2H MANDIRI")));
+    EXPECT_EQ(items(1), QStringLiteral("1=2750000Y 2=5000000Y 3=350000Y 6=50000Y 9=400000Y 17=200000Y"));
+}
+
+// A desk and the connector paying one person take turns under his lock: whichever comes
+// second reads what the first wrote, so no line or item is paid twice and what the bank
+// took that the desk had paid is listed for a refund.
+TEST_F(H2HPosting, ADeskAndTheConnectorPayingOnePersonTakeTurns)
+{
+    const struct {
+        const char *name, *lock, *deskPays, *bill;
+        qint64 amount;
+        const char *outcome;
+    } cases[] = {
+        {"student", "select fn_kuncimahasiswa(501)",
+         "update t_keuangan set f_statuslunas = 1, f_lokasibayar = '1' where f_keuangan_id = 5012 and f_statuslunas = 0",
+         "MHS-501", 1650000, "1250000/400000 TAGIHAN SUDAH DIBAYAR DI TEMPAT LAIN"},
+        {"applicant", "select fn_kuncitagihanmahasiswabaru(1)",
+         "update t_keuanganmahasiswabaru set f_jumlahbayar = f_nilaisaldo, f_statuslunas = 'Y' "
+         "where f_mahasiswabaru_id = 1 and f_jeniskeuangan_id = 1 and f_jumlahbayar = 0",
+         "JSP-2025-1", 8750000, "6000000/2750000 TAGIHAN SUDAH DIBAYAR DI TEMPAT LAIN"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        applicant(1, "B", "jsp.ana", "ANA", fullBill());
+        syncJsp();
+        const auto started = std::chrono::steady_clock::now();
+        {
+            // The desk first: the connector's posting waits for the desk's commit.
+            Workstation desk;
+            Workstation connector(kConnector);
+            desk.run(QStringLiteral("begin; ") + QLatin1String(c.lock) + QStringLiteral("; ") + QLatin1String(c.deskPays));
+            connector.send(QStringLiteral("insert into pembayaran (id_record_tagihan, total_nilai_pembayaran) values "
+                                          "('%1', %2)")
+                               .arg(QLatin1String(c.bill))
+                               .arg(c.amount));
+            EXPECT_TRUE(connector.waitsForARow());
+            desk.run(QStringLiteral("commit"));
+            EXPECT_FALSE(connector.answer().startsWith(QStringLiteral("ERROR")));
+        }
+        EXPECT_EQ(outcome(QLatin1String(c.bill)), QLatin1String(c.outcome));
+        // The bank second now: its payment in, the desk's write of the same line waits for
+        // it and then finds the line paid.
+        SetUp();
+        applicant(1, "B", "jsp.ana", "ANA", fullBill());
+        syncJsp();
+        {
+            Workstation desk;
+            Workstation connector(kConnector);
+            ASSERT_FALSE(pay(connector, QLatin1String(c.bill), c.amount, false).startsWith(QStringLiteral("ERROR")));
+            desk.send(QStringLiteral("begin; ") + QLatin1String(c.lock) + QStringLiteral("; ") + QLatin1String(c.deskPays)
+                      + QStringLiteral("; commit"));
+            EXPECT_TRUE(desk.waitsForARow());
+            connector.run(QStringLiteral("commit"));
+            desk.answer();
+        }
+        EXPECT_EQ(outcome(QLatin1String(c.bill)).section(u'/', 1), QStringLiteral("0 "));
+        EXPECT_EQ(testdb::value(QStringLiteral("select count(*) from t_keuangan where f_lokasibayar = '1'")),
+                  QStringLiteral("0"));
+        EXPECT_EQ(testdb::value(QStringLiteral("select count(*) from t_keuanganmahasiswabaru where f_username is null "
+                                               "and f_jumlahbayar > 0")),
+                  QStringLiteral("0"));
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
+    }
+}
+
+// The sync bills only what is open: a desk's payment leaves the bill, an applicant with
+// nothing open has his unpaid bill taken back, and a bill a payment names stays.
+TEST_F(H2HPosting, TheSyncBillsOnlyWhatIsOpen)
+{
+    applicant(1, "B", "jsp.ana", "ANA", fullBill());
+    applicant(2, "B", "jsp.budi", "BUDI", {{1, 2500000}, {3, 350000}});
+    applicant(3, "B", "jsp.citra", "CITRA", {{1, 2500000}});
+    syncJsp();
+    Workstation connector(kConnector);
+    pay(connector, QStringLiteral("JSP-2025-3"), 2500000);
+    testdb::exec(QStringLiteral(
+        "update t_keuanganmahasiswabaru set f_jumlahbayar = f_nilaisaldo, f_statuslunas = 'Y' "
+        "where (f_mahasiswabaru_id = 1 and f_jeniskeuangan_id in (1, 2)) or f_mahasiswabaru_id = 2;"
+        "update t_keuanganmahasiswabaru set f_jumlahbayar = 100000 where f_mahasiswabaru_id = 1 and f_jeniskeuangan_id = 3"));
+    TfrmExportTagihanJSPMandiri w;
+    chooseYear(w.cmbAngkatan);
+    testDialogs().confirmAnswers = {true};
+    w.btnThird->click();
+    EXPECT_EQ(testDialogs().texts().last(), QStringLiteral("PROSES SINKRONISASI SELESAI"));
+    EXPECT_EQ(testdb::rows(QStringLiteral(
+                  "select t.id_record_tagihan || '=' || t.total_nilai_tagihan || ' ' || coalesce((select string_agg("
+                  "d.kode_jenis_biaya || ':' || d.nilai_tagihan, ',' order by d.kode_jenis_biaya) from detil_tagihan d "
+                  "where d.id_record_tagihan = t.id_record_tagihan), '') from tagihan t where t.id_record_tagihan like 'JSP%' "
+                  "order by 1")),
+              QStringList({QStringLiteral("JSP-2025-1=900000 03:250000,06:50000,09:400000,17:200000"),
+                           QStringLiteral("JSP-2025-3=2500000 01:2500000")}));
+}
+
+// The DOV bill file carries only what is still open of each component.
+TEST_F(H2HPosting, TheDovFileBillsOnlyWhatIsOpen)
+{
+    applicant(1, "C", "ks.kartika01", "KARTIKA SARI", fullBill());
+    testdb::exec(QStringLiteral("update t_keuanganmahasiswabaru set f_jumlahbayar = f_nilaisaldo, f_statuslunas = 'Y', "
+                                "f_tanggalbayar = '12/12/2024' where f_jeniskeuangan_id in (1, 2)"));
+    TfrmExportTagihanDOVMandiri w;
+    chooseYear(w.cmbAngkatan);
+    ModalScripts modals;
+    QString path;
+    modals.on<TfrmExportTagihanDOVMandiri1>(QStringLiteral("TfrmExportTagihanDOVMandiri1"),
+                                            [&](TfrmExportTagihanDOVMandiri1 &child) { path = child.ExportFile(); });
+    w.btnThird->click();
+    const QStringList lines = fileLines(path);
+    ASSERT_EQ(lines.size(), 3);
+    QStringList amounts;
+    for (const QString &l : lines)
+        amounts << l.split(u'|').mid(31, 10).replaceInStrings(QRegularExpression(QStringLiteral(".*\\\\")), QString()).join(u',');
+    EXPECT_EQ(amounts, QStringList({QStringLiteral("0,0,350000,0,0,50000,0,400000,0,200000"),
+                                    QStringLiteral("0,0,350000,0,0,50000,0,400000,0,200000"),
+                                    QStringLiteral("0,0,0,0,0,0,0,0,0,0")}));
+}
+
+// A sync that meets a payment being recorded waits for it and then skips its bill, whether
+// the sync would have rewritten the bill or taken it back; it never shows the server's
+// foreign-key text.
+TEST_F(H2HPosting, ASyncMeetingAPaymentBeingRecordedWaitsAndSkipsItsBill)
+{
+    const struct {
+        const char *name, *deskFirst, *outcome;
+    } cases[] = {
+        {"part paid at the desk", "f_jeniskeuangan_id in (1, 2)", "1000000/7750000 TAGIHAN SUDAH DIBAYAR DI TEMPAT LAIN"},
+        {"all paid at the desk", "true", "0/8750000 TAGIHAN SUDAH DIBAYAR DI TEMPAT LAIN"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        applicant(1, "B", "jsp.ana", "ANA", fullBill());
+        syncJsp();
+        testdb::exec(QStringLiteral("update t_keuanganmahasiswabaru set f_jumlahbayar = f_nilaisaldo, "
+                                    "f_statuslunas = 'Y' where %1")
+                         .arg(QLatin1String(c.deskFirst)));
+        const auto started = std::chrono::steady_clock::now();
+        Workstation connector(kConnector);
+        ASSERT_FALSE(pay(connector, QStringLiteral("JSP-2025-1"), 8750000, false).startsWith(QStringLiteral("ERROR")));
+        std::thread commit = connector.commitOnceWaitedFor();
+        {
+            TfrmExportTagihanJSPMandiri w;
+            chooseYear(w.cmbAngkatan);
+            testDialogs().reset();
+            testDialogs().confirmAnswers = {true};
+            w.btnThird->click();
+            commit.join();
+            EXPECT_EQ(testDialogs().texts(),
+                      QStringList({QStringLiteral("Anda Yakin Ingin Sinkronisasi Tagihan JSP ke Bank Mandiri H2H ?"),
+                                   QStringLiteral("PROSES SINKRONISASI SELESAI")}));
+        }
+        EXPECT_EQ(testdb::value(QStringLiteral("select total_nilai_tagihan || ' ' || (select sum(nilai_tagihan) from "
+                                               "detil_tagihan d where d.id_record_tagihan = t.id_record_tagihan) from "
+                                               "tagihan t where id_record_tagihan = 'JSP-2025-1'")),
+                  QStringLiteral("8750000 8750000"));
+        EXPECT_EQ(outcome(QStringLiteral("JSP-2025-1")), QLatin1String(c.outcome));
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
+    }
+}
+
+// Deleting a student withdraws his host-to-host bills in its transaction: a payment the
+// connector records meanwhile waits, then is refused (the bank keeps its money); one
+// recorded first makes the delete refuse him. No payment is kept with no student.
+TEST_F(H2HPosting, APaymentDuringAStudentsDeleteIsNeverKeptWithoutHim)
+{
+    const auto started = std::chrono::steady_clock::now();
+    {
+        Workstation office;
+        Workstation connector(kConnector);
+        EXPECT_EQ(office.run(QStringLiteral("begin; select fn_hapusmahasiswa(501)")), QString());
+        connector.send(QStringLiteral("insert into pembayaran (id_record_tagihan, total_nilai_pembayaran) values "
+                                      "('MHS-501', 1650000)"));
+        EXPECT_TRUE(connector.waitsForARow());
+        office.run(QStringLiteral("commit"));
+        EXPECT_TRUE(connector.answer().contains(QStringLiteral("TAGIHAN MHS-501 TIDAK AKTIF, PEMBAYARAN DITOLAK")));
+    }
+    EXPECT_EQ(testdb::value(QStringLiteral("select (select count(*) from t_mahasiswa where f_mahasiswa_id = 501) || ' ' "
+                                           "|| (select count(*) from pembayaran) || ' ' || (select is_tagihan_aktif "
+                                           "from tagihan where id_record_tagihan = 'MHS-501')")),
+              QStringLiteral("0 0 0"));
+
+    SetUp();
+    {
+        Workstation office;
+        Workstation connector(kConnector);
+        ASSERT_FALSE(pay(connector, QStringLiteral("MHS-501"), 1650000, false).startsWith(QStringLiteral("ERROR")));
+        office.send(QStringLiteral("select fn_hapusmahasiswa(501)"));
+        EXPECT_TRUE(office.waitsForARow());
+        connector.run(QStringLiteral("commit"));
+        EXPECT_TRUE(office.answer().contains(QStringLiteral("MAHASISWA 2501011501 - EKA PUTRA SUDAH MEMBAYAR")));
+    }
+    EXPECT_EQ(testdb::value(QStringLiteral("select (select count(*) from t_mahasiswa where f_mahasiswa_id = 501) || ' ' "
+                                           "|| (select count(*) from pembayaran) || ' ' || (select is_tagihan_aktif "
+                                           "from tagihan where id_record_tagihan = 'MHS-501')")),
+              QStringLiteral("1 1 1"));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
+}
