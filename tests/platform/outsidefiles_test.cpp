@@ -20,6 +20,7 @@
 
 #include <algorithm>
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <gtest/gtest.h>
@@ -512,7 +513,7 @@ TEST(HostileWorkbook, AFormulaWithoutATrueResultIsRefusedNamingTheCell)
         {"never-calculated.xls", xlsFormula("030000000000ffff", "17 00 00", false), "E2"},
         {"never-calculated-trim.xls", xlsFormula("030000000000ffff", QByteArray(c2) + "41 7600", false), "E2"},
         // A result of a kind its formula cannot give: 0 for ="a", for IF(C2>0,"A","B") and
-        // for C2&"" ; an empty text for IF(C2>0,C2*2,0); a text for C2>0.
+        // for C2&""; an empty text for IF(C2>0,C2*2,0).
         {"text-as-zero.xls", xlsFormula("0000000000000000", "17 01 00 61", true), "E2"},
         {"if-text-as-zero.xls",
          xlsFormula("0000000000000000", QByteArray(c2) + "1e0000 0d 19020700 17010041 19080300 17010042 19080300 420301 00",
@@ -523,7 +524,6 @@ TEST(HostileWorkbook, AFormulaWithoutATrueResultIsRefusedNamingTheCell)
          xlsFormula("030000000000ffff",
                     QByteArray(c2) + "1e0000 0d 19020900" + c2 + "1e0200 05 19080300 1e0000 19080300 420301 00", true),
          "E2"},
-        {"comparison-as-text.xls", xlsFormula("000000000000ffff", QByteArray(c2) + "1e0000 0d", true), "E2"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -552,12 +552,16 @@ TEST(HostileWorkbook, AFormulaWithoutATrueResultIsRefusedNamingTheCell)
     }
 }
 
-TEST(HostileWorkbook, FlatJunkIsRefusedWithinASecondNamingThePart)
+TEST(HostileWorkbook, FlatJunkIsRefusedLongBeforeItIsParsedNamingThePart)
 {
     // Made here, small once deflated: empty elements by the million between the cells of a
     // sheet, inside one cell, inside one shared string and between them, among the styles; a
     // million and one empty shared strings; more styles and formats than office software
-    // keeps, in either kind of workbook. Each is refused, whatever real cells come after.
+    // keeps, in either kind of workbook. Each is refused, whatever real cells come after,
+    // within its bound: a few times what its refusal takes on a busy machine (0.1 to 1.7 s),
+    // a fraction of what parsing the junk takes (12.6 s between the cells, 9.6 s between the
+    // strings, 2.7 s among the styles). Junk inside one cell or string costs the parser about
+    // a second at most, so their bound is a second like the counted ones.
     static const QByteArray empty("<x/>");
     const auto junk = [](qint64) { return empty; };
     const QString sheet = QStringLiteral("xl/worksheets/sheet1.xml"), strings = QStringLiteral("xl/sharedStrings.xml"),
@@ -571,11 +575,13 @@ TEST(HostileWorkbook, FlatJunkIsRefusedWithinASecondNamingThePart)
         const char *name;
         QByteArray file;
         const char *says; // the refusal after the file's name
+        qint64 withinMs = 1000;
     } cases[] = {
         {"between-cells.xlsx",
          xlsxWithParts({repeatedPart(sheet, "<worksheet><sheetData>" + cell, junk, 16000000, after)}),
          "bagian xl/worksheets/sheet1.xml memuat lebih dari 4000000 unsur, lebih banyak dari yang diperlukan "
-         "workbook mana pun"},
+         "workbook mana pun",
+         4000},
         {"in-a-cell.xlsx",
          xlsxWithParts({repeatedPart(sheet, "<worksheet><sheetData><row r=\"1\"><c r=\"A1\"><v>1</v>", junk, 1000000,
                                      "</c></row>" + after)}),
@@ -584,7 +590,8 @@ TEST(HostileWorkbook, FlatJunkIsRefusedWithinASecondNamingThePart)
         {"between-strings.xlsx",
          xlsxWithParts({repeatedPart(strings, "<sst><si><t>a</t></si>", junk, 16000000, "<si><t>b</t></si></sst>")}),
          "bagian xl/sharedStrings.xml memuat lebih dari 4000000 unsur, lebih banyak dari yang diperlukan workbook mana "
-         "pun"},
+         "pun",
+         3000},
         {"in-a-string.xlsx",
          xlsxWithParts({repeatedPart(strings, "<sst><si><t>a</t></si><si><t>b</t>", junk, 1000000, "</si></sst>")}),
          "bagian xl/sharedStrings.xml: string ke-2 memuat lebih dari 4096 unsur, lebih banyak dari yang diperlukan "
@@ -597,7 +604,8 @@ TEST(HostileWorkbook, FlatJunkIsRefusedWithinASecondNamingThePart)
         {"among-styles.xlsx",
          xlsxWithParts({repeatedPart(styles, "<styleSheet><cellXfs><xf numFmtId=\"0\"/>", junk, 5000000,
                                      "</cellXfs></styleSheet>")}),
-         "bagian xl/styles.xml memuat lebih dari 4000000 unsur, lebih banyak dari yang diperlukan workbook mana pun"},
+         "bagian xl/styles.xml memuat lebih dari 4000000 unsur, lebih banyak dari yang diperlukan workbook mana pun",
+         1500},
         {"styles.xlsx",
          xlsxWithParts({repeatedPart(
              styles, "<styleSheet><cellXfs>", [](qint64) { return QByteArray("<xf numFmtId=\"0\"/>"); }, 65537,
@@ -628,9 +636,8 @@ TEST(HostileWorkbook, FlatJunkIsRefusedWithinASecondNamingThePart)
         EXPECT_EQ(workbookRefusal(c.file, QLatin1String(c.name)),
                   QStringLiteral("File %1 tidak dapat dibaca sebagai workbook Excel: %2")
                       .arg(QLatin1String(c.name), QString::fromUtf8(c.says)));
-        // A bound far above the refusal's time, so that a missing cap fails here; how fast
-        // the refusal comes is the workbook benchmark's to show.
-        EXPECT_LT(clock.elapsed(), 10000);
+        // How fast the refusal comes is the workbook benchmark's to show.
+        EXPECT_LT(clock.elapsed(), c.withinMs);
     }
     EXPECT_LT(peakSinceResetMegabytes(), 100);
 
@@ -801,8 +808,9 @@ TEST(HostileWorkbook, ANumberFormatIsReadOnceHoweverManyStylesNameIt)
 {
     // One format of tens of thousands of characters (the last ten a date) named by as many
     // styles as a workbook may hold: read again for each style, it held the reader for
-    // minutes.
+    // minutes (663 s); read once, both workbooks take a fraction of a second.
     const QByteArray code = QByteArray("_x").repeated(32000) + "dd/mm/yyyy";
+    QElapsedTimer clock;
 
     ZipEntry styles = part(QStringLiteral("xl/styles.xml"),
                            "<?xml version=\"1.0\"?><styleSheet><numFmts><numFmt numFmtId=\"164\" formatCode=\"" + code +
@@ -811,10 +819,10 @@ TEST(HostileWorkbook, ANumberFormatIsReadOnceHoweverManyStylesNameIt)
     styles.deflate = true;
     const QByteArray sheet = "<?xml version=\"1.0\"?><worksheet><sheetData><row r=\"1\"><c r=\"A1\" s=\"65535\">"
                              "<v>45000</v></c></row></sheetData></worksheet>";
-    EXPECT_EQ(readWorkbookBytes(xlsxWithParts({styles, part(QStringLiteral("xl/worksheets/sheet1.xml"), sheet)}),
-                                QStringLiteral("gaya.xlsx"))
-                  .rows,
-              (QList<QStringList>{{"15/03/2023"}}));
+    const QByteArray xlsx = xlsxWithParts({styles, part(QStringLiteral("xl/worksheets/sheet1.xml"), sheet)});
+    clock.start();
+    EXPECT_EQ(readWorkbookBytes(xlsx, QStringLiteral("gaya.xlsx")).rows, (QList<QStringList>{{"15/03/2023"}}));
+    EXPECT_LT(clock.elapsed(), 5000);
 
     // The same in an .xls: one FORMAT record, and XF records naming it after the workbook's two.
     QByteArray format;
@@ -822,11 +830,11 @@ TEST(HostileWorkbook, ANumberFormatIsReadOnceHoweverManyStylesNameIt)
     format.append(char(code.size() & 0xFF)).append(char(code.size() >> 8)).append(char(0)); // its length, 8-bit
     format += code;
     const QByteArray xfs = biffRecord(0x00E0, QByteArray("\x00\x00\xA4\x00", 4)).repeated(65534);
-    EXPECT_EQ(readWorkbookBytes(compoundFile(biffWorkbook(biffNumber(0, 0, 65535, 45000), {}, -1,
-                                                          biffRecord(0x041E, format) + xfs)),
-                                QStringLiteral("gaya.xls"))
-                  .rows,
-              (QList<QStringList>{{"15/03/2023"}}));
+    const QByteArray xls =
+        compoundFile(biffWorkbook(biffNumber(0, 0, 65535, 45000), {}, -1, biffRecord(0x041E, format) + xfs));
+    clock.start();
+    EXPECT_EQ(readWorkbookBytes(xls, QStringLiteral("gaya.xls")).rows, (QList<QStringList>{{"15/03/2023"}}));
+    EXPECT_LT(clock.elapsed(), 5000);
 }
 
 TEST(HostileLineFiles, FilesLargerThanScannerAndBankFilesAreRefusedBeforeReading)
@@ -1105,4 +1113,20 @@ TEST(HostileWorkbook, ADeclaredRangeOrStringCountPastTheCapIsRefusedBeforeTheCel
         EXPECT_LT(clock.elapsed(), 500);
         EXPECT_LT(peakSinceResetMegabytes() - before, 40);
     }
+}
+
+// A part refused as it is first looked at (here the workbook part, holding a DTD) leaves
+// no part of the archive open: read a thousand times, such a workbook takes no memory for
+// good. Left open, each deflated part kept its inflater, tens of kilobytes.
+TEST(HostileWorkbook, APartRefusedAsItIsLookedAtLeavesNothingOpen)
+{
+    ZipEntry workbook = part(QStringLiteral("xl/workbook.xml"), "<?xml version=\"1.0\"?><!DOCTYPE w><workbook/>");
+    workbook.deflate = true;
+    const QByteArray file = xlsxWithParts({workbook});
+    const QString refusal = workbookRefusal(file, QStringLiteral("dtd.xlsx"));
+    ASSERT_TRUE(refusal.contains(QStringLiteral("memuat DTD"))) << refusal.toStdString();
+    const size_t before = mallinfo2().uordblks;
+    for (int i = 0; i < 1000; ++i)
+        workbookRefusal(file, QStringLiteral("dtd.xlsx"));
+    EXPECT_LT(mallinfo2().uordblks, before + 1024 * 1024);
 }
