@@ -818,10 +818,12 @@ WorkbookRange readXlsx(const QString &path, const QByteArray &bytes)
             // calculate, such a program leaves 0 for each (a true 0 cannot be told from it);
             // any other result it holds was given to it, and is true.
             const bool number = type.isEmpty() || type == QLatin1StringView("n");
-            bool zero = false;
-            if (hasFormula && recalculated && number)
-                zero = value.toDouble(&zero) == 0 && zero;
-            if (hasFormula && (zero || values == 0 || (value.isEmpty() && type != QLatin1StringView("str"))))
+            bool placeholder = false;
+            if (hasFormula && recalculated && number) {
+                bool ok = false;
+                placeholder = value.toDouble(&ok) == 0 && ok;
+            }
+            if (hasFormula && (placeholder || values == 0 || (value.isEmpty() && type != QLatin1StringView("str"))))
                 refuseFormulaWithoutResult(path, row, col);
             QString text;
             if (type == QLatin1StringView("s")) {

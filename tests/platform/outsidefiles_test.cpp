@@ -516,8 +516,8 @@ TEST(HostileWorkbook, AFormulaWithoutATrueResultIsRefusedNamingTheCell)
         // for C2&""; an empty text for IF(C2>0,C2*2,0).
         {"text-as-zero.xls", xlsFormula("0000000000000000", "17 01 00 61", true), "E2"},
         {"if-text-as-zero.xls",
-         xlsFormula("0000000000000000", QByteArray(c2) + "1e0000 0d 19020700 17010041 19080300 17010042 19080300 420301 00",
-                    true),
+         xlsFormula("0000000000000000",
+                    QByteArray(c2) + "1e0000 0d 19020700 17010041 19080300 17010042 19080300 420301 00", true),
          "E2"},
         {"joined-as-zero.xls", xlsFormula("0000000000000000", QByteArray(c2) + "170000 08", true), "E2"},
         {"if-number-as-empty.xls",
@@ -1086,7 +1086,8 @@ TEST(HostileWorkbook, ADeclaredRangeOrStringCountPastTheCapIsRefusedBeforeTheCel
              sheet, dimension, [](qint64) { return row; }, 1001, "</sheetData></worksheet>")}),
          range},
         {"rentang-kecil.xlsx",
-         xlsxWithParts({part(sheet, dimension + "<row r=\"1\"><c r=\"A1\"><v>1</v></c></row></sheetData></worksheet>")}),
+         xlsxWithParts(
+             {part(sheet, dimension + "<row r=\"1\"><c r=\"A1\"><v>1</v></c></row></sheetData></worksheet>")}),
          range},
         {"rentang.xls", compoundFile(biffWorkbook(dimensions + mulrks)), range},
         {"rentang-kecil.xls", compoundFile(biffWorkbook(dimensions + biffNumber(0, 0, 0, 1))), range},
@@ -1094,7 +1095,8 @@ TEST(HostileWorkbook, ADeclaredRangeOrStringCountPastTheCapIsRefusedBeforeTheCel
          QStringLiteral("tabel string bersama (SST) memuat lebih dari 1000000 string atau 33554432 karakter, lebih "
                         "dari yang dapat dimuat sebuah rekening koran")},
         {"string-kecil.xlsx",
-         xlsxWithParts({part(strings, "<sst count=\"2\" uniqueCount=\"1000001\"><si><t>a</t></si><si><t>b</t></si></sst>")}),
+         xlsxWithParts(
+             {part(strings, "<sst count=\"2\" uniqueCount=\"1000001\"><si><t>a</t></si><si><t>b</t></si></sst>")}),
          QStringLiteral("xl/sharedStrings.xml memuat lebih dari 1000000 string atau 33554432 karakter, lebih dari yang "
                         "dapat dimuat sebuah rekening koran")},
     };
