@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <zip.h>
 
@@ -226,6 +228,21 @@ const QString &SharedStrings::at(qint64 index, int row, int col, const QString &
     return strings_[index];
 }
 
+void Cells::declare(const QString &sheet, qint64 firstRow, qint64 firstCol, qint64 lastRow, qint64 lastCol) const
+{
+    lastRow = std::min<qint64>(lastRow, kSheetRows - 1);
+    lastCol = std::min<qint64>(lastCol, kSheetCols - 1);
+    if (firstRow < 0 || firstCol < 0 || lastRow < firstRow || lastCol < firstCol)
+        return;
+    const qint64 cells = (lastRow - firstRow + 1) * (lastCol - firstCol + 1);
+    if (cells > kMaxRangeCells)
+        refuse(path_, QStringLiteral("sheet %1 menyatakan rentang data %2:%3 (%4 sel), lebih dari %5 sel yang dapat "
+                                     "dimuat sebuah rekening koran")
+                          .arg(sheet, cellName(int(firstRow), int(firstCol)), cellName(int(lastRow), int(lastCol)))
+                          .arg(cells)
+                          .arg(kMaxRangeCells));
+}
+
 WorkbookRange Cells::range(const QString &sheet) const
 {
     WorkbookRange r;
@@ -305,20 +322,24 @@ QStringDecoder partDecoder(const QByteArray &first)
 class XmlPart {
 public:
     // `counted`: the elements of that name (whatever their prefix) counted as the part is
-    // looked at.
-    XmlPart(const XlsxArchive &zip, const QString &name, QLatin1StringView counted = {})
+    // looked at. `head`: given the part's first piece before anything else is looked at, to
+    // refuse what the part declares of itself before its whole is.
+    XmlPart(const XlsxArchive &zip, const QString &name, QLatin1StringView counted = {},
+            const std::function<void(QStringView)> &head = {})
         : path_(zip.path()), name_(name), counted_(counted)
     {
         open(zip);
-        while (const std::optional<QString> text = read())
+        bool first = true;
+        while (const std::optional<QString> text = read()) {
+            if (first && head)
+                head(*text);
+            first = false;
             lookAt(*text);
-        zip_fclose(file_);
-        file_ = nullptr;
+        }
         decoder_ = QStringDecoder();
         inflated_ = 0;
         open(zip);
     }
-    ~XmlPart() { zip_fclose(file_); }
     XmlPart(const XmlPart &) = delete;
     XmlPart &operator=(const XmlPart &) = delete;
 
@@ -366,7 +387,7 @@ public:
 private:
     void open(const XlsxArchive &zip)
     {
-        file_ = zip_fopen(zip.zip(), name_.toUtf8().constData(), 0);
+        file_.reset(zip_fopen(zip.zip(), name_.toUtf8().constData(), 0));
         if (!file_)
             refuse(path_, QStringLiteral("bagian %1 tidak ada atau tidak terbaca").arg(name_));
     }
@@ -386,7 +407,7 @@ private:
     {
         constexpr qsizetype piece = 64 * 1024;
         QByteArray bytes(piece, Qt::Uninitialized);
-        const zip_int64_t n = zip_fread(file_, bytes.data(), zip_uint64_t(piece));
+        const zip_int64_t n = zip_fread(file_.get(), bytes.data(), zip_uint64_t(piece));
         if (n < 0)
             refuse(path_, QStringLiteral("bagian %1 rusak").arg(name_));
         if (n == 0)
@@ -483,7 +504,11 @@ private:
 
     QString path_;
     QString name_;
-    zip_file_t *file_ = nullptr;
+    // Closed however the part ends, a refusal in the constructor too.
+    struct Close {
+        void operator()(zip_file_t *f) const { zip_fclose(f); }
+    };
+    std::unique_ptr<zip_file_t, Close> file_;
     qint64 inflated_ = 0;
     int depth_ = 0;
     int declared_[kMaxXmlDepth + 1] = {}; // the namespaces each open element declares
@@ -597,8 +622,8 @@ WorkbookRange readXlsx(const QString &path, const QByteArray &bytes)
     // date system. Only the sheets in question are kept: a workbook may list any number.
     int activeTab = 0, sheetCount = 0;
     bool from1904 = false;
-    // A workbook marked to be calculated when it is opened (by a program that does not
-    // calculate) holds no true result of any formula: 0 stands for each.
+    // A workbook marked to be calculated when it is opened (as programs that do not
+    // calculate mark it, and some that do): 0 may stand for a result not calculated.
     bool recalculated = false;
     struct SheetEntry {
         QString name, rid;
@@ -654,7 +679,14 @@ WorkbookRange readXlsx(const QString &path, const QByteArray &bytes)
     // Shared strings, their line breaks already as CR LF: a cell only refers to one.
     SharedStrings shared(path, QStringLiteral("xl/sharedStrings.xml"));
     if (zip.has(QStringLiteral("xl/sharedStrings.xml"))) {
-        XmlPart x(zip, QStringLiteral("xl/sharedStrings.xml"), QLatin1StringView("si"));
+        // The count the table declares is refused before its strings are looked at.
+        static const QRegularExpression declared(
+            QStringLiteral("<(?:[A-Za-z_][\\w.-]*:)?sst\\b[^>]*?\\suniqueCount\\s*=\\s*[\"'](\\d{1,15})[\"']"));
+        XmlPart x(zip, QStringLiteral("xl/sharedStrings.xml"), QLatin1StringView("si"), [&](QStringView head) {
+            const QRegularExpressionMatch m = declared.match(head);
+            if (m.hasMatch())
+                shared.expect(m.capturedView(1).toLongLong());
+        });
         shared.expect(x.counted());
         QString current;
         bool inString = false, inPhonetic = false, inText = false;
@@ -710,7 +742,21 @@ WorkbookRange readXlsx(const QString &path, const QByteArray &bytes)
     }
 
     Cells found(path);
-    XmlPart x(zip, sheetPart);
+    // The range the sheet declares (its <dimension>, before its cells) is refused before the
+    // cells are looked at.
+    static const QRegularExpression dimension(
+        QStringLiteral("<(?:[A-Za-z_][\\w.-]*:)?dimension\\b[^>]*?\\sref\\s*=\\s*[\"']([A-Za-z0-9:$]{1,40})[\"']"));
+    XmlPart x(zip, sheetPart, {}, [&](QStringView head) {
+        const qsizetype data = head.indexOf(QLatin1StringView("sheetData"));
+        const QRegularExpressionMatch m = dimension.match(data < 0 ? head : head.left(data));
+        if (!m.hasMatch())
+            return;
+        const QStringList ends = m.captured(1).remove(u'$').split(u':');
+        int firstRow = 0, firstCol = 0, lastRow = 0, lastCol = 0;
+        if (ends.size() <= 2 && xlsxCellRef(ends.first(), firstRow, firstCol) &&
+            xlsxCellRef(ends.last(), lastRow, lastCol))
+            found.declare(active.name, firstRow, firstCol, lastRow, lastCol);
+    });
     // A cell without a reference follows the one before it in its row.
     int rowOfRow = -1, row = 0, col = -1, style = 0;
     QString type, value, inline_;
@@ -768,10 +814,16 @@ WorkbookRange readXlsx(const QString &path, const QByteArray &bytes)
             inCell = false;
             // A formula saved without its result (by a program that does not calculate)
             // would read as an empty cell: no value, or an empty one where only a text may
-            // be empty; and every formula of a workbook whose results were left for the
-            // next opening to calculate.
+            // be empty. In a workbook whose results were left for the next opening to
+            // calculate, such a program leaves 0 for each (a true 0 cannot be told from it);
+            // any other result it holds was given to it, and is true.
             const bool number = type.isEmpty() || type == QLatin1StringView("n");
-            if (hasFormula && (recalculated || values == 0 || (value.isEmpty() && type != QLatin1StringView("str"))))
+            bool placeholder = false;
+            if (hasFormula && recalculated && number) {
+                bool ok = false;
+                placeholder = value.toDouble(&ok) == 0 && ok;
+            }
+            if (hasFormula && (placeholder || values == 0 || (value.isEmpty() && type != QLatin1StringView("str"))))
                 refuseFormulaWithoutResult(path, row, col);
             QString text;
             if (type == QLatin1StringView("s")) {
@@ -808,6 +860,29 @@ WorkbookRange readXlsx(const QString &path, const QByteArray &bytes)
         }
     }
     return found.range(active.name);
+}
+
+// What a file office software opens as a workbook though it is none is, by its first
+// kilobytes (in their encoding, UTF-8 unless a byte-order mark or a first "<" of UTF-16
+// says otherwise, and lowered): an Excel 2003 XML workbook (SpreadsheetML), or a web
+// page (a bank's "Excel" download is often a table of one); nothing for any other.
+QString officeOpens(const QByteArray &bytes)
+{
+    const QByteArray first = bytes.left(4096);
+    const std::optional<QStringConverter::Encoding> e = QStringConverter::encodingForData(first, u'<');
+    QStringDecoder decoder(e ? *e : QStringConverter::Utf8);
+    const QString head = QString(decoder.decode(first)).trimmed().toLower();
+    const QString saveAs = QStringLiteral("; buka file itu di Excel atau LibreOffice Calc, lalu simpan sebagai Excel "
+                                          "Workbook (.xlsx) atau Excel 97-2003 (.xls) dan pilih file yang disimpan");
+    if (head.contains(QLatin1StringView("urn:schemas-microsoft-com:office:spreadsheet")) ||
+        head.contains(QLatin1StringView("progid=\"excel.sheet\"")))
+        return QStringLiteral("isinya XML Spreadsheet 2003 (Excel 2003 XML), bukan workbook Excel") + saveAs;
+    static const QRegularExpression html(QStringLiteral("^(?:\\x{feff})?(?:<\\?xml[^>]*>\\s*)?(?:<!--.*?-->\\s*)*"
+                                                        "(?:<!doctype\\s+html|<html|<head|<body|<table|<meta|<style)"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    if (html.match(head).hasMatch())
+        return QStringLiteral("isinya halaman web (HTML), bukan workbook Excel") + saveAs;
+    return QString();
 }
 
 [[noreturn]] void refuseFileSize(const QString &path)
@@ -861,5 +936,7 @@ WorkbookRange readWorkbookBytes(const QByteArray &bytes, const QString &path)
         return workbook::readBiff(path, bytes);
     if (bytes.startsWith("PK\x03\x04"))
         return workbook::readXlsx(path, bytes);
+    if (const QString opens = workbook::officeOpens(bytes); !opens.isEmpty())
+        workbook::refuse(path, opens);
     workbook::refuse(path, QStringLiteral("isi file bukan workbook Excel (.xls atau .xlsx)"));
 }

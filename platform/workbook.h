@@ -18,9 +18,15 @@
 // plain number or lies past the table, a boolean other than 0 or 1, a sheet whose records
 // would start inside the workbook's globals; a cell that cannot be read as it was written:
 // two values, a number that is none, a type of cell no workbook has, a cell given twice;
-// and a formula saved without its result: none, an empty one where the result is no text
-// (an empty text in an .xls where the formula gives a number), or any formula of a
-// workbook marked to be calculated when it is opened (its results stand as 0).
+// and a formula saved without its result: none, an empty one where the result is no text,
+// a result of a kind the formula cannot give (an .xls formula of a number holding an empty
+// text, of a text holding 0), an empty text in an .xls never calculated (saved without
+// RECALCID), or 0 in a workbook marked to be calculated when it is opened (what a program
+// that does not calculate leaves).
+// A range the sheet declares, or a count of shared strings the workbook declares, past the
+// caps above is refused before the cells or strings are read. A web page or an Excel 2003
+// XML workbook (which office software opens, whatever its name) is refused saying what it
+// is and how to save it as a workbook.
 //
 // Cell texts: a text cell as it stands (the escapes "_xHHHH_" of .xlsx decoded), with every
 // line break inside it held as CR LF; a date cell "dd/MM/yyyy" (a time of day other than

@@ -326,73 +326,161 @@ struct Sheet {
     QString name;
 };
 
-// Whether a formula's result is a number whatever its cells hold: its last operation (its
-// tokens, BIFF8's "parsed expression", walked to the last) is arithmetic, a number or a
-// function that gives one. A formula that may give a text (a reference, a text function, a
-// choice) is not, and an expression that cannot be walked is not either.
-bool givesNumber(QByteArrayView rpn)
+// What a formula gives whatever its cells hold, as far as its tokens (BIFF8's "parsed
+// expression") say: a number (arithmetic, a number, a function of numbers), a text (a text,
+// "&", a text function), a truth value (a comparison, a logical function), or any of them
+// (a reference, a function not known here, a choice between kinds, an expression that
+// cannot be walked).
+enum class Gives : quint8 { Any, Number, Text, Boolean };
+
+Gives either(Gives a, Gives b) { return a == b ? a : Gives::Any; }
+
+// The functions whose result is of one kind whatever their arguments, with the number of
+// arguments of those called with a fixed count (-1: called with the count given).
+struct Function {
+    int id;
+    int arguments;
+    Gives gives;
+};
+constexpr Function kFunctions[] = {
+    {0, -1, Gives::Number},    // COUNT
+    {2, 1, Gives::Boolean},    // ISNA
+    {3, 1, Gives::Boolean},    // ISERROR
+    {4, -1, Gives::Number},    // SUM
+    {5, -1, Gives::Number},    // AVERAGE
+    {6, -1, Gives::Number},    // MIN
+    {7, -1, Gives::Number},    // MAX
+    {13, -1, Gives::Text},     // DOLLAR
+    {14, -1, Gives::Text},     // FIXED
+    {20, 1, Gives::Number},    // SQRT
+    {24, 1, Gives::Number},    // ABS
+    {25, 1, Gives::Number},    // INT
+    {27, 2, Gives::Number},    // ROUND
+    {30, 2, Gives::Text},      // REPT
+    {31, 3, Gives::Text},      // MID
+    {32, 1, Gives::Number},    // LEN
+    {33, 1, Gives::Number},    // VALUE
+    {34, 0, Gives::Boolean},   // TRUE
+    {35, 0, Gives::Boolean},   // FALSE
+    {36, -1, Gives::Boolean},  // AND
+    {37, -1, Gives::Boolean},  // OR
+    {38, 1, Gives::Boolean},   // NOT
+    {39, 2, Gives::Number},    // MOD
+    {48, 2, Gives::Text},      // TEXT
+    {65, 3, Gives::Number},    // DATE
+    {67, 1, Gives::Number},    // DAY
+    {68, 1, Gives::Number},    // MONTH
+    {69, 1, Gives::Number},    // YEAR
+    {112, 1, Gives::Text},     // LOWER
+    {113, 1, Gives::Text},     // UPPER
+    {114, 1, Gives::Text},     // PROPER
+    {115, -1, Gives::Text},    // LEFT
+    {116, -1, Gives::Text},    // RIGHT
+    {118, 1, Gives::Text},     // TRIM
+    {120, -1, Gives::Text},    // SUBSTITUTE
+    {169, -1, Gives::Number},  // COUNTA
+    {212, 2, Gives::Number},   // ROUNDUP
+    {213, 2, Gives::Number},   // ROUNDDOWN
+    {221, 0, Gives::Number},   // TODAY
+    {228, -1, Gives::Number},  // SUMPRODUCT
+    {336, -1, Gives::Text},    // CONCATENATE
+    {345, -1, Gives::Number},  // SUMIF
+    {346, 2, Gives::Number},   // COUNTIF
+};
+constexpr int kIf = 1, kChoose = 100;
+
+// The tokens are walked as Excel evaluates them, each operand's kind on a stack: an
+// operator takes its operands and leaves its result, IF leaves the kind its two branches
+// share (FALSE for the one left out), CHOOSE the kind all its choices share.
+Gives formulaGives(QByteArrayView rpn)
 {
+    QList<Gives> stack;
+    const auto take = [&](qsizetype n) {
+        if (stack.size() < n)
+            return false;
+        stack.resize(stack.size() - n);
+        return true;
+    };
     qsizetype at = 0;
-    int last = -1;     // the token
-    int function = -1; // the function it calls, for a function token
     while (at < rpn.size()) {
         const quint8 t = quint8(rpn[at]);
         const quint8 base = t >= 0x20 ? quint8((t & 0x1F) | 0x20) : t;
         qsizetype size = 1;
-        if (t == 0x19) { // attribute: a space, volatility or the sum of one range (SUM's own)
+        if (t == 0x19) { // attribute: a space, volatility, IF's and CHOOSE's jumps, SUM of one range
             if (at + 4 > rpn.size())
-                return false;
+                return Gives::Any;
             const quint8 kind = quint8(rpn[at + 1]);
-            if (kind & 0x04) // a choice: its jump table
-                size = 4 + 2 * (qsizetype(le16(rpn.data() + at + 2)) + 1);
-            else
-                size = 4;
-            if (kind & 0x10)
-                last = 0x19, function = 4;
+            size = (kind & 0x04) ? 4 + 2 * (qsizetype(le16(rpn.data() + at + 2)) + 1) : 4;
+            if (kind & 0x10) {
+                if (!take(1))
+                    return Gives::Any;
+                stack.append(Gives::Number);
+            }
             at += size;
             continue;
         }
-        if (t == 0x15) { // parentheses change nothing
-            ++at;
-            continue;
-        }
-        if ((t >= 0x03 && t <= 0x14) || t == 0x16)
-            size = 1;
-        else if (t == 0x17) // a text
-            size = at + 3 <= rpn.size() ? 3 + qsizetype(quint8(rpn[at + 1])) * ((rpn[at + 2] & 1) ? 2 : 1) : 0;
-        else if (t == 0x1C || t == 0x1D)
+        if (t >= 0x03 && t <= 0x11) { // binary operators
+            if (!take(2))
+                return Gives::Any;
+            stack.append(t <= 0x07 ? Gives::Number : t == 0x08 ? Gives::Text : t <= 0x0E ? Gives::Boolean : Gives::Any);
+        } else if (t == 0x12) { // a plus sign leaves its operand as it is
+            if (stack.isEmpty())
+                return Gives::Any;
+        } else if (t == 0x13 || t == 0x14) { // minus, percent
+            if (!take(1))
+                return Gives::Any;
+            stack.append(Gives::Number);
+        } else if (t == 0x15) { // parentheses change nothing
+        } else if (t == 0x16) { // an argument left out
+            stack.append(Gives::Any);
+        } else if (t == 0x17) { // a text
+            if (at + 3 > rpn.size())
+                return Gives::Any;
+            size = 3 + qsizetype(quint8(rpn[at + 1])) * ((rpn[at + 2] & 1) ? 2 : 1);
+            stack.append(Gives::Text);
+        } else if (t == 0x1C || t == 0x1D) { // an error, a truth value
             size = 2;
-        else if (t == 0x1E)
-            size = 3;
-        else if (t == 0x1F)
-            size = 9;
-        else if (base == 0x21)
-            size = 3;
-        else if (base == 0x22)
-            size = 4;
-        else if (base == 0x23 || base == 0x24 || base == 0x2A || base == 0x2C)
-            size = 5;
-        else if (base == 0x25 || base == 0x2B || base == 0x2D)
-            size = 9;
-        else if (base == 0x39 || base == 0x3A || base == 0x3C)
-            size = 7;
-        else if (base == 0x3B || base == 0x3D)
-            size = 11;
-        else
-            return false;
-        if (size == 0 || at + size > rpn.size())
-            return false;
-        last = base == 0x21 || base == 0x22 ? base : t;
-        function = base == 0x21 ? le16(rpn.data() + at + 1) : base == 0x22 ? le16(rpn.data() + at + 2) & 0x7FFF : -1;
+            stack.append(t == 0x1D ? Gives::Boolean : Gives::Any);
+        } else if (t == 0x1E || t == 0x1F) { // a whole or a floating number
+            size = t == 0x1E ? 3 : 9;
+            stack.append(Gives::Number);
+        } else if (base == 0x21 || base == 0x22) { // a function, of its fixed or given count of arguments
+            size = base == 0x21 ? 3 : 4;
+            if (at + size > rpn.size())
+                return Gives::Any;
+            const int id = base == 0x21 ? le16(rpn.data() + at + 1) : le16(rpn.data() + at + 2) & 0x7FFF;
+            const Function *f = std::find_if(std::begin(kFunctions), std::end(kFunctions),
+                                             [id](const Function &g) { return g.id == id; });
+            const bool known = f != std::end(kFunctions);
+            qsizetype count = base == 0x22 ? quint8(rpn[at + 1]) & 0x7F : known ? f->arguments : -1;
+            if (count < 0 || stack.size() < count)
+                return Gives::Any;
+            Gives gives = known ? f->gives : Gives::Any;
+            if (id == kIf && base == 0x22 && (count == 2 || count == 3))
+                gives = either(stack[stack.size() - count + 1], count == 3 ? stack.last() : Gives::Boolean);
+            if (id == kChoose && base == 0x22 && count >= 2) {
+                gives = stack[stack.size() - count + 1];
+                for (qsizetype i = stack.size() - count + 2; i < stack.size(); ++i)
+                    gives = either(gives, stack[i]);
+            }
+            take(count);
+            stack.append(gives);
+        } else if (base == 0x20 || base == 0x23 || base == 0x24 || base == 0x25 || base == 0x2A || base == 0x2B ||
+                   base == 0x2C || base == 0x2D || (base >= 0x39 && base <= 0x3D)) { // an array, a name, a reference
+            size = base == 0x20 ? 8
+                   : base == 0x23 || base == 0x24 || base == 0x2A || base == 0x2C ? 5
+                   : base == 0x25 || base == 0x2B || base == 0x2D ? 9
+                   : base == 0x39 || base == 0x3A || base == 0x3C ? 7
+                                                                 : 11;
+            stack.append(Gives::Any);
+        } else {
+            return Gives::Any;
+        }
+        if (at + size > rpn.size())
+            return Gives::Any;
         at += size;
     }
-    // + - * / ^, the signs and %, a whole or a floating number.
-    if ((last >= 0x03 && last <= 0x07) || (last >= 0x12 && last <= 0x14) || last == 0x1E || last == 0x1F)
-        return true;
-    // COUNT, SUM, AVERAGE, MIN, MAX, ABS, INT, ROUND, MOD, COUNTA, ROUNDUP, ROUNDDOWN, SUMPRODUCT, SUMIF.
-    static const int numeric[] = {0, 4, 5, 6, 7, 24, 25, 27, 39, 169, 212, 213, 228, 345};
-    return (last == 0x19 || last == 0x21 || last == 0x22) &&
-           std::find(std::begin(numeric), std::end(numeric), function) != std::end(numeric);
+    return stack.size() == 1 ? stack.first() : Gives::Any;
 }
 
 class BiffReader {
@@ -449,6 +537,9 @@ private:
                     sheets_.append({le32(d), quint8(d[5]), (d[4] & 3) != 0, p.chars(count, wide)});
                 }
                 break;
+            case 0x01C1: // RECALCID: the workbook was calculated when it was saved
+                calculated_ = true;
+                break;
             case 0x0022: // DATEMODE
                 if (n >= 2)
                     from1904_ = le16(d) == 1;
@@ -477,7 +568,9 @@ private:
                 Pieces p = withContinues(stream_, r, &at);
                 p.u32();
                 const quint32 unique = p.u32();
-                // The count is the file's claim: strings are read while there are bytes.
+                // A count past what a statement holds is refused before any string is read;
+                // else it is the file's claim: strings are read while there are bytes.
+                sst_.expect(unique);
                 for (quint32 i = 0; i < unique && !p.atEnd(); ++i)
                     sst_.append(cellText(p.string(true)));
                 break;
@@ -541,7 +634,26 @@ private:
                 }
                 continue;
             }
-            if (depth > 0 || n < 6)
+            if (depth > 0)
+                continue;
+            // A formula's text (of as few as three bytes: an empty one, a grade "A").
+            if (r.type == 0x0207) {
+                if (pendingRow >= 0) {
+                    Pieces p = withContinues(stream_, r, &at);
+                    cells_.put(pendingRow, pendingCol, cellText(p.string(false)));
+                    pendingRow = -1;
+                }
+                continue;
+            }
+            // The range the sheet declares, before its cells: last row and column plus one.
+            if (r.type == 0x0200 && n >= 12) {
+                const quint32 firstRow = le32(d), endRow = le32(d + 4);
+                const quint16 firstCol = le16(d + 8), endCol = le16(d + 10);
+                if (endRow > firstRow && endCol > firstCol)
+                    cells_.declare(sheet.name, firstRow, firstCol, qint64(endRow) - 1, qint64(endCol) - 1);
+                continue;
+            }
+            if (n < 6)
                 continue;
             const int row = le16(d), col = le16(d + 2);
             const quint16 xf = le16(d + 4);
@@ -595,34 +707,39 @@ private:
                 if (n >= 8)
                     cells_.put(row, col, d[7] ? errorText(quint8(d[6])) : booleanText(quint8(d[6]), row, col));
                 break;
-            case 0x0006: // FORMULA: its last result
+            case 0x0006: { // FORMULA: its last result
                 if (n < 14)
                     break;
-                if (le16(d + 12) != 0xFFFF) {
+                // A result of a kind the formula cannot give is what a program left that did
+                // not calculate it: an empty text for every formula (a workbook saved without
+                // RECALCID was never calculated), or 0 for a text when a workbook it wrote
+                // was saved again without being calculated.
+                const Gives gives =
+                    n >= 22 ? formulaGives(r.data.sliced(22, std::min<qsizetype>(le16(d + 20), n - 22))) : Gives::Any;
+                const bool number = le16(d + 12) != 0xFFFF;
+                const quint8 kind = quint8(d[6]);
+                const Gives stored = number ? Gives::Number
+                                     : kind == 0 || kind == 3 ? Gives::Text
+                                     : kind == 1 ? Gives::Boolean
+                                                 : Gives::Any;
+                if ((gives != Gives::Any && stored != Gives::Any && gives != stored) ||
+                    (!number && kind == 3 && !calculated_))
+                    refuseFormulaWithoutResult(path_, row, col);
+                if (number) {
                     double v;
                     std::memcpy(&v, d + 6, sizeof v);
                     cells_.put(row, col, numberText(v, xf, row, col));
-                } else if (d[6] == 0) {
+                } else if (kind == 0) {
                     pendingRow = row, pendingCol = col;
-                } else if (d[6] == 1) {
+                } else if (kind == 1) {
                     cells_.put(row, col, booleanText(quint8(d[8]), row, col));
-                } else if (d[6] == 2) {
+                } else if (kind == 2) {
                     cells_.put(row, col, errorText(quint8(d[8])));
-                } else if (d[6] == 3) {
-                    // An empty text: a true result only of a formula that may give a text.
-                    // A program that does not calculate writes it for every formula.
-                    if (n >= 22 && givesNumber(r.data.sliced(22, std::min<qsizetype>(le16(d + 20), n - 22))))
-                        refuseFormulaWithoutResult(path_, row, col);
+                } else if (kind == 3) {
                     cells_.put(row, col, QString());
                 }
                 break;
-            case 0x0207: // STRING: the text of the formula before it
-                if (pendingRow >= 0) {
-                    Pieces p = withContinues(stream_, r, &at);
-                    cells_.put(pendingRow, pendingCol, cellText(p.string(false)));
-                    pendingRow = -1;
-                }
-                break;
+            }
             default:
                 break;
             }
@@ -638,6 +755,7 @@ private:
     qsizetype globalsEnd_ = 0; // where the globals' EOF ends
     quint32 active_ = 0;
     bool from1904_ = false;
+    bool calculated_ = false; // the globals hold RECALCID
 };
 
 } // namespace

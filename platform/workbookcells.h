@@ -106,6 +106,9 @@ class Cells {
 public:
     explicit Cells(QString path) : path_(std::move(path)) {}
     void put(int row, int col, const QString &text);
+    // Refuses a range the sheet declares before its cells (0-based, its last row and column
+    // within it) larger than a statement holds, naming the sheet and the range.
+    void declare(const QString &sheet, qint64 firstRow, qint64 firstCol, qint64 lastRow, qint64 lastCol) const;
     WorkbookRange range(const QString &sheet) const;
 
 private:

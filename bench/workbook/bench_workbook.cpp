@@ -1,10 +1,12 @@
 // Reads a bank statement of 2,000 rows (.xlsx and .xls) and prints the time next to the
 // refusal of workbooks whose sheet or shared strings nest millions of elements deep (a
 // few dozen kilobytes each, 60 MB once inflated), whose sheet gives one element a million
-// attributes, or whose shared strings declare an entity that a string refers to a million
-// times; and the time of a workbook whose 65,000 styles name one format of 64,000
-// characters. Goal: each refusal costs less than the ordinary statement, and the peak
-// memory stays that of an ordinary statement.
+// attributes, whose shared strings declare an entity that a string refers to a million
+// times, or whose sheet holds sixteen million empty elements between its cells (flat junk,
+// 64 MB once inflated); and the time of a workbook whose 65,000 styles name one format of
+// 64,000 characters. Goal: each refusal costs less than reading the ordinary .xlsx
+// statement (the ratio divides the slowest refusal by that read), and the peak memory
+// stays that of an ordinary statement.
 
 #include "bench/benchutil.h"
 #include "database/errors.h"
@@ -110,6 +112,10 @@ int main(int argc, char **argv)
         QStringLiteral("xl/sharedStrings.xml"),
         "<!DOCTYPE sst [<!ENTITY e \"" + QByteArray(4000, 'E') + "\">]><sst><si><t>",
         [](qint64) { return QByteArray("&e;"); }, 1000000, "</t></si></sst>")});
+    const QByteArray flat = workbookfiles::xlsxWithParts({workbookfiles::repeatedPart(
+        QStringLiteral("xl/worksheets/sheet1.xml"), "<worksheet><sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c></row>",
+        [](qint64) { return QByteArray("<x/>"); }, 16000000,
+        "<row r=\"2\"><c r=\"A2\"><v>2</v></c></row></sheetData></worksheet>")});
     const QByteArray code = QByteArray("_x").repeated(32000) + "dd/mm/yyyy";
     workbookfiles::ZipEntry styles = workbookfiles::part(QStringLiteral("xl/styles.xml"),
                                                          "<styleSheet><numFmts><numFmt numFmtId=\"164\" formatCode=\"" +
@@ -133,6 +139,7 @@ int main(int argc, char **argv)
     const double stringsMs = bestOf(5, [&] { allRefused = refused(nestedStrings) && allRefused; });
     const double attributesMs = bestOf(5, [&] { allRefused = refused(attributes) && allRefused; });
     const double entitiesMs = bestOf(5, [&] { allRefused = refused(entities) && allRefused; });
+    const double flatMs = bestOf(5, [&] { allRefused = refused(flat) && allRefused; });
     QString styled;
     const double stylesMs = bestOf(3, [&] {
         styled = readWorkbookBytes(manyStyles, QStringLiteral("gaya.xlsx")).rows[0][0];
@@ -159,9 +166,10 @@ int main(int argc, char **argv)
     line("nested strings refused", stringsMs, nestedStrings);
     line("attributes refused", attributesMs, attributes);
     line("entities refused", entitiesMs, entities);
+    line("flat junk refused", flatMs, flat);
     line("one format, 65,000 styles read", stylesMs, manyStyles);
-    out << QStringLiteral("  ratio refused/statement %1 (goal < 1)\n")
-               .arg(std::max({sheetMs, stringsMs, attributesMs, entitiesMs}) / xlsxMs, 0, 'f', 2);
+    out << QStringLiteral("  ratio slowest refusal / statement .xlsx read %1 (goal < 1)\n")
+               .arg(std::max({sheetMs, stringsMs, attributesMs, entitiesMs, flatMs}) / xlsxMs, 0, 'f', 2);
     out << QStringLiteral("  peak memory %1 MB before the files were built, %2 MB reading the statements, %3 MB "
                           "reading the others\n")
                .arg(startPeak)

@@ -16,7 +16,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QtEndian>
 
+#include <algorithm>
+
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <gtest/gtest.h>
@@ -448,12 +452,15 @@ TEST(HostileWorkbook, AFormulaWithoutATrueResultIsRefusedNamingTheCell)
                               part(QStringLiteral("xl/worksheets/sheet1.xml"),
                                    "<worksheet><sheetData><row r=\"2\">" + cells + "</row></sheetData></worksheet>")});
     };
-    // An .xls formula in E2 whose result is an empty text, of these parsed tokens.
-    const auto xlsEmpty = [](const QByteArray &tokens) {
-        return compoundFile(
-            biffWorkbook(biffNumber(1, 2, 0, 5) +
-                         biffFormula(1, 4, QByteArray::fromHex("030000000000ffff"), QByteArray::fromHex(tokens))));
+    // An .xls formula in E2 of this result (eight bytes) and these parsed tokens, in a
+    // workbook saved calculated (its globals hold RECALCID) or not.
+    const auto xlsFormula = [](const char *result, const QByteArray &tokens, bool calculated) {
+        return compoundFile(biffWorkbook(
+            biffNumber(1, 2, 0, 5) + biffFormula(1, 4, QByteArray::fromHex(result), QByteArray::fromHex(tokens)), {},
+            -1, calculated ? biffRecord(0x01C1, QByteArray::fromHex("c1010000548d0100")) : QByteArray()));
     };
+    // Its result an empty text.
+    const auto xlsEmpty = [&](const QByteArray &tokens) { return xlsFormula("030000000000ffff", tokens, true); };
     const char *c2 = "440100 02c0", *c2d2 = "250100 0100 02c0 03c0";
     const auto fixture = [](const char *name) {
         QFile f(QStringLiteral(WORKBOOK_FIXTURES "/") + QLatin1String(name));
@@ -465,10 +472,15 @@ TEST(HostileWorkbook, AFormulaWithoutATrueResultIsRefusedNamingTheCell)
         const char *refused; // the cell named, or nullptr when E2 reads as an empty text
     } cases[] = {
         // Written by openpyxl (an empty result, the workbook marked), XlsxWriter (0 for every
-        // result, the workbook marked) and xlwt (an empty text for every result).
+        // result, the workbook marked) and xlwt (an empty text for every result, no
+        // RECALCID; "jenis": E2 =IF(D2>0,"KREDIT","DEBET"), F2 =IF(D2>0,D2*2,0)); and that
+        // xlwt file saved again by LibreOffice Calc 7.4 (headless --convert-to xls) without
+        // calculating E2, which it holds as 0.
         {"saldo-openpyxl.xlsx", fixture("saldo-openpyxl.xlsx"), "E2"},
         {"saldo-xlsxwriter.xlsx", fixture("saldo-xlsxwriter.xlsx"), "E2"},
         {"saldo-xlwt.xls", fixture("saldo-xlwt.xls"), "E2"},
+        {"jenis-xlwt.xls", fixture("jenis-xlwt.xls"), "E2"},
+        {"jenis-libreoffice-tanpahitung.xls", fixture("jenis-libreoffice-tanpahitung.xls"), "E2"},
         {"empty.xlsx", xlsxCell("<c r=\"E2\"><f>C2+D2</f><v></v></c>"), "E2"},
         {"closed.xlsx", xlsxCell("<c r=\"E2\"><f>C2+D2</f><v/></c>"), "E2"},
         {"number.xlsx", xlsxCell("<c r=\"E2\" t=\"n\"><f>C2+D2</f><v/></c>"), "E2"},
@@ -478,7 +490,11 @@ TEST(HostileWorkbook, AFormulaWithoutATrueResultIsRefusedNamingTheCell)
         {"marked.xlsx",
          marked("1", "<c r=\"A2\"><v>5</v></c><c r=\"B2\" t=\"str\"><f>\"a\"</f><v>a</v></c><c r=\"C2\"><f>A2*2</f>"
                      "<v>0</v></c>"),
-         "B2"},
+         "C2"},
+        {"marked-results.xlsx",
+         marked("1", "<c r=\"C2\"><f>A2*2</f><v>10</v></c><c r=\"D2\" t=\"b\"><f>A2&gt;0</f><v>0</v></c><c r=\"E2\" "
+                     "t=\"str\"><f>IF(A2&gt;0,\"\",\"x\")</f><v></v></c>"),
+         nullptr},
         {"marked-true.xlsx", marked("true", "<c r=\"C2\"><f>A2*2</f><v>0</v></c>"), "C2"},
         {"not-marked.xlsx", marked("0", "<c r=\"E2\" t=\"str\"><f>\"\"</f><v></v></c>"), nullptr},
         // .xls: C2+D2, -C2, 5, SUM(C2:D2) as a function call and as its own attribute,
@@ -493,6 +509,21 @@ TEST(HostileWorkbook, AFormulaWithoutATrueResultIsRefusedNamingTheCell)
         {"reference.xls", xlsEmpty(c2), nullptr},
         {"trim.xls", xlsEmpty((QByteArray(c2) + "41 7600")), nullptr},
         {"unknown-token.xls", xlsEmpty("18 ff"), nullptr},
+        // Saved without RECALCID, as xlwt saves: an empty text stands for any result.
+        {"never-calculated.xls", xlsFormula("030000000000ffff", "17 00 00", false), "E2"},
+        {"never-calculated-trim.xls", xlsFormula("030000000000ffff", QByteArray(c2) + "41 7600", false), "E2"},
+        // A result of a kind its formula cannot give: 0 for ="a", for IF(C2>0,"A","B") and
+        // for C2&""; an empty text for IF(C2>0,C2*2,0).
+        {"text-as-zero.xls", xlsFormula("0000000000000000", "17 01 00 61", true), "E2"},
+        {"if-text-as-zero.xls",
+         xlsFormula("0000000000000000",
+                    QByteArray(c2) + "1e0000 0d 19020700 17010041 19080300 17010042 19080300 420301 00", true),
+         "E2"},
+        {"joined-as-zero.xls", xlsFormula("0000000000000000", QByteArray(c2) + "170000 08", true), "E2"},
+        {"if-number-as-empty.xls",
+         xlsFormula("030000000000ffff",
+                    QByteArray(c2) + "1e0000 0d 19020900" + c2 + "1e0200 05 19080300 1e0000 19080300 420301 00", true),
+         "E2"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -521,12 +552,16 @@ TEST(HostileWorkbook, AFormulaWithoutATrueResultIsRefusedNamingTheCell)
     }
 }
 
-TEST(HostileWorkbook, FlatJunkIsRefusedWithinASecondNamingThePart)
+TEST(HostileWorkbook, FlatJunkIsRefusedLongBeforeItIsParsedNamingThePart)
 {
     // Made here, small once deflated: empty elements by the million between the cells of a
     // sheet, inside one cell, inside one shared string and between them, among the styles; a
     // million and one empty shared strings; more styles and formats than office software
-    // keeps, in either kind of workbook. Each is refused, whatever real cells come after.
+    // keeps, in either kind of workbook. Each is refused, whatever real cells come after,
+    // within its bound: a few times what its refusal takes on a busy machine (0.1 to 1.7 s),
+    // a fraction of what parsing the junk takes (12.6 s between the cells, 9.6 s between the
+    // strings, 2.7 s among the styles). Junk inside one cell or string costs the parser about
+    // a second at most, so their bound is a second like the counted ones.
     static const QByteArray empty("<x/>");
     const auto junk = [](qint64) { return empty; };
     const QString sheet = QStringLiteral("xl/worksheets/sheet1.xml"), strings = QStringLiteral("xl/sharedStrings.xml"),
@@ -540,11 +575,13 @@ TEST(HostileWorkbook, FlatJunkIsRefusedWithinASecondNamingThePart)
         const char *name;
         QByteArray file;
         const char *says; // the refusal after the file's name
+        qint64 withinMs = 1000;
     } cases[] = {
         {"between-cells.xlsx",
          xlsxWithParts({repeatedPart(sheet, "<worksheet><sheetData>" + cell, junk, 16000000, after)}),
          "bagian xl/worksheets/sheet1.xml memuat lebih dari 4000000 unsur, lebih banyak dari yang diperlukan "
-         "workbook mana pun"},
+         "workbook mana pun",
+         4000},
         {"in-a-cell.xlsx",
          xlsxWithParts({repeatedPart(sheet, "<worksheet><sheetData><row r=\"1\"><c r=\"A1\"><v>1</v>", junk, 1000000,
                                      "</c></row>" + after)}),
@@ -553,7 +590,8 @@ TEST(HostileWorkbook, FlatJunkIsRefusedWithinASecondNamingThePart)
         {"between-strings.xlsx",
          xlsxWithParts({repeatedPart(strings, "<sst><si><t>a</t></si>", junk, 16000000, "<si><t>b</t></si></sst>")}),
          "bagian xl/sharedStrings.xml memuat lebih dari 4000000 unsur, lebih banyak dari yang diperlukan workbook mana "
-         "pun"},
+         "pun",
+         3000},
         {"in-a-string.xlsx",
          xlsxWithParts({repeatedPart(strings, "<sst><si><t>a</t></si><si><t>b</t>", junk, 1000000, "</si></sst>")}),
          "bagian xl/sharedStrings.xml: string ke-2 memuat lebih dari 4096 unsur, lebih banyak dari yang diperlukan "
@@ -566,7 +604,8 @@ TEST(HostileWorkbook, FlatJunkIsRefusedWithinASecondNamingThePart)
         {"among-styles.xlsx",
          xlsxWithParts({repeatedPart(styles, "<styleSheet><cellXfs><xf numFmtId=\"0\"/>", junk, 5000000,
                                      "</cellXfs></styleSheet>")}),
-         "bagian xl/styles.xml memuat lebih dari 4000000 unsur, lebih banyak dari yang diperlukan workbook mana pun"},
+         "bagian xl/styles.xml memuat lebih dari 4000000 unsur, lebih banyak dari yang diperlukan workbook mana pun",
+         1500},
         {"styles.xlsx",
          xlsxWithParts({repeatedPart(
              styles, "<styleSheet><cellXfs>", [](qint64) { return QByteArray("<xf numFmtId=\"0\"/>"); }, 65537,
@@ -597,9 +636,8 @@ TEST(HostileWorkbook, FlatJunkIsRefusedWithinASecondNamingThePart)
         EXPECT_EQ(workbookRefusal(c.file, QLatin1String(c.name)),
                   QStringLiteral("File %1 tidak dapat dibaca sebagai workbook Excel: %2")
                       .arg(QLatin1String(c.name), QString::fromUtf8(c.says)));
-        // A bound far above the refusal's time, so that a missing cap fails here; how fast
-        // the refusal comes is the workbook benchmark's to show.
-        EXPECT_LT(clock.elapsed(), 10000);
+        // How fast the refusal comes is the workbook benchmark's to show.
+        EXPECT_LT(clock.elapsed(), c.withinMs);
     }
     EXPECT_LT(peakSinceResetMegabytes(), 100);
 
@@ -770,8 +808,9 @@ TEST(HostileWorkbook, ANumberFormatIsReadOnceHoweverManyStylesNameIt)
 {
     // One format of tens of thousands of characters (the last ten a date) named by as many
     // styles as a workbook may hold: read again for each style, it held the reader for
-    // minutes.
+    // minutes (663 s); read once, both workbooks take a fraction of a second.
     const QByteArray code = QByteArray("_x").repeated(32000) + "dd/mm/yyyy";
+    QElapsedTimer clock;
 
     ZipEntry styles = part(QStringLiteral("xl/styles.xml"),
                            "<?xml version=\"1.0\"?><styleSheet><numFmts><numFmt numFmtId=\"164\" formatCode=\"" + code +
@@ -780,10 +819,10 @@ TEST(HostileWorkbook, ANumberFormatIsReadOnceHoweverManyStylesNameIt)
     styles.deflate = true;
     const QByteArray sheet = "<?xml version=\"1.0\"?><worksheet><sheetData><row r=\"1\"><c r=\"A1\" s=\"65535\">"
                              "<v>45000</v></c></row></sheetData></worksheet>";
-    EXPECT_EQ(readWorkbookBytes(xlsxWithParts({styles, part(QStringLiteral("xl/worksheets/sheet1.xml"), sheet)}),
-                                QStringLiteral("gaya.xlsx"))
-                  .rows,
-              (QList<QStringList>{{"15/03/2023"}}));
+    const QByteArray xlsx = xlsxWithParts({styles, part(QStringLiteral("xl/worksheets/sheet1.xml"), sheet)});
+    clock.start();
+    EXPECT_EQ(readWorkbookBytes(xlsx, QStringLiteral("gaya.xlsx")).rows, (QList<QStringList>{{"15/03/2023"}}));
+    EXPECT_LT(clock.elapsed(), 5000);
 
     // The same in an .xls: one FORMAT record, and XF records naming it after the workbook's two.
     QByteArray format;
@@ -791,11 +830,11 @@ TEST(HostileWorkbook, ANumberFormatIsReadOnceHoweverManyStylesNameIt)
     format.append(char(code.size() & 0xFF)).append(char(code.size() >> 8)).append(char(0)); // its length, 8-bit
     format += code;
     const QByteArray xfs = biffRecord(0x00E0, QByteArray("\x00\x00\xA4\x00", 4)).repeated(65534);
-    EXPECT_EQ(readWorkbookBytes(compoundFile(biffWorkbook(biffNumber(0, 0, 65535, 45000), {}, -1,
-                                                          biffRecord(0x041E, format) + xfs)),
-                                QStringLiteral("gaya.xls"))
-                  .rows,
-              (QList<QStringList>{{"15/03/2023"}}));
+    const QByteArray xls =
+        compoundFile(biffWorkbook(biffNumber(0, 0, 65535, 45000), {}, -1, biffRecord(0x041E, format) + xfs));
+    clock.start();
+    EXPECT_EQ(readWorkbookBytes(xls, QStringLiteral("gaya.xls")).rows, (QList<QStringList>{{"15/03/2023"}}));
+    EXPECT_LT(clock.elapsed(), 5000);
 }
 
 TEST(HostileLineFiles, FilesLargerThanScannerAndBankFilesAreRefusedBeforeReading)
@@ -918,4 +957,178 @@ TEST(WorkbookCells, OrdinaryWorkbooksWithoutFormulasReadAsOfficeSoftwareShowsThe
             ADD_FAILURE() << e.message().toStdString();
         }
     }
+}
+
+// Formulas as office software and the writers that calculate save them read as office
+// software shows them: a class list whose grade ("A", "E") and yes/no ("Y", "") come from
+// formulas, made by openpyxl and saved as .xls by Gnumeric 1.12 (ssconvert; its texts in
+// STRING records of three and four bytes, no RECALCID) and by LibreOffice Calc 7.4
+// (headless --convert-to xls); and a statement written by XlsxWriter with each formula's
+// result given, the workbook marked to be calculated when it is opened.
+TEST(WorkbookCells, FormulaResultsOfOfficeWorkbooksReadAsOfficeSoftwareShowsThem)
+{
+    const QList<QStringList> classList{{"NIM", "NAMA", "NILAI", "HURUF", "LULUS", "CATATAN"},
+                                       {"0012001", "ANDI WIRAWAN", "86", "A", "Y", "172"},
+                                       {"0012002", "BUDI SANTOSA", "45", "E", "", "90"},
+                                       {"0012003", "CITRA LESTARI", "0", "E", "", ""}};
+    const struct {
+        const char *name;
+        QList<QStringList> rows;
+    } cases[] = {
+        {"kelas-gnumeric.xls", classList},
+        {"kelas-libreoffice.xls", classList},
+        {"jenis-xlsxwriter-hasil.xlsx",
+         {{"TANGGAL", "URAIAN", "DEBET", "KREDIT", "JENIS", "SALDO", "TANDA"},
+          {"02/01/2026", "SETORAN", "0", "2500000.5", "KREDIT", "2500000.5", "Y"}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            EXPECT_EQ(readWorkbook(QStringLiteral(WORKBOOK_FIXTURES "/") + QLatin1String(c.name)).rows, c.rows);
+        } catch (const TarveloError &e) {
+            ADD_FAILURE() << e.message().toStdString();
+        }
+    }
+}
+
+// Files that office software opens as workbooks whatever their name, named .xls: an Excel
+// 2003 XML workbook saved by LibreOffice Calc 7.4 (its million empty rows after the three
+// taken out) and the same in UTF-16, web pages saved by LibreOffice Calc 7.4 and Gnumeric
+// 1.12 (ssconvert). Each is refused saying what it is and how to save it as a workbook.
+TEST(HostileWorkbook, AWebPageOrAnExcel2003XmlFileIsRefusedSayingHowToSaveItAsAWorkbook)
+{
+    QFile xmlFile(QStringLiteral(WORKBOOK_FIXTURES "/mutasi-xml2003-libreoffice.xls"));
+    ASSERT_TRUE(xmlFile.open(QIODevice::ReadOnly));
+    const QByteArray xml = xmlFile.readAll();
+    QString text = QString::fromUtf8(xml);
+    text.replace(QStringLiteral("UTF-8"), QStringLiteral("UTF-16"));
+    QByteArray utf16("\xFF\xFE", 2);
+    for (const QChar c : std::as_const(text))
+        utf16.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+    const QString saveAs = QStringLiteral("; buka file itu di Excel atau LibreOffice Calc, lalu simpan sebagai Excel "
+                                          "Workbook (.xlsx) atau Excel 97-2003 (.xls) dan pilih file yang disimpan");
+    const QString isXml = QStringLiteral("isinya XML Spreadsheet 2003 (Excel 2003 XML), bukan workbook Excel") + saveAs;
+    const QString isHtml = QStringLiteral("isinya halaman web (HTML), bukan workbook Excel") + saveAs;
+    const auto fixture = [](const char *name) {
+        QFile f(QStringLiteral(WORKBOOK_FIXTURES "/") + QLatin1String(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const struct {
+        const char *name;
+        QByteArray file;
+        QString says;
+    } cases[] = {
+        {"mutasi-xml2003-libreoffice.xls", xml, isXml},
+        {"mutasi-xml2003-utf16.xls", utf16, isXml},
+        {"mutasi-html-libreoffice.xls", fixture("mutasi-html-libreoffice.xls"), isHtml},
+        {"mutasi-html-gnumeric.xls", fixture("mutasi-html-gnumeric.xls"), isHtml},
+        {"tabel.xls", "\n  <TABLE border=1><TR><TD>TANGGAL</TD></TR></TABLE>", isHtml},
+        {"teks.xls", "TANGGAL;URAIAN\n02/01/2026;SETORAN\n",
+         QStringLiteral("isi file bukan workbook Excel (.xls atau .xlsx)")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(c.file.isEmpty());
+        EXPECT_EQ(workbookRefusal(c.file, QLatin1String(c.name)).toStdString(),
+                  QStringLiteral("File %1 tidak dapat dibaca sebagai workbook Excel: %2")
+                      .arg(QLatin1String(c.name), c.says)
+                      .toStdString());
+    }
+}
+
+// A sheet declaring a range of one row past what a statement holds (1,001 rows of 1,000
+// cells, every cell there), and a workbook declaring a million and one shared strings
+// (every one there), are refused by what they declare, before the cells or the strings are
+// read: read first, they cost the reader seconds and a hundred megabytes and more. Files as
+// small, declaring the same over a cell or two, are refused alike.
+TEST(HostileWorkbook, ADeclaredRangeOrStringCountPastTheCapIsRefusedBeforeTheCells)
+{
+    const QString sheet = QStringLiteral("xl/worksheets/sheet1.xml"), strings = QStringLiteral("xl/sharedStrings.xml");
+    static const QByteArray row = "<row>" + QByteArray("<c><v>1</v></c>").repeated(1000) + "</row>";
+    const QByteArray dimension = "<worksheet><dimension ref=\"A1:ALL1001\"/><sheetData>";
+    // A DIMENSIONS record: rows 0 to 1,000 and columns 0 to 999, each its last plus one.
+    const QByteArray dimensions = biffRecord(0x0200, QByteArray::fromHex("00000000 e9030000 0000 e803 0000"));
+    QByteArray mulrks; // the .xls's 1,001 rows of 1,000 numbers
+    for (int r = 0; r < 1001; ++r) {
+        QByteArray p;
+        p.append(char(r & 0xFF)).append(char(r >> 8)).append(2, '\0');
+        p += QByteArray::fromHex("0000 05000000").repeated(1000);
+        p.append(char(0xE7)).append(char(0x03));
+        mulrks += biffRecord(0x00BD, p);
+    }
+    // An SST of empty strings: its count and as many as one record holds, the rest in CONTINUE records.
+    const auto sst = [](quint32 count) {
+        QByteArray out;
+        QByteArray head(8, '\0');
+        qToLittleEndian<quint32>(count, head.data());
+        qToLittleEndian<quint32>(count, head.data() + 4);
+        const QByteArray empty("\0\0\0", 3);
+        quint32 left = count;
+        const quint32 first = std::min<quint32>(left, 2738);
+        out += biffRecord(0x00FC, head + empty.repeated(first));
+        left -= first;
+        while (left > 0) {
+            const quint32 n = std::min<quint32>(left, 2741);
+            out += biffRecord(0x003C, empty.repeated(n));
+            left -= n;
+        }
+        return out;
+    };
+    const QString range = QStringLiteral("sheet Mutasi menyatakan rentang data A1:ALL1001 (1001000 sel), lebih dari "
+                                         "1000000 sel yang dapat dimuat sebuah rekening koran");
+    const struct {
+        const char *name;
+        QByteArray file;
+        QString says;
+    } cases[] = {
+        {"rentang.xlsx",
+         xlsxWithParts({repeatedPart(
+             sheet, dimension, [](qint64) { return row; }, 1001, "</sheetData></worksheet>")}),
+         range},
+        {"rentang-kecil.xlsx",
+         xlsxWithParts(
+             {part(sheet, dimension + "<row r=\"1\"><c r=\"A1\"><v>1</v></c></row></sheetData></worksheet>")}),
+         range},
+        {"rentang.xls", compoundFile(biffWorkbook(dimensions + mulrks)), range},
+        {"rentang-kecil.xls", compoundFile(biffWorkbook(dimensions + biffNumber(0, 0, 0, 1))), range},
+        {"string.xls", compoundFile(biffWorkbook(biffLabelSst(0, 0, 0), {}, -1, sst(1000001))),
+         QStringLiteral("tabel string bersama (SST) memuat lebih dari 1000000 string atau 33554432 karakter, lebih "
+                        "dari yang dapat dimuat sebuah rekening koran")},
+        {"string-kecil.xlsx",
+         xlsxWithParts(
+             {part(strings, "<sst count=\"2\" uniqueCount=\"1000001\"><si><t>a</t></si><si><t>b</t></si></sst>")}),
+         QStringLiteral("xl/sharedStrings.xml memuat lebih dari 1000000 string atau 33554432 karakter, lebih dari yang "
+                        "dapat dimuat sebuah rekening koran")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        resetPeak();
+        const long before = peakSinceResetMegabytes();
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_EQ(workbookRefusal(c.file, QLatin1String(c.name)).toStdString(),
+                  QStringLiteral("File %1 tidak dapat dibaca sebagai workbook Excel: %2")
+                      .arg(QLatin1String(c.name), c.says)
+                      .toStdString());
+        // Refused by the declaration, the reader spends milliseconds and a few megabytes;
+        // reading the cells first cost it over a second and 140 MB.
+        EXPECT_LT(clock.elapsed(), 500);
+        EXPECT_LT(peakSinceResetMegabytes() - before, 40);
+    }
+}
+
+// A part refused as it is first looked at (here the workbook part, holding a DTD) leaves
+// no part of the archive open: read a thousand times, such a workbook takes no memory for
+// good. Left open, each deflated part kept its inflater, tens of kilobytes.
+TEST(HostileWorkbook, APartRefusedAsItIsLookedAtLeavesNothingOpen)
+{
+    ZipEntry workbook = part(QStringLiteral("xl/workbook.xml"), "<?xml version=\"1.0\"?><!DOCTYPE w><workbook/>");
+    workbook.deflate = true;
+    const QByteArray file = xlsxWithParts({workbook});
+    const QString refusal = workbookRefusal(file, QStringLiteral("dtd.xlsx"));
+    ASSERT_TRUE(refusal.contains(QStringLiteral("memuat DTD"))) << refusal.toStdString();
+    const size_t before = mallinfo2().uordblks;
+    for (int i = 0; i < 1000; ++i)
+        workbookRefusal(file, QStringLiteral("dtd.xlsx"));
+    EXPECT_LT(mallinfo2().uordblks, before + 1024 * 1024);
 }
