@@ -6,6 +6,8 @@
 #include <libpq-fe.h>
 #include <libpq/libpq-fs.h>
 
+#include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <exception>
@@ -55,7 +57,7 @@ QString resultError(const pg_result *res, pg_conn *conn, QString *sqlState)
     QString text = primary ? QString::fromUtf8(primary) : QString::fromUtf8(PQerrorMessage(conn)).trimmed();
     if (const char *detail = res ? PQresultErrorField(res, PG_DIAG_MESSAGE_DETAIL) : nullptr)
         text += u'\n' + QString::fromUtf8(detail);
-    return text;
+    return duplicateKeyWords(*sqlState, text);
 }
 
 bool sessionEnded(const pg_result *res, pg_conn *conn)
@@ -79,6 +81,34 @@ const QByteArray &lockWaitBound()
 bool heldRowWaitEnded(const QString &sqlState)
 {
     return sqlState == u"55P03" || sqlState == u"40P01";
+}
+
+QString duplicateKeyWords(const QString &sqlState, const QString &serverText)
+{
+    if (sqlState != u"23505")
+        return serverText;
+    // The detail's "(columns)=(values)", whatever language the server speaks; the
+    // primary message above it names the constraint, never in this shape.
+    static const QRegularExpression key(
+        QStringLiteral("\\n[^\\n]*?\\(([A-Za-z0-9_, ]+)\\)=\\((.*)\\)[^()\\n]*(?:\\n|$)"));
+    const QRegularExpressionMatch m = key.match(serverText);
+    if (!m.hasMatch())
+        return serverText;
+    const QStringList columns = m.captured(1).split(QStringLiteral(", "));
+    const QStringList values = m.captured(2).split(QStringLiteral(", "));
+    // A value with ", " in it splits further: the last column takes what the others leave.
+    const QString value = values.size() < columns.size() ? m.captured(2) : values.mid(columns.size() - 1).join(u", ");
+    QString field = columns.last().trimmed();
+    if (field.startsWith(u"f_"))
+        field = field.mid(2);
+    static const QHash<QString, QString> named{{QStringLiteral("kodemk"), QStringLiteral("KODE MATAKULIAH")}};
+    if (const auto it = named.constFind(field); it != named.constEnd())
+        field = *it;
+    else if (field.startsWith(u"kode") && field.size() > 4)
+        field = QStringLiteral("KODE ") + field.mid(4).toUpper().replace(u'_', u' ');
+    else
+        field = field.toUpper().replace(u'_', u' ');
+    return field + u' ' + value + QStringLiteral(" SUDAH ADA");
 }
 
 QString lockTimeoutMessage()

@@ -50,6 +50,12 @@ QString lockTimeoutMessage();
 // what the other waited for (40P01), which ends this one's transaction or call. Either way
 // nothing of it stays and the operator reads lockTimeoutMessage().
 bool heldRowWaitEnded(const QString &sqlState);
+// A row refused because a unique key already holds its value (SQLSTATE 23505, the server's
+// "Key (f_kode)=(1) already exists." among its words), said in the operators' words naming
+// the field and the value: "KODE 1 SUDAH ADA". A key of several columns names its last, the
+// code, the others being what the code is unique within. Any other refusal (a stored
+// function's own words under that state too) is returned as it came.
+QString duplicateKeyWords(const QString &sqlState, const QString &serverText);
 
 // What the data module asks of the user interface (cursor, connection LED, pending
 // events). The main window installs its implementation; the data module has no widgets.

@@ -55,7 +55,8 @@ QString serverWords(const QString &text)
 [[noreturn]] void fail(SQLSMALLINT type, SQLHANDLE h, const QString &sql, const QString &origin)
 {
     QString state;
-    const QString text = serverWords(diagnostics(type, h, &state));
+    const QString said = serverWords(diagnostics(type, h, &state));
+    const QString text = duplicateKeyWords(state, said);
     // A wait for a held row that ended reads as on the native path.
     throw DatabaseError(heldRowWaitEnded(state) ? lockTimeoutMessage() : text, state, sql, origin);
 }

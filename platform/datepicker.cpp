@@ -46,6 +46,8 @@ void TDatePicker::setValue(const QDate &date)
 
 QString TDatePicker::incompleteMessage() const
 {
+    if (!noSuchDay_.isEmpty())
+        return noSuchDay_;
     return QStringLiteral("Tanggal Belum Lengkap, Ketik Tanggal Sesuai Format ") + displayFormat().toUpper();
 }
 
@@ -102,6 +104,7 @@ void TDatePicker::startTyping()
     typed_ = QStringList(sections_.size(), QString());
     current_ = 0;
     typing_ = true;
+    noSuchDay_.clear();
     // A click elsewhere in the window would leave the date half typed: it is refused.
     qApp->installEventFilter(this);
 }
@@ -146,6 +149,7 @@ void TDatePicker::typeDigit(QChar digit)
         startTyping();
     if (!typing_ || current_ >= sections_.size())
         return;
+    noSuchDay_.clear();
     QString &part = typed_[current_];
     part += digit;
     const Section &s = sections_[current_];
@@ -179,11 +183,17 @@ void TDatePicker::nextSection()
         lineEdit()->setCursorPosition(int(lineEdit()->text().size()));
         return;
     }
-    // No such day: the typing starts over and the picker keeps the focus.
+    // No such day: the typing starts over and the picker keeps the focus. An owner that
+    // refuses the typing as it is left says this instead of "incomplete", once.
     typed_ = QStringList(sections_.size(), QString());
     current_ = 0;
     showTyped();
-    ShowMsg(QStringLiteral("Tanggal ") + text + QStringLiteral(" Tidak Ada"), 0);
+    const QString noSuchDay = QStringLiteral("Tanggal ") + text + QStringLiteral(" Tidak Ada");
+    if (refusedByOwner_) {
+        noSuchDay_ = noSuchDay;
+        return;
+    }
+    ShowMsg(noSuchDay, 0);
     if (typing_ && isVisible())
         setFocus(Qt::OtherFocusReason);
 }

@@ -32,11 +32,12 @@ public:
     bool isIncomplete() const { return typing_; }
     // Says that the typed date is incomplete and puts the focus back on the picker.
     void refuseIncomplete();
-    // What refuseIncomplete says.
+    // What refuseIncomplete says: a date typed whole that names no day ("31/02/2026")
+    // and nothing typed since is told as that, else the typing is incomplete.
     QString incompleteMessage() const;
     // An owner that refuses the incomplete date itself when the typing is left (the
-    // editor of a grid cell, whose commit does): the picker then says nothing, and a
-    // click elsewhere is not held back.
+    // editor of a grid cell, whose commit does): the picker then says nothing, not even
+    // of a day that does not exist, and a click elsewhere is not held back.
     void setRefusedByOwner(bool on) { refusedByOwner_ = on; }
 
     // Wide enough for any date of its display format, and never squeezed below that.
@@ -76,5 +77,6 @@ private:
     bool typing_ = false;
     bool refusing_ = false;
     bool refusedByOwner_ = false;
+    QString noSuchDay_; // the day typed whole that does not exist, until a digit follows
     QDate before_;
 };

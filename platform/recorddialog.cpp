@@ -11,11 +11,15 @@
 #include "database/guardedwrite.h"
 #include "database/messages.h"
 
+#include <QAbstractSpinBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTextEdit>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 const QString TRecordDialog::RecordGone =
@@ -85,6 +89,49 @@ bool TRecordDialog::validate()
         return false;
     }
     return true;
+}
+
+namespace {
+
+// A field the operator types into or chooses in: shown, enabled, taking the focus from the
+// keyboard, not read-only, not a button (a picker's ".." opens a lookup, it holds nothing).
+bool takesInput(const QWidget *w, const QWidget *dialog)
+{
+    if (!w->isEnabled() || !w->isVisibleTo(dialog) || !(w->focusPolicy() & Qt::TabFocus))
+        return false;
+    if (qobject_cast<const QPushButton *>(w) || qobject_cast<const QToolButton *>(w))
+        return false;
+    if (const auto *edit = qobject_cast<const QLineEdit *>(w))
+        return !edit->isReadOnly();
+    if (const auto *spin = qobject_cast<const QAbstractSpinBox *>(w))
+        return !spin->isReadOnly();
+    if (const auto *text = qobject_cast<const QPlainTextEdit *>(w))
+        return !text->isReadOnly();
+    if (const auto *text = qobject_cast<const QTextEdit *>(w))
+        return !text->isReadOnly();
+    return true;
+}
+
+} // namespace
+
+void TRecordDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (shown_)
+        return;
+    shown_ = true;
+    if (QWidget *f = focusWidget(); f && !qobject_cast<QAbstractButton *>(f))
+        return;
+    // The fields follow the buttons in the focus chain (the buttons are made first); the
+    // first of them in the chain is the first of the form.
+    const auto *fields = findChild<QWidget *>(QStringLiteral("RecordFields"));
+    if (!fields)
+        return;
+    for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+        if (fields->isAncestorOf(w) && takesInput(w, this)) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
 }
 
 bool TRecordDialog::updated(int rowsAffected)

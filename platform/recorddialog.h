@@ -79,6 +79,10 @@ public:
     static const QString RecordGone;
 
 protected:
+    // Opens with the focus on the first field the operator can type into or choose in, so
+    // what is typed first goes there (not on "&Simpan", the first control made); a dialog
+    // that put its focus somewhere itself keeps it.
+    void showEvent(QShowEvent *event) override;
     virtual void loadRecord() {}
     // Return false to keep the dialog open without reloading the opener.
     virtual bool insertRecord() { return true; }
@@ -94,6 +98,7 @@ private:
     quint8 mode_;
     QString id_;
     bool loaded_ = false;
+    bool shown_ = false;
     QFormLayout *form_;
     QPushButton *btnSimpan_;
     QPushButton *btnTutup_;

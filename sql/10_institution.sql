@@ -102,6 +102,8 @@ create table if not exists t_fakultas (
   f_pembantu4 integer not null default 0,
   f_urutanfakultas smallint not null default 0
 );
+-- The departments and the printouts name a faculty by its code.
+call keep_code_unique('t_fakultas', 't_fakultas_kode', 'f_fakultas_id', '{}', 'f_kodefakultas');
 
 -- f_programpendidikan is not in the department dialog's insert, hence its default.
 -- Code '00' is the institution-wide pseudo department that no selector lists.

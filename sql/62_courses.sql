@@ -64,6 +64,8 @@ create table if not exists t_matakuliah (
   f_diktat varchar(1) not null default 'T'
 );
 create index if not exists t_matakuliah_progdi on t_matakuliah (f_jurusan_id, f_progdi_id, f_kurikulum);
+-- Timetables, registrations and transcripts show a course by its code.
+call keep_code_unique('t_matakuliah', 't_matakuliah_kode', 'f_matakuliah_id', '{f_progdi_id, f_kurikulum}', 'f_kodemk');
 
 create or replace function fn_kelompokmk(kode text) returns text
 language sql stable parallel safe as $$
@@ -170,6 +172,8 @@ create table if not exists t_ruang (
   f_kapasitasuas smallint not null default 0,
   f_statusaktif smallint not null default 1
 );
+-- The slot dialogs offer a department's rooms by their code.
+call keep_code_unique('t_ruang', 't_ruang_kode', 'f_ruang_id', '{f_jurusan_id}', 'f_koderuang');
 
 create or replace view v_ruang as
   select r.f_ruang_id, r.f_koderuang, r.f_kapasitaskuliah, r.f_kapasitasuts, r.f_kapasitasuas,

@@ -14,9 +14,9 @@ insert into t_matakuliah (f_matakuliah_id, f_kodemk, f_namamk, f_namamk_eng, f_j
                           f_kurikulum, f_sks, f_skstatapmuka, f_jps, f_semester, f_semesterborang,
                           f_kelompokmk, f_kelompokmatakuliah_ikw, f_jeniskurikulum, f_jenismatakuliah,
                           f_statusaktif, f_dosenpengampu) values
-  (6601, 'KG101', 'MATEMATIKA TEKNIK I', 'ENGINEERING MATHEMATICS I', 1, 2, '2022', 2, 2, 36, 1, '1',
+  (6601, 'KG103', 'MATEMATIKA TEKNIK I', 'ENGINEERING MATHEMATICS I', 1, 2, '2022', 2, 2, 36, 1, '1',
    'B', '1', 'A', 'A', 'A', 1),
-  (6602, 'KG102', 'MENGGAMBAR BANGUNAN', 'BUILDING DRAWING', 1, 2, '2022', 3, 1, 72, 1, '1',
+  (6602, 'KG104', 'MENGGAMBAR TEKNIK', 'TECHNICAL DRAWING', 1, 2, '2022', 3, 1, 72, 1, '1',
    'C', '2', 'A', 'A', 'A', 7)
 on conflict do nothing;
 -- A database loaded when these courses were of curriculum 2008.

@@ -20,6 +20,7 @@
 #include "tests/support/mainwindow.h"
 #include "tests/support/pdftext.h"
 #include "tests/support/programfolder.h"
+#include "tests/support/windowsystem.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -172,8 +173,7 @@ TEST_F(Attendance, AnIncompleteStartDateKeepsTheCalendarInFrontOnItsCell)
     auto main = makeMainWindow();
     testdb::connectDataModule();
     main->resize(1000, 700);
-    main->show();
-    QApplication::setActiveWindow(main.get());
+    showActive(main.get());
     for (const char *command : {"MN3_2_1Click", "MN5_6_1Click", "MN5_8_3Click"})
         main->dispatcher().run(QLatin1String(command));
     auto *w = qobject_cast<TfrmMingguan *>(findMDIChild(main.get(), QStringLiteral("frmMingguan")));
@@ -195,8 +195,9 @@ TEST_F(Attendance, AnIncompleteStartDateKeepsTheCalendarInFrontOnItsCell)
     typeText(editor, QStringLiteral("0110"));
     pressEnter(editor);
     settle();
-    // The window system gives the main window back once the box has gone.
-    QApplication::setActiveWindow(main.get());
+    // The window system gives the main window back once the box has gone (offscreen the
+    // test does).
+    awaitActive(main.get());
     settle();
 
     EXPECT_EQ(boxes.texts, QStringList{QStringLiteral("TANGGAL BELUM LENGKAP, KETIK TANGGAL SESUAI FORMAT DD/MM/YYYY")});

@@ -290,8 +290,8 @@ TEST_F(DataModule, RefusalsReadAsTheServerSaidThemOnBothPaths)
     const StatementParams periode{{QStringLiteral("periode"), QStringLiteral("2026/2027")}};
     testdb::exec(QStringLiteral("insert into dm_test (f_id) values (1)"));
     const QString duplicate = QStringLiteral("insert into dm_test (f_id) values (1)");
-    const QString twice =
-        QStringLiteral("duplicate key value violates unique constraint \"dm_test_pkey\"\nKey (f_id)=(1) already exists.");
+    // A key's refusal is said in the operators' words, never in the server's.
+    const QString twice = QStringLiteral("ID 1 SUDAH ADA");
     // What each path raises, or shows in its box for a fetch.
     const auto raised = [](const std::function<void()> &send) {
         try {
@@ -313,8 +313,8 @@ TEST_F(DataModule, RefusalsReadAsTheServerSaidThemOnBothPaths)
         {"native error", [] { nativeRows(QStringLiteral("select * from no_such_table")); }, missing},
         {"ODBC fetch error", [] { odbcRows(QStringLiteral("select * from no_such_table")); }, missing},
         {"ODBC statement error", [] { execOdbc(QStringLiteral("update no_such_table set x = 1")); }, missing},
-        {"native error with its detail", [&] { execNative(duplicate); }, twice},
-        {"ODBC error with its detail", [&] { execOdbc(duplicate); }, twice},
+        {"native duplicate key", [&] { execNative(duplicate); }, twice},
+        {"ODBC duplicate key", [&] { execOdbc(duplicate); }, twice},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -322,6 +322,38 @@ TEST_F(DataModule, RefusalsReadAsTheServerSaidThemOnBothPaths)
         EXPECT_EQ(raised(c.send).toStdString(), c.told.toStdString());
         CloseAdoConnection();
     }
+}
+
+// A unique key's refusal names the field and the value, the code of a key of several
+// columns (the others are what the code is unique within), whatever language the server
+// speaks; a stored function's own words under the same state, and other refusals, stay.
+TEST(DuplicateKeyWords, NameTheFieldAndTheValue)
+{
+    const struct {
+        const char *state;
+        const char *said;
+        const char *told;
+    } cases[] = {
+        {"23505", "duplicate key value violates unique constraint \"k_agama_pkey\"\nKey (f_kode)=(1) already exists.",
+         "KODE 1 SUDAH ADA"},
+        {"23505", "duplicate key value violates unique constraint \"t_fakultas_kode\"\n"
+                  "Key (f_kodefakultas)=(FT) already exists.", "KODE FAKULTAS FT SUDAH ADA"},
+        {"23505", "duplicate key value violates unique constraint \"t_matakuliah_kode\"\n"
+                  "Key (f_progdi_id, f_kurikulum, f_kodemk)=(5, 2022, EL201) already exists.",
+         "KODE MATAKULIAH EL201 SUDAH ADA"},
+        {"23505", "duplicate key value violates unique constraint \"t_ruang_kode\"\n"
+                  "Key (f_jurusan_id, f_koderuang)=(1, A101 (B), LT 2) already exists.", "KODE RUANG A101 (B), LT 2 SUDAH ADA"},
+        {"23505", "doppelter Schl\u00fcsselwert verletzt Unique-Constraint \u00bbk_agama_pkey\u00ab\n"
+                  "Schl\u00fcssel \u00bb(f_kode)=(1)\u00ab existiert bereits.", "KODE 1 SUDAH ADA"},
+        {"23505", "MAHASISWA SUDAH CUTI PADA PERIODE 2026/2027", "MAHASISWA SUDAH CUTI PADA PERIODE 2026/2027"},
+        {"23503", "insert or update on table \"t_jurusan\" violates foreign key constraint \"x\"\n"
+                  "Key (f_fakultas_id)=(9) is not present in table \"t_fakultas\".",
+         "insert or update on table \"t_jurusan\" violates foreign key constraint \"x\"\n"
+         "Key (f_fakultas_id)=(9) is not present in table \"t_fakultas\"."},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(duplicateKeyWords(QString::fromLatin1(c.state), QString::fromUtf8(c.said)), QString::fromUtf8(c.told))
+            << c.said;
 }
 
 TEST_F(DataModule, OdbcStatementErrorsReachTheCaller)

@@ -9,6 +9,7 @@
 #include "tests/support/answeredboxes.h"
 #include "tests/support/gui.h"
 #include "tests/support/scripteddialogs.h"
+#include "tests/support/windowsystem.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -55,8 +56,7 @@ struct Desk {
         for (int r = 1; r <= 2; ++r)
             grid->setCell(1, r, QString::number(r));
         grid->setDigitsEditor(3);
-        main.show();
-        QApplication::setActiveWindow(&main);
+        showActive(&main);
         addMDIChild(&main, other);
         addMDIChild(&main, sheet);
         settle();
@@ -118,8 +118,7 @@ struct CellDesk {
         sheet->setObjectName(QStringLiteral("frmMingguan"));
         (new QVBoxLayout(sheet))->addWidget(grid);
         fillRows(*grid, {"NO", "ID", "NILAI", "TANGGAL"}, {{"1", "40", "01/09/2025"}, {"2", "", ""}});
-        main.show();
-        QApplication::setActiveWindow(&main);
+        showActive(&main);
         addMDIChild(&main, other);
         addMDIChild(&main, sheet);
         settle();
@@ -139,6 +138,8 @@ TEST(OperatorsPlace, EveryRefusedCellOfTheGridsEditorsKeepsItsWindowInFrontOnThe
         {"score above 100", 2, "NumberCellEditor", "150", "NILAI TIDAK BOLEH LEBIH BESAR DARI 100", "40"},
         {"incomplete date", 3, "DateCellEditor", "0110",
          "TANGGAL BELUM LENGKAP, KETIK TANGGAL SESUAI FORMAT DD/MM/YYYY", "01/09/2025"},
+        // Told as what it is, once: not as incomplete too.
+        {"a day that does not exist", 3, "DateCellEditor", "31022026", "TANGGAL 31/02/2026 TIDAK ADA", "01/09/2025"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -162,9 +163,10 @@ TEST(OperatorsPlace, EveryRefusedCellOfTheGridsEditorsKeepsItsWindowInFrontOnThe
         typeText(editor, QString::fromLatin1(c.typed));
         pressEnter(editor);
         settle();
-        // The window system gives the main window back once the box has gone; the main
-        // window gives the focus to the control it last had, or to the next of its chain.
-        QApplication::setActiveWindow(&desk.main);
+        // The window system gives the main window back once the box has gone (offscreen the
+        // test does); the main window gives the focus to the control it last had, or to the
+        // next of its chain.
+        awaitActive(&desk.main);
         settle();
         EXPECT_EQ(boxes.texts, QStringList{QString::fromLatin1(c.told)});
         EXPECT_EQ(boxes.owners, QList<const QWidget *>{desk.sheet});
@@ -219,7 +221,7 @@ TEST(OperatorsPlace, RefusalsInARowEscapeAndClosingTheWindowEachShowTheirRefusal
             ASSERT_NE(editor, nullptr);
             pressEnter(editor);
             settle();
-            QApplication::setActiveWindow(&desk.main);
+            awaitActive(&desk.main);
             settle();
         }
         EXPECT_EQ(boxes.texts, (QStringList{told, told}));
@@ -244,7 +246,7 @@ TEST(OperatorsPlace, RefusalsInARowEscapeAndClosingTheWindowEachShowTheirRefusal
         ASSERT_NE(typeInto(*desk.grid, 1, "150"), nullptr);
         desk.area->activeSubWindow()->close();
         settle();
-        QApplication::setActiveWindow(&desk.main);
+        awaitActive(&desk.main);
         settle();
         // Told once, over a window still open, and the closed window is freed.
         EXPECT_EQ(boxes.texts, QStringList{told});
@@ -255,8 +257,7 @@ TEST(OperatorsPlace, RefusalsInARowEscapeAndClosingTheWindowEachShowTheirRefusal
         SCOPED_TRACE("a modal dialog");
         QMainWindow main;
         main.resize(800, 600);
-        main.show();
-        QApplication::setActiveWindow(&main);
+        showActive(&main);
         QDialog dialog(&main);
         auto *grid = new TStringGrid(&dialog);
         auto *ok = new QPushButton(QStringLiteral("OK"), &dialog);
@@ -268,15 +269,14 @@ TEST(OperatorsPlace, RefusalsInARowEscapeAndClosingTheWindowEachShowTheirRefusal
         fillRows(*grid, {"NO", "ID", "NILAI"}, {{"1", "40"}, {"2", "50"}});
         scoreCheck(*grid);
         dialog.setWindowModality(Qt::ApplicationModal);
-        dialog.show();
-        QApplication::setActiveWindow(&dialog);
+        showActive(&dialog);
         settle();
         AnsweredBoxes boxes;
         QLineEdit *editor = typeInto(*grid, 2, "150");
         ASSERT_NE(editor, nullptr);
         pressEnter(editor);
         settle();
-        QApplication::setActiveWindow(&dialog);
+        awaitActive(&dialog);
         settle();
         EXPECT_EQ(boxes.texts, QStringList{told});
         EXPECT_EQ(boxes.owners, QList<const QWidget *>{&dialog});
@@ -313,7 +313,7 @@ TEST(OperatorsPlace, ARefusalWhoseEditorStaysOpenIsToldOnce)
     typeText(editor, QStringLiteral("150"));
     Q_EMIT desk.grid->itemDelegateForColumn(2)->commitData(editor);
     settle();
-    QApplication::setActiveWindow(&desk.main);
+    awaitActive(&desk.main);
     settle();
     EXPECT_EQ(boxes.texts, QStringList{QStringLiteral("NILAI TIDAK BOLEH LEBIH BESAR DARI 100")});
     EXPECT_EQ(desk.grid->Cells(2, 1), QStringLiteral("40"));

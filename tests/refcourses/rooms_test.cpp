@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -147,4 +149,43 @@ TEST_F(Rooms, LectureHoursAreSavedUnderTheWeekdayId)
               QStringList({"2=8", "7=3"}));
     EXPECT_EQ(testdb::value(QStringLiteral("select count(*) from t_jamkuliah where f_jurusan_id = 601")),
               QStringLiteral("6"));
+}
+
+// The slot dialogs offer a department's rooms by their code: a second room with a code its
+// department has is refused naming the code, new or edited, and nothing is stored; another
+// department may have the code.
+TEST_F(Rooms, ACodeItsDepartmentHasIsRefusedNamingTheCode)
+{
+    testdb::exec(QStringLiteral("insert into t_ruang (f_ruang_id, f_jurusan_id, f_gedung_id, f_jenisruang_id, "
+                                "f_koderuang) values (6191, 601, 1, 1, 'A101'), (6192, 601, 1, 1, 'A102')"));
+    TfrmRuang w;
+    const auto typeCode = [](const char *department) {
+        return [department](TfrmRuang1 &d) {
+            d.edtKodeRUANG->setText(QStringLiteral("A101"));
+            d.cmbJurusan->selectByKey(QString::fromLatin1(department));
+            d.btnSimpan()->click();
+        };
+    };
+    const struct {
+        const char *name;
+        const char *department;
+        std::function<void()> open;
+        const char *told;
+    } cases[] = {
+        {"a new room", "601", [&] { w.btnTambah->click(); }, "KODE RUANG A101 SUDAH ADA"},
+        {"a room edited", "601", [&] { enterOnRow(w.Grid, findRow(w.Grid, 2, QStringLiteral("A102"))); },
+         "KODE RUANG A101 SUDAH ADA"},
+        {"a new room of another department", "602", [&] { w.btnTambah->click(); }, nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        testDialogs().reset();
+        ModalScripts modal;
+        modal.on<TfrmRuang1>(QStringLiteral("TfrmRuang1"), typeCode(c.department));
+        c.open();
+        EXPECT_EQ(testDialogs().texts(), c.told ? QStringList{QString::fromLatin1(c.told)} : QStringList{});
+    }
+    EXPECT_EQ(testdb::rows(QStringLiteral("select f_jurusan_id || ' ' || f_koderuang from t_ruang "
+                                          "where f_koderuang like 'A10%' order by 1")),
+              (QStringList{"601 A101", "601 A102", "602 A101"}));
 }

@@ -20,6 +20,7 @@
 #include "tests/support/printto.h"
 #include "tests/support/mainwindow.h"
 #include "tests/support/programfolder.h"
+#include "tests/support/windowsystem.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -157,8 +158,7 @@ TEST_F(NonWritten, ARefusedScoreKeepsTheScoreWindowInFrontOnItsCell)
     auto main = makeMainWindow();
     testdb::connectDataModule();
     main->resize(1000, 700);
-    main->show();
-    QApplication::setActiveWindow(main.get());
+    showActive(main.get());
     for (const char *command : {"MN1_10_2Click", "MN1_10_3Click", "MN1_9_1Click"})
         main->dispatcher().run(QLatin1String(command));
     auto *w = qobject_cast<TfrmInputNilaiNonTulis *>(findMDIChild(main.get(), QStringLiteral("frmInputNilaiNonTulis")));
@@ -187,8 +187,9 @@ TEST_F(NonWritten, ARefusedScoreKeepsTheScoreWindowInFrontOnItsCell)
     typeText(editor, QStringLiteral("101"));
     pressEnter(editor);
     settle();
-    // The window system gives the main window back once the box has gone.
-    QApplication::setActiveWindow(main.get());
+    // The window system gives the main window back once the box has gone (offscreen the
+    // test does).
+    awaitActive(main.get());
     settle();
 
     EXPECT_EQ(boxes.texts, QStringList{QStringLiteral("NILAI TIDAK BOLEH LEBIH BESAR DARI 100")});

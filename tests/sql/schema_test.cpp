@@ -677,6 +677,41 @@ TEST_F(Schema, LoadingOverADatabaseWithoutTheRefundMarkKeepsWhatItListedFromBein
         "delete from t_keuangan where f_mahasiswa_id = 9981; delete from t_mahasiswa where f_mahasiswa_id = 9981;"));
 }
 
+// A faculty's code, a course's code within its programme and curriculum and a room's code
+// within its department are unique. A database made before may hold one twice: loading
+// sql/ over it keeps every row, the first by its key with the code, a later one with the
+// code marked ("-2", cut to fit the column, past a mark already taken), and then refuses
+// another of the same code.
+TEST_F(Schema, LoadingOverADatabaseWithACodeTwiceKeepsEveryRowAndThenRefusesAThird)
+{
+    testdb::exec(QStringLiteral(
+        "alter table t_fakultas drop constraint t_fakultas_kode;"
+        "alter table t_matakuliah drop constraint t_matakuliah_kode;"
+        "alter table t_ruang drop constraint t_ruang_kode;"
+        "insert into t_fakultas (f_fakultas_id, f_kodefakultas) values (971, 'FQ'), (972, 'FQ'), (973, 'FQ');"
+        "insert into t_progdi (f_progdi_id, f_kodeprogdi, f_jurusan_id) values (971, 'Q1', 901);"
+        "insert into t_matakuliah (f_matakuliah_id, f_kodemk, f_progdi_id, f_kurikulum) values"
+        "  (971, 'QL20123456', 971, '2020'), (972, 'QL20123456', 971, '2020'), (973, 'QL201234-2', 971, '2020'),"
+        "  (974, 'QL20123456', 971, '2022');"
+        "insert into t_ruang (f_ruang_id, f_jurusan_id, f_koderuang) values"
+        "  (971, 901, 'Q101'), (972, 901, 'Q101'), (973, 902, 'Q101');"));
+    loadAgain();
+    EXPECT_EQ(testdb::rows(QStringLiteral(
+                  "select 'F ' || f_fakultas_id || ' ' || f_kodefakultas from t_fakultas where f_fakultas_id > 970"
+                  " union all select 'M ' || f_matakuliah_id || ' ' || f_kodemk from t_matakuliah"
+                  "  where f_matakuliah_id > 970"
+                  " union all select 'R ' || f_ruang_id || ' ' || f_koderuang from t_ruang where f_ruang_id > 970"
+                  " order by 1")),
+              (QStringList{"F 971 FQ", "F 972 FQ-2", "F 973 FQ-3", "M 971 QL20123456", "M 972 QL201234-3",
+                           "M 973 QL201234-2", "M 974 QL20123456", "R 971 Q101", "R 972 Q101-2", "R 973 Q101"}));
+    for (const char *again : {"insert into t_fakultas (f_kodefakultas) values ('FQ')",
+                              "insert into t_matakuliah (f_kodemk, f_progdi_id, f_kurikulum) values ('QL20123456', 971, '2020')",
+                              "insert into t_ruang (f_jurusan_id, f_koderuang) values (901, 'Q101')"})
+        EXPECT_EQ(failure(again), QStringLiteral("23505")) << again;
+    testdb::exec(QStringLiteral("delete from t_ruang where f_ruang_id > 970; delete from t_matakuliah where f_matakuliah_id > 970;"
+                                "delete from t_progdi where f_progdi_id = 971; delete from t_fakultas where f_fakultas_id > 970"));
+}
+
 // A refusal carries its SQLSTATE: a row that is not there is "no data" (P0002), any other
 // refusal of what the operator asked is "invalid parameter value" (22023).
 TEST_F(Schema, RefusalsCarryTheSqlStateOfTheirKind)

@@ -1,7 +1,8 @@
-// The main() of every test suite: a QApplication on the offscreen platform and the
-// scripted dialogs installed, so windows under test never block. Event delivery catches
-// an escaping error with the program's own policy (runGuarded), so a refusal behaves
-// the same in a test as in the program.
+// The main() of every test suite: a QApplication on the offscreen platform (or on the test
+// command's virtual X display, for the tests of the focus) and the scripted dialogs
+// installed, so windows under test never block. Event delivery catches an escaping error
+// with the program's own policy (runGuarded), so a refusal behaves the same in a test as
+// in the program.
 #include "tests/support/scripteddialogs.h"
 
 #include <QApplication>
@@ -24,6 +25,10 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                      : qgetenv("QT_QPA_PLATFORM"));
+    // The tests run on X use the virtual display that scripts/test started, never the
+    // developer's own.
+    if (qgetenv("QT_QPA_PLATFORM") == "xcb" && qEnvironmentVariableIsSet("TARVELO_TEST_DISPLAY"))
+        qputenv("DISPLAY", qgetenv("TARVELO_TEST_DISPLAY"));
     GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QFileInfo(QString::fromLocal8Bit(argv[0])).fileName());
     setDialogs(&testDialogs());
