@@ -269,7 +269,7 @@ void TfrmEditCamaru::DeleteChecked()
         execNative(QStringLiteral("select fn_hapuscamaru(cint(:id))"),
                    {{QStringLiteral("id"), Grid->Cells(ColId, row).toInt()}});
     };
-    del.describe = [this](int row) {
+    del.describe = [this](int row) -> QString {
         const QString nomor = Grid->Cells(ColKwitansi, row);
         return Grid->Cells(ColNama, row) + (nomor.isEmpty() ? QString() : QStringLiteral(" (") + nomor + u')');
     };

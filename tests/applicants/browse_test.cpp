@@ -149,8 +149,8 @@ TEST_F(Browse, DeleteRefusesAnApplicantWhoPaidAndTakesUnpaidLines)
                                                    "SEBAGIAN 02 1000000 02/08/2031 MANUAL"));
     ASSERT_EQ(testDialogs().texts().size(), 1);
     EXPECT_EQ(testDialogs().texts()[0], QStringLiteral("CAMARU BERIKUT TIDAK DAPAT DIHAPUS :\r\n"
-                                                       "LUNAS : CALON MAHASISWA LUNAS SUDAH MEMBAYAR BPP\r\n"
-                                                       "SEBAGIAN : CALON MAHASISWA SEBAGIAN SUDAH MEMBAYAR DPP"));
+                                                       "CALON MAHASISWA LUNAS SUDAH MEMBAYAR BPP\r\n"
+                                                       "CALON MAHASISWA SEBAGIAN SUDAH MEMBAYAR DPP"));
 }
 
 // The read-only browse hides the delete column and its buttons; its editor shows the
