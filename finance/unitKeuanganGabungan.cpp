@@ -85,6 +85,12 @@ void TfrmKeuanganGabungan::FillGrid()
 
 int TfrmKeuanganGabungan::btnOKClick()
 {
+    // Nothing ticked is nothing to pay: the operator is told so before any question, and
+    // the window stays open to tick the bills.
+    if (chosenRows().isEmpty()) {
+        ShowMsg(QStringLiteral("Belum Ada Tagihan Yang Dipilih, Tidak Ada Yang Dibayar"), 0);
+        return 0;
+    }
     int paid = 0;
     if (Confirm(QStringLiteral("Aplikasi hanya melakukan proses pembayaran pada tagihan terpilih saja, Yakin Ingin "
                                "Melanjutkan ?"))) {
@@ -103,6 +109,16 @@ int TfrmKeuanganGabungan::btnOKClick()
     return paid;
 }
 
+// The ticked rows that hold a line.
+QList<int> TfrmKeuanganGabungan::chosenRows() const
+{
+    QList<int> chosen;
+    for (int row : Grid->CheckedRows(ledger::ColCheck))
+        if (!Grid->Cells(ledger::ColId, row).isEmpty())
+            chosen << row;
+    return chosen;
+}
+
 // One payment for every chosen line, each keeping its own instalment and note. A refusal
 // of any line rolls them all back, so the operator never has to find out which of the
 // chosen lines were written; the window then stays open. A line paid (or deleted) at
@@ -111,11 +127,7 @@ int TfrmKeuanganGabungan::payChosenLines()
 {
     if (!cekLunas->isChecked())
         return 0;
-    const QList<int> rows = Grid->CheckedRows(ledger::ColCheck);
-    QList<int> chosen;
-    for (int row : rows)
-        if (!Grid->Cells(ledger::ColId, row).isEmpty())
-            chosen << row;
+    const QList<int> chosen = chosenRows();
     if (chosen.isEmpty())
         return 0;
     const billline::Payment payment{edtTanggal->date(), cmbLokasibayar->chosenText(0), edtNoBukti->text()};

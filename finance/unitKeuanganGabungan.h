@@ -5,6 +5,7 @@
 // in one transaction: all of them or none.
 
 #include <QDialog>
+#include <QList>
 #include <functional>
 
 class QCheckBox;
@@ -23,7 +24,8 @@ public:
 
     void FillGrid();
     // "PROSES PEMBAYARAN": the question, the payment of the chosen lines, and the close
-    // with the OK result whatever the answer. Returns the number of lines paid.
+    // with the OK result whatever the answer; with nothing ticked, the operator is told
+    // so and the window stays open. Returns the number of lines paid.
     int btnOKClick();
 
     TStringGrid *Grid;
@@ -36,6 +38,7 @@ public:
     QPushButton *btnCancel;
 
 private:
+    QList<int> chosenRows() const;
     int payChosenLines();
 
     QString studentId_;

@@ -168,7 +168,9 @@ void TfrmKeuanganMhs::DeleteChecked()
     try {
         walkRows(*Grid, walk, [this, &paid](int row) {
             if (Grid->Cells(ledger::ColStatus, row) != u"-") {
-                paid << Grid->Cells(ledger::ColUraian, row).trimmed();
+                // A student may have lines of one fee type in several periods: the period says which.
+                paid << Grid->Cells(ledger::ColUraian, row).trimmed() + QStringLiteral(" PERIODE ") +
+                            Grid->Cells(ledger::ColPeriode, row).trimmed();
                 return;
             }
             NativeTransaction tx;

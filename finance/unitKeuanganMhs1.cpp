@@ -217,6 +217,16 @@ void TfrmKeuanganMhs1::loadRecord()
     edtKeterangan->setPlainText(field("f_keterangan").asString());
     setCicilanIndex(int(field("f_cicilanke").asInteger()) - 1);
     setH2HIndex(int(field("f_statuskirim").asInteger()));
+    // The greyed period shows the line's own, which the operator confirms a payment by.
+    const QString thakad = field("f_thakad").asString();
+    if (cmbThakad->findText(thakad) < 0)
+        cmbThakad->addItem(thakad);
+    cmbThakad->setCurrentIndex(cmbThakad->findText(thakad));
+    const auto choose = [](QComboBox *combo, qint64 number) {
+        combo->setCurrentIndex(number >= 1 && number <= combo->count() ? int(number) - 1 : -1);
+    };
+    choose(cmbSemester, field("f_semester").asInteger());
+    choose(cmbPerkuliahan, field("f_perkuliahan").asInteger());
     cmbJenisTransaksi->setEnabled(false);
     GroupThakad->setEnabled(false);
 }

@@ -48,10 +48,16 @@ TfrmTarifKeuanganMhs::TfrmTarifKeuanganMhs(QWidget *parent) : QWidget(parent)
         useNumberEditor(*Grid, c,
                         {.commit = NumberCells::Commit::WriteThenSave,
                          .maxDigits = 15,
-                         .validate = [this](int col, int row, const QString &v) {
-                             GridCellValidate(col, row, v);
-                             return true;
-                         }});
+                         .validate =
+                             [this](int col, int row, const QString &v) {
+                                 GridCellValidate(col, row, v);
+                                 return true;
+                             },
+                         // The tariff column holds 15 digits and no sign.
+                         .amount = AmountCell{[this](int col, int row) -> QString {
+                             return QStringLiteral("TARIF ") + Grid->Cells(2, row) + QStringLiteral(" ANGKATAN ") +
+                                    Grid->gridModel()->header(col);
+                         }}});
     }
     Grid->setColAlignment(2, Qt::AlignLeft | Qt::AlignVCenter);
 

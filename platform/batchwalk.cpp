@@ -11,6 +11,7 @@
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <vector>
@@ -253,7 +254,15 @@ QStringList deleteCheckedRows(TStringGrid &grid, int checkColumn, const std::fun
         try {
             deleteRow(row);
         } catch (const DatabaseError &e) {
-            refused << describe(row) + QStringLiteral(" : ") + e.message();
+            // A refusal that names the row already says which it is: the row is named once.
+            const QString named = describe(row);
+            const QRegularExpression naming(QStringLiteral("(^|\\W)") + QRegularExpression::escape(named) +
+                                                QStringLiteral("(\\W|$)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+            if (!named.isEmpty() && naming.match(e.message()).hasMatch())
+                refused << e.message();
+            else
+                refused << named + QStringLiteral(" : ") + e.message();
         }
     });
     return refused;

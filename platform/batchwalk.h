@@ -101,7 +101,8 @@ LineWalk walkLines(int lines, const LineCall &call, ProgressSink &progress);
 
 // Deletes the checked rows one by one: a row the database refuses (still in use, say)
 // stays and the walk goes on. Returns, per refused row, its description and the
-// database's message ("<describe> : <message>").
+// database's message ("<describe> : <message>"), or the message alone where it names the
+// row by that description already.
 QStringList deleteCheckedRows(TStringGrid &grid, int checkColumn, const std::function<void(int row)> &deleteRow,
                               const std::function<QString(int row)> &describe);
 

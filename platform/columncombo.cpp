@@ -231,7 +231,14 @@ QSize TColumnComboBox::sizeHint() const
     int width = 0;
     for (int c = 0; c < columns_.size(); ++c)
         width += shownColumnWidth(c);
-    return QSize(std::max(s.width(), width + 24), s.height());
+    // Beside the columns: what the style keeps round the text field (the frame and the
+    // arrow), measured on a box of some width.
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    opt.rect = QRect(0, 0, 1000, s.height());
+    const int beside =
+        1000 - style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this).width();
+    return QSize(std::max(s.width(), width + std::max(beside, 24)), s.height());
 }
 
 // A layout with little room squeezes the box rather than push its neighbours off the
@@ -264,8 +271,9 @@ void TColumnComboBox::paintEvent(QPaintEvent *)
     for (int c = 0; c < columns_.size() && x < area.right(); ++c) {
         if (columns_[c].width == 0)
             continue;
-        // The last column has the rest of the box.
-        const int width = c == last ? std::max(shownColumnWidth(c), area.right() + 1 - x) : shownColumnWidth(c);
+        // The last column has the rest of the box, its text aligned within what shows: a
+        // right-aligned code ends at the box's edge, not past it.
+        const int width = c == last ? area.right() + 1 - x : shownColumnWidth(c);
         const QRect cell(x + kTextPadding, area.top(), width - 2 * kTextPadding, area.height());
         painter.drawText(cell, int(columns_[c].alignment | Qt::AlignVCenter), columnText(item, c));
         x += width;

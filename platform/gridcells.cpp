@@ -2,6 +2,7 @@
 
 #include "database/dialogs.h"
 #include "database/messages.h"
+#include "database/money.h"
 #include "platform/clock.h"
 #include "platform/datepicker.h"
 #include "platform/mdi.h"
@@ -243,6 +244,11 @@ public:
         auto *edit = new QLineEdit(parent);
         edit->setObjectName(QStringLiteral("NumberCellEditor"));
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (how_.amount) {
+            // Typed whole, sign and all: what the cell cannot take is refused at the commit.
+            edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]*")), edit));
+            return edit;
+        }
         edit->setMaxLength(how_.maxDigits);
         const QRegularExpression digits(QStringLiteral("[0-9]{0,%1}").arg(how_.maxDigits));
         edit->setValidator(new QRegularExpressionValidator(digits, edit));
@@ -271,6 +277,14 @@ public:
         // The model's rows start under the header row of the grid.
         const int col = index.column();
         const int row = index.row() + 1;
+        if (how_.amount && !text.isEmpty())
+            if (const QString refusal = amountRefusal(col, row, text); !refusal.isEmpty()) {
+                decideCellEdit(grid(), index, [&] {
+                    ShowMsg(refusal, 0);
+                    return false;
+                });
+                return;
+            }
         if (how_.commit == NumberCells::Commit::WriteThenSave) {
             model->setData(index, text, Qt::EditRole);
             if (!text.isEmpty() && how_.validate)
@@ -292,6 +306,23 @@ public:
 
 private:
     TStringGrid &grid() const { return *static_cast<TStringGrid *>(parent()); }
+
+    // What is wrong with an amount typed into the cell, named; empty when the cell takes it.
+    QString amountRefusal(int col, int row, const QString &text) const
+    {
+        const QString name = how_.amount->name ? how_.amount->name(col, row) : QString();
+        if (text.startsWith(u'-'))
+            return name + QStringLiteral(" Tidak Boleh Negatif");
+        QString digits = text;
+        while (digits.size() > 1 && digits.startsWith(u'0'))
+            digits.remove(0, 1);
+        if (digits.size() > how_.maxDigits)
+            return name + QStringLiteral(" Terlalu Besar (Paling Banyak %1 Angka)").arg(how_.maxDigits);
+        if (how_.amount->most)
+            if (const std::optional<qint64> most = how_.amount->most(col, row); most && digits.toLongLong() > *most)
+                return name + QStringLiteral(" Tidak Boleh Lebih Besar Dari ") + Money::fromRupiah(*most).format();
+        return QString();
+    }
 
     NumberCells how_;
 };

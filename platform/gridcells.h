@@ -8,6 +8,7 @@
 #include <QStyledItemDelegate>
 
 #include <functional>
+#include <optional>
 
 class TStringGrid;
 
@@ -71,6 +72,16 @@ RadioGroupCells *useRadioGroupCells(TStringGrid &grid, int column, const QString
 //    cell keeps the typed value. The hook's answer is not read.
 // Typed as digits (at most maxDigits), or with `spin` stepped from min to max (an empty
 // cell starting at min).
+//
+// An amount of whole rupiah (`amount` given) is typed whole: the editor cuts nothing and
+// takes a leading "-" too, and the commit refuses, naming the cell, a sign (an amount here
+// is never negative), more digits than the column holds (maxDigits, leading zeros aside)
+// and more than `most` gives for the cell. A refused text enters neither the cell nor the
+// hook, and the refusal is shown as decideCellEdit shows it.
+struct AmountCell {
+    std::function<QString(int col, int row)> name;                    // "TARIF SPP ANGKATAN 2026"
+    std::function<std::optional<qint64>(int col, int row)> most = {}; // none: no bound but the column's
+};
 struct NumberCells {
     enum class Commit { ValidateFirst, WriteThenSave };
     Commit commit = Commit::ValidateFirst;
@@ -79,6 +90,7 @@ struct NumberCells {
     int min = 0;
     int max = 0;
     CellValidate validate = {};
+    std::optional<AmountCell> amount = {};
 };
 void useNumberEditor(TStringGrid &grid, int column, NumberCells how);
 

@@ -1,6 +1,7 @@
 #include "platform/photobox.h"
 
 #include "database/dialogs.h"
+#include "database/loginstate.h"
 #include "database/wholefile.h"
 
 #include <QAction>
@@ -118,4 +119,9 @@ QString readPickedPhoto(const QString &path, QByteArray *bytes)
         return QStringLiteral("File ") + path + QStringLiteral(" bukan file JPEG yang dapat dibaca");
     *bytes = content;
     return QString();
+}
+
+QString pickPhotoFile()
+{
+    return dialogs().openFile(QStringLiteral("Foto Mahasiswa"), PathFoto, QStringLiteral("JPEG files (*.jpg)"));
 }

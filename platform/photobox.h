@@ -17,6 +17,10 @@ constexpr qint64 kMaxPickedPhotoBytes = 10 * 1024 * 1024;
 // when it cannot be read, is larger than kMaxPickedPhotoBytes or is no JPEG an image reader
 // takes; empty when the bytes are a photo. A larger file is never read whole.
 QString readPickedPhoto(const QString &path, QByteArray *bytes);
+// The picture dialog a new photo is picked with ("Foto Mahasiswa", JPEG files), opening in
+// the program's photo folder (PathFoto) wherever it is asked from; the chosen path, empty
+// when cancelled.
+QString pickPhotoFile();
 
 class TPhotoBox : public QLabel {
     Q_OBJECT

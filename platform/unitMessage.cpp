@@ -7,13 +7,20 @@
 #include "platform/clock.h"
 
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 QString MessageMemoFileName(const QDateTime &when)
 {
@@ -51,6 +58,28 @@ TfrmMessage::TfrmMessage(QWidget *parent) : QDialog(parent)
 
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnSimpan, &QPushButton::clicked, this, &TfrmMessage::btnSimpanClick);
+}
+
+void TfrmMessage::setVisible(bool visible)
+{
+    if (visible && !isVisible()) {
+        int widest = 0;
+        for (const QString &line : lines())
+            widest = std::max(widest, Memo->fontMetrics().horizontalAdvance(line));
+        // Beside the text: the memo's frame and document margins, its scroll bar and the
+        // window's own margins.
+        const QMargins margins = layout()->contentsMargins();
+        const int beside = margins.left() + margins.right() + 2 * Memo->frameWidth() +
+                           2 * int(std::ceil(Memo->document()->documentMargin())) +
+                           Memo->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Memo) + 8;
+        QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+        // What the window system adds round the window is left free on the screen.
+        const int room = screen ? screen->availableGeometry().width() - 16 : width();
+        const int wanted = std::min(widest + beside, room);
+        if (wanted > width())
+            resize(wanted, height());
+    }
+    QDialog::setVisible(visible);
 }
 
 void TfrmMessage::showEvent(QShowEvent *event)

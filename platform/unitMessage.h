@@ -25,6 +25,10 @@ public:
     // error box; the memo keeps its lines.
     void btnSimpanClick();
 
+    // The memo opens wide enough for its widest line where the screen has the room, so a
+    // section's heading is read whole; it is never made narrower than its maker sized it.
+    void setVisible(bool visible) override;
+
 protected:
     // The memo opens at its first line and its left edge, so a long line (a file's path)
     // is read from its start.

@@ -87,8 +87,7 @@ void TfrmEditMahasiswa::Save()
 
 void TfrmEditMahasiswa::PickPhoto()
 {
-    const QString path =
-        dialogs().openFile(QStringLiteral("Foto Mahasiswa"), QString(), QStringLiteral("JPEG files (*.jpg)"));
+    const QString path = pickPhotoFile();
     if (path.isEmpty())
         return;
     QByteArray bytes;

@@ -432,8 +432,7 @@ void TfrmCamaruWeb1::LoadWebRegistrationDetail()
 
 void TfrmCamaruWeb1::ChangePhoto()
 {
-    const QString path =
-        dialogs().openFile(QStringLiteral("Foto Mahasiswa"), QString(), QStringLiteral("JPEG files (*.jpg)"));
+    const QString path = pickPhotoFile();
     if (path.isEmpty() || !photo_ || !photo_->found())
         return;
     QByteArray bytes;

@@ -328,7 +328,8 @@ TEST_F(WebRegistrations, DetailShowsEveryBiodataColumn)
 }
 
 // The detail shows the photo file's size in bytes and pixels and the applicant's photo of
-// the same id; "Ganti Foto" stores a readable JPEG and refuses anything else.
+// the same id; "Ganti Foto" opens in the photo folder, stores a readable JPEG and refuses
+// anything else.
 TEST_F(WebRegistrations, DetailShowsSizesAndChangesTheApplicantPhoto)
 {
     TfrmCamaruWeb w;
@@ -367,6 +368,8 @@ TEST_F(WebRegistrations, DetailShowsSizesAndChangesTheApplicantPhoto)
         EXPECT_EQ(testdb::value(QStringLiteral("select encode(lo_get(f_foto), 'hex') from t_camaru where f_camaru_id = 1")),
                   hex(c.stored));
         EXPECT_EQ(testDialogs().shown.size(), 1 + c.messages) << c.file.toStdString();
+        // The picture dialog opens in the photo folder, as the student register's does.
+        EXPECT_EQ(testDialogs().fileFolders, QStringList{PathFoto});
     }
 }
 

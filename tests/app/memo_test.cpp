@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QApplication>
 
@@ -78,6 +79,24 @@ TEST(MessageMemo, OpensAtTheStartOfItsFirstLine)
     EXPECT_EQ(memo.Memo->horizontalScrollBar()->value(), 0);
     EXPECT_EQ(memo.Memo->verticalScrollBar()->value(), 0);
     EXPECT_EQ(memo.Memo->textCursor().position(), 0);
+}
+
+// A memo whose heading is wider than the memo's own size opens wide enough to show it
+// whole where the screen has the room, centred as before.
+TEST(MessageMemo, OpensWideEnoughForItsWidestLine)
+{
+    TfrmMessage memo;
+    QString heading = QStringLiteral("PEMBAYARAN UNTUK DIKEMBALIKAN:");
+    while (memo.Memo->fontMetrics().horizontalAdvance(heading) < memo.width() + 20)
+        heading += QStringLiteral(" SISA");
+    const int need = memo.Memo->fontMetrics().horizontalAdvance(heading);
+    ASSERT_LT(need + 100, memo.screen()->availableGeometry().width());
+    memo.addLine(heading);
+    memo.addLine(QStringLiteral("BILLING NO | NIM | NAMA"));
+    memo.show();
+    QApplication::processEvents();
+    EXPECT_LE(need, memo.Memo->viewport()->width());
+    EXPECT_TRUE(memo.screen()->availableGeometry().contains(memo.geometry()));
 }
 
 TEST(MessageMemo, MissingDataFolderIsAnErrorAndTheLinesStay)

@@ -159,8 +159,8 @@ TEST_F(Browse, DeleteRefusesAnApplicantWhoPaidAndTakesUnpaidLines)
                                                    "SEBAGIAN 02 1000000 02/08/2031 MANUAL"));
     ASSERT_EQ(testDialogs().texts().size(), 1);
     EXPECT_EQ(testDialogs().texts()[0], QStringLiteral("CAMARU BERIKUT TIDAK DAPAT DIHAPUS :\r\n"
-                                                       "LUNAS : CALON MAHASISWA LUNAS SUDAH MEMBAYAR BPP\r\n"
-                                                       "SEBAGIAN : CALON MAHASISWA SEBAGIAN SUDAH MEMBAYAR DPP"));
+                                                       "CALON MAHASISWA LUNAS SUDAH MEMBAYAR BPP\r\n"
+                                                       "CALON MAHASISWA SEBAGIAN SUDAH MEMBAYAR DPP"));
 }
 
 // A refused applicant is named with his receipt number whether he is ticked alone or with

@@ -219,6 +219,47 @@ TEST_F(Billing, ATariffCellIsSavedWhenConfirmedAndAClearedCellWritesNothing)
     EXPECT_EQ(w.Grid->Cells(col, spp), QStringLiteral("1750000"));
 }
 
+// A tariff typed key by key is taken whole or refused naming its cell: more digits than
+// the column holds and a sign are never cut into another amount, and nothing is saved.
+TEST_F(Billing, ATariffTheColumnCannotHoldIsRefusedNamingItsCell)
+{
+    TfrmTarifKeuanganMhs w;
+    pick(w.header);
+    w.btnBrowseClick();
+    int col = -1;
+    for (int c = 3; c <= 10; ++c)
+        if (w.Grid->gridModel()->header(c) == u"2025")
+            col = c;
+    const int spp = findRow(w.Grid, 1, QStringLiteral("1"));
+    ASSERT_GT(col, 0);
+    ASSERT_GT(spp, 0);
+    const struct {
+        const char *typed;
+        const char *refusal; // empty: saved as typed
+        const char *stored;
+    } cases[] = {
+        {"9999999999999999999", "TARIF SPP ANGKATAN 2025 TERLALU BESAR (PALING BANYAK 15 ANGKA)", "1500000"},
+        {"-5", "TARIF SPP ANGKATAN 2025 TIDAK BOLEH NEGATIF", "1500000"},
+        {"999999999999999", "", "999999999999999"},
+    };
+    const QString stored = QStringLiteral("select fn_tarifkeuanganmhs(1, 801, '2025', '2025/2026', 1::smallint, 'A')");
+    for (const auto &c : cases) {
+        testDialogs().reset();
+        const QString before = w.Grid->Cells(col, spp);
+        const QModelIndex index = w.Grid->model()->index(spp - 1, col);
+        QAbstractItemDelegate *d = w.Grid->itemDelegateForColumn(col);
+        std::unique_ptr<QWidget> editor(d->createEditor(w.Grid, {}, index));
+        auto *edit = qobject_cast<QLineEdit *>(editor.get());
+        ASSERT_NE(edit, nullptr);
+        typeText(edit, QString::fromLatin1(c.typed));
+        d->setModelData(edit, w.Grid->model(), index);
+        EXPECT_EQ(testDialogs().texts(), *c.refusal ? QStringList{QString::fromLatin1(c.refusal)} : QStringList())
+            << c.typed;
+        EXPECT_EQ(value(stored), QString::fromLatin1(c.stored)) << c.typed;
+        EXPECT_EQ(w.Grid->Cells(col, spp), *c.refusal ? before : QString::fromLatin1(c.typed)) << c.typed;
+    }
+}
+
 TEST_F(Billing, RegistrationSendsTheBillAsDigitsPaysTheRestOnceAndGivesAktif)
 {
     billRun(9201);

@@ -245,6 +245,9 @@ TEST_F(Ledger, MarkingPaidAndBackToUnpaidKeepsTheLineConsistent)
         EXPECT_EQ(d.h2hIndex(), 1);
         EXPECT_FALSE(d.cmbJenisTransaksi->isEnabled()); // an existing line keeps its fee type and period
         EXPECT_FALSE(d.GroupThakad->isEnabled());
+        // The greyed period is the line's own, not the form's default.
+        EXPECT_EQ(QStringList({d.cmbThakad->currentText(), d.cmbSemester->currentText()}),
+                  QStringList({"2025/2026", "Genap"}));
         d.cekLunas->setChecked(true);
         EXPECT_TRUE(d.rbH2H->isHidden());
         d.edtTanggal->setDate(QDate(2026, 3, 5));
@@ -385,8 +388,9 @@ TEST_F(Ledger, DoubleClickAndDeleteAfterAHeaderSortAddressTheLineOfTheRowAndKeep
     EXPECT_EQ(value(QStringLiteral("select count(*) from t_keuangan")), QStringLiteral("3"));
     testDialogs().reset();
     testDialogs().confirmAnswers = {true};
-    const QString paidLine =
-        value(QStringLiteral("select f_transaksi from v_keuanganmhs where f_keuangan_id = 22")).trimmed();
+    // The kept line is named with its period: a student may have lines of its fee type in others.
+    const QString paidLine = value(QStringLiteral("select trim(f_transaksi) || ' PERIODE ' || f_thakad || ' ' ||"
+                                                  " fn_semester(f_semester) from v_keuanganmhs where f_keuangan_id = 22"));
     w.btnHapus->click();
     EXPECT_EQ(testdb::rows(QStringLiteral("select f_keuangan_id from t_keuangan order by 1")), (QStringList{"22", "23"}));
     EXPECT_EQ(column(w.Grid, ColIdShown), (QStringList{"22", "23"}));
@@ -536,7 +540,13 @@ TEST_F(Ledger, ChosenLinesArePaidTogetherOrNotAtAll)
             EXPECT_EQ(w.Grid->Cells(ColStatus, findRow(w.Grid, ColIdShown, QStringLiteral("51"))),
                       QStringLiteral("LUNAS"));
         }
-        EXPECT_EQ(testDialogs().confirmAnswers.size(), c.cancel ? 1u : 0u);
+        // With nothing ticked the operator is told so and no question is asked.
+        const bool told = c.chosen.isEmpty() && !c.cancel;
+        EXPECT_EQ(testDialogs().confirmAnswers.size(), c.cancel || told ? 1u : 0u);
+        if (told) {
+            EXPECT_EQ(testDialogs().texts(),
+                      QStringList{QStringLiteral("BELUM ADA TAGIHAN YANG DIPILIH, TIDAK ADA YANG DIBAYAR")});
+        }
     }
 }
 

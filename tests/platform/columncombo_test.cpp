@@ -1,9 +1,14 @@
 #include "platform/columncombo.h"
 
 #include <QHeaderView>
+#include <QImage>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -111,6 +116,41 @@ TEST_F(ColumnComboTest, TheLastColumnLiesWholeBesideTheDropDownsScrollBar)
         const int right = view->header()->sectionViewportPosition(3) + view->header()->sectionSize(3);
         EXPECT_LE(right, view->viewport()->width());
         programmes.hidePopup();
+    }
+}
+
+// The closed box shows its last column in the rest of the box: a right-aligned code ends
+// at the text field's edge and shows whole, at the box's own width and where a layout left
+// it narrower than its columns.
+TEST_F(ColumnComboTest, TheClosedBoxShowsARightAlignedCodeWhole)
+{
+    TColumnComboBox programmes(nullptr, "cmbProgdi");
+    programmes.addColumn(0);
+    programmes.addColumn(50, Qt::AlignCenter);
+    programmes.addColumn(100);
+    programmes.addColumn(100, Qt::AlignRight);
+    programmes.addRow({"1", "", "", "KS"});
+    programmes.setItemIndex(0);
+    const int code = programmes.fontMetrics().boundingRect(QStringLiteral("KS")).width();
+    for (const int width : {programmes.sizeHint().width(), programmes.sizeHint().width() - 60}) {
+        SCOPED_TRACE(width);
+        programmes.resize(width, programmes.sizeHint().height());
+        QStyleOptionComboBox opt;
+        opt.initFrom(&programmes);
+        const QRect field =
+            programmes.style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, &programmes);
+        const QImage image = programmes.grab().toImage();
+        // The code's ink: the dark pixels in the text field.
+        int left = field.right() + 1;
+        int right = field.left() - 1;
+        for (int y = field.top(); y <= field.bottom(); ++y)
+            for (int x = field.left(); x <= field.right(); ++x)
+                if (QColor(image.pixel(x, y)).lightness() < 128) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        ASSERT_LE(left, right) << "the code does not show";
+        EXPECT_GE(right - left + 1, code - 2);
     }
 }
 

@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -236,6 +237,16 @@ TEST_F(ResultFiles, BniResultsAreRecordedOnceListedAndTheValidationRegistersWhoP
               (QStringList{"BILLING NO | NIM | NAMA | NOMINAL | SISA TAGIHAN | REFERENSI | TANGGAL",
                            "2025109612 | SPC.02 | BAYU | 200000 | 300000 | J0002 | 05/01/2026 10:12:00"}));
     EXPECT_TRUE(overpaymentLines(QStringLiteral("BNI")).isEmpty());
+    // The memo opens with its headings whole, or as wide as the screen allows.
+    TfrmMessage *memo = w.findChildren<TfrmMessage *>().last();
+    QApplication::processEvents();
+    const bool roomTaken = memo->frameGeometry().width() >= memo->screen()->availableGeometry().width() - 16;
+    for (const QString &line : shown) {
+        if (line.startsWith(QStringLiteral("PEMBAYARAN"))) {
+            EXPECT_TRUE(roomTaken || memo->Memo->fontMetrics().horizontalAdvance(line) <= memo->Memo->viewport()->width())
+                << line.toStdString();
+        }
+    }
 
     // A click copies the selected cells.
     w.Grid->setCurrentCell(2, 1);

@@ -356,6 +356,7 @@ TEST_F(Register, APickedPhotoIsStoredAtOnceAndSurvivesBatal)
         testDialogs().fileAnswers.push_back(file);
         Q_EMIT d.fotoMhs->doubleClicked();
         EXPECT_TRUE(d.fotoMhs->hasPicture());
+        EXPECT_EQ(testDialogs().fileFolders, (QStringList{PathFoto, PathFoto}));
         d.edtNama->setText(QStringLiteral("HADI DIUBAH"));
         d.btnBatal->click();
     });
@@ -404,7 +405,7 @@ TEST_F(Register, ADeleteTakesTheStudentsRowsAndARefusalIsNamedWithTheListRefille
     testdb::exec(QStringLiteral("drop table t_uji_tahan"));
 }
 
-// A student who paid is not deleted: the refusal names him and what he paid, and his
+// A student who paid is not deleted: the refusal names him once and what he paid, and his
 // lines stay; one with only unpaid lines goes with them.
 TEST_F(Register, ADeleteRefusesAStudentWhoPaidAndTakesOneWithOnlyUnpaidLines)
 {
@@ -426,7 +427,7 @@ TEST_F(Register, ADeleteRefusesAStudentWhoPaidAndTakesOneWithOnlyUnpaidLines)
     ASSERT_EQ(testDialogs().shown.size(), 2) << testDialogs().texts().join(u'\n').toStdString();
     EXPECT_EQ(testDialogs().shown[1].text,
               QStringLiteral("MAHASISWA BERIKUT TIDAK DAPAT DIHAPUS :\r\n"
-                             "U921.19.01 - LUNAS : MAHASISWA U921.19.01 - LUNAS SUDAH MEMBAYAR SPP"));
+                             "MAHASISWA U921.19.01 - LUNAS SUDAH MEMBAYAR SPP"));
     EXPECT_EQ(column(w.Grid, 3), QStringList({"U921.19.01"}));
     EXPECT_EQ(testdb::value(QStringLiteral("select string_agg(f_mahasiswa_id || ' ' || f_thakad || ' ' || f_statuslunas,"
                                            " ', ' order by f_thakad) from t_keuangan"

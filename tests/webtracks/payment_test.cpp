@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <memory>
+
 namespace {
 
 class Payments : public WebTracks {
@@ -130,6 +132,40 @@ TEST_F(Payments, ABadAmountWritesNothing)
               QStringList{QStringLiteral("BARIS 2 (DPP) : JUMLAH \"12A\" BUKAN BILANGAN BULAT, TIDAK ADA YANG DISIMPAN")});
     EXPECT_EQ(items(), (QStringList{"0||T", "0||T", "0||T"}));
     EXPECT_EQ(reRegistration(), QStringLiteral("1|2025-01-05"));
+}
+
+// An amount typed key by key into "JUMLAH BAYAR" is taken whole or refused naming its
+// item: more digits than the column holds, more than the item's bill and a sign are never
+// cut into another amount, and the cell and the total keep what they had.
+TEST_F(Payments, AnAmountTheItemCannotTakeIsRefusedNamingIt)
+{
+    const struct {
+        const char *typed;
+        const char *refusal; // empty: taken as typed
+    } cases[] = {
+        {"99999999999999999999", "JUMLAH BAYAR SPP TERLALU BESAR (PALING BANYAK 12 ANGKA)"},
+        {"999999999999", "JUMLAH BAYAR SPP TIDAK BOLEH LEBIH BESAR DARI 1,000,000"},
+        {"-5", "JUMLAH BAYAR SPP TIDAK BOLEH NEGATIF"},
+        {"1000000", ""},
+    };
+    for (const auto &c : cases) {
+        testDialogs().reset();
+        TfrmPembayaranManual d(501, [] {}, nullptr);
+        const int spp = findRow(d.Grid, 2, QStringLiteral("SPP"));
+        ASSERT_GT(spp, 0);
+        const QModelIndex index = d.Grid->model()->index(spp - 1, 4);
+        QAbstractItemDelegate *delegate = d.Grid->itemDelegateForColumn(4);
+        std::unique_ptr<QWidget> editor(delegate->createEditor(d.Grid, {}, index));
+        auto *edit = qobject_cast<QLineEdit *>(editor.get());
+        ASSERT_NE(edit, nullptr);
+        typeText(edit, QString::fromLatin1(c.typed));
+        delegate->setModelData(edit, d.Grid->model(), index);
+        d.UpdateTotal();
+        EXPECT_EQ(testDialogs().texts(), *c.refusal ? QStringList{QString::fromLatin1(c.refusal)} : QStringList())
+            << c.typed;
+        EXPECT_EQ(d.Grid->Cells(4, spp), *c.refusal ? QStringLiteral("0") : QString::fromLatin1(c.typed)) << c.typed;
+        EXPECT_EQ(d.edtTotal->text(), *c.refusal ? QStringLiteral("0") : QString::fromLatin1(c.typed)) << c.typed;
+    }
 }
 
 // The written-test track lists only its regular, tested, not dropped accepted applicants;
