@@ -862,3 +862,43 @@ TEST_F(Ledger, TheCombinedPaymentAndABankRunTakeTurnsWhateverOrderTheyPayIn)
                                           " from t_keuangan order by 1")),
               (QStringList{"61|1|3|BNI", "62|1|3|BNI"}));
 }
+
+// The bank's connector pays a host-to-host bill carrying a line while the combined payment
+// is open on it: the payment is posted to the line, and the desk, told it was paid
+// meanwhile, takes neither it nor the other line chosen with it.
+TEST_F(Ledger, TheCombinedPaymentNeverTakesALineTheBankPaidMeanwhile)
+{
+    line(61, 9101, 1, 1250000, 2, 2, 1);
+    line(62, 9101, 9, 400000, 2, 1, 0);
+    testdb::exec(QStringLiteral(
+        "insert into tagihan (id_record_tagihan, nomor_pembayaran, nama, total_nilai_tagihan) values"
+        "  ('MHS-61', 'F.01', 'H2H', 1250000);"
+        "insert into detil_tagihan (id_record_tagihan, kode_jenis_biaya, nilai_tagihan, f_keuangan_id) values"
+        "  ('MHS-61', '1', 1250000, 61)"));
+    const QString told = changedMeanwhile(61);
+    TfrmKeuanganMhs w;
+    lookUp(w, QStringLiteral("F.01"));
+    // The connector's insert as another connection (its own role is shown in the bank's
+    // suite; this suite's write log is not the connector's to write).
+    Workstation connector;
+    testDialogs().confirmAnswers = {true};
+    ModalScripts modal;
+    modal.on<TfrmKeuanganGabungan>(QStringLiteral("TfrmKeuanganGabungan"), [&connector](TfrmKeuanganGabungan &d) {
+        for (const char *id : {"61", "62"})
+            d.Grid->SetCheckBoxState(ColCheck, findRow(d.Grid, ColId, QLatin1String(id)), true);
+        EXPECT_FALSE(connector
+                         .run(QStringLiteral("insert into pembayaran (id_record_tagihan, kode_unik_transaksi_bank, "
+                                             "total_nilai_pembayaran) values ('MHS-61', 'TRX-61', 1250000)"))
+                         .startsWith(QStringLiteral("ERROR")));
+        d.cekLunas->setChecked(true);
+        d.cmbLokasibayar->selectByKey(QStringLiteral("3"));
+        d.edtNoBukti->setText(QStringLiteral("GAB-3"));
+        d.btnOK->click();
+        d.btnCancel->click();
+    });
+    w.btnPembayarangabungan->click();
+    EXPECT_EQ(testDialogs().texts().mid(1), QStringList{told});
+    EXPECT_EQ(testdb::rows(QStringLiteral("select concat_ws('|', f_keuangan_id, f_statuslunas, f_lokasibayar, "
+                                          "f_nomorbukti) from t_keuangan order by 1")),
+              (QStringList{"61|1|2|TRX-61", "62|0|9"}));
+}

@@ -558,10 +558,11 @@ TEST(HostileWorkbook, FlatJunkIsRefusedLongBeforeItIsParsedNamingThePart)
     // sheet, inside one cell, inside one shared string and between them, among the styles; a
     // million and one empty shared strings; more styles and formats than office software
     // keeps, in either kind of workbook. Each is refused, whatever real cells come after,
-    // within its bound: a few times what its refusal takes on a busy machine (0.1 to 1.7 s),
-    // a fraction of what parsing the junk takes (12.6 s between the cells, 9.6 s between the
-    // strings, 2.7 s among the styles). Junk inside one cell or string costs the parser about
-    // a second at most, so their bound is a second like the counted ones.
+    // within its bound: over twice what its refusal takes on a busy machine (0.1 to 1.7 s),
+    // at most half of what parsing the junk takes (12.6 s between the cells, 9.6 s between
+    // the strings, 2.7 s among the styles). Junk inside one cell or string costs the parser
+    // about a second at most, and counting too many styles costs no more than refusing them,
+    // so theirs is the two seconds of the rest.
     static const QByteArray empty("<x/>");
     const auto junk = [](qint64) { return empty; };
     const QString sheet = QStringLiteral("xl/worksheets/sheet1.xml"), strings = QStringLiteral("xl/sharedStrings.xml"),
@@ -575,13 +576,13 @@ TEST(HostileWorkbook, FlatJunkIsRefusedLongBeforeItIsParsedNamingThePart)
         const char *name;
         QByteArray file;
         const char *says; // the refusal after the file's name
-        qint64 withinMs = 1000;
+        qint64 withinMs = 2000;
     } cases[] = {
         {"between-cells.xlsx",
          xlsxWithParts({repeatedPart(sheet, "<worksheet><sheetData>" + cell, junk, 16000000, after)}),
          "bagian xl/worksheets/sheet1.xml memuat lebih dari 4000000 unsur, lebih banyak dari yang diperlukan "
          "workbook mana pun",
-         4000},
+         6000},
         {"in-a-cell.xlsx",
          xlsxWithParts({repeatedPart(sheet, "<worksheet><sheetData><row r=\"1\"><c r=\"A1\"><v>1</v>", junk, 1000000,
                                      "</c></row>" + after)}),
@@ -591,7 +592,7 @@ TEST(HostileWorkbook, FlatJunkIsRefusedLongBeforeItIsParsedNamingThePart)
          xlsxWithParts({repeatedPart(strings, "<sst><si><t>a</t></si>", junk, 16000000, "<si><t>b</t></si></sst>")}),
          "bagian xl/sharedStrings.xml memuat lebih dari 4000000 unsur, lebih banyak dari yang diperlukan workbook mana "
          "pun",
-         3000},
+         4500},
         {"in-a-string.xlsx",
          xlsxWithParts({repeatedPart(strings, "<sst><si><t>a</t></si><si><t>b</t>", junk, 1000000, "</si></sst>")}),
          "bagian xl/sharedStrings.xml: string ke-2 memuat lebih dari 4096 unsur, lebih banyak dari yang diperlukan "

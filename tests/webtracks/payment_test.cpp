@@ -5,6 +5,7 @@
 #include "database/guardedwrite.h"
 #include "platform/columncombo.h"
 #include "platform/stringgrid.h"
+#include "tests/spc/workstation.h"
 #include "tests/support/gui.h"
 #include "tests/support/printto.h"
 #include "tests/webtracks/fixture.h"
@@ -207,6 +208,7 @@ TEST_F(Payments, AnItemChangedAtAnotherDeskIsNeverOverwritten)
         QStringList typedOnB;  // B's amounts per item
         QStringList items;     // the items afterwards
         const char *told;      // the row B is told of, or none
+        bool byConnector = false; // desk A is the bank's connector, paying a bill of SPP
     } cases[] = {
         {"A paid SPP, B pays DPP",
          "update t_keuanganmahasiswabaru set f_jumlahbayar = 2750000, f_tanggalbayar = '10/02/2025',"
@@ -222,13 +224,23 @@ TEST_F(Payments, AnItemChangedAtAnotherDeskIsNeverOverwritten)
          "delete from t_keuanganmahasiswabaru where f_mahasiswabaru_id = 501 and f_jeniskeuangan_id = 2",
          {"1000000", "5000000", "0"},
          {"0||T", "0||T"}, "Baris 2 (DPP)"},
+        {"the bank paid SPP",
+         "insert into pembayaran (id_record_tagihan, waktu_transaksi_bank, total_nilai_pembayaran)"
+         " select id_record_tagihan, '2025-02-10 09:00', 1000000 from tagihan where nama = 'ANI'",
+         {"1000000", "5000000", "0"},
+         {"1000000|10/02/2025|Y", "0||T", "0||T"}, "Baris 1 (SPP)", true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         testdb::exec(QStringLiteral(
+            "truncate pembayaran, tagihan cascade;"
             "delete from t_keuanganmahasiswabaru where f_mahasiswabaru_id = 501;"
             "insert into t_keuanganmahasiswabaru (f_mahasiswabaru_id, f_jeniskeuangan_id, f_nilaisaldo) values"
-            "  (501, 1, 1000000), (501, 2, 5000000), (501, 6, 0);"));
+            "  (501, 1, 1000000), (501, 2, 5000000), (501, 6, 0);"
+            "insert into tagihan (id_record_tagihan, nama) select fn_idtagihancamaru(f_jalurmasuk, f_angkatan, "
+            "  f_mahasiswabaru_id), f_nama from t_mahasiswabaru where f_mahasiswabaru_id = 501;"
+            "insert into detil_tagihan (id_record_tagihan, kode_jenis_biaya, nilai_tagihan) select id_record_tagihan,"
+            "  '01', 1000000 from tagihan;"));
         testDialogs().reset();
         TfrmImportHerRegistrasicamaru w;
         chooseYear(w.cmbAngkatan);
@@ -237,7 +249,10 @@ TEST_F(Payments, AnItemChangedAtAnotherDeskIsNeverOverwritten)
         ModalScripts modals;
         QStringList shownAfter;
         modals.on<TfrmPembayaranManual>(QStringLiteral("TfrmPembayaranManual"), [&](TfrmPembayaranManual &d) {
-            testdb::exec(QString::fromLatin1(c.deskA));
+            if (c.byConnector)
+                EXPECT_FALSE(Workstation(QStringLiteral("artajasa")).run(QString::fromLatin1(c.deskA)).startsWith(u"ERROR"));
+            else
+                testdb::exec(QString::fromLatin1(c.deskA));
             for (int row = 1; row <= c.typedOnB.size(); ++row)
                 d.Grid->setCell(4, row, c.typedOnB[row - 1]);
             d.edtTanggal->setDate(QDate(2025, 2, 14));
