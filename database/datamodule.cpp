@@ -626,7 +626,8 @@ TDM::~TDM() = default;
 
 DataModuleUi &TDM::ui()
 {
-    static NullUi none;
+    // Never destroyed: a data module that outlives the statics disconnects at exit through it.
+    static NullUi &none = *new NullUi;
     return ui_ ? *ui_ : none;
 }
 

@@ -23,8 +23,8 @@
 
 // A concatenation of QStrings is a QString: a builder deduced into a lambda's result or an
 // `auto` would hold references to operands gone by the end of its statement.
-static_assert(std::is_same_v<decltype(QString() + QString()), QString>);
-static_assert(std::is_same_v<decltype(QString() + u')'), QString>);
+static_assert(std::is_same_v<std::remove_cvref_t<decltype(QString() + QString())>, QString>);
+static_assert(std::is_same_v<std::remove_cvref_t<decltype(QString() + u')')>, QString>);
 
 namespace {
 
