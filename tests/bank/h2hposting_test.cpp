@@ -24,8 +24,8 @@ protected:
     void SetUp() override
     {
         BankWindows::SetUp();
-        testdb::emptyTables({QStringLiteral("t_pembayaranh2h_baris"), QStringLiteral("t_pembayaranh2h"),
-                             QStringLiteral("t_keuangan")});
+        testdb::emptyTables(
+            {QStringLiteral("t_pembayaranh2h_baris"), QStringLiteral("t_pembayaranh2h"), QStringLiteral("t_keuangan")});
         testdb::exec(QStringLiteral(
             "delete from t_mahasiswa where f_mahasiswa_id between 500 and 599;"
             "insert into t_mahasiswa (f_mahasiswa_id, f_nim, f_nama, f_progdi_id) values"
@@ -68,16 +68,18 @@ protected:
     }
     static QString items(int applicant)
     {
-        return testdb::rows(QStringLiteral("select f_jeniskeuangan_id || '=' || f_jumlahbayar || f_statuslunas from "
-                                           "t_keuanganmahasiswabaru where f_mahasiswabaru_id = %1 order by f_jeniskeuangan_id")
-                                .arg(applicant))
+        return testdb::rows(
+                   QStringLiteral("select f_jeniskeuangan_id || '=' || f_jumlahbayar || f_statuslunas from "
+                                  "t_keuanganmahasiswabaru where f_mahasiswabaru_id = %1 order by f_jeniskeuangan_id")
+                       .arg(applicant))
             .join(u' ');
     }
     static QString lines()
     {
-        return testdb::rows(QStringLiteral("select f_keuangan_id || '=' || f_statuslunas || ':' || f_lokasibayar || ':' "
-                                           "|| coalesce(f_nomorbukti, '') from t_keuangan where f_mahasiswa_id = 501 "
-                                           "order by 1"))
+        return testdb::rows(
+                   QStringLiteral("select f_keuangan_id || '=' || f_statuslunas || ':' || f_lokasibayar || ':' "
+                                  "|| coalesce(f_nomorbukti, '') from t_keuangan where f_mahasiswa_id = 501 "
+                                  "order by 1"))
             .join(u' ');
     }
 };
@@ -102,13 +104,12 @@ TEST_F(H2HPosting, APaymentPaysWhatItsBillCarriesOnceAndListsTheRestForARefund)
          "MHS-501", 1650000, "5011=1:1:LK-1 5012=1:2:TRX-MHS-501", "",
          "400000/1250000 TAGIHAN SUDAH DIBAYAR DI TEMPAT LAIN"},
         {"student, short", "", "MHS-501", 1000000, "5011=0:9: 5012=0:9:", "", "0/1000000 NOMINAL KURANG DARI TAGIHAN"},
-        {"applicant, all open", "", "JSP-2025-1", 8750000, "5011=0:9: 5012=0:9:",
-         "1=2750000Y 2=5000000Y 3=350000Y 6=50000Y 9=400000Y 17=200000Y", "8750000/0 "},
+        {"applicant, all open", "", "JSP-2025-1", 8750000,
+         "5011=0:9: 5012=0:9:", "1=2750000Y 2=5000000Y 3=350000Y 6=50000Y 9=400000Y 17=200000Y", "8750000/0 "},
         {"applicant, SPP and DPP paid at the desk after the sync",
          "update t_keuanganmahasiswabaru set f_jumlahbayar = f_nilaisaldo, f_statuslunas = 'Y', "
          "f_tanggalbayar = '12/12/2024' where f_jeniskeuangan_id in (1, 2)",
-         "JSP-2025-1", 8750000, "5011=0:9: 5012=0:9:",
-         "1=2750000Y 2=5000000Y 3=350000Y 6=50000Y 9=400000Y 17=200000Y",
+         "JSP-2025-1", 8750000, "5011=0:9: 5012=0:9:", "1=2750000Y 2=5000000Y 3=350000Y 6=50000Y 9=400000Y 17=200000Y",
          "1000000/7750000 TAGIHAN SUDAH DIBAYAR DI TEMPAT LAIN"},
         {"applicant, above the bill", "", "JSP-2025-1", 9000000, "5011=0:9: 5012=0:9:",
          "1=2750000Y 2=5000000Y 3=350000Y 6=50000Y 9=400000Y 17=200000Y", "8750000/250000 NOMINAL MELEBIHI TAGIHAN"},
@@ -129,10 +130,11 @@ TEST_F(H2HPosting, APaymentPaysWhatItsBillCarriesOnceAndListsTheRestForARefund)
         }
         EXPECT_EQ(outcome(QString::fromLatin1(c.bill)), QLatin1String(c.outcome));
         // Posted and listed make what the bank took; the refund list shows what is listed.
-        EXPECT_EQ(testdb::value(QStringLiteral("select (f_diposting + f_dikembalikan) || ' ' || f_dikembalikan || ' ' || "
-                                               "(select coalesce(sum(f_nominal), 0) from v_h2h_kelebihanbayar) from "
-                                               "t_pembayaranh2h where id_record_pembayaran = %1")
-                                    .arg(id))
+        EXPECT_EQ(testdb::value(
+                      QStringLiteral("select (f_diposting + f_dikembalikan) || ' ' || f_dikembalikan || ' ' || "
+                                     "(select coalesce(sum(f_nominal), 0) from v_h2h_kelebihanbayar) from "
+                                     "t_pembayaranh2h where id_record_pembayaran = %1")
+                          .arg(id))
                       .section(u' ', 0, 0),
                   QString::number(c.amount));
         EXPECT_EQ(testdb::value(QStringLiteral("select f_dikembalikan = (select coalesce(sum(f_nominal), 0) from "
@@ -183,7 +185,8 @@ TEST_F(H2HPosting, ADeskAndTheConnectorPayingOnePersonTakeTurns)
             // The desk first: the connector's posting waits for the desk's commit.
             Workstation desk;
             Workstation connector(kConnector);
-            desk.run(QStringLiteral("begin; ") + QLatin1String(c.lock) + QStringLiteral("; ") + QLatin1String(c.deskPays));
+            desk.run(QStringLiteral("begin; ") + QLatin1String(c.lock) + QStringLiteral("; ") +
+                     QLatin1String(c.deskPays));
             connector.send(QStringLiteral("insert into pembayaran (id_record_tagihan, total_nilai_pembayaran) values "
                                           "('%1', %2)")
                                .arg(QLatin1String(c.bill))
@@ -202,8 +205,8 @@ TEST_F(H2HPosting, ADeskAndTheConnectorPayingOnePersonTakeTurns)
             Workstation desk;
             Workstation connector(kConnector);
             ASSERT_FALSE(pay(connector, QLatin1String(c.bill), c.amount, false).startsWith(QStringLiteral("ERROR")));
-            desk.send(QStringLiteral("begin; ") + QLatin1String(c.lock) + QStringLiteral("; ") + QLatin1String(c.deskPays)
-                      + QStringLiteral("; commit"));
+            desk.send(QStringLiteral("begin; ") + QLatin1String(c.lock) + QStringLiteral("; ") +
+                      QLatin1String(c.deskPays) + QStringLiteral("; commit"));
             EXPECT_TRUE(desk.waitsForARow());
             connector.run(QStringLiteral("commit"));
             desk.answer();
@@ -237,13 +240,14 @@ TEST_F(H2HPosting, TheSyncBillsOnlyWhatIsOpen)
     testDialogs().confirmAnswers = {true};
     w.btnThird->click();
     EXPECT_EQ(testDialogs().texts().last(), QStringLiteral("PROSES SINKRONISASI SELESAI"));
-    EXPECT_EQ(testdb::rows(QStringLiteral(
-                  "select t.id_record_tagihan || '=' || t.total_nilai_tagihan || ' ' || coalesce((select string_agg("
-                  "d.kode_jenis_biaya || ':' || d.nilai_tagihan, ',' order by d.kode_jenis_biaya) from detil_tagihan d "
-                  "where d.id_record_tagihan = t.id_record_tagihan), '') from tagihan t where t.id_record_tagihan like 'JSP%' "
-                  "order by 1")),
-              QStringList({QStringLiteral("JSP-2025-1=900000 03:250000,06:50000,09:400000,17:200000"),
-                           QStringLiteral("JSP-2025-3=2500000 01:2500000")}));
+    EXPECT_EQ(
+        testdb::rows(QStringLiteral(
+            "select t.id_record_tagihan || '=' || t.total_nilai_tagihan || ' ' || coalesce((select string_agg("
+            "d.kode_jenis_biaya || ':' || d.nilai_tagihan, ',' order by d.kode_jenis_biaya) from detil_tagihan d "
+            "where d.id_record_tagihan = t.id_record_tagihan), '') from tagihan t where t.id_record_tagihan like 'JSP%' "
+            "order by 1")),
+        QStringList({QStringLiteral("JSP-2025-1=900000 03:250000,06:50000,09:400000,17:200000"),
+                     QStringLiteral("JSP-2025-3=2500000 01:2500000")}));
 }
 
 // The DOV bill file carries only what is still open of each component.
@@ -263,7 +267,10 @@ TEST_F(H2HPosting, TheDovFileBillsOnlyWhatIsOpen)
     ASSERT_EQ(lines.size(), 3);
     QStringList amounts;
     for (const QString &l : lines)
-        amounts << l.split(u'|').mid(31, 10).replaceInStrings(QRegularExpression(QStringLiteral(".*\\\\")), QString()).join(u',');
+        amounts << l.split(u'|')
+                       .mid(31, 10)
+                       .replaceInStrings(QRegularExpression(QStringLiteral(".*\\\\")), QString())
+                       .join(u',');
     EXPECT_EQ(amounts, QStringList({QStringLiteral("0,0,350000,0,0,50000,0,400000,0,200000"),
                                     QStringLiteral("0,0,350000,0,0,50000,0,400000,0,200000"),
                                     QStringLiteral("0,0,0,0,0,0,0,0,0,0")}));
@@ -277,7 +284,8 @@ TEST_F(H2HPosting, ASyncMeetingAPaymentBeingRecordedWaitsAndSkipsItsBill)
     const struct {
         const char *name, *deskFirst, *outcome;
     } cases[] = {
-        {"part paid at the desk", "f_jeniskeuangan_id in (1, 2)", "1000000/7750000 TAGIHAN SUDAH DIBAYAR DI TEMPAT LAIN"},
+        {"part paid at the desk", "f_jeniskeuangan_id in (1, 2)",
+         "1000000/7750000 TAGIHAN SUDAH DIBAYAR DI TEMPAT LAIN"},
         {"all paid at the desk", "true", "0/8750000 TAGIHAN SUDAH DIBAYAR DI TEMPAT LAIN"},
     };
     for (const auto &c : cases) {
@@ -328,9 +336,10 @@ TEST_F(H2HPosting, APaymentDuringAStudentsDeleteIsNeverKeptWithoutHim)
         office.run(QStringLiteral("commit"));
         EXPECT_TRUE(connector.answer().contains(QStringLiteral("TAGIHAN MHS-501 TIDAK AKTIF, PEMBAYARAN DITOLAK")));
     }
-    EXPECT_EQ(testdb::value(QStringLiteral("select (select count(*) from t_mahasiswa where f_mahasiswa_id = 501) || ' ' "
-                                           "|| (select count(*) from pembayaran) || ' ' || (select is_tagihan_aktif "
-                                           "from tagihan where id_record_tagihan = 'MHS-501')")),
+    EXPECT_EQ(testdb::value(
+                  QStringLiteral("select (select count(*) from t_mahasiswa where f_mahasiswa_id = 501) || ' ' "
+                                 "|| (select count(*) from pembayaran) || ' ' || (select is_tagihan_aktif "
+                                 "from tagihan where id_record_tagihan = 'MHS-501')")),
               QStringLiteral("0 0 0"));
 
     SetUp();
@@ -343,9 +352,10 @@ TEST_F(H2HPosting, APaymentDuringAStudentsDeleteIsNeverKeptWithoutHim)
         connector.run(QStringLiteral("commit"));
         EXPECT_TRUE(office.answer().contains(QStringLiteral("MAHASISWA 2501011501 - EKA PUTRA SUDAH MEMBAYAR")));
     }
-    EXPECT_EQ(testdb::value(QStringLiteral("select (select count(*) from t_mahasiswa where f_mahasiswa_id = 501) || ' ' "
-                                           "|| (select count(*) from pembayaran) || ' ' || (select is_tagihan_aktif "
-                                           "from tagihan where id_record_tagihan = 'MHS-501')")),
+    EXPECT_EQ(testdb::value(
+                  QStringLiteral("select (select count(*) from t_mahasiswa where f_mahasiswa_id = 501) || ' ' "
+                                 "|| (select count(*) from pembayaran) || ' ' || (select is_tagihan_aktif "
+                                 "from tagihan where id_record_tagihan = 'MHS-501')")),
               QStringLiteral("1 1 1"));
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
 }

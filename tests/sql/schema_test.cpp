@@ -712,6 +712,38 @@ TEST_F(Schema, LoadingOverADatabaseWithACodeTwiceKeepsEveryRowAndThenRefusesAThi
                                 "delete from t_progdi where f_progdi_id = 971; delete from t_fakultas where f_fakultas_id > 970"));
 }
 
+// A database made before host-to-host payments were posted holds payments the connector
+// recorded while their lines stayed open: loading sql/ over it posts each once, as the
+// insert would have, and loading again posts nothing more.
+TEST_F(Schema, LoadingOverADatabaseWithUnpostedHostToHostPaymentsPostsEachOnce)
+{
+    testdb::exec(QStringLiteral(
+        "insert into t_jeniskeuangan (f_jeniskeuangan_id, f_namajeniskeuangan) values (1, 'SPP') on conflict do nothing;"
+        "insert into t_mahasiswa (f_mahasiswa_id, f_nim, f_nama) values (9991, 'U9991', 'H2H LAMA');"
+        "insert into t_keuangan (f_keuangan_id, f_mahasiswa_id, f_jeniskeuangan_id, f_nilaisaldo) values"
+        "  (99911, 9991, 1, 1250000), (99912, 9991, 1, 400000);"
+        "insert into tagihan (id_record_tagihan, nomor_pembayaran) values ('H2H-9991', 'U9991');"
+        "insert into detil_tagihan (id_record_tagihan, nilai_tagihan, f_keuangan_id) values"
+        "  ('H2H-9991', 1250000, 99911), ('H2H-9991', 400000, 99912);"
+        "drop view v_h2h_kelebihanbayar; drop table t_pembayaranh2h_baris, t_pembayaranh2h;"
+        "drop trigger pembayaran_posting on pembayaran;"
+        "insert into pembayaran (id_record_pembayaran, id_record_tagihan, kode_unik_transaksi_bank,"
+        "  total_nilai_pembayaran) values (9991, 'H2H-9991', 'TRX-9991', 1650000);"));
+    for (int load = 1; load <= 2; ++load) {
+        SCOPED_TRACE(load);
+        loadAgain();
+        EXPECT_EQ(testdb::rows(QStringLiteral("select f_keuangan_id || ' ' || f_statuslunas || ' ' || f_nomorbukti from "
+                                              "t_keuangan where f_mahasiswa_id = 9991 order by 1")),
+                  (QStringList{"99911 1 TRX-9991", "99912 1 TRX-9991"}));
+        EXPECT_EQ(value("select count(*) || ' ' || sum(f_diposting) || ' ' || sum(f_dikembalikan) from t_pembayaranh2h"),
+                  QStringLiteral("1 1650000 0"));
+    }
+    testdb::exec(QStringLiteral(
+        "delete from t_pembayaranh2h_baris; delete from t_pembayaranh2h; delete from pembayaran;"
+        "delete from detil_tagihan; delete from tagihan; delete from t_keuangan where f_mahasiswa_id = 9991;"
+        "delete from t_mahasiswa where f_mahasiswa_id = 9991;"));
+}
+
 // A refusal carries its SQLSTATE: a row that is not there is "no data" (P0002), any other
 // refusal of what the operator asked is "invalid parameter value" (22023).
 TEST_F(Schema, RefusalsCarryTheSqlStateOfTheirKind)
