@@ -446,9 +446,17 @@ TEST_F(Billing, EveryWriterOfAStudentsPeriodWaitsForHisLockAndActsOnWhatTheOther
 // students, each locked in turn: they take them in id order, as a bank run does, whatever
 // order a header click gave the list. Here a bank run holds the first student and then
 // asks for the second while the window works: the window waits for the first without
-// holding the second, so neither is a deadlock's victim and both are billed, or unbilled.
+// holding the second, so neither is a deadlock's victim and both are billed, or unbilled,
+// the first student first.
 TEST_F(Billing, TheBillRunAndItsRemovalTakeTheStudentsInIdOrderBesideABankRun)
 {
+    testdb::exec(QStringLiteral(
+        "create table test_urutan (n serial, mahasiswa_id integer);"
+        "create function test_urutan() returns trigger language plpgsql as $$ begin"
+        "  insert into test_urutan (mahasiswa_id)"
+        "    values (case when tg_op = 'DELETE' then old.f_mahasiswa_id else new.f_mahasiswa_id end);"
+        "  return null; end $$;"
+        "create trigger test_urutan after insert or delete on t_keuangan for each row execute function test_urutan()"));
     for (const bool removal : {false, true}) {
         SCOPED_TRACE(removal ? "removal" : "bill run");
         SetUp();
@@ -456,6 +464,7 @@ TEST_F(Billing, TheBillRunAndItsRemovalTakeTheStudentsInIdOrderBesideABankRun)
             billRun(9201);
             billRun(9202);
         }
+        testdb::exec(QStringLiteral("truncate test_urutan"));
         TfrmDefaultTarifMhs w;
         pick(w.header);
         w.FillBillingStudents();
@@ -473,7 +482,10 @@ TEST_F(Billing, TheBillRunAndItsRemovalTakeTheStudentsInIdOrderBesideABankRun)
         EXPECT_EQ(testdb::rows(QStringLiteral("select f_mahasiswa_id || ':' || count(*) from t_keuangan"
                                               " group by f_mahasiswa_id order by 1")),
                   removal ? QStringList{} : (QStringList{"9201:2", "9202:2"}));
+        EXPECT_EQ(testdb::value(QStringLiteral("select string_agg(mahasiswa_id::text, ',' order by n) from test_urutan")),
+                  QStringLiteral("9201,9201,9202,9202"));
     }
+    testdb::exec(QStringLiteral("drop trigger test_urutan on t_keuangan; drop function test_urutan(); drop table test_urutan"));
 }
 
 // A student registered by his first instalment is active before he pays the rest: the

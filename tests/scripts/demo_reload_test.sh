@@ -64,6 +64,18 @@ expect "the building class of the current curriculum, without marks, for package
 expect "a department has a seven-hour day" \
   "select count(*) > 0 from t_jamkuliah where f_jumlahjam = 7" t
 expect "the institution is in Karsapura" "select f_kota from t_badanhukum" KARSAPURA
+expect "an instalment paid in part: its slip asks what is still open of it" \
+  "select fn_sisacicilanmhs(9603, p.f_thakad, p.f_semester, 1::smallint, 1, 1) || '/'
+       || fn_pembayaranmhs(9603, 1, p.f_thakad, p.f_semester, 1::smallint)
+     from t_periodeaktif p where p.f_programpendidikan = 'A'" 400000/600000
+expect "a bank payment short of its bill is in the overpayment report's short section" \
+  "select string_agg(f_bank || ' ' || f_nominal || ' ' || f_sisatagihan, ',') from v_spc_kurangbayar" \
+  "MANDIRI 5000000 8050000"
+expect "a statement row for a bill the desk had paid is on the applicants' refund list" \
+  "select string_agg(f_status, ',') from v_mutasicamaru_kelebihanbayar" "SUDAH LUNAS"
+expect "a statement row naming no bill is listed as money for no bill" \
+  "select string_agg(f_keterangan || ' ' || f_nominal, ',') from v_mutasicamaru_tanpatagihan" \
+  "UBP 99999901 HADI SUSANTO 2750000"
 
 # The demo's answer-sheet file, every line sent whole as the answer import sends it, for the
 # study group and location the window opens on: none is refused, and each sheet gives its

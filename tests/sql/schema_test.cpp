@@ -670,6 +670,8 @@ TEST_F(Schema, LoadingOverADatabaseWithoutTheRefundMarkKeepsWhatItListedFromBein
                                           " where f_billing_no = '2030199981' order by 1")),
               (QStringList{"BNI 600000", "MANDIRI 400000"}));
     testdb::exec(QStringLiteral(
+        "delete from t_keuanganbank where f_keuangan_id in (select f_keuangan_id from t_keuangan"
+        "  where f_mahasiswa_id = 9981);"
         "delete from t_bankmandiri_import_csv_herregistrasi where f_nim = '2030199981';"
         "delete from t_spc_bni_import where f_billing_no = '2030199981';"
         "delete from t_spc_bni_export where f_billing_no = '2030199981';"
@@ -742,6 +744,64 @@ TEST_F(Schema, LoadingOverADatabaseWithUnpostedHostToHostPaymentsPostsEachOnce)
         "delete from t_pembayaranh2h_baris; delete from t_pembayaranh2h; delete from pembayaran;"
         "delete from detil_tagihan; delete from tagihan; delete from t_keuangan where f_mahasiswa_id = 9991;"
         "delete from t_mahasiswa where f_mahasiswa_id = 9991;"));
+}
+
+// A database made before the banks' runs recorded the lines they paid: loading sql/ over it
+// records, for each payment its runs processed, the lines of the bill's period they
+// stamped paid at the bank's place, so their payment is never undone; a line marked paid
+// by hand at a bank's place keeps its undo.
+TEST_F(Schema, LoadingOverADatabaseWithoutTheBankLinesKeepsThePaymentsItsRunsMade)
+{
+    testdb::exec(QStringLiteral(
+        "insert into t_jeniskeuangan (f_jeniskeuangan_id, f_namajeniskeuangan) values (1, 'SPP'), (3, 'BKKFM'),"
+        "  (9, 'PRAKTEK') on conflict do nothing;"
+        "insert into t_mahasiswa (f_mahasiswa_id, f_nim, f_nama) values (9982, 'U9982', 'BNI'), (9983, 'U9983', 'MDR');"
+        "insert into t_keuangan (f_keuangan_id, f_mahasiswa_id, f_jeniskeuangan_id, f_nilaisaldo, f_thakad, f_semester,"
+        "  f_perkuliahan, f_statuslunas, f_tanggal, f_lokasibayar, f_userupdate, f_komputer) values"
+        "  (99821, 9982, 1, 1000000, '2030/2031', 1, 1, 1, '2031-01-05', '3', 'BNI', 'BANK'),"
+        "  (99822, 9982, 9, 400000, '2030/2031', 1, 1, 1, '2031-01-05', '3', 'kasir', 'LOKET'),"
+        "  (99831, 9983, 3, 150000, '2030/2031', 1, 1, 1, '2031-01-05', '2', 'MANDIRI', 'BANK');"
+        "insert into t_spc_bni_export (f_mahasiswa_id, f_jurusan_id, f_progdi_id, f_thakad, f_semester, f_perkuliahan,"
+        "  f_billing_no, f_amount_total) values (9982, 901, 0, '2030/2031', 1, 1, '2030199982', 1000000),"
+        "  (9983, 901, 0, '2030/2031', 1, 1, '2030199983', 150000);"
+        "insert into t_spc_bni_import (f_spc_bni_export_id, f_text, f_billing_no, f_amount_total, f_status_payment,"
+        "  f_bancs_jurnal_number, f_proceed, f_dibayar) select f_spc_bni_export_id, '', f_billing_no, 1000000, 'PAID',"
+        "  'J-LAMA', '1', 1000000 from t_spc_bni_export where f_billing_no = '2030199982';"
+        "insert into t_bankmandiri_import_csv_herregistrasi (f_text, f_nim, f_tanggal, f_nominal, f_referensi,"
+        "  f_statusproses, f_dibayar) values ('', '2030199983', '05/01/2031', 150000, 'M-LAMA', 'Y', 150000);"
+        "drop table t_keuanganbank"));
+    loadAgain();
+    const struct {
+        int line;
+        const char *refusal; // nullptr: the undo goes through
+    } cases[] = {
+        {99821, "TAGIHAN SPP PERIODE 2030/2031 SEMESTER 1 SUDAH DIBAYAR MELALUI BANK BNI (JURNAL J-LAMA)"},
+        {99822, nullptr},
+        {99831, "TAGIHAN BKKFM PERIODE 2030/2031 SEMESTER 1 SUDAH DIBAYAR MELALUI BANK MANDIRI (REFERENSI M-LAMA)"},
+    };
+    for (const auto &c : cases) {
+        QString refusal;
+        try {
+            testdb::exec(QStringLiteral("begin; update t_keuangan set f_statuslunas = 0, f_lokasibayar = '9'"
+                                        " where f_keuangan_id = %1; rollback")
+                             .arg(c.line));
+        } catch (const DatabaseError &e) {
+            refusal = e.message();
+            testdb::exec(QStringLiteral("rollback"));
+        }
+        if (c.refusal)
+            EXPECT_TRUE(refusal.startsWith(QStringLiteral("ERROR:  %1: ").arg(QLatin1String(c.refusal))))
+                << refusal.toStdString();
+        else
+            EXPECT_EQ(refusal, QString()) << c.line;
+    }
+    testdb::exec(QStringLiteral(
+        "delete from t_keuanganbank where f_keuangan_id in (99821, 99831);"
+        "delete from t_bankmandiri_import_csv_herregistrasi where f_nim = '2030199983';"
+        "delete from t_spc_bni_import where f_billing_no = '2030199982';"
+        "delete from t_spc_bni_export where f_billing_no in ('2030199982', '2030199983');"
+        "delete from t_keuangan where f_mahasiswa_id in (9982, 9983);"
+        "delete from t_mahasiswa where f_mahasiswa_id in (9982, 9983);"));
 }
 
 // A refusal carries its SQLSTATE: a row that is not there is "no data" (P0002), any other
