@@ -1,7 +1,9 @@
 // The main() of every test suite: a QApplication on the offscreen platform and the
 // scripted dialogs installed, so windows under test never block. Event delivery catches
-// an escaping error with the program's own policy (runGuarded), so a refusal behaves
-// the same in a test as in the program.
+// an escaping error with the program's own policy (runGuarded), and a write past the
+// file-size limit is the program's own refusal (ignoreFileSizeSignal, as the program's
+// main() starts), so a refusal behaves the same in a test as in the program.
+#include "database/wholefile.h"
 #include "tests/support/scripteddialogs.h"
 
 #include <QApplication>
@@ -22,6 +24,7 @@ public:
 
 int main(int argc, char **argv)
 {
+    ignoreFileSizeSignal();
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                      : qgetenv("QT_QPA_PLATFORM"));
     GuardedApplication app(argc, argv);
