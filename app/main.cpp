@@ -6,6 +6,7 @@
 #include "app/unitSplash.h"
 #include "app/unitUtama.h"
 #include "database/datamodule.h"
+#include "database/wholefile.h"
 #include "platform/clock.h"
 #include "platform/idleinput.h"
 #include "platform/mdi.h"
@@ -17,6 +18,9 @@
 
 int main(int argc, char **argv)
 {
+    // A write past the file-size limit fails and is refused, named, instead of ending the
+    // program in the middle of a file.
+    ignoreFileSizeSignal();
     ApplyProgramLocale();
     TarveloApplication app(argc, argv);
     Q_INIT_RESOURCE(resources);

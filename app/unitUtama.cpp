@@ -5,6 +5,7 @@
 #include "app/statusbar.h"
 #include "database/dialogs.h"
 #include "database/loginstate.h"
+#include "database/wholefile.h"
 #include "platform/sysinfo.h"
 
 #include <QApplication>
@@ -17,7 +18,6 @@
 #include <QMenuBar>
 #include <QMdiSubWindow>
 #include <QPainter>
-#include <QSaveFile>
 #include <QTimer>
 #include <QUrl>
 
@@ -142,12 +142,10 @@ void TfrmUtama::loadBackground()
     // written or read leaves the built-in one on screen.
     const QString file = backgroundFile();
     if (!QFileInfo::exists(file) && QFileInfo(QFileInfo(file).path()).isDir()) {
+        // Written whole: a full disk leaves no cut picture for the next start to show.
         QFile builtIn(QStringLiteral(":/tarvelo/latar.jpg"));
-        QSaveFile out(file);
-        if (builtIn.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly)) {
-            out.write(builtIn.readAll());
-            out.commit();
-        }
+        if (builtIn.open(QIODevice::ReadOnly))
+            writeWholeFile(file, builtIn.readAll());
     }
     QPixmap picture;
     if (!QFileInfo::exists(file) || !picture.load(file))

@@ -1,6 +1,9 @@
 #include "bank/billfile.h"
 
+#include "database/dataset.h"
 #include "database/errors.h"
+#include "database/wholefile.h"
+#include "database/wholefile.h"
 #include "platform/clock.h"
 #include "platform/linefile.h"
 #include "platform/stringgrid.h"
@@ -8,7 +11,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <vector>
@@ -75,16 +77,34 @@ void putBillRow(TStringGrid *grid, int row, const QStringList &fields)
 
 namespace {
 
-// One grid row's 57 fields as views; each column keeps its own scratch, so every view
-// holds until the next row is read.
+// One grid row's 57 fields as views, or one dataset row's, as the grid shows them; each
+// column keeps its own scratch, so every view holds until the next row is read.
 class BillRowReader {
 public:
     explicit BillRowReader(const TStringGrid *grid) : grid_(grid), scratch_(kBillFieldCount), views_(kBillFieldCount) {}
+    // Fields 1 to 57 from the columns f_1 to f_57.
+    explicit BillRowReader(const Dataset *rows) : rows_(rows), scratch_(kBillFieldCount), views_(kBillFieldCount)
+    {
+        for (int c = 1; c <= kBillFieldCount; ++c) {
+            const QString name = QStringLiteral("f_") + QString::number(c);
+            const int f = rows->fieldIndex(name);
+            if (f < 0)
+                throw DatasetError(QStringLiteral("Field '%1' not found").arg(name));
+            fields_.push_back(f);
+        }
+    }
 
     const QList<QStringView> &read(int row)
     {
-        for (int c = 1; c <= kBillFieldCount; ++c)
-            views_[c - 1] = grid_->CellView(c, row, scratch_[size_t(c - 1)]);
+        for (int c = 1; c <= kBillFieldCount; ++c) {
+            QString &scratch = scratch_[size_t(c - 1)];
+            if (rows_) {
+                StringGridModel::datasetText(*rows_, row, fields_[size_t(c - 1)], scratch);
+                views_[c - 1] = scratch;
+            } else {
+                views_[c - 1] = grid_->CellView(c, row, scratch);
+            }
+        }
         return views_;
     }
     // A row with every field empty is no bill.
@@ -94,7 +114,9 @@ public:
     }
 
 private:
-    const TStringGrid *grid_;
+    const TStringGrid *grid_ = nullptr;
+    const Dataset *rows_ = nullptr;
+    std::vector<int> fields_;
     std::vector<QString> scratch_;
     QList<QStringView> views_;
 };
@@ -124,25 +146,73 @@ QByteArray billFileBytes(const TStringGrid *grid)
     return writer.bytes();
 }
 
+QByteArray billFileBytes(const Dataset &rows)
+{
+    LineFileWriter writer(billFileFormat());
+    BillRowReader reader(&rows);
+    for (int r = 0; r < rows.RecordCount(); ++r) {
+        const QList<QStringView> &fields = reader.read(r);
+        if (reader.isBill())
+            writer.addRecordViews(fields);
+    }
+    return writer.bytes();
+}
+
 QString billExportFolder()
 {
     return ProgramFolder() + QStringLiteral("export/");
 }
 
-QString SaveBillUploadFile(const TStringGrid *grid, const QString &fileName)
+namespace {
+
+// The full path of a bill file in the export folder; throws the refusal when the folder is
+// missing.
+QString billFilePath(const QString &fileName)
 {
     const QString path = billExportFolder() + fileName;
-    const QString refusal = QStringLiteral("Cannot Create file ") + QDir::toNativeSeparators(path);
     if (!QFileInfo(billExportFolder()).isDir())
-        throw TarveloError(refusal);
-    const QByteArray bytes = billFileBytes(grid);
-    // The whole file goes under a temporary name first, so a failed write leaves no half
-    // file and the old file, if any, stays. Owner-only: it carries students' bills.
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || !out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
-        out.write(bytes) != bytes.size() || !out.commit())
-        throw TarveloError(refusal);
+        throw TarveloError(QStringLiteral("Cannot Create file ") + QDir::toNativeSeparators(path));
     return path;
+}
+
+// Written whole (writeWholeFile): a failed write leaves no half file, the old file, if
+// any, stays, and the refusal names the cause. Owner-only: it carries students' bills.
+void writeBillFile(const QString &path, const QByteArray &bytes)
+{
+    const QString refused = writeWholeFile(path, bytes, FileAccess::OwnerOnly);
+    if (!refused.isEmpty())
+        throw TarveloError(QStringLiteral("Cannot Create file ") + QDir::toNativeSeparators(path) +
+                           QStringLiteral(" (") + refused + u')');
+}
+
+} // namespace
+
+QString SaveBillUploadFile(const TStringGrid *grid, const QString &fileName)
+{
+    const QString path = billFilePath(fileName);
+    writeBillFile(path, billFileBytes(grid));
+    return path;
+}
+
+BillFileQueue::~BillFileQueue()
+{
+    if (pending_.valid())
+        pending_.wait();
+}
+
+QString BillFileQueue::add(const Dataset &rows, const QString &fileName)
+{
+    finish();
+    const QString path = billFilePath(fileName);
+    // The thread holds its own copy of the rows (their storage is shared, never changed).
+    pending_ = std::async(std::launch::async, [path, rows] { writeBillFile(path, billFileBytes(rows)); });
+    return path;
+}
+
+void BillFileQueue::finish()
+{
+    if (pending_.valid())
+        pending_.get();
 }
 
 QString billTimeStamp()

@@ -15,8 +15,10 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <future>
 #include <utility>
 
+class Dataset;
 class TStringGrid;
 
 constexpr int kBillFieldCount = 57;
@@ -57,11 +59,36 @@ int billRowCount(const TStringGrid *grid);
 
 // The bytes of the file for the grid's bills; empty for a grid without bills.
 QByteArray billFileBytes(const TStringGrid *grid);
+// The same for rows whose columns f_1 to f_57 are the fields, one bill per row: byte for
+// byte what a grid filled with those rows (view column f_k in grid column k) writes.
+QByteArray billFileBytes(const Dataset &rows);
 // The folder the files go to: "export/" beside the program. It is not created here.
 QString billExportFolder();
 // Writes the grid's bills to billExportFolder() + fileName, replacing a file of that
 // name, and returns the full path. Throws TarveloError "Cannot Create file " + the full
-// path when the folder is missing or the file cannot be written (nothing is written).
+// path when the folder is missing, followed by the cause between brackets when the file
+// cannot be written (writeWholeFile: nothing is written, an earlier file stays).
 QString SaveBillUploadFile(const TStringGrid *grid, const QString &fileName);
+// Bill files of a run in chunks, each written as SaveBillUploadFile writes it, on a thread
+// of their own while the caller reads the next chunk: a file's write overlaps the next
+// query. One file is under way at a time, in order; a refusal is thrown by the next add()
+// or by finish(), and no file after a refused one is written.
+class BillFileQueue {
+public:
+    BillFileQueue() = default;
+    ~BillFileQueue(); // waits for the file under way
+    BillFileQueue(const BillFileQueue &) = delete;
+    BillFileQueue &operator=(const BillFileQueue &) = delete;
+
+    // Starts the file for the rows (billFileBytes) and returns its full path; throws the
+    // refusal of the file before it, or of a missing folder, first.
+    QString add(const Dataset &rows, const QString &fileName);
+    // Waits for the file under way; throws its refusal.
+    void finish();
+
+private:
+    std::future<void> pending_;
+};
+
 // The time stamp of a file name from the program clock: "YYYYMMDD_HHmmSS".
 QString billTimeStamp();

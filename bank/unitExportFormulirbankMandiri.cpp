@@ -140,15 +140,19 @@ QStringList TfrmExportBankMandiri::ExportAll()
     const QString cohort = Header->year();
     const int files = fileCount(billCount());
     QStringList written;
+    // Each file is written from the rows the grid shows, on a thread of its own while the
+    // grid is filled and the next chunk is read: the same bytes as the grid's, the write no
+    // longer in line after the query.
+    BillFileQueue queue;
     for (int k = 1; k <= files; ++k) {
         QApplication::processEvents();
         ResetBillFileGrid(Grid);
         const Dataset rows = nativeRowsInRun(chunkQuery(k));
+        written << queue.add(rows, QStringLiteral("IKW_EXPORT_FORMULIR_CAMARU_BANKMANDIRI_") + fileNamePart(cohort) +
+                                       u'_' + QString::number(k) + QStringLiteral(".csv"));
         Grid->Fill(billGridHeaders(), rows, exportMandiriFill());
         QApplication::processEvents();
-        written << SaveBillUploadFile(Grid, QStringLiteral("IKW_EXPORT_FORMULIR_CAMARU_BANKMANDIRI_") +
-                                                fileNamePart(cohort) + u'_' + QString::number(k) +
-                                                QStringLiteral(".csv"));
     }
+    queue.finish();
     return written;
 }

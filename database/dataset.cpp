@@ -1,10 +1,10 @@
 #include "database/dataset.h"
 
 #include "database/errors.h"
+#include "database/wholefile.h"
 
 #include <QDataStream>
 #include <QFile>
-#include <QSaveFile>
 #include <QLocale>
 #include <QTimeZone>
 #include <QtEndian>
@@ -830,15 +830,13 @@ void Dataset::readSnapshot(Arena &&file, const QString &origin)
 
 void Dataset::SaveToFile(const QString &path) const
 {
-    // Written under a temporary name and renamed over the old file, so a reader finds
-    // either the old snapshot or the new one whole; owner-only, as the settings files.
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        throw SnapshotError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, f.errorString()));
-    bool ok = f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    writeSnapshot([&](const char *data, qsizetype n) { ok = ok && f.write(data, n) == n; });
-    if (!ok || !f.commit())
-        throw SnapshotError(QStringLiteral("Cannot write file \"%1\". %2").arg(path, f.errorString()));
+    // Written whole (WholeFileWriter), so a reader finds either the old snapshot or the new
+    // one whole; owner-only, as the settings files.
+    WholeFileWriter f(path, FileAccess::OwnerOnly);
+    writeSnapshot([&](const char *data, qsizetype n) { f.write(data, n); });
+    const QString refused = f.commit();
+    if (!refused.isEmpty())
+        throw SnapshotError(fileNotWrittenText(path, refused));
 }
 
 void Dataset::LoadFromFile(const QString &path)

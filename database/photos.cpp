@@ -29,7 +29,7 @@ void writePhotoFileAt(const QString &path, const QByteArray &bytes)
     // created. A picture of a person is owner-only, as settings and snapshots.
     const QString refused = writeWholeFile(path, bytes, FileAccess::OwnerOnly);
     if (!refused.isEmpty())
-        throw TarveloError(QStringLiteral("Cannot create file \"%1\". %2").arg(QFileInfo(path).absoluteFilePath(), refused));
+        throw TarveloError(fileNotWrittenText(QFileInfo(path).absoluteFilePath(), refused));
 }
 
 PhotoFileState readPhotoFile(const QString &nim, QByteArray *bytes)

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -29,6 +30,17 @@ QString fileErrorText(int error)
     }
 }
 
+QString whyNotOpened(const QString &path, bool write)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), (write ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT ? QStringLiteral("file tidak ada") : fileErrorText(errno);
+    struct stat st {};
+    const bool folder = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
+    ::close(fd);
+    return folder ? fileErrorText(EISDIR) : QString();
+}
+
 namespace {
 
 // Why the file beside the target could not be made. The operator asked to save over a
@@ -48,95 +60,146 @@ QString besideRefusal(const QString &folder, int error)
     }
 }
 
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    int get() const { return fd_; }
-    // Closes now; the errno of a failed close (a delayed write error) or 0.
-    int close()
-    {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0 ? 0 : errno;
-    }
-
-private:
-    int fd_;
-};
+constexpr qsizetype kPiece = 1 << 20; // pieces gathered before a write
 
 } // namespace
 
-QString writeWholeFile(const QString &path, const QByteArray &bytes, FileAccess access)
+QString fileNotWrittenText(const QString &path, const QString &why)
+{
+    return QStringLiteral("File tidak dapat ditulis: %1 (%2)").arg(path, why);
+}
+
+void ignoreFileSizeSignal()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+WholeFileWriter::WholeFileWriter(const QString &path, FileAccess access)
 {
     const QFileInfo info(path);
-    const QString folder = info.absolutePath();
-    const QByteArray target = QFile::encodeName(info.absoluteFilePath());
+    folder_ = info.absolutePath();
+    target_ = QFile::encodeName(info.absoluteFilePath());
     const QByteArray stem = QFile::encodeName(info.fileName()).left(200);
 
     // The permissions an earlier file of that name has (not a link's, nor its target's).
     struct stat earlier {};
-    const bool hadFile = ::lstat(target.constData(), &earlier) == 0 && S_ISREG(earlier.st_mode);
+    const bool hadFile = ::lstat(target_.constData(), &earlier) == 0 && S_ISREG(earlier.st_mode);
     const mode_t created = access == FileAccess::OwnerOnly ? 0600 : 0666;
 
-    QByteArray beside;
-    int fd = -1, error = 0;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        beside = QFile::encodeName(folder) + "/." + stem + '.' +
-                 QByteArray::number(QRandomGenerator::global()->generate64() & 0xFFFFFFFFFFull, 36);
-        fd = ::open(beside.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, created);
-        error = fd < 0 ? errno : 0;
-        if (fd < 0 && error != EEXIST)
-            return besideRefusal(folder, error);
+    int error = 0;
+    for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+        beside_ = QFile::encodeName(folder_) + "/." + stem + '.' +
+                  QByteArray::number(QRandomGenerator::global()->generate64() & 0xFFFFFFFFFFull, 36);
+        fd_ = ::open(beside_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, created);
+        error = fd_ < 0 ? errno : 0;
+        if (fd_ < 0 && error != EEXIST)
+            break;
     }
-    if (fd < 0)
-        return besideRefusal(folder, error);
-    Descriptor file(fd);
-
-    const auto fail = [&](int err) {
-        ::unlink(beside.constData());
-        return fileErrorText(err);
-    };
+    if (fd_ < 0) {
+        beside_.clear();
+        refused_ = besideRefusal(folder_, error);
+        return;
+    }
     if (access == FileAccess::OwnerOnly) {
-        if (::fchmod(file.get(), 0600) != 0)
-            return fail(errno);
-    } else if (hadFile && ::fchmod(file.get(), earlier.st_mode & 07777) != 0) {
-        return fail(errno);
+        if (::fchmod(fd_, 0600) != 0)
+            fail(fileErrorText(errno));
+    } else if (hadFile && ::fchmod(fd_, earlier.st_mode & 07777) != 0) {
+        fail(fileErrorText(errno));
     }
-    const char *at = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(file.get(), at, size_t(std::min<qsizetype>(left, 1 << 30)));
+}
+
+WholeFileWriter::~WholeFileWriter()
+{
+    if (refused_.isEmpty() && fd_ >= 0)
+        fail(QString());
+}
+
+void WholeFileWriter::fail(const QString &why)
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+    if (!beside_.isEmpty())
+        ::unlink(beside_.constData());
+    beside_.clear();
+    buffer_.clear();
+    if (refused_.isEmpty())
+        refused_ = why;
+}
+
+void WholeFileWriter::flush()
+{
+    const char *at = buffer_.constData();
+    qsizetype left = buffer_.size();
+    while (fd_ >= 0 && left > 0) {
+        const ssize_t n = ::write(fd_, at, size_t(std::min<qsizetype>(left, 1 << 30)));
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
-            return fail(n < 0 ? errno : EIO);
+        if (n <= 0) {
+            fail(fileErrorText(n < 0 ? errno : EIO));
+            return;
+        }
         at += n;
         left -= n;
     }
-    // On disk before it takes the name: a crash then leaves the old file or the new one.
-    if (::fdatasync(file.get()) != 0)
-        return fail(errno);
-    if (const int err = file.close())
-        return fail(err);
-    if (::rename(beside.constData(), target.constData()) != 0) {
-        const int err = errno;
-        ::unlink(beside.constData());
-        if (err == EACCES || err == EPERM)
-            return QStringLiteral("file yang ada tidak dapat diganti (%1)").arg(fileErrorText(err));
-        return fileErrorText(err);
+    buffer_.clear();
+}
+
+void WholeFileWriter::write(const char *data, qsizetype size)
+{
+    if (fd_ < 0 || size <= 0)
+        return;
+    if (buffer_.capacity() < kPiece)
+        buffer_.reserve(kPiece);
+    if (buffer_.size() + size > kPiece) {
+        flush();
+        if (size >= kPiece) { // a large piece goes as it is, without a copy
+            buffer_ = QByteArray::fromRawData(data, size);
+            flush();
+            return;
+        }
     }
+    buffer_.append(data, size);
+}
+
+QString WholeFileWriter::commit()
+{
+    if (fd_ >= 0)
+        flush();
+    if (fd_ < 0)
+        return refused_;
+    // On disk before it takes the name: a crash then leaves the old file or the new one.
+    if (::fdatasync(fd_) != 0) {
+        fail(fileErrorText(errno));
+        return refused_;
+    }
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) { // a delayed write error
+        fail(fileErrorText(errno));
+        return refused_;
+    }
+    if (::rename(beside_.constData(), target_.constData()) != 0) {
+        const int err = errno;
+        fail(err == EACCES || err == EPERM
+                 ? QStringLiteral("file yang ada tidak dapat diganti (%1)").arg(fileErrorText(err))
+                 : fileErrorText(err));
+        return refused_;
+    }
+    beside_.clear();
     // The new name on disk too; a folder that cannot be synced has the name all the same.
-    const int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir = ::open(QFile::encodeName(folder_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
     }
+    refused_ = QStringLiteral("file sudah ditulis"); // a second commit writes nothing
     return QString();
+}
+
+QString writeWholeFile(const QString &path, const QByteArray &bytes, FileAccess access)
+{
+    WholeFileWriter file(path, access);
+    file.write(bytes);
+    return file.commit();
 }

@@ -1,8 +1,9 @@
 #include "platform/inifile.h"
 
+#include "database/wholefile.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 IniFile::IniFile(const QString &path)
 {
@@ -121,22 +122,12 @@ QString IniFile::toText() const
 
 bool IniFile::UpdateFile(const QString &path, QString *error) const
 {
-    QSaveFile f(path.isEmpty() ? path_ : path);
-    const QByteArray bytes = toText().toUtf8();
-    // Unbuffered, so that a short write (a full disk) shows here and the file is not
-    // replaced by its first part.
-    if (f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        if (f.write(bytes) == bytes.size() && f.commit())
-            return true;
-        if (error)
-            *error = f.error() == QFileDevice::NoError ? QStringLiteral("not all of it could be written (disk full?)")
-                                                       : f.errorString();
-        f.cancelWriting();
-        return false;
-    }
+    // Written whole (writeWholeFile): a short write (a full disk) leaves the earlier file
+    // as it was, with its permissions, and names its cause.
+    const QString refused = writeWholeFile(path.isEmpty() ? path_ : path, toText().toUtf8());
     if (error)
-        *error = f.errorString();
-    return false;
+        *error = refused;
+    return refused.isEmpty();
 }
 
 IniFile::Section *IniFile::find(const QString &name)

@@ -1,10 +1,12 @@
 #include "platform/linefile.h"
 
+#include "database/wholefile.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace {
 
@@ -114,16 +116,16 @@ namespace {
 [[noreturn]] void refuseSize(const QString &file)
 {
     throw LineFileError(file, 0, 0,
-                        QStringLiteral("The file is larger than %1 MB, more than any scanner or bank file holds; "
-                                       "nothing was read.")
+                        QStringLiteral("File lebih besar dari %1 MB, lebih besar dari file pemindai atau file bank "
+                                       "mana pun; tidak ada yang dibaca.")
                             .arg(kLineFileMaxBytes / (1024 * 1024)));
 }
 
 [[noreturn]] void refuseLineCount(const QString &file)
 {
     throw LineFileError(file, 0, 0,
-                        QStringLiteral("The file holds more than %1 lines, more than any scanner or bank file "
-                                       "holds; nothing was read.")
+                        QStringLiteral("File memuat lebih dari %1 baris, lebih banyak dari file pemindai atau file "
+                                       "bank mana pun; tidak ada yang dibaca.")
                             .arg(kLineFileMaxLines));
 }
 
@@ -137,6 +139,12 @@ namespace {
 }
 
 } // namespace
+
+QString LineFile::openRefusal(const QString &path, bool write)
+{
+    const QString why = whyNotOpened(path, write);
+    return why.isEmpty() ? QStringLiteral("File tidak dapat dibuka.") : QStringLiteral("File tidak dapat dibuka (%1).").arg(why);
+}
 
 void LineFile::refuseUtf16(const QByteArray &bytes, const QString &file)
 {
@@ -155,8 +163,8 @@ void LineFile::refuseUtf16(const QByteArray &bytes, const QString &file)
     }
     if (wide)
         throw LineFileError(file, 0, 0,
-                            QStringLiteral("The file is not a text file: it is saved as UTF-16 (Unicode). Save it "
-                                           "as text (ANSI or UTF-8) and read it again; nothing was read."));
+                            QStringLiteral("File ini bukan file teks: disimpan sebagai UTF-16 (Unicode). Simpan "
+                                           "sebagai teks (ANSI atau UTF-8) lalu baca lagi; tidak ada yang dibaca."));
 }
 
 QByteArray LineFile::readCapped(QFile &file, const QString &path)
@@ -166,7 +174,7 @@ QByteArray LineFile::readCapped(QFile &file, const QString &path)
     // A byte past the cap tells a file that grew meanwhile.
     const QByteArray bytes = file.read(kLineFileMaxBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        throw LineFileError(path, 0, 0, QStringLiteral("Cannot read file. %1").arg(file.errorString()));
+        throw LineFileError(path, 0, 0, QStringLiteral("File tidak dapat dibaca sampai habis; tidak ada yang dibaca."));
     if (bytes.size() > kLineFileMaxBytes)
         refuseSize(path);
     return bytes;
@@ -212,10 +220,11 @@ LineFile LineFile::read(const QString &path, bool emptyAfterRead)
 {
     QFile f(path);
     if (!f.open(emptyAfterRead ? QIODevice::ReadWrite : QIODevice::ReadOnly))
-        throw LineFileError(path, 0, 0, QStringLiteral("Cannot open file. %1").arg(f.errorString()));
+        throw LineFileError(path, 0, 0, openRefusal(path, emptyAfterRead));
     LineFile out = fromBytes(readCapped(f, path), path);
     if (emptyAfterRead && !f.resize(0))
-        throw LineFileError(path, 0, 0, QStringLiteral("Cannot empty file. %1").arg(f.errorString()));
+        throw LineFileError(path, 0, 0, QStringLiteral("File tidak dapat dikosongkan (%1); isinya sudah dibaca.")
+                                            .arg(fileErrorText(f.error() == QFileDevice::PermissionsError ? EACCES : EIO)));
     return out;
 }
 
@@ -456,11 +465,9 @@ QByteArray LineFileWriter::bytes() const
 void LineFileWriter::save(const QString &path) const
 {
     // Owner-only, as settings and snapshots: line files carry bills and payments.
-    QSaveFile out(path);
-    const QByteArray data = bytes();
-    if (!out.open(QIODevice::WriteOnly) || !out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
-        out.write(data) != data.size() || !out.commit())
-        throw TarveloError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, out.errorString()));
+    const QString refused = writeWholeFile(path, bytes(), FileAccess::OwnerOnly);
+    if (!refused.isEmpty())
+        throw TarveloError(fileNotWrittenText(path, refused));
 }
 
 QString fileNamePart(const QString &value)

@@ -77,6 +77,9 @@ struct LineFile {
     // one, by the NUL beside nearly every character: it is no text file of ours, and says how
     // to make it one. Shared by the readers of line and result files.
     static void refuseUtf16(const QByteArray &bytes, const QString &file);
+    // "File tidak dapat dibuka (<why>)." for a file that would not open (to be read, and with
+    // `write` emptied too); shared by the readers of line and result files.
+    static QString openRefusal(const QString &path, bool write = false);
 };
 
 // One field of a line layout. Fixed-width layouts give its columns (1-based, inclusive);
@@ -163,8 +166,8 @@ public:
     int lineCount() const { return lines_; }
 
     QByteArray bytes() const;
-    // Writes the whole file (owner-only) under a temporary name and renames it to `path`; throws
-    // TarveloError naming the file when it cannot be written (nothing is left behind).
+    // Writes the whole file, owner-only (writeWholeFile); throws TarveloError naming the file
+    // and the cause when it cannot be written (an earlier file stays, nothing is left beside).
     void save(const QString &path) const;
 
 private:

@@ -93,7 +93,7 @@ void TPhotoBox::copyToFile()
     // leaves an earlier file of that name as it was, and says why.
     const QString refused = writeWholeFile(path, bytes_);
     if (!refused.isEmpty())
-        dialogs().errorBox(QStringLiteral("Cannot create file \"%1\". %2").arg(path, refused));
+        dialogs().errorBox(fileNotWrittenText(path, refused));
 }
 
 void TPhotoBox::mouseDoubleClickEvent(QMouseEvent *e)
@@ -106,7 +106,7 @@ QString readPickedPhoto(const QString &path, QByteArray *bytes)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        return QStringLiteral("File %1 tidak dapat dibuka. %2").arg(path, f.errorString());
+        return QStringLiteral("File %1 tidak dapat dibuka (%2)").arg(path, whyNotOpened(path));
     // A device or a pipe tells no size: reading one byte past the bound shows it too big.
     const QByteArray content = f.size() > kMaxPickedPhotoBytes ? QByteArray() : f.read(kMaxPickedPhotoBytes + 1);
     if (f.size() > kMaxPickedPhotoBytes || content.size() > kMaxPickedPhotoBytes)

@@ -10,8 +10,8 @@ ResultLines ResultLines::fromBytes(const QByteArray &bytes, const QString &file,
     const qsizetype nul = bytes.indexOf('\0');
     if (nul >= 0)
         throw LineFileError(file, 0, 0,
-                            QStringLiteral("The file is not a text file (it holds a NUL byte at byte %1); nothing "
-                                           "was read.")
+                            QStringLiteral("File ini bukan file teks (memuat byte NUL pada byte ke-%1); tidak ada yang "
+                                           "dibaca.")
                                 .arg(nul + 1));
     LineFile read = LineFile::fromBytes(bytes, file, maxWidth);
     return {file, std::move(read.lines)};
@@ -21,6 +21,6 @@ ResultLines ResultLines::read(const QString &path, qsizetype maxWidth)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        throw LineFileError(path, 0, 0, QStringLiteral("Cannot open file. %1").arg(f.errorString()));
+        throw LineFileError(path, 0, 0, LineFile::openRefusal(path));
     return fromBytes(LineFile::readCapped(f, path), path, maxWidth);
 }

@@ -44,6 +44,7 @@ void TStringGrid::SaveToXLS(const QString &path) const
                                                          QStringLiteral("simpan"),
                                                          QStringLiteral(": beri nama file berakhiran .xlsx")));
     BiffWorkbook book;
+    book.setFileName(path);
     cells(book, [](BiffWorkbook &b, int r, int i, const QString &text) {
         double number;
         if (r > 0 && report::looksNumeric(text, &number))

@@ -4,6 +4,7 @@
 #include "database/formatting.h"
 #include "database/loginstate.h"
 #include "database/messages.h"
+#include "database/wholefile.h"
 #include "platform/clock.h"
 
 #include <QFrame>
@@ -11,7 +12,6 @@
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -104,11 +104,13 @@ QStringList TfrmMessage::lines() const
 void TfrmMessage::btnSimpanClick()
 {
     const QString file = MessageMemoFileName(Now());
-    QSaveFile out(file);
     QString text;
     for (const QString &line : lines())
         text += line + QStringLiteral("\r\n");
-    if (!out.open(QIODevice::WriteOnly) || out.write(text.toUtf8()) < 0 || !out.commit())
-        throw TarveloError(QStringLiteral("Cannot create file \"%1\". %2").arg(file, out.errorString()));
+    // Written whole, and owner-only: the lists it saves name people, billing numbers and
+    // amounts.
+    const QString refused = writeWholeFile(file, text.toUtf8(), FileAccess::OwnerOnly);
+    if (!refused.isEmpty())
+        throw TarveloError(fileNotWrittenText(file, refused));
     ShowMsgWithPath(QStringLiteral("Data Telah Disimpan dalam File : "), file, 1);
 }

@@ -1,7 +1,7 @@
 // The bill files of the registration billing numbers: N bills (30,000 unless the first
 // argument gives another count) written by the export of the billing-number window, in
 // files of 10,000, beside psql's copy of the same ordered select into a file, timed inside
-// its session. Goal: the export within 2x of psql. Connection from TARVELO_BENCH_PGHOST /
+// its session. Goal: the export within 1.5x of psql. Connection from TARVELO_BENCH_PGHOST /
 // _PGPORT / _PGUSER / _DB.
 #include "bank/unitExportFormulirbankMandiri.h"
 #include "bench/benchutil.h"
@@ -59,7 +59,7 @@ int main(int argc, char **argv)
                                                         QStringLiteral("copy (select * from web_export_mandiri order by f_1) to stdout")},
                                                     copyFile));
         std::printf("bill files: %d bills in %lld files (%lld bytes) %.1f ms, of which the chunk queries %.1f ms; psql "
-                    "copy of the same select %.1f ms (%lld bytes); ratio %.2f (goal <= 2)\n",
+                    "copy of the same select %.1f ms (%lld bytes); ratio %.2f (goal <= 1.5)\n",
                     bills, (long long)files.size(), (long long)bytes, exportMs, queriesMs, psqlMs,
                     (long long)QFileInfo(copyFile).size(), exportMs / psqlMs);
         execNative(QStringLiteral("delete from t_billingformulir"));

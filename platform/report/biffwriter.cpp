@@ -3,6 +3,8 @@
 #include "platform/report/reporterror.h"
 #include "platform/report/reportexport.h"
 
+#include "database/wholefile.h"
+
 #include <QHash>
 #include <QStringList>
 #include <QtEndian>
@@ -189,12 +191,9 @@ QByteArray sharedStrings(const QStringList &strings, quint32 total, qsizetype at
     return out.b;
 }
 
-void checkCell(int row, int col)
+bool cellInSheet(int row, int col)
 {
-    if (row < 0 || row >= BiffWorkbook::kMaxRows || col < 0 || col >= BiffWorkbook::kMaxCols)
-        throw ReportError(QStringLiteral("Sel %1 di luar lembar Excel 97 (.xls), yang memuat paling banyak 65.536 "
-                                         "baris dan 256 kolom")
-                              .arg(cellName(row, col)));
+    return row >= 0 && row < BiffWorkbook::kMaxRows && col >= 0 && col < BiffWorkbook::kMaxCols;
 }
 
 } // namespace
@@ -210,16 +209,31 @@ QString BiffWorkbook::tooLargeRefusal(const QString &path, const QString &whose,
              tall ? QStringLiteral("1.048.576") : QStringLiteral("16.384"), how);
 }
 
+QString BiffWorkbook::cellRefusal(const QString &why) const
+{
+    if (file_.isEmpty())
+        return why.left(1).toUpper() + why.mid(1);
+    return fileNotWrittenText(file_, why);
+}
+
+void BiffWorkbook::checkCell(int row, int col) const
+{
+    if (!cellInSheet(row, col))
+        throw ReportError(cellRefusal(QStringLiteral("sel %1 di luar lembar Excel 97 (.xls), yang memuat paling banyak "
+                                                     "65.536 baris dan 256 kolom")
+                                          .arg(cellName(row, col))));
+}
+
 void BiffWorkbook::setText(int row, int col, const QString &text)
 {
     checkCell(row, col);
     // Counted as the cell holds it: each line break one character.
     const QString held = excelCellText(text);
     if (held.size() > kMaxTextChars)
-        throw ReportError(QStringLiteral("Sel %1 memuat %2 karakter, lebih dari 32.767 karakter yang dapat dimuat sel "
-                                         "Excel")
-                              .arg(cellName(row, col))
-                              .arg(held.size()));
+        throw ReportError(cellRefusal(QStringLiteral("sel %1 memuat %2 karakter, lebih dari 32.767 karakter yang dapat "
+                                                     "dimuat sel Excel")
+                                          .arg(cellName(row, col))
+                                          .arg(held.size())));
     cells_[{row, col}] = held;
 }
 

@@ -26,8 +26,11 @@ public:
                                    const QString &verb, const QString &how = QString());
 
     explicit BiffWorkbook(QString sheetName = QStringLiteral("Sheet1")) : sheet_(std::move(sheetName)) {}
-    // Both throw ReportError naming the cell for a cell past the sheet's bounds or a text
-    // longer than a cell holds (each line break counted as the one character it holds).
+    // The file the workbook is for: its refusals name it, as a failed save does.
+    void setFileName(const QString &path) { file_ = path; }
+    // Both throw ReportError naming the file and the cell for a cell past the sheet's bounds
+    // or a text longer than a cell holds (each line break counted as the one character it
+    // holds).
     void setText(int row, int col, const QString &text);
     void setNumber(int row, int col, double value);
     void setColumnWidth(int col, double characters);
@@ -36,7 +39,12 @@ public:
     void save(const QString &path) const;
 
 private:
+    // The refusal of a cell, naming the file when it is known.
+    QString cellRefusal(const QString &why) const;
+    void checkCell(int row, int col) const;
+
     QString sheet_;
+    QString file_;
     std::map<std::pair<int, int>, QVariant> cells_; // (row, col) → QString or double
     std::map<int, double> widths_;
 };

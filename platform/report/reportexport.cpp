@@ -7,13 +7,17 @@
 #include "database/csvtext.h"
 #include "database/wholefile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <xlsxwriter.h>
+#include <zlib.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 
 namespace report {
@@ -193,7 +197,7 @@ void writeFileWhole(const QString &path, const QByteArray &bytes)
 {
     const QString refused = writeWholeFile(path, bytes);
     if (!refused.isEmpty())
-        throw ReportError(QStringLiteral("File tidak dapat ditulis: %1 (%2)").arg(path, refused));
+        throw ReportError(fileNotWrittenText(path, refused));
 }
 
 namespace {
@@ -208,18 +212,118 @@ QString escapedText(const QString &text)
     return out;
 }
 
+// What went wrong in libxlsxwriter, in the operator's words. Its file errors come from
+// the temporary folder it assembles the workbook in: that folder is named, with the
+// cause errno gave (`error`, 0 when none).
+QString xlsxErrorText(lxw_error code, int error)
+{
+    switch (code) {
+    case LXW_ERROR_MEMORY_MALLOC_FAILED: return QStringLiteral("memori tidak cukup");
+    case LXW_ERROR_CREATING_XLSX_FILE:
+    case LXW_ERROR_CREATING_TMPFILE:
+    case LXW_ERROR_READING_TMPFILE:
+    case LXW_ERROR_ZIP_FILE_OPERATION:
+    case LXW_ERROR_ZIP_BAD_ZIP_FILE:
+    case LXW_ERROR_ZIP_FILE_ADD:
+    case LXW_ERROR_ZIP_CLOSE:
+        return QStringLiteral("file sementara di folder %1 tidak dapat ditulis: %2")
+            .arg(QDir::toNativeSeparators(QDir::tempPath()),
+                 error ? fileErrorText(error) : QStringLiteral("folder itu penuh atau tidak dapat ditulis"));
+    default: return QStringLiteral("kesalahan penulis .xlsx nomor %1").arg(int(code));
+    }
+}
+
+quint32 le(const QByteArray &b, qsizetype at, int bytes)
+{
+    quint32 v = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        v = (v << 8) | uchar(b[at + i]);
+    return v;
+}
+
+// libxlsxwriter does not check its writes into its temporary files: a full folder leaves
+// a part cut short inside a file it calls written. The finished file is looked at whole:
+// its zip directory where it says it is, and every XML part inflating to the length
+// stated and to a whole XML document.
+bool xlsxWhole(const QByteArray &zip)
+{
+    constexpr qsizetype kEnd = 22;
+    if (zip.size() < kEnd)
+        return false;
+    qsizetype end = -1;
+    for (qsizetype at = zip.size() - kEnd; at >= 0 && at >= zip.size() - kEnd - 0xFFFF; --at)
+        if (le(zip, at, 4) == 0x06054b50) {
+            end = at;
+            break;
+        }
+    if (end < 0)
+        return false;
+    const quint32 entries = le(zip, end + 10, 2), dirSize = le(zip, end + 12, 4), dirAt = le(zip, end + 16, 4);
+    if (qint64(dirAt) + dirSize != end)
+        return false;
+    qsizetype at = dirAt;
+    for (quint32 e = 0; e < entries; ++e) {
+        if (at + 46 > end || le(zip, at, 4) != 0x02014b50)
+            return false;
+        const quint32 method = le(zip, at + 10, 2), packed = le(zip, at + 20, 4), size = le(zip, at + 24, 4);
+        const quint32 nameLen = le(zip, at + 28, 2), extraLen = le(zip, at + 30, 2), noteLen = le(zip, at + 32, 2);
+        const quint32 local = le(zip, at + 42, 4);
+        const QByteArray name = zip.mid(at + 46, nameLen);
+        at += 46 + nameLen + extraLen + noteLen;
+        if (qint64(local) + 30 > dirAt || le(zip, local, 4) != 0x04034b50)
+            return false;
+        const qint64 data = qint64(local) + 30 + le(zip, local + 26, 2) + le(zip, local + 28, 2);
+        if (data + packed > dirAt)
+            return false;
+        QByteArray plain;
+        if (method == 0) {
+            plain = zip.mid(data, packed);
+        } else if (method == 8) {
+            plain.resize(size);
+            z_stream z{};
+            if (inflateInit2(&z, -MAX_WBITS) != Z_OK)
+                return false;
+            z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(zip.constData() + data));
+            z.avail_in = packed;
+            z.next_out = reinterpret_cast<Bytef *>(plain.data());
+            z.avail_out = size;
+            const int rc = inflate(&z, Z_FINISH);
+            const bool whole = rc == Z_STREAM_END && z.total_out == size;
+            inflateEnd(&z);
+            if (!whole)
+                return false;
+        } else {
+            return false;
+        }
+        if (name.endsWith(".xml") || name.endsWith(".rels")) {
+            QXmlStreamReader xml(plain);
+            while (!xml.atEnd())
+                xml.readNext();
+            if (xml.hasError())
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 // libxlsxwriter writes its file where it is told when the workbook closes; it writes into
 // a folder of its own here, and the finished file takes the export's name whole.
 XlsxSheet::XlsxSheet(const QString &path) : path_(path), dir_(std::make_unique<QTemporaryDir>())
 {
-    if (dir_->isValid())
-        book_ = workbook_new(QFile::encodeName(dir_->filePath(QStringLiteral("export.xlsx"))).constData());
+    if (!dir_->isValid())
+        throw ReportError(fileNotWrittenText(
+            path, QStringLiteral("folder sementara tidak dapat dibuat di %1").arg(QDir::toNativeSeparators(QDir::tempPath()))));
+    // Its own temporary files go into that folder too, so a full one is the one named.
+    lxw_workbook_options options{};
+    tmpdir_ = QFile::encodeName(dir_->path());
+    options.tmpdir = tmpdir_.data();
+    book_ = workbook_new_opt(QFile::encodeName(dir_->filePath(QStringLiteral("export.xlsx"))).constData(), &options);
     if (book_)
         sheet_ = workbook_add_worksheet(book_, nullptr);
     if (!sheet_)
-        throw ReportError(QStringLiteral("File tidak dapat ditulis: %1").arg(path));
+        throw ReportError(fileNotWrittenText(path, xlsxErrorText(LXW_ERROR_MEMORY_MALLOC_FAILED, 0)));
 }
 
 XlsxSheet::~XlsxSheet()
@@ -259,21 +363,25 @@ void XlsxSheet::setColumnWidth(int col, double characters)
 void XlsxSheet::check(int row, int col, int error) const
 {
     if (error != LXW_NO_ERROR)
-        throw ReportError(QStringLiteral("File tidak dapat ditulis: %1 (sel %2: %3)")
-                              .arg(path_, cellName(row, col), QString::fromUtf8(lxw_strerror(lxw_error(error)))));
+        throw ReportError(fileNotWrittenText(
+            path_, QStringLiteral("sel %1: %2").arg(cellName(row, col), xlsxErrorText(lxw_error(error), 0))));
 }
 
 void XlsxSheet::save()
 {
+    errno = 0;
     const lxw_error err = workbook_close(book_);
+    const int cause = errno;
     book_ = nullptr;
     if (err != LXW_NO_ERROR)
-        throw ReportError(
-            QStringLiteral("File tidak dapat ditulis: %1 (%2)").arg(path_, QString::fromUtf8(lxw_strerror(err))));
+        throw ReportError(fileNotWrittenText(path_, xlsxErrorText(err, cause)));
     QFile written(dir_->filePath(QStringLiteral("export.xlsx")));
     if (!written.open(QIODevice::ReadOnly))
-        throw ReportError(QStringLiteral("File tidak dapat ditulis: %1 (%2)").arg(path_, written.errorString()));
-    writeFileWhole(path_, written.readAll());
+        throw ReportError(fileNotWrittenText(path_, xlsxErrorText(LXW_ERROR_READING_TMPFILE, 0)));
+    const QByteArray bytes = written.readAll();
+    if (!xlsxWhole(bytes))
+        throw ReportError(fileNotWrittenText(path_, xlsxErrorText(LXW_ERROR_CREATING_TMPFILE, cause)));
+    writeFileWhole(path_, bytes);
 }
 
 void writeXlsx(const PreparedReport &rep, const QString &path)
@@ -291,6 +399,7 @@ void writeXls(const PreparedReport &rep, const QString &path)
         throw ReportError(BiffWorkbook::tooLargeRefusal(path, QStringLiteral("laporan ini"), rows.size(), 0,
                                                         QStringLiteral("ekspor")));
     BiffWorkbook wb;
+    wb.setFileName(path);
     layoutCells(rows, [&](int r, int c, const QString &text) {
         double v;
         if (looksNumeric(text, &v))
@@ -309,20 +418,7 @@ void Report::exportTo(ExportFormat format, const QString &path) const
     case ExportFormat::Rtf: writeFileWhole(path, toRtf(pages_)); break;
     case ExportFormat::Xlsx: writeXlsx(pages_, path); break;
     case ExportFormat::Xls: writeXls(pages_, path); break;
-    case ExportFormat::Pdf: {
-        // The PDF writer writes as it paints: it paints into a folder of its own, and the
-        // finished file takes the export's name whole.
-        QTemporaryDir dir;
-        const QString painted = dir.filePath(QStringLiteral("export.pdf"));
-        if (!dir.isValid())
-            throw ReportError(QStringLiteral("File tidak dapat ditulis: %1 (%2)").arg(path, dir.errorString()));
-        saveToPdf(painted);
-        QFile f(painted);
-        if (!f.open(QIODevice::ReadOnly))
-            throw ReportError(QStringLiteral("File tidak dapat ditulis: %1 (%2)").arg(path, f.errorString()));
-        writeFileWhole(path, f.readAll());
-        break;
-    }
+    case ExportFormat::Pdf: saveToPdf(path); break;
     }
 }
 

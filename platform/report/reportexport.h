@@ -51,6 +51,7 @@ private:
     void check(int row, int col, int error) const;
     QString path_;
     std::unique_ptr<QTemporaryDir> dir_;
+    QByteArray tmpdir_; // the folder's name, for the workbook's own temporary files
     lxw_workbook *book_ = nullptr;
     lxw_worksheet *sheet_ = nullptr;
 };

@@ -2,7 +2,11 @@
 
 #include "platform/report/report.h"
 #include "platform/report/reporterror.h"
+#include "platform/report/reportexport.h"
 
+#include "database/wholefile.h"
+
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -197,23 +201,27 @@ void paintPages(QPagedPaintDevice &dev, QPainter &p, const PreparedReport &rep, 
 
 void Report::saveToPdf(const QString &path) const
 {
+    // Painted into memory, where no write can fail half way, and then written whole: a
+    // full disk or a file-size limit refuses the save, named, and an earlier file stays.
+    QByteArray bytes;
     {
-        QFile probe(path);
-        if (!probe.open(QIODevice::WriteOnly))
-            throw ReportError(QStringLiteral("File tidak dapat ditulis: %1 (%2)").arg(path, probe.errorString()));
+        QBuffer out(&bytes);
+        out.open(QIODevice::WriteOnly);
+        QPdfWriter w(&out);
+        w.setResolution(600);
+        w.setTitle(spec_.title);
+        w.setCreator(QStringLiteral("tarvelo"));
+        w.setPageMargins(QMarginsF(0, 0, 0, 0));
+        const QSizeF first = pages_.isEmpty() ? spec_.pageSize() : pages_.pages.first().size;
+        w.setPageSize(QPageSize(first, QPageSize::Millimeter));
+        QPainter p;
+        if (!p.begin(&w))
+            throw ReportError(fileNotWrittenText(path, QStringLiteral("PDF tidak dapat dibuat")));
+        paintPages(w, p, pages_, w.resolution(), 1);
+        if (!p.end())
+            throw ReportError(fileNotWrittenText(path, QStringLiteral("PDF tidak dapat dibuat")));
     }
-    QPdfWriter w(path);
-    w.setResolution(600);
-    w.setTitle(spec_.title);
-    w.setCreator(QStringLiteral("tarvelo"));
-    w.setPageMargins(QMarginsF(0, 0, 0, 0));
-    const QSizeF first = pages_.isEmpty() ? spec_.pageSize() : pages_.pages.first().size;
-    w.setPageSize(QPageSize(first, QPageSize::Millimeter));
-    QPainter p;
-    if (!p.begin(&w))
-        throw ReportError(QStringLiteral("File tidak dapat ditulis: %1").arg(path));
-    paintPages(w, p, pages_, w.resolution(), 1);
-    p.end();
+    writeFileWhole(path, bytes);
 }
 
 QString Report::documentName() const

@@ -1,6 +1,7 @@
 // The registration billing numbers on the real database: the numbers the database makes,
 // the split of all bills into files of 10,000, and the idle lock around the window.
 #include "bank/unitExportFormulirbankMandiri.h"
+#include "database/errors.h"
 #include "platform/mdi.h"
 #include "platform/stringgrid.h"
 #include "tests/support/programfolder.h"
@@ -103,6 +104,25 @@ TEST_F(ExportMandiri, SplitsAllBillsIntoFilesOfTenThousand)
         EXPECT_LE(w.Grid->RowCount() - 1, 10000);
     }
     EXPECT_TRUE(TfrmExportBankMandiri::chunkQuery(3).endsWith(QStringLiteral("OFFSET 20000")));
+}
+
+// Each file is written while the next chunk is read: a file refused (here its name taken
+// by a folder) is told with its cause, the files before it stay written and none after it
+// is written.
+TEST_F(ExportMandiri, ARefusedFileIsToldAndNoFileAfterItIsWritten)
+{
+    stock(20001);
+    const QString second = folder.path("export/IKW_EXPORT_FORMULIR_CAMARU_BANKMANDIRI_2026_2.csv");
+    ASSERT_TRUE(QDir().mkpath(second));
+    TfrmExportBankMandiri w;
+    try {
+        w.ExportAll();
+        ADD_FAILURE() << "exported";
+    } catch (const TarveloError &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Cannot Create file %1 (nama itu dipakai sebuah folder)").arg(second));
+    }
+    EXPECT_EQ(QDir(folder.path("export")).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"IKW_EXPORT_FORMULIR_CAMARU_BANKMANDIRI_2026_1.csv"});
 }
 
 TEST_F(ExportMandiri, BrowseShowsCountAndSampleAndTheIdleLockReturnsWhenTheWindowCloses)

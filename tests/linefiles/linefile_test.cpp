@@ -115,9 +115,10 @@ TEST(LineFileRead, SizeLineCountAndWidthAreRefusedInOneWording)
         const char *reason;
     } cases[] = {
         {"past the size cap", QByteArray(kLineFileMaxBytes + 1, 'x'), 0, 0,
-         "The file is larger than 16 MB, more than any scanner or bank file holds; nothing was read."},
+         "File lebih besar dari 16 MB, lebih besar dari file pemindai atau file bank mana pun; tidak ada yang dibaca."},
         {"past the line cap, lone CRs", QByteArray(kLineFileMaxLines + 1, '\r'), 0, 0,
-         "The file holds more than 500000 lines, more than any scanner or bank file holds; nothing was read."},
+         "File memuat lebih dari 500000 baris, lebih banyak dari file pemindai atau file bank mana pun; tidak ada "
+         "yang dibaca."},
         {"a line wider than the layout", "12345\r123456\r", 2, 6,
          "the line holds 6 characters, more than the 5 a line of this file holds; nothing was read."},
     };
@@ -160,8 +161,8 @@ TEST(LineFileRead, AFileSavedAsUtf16IsRefusedAsNoTextFile)
         {"big-endian without", big},
         {"the mark alone", "\xFF\xFE"},
     };
-    const QString reason = QStringLiteral("The file is not a text file: it is saved as UTF-16 (Unicode). Save it as "
-                                          "text (ANSI or UTF-8) and read it again; nothing was read.");
+    const QString reason = QStringLiteral("File ini bukan file teks: disimpan sebagai UTF-16 (Unicode). Simpan sebagai "
+                                          "teks (ANSI atau UTF-8) lalu baca lagi; tidak ada yang dibaca.");
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         for (int reader = 0; reader < 3; ++reader) {
@@ -190,7 +191,7 @@ TEST(LineFileRead, AFileSavedAsUtf16IsRefusedAsNoTextFile)
         ADD_FAILURE() << "read";
     } catch (const LineFileError &e) {
         EXPECT_TRUE(
-            e.reason().startsWith(QStringLiteral("The file is not a text file (it holds a NUL byte at byte 3)")));
+            e.reason().startsWith(QStringLiteral("File ini bukan file teks (memuat byte NUL pada byte ke-3)")));
     }
     EXPECT_EQ(LineFile::fromBytes("ab", "f").lines, QStringList{"ab"});
 }
@@ -208,7 +209,7 @@ TEST(LineFileRead, EmptiedAfterReadingWhenAsked)
         LineFile::read(path + QStringLiteral(".missing"));
         ADD_FAILURE() << "a missing file was read";
     } catch (const LineFileError &e) {
-        EXPECT_TRUE(e.message().startsWith(path + QStringLiteral(".missing: Cannot open file")));
+        EXPECT_EQ(e.message(), path + QStringLiteral(".missing: File tidak dapat dibuka (file tidak ada)."));
     }
 }
 
@@ -357,7 +358,7 @@ TEST(LineFileWrite, AFailedWriteLeavesNoFile)
         w.save(target);
         ADD_FAILURE() << "saved under a regular file";
     } catch (const TarveloError &e) {
-        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Cannot create file \"%1\".").arg(target)))
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("File tidak dapat ditulis: %1 (").arg(target)))
             << e.message().toStdString();
     }
     EXPECT_EQ(QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),

@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include <csignal>
 #include <functional>
 #include <sys/resource.h>
 
@@ -39,7 +38,7 @@ QByteArray profile(const char *name, const QString &server, const QString &passw
 }
 
 // Every file write beyond a few bytes fails as on a full disk, even for root (whom a
-// read-only folder does not stop).
+// read-only folder does not stop); the process goes on as the program's start-up has it.
 class FullDisk {
 public:
     FullDisk()
@@ -47,18 +46,15 @@ public:
         getrlimit(RLIMIT_FSIZE, &saved_);
         rlimit small = saved_;
         small.rlim_cur = 16;
-        previous_ = std::signal(SIGXFSZ, SIG_IGN); // a failed write, not a killed process
         setrlimit(RLIMIT_FSIZE, &small);
     }
     ~FullDisk()
     {
         setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previous_);
     }
 
 private:
     rlimit saved_{};
-    void (*previous_)(int) = nullptr;
 };
 
 } // namespace

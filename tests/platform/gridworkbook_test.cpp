@@ -47,9 +47,9 @@ TEST_F(GridWorkbook, ARefusedSaveLeavesTheEarlierFileAsItWas)
         grid.SaveToXLS(path);
         ADD_FAILURE() << "saved";
     } catch (const TarveloError &e) {
-        EXPECT_EQ(e.message(),
-                  QStringLiteral("Sel C2 memuat 32768 karakter, lebih dari 32.767 karakter yang dapat dimuat "
-                                 "sel Excel"));
+        EXPECT_EQ(e.message(), QStringLiteral("File tidak dapat ditulis: %1 (sel C2 memuat 32768 karakter, lebih dari "
+                                              "32.767 karakter yang dapat dimuat sel Excel)")
+                                   .arg(path));
     }
     EXPECT_EQ(fileBytes(path), "simpanan sebelumnya");
 

@@ -855,7 +855,7 @@ TEST(HostileLineFiles, FilesLargerThanScannerAndBankFilesAreRefusedBeforeReading
         } catch (const LineFileError &e) {
             EXPECT_EQ(e.file(), big);
             EXPECT_EQ(e.line(), 0);
-            EXPECT_TRUE(e.reason().startsWith(QStringLiteral("The file is larger than 16 MB"))) << e.message().toStdString();
+            EXPECT_TRUE(e.reason().startsWith(QStringLiteral("File lebih besar dari 16 MB"))) << e.message().toStdString();
         }
     }
     // The scanner file refused is left as it was.

@@ -34,7 +34,7 @@ TEST(PhotoCopy, AFailedCopyLeavesTheEarlierFileWholeAndNothingBesideIt)
     ASSERT_EQ(testDialogs().shown.size(), 2); // the save dialog, then the refusal
     EXPECT_EQ(testDialogs().shown[1].kind, QStringLiteral("error"));
     EXPECT_EQ(testDialogs().shown[1].text,
-              QStringLiteral("Cannot create file \"%1\". file melebihi ukuran terbesar yang diizinkan").arg(path));
+              QStringLiteral("File tidak dapat ditulis: %1 (file melebihi ukuran terbesar yang diizinkan)").arg(path));
     EXPECT_EQ(fileBytes(path), "foto sebelumnya");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"salinan.jpg"});
 

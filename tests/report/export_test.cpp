@@ -18,6 +18,10 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -246,6 +250,83 @@ TEST(WorkbookExport, AFailedWriteNamesItsCauseAndLeavesTheEarlierFileWhole)
     EXPECT_EQ(QDir(locked).entryList(QDir::Files | QDir::Hidden), QStringList{"daftar.csv"});
 }
 
+// The PDF and the .xlsx are made by writers that write as they go (into memory, or into a
+// temporary folder of their own, where libxlsxwriter does not check its writes): a write
+// that fails there, as on a full disk, refuses the export naming its cause, and an earlier
+// file of that name stays whole instead of being replaced by a cut one.
+TEST_F(ReportExport, APdfOrXlsxThatCannotBeMadeWholeIsRefusedAndTheEarlierFileStays)
+{
+    Dataset big = rt::repeated(ds, 300);
+    r.setDataset(QStringLiteral("cdsClient"), &big);
+    r.PrepareReport();
+    QTemporaryDir dir;
+    const struct {
+        ExportFormat format;
+        const char *name;
+        QString cause;
+    } cases[] = {
+        {ExportFormat::Pdf, "daftar.pdf", QStringLiteral("file melebihi ukuran terbesar yang diizinkan")},
+        {ExportFormat::Xlsx, "daftar.xlsx",
+         // libxlsxwriter leaves no errno of its failed writes: the folder is named.
+         QStringLiteral("file sementara di folder %1 tidak dapat ditulis: folder itu penuh atau tidak dapat ditulis")
+             .arg(QDir::tempPath())},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QLatin1String(c.name));
+        r.exportTo(c.format, path); // a good file first
+        const QByteArray good = read(path);
+        ASSERT_GT(good.size(), 16 * 1024);
+        try {
+            const FileSizeLimit limit(8 * 1024);
+            r.exportTo(c.format, path);
+            ADD_FAILURE() << "written";
+        } catch (const ReportError &e) {
+            EXPECT_EQ(e.message(), QStringLiteral("File tidak dapat ditulis: %1 (%2)").arg(path, c.cause));
+        }
+        EXPECT_EQ(read(path), good);
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"daftar.pdf", "daftar.xlsx"}));
+}
+
+// A process ends at a write past its file-size limit (SIGXFSZ), leaving its file beside
+// the name. The program ignores the signal from its start, as every suite's main() starts
+// too: here a process of its own, the signal as a process starts with it, shows the write
+// refused with its cause and nothing left beside.
+TEST(WorkbookExport, AWritePastTheFileSizeLimitIsRefusedAndTheProgramGoesOn)
+{
+    QTemporaryDir dir;
+    const QString path = writeFileBytes(dir.filePath(QStringLiteral("daftar.csv")), "ekspor sebelumnya");
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(out[0]);
+        std::signal(SIGXFSZ, SIG_DFL); // as a process starts
+        ignoreFileSizeSignal();        // as the program's main() starts
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 1024;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const QByteArray refusal = writeWholeFile(path, QByteArray(64 * 1024, 'x')).toUtf8();
+        (void)!::write(out[1], refusal.constData(), size_t(refusal.size()));
+        ::_exit(0);
+    }
+    ::close(out[1]);
+    QByteArray refusal;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;)
+        refusal.append(buffer, n);
+    ::close(out[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(QString::fromUtf8(refusal), QStringLiteral("file melebihi ukuran terbesar yang diizinkan"));
+    EXPECT_EQ(fileBytes(path), "ekspor sebelumnya");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"daftar.csv"});
+}
+
 // The cause of a failed write, as the refusal names it.
 TEST(WorkbookExport, TheCauseOfAFailedWriteIsNamedInTheOperatorsWords)
 {
@@ -272,9 +353,9 @@ TEST(WorkbookExport, ATextLongerThanACellHoldsIsRefusedNamingTheCellAndTheEarlie
             QLatin1String(name).endsWith(QLatin1String(".xls")) ? writeXls(rep, path) : writeXlsx(rep, path);
             ADD_FAILURE() << "written";
         } catch (const ReportError &e) {
-            EXPECT_TRUE(e.message().contains(QStringLiteral("el B2 memuat 32768 karakter, lebih dari 32.767 karakter "
-                                                            "yang dapat dimuat sel Excel")))
-                << e.what();
+            EXPECT_EQ(e.message(), QStringLiteral("File tidak dapat ditulis: %1 (sel B2 memuat 32768 karakter, lebih "
+                                                  "dari 32.767 karakter yang dapat dimuat sel Excel)")
+                                       .arg(path));
         }
         EXPECT_EQ(fileBytes(path), "ekspor sebelumnya");
     }

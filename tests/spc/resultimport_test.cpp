@@ -112,7 +112,7 @@ TEST_F(ResultFiles, AFileHoldingANulByteIsRefusedBeforeAnythingIsSent)
     ASSERT_EQ(testDialogs().shown.size(), 2);
     EXPECT_EQ(testDialogs().shown[0].kind, QStringLiteral("open"));
     EXPECT_EQ(testDialogs().shown[1].kind, QStringLiteral("error"));
-    EXPECT_TRUE(testDialogs().shown[1].text.contains(QStringLiteral("not a text file")));
+    EXPECT_TRUE(testDialogs().shown[1].text.contains(QStringLiteral("bukan file teks")));
     EXPECT_EQ(value(QStringLiteral("select count(*) from t_spc_bni_import")), QStringLiteral("0"));
     EXPECT_FALSE(w.import->memo->isVisibleTo(&w));
 }

@@ -93,7 +93,7 @@ TEST_F(Photos, AFailedWriteLeavesTheEarlierPhotoWholeAndNothingBesideIt)
         ADD_FAILURE() << "written";
     } catch (const TarveloError &e) {
         EXPECT_EQ(e.message(),
-                  QStringLiteral("Cannot create file \"%1\". file melebihi ukuran terbesar yang diizinkan")
+                  QStringLiteral("File tidak dapat ditulis: %1 (file melebihi ukuran terbesar yang diizinkan)")
                       .arg(QFileInfo(path).absoluteFilePath()));
     }
     EXPECT_EQ(fileBytes(path), "foto sebelumnya");

@@ -3,7 +3,6 @@
 // no write may pass (as a full disk), and a thread on which a folder's permissions hold
 // even when the tests run as root.
 
-#include <csignal>
 #include <functional>
 #include <thread>
 
@@ -12,28 +11,23 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-// While it lives, no file of this process grows past `bytes`: a write past it fails (EFBIG)
-// as on a full disk, instead of ending the process.
+// While it lives, no file of this process grows past `bytes`, as on a full disk. What a
+// write past it does is the program's own: its start-up ignores SIGXFSZ (the suites' main()
+// starts as the program's does), so the write fails (EFBIG) and the process goes on.
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes)
     {
         getrlimit(RLIMIT_FSIZE, &old_);
-        oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{bytes, old_.rlim_max};
         setrlimit(RLIMIT_FSIZE, &limit);
     }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldSignal_);
-    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old_); }
     FileSizeLimit(const FileSizeLimit &) = delete;
     FileSizeLimit &operator=(const FileSizeLimit &) = delete;
 
 private:
     rlimit old_{};
-    void (*oldSignal_)(int) = nullptr;
 };
 
 // Runs `work` on a thread of its own that holds none of the capabilities that let root

@@ -1,8 +1,10 @@
 // The main() of every test suite: a QApplication on the offscreen platform (or on the test
 // command's virtual X display, for the tests of the focus) and the scripted dialogs
 // installed, so windows under test never block. Event delivery catches an escaping error
-// with the program's own policy (runGuarded), so a refusal behaves the same in a test as
-// in the program.
+// with the program's own policy (runGuarded), and a write past the file-size limit is the
+// program's own refusal (ignoreFileSizeSignal, as the program's main() starts), so a
+// refusal behaves the same in a test as in the program.
+#include "database/wholefile.h"
 #include "tests/support/scripteddialogs.h"
 
 #include <QApplication>
@@ -23,6 +25,7 @@ public:
 
 int main(int argc, char **argv)
 {
+    ignoreFileSizeSignal();
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                      : qgetenv("QT_QPA_PLATFORM"));
     // The tests run on X use the virtual display that scripts/test started, never the
