@@ -768,7 +768,8 @@ create index if not exists t_keuanganbank_bni on t_keuanganbank (f_spc_bni_impor
 create index if not exists t_keuanganbank_mandiri on t_keuanganbank (f_bankmandiri_id);
 
 -- The processed bank payment that paid a bill line, as the operator reads it ("BANK BNI
--- (JURNAL J0001)", "BANK MANDIRI (REFERENSI TRX0001)"); '' for a line no bank paid.
+-- (JURNAL J0001)", "BANK MANDIRI (REFERENSI TRX0001)", or a host-to-host payment the
+-- connector posted to it, "BANK MANDIRI H2H (TRANSAKSI TRX0001)"); '' for a line no bank paid.
 create or replace function fn_bankbayarbaris(keuangan_id integer) returns text
 language sql stable as $$
   select coalesce((select case when i.f_spc_bni_import_id is not null
@@ -780,7 +781,13 @@ language sql stable as $$
                      left join t_bankmandiri_import_csv_herregistrasi m on m.f_id = b.f_bankmandiri_id
                                                                        and m.f_statusproses = 'Y'
                     where b.f_keuangan_id = fn_bankbayarbaris.keuangan_id
-                      and (i.f_spc_bni_import_id is not null or m.f_id is not null)), '')
+                      and (i.f_spc_bni_import_id is not null or m.f_id is not null)),
+                  (select 'BANK MANDIRI H2H (TRANSAKSI '
+                          || coalesce(nullif(btrim(p.kode_unik_transaksi_bank), ''), 'H2H-' || p.id_record_pembayaran) || ')'
+                     from t_pembayaranh2h_baris b
+                     join pembayaran p on p.id_record_pembayaran = b.id_record_pembayaran
+                    where b.f_keuangan_id = fn_bankbayarbaris.keuangan_id
+                    order by b.f_id limit 1), '')
 $$;
 
 -- A line a bank's processed payment paid keeps that payment, whoever writes it (the

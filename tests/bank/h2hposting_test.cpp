@@ -155,6 +155,17 @@ TEST_F(H2HPosting, APaymentPaysWhatItsBillCarriesOnceAndListsTheRestForARefund)
                                         "where f_mahasiswabaru_id = 1 and f_jeniskeuangan_id = 3"))
                     .contains(QStringLiteral("BKKFM SUDAH DIBAYAR 350,000 MELALUI H2H MANDIRI")));
     EXPECT_EQ(items(1), QStringLiteral("1=2750000Y 2=5000000Y 3=350000Y 6=50000Y 9=400000Y 17=200000Y"));
+    // Nor a student's line the bank paid: setting it unpaid or deleting it is refused
+    // naming the payment, so the bill is never offered to the bank a second time.
+    SetUp();
+    Workstation bank(kConnector);
+    ASSERT_FALSE(pay(bank, QStringLiteral("MHS-501"), 1650000).startsWith(QStringLiteral("ERROR")));
+    for (const char *undo : {"update t_keuangan set f_statuslunas = 0, f_lokasibayar = '9' where f_keuangan_id = 5011",
+                             "delete from t_keuangan where f_keuangan_id = 5012"})
+        EXPECT_TRUE(desk.run(QString::fromLatin1(undo))
+                        .contains(QStringLiteral("SUDAH DIBAYAR MELALUI BANK MANDIRI H2H (TRANSAKSI TRX-MHS-501)")))
+            << undo;
+    EXPECT_EQ(lines(), QStringLiteral("5011=1:2:TRX-MHS-501 5012=1:2:TRX-MHS-501"));
 }
 
 // A desk and the connector paying one person take turns under his lock: whichever comes
