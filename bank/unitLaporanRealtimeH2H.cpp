@@ -8,6 +8,7 @@
 #include "platform/handlers.h"
 #include "platform/report/reportformat.h"
 #include "platform/stringgrid.h"
+#include "platform/unitMessage.h"
 #include "platform/widgets.h"
 
 #include <QColor>
@@ -98,7 +99,10 @@ TfrmLaporanRealtimeH2HMandiri::TfrmLaporanRealtimeH2HMandiri(QWidget *parent) : 
     layout->addWidget(Grid, 1);
 
     connect(btnKeluar, &QPushButton::clicked, this, &QWidget::close);
-    onSignal(btnBrowse, &QPushButton::clicked, this, [this] { Browse(); });
+    onSignal(btnBrowse, &QPushButton::clicked, this, [this] {
+        if (Browse())
+            ShowRefunds();
+    });
     onSignal(btnCetak, &QPushButton::clicked, this, [this] { Cetak(); });
     onSignal(btnCari, &QPushButton::clicked, this, [this] { Grid->ShowFindDialog(); });
     guarded([this] { CheckConnectorStatus(); });
@@ -154,6 +158,36 @@ void TfrmLaporanRealtimeH2HMandiri::LoadH2HPaymentReport()
         fill.fields.append({QString::fromLatin1(kPaymentColumns[c]), c + 1});
     fill.margin = 20;
     Grid->Fill(paymentHeaders(), cdsClient, fill);
+}
+
+void TfrmLaporanRealtimeH2HMandiri::ShowRefunds()
+{
+    const QString sql =
+        QStringLiteral("select id_record_tagihan, nomor_pembayaran, nama, f_nominal, f_keterangan, kode_unik_transaksi_bank,"
+                       " to_char(waktu_transaksi, 'DD/MM/YYYY') as tanggal from v_h2h_kelebihanbayar"
+                       " where date(waktu_transaksi) between :tanggal1 and :tanggal2 ") +
+        filterText() + QStringLiteral(" order by id_record_pembayaran");
+    const char *const fields[] = {"id_record_tagihan", "nomor_pembayaran",         "nama",   "f_nominal",
+                                  "f_keterangan",      "kode_unik_transaksi_bank", "tanggal"};
+    QStringList lines;
+    for (Dataset r = nativeRows(sql, {{QStringLiteral("tanggal1"), sqlDate(edtTanggal1->date())},
+                                      {QStringLiteral("tanggal2"), sqlDate(edtTanggal2->date())}});
+         !r.Eof(); r.Next()) {
+        QStringList values;
+        for (const char *f : fields)
+            values.append(r.FieldByName(QString::fromLatin1(f)).asString());
+        lines.append(values.join(QStringLiteral(" | ")));
+    }
+    if (lines.isEmpty())
+        return;
+    auto *memo = new TfrmMessage(this);
+    memo->setAttribute(Qt::WA_DeleteOnClose);
+    memo->addLine(QStringLiteral("PEMBAYARAN HOST2HOST UNTUK DIKEMBALIKAN: TIDAK ADA TAGIHAN TERBUKA YANG DAPAT "
+                                 "MENERIMANYA"));
+    memo->addLine(QStringLiteral("ID TAGIHAN | NOMOR PEMBAYARAN | NAMA | NOMINAL | KETERANGAN | TRANSAKSI BANK | TANGGAL"));
+    for (const QString &line : lines)
+        memo->addLine(line);
+    memo->show();
 }
 
 bool TfrmLaporanRealtimeH2HMandiri::Cetak()

@@ -2,6 +2,7 @@
 // The payments the bank connector records in the host-to-host tables, per date range and
 // narrowed to student or JSP payments if wished, printed as a report; and a light that
 // tells, when the window opens, whether the connector is connected to the database.
+// "&Browse" also lists what of the range's payments is to be refunded.
 
 #include "database/dataset.h"
 #include "platform/report/frreport.h"
@@ -24,6 +25,9 @@ public:
     // "&Browse": false when the range is not valid (the message was shown).
     bool Browse();
     void LoadH2HPaymentReport();
+    // The range's payments that no bill line or item took, in the message window as money
+    // to refund; nothing opens when there is none.
+    void ShowRefunds();
     bool Cetak();
     // The filter text of the chosen entry.
     QString filterText() const;

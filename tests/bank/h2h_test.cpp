@@ -2,6 +2,7 @@
 // filter, the refused range and the printed report.
 #include "bank/unitLaporanRealtimeH2H.h"
 #include "platform/stringgrid.h"
+#include "platform/unitMessage.h"
 #include "tests/bank/fixture.h"
 #include "tests/support/pdftext.h"
 #include "tests/support/printfolder.h"
@@ -125,4 +126,26 @@ TEST_F(H2HReport, ThePrintedReportShowsThePaymentsWithWhoPaidAndTheTotal)
                                  "1,650,000", "6,000,000", "TOTAL PENERIMAAN 7,650,000"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected << "\n" << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("AGUS")));
+}
+
+// What of a payment no bill line took is shown for a refund after "Browse", for the range
+// and filter chosen: here the bills carry no line, so each payment is to be refunded whole.
+TEST_F(H2HReport, BrowseListsTheRangesPaymentsToRefund)
+{
+    TfrmLaporanRealtimeH2HMandiri w;
+    range(w, QDate(2025, 3, 10), QDate(2025, 3, 10));
+    w.cmbFilter->setCurrentText(QStringLiteral("JSP"));
+    w.btnBrowse->click();
+    auto *memo = w.findChild<TfrmMessage *>();
+    ASSERT_NE(memo, nullptr);
+    const QStringList lines = memo->lines();
+    ASSERT_EQ(lines.size(), 4) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("PEMBAYARAN HOST2HOST UNTUK DIKEMBALIKAN")));
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("JSP-2025-7 | jsp.agus | AGUS SETIAWAN | 5650000 | ")));
+    EXPECT_TRUE(lines[3].startsWith(QStringLiteral("JSP-2025-8 | jsp.bellasafitri | BELLA SAFITRI | 6000000 | ")));
+    delete memo;
+    // A range with nothing to refund opens nothing.
+    range(w, QDate(2025, 3, 12), QDate(2025, 3, 12));
+    w.btnBrowse->click();
+    EXPECT_EQ(w.findChild<TfrmMessage *>(), nullptr);
 }
