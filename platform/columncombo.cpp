@@ -236,8 +236,8 @@ QSize TColumnComboBox::sizeHint() const
     QStyleOptionComboBox opt;
     initStyleOption(&opt);
     opt.rect = QRect(0, 0, 1000, s.height());
-    const int beside =
-        1000 - style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this).width();
+    const int beside = 1000 -
+                       style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this).width();
     return QSize(std::max(s.width(), width + std::max(beside, 24)), s.height());
 }
 

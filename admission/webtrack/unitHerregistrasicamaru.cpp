@@ -141,7 +141,9 @@ TfrmPembayaranManual::TfrmPembayaranManual(int applicant, std::function<void()> 
     // The paid column holds 12 digits; an item takes no more than its bill.
     useNumberEditor(*Grid, ItemPaid,
                     {.maxDigits = 12,
-                     .amount = AmountCell{[this](int, int row) -> QString { return QStringLiteral("JUMLAH BAYAR ") + Grid->Cells(2, row); },
+                     .amount = AmountCell{[this](int, int row) -> QString {
+                                              return QStringLiteral("JUMLAH BAYAR ") + Grid->Cells(2, row);
+                                          },
                                           [this](int, int row) { return wholeRupiah(Grid->Cells(ItemBill, row)); }}});
     layout->addWidget(Grid, 1);
     auto *form = new QFormLayout;

@@ -389,8 +389,9 @@ TEST_F(Ledger, DoubleClickAndDeleteAfterAHeaderSortAddressTheLineOfTheRowAndKeep
     testDialogs().reset();
     testDialogs().confirmAnswers = {true};
     // The kept line is named with its period: a student may have lines of its fee type in others.
-    const QString paidLine = value(QStringLiteral("select trim(f_transaksi) || ' PERIODE ' || f_thakad || ' ' ||"
-                                                  " fn_semester(f_semester) from v_keuanganmhs where f_keuangan_id = 22"));
+    const QString paidLine = value(
+        QStringLiteral("select trim(f_transaksi) || ' PERIODE ' || f_thakad || ' ' ||"
+                       " fn_semester(f_semester) from v_keuanganmhs where f_keuangan_id = 22"));
     w.btnHapus->click();
     EXPECT_EQ(testdb::rows(QStringLiteral("select f_keuangan_id from t_keuangan order by 1")), (QStringList{"22", "23"}));
     EXPECT_EQ(column(w.Grid, ColIdShown), (QStringList{"22", "23"}));

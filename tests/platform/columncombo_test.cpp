@@ -137,8 +137,8 @@ TEST_F(ColumnComboTest, TheClosedBoxShowsARightAlignedCodeWhole)
         programmes.resize(width, programmes.sizeHint().height());
         QStyleOptionComboBox opt;
         opt.initFrom(&programmes);
-        const QRect field =
-            programmes.style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, &programmes);
+        const QRect field = programmes.style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField,
+                                                               &programmes);
         const QImage image = programmes.grab().toImage();
         // The code's ink: the dark pixels in the text field.
         int left = field.right() + 1;

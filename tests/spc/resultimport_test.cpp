@@ -243,7 +243,8 @@ TEST_F(ResultFiles, BniResultsAreRecordedOnceListedAndTheValidationRegistersWhoP
     const bool roomTaken = memo->frameGeometry().width() >= memo->screen()->availableGeometry().width() - 16;
     for (const QString &line : shown) {
         if (line.startsWith(QStringLiteral("PEMBAYARAN"))) {
-            EXPECT_TRUE(roomTaken || memo->Memo->fontMetrics().horizontalAdvance(line) <= memo->Memo->viewport()->width())
+            EXPECT_TRUE(roomTaken ||
+                        memo->Memo->fontMetrics().horizontalAdvance(line) <= memo->Memo->viewport()->width())
                 << line.toStdString();
         }
     }

@@ -425,9 +425,8 @@ TEST_F(Register, ADeleteRefusesAStudentWhoPaidAndTakesOneWithOnlyUnpaidLines)
     testDialogs().confirmAnswers.push_back(true);
     w.btnHapus->click();
     ASSERT_EQ(testDialogs().shown.size(), 2) << testDialogs().texts().join(u'\n').toStdString();
-    EXPECT_EQ(testDialogs().shown[1].text,
-              QStringLiteral("MAHASISWA BERIKUT TIDAK DAPAT DIHAPUS :\r\n"
-                             "MAHASISWA U921.19.01 - LUNAS SUDAH MEMBAYAR SPP"));
+    EXPECT_EQ(testDialogs().shown[1].text, QStringLiteral("MAHASISWA BERIKUT TIDAK DAPAT DIHAPUS :\r\n"
+                                                          "MAHASISWA U921.19.01 - LUNAS SUDAH MEMBAYAR SPP"));
     EXPECT_EQ(column(w.Grid, 3), QStringList({"U921.19.01"}));
     EXPECT_EQ(testdb::value(QStringLiteral("select string_agg(f_mahasiswa_id || ' ' || f_thakad || ' ' || f_statuslunas,"
                                            " ', ' order by f_thakad) from t_keuangan"

@@ -151,7 +151,7 @@ TEST_F(Payments, AnAmountTheItemCannotTakeIsRefusedNamingIt)
     };
     for (const auto &c : cases) {
         testDialogs().reset();
-        TfrmPembayaranManual d(501, [] {}, nullptr);
+        TfrmPembayaranManual d(501, {}, nullptr);
         const int spp = findRow(d.Grid, 2, QStringLiteral("SPP"));
         ASSERT_GT(spp, 0);
         const QModelIndex index = d.Grid->model()->index(spp - 1, 4);
