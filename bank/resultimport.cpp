@@ -177,14 +177,7 @@ QStringList paymentLines(const QString &view, const QStringList &fields, const Q
         else if (param.first == QLatin1String("semester"))
             sql += QStringLiteral(" and f_semester = cint2(:semester)");
     sql += QStringLiteral(" order by f_billing_no, f_id");
-    QStringList out;
-    for (Dataset r = nativeRows(sql, p); !r.Eof(); r.Next()) {
-        QStringList values;
-        for (const QString &name : fields)
-            values.append(r.FieldByName(name).asString());
-        out.append(values.join(QStringLiteral(" | ")));
-    }
-    return out;
+    return memoLines(nativeRows(sql, p), fields);
 }
 
 } // namespace
@@ -214,20 +207,13 @@ void showOverpayments(QWidget *parent, const QString &bank, const StatementParam
         return;
     auto *memo = new TfrmMessage(parent);
     memo->setAttribute(Qt::WA_DeleteOnClose);
-    if (!lines.isEmpty()) {
-        memo->addLine(QStringLiteral("PEMBAYARAN UNTUK DIKEMBALIKAN: TIDAK DIPROSES (TAGIHAN SUDAH LUNAS), ATAU SISA "
-                                     "NOMINAL SETELAH MELUNASI TAGIHAN"));
-        memo->addLine(QStringLiteral("BILLING NO | NIM | NAMA | NOMINAL | REFERENSI | TANGGAL"));
-        for (const QString &line : lines)
-            memo->addLine(line);
-    }
-    if (!shortLines.isEmpty()) {
-        // A short payment is no refund: a later run posts it once the bill shrinks to it.
-        memo->addLine(QStringLiteral("PEMBAYARAN KURANG BAYAR (BUKAN UNTUK DIKEMBALIKAN): MENUNGGU SISA TAGIHAN "
-                                     "TURUN SAMPAI NOMINAL, LALU DIPROSES"));
-        memo->addLine(QStringLiteral("BILLING NO | NIM | NAMA | NOMINAL | SISA TAGIHAN | REFERENSI | TANGGAL"));
-        for (const QString &line : shortLines)
-            memo->addLine(line);
-    }
+    memo->addSection(QStringLiteral("PEMBAYARAN UNTUK DIKEMBALIKAN: TIDAK DIPROSES (TAGIHAN SUDAH LUNAS), ATAU SISA "
+                                    "NOMINAL SETELAH MELUNASI TAGIHAN"),
+                     QStringLiteral("BILLING NO | NIM | NAMA | NOMINAL | REFERENSI | TANGGAL"), lines);
+    // A short payment is no refund: a later run posts it once the bill shrinks to it.
+    memo->addSection(QStringLiteral("PEMBAYARAN KURANG BAYAR (BUKAN UNTUK DIKEMBALIKAN): MENUNGGU SISA TAGIHAN "
+                                    "TURUN SAMPAI NOMINAL, LALU DIPROSES"),
+                     QStringLiteral("BILLING NO | NIM | NAMA | NOMINAL | SISA TAGIHAN | REFERENSI | TANGGAL"),
+                     shortLines);
     memo->show();
 }

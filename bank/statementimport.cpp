@@ -328,34 +328,21 @@ void TBankStatementImport::Validate()
 
 QStringList TBankStatementImport::unpostedPaymentLines() const
 {
-    QStringList out;
-    for (Dataset r = nativeRows(QStringLiteral("select to_char(f_tanggal, 'DD/MM/YYYY') as tanggal, f_keterangan, "
+    return memoLines(nativeRows(QStringLiteral("select to_char(f_tanggal, 'DD/MM/YYYY') as tanggal, f_keterangan, "
                                                "f_nominal, f_hasil from v_mutasicamaru_kelebihanbayar where "
                                                "f_validasi = :validasi order by f_tanggal, f_id"),
-                                {{QStringLiteral("validasi"), kind_.validation}});
-         !r.Eof(); r.Next()) {
-        QStringList fields;
-        for (const char *name : {"tanggal", "f_keterangan", "f_nominal", "f_hasil"})
-            fields.append(r.FieldByName(QLatin1String(name)).asString().replace(u'\n', u' '));
-        out.append(fields.join(QStringLiteral(" | ")));
-    }
-    return out;
+                                {{QStringLiteral("validasi"), kind_.validation}}),
+                     {QStringLiteral("tanggal"), QStringLiteral("f_keterangan"), QStringLiteral("f_nominal"),
+                      QStringLiteral("f_hasil")});
 }
 
 QStringList TBankStatementImport::noBillPaymentLines() const
 {
-    QStringList out;
-    for (Dataset r = nativeRows(QStringLiteral("select to_char(f_tanggal, 'DD/MM/YYYY') as tanggal, f_keterangan, "
+    return memoLines(nativeRows(QStringLiteral("select to_char(f_tanggal, 'DD/MM/YYYY') as tanggal, f_keterangan, "
                                                "f_nominal from v_mutasicamaru_tanpatagihan where "
                                                "f_validasi = :validasi order by f_tanggal, f_id"),
-                                {{QStringLiteral("validasi"), kind_.validation}});
-         !r.Eof(); r.Next()) {
-        QStringList fields;
-        for (const char *name : {"tanggal", "f_keterangan", "f_nominal"})
-            fields.append(r.FieldByName(QLatin1String(name)).asString().replace(u'\n', u' '));
-        out.append(fields.join(QStringLiteral(" | ")));
-    }
-    return out;
+                                {{QStringLiteral("validasi"), kind_.validation}}),
+                     {QStringLiteral("tanggal"), QStringLiteral("f_keterangan"), QStringLiteral("f_nominal")});
 }
 
 void TBankStatementImport::showUnpostedPayments()
@@ -366,23 +353,15 @@ void TBankStatementImport::showUnpostedPayments()
         return;
     auto *memo = new TfrmMessage(this);
     memo->setAttribute(Qt::WA_DeleteOnClose);
-    if (!refunds.isEmpty()) {
-        memo->addLine(QStringLiteral("PEMBAYARAN UNTUK DIKEMBALIKAN: DITERIMA BANK TETAPI TIDAK MELUNASI TAGIHAN "
-                                     "(TAGIHAN SUDAH LUNAS, NOMINAL TIDAK SESUAI, ATAU NOMOR GANDA)"));
-        memo->addLine(QStringLiteral("TANGGAL | KETERANGAN | NOMINAL | HASIL"));
-        for (const QString &line : refunds)
-            memo->addLine(line);
-    }
+    memo->addSection(QStringLiteral("PEMBAYARAN UNTUK DIKEMBALIKAN: DITERIMA BANK TETAPI TIDAK MELUNASI TAGIHAN "
+                                    "(TAGIHAN SUDAH LUNAS, NOMINAL TIDAK SESUAI, ATAU NOMOR GANDA)"),
+                     QStringLiteral("TANGGAL | KETERANGAN | NOMINAL | HASIL"), refunds);
     // Money the bank took that names no bill is no refund yet (another window's import may
     // still take it), so it is listed apart, after an empty line.
-    if (!noBill.isEmpty()) {
-        if (!refunds.isEmpty())
-            memo->addLine(QString());
-        memo->addLine(QStringLiteral("PEMBAYARAN TANPA TAGIHAN: DITERIMA BANK TETAPI NOMOR PADA KETERANGAN TIDAK "
-                                     "DITEMUKAN (BELUM DIAMBIL IMPOR MANAPUN)"));
-        memo->addLine(QStringLiteral("TANGGAL | KETERANGAN | NOMINAL"));
-        for (const QString &line : noBill)
-            memo->addLine(line);
-    }
+    if (!refunds.isEmpty() && !noBill.isEmpty())
+        memo->addLine(QString());
+    memo->addSection(QStringLiteral("PEMBAYARAN TANPA TAGIHAN: DITERIMA BANK TETAPI NOMOR PADA KETERANGAN TIDAK "
+                                    "DITEMUKAN (BELUM DIAMBIL IMPOR MANAPUN)"),
+                     QStringLiteral("TANGGAL | KETERANGAN | NOMINAL"), noBill);
     memo->show();
 }

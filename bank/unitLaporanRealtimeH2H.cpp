@@ -167,26 +167,21 @@ void TfrmLaporanRealtimeH2HMandiri::ShowRefunds()
                        " to_char(waktu_transaksi, 'DD/MM/YYYY') as tanggal from v_h2h_kelebihanbayar"
                        " where date(waktu_transaksi) between :tanggal1 and :tanggal2 ") +
         filterText() + QStringLiteral(" order by id_record_pembayaran");
-    const char *const fields[] = {"id_record_tagihan", "nomor_pembayaran",         "nama",   "f_nominal",
-                                  "f_keterangan",      "kode_unik_transaksi_bank", "tanggal"};
-    QStringList lines;
-    for (Dataset r = nativeRows(sql, {{QStringLiteral("tanggal1"), sqlDate(edtTanggal1->date())},
-                                      {QStringLiteral("tanggal2"), sqlDate(edtTanggal2->date())}});
-         !r.Eof(); r.Next()) {
-        QStringList values;
-        for (const char *f : fields)
-            values.append(r.FieldByName(QString::fromLatin1(f)).asString());
-        lines.append(values.join(QStringLiteral(" | ")));
-    }
+    const QStringList lines =
+        memoLines(nativeRows(sql, {{QStringLiteral("tanggal1"), sqlDate(edtTanggal1->date())},
+                                   {QStringLiteral("tanggal2"), sqlDate(edtTanggal2->date())}}),
+                  {QStringLiteral("id_record_tagihan"), QStringLiteral("nomor_pembayaran"), QStringLiteral("nama"),
+                   QStringLiteral("f_nominal"), QStringLiteral("f_keterangan"), QStringLiteral("kode_unik_transaksi_bank"),
+                   QStringLiteral("tanggal")});
     if (lines.isEmpty())
         return;
     auto *memo = new TfrmMessage(this);
     memo->setAttribute(Qt::WA_DeleteOnClose);
-    memo->addLine(QStringLiteral("PEMBAYARAN HOST2HOST UNTUK DIKEMBALIKAN: TIDAK ADA TAGIHAN TERBUKA YANG DAPAT "
-                                 "MENERIMANYA"));
-    memo->addLine(QStringLiteral("ID TAGIHAN | NOMOR PEMBAYARAN | NAMA | NOMINAL | KETERANGAN | TRANSAKSI BANK | TANGGAL"));
-    for (const QString &line : lines)
-        memo->addLine(line);
+    memo->addSection(QStringLiteral("PEMBAYARAN HOST2HOST UNTUK DIKEMBALIKAN: TIDAK ADA TAGIHAN TERBUKA YANG DAPAT "
+                                    "MENERIMANYA"),
+                     QStringLiteral("ID TAGIHAN | NOMOR PEMBAYARAN | NAMA | NOMINAL | KETERANGAN | TRANSAKSI BANK | "
+                                    "TANGGAL"),
+                     lines);
     memo->show();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/unitMessage.h"
 
+#include "database/dataset.h"
 #include "database/errors.h"
 #include "database/formatting.h"
 #include "database/loginstate.h"
@@ -93,6 +94,28 @@ void TfrmMessage::showEvent(QShowEvent *event)
 void TfrmMessage::addLine(const QString &line)
 {
     Memo->appendPlainText(line);
+}
+
+void TfrmMessage::addSection(const QString &heading, const QString &columns, const QStringList &lines)
+{
+    if (lines.isEmpty())
+        return;
+    addLine(heading);
+    addLine(columns);
+    for (const QString &line : lines)
+        addLine(line);
+}
+
+QStringList memoLines(Dataset rows, const QStringList &fields)
+{
+    QStringList out;
+    for (; !rows.Eof(); rows.Next()) {
+        QStringList values;
+        for (const QString &name : fields)
+            values.append(rows.FieldByName(name).asString().replace(u'\n', u' '));
+        out.append(values.join(QStringLiteral(" | ")));
+    }
+    return out;
 }
 
 QStringList TfrmMessage::lines() const

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+class Dataset;
+
 class QPlainTextEdit;
 class QPushButton;
 
@@ -18,6 +20,8 @@ public:
 
     // Adds one line to the memo.
     void addLine(const QString &line);
+    // A list under its heading and its column line; nothing for an empty list.
+    void addSection(const QString &heading, const QString &columns, const QStringList &lines);
     QStringList lines() const;
 
     // "Simpan": writes the lines to PathData + "EC_VOVU_ImportFile_<stamp>.txt" and
@@ -34,6 +38,10 @@ protected:
     // is read from its start.
     void showEvent(QShowEvent *event) override;
 };
+
+// Each row of a list as one memo line: the fields named, joined by " | ", a line break
+// inside a field read as a space.
+QStringList memoLines(Dataset rows, const QStringList &fields);
 
 // The file name "Simpan" writes at that moment.
 QString MessageMemoFileName(const QDateTime &when);
