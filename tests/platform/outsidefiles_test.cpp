@@ -9,6 +9,7 @@
 #include "platform/workbook.h"
 #include "platform/workbookcells.h"
 #include "tests/fuzz/workbookfiles.h"
+#include "tests/support/costbounds.h"
 #include "tests/support/files.h"
 #include "tests/support/testdb.h"
 
@@ -180,7 +181,7 @@ TEST(HostileWorkbook, InflatingPartsAreCutOffAndALyingSizeIsNotBelieved)
     }
     // Every hostile workbook of this suite together stays far below what they asked for
     // (gigabytes).
-    EXPECT_LT(peakMegabytes(), 1024);
+    EXPECT_LT(peakMegabytes(), boundMb(1024));
 }
 
 TEST(HostileWorkbook, APartNestedDeeperThanAWorkbookNeedsIsRefusedNamingIt)
@@ -224,7 +225,7 @@ TEST(HostileWorkbook, APartNestedDeeperThanAWorkbookNeedsIsRefusedNamingIt)
                              "sebuah rekening koran"));
     // What an ordinary statement costs: the refusal of a nested part comes at the 65th
     // level, before the reader has inflated more than its first piece of the part.
-    EXPECT_LT(peakSinceResetMegabytes(), 100);
+    EXPECT_LT(peakSinceResetMegabytes(), boundMb(100));
 
     // Nested as deep as the cap allows, a sheet still reads.
     const QByteArray deepest = "<?xml version=\"1.0\"?><worksheet><sheetData><row r=\"1\"><c r=\"A1\"><v>7</v></c></row>"
@@ -313,7 +314,7 @@ TEST(HostileWorkbook, APartThatWouldCostTheReaderFarMoreThanItsSizeIsRefusedNami
                   QStringLiteral("File mahal.xlsx tidak dapat dibaca sebagai workbook Excel: bagian %1 %2")
                       .arg(QLatin1String(cases[i].part), QString::fromUtf8(cases[i].says)));
     }
-    EXPECT_LT(peakSinceResetMegabytes(), 100);
+    EXPECT_LT(peakSinceResetMegabytes(), boundMb(100));
 
     // As many attributes as the cap, quoted values holding "=" and ">", and a comment
     // that only looks like a tag read; one more attribute is refused.
@@ -638,9 +639,9 @@ TEST(HostileWorkbook, FlatJunkIsRefusedLongBeforeItIsParsedNamingThePart)
                   QStringLiteral("File %1 tidak dapat dibaca sebagai workbook Excel: %2")
                       .arg(QLatin1String(c.name), QString::fromUtf8(c.says)));
         // How fast the refusal comes is the workbook benchmark's to show.
-        EXPECT_LT(clock.elapsed(), c.withinMs);
+        EXPECT_LT(clock.elapsed(), boundMs(c.withinMs));
     }
-    EXPECT_LT(peakSinceResetMegabytes(), 100);
+    EXPECT_LT(peakSinceResetMegabytes(), boundMb(100));
 
     // As many styles and formats as office software keeps read.
     const QByteArray most = "<styleSheet><numFmts><numFmt numFmtId=\"164\" formatCode=\"0000\"/></numFmts><cellXfs>" +
@@ -823,7 +824,7 @@ TEST(HostileWorkbook, ANumberFormatIsReadOnceHoweverManyStylesNameIt)
     const QByteArray xlsx = xlsxWithParts({styles, part(QStringLiteral("xl/worksheets/sheet1.xml"), sheet)});
     clock.start();
     EXPECT_EQ(readWorkbookBytes(xlsx, QStringLiteral("gaya.xlsx")).rows, (QList<QStringList>{{"15/03/2023"}}));
-    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_LT(clock.elapsed(), boundMs(5000));
 
     // The same in an .xls: one FORMAT record, and XF records naming it after the workbook's two.
     QByteArray format;
@@ -835,7 +836,7 @@ TEST(HostileWorkbook, ANumberFormatIsReadOnceHoweverManyStylesNameIt)
         compoundFile(biffWorkbook(biffNumber(0, 0, 65535, 45000), {}, -1, biffRecord(0x041E, format) + xfs));
     clock.start();
     EXPECT_EQ(readWorkbookBytes(xls, QStringLiteral("gaya.xls")).rows, (QList<QStringList>{{"15/03/2023"}}));
-    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_LT(clock.elapsed(), boundMs(5000));
 }
 
 TEST(HostileLineFiles, FilesLargerThanScannerAndBankFilesAreRefusedBeforeReading)
@@ -868,7 +869,7 @@ TEST(HostileLineFiles, FilesLargerThanScannerAndBankFilesAreRefusedBeforeReading
     EXPECT_EQ(LineFile::fromBytes(QByteArray(1000, '\n'), QStringLiteral("f")).lines.size(), 1000);
     EXPECT_EQ(ResultLines::fromBytes(QByteArray(1000, '\n'), QStringLiteral("f"), kBniResultLineWidth).lines.size(),
               1000);
-    EXPECT_LT(peakMegabytes(), 1024);
+    EXPECT_LT(peakMegabytes(), boundMb(1024));
 }
 
 TEST(HostileLineFiles, AnAnswerLineCutShortJoinedOrHoldingNulIsNamed)
@@ -1113,8 +1114,8 @@ TEST(HostileWorkbook, ADeclaredRangeOrStringCountPastTheCapIsRefusedBeforeTheCel
                       .toStdString());
         // Refused by the declaration, the reader spends milliseconds and a few megabytes;
         // reading the cells first cost it over a second and 140 MB.
-        EXPECT_LT(clock.elapsed(), 500);
-        EXPECT_LT(peakSinceResetMegabytes() - before, 40);
+        EXPECT_LT(clock.elapsed(), boundMs(500));
+        EXPECT_LT(peakSinceResetMegabytes() - before, boundMb(40));
     }
 }
 
