@@ -20,7 +20,7 @@
 TfrmExportSPC::TfrmExportSPC(QWidget *parent) : QWidget(parent)
 {
     QVBoxLayout *layout = beginWorkingWindow(this, "frmExportSPC", QStringLiteral("Export SPC --> BNI"));
-    selection = new TSpcSelection(this, layout, QStringLiteral("AKHIR ANGKATAN"), TSpcSelection::Intake::UpTo);
+    selection = std::make_unique<TSpcSelection>(this, layout, QStringLiteral("AKHIR ANGKATAN"), TSpcSelection::Intake::UpTo);
 
     auto *buttons = new QHBoxLayout;
     layout->addLayout(buttons);
@@ -45,6 +45,8 @@ TfrmExportSPC::TfrmExportSPC(QWidget *parent) : QWidget(parent)
     onSignal(btnBrowse, &QPushButton::clicked, this, [this] { btnBrowseClick(); });
     onSignal(btnExport, &QPushButton::clicked, this, [this] { btnExportClick(); });
 }
+
+TfrmExportSPC::~TfrmExportSPC() = default;
 
 void TfrmExportSPC::btnBrowseClick()
 {

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QPushButton;
 class TSpcSelection;
 class TStringGrid;
@@ -13,13 +15,14 @@ class TfrmExportSPC : public QWidget {
     Q_OBJECT
 public:
     explicit TfrmExportSPC(QWidget *parent = nullptr);
+    ~TfrmExportSPC() override;
 
     void btnBrowseClick();
     // Lists again, writes the file and returns its path.
     QString btnExportClick();
     QString fileName() const;
 
-    TSpcSelection *selection;
+    std::unique_ptr<TSpcSelection> selection;
     QPushButton *btnBrowse;
     QPushButton *btnExport;
     QPushButton *btnCari;

@@ -53,7 +53,7 @@ QDateEdit *spcMandiriDate(QWidget *parent, const char *name, const QDate &date)
 TfrmExportSPCMandiri::TfrmExportSPCMandiri(QWidget *parent) : QWidget(parent)
 {
     QVBoxLayout *layout = beginWorkingWindow(this, "frmExportSPCMandiri", QStringLiteral("Export SPC --> MANDIRI"));
-    selection = new TSpcSelection(this, layout, QStringLiteral("MULAI ANGKATAN"), TSpcSelection::Intake::From);
+    selection = std::make_unique<TSpcSelection>(this, layout, QStringLiteral("MULAI ANGKATAN"), TSpcSelection::Intake::From);
 
     auto *row = new QHBoxLayout;
     layout->addLayout(row);
@@ -82,6 +82,8 @@ TfrmExportSPCMandiri::TfrmExportSPCMandiri(QWidget *parent) : QWidget(parent)
     onSignal(btnBrowse, &QPushButton::clicked, this, [this] { btnBrowseClick(); });
     onSignal(btnExport, &QPushButton::clicked, this, [this] { btnExportClick(); });
 }
+
+TfrmExportSPCMandiri::~TfrmExportSPCMandiri() = default;
 
 void TfrmExportSPCMandiri::btnBrowseClick()
 {

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QDateEdit;
 class QPushButton;
 class TSpcSelection;
@@ -14,12 +16,13 @@ class TfrmExportSPCMandiri : public QWidget {
     Q_OBJECT
 public:
     explicit TfrmExportSPCMandiri(QWidget *parent = nullptr);
+    ~TfrmExportSPCMandiri() override;
 
     void btnBrowseClick();
     // Writes the listed bills and returns the file's path.
     QString btnExportClick();
 
-    TSpcSelection *selection;
+    std::unique_ptr<TSpcSelection> selection;
     QDateEdit *edtAwal;
     QDateEdit *edtAkhir;
     QPushButton *btnBrowse;

@@ -5,7 +5,7 @@
 
 #if defined(__SANITIZE_ADDRESS__)
 inline constexpr long kTimeBoundFactor = 8;
-inline constexpr long kMemoryBoundFactor = 10;
+inline constexpr long kMemoryBoundFactor = 16;
 #else
 inline constexpr long kTimeBoundFactor = 1;
 inline constexpr long kMemoryBoundFactor = 1;

@@ -7,7 +7,9 @@
 #include "platform/columncombo.h"
 #include "reference/lookupwriteback.h"
 
+#include <QGridLayout>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -21,6 +23,8 @@ struct Opener {
     Opener()
     {
         window.setObjectName(QStringLiteral("frmEditTranskrip"));
+        // Laid out as a window lays it, the form is the window's to free.
+        (new QVBoxLayout(&window))->addLayout(lookup.form);
         lookup.found = [this](const Dataset &) { ++found; };
         lookup.looked = [this] { ++looked; };
         lookup.forgotten = [this] { ++forgotten; };
