@@ -3,7 +3,6 @@
 #include "database/dataset.h"
 #include "database/errors.h"
 #include "database/wholefile.h"
-#include "database/wholefile.h"
 #include "platform/clock.h"
 #include "platform/linefile.h"
 #include "platform/stringgrid.h"

@@ -149,15 +149,12 @@ void WholeFileWriter::write(const char *data, qsizetype size)
 {
     if (fd_ < 0 || size <= 0)
         return;
-    if (buffer_.capacity() < kPiece)
-        buffer_.reserve(kPiece);
-    if (buffer_.size() + size > kPiece) {
+    if (buffer_.size() + size > kPiece)
         flush();
-        if (size >= kPiece) { // a large piece goes as it is, without a copy
-            buffer_ = QByteArray::fromRawData(data, size);
-            flush();
-            return;
-        }
+    if (size >= kPiece) { // a large piece goes as it is, without a copy
+        buffer_ = QByteArray::fromRawData(data, size);
+        flush();
+        return;
     }
     buffer_.append(data, size);
 }
