@@ -2,6 +2,7 @@
 
 #include "database/dataset.h"
 #include "database/errors.h"
+#include "database/wholefile.h"
 #include "platform/linefile.h"
 #include "platform/stringgrid.h"
 
@@ -91,9 +92,10 @@ void FillSpcGrid(TStringGrid *grid, const Dataset &rows)
 
 namespace {
 
-LineFileWriter spcFileWriter(const TStringGrid *grid)
+// A refused bill names the file (path) that was to hold it.
+LineFileWriter spcFileWriter(const TStringGrid *grid, const QString &path = QString())
 {
-    LineFileWriter writer(spcFileFormat());
+    LineFileWriter writer(spcFileFormat(), path);
     writer.setHeader(spcFileHeaders());
     if (!grid->IsEmptyList())
         for (int r = 1; r < grid->RowCount(); ++r) {
@@ -122,10 +124,11 @@ QString SaveSpcFile(const TStringGrid *grid, const QString &folder, const QStrin
 {
     const QString path = QDir(folder).filePath(fileName);
     if (!QFileInfo(folder).isDir())
-        throw TarveloError(QStringLiteral("The folder %1 does not exist; the file %2 was not written.")
-                               .arg(QDir::toNativeSeparators(folder), fileName));
+        throw TarveloError(
+            fileNotWrittenText(QDir::toNativeSeparators(path),
+                               QStringLiteral("folder %1 tidak ada").arg(QDir::toNativeSeparators(folder))));
     // The whole file is built (and a character the code page lacks refused) before the
     // old file is replaced.
-    spcFileWriter(grid).save(path);
+    spcFileWriter(grid, QDir::toNativeSeparators(path)).save(path);
     return path;
 }

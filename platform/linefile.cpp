@@ -38,16 +38,17 @@ bool isDigits(QStringView s)
 
 namespace {
 
-// "file, line 3, column 7: reason", leaving out the parts that are not known.
+// "file, baris 3, kolom 7: reason", leaving out the parts that are not known ("Baris 3, ..."
+// when the file has no name).
 QString placedMessage(const QString &file, int line, int column, const QString &reason)
 {
     QStringList place;
     if (!file.isEmpty())
         place.append(file);
     if (line > 0)
-        place.append(QStringLiteral("line %1").arg(line));
+        place.append((file.isEmpty() ? QStringLiteral("Baris %1") : QStringLiteral("baris %1")).arg(line));
     if (line > 0 && column > 0)
-        place.append(QStringLiteral("column %1").arg(column));
+        place.append(QStringLiteral("kolom %1").arg(column));
     return place.isEmpty() ? reason : place.join(QStringLiteral(", ")) + QStringLiteral(": ") + reason;
 }
 
@@ -132,8 +133,8 @@ namespace {
 [[noreturn]] void refuseWidth(const QString &file, int line, qsizetype width, qsizetype maxWidth)
 {
     throw LineFileError(file, line, int(maxWidth) + 1,
-                        QStringLiteral("the line holds %1 characters, more than the %2 a line of this file holds; "
-                                       "nothing was read.")
+                        QStringLiteral("Baris ini memuat %1 karakter, lebih dari %2 karakter yang dapat dimuat satu "
+                                       "baris file ini; tidak ada yang dibaca.")
                             .arg(width)
                             .arg(maxWidth));
 }
@@ -254,7 +255,7 @@ LineRecord LineLayout::parse(const QString &text, int line, const QString &file)
     if (kind == FixedWidth) {
         for (const LineField &f : fields) {
             if (f.first > text.size())
-                throw refuse(int(text.size()) + 1, QStringLiteral("the line ends before field %1 (columns %2-%3)")
+                throw refuse(int(text.size()) + 1, QStringLiteral("Baris berakhir sebelum field %1 (kolom %2-%3).")
                                                       .arg(f.name).arg(f.first).arg(f.last));
             const QString raw = text.mid(f.first - 1, f.last - f.first + 1);
             rec.values.append(trim ? raw.trimmed() : raw);
@@ -282,10 +283,11 @@ LineRecord LineLayout::parse(const QString &text, int line, const QString &file)
                     value += text[j++];
                 }
                 if (!closed)
-                    throw refuse(column, QStringLiteral("the quote opened here is not closed"));
+                    throw refuse(column, QStringLiteral("Tanda kutip yang dibuka di sini tidak ditutup."));
                 i = j + 1;
                 if (i < n && text[i] != separator)
-                    throw refuse(int(i) + 1, QStringLiteral("a separator must follow the closing quote"));
+                    throw refuse(int(i) + 1,
+                                 QStringLiteral("Sesudah tanda kutip penutup harus ada pemisah \"%1\".").arg(separator));
             } else {
                 qsizetype j = text.indexOf(separator, i);
                 if (j < 0)
@@ -296,7 +298,7 @@ LineRecord LineLayout::parse(const QString &text, int line, const QString &file)
                 i = j;
             }
             if (rec.values.size() == fields.size() && !extraFieldsAllowed)
-                throw refuse(column, QStringLiteral("more than %1 fields").arg(fields.size()));
+                throw refuse(column, QStringLiteral("Baris memuat lebih dari %1 field.").arg(fields.size()));
             if (rec.values.size() < fields.size()) {
                 rec.values.append(value);
                 rec.columns.append(column);
@@ -306,7 +308,8 @@ LineRecord LineLayout::parse(const QString &text, int line, const QString &file)
             ++i; // past the separator
         }
         if (rec.values.size() < fields.size())
-            throw refuse(int(n) + 1, QStringLiteral("%1 fields where %2 are needed (field %3 is missing)")
+            throw refuse(int(n) + 1, QStringLiteral("Baris hanya memuat %1 field, padahal diperlukan %2 (field %3 "
+                                                    "tidak ada).")
                                          .arg(rec.values.size()).arg(fields.size()).arg(fields[rec.values.size()].name));
     }
 
@@ -315,16 +318,18 @@ LineRecord LineLayout::parse(const QString &text, int line, const QString &file)
         const QString &v = rec.values[k];
         if (v.isEmpty()) {
             if (f.required)
-                throw refuse(rec.columns[k], QStringLiteral("field %1 is empty").arg(f.name));
+                throw refuse(rec.columns[k], QStringLiteral("Field %1 kosong.").arg(f.name));
             continue;
         }
         if (f.kind == LineField::Digits && !isDigits(v))
-            throw refuse(rec.columns[k], QStringLiteral("field %1 holds \"%2\", not digits").arg(f.name, v));
+            throw refuse(rec.columns[k],
+                         QStringLiteral("Field %1 berisi \"%2\", bukan angka 0-9 saja.").arg(f.name, v));
         if (f.kind == LineField::Amount) {
             try {
                 Money::fromNumeric(v);
             } catch (const ConversionError &) {
-                throw refuse(rec.columns[k], QStringLiteral("field %1 holds \"%2\", not an amount").arg(f.name, v));
+                throw refuse(rec.columns[k],
+                             QStringLiteral("Field %1 berisi \"%2\", bukan nominal uang.").arg(f.name, v));
             }
         }
     }
@@ -409,13 +414,13 @@ void LineFileWriter::encodeLine(const QList<QStringView> &fields, int line, QByt
         QString v = field.toString();
         const int column = int(k) + 1;
         auto refuse = [&](const QString &what) {
-            return LineFileError(file_, line, column, QStringLiteral("field %1 holds %2").arg(column).arg(what));
+            return LineFileError(file_, line, column, QStringLiteral("Field ke-%1 berisi %2.").arg(column).arg(what));
         };
         // A field that begins with the quote would read back as a quoted one, without it.
         bool quoted = f.quoteAll || (!f.quote.isNull() && v.startsWith(f.quote));
         if (v.contains(f.separator)) {
             if (f.onSeparator == LineFileFormat::Refuse)
-                throw refuse(QStringLiteral("the separator \"%1\"").arg(f.separator));
+                throw refuse(QStringLiteral("pemisah \"%1\", yang akan memecah barisnya").arg(f.separator));
             if (f.onSeparator == LineFileFormat::Replace)
                 v.replace(f.separator, f.replacement);
             else
@@ -423,7 +428,7 @@ void LineFileWriter::encodeLine(const QList<QStringView> &fields, int line, QByt
         }
         if (v.contains(u'\r') || v.contains(u'\n')) {
             if (f.onLineBreak == LineFileFormat::Refuse)
-                throw refuse(QStringLiteral("a line break"));
+                throw refuse(QStringLiteral("pindah baris, yang akan memecah barisnya"));
             if (f.onLineBreak == LineFileFormat::Replace) {
                 v.replace(QStringLiteral("\r\n"), QString(f.replacement));
                 v.replace(u'\r', f.replacement);
@@ -447,7 +452,8 @@ void LineFileWriter::encodeLine(const QList<QStringView> &fields, int line, QByt
         int bad = 0;
         const QByteArray bytes = toWindows1252(v, &bad, f.unmappable);
         if (bad > 0)
-            throw refuse(QStringLiteral("\"%1\", which the file's code page lacks").arg(v[bad - 1]));
+            throw refuse(QStringLiteral("karakter \"%1\", yang tidak dapat ditulis dalam file ini (Windows-1252)")
+                             .arg(v[bad - 1]));
         out += bytes;
     }
     out += f.lineEnd;

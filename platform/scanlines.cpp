@@ -11,7 +11,9 @@ ScanLines ScanLines::read(const QString &path)
     for (qsizetype i = 0; i < f.lines.size(); ++i) {
         const qsizetype nul = f.lines[i].indexOf(QChar(0));
         if (nul >= 0)
-            throw LineFileError(path, int(i) + 1, int(nul) + 1, QStringLiteral("the line holds a NUL byte"));
+            throw LineFileError(path, int(i) + 1, int(nul) + 1,
+                                QStringLiteral("Baris ini memuat karakter NUL, yang tidak ditulis pemindai mana pun; "
+                                               "tidak ada yang dibaca."));
     }
     return {path, std::move(f.lines)};
 }

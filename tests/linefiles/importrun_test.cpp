@@ -84,7 +84,7 @@ TEST_F(ImportRunTest, PerLineKeepsTheGoodLinesAndNamesTheRefusedOnes)
               QStringList({"0012001|1500000.00", "0012002|250000.00", "0012007|0.00"}));
     EXPECT_EQ(progress.events, QStringList({"start 7", "finish"}));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    EXPECT_TRUE(r.refusals[1].reason.contains(QStringLiteral("line 5, column 9")));
+    EXPECT_TRUE(r.refusals[1].reason.contains(QStringLiteral("baris 5, kolom 9")));
 }
 
 TEST_F(ImportRunTest, OneTransactionKeepsNothingButReportsEveryRefusal)
@@ -139,7 +139,7 @@ TEST_F(ImportRunTest, TheReportIsShownInTheMessageWindow)
     const QStringList lines = memo->lines();
     ASSERT_EQ(lines.size(), 6) << lines.join(u'\n').toStdString();
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Baris 3 : ")));
-    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Baris 5 : bayar.txt, line 5, column 9: ")));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Baris 5 : bayar.txt, baris 5, kolom 9: ")));
     EXPECT_TRUE(lines[2].startsWith(QStringLiteral("Baris 6 : ")));
     EXPECT_EQ(lines[4], QStringLiteral("bayar.txt : 6 baris dibaca, 0 disimpan, 3 ditolak"));
     EXPECT_EQ(lines[5], QStringLiteral("Tidak ada data yang disimpan."));

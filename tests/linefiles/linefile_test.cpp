@@ -75,7 +75,7 @@ TEST(LineFileRead, MixedEndingsCodePagesAndADamagedLine)
             EXPECT_EQ(e.line(), c.line);
             EXPECT_EQ(e.column(), c.column) << e.message().toStdString();
             EXPECT_TRUE(e.message().startsWith(fixture(QStringLiteral("scanner_mixed.txt"))
-                                               + QStringLiteral(", line %1, column %2: ").arg(c.line).arg(c.column)))
+                                               + QStringLiteral(", baris %1, kolom %2: ").arg(c.line).arg(c.column)))
                 << e.message().toStdString();
         }
     }
@@ -120,7 +120,8 @@ TEST(LineFileRead, SizeLineCountAndWidthAreRefusedInOneWording)
          "File memuat lebih dari 500000 baris, lebih banyak dari file pemindai atau file bank mana pun; tidak ada "
          "yang dibaca."},
         {"a line wider than the layout", "12345\r123456\r", 2, 6,
-         "the line holds 6 characters, more than the 5 a line of this file holds; nothing was read."},
+         "Baris ini memuat 6 karakter, lebih dari 5 karakter yang dapat dimuat satu baris file ini; tidak ada yang "
+         "dibaca."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -228,19 +229,26 @@ TEST(LineLayoutParse, DelimitedAndFixedWidthFields)
         const char *line;
         const char *values; // joined by "|", or nullptr when refused
         int column;
+        const char *reason; // the refusal, in the operators' words
     };
     const Case cases[] = {
-        {"fixed, padded", &fixed, "0012001ANDI        1500000", "0012001|ANDI|1500000", 0},
-        {"fixed, short line", &fixed, "0012001ANDI", nullptr, 12},
-        {"fixed, letters in digits", &fixed, "00A2001ANDI             0", nullptr, 1},
-        {"fixed, blank amount", &fixed, "0012001ANDI                ", "0012001|ANDI|", 0},
-        {"fixed, missing key", &fixed, "       ANDI             0", nullptr, 1},
-        {"separator in quotes", &delimited, "1;\"A;B\";5", "1|A;B|5", 0},
-        {"doubled quote", &delimited, "1;\"A\"\"B\";5", "1|A\"B|5", 0},
-        {"too many fields", &delimited, "1;A;5;X", nullptr, 7},
-        {"too few fields", &delimited, "1;A", nullptr, 4},
-        {"text after closing quote", &delimited, "1;\"A\"B;5", nullptr, 6},
-        {"empty required field", &delimited, "1;;5", nullptr, 3},
+        {"fixed, padded", &fixed, "0012001ANDI        1500000", "0012001|ANDI|1500000", 0, ""},
+        {"fixed, short line", &fixed, "0012001ANDI", nullptr, 12, "Baris berakhir sebelum field jumlah (kolom 18-27)."},
+        {"fixed, letters in digits", &fixed, "00A2001ANDI             0", nullptr, 1,
+         "Field nim berisi \"00A2001\", bukan angka 0-9 saja."},
+        {"fixed, blank amount", &fixed, "0012001ANDI                ", "0012001|ANDI|", 0, ""},
+        {"fixed, missing key", &fixed, "       ANDI             0", nullptr, 1, "Field nim kosong."},
+        {"separator in quotes", &delimited, "1;\"A;B\";5", "1|A;B|5", 0, ""},
+        {"doubled quote", &delimited, "1;\"A\"\"B\";5", "1|A\"B|5", 0, ""},
+        {"too many fields", &delimited, "1;A;5;X", nullptr, 7, "Baris memuat lebih dari 3 field."},
+        {"too few fields", &delimited, "1;A", nullptr, 4,
+         "Baris hanya memuat 2 field, padahal diperlukan 3 (field jumlah tidak ada)."},
+        {"text after closing quote", &delimited, "1;\"A\"B;5", nullptr, 6,
+         "Sesudah tanda kutip penutup harus ada pemisah \";\"."},
+        {"quote never closed", &delimited, "1;\"A;5", nullptr, 3, "Tanda kutip yang dibuka di sini tidak ditutup."},
+        {"empty required field", &delimited, "1;;5", nullptr, 3, "Field nama kosong."},
+        {"letters in an amount", &delimited, "1;A;12x00", nullptr, 5,
+         "Field jumlah berisi \"12x00\", bukan nominal uang."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -252,6 +260,8 @@ TEST(LineLayoutParse, DelimitedAndFixedWidthFields)
             EXPECT_EQ(c.values, nullptr) << e.message().toStdString();
             EXPECT_EQ(e.line(), 3);
             EXPECT_EQ(e.column(), c.column) << e.message().toStdString();
+            EXPECT_EQ(e.reason(), QString::fromUtf8(c.reason));
+            EXPECT_EQ(e.message(), QStringLiteral("f.txt, baris 3, kolom %1: %2").arg(c.column).arg(e.reason()));
         }
     }
 }
@@ -278,6 +288,8 @@ TEST(LineFileWrite, FieldsThatWouldSplitARecord)
         const char *written; // nullptr: refused
     };
     using F = LineFileFormat;
+    const QString splitsSeparator = QStringLiteral("Field ke-2 berisi pemisah \"|\", yang akan memecah barisnya.");
+    const QString splitsLineBreak = QStringLiteral("Field ke-2 berisi pindah baris, yang akan memecah barisnya.");
     const Case cases[] = {
         {"separator refused", F::Refuse, F::Refuse, true, "A|B", nullptr},
         {"separator replaced", F::Replace, F::Refuse, true, "A|B", "x|A B\r\n"},
@@ -302,7 +314,8 @@ TEST(LineFileWrite, FieldsThatWouldSplitARecord)
             EXPECT_EQ(w.bytes(), QByteArray("ok|ok\r\n") + c.written);
         } catch (const LineFileError &e) {
             EXPECT_EQ(c.written, nullptr) << e.message().toStdString();
-            EXPECT_EQ(e.message().left(25), QStringLiteral("out.txt, line 2, column 2"));
+            EXPECT_EQ(e.message().left(25), QStringLiteral("out.txt, baris 2, kolom 2"));
+            EXPECT_EQ(e.reason(), QString::fromUtf8(c.field).contains(u'|') ? splitsSeparator : splitsLineBreak);
             // Nothing of the refused record stays behind, not even its first field.
             EXPECT_EQ(w.bytes(), QByteArray("ok|ok\r\n"));
         }
@@ -310,7 +323,13 @@ TEST(LineFileWrite, FieldsThatWouldSplitARecord)
     // A character the code page lacks is refused, never written as something else; the
     // writer goes on with the next record.
     LineFileWriter w(LineFileFormat::bankFile(u';'), QStringLiteral("out.txt"));
-    EXPECT_THROW(w.addRecord({"ok", QStringLiteral("\u0100")}), LineFileError);
+    try {
+        w.addRecord({"ok", QStringLiteral("\u0100")});
+        ADD_FAILURE() << "written although the code page lacks it";
+    } catch (const LineFileError &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("out.txt, baris 1, kolom 2: Field ke-2 berisi karakter \"\u0100\", yang "
+                                              "tidak dapat ditulis dalam file ini (Windows-1252)."));
+    }
     w.addRecord({QStringLiteral("caf\u00E9"), "2"});
     EXPECT_EQ(w.bytes(), QByteArray("caf\xE9;2\r\n"));
     // Unless the format names a stand-in: then each such character, a pair of surrogates

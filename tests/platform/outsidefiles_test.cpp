@@ -931,7 +931,8 @@ TEST(HostileLineFiles, AScannerFileHoldingNulIsRefusedNamingTheLine)
         ScanLines::read(path);
         ADD_FAILURE() << "read";
     } catch (const LineFileError &e) {
-        EXPECT_EQ(e.message(), path + QStringLiteral(", line 2, column 3: the line holds a NUL byte"));
+        EXPECT_EQ(e.message(), path + QStringLiteral(", baris 2, kolom 3: Baris ini memuat karakter NUL, yang tidak "
+                                                     "ditulis pemindai mana pun; tidak ada yang dibaca."));
     }
     EXPECT_EQ(QFileInfo(path).size(), 12);
 }

@@ -147,8 +147,9 @@ TEST_F(ResultFiles, ALineWiderThanTheBanksLayoutRefusesTheFileBeforeAnythingIsSe
             EXPECT_TRUE(c.refused) << e.message().toStdString();
             EXPECT_EQ(e.line(), 2);
             EXPECT_EQ(e.column(), c.width + 1);
-            EXPECT_EQ(e.message(), path + QStringLiteral(", line 2, column %1: the line holds %2 characters, more than "
-                                                         "the %3 a line of this file holds; nothing was read.")
+            EXPECT_EQ(e.message(), path + QStringLiteral(", baris 2, kolom %1: Baris ini memuat %2 karakter, lebih "
+                                                         "dari %3 karakter yang dapat dimuat satu baris file ini; "
+                                                         "tidak ada yang dibaca.")
                                               .arg(c.width + 1)
                                               .arg(c.line.size())
                                               .arg(c.width));
@@ -164,7 +165,7 @@ TEST_F(ResultFiles, ALineWiderThanTheBanksLayoutRefusesTheFileBeforeAnythingIsSe
     bni.btnExport->click();
     ASSERT_EQ(testDialogs().shown.size(), 2);
     EXPECT_EQ(testDialogs().shown[1].kind, QStringLiteral("error"));
-    EXPECT_TRUE(testDialogs().shown[1].text.contains(QStringLiteral("line 2, column %1").arg(kBniResultLineWidth + 1)))
+    EXPECT_TRUE(testDialogs().shown[1].text.contains(QStringLiteral("baris 2, kolom %1").arg(kBniResultLineWidth + 1)))
         << testDialogs().shown[1].text.toStdString();
     EXPECT_EQ(value(QStringLiteral("select count(*) from t_spc_bni_import")), QStringLiteral("0"));
     EXPECT_FALSE(bni.import->memo->isVisibleTo(&bni));

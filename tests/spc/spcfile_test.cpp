@@ -1,5 +1,5 @@
 // The SPC bill file for BNI against its golden file, the header alone without bills,
-// the overwrite, and a missing folder.
+// the overwrite, a missing folder and a character the file's code page lacks.
 
 #include "bank/spcfile.h"
 #include "bank/spcselection.h"
@@ -85,9 +85,30 @@ TEST_F(SpcFile, AMissingFolderWritesNothingAndSaysWhy)
     w.btnExport->click();
     ASSERT_EQ(testDialogs().shown.size(), 1);
     EXPECT_EQ(testDialogs().shown[0].kind, QStringLiteral("error"));
-    EXPECT_TRUE(testDialogs().shown[0].text.contains(QStringLiteral("does not exist")));
+    EXPECT_EQ(testDialogs().shown[0].text,
+              QStringLiteral("File tidak dapat ditulis: %1/gone/IKW_SPC_2025_2026_1_SEMESTER.csv (folder %1/gone tidak "
+                             "ada)")
+                  .arg(dir.path()));
     EXPECT_FALSE(QDir(dir.path() + QStringLiteral("/gone")).exists());
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(SpcFile, ANameTheCodePageLacksIsRefusedNamingTheFileAndThePlace)
+{
+    TfrmExportSPC w;
+    w.selection->cmbProgram->selectByKey(QStringLiteral("A"));
+    const QString path = w.btnExportClick();
+    const QByteArray before = readAll(path);
+    testdb::exec(
+        QStringLiteral("update t_spc_bni_export set f_bill_first_name = 'BAYU \u03A9' where f_payee_id = 'SPC.02'"));
+    testDialogs().reset();
+    w.btnExport->click();
+    ASSERT_EQ(testDialogs().shown.size(), 1);
+    EXPECT_EQ(testDialogs().shown[0].kind, QStringLiteral("error"));
+    EXPECT_EQ(testDialogs().shown[0].text,
+              path + QStringLiteral(", baris 3, kolom 3: Field ke-3 berisi karakter \"\u03A9\", yang tidak dapat "
+                                    "ditulis dalam file ini (Windows-1252)."));
+    EXPECT_EQ(readAll(path), before);
 }
 
 } // namespace
