@@ -183,6 +183,17 @@ $$;
 
 -- ---- bill components and payments ----------------------------------------------------------
 
+-- Whether an item of fee type jenis belongs to component komponen (as fn_tagihancamaru
+-- names them below): the one filter of fn_tagihancamaru and fn_sisatagihancamaru over both
+-- kinds of items. Not strict, so komponen 0 takes an item without a fee type as well; a SQL
+-- function, inlined where it is called.
+create or replace function fn_komponentagihancamaru(jenis integer, komponen integer) returns boolean
+language sql immutable parallel safe as $$
+  select case komponen when 0 then true
+                       when 100 then jenis <> 2
+                       else jenis = komponen end
+$$;
+
 -- One component of an applicant's re-registration bill: komponen 0 the whole bill, 100
 -- the bill without the DPP (fee type 2), any other value the items of that fee type (1 SPP,
 -- 2 DPP, 3 BKKFM, ... 16 BPP, 17 form). A web-track applicant's items are his fee types; a
@@ -197,16 +208,12 @@ begin
   select sum(k.f_nilaisaldo) into jumlah
     from t_keuanganmahasiswabaru k
    where k.f_mahasiswabaru_id = fn_tagihancamaru.mahasiswabaru_id
-     and case komponen when 0 then true
-                       when 100 then k.f_jeniskeuangan_id <> 2
-                       else k.f_jeniskeuangan_id = komponen end;
+     and fn_komponentagihancamaru(k.f_jeniskeuangan_id, komponen);
   if jumlah is null then
     select sum(k.f_nilaisaldo) into jumlah
       from t_keuangancamaru k join k_tagihancamaru t on t.f_kode = k.f_kode
      where k.f_camaru_id = fn_tagihancamaru.mahasiswabaru_id
-       and case komponen when 0 then true
-                         when 100 then t.f_komponen <> 2
-                         else t.f_komponen = komponen end;
+       and fn_komponentagihancamaru(t.f_komponen, komponen);
   end if;
   return coalesce(jumlah, 0);
 end
@@ -226,17 +233,13 @@ begin
   select sum(greatest(k.f_nilaisaldo - k.f_jumlahbayar, 0)) into jumlah
     from t_keuanganmahasiswabaru k
    where k.f_mahasiswabaru_id = fn_sisatagihancamaru.mahasiswabaru_id
-     and case komponen when 0 then true
-                       when 100 then k.f_jeniskeuangan_id <> 2
-                       else k.f_jeniskeuangan_id = komponen end;
+     and fn_komponentagihancamaru(k.f_jeniskeuangan_id, komponen);
   if jumlah is null then
     select sum(case when k.f_statuslunas = 'Y' then 0 else greatest(k.f_nilaisaldo - k.f_jumlahbayar, 0) end)
       into jumlah
       from t_keuangancamaru k join k_tagihancamaru t on t.f_kode = k.f_kode
      where k.f_camaru_id = fn_sisatagihancamaru.mahasiswabaru_id
-       and case komponen when 0 then true
-                         when 100 then t.f_komponen <> 2
-                         else t.f_komponen = komponen end;
+       and fn_komponentagihancamaru(t.f_komponen, komponen);
   end if;
   return coalesce(jumlah, 0);
 end
