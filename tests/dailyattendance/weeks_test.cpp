@@ -27,7 +27,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QDateEdit>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -213,6 +215,38 @@ TEST_F(Attendance, AnIncompleteStartDateKeepsTheCalendarInFrontOnItsCell)
     typeText(QApplication::focusWidget(), QStringLiteral("1"));
     settle();
     EXPECT_EQ(main->mdiArea()->activeSubWindow()->widget(), w);
+    pressKey(QApplication::focusWidget(), Qt::Key_Escape);
+    settle();
+
+    // The windows tiled side by side, the operator leaves an incomplete start date by
+    // clicking into another window's field: told once more, and the calendar comes back in
+    // front on its cell.
+    tileMDIChildren(main->mdiArea());
+    main->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(w->parentWidget()));
+    settle();
+    QLineEdit *elsewhere = nullptr;
+    for (QMdiSubWindow *sub : main->mdiArea()->subWindowList())
+        for (QLineEdit *field : sub->widget()->findChildren<QLineEdit *>())
+            if (!elsewhere && sub->widget() != w && field->isVisible() && field->isEnabled())
+                elsewhere = field;
+    ASSERT_NE(elsewhere, nullptr);
+    w->Grid->setCurrentCell(TfrmMingguan::ColAwal, 2);
+    w->Grid->edit(w->Grid->gridModel()->index(1, TfrmMingguan::ColAwal));
+    editor = w->Grid->findChild<QWidget *>(QStringLiteral("DateCellEditor"));
+    ASSERT_NE(editor, nullptr);
+    editor->setFocus();
+    typeText(editor, QStringLiteral("0110"));
+    QTest::mouseClick(elsewhere, Qt::LeftButton);
+    settle();
+    awaitActive(main.get());
+    settle();
+    EXPECT_EQ(boxes.texts.size(), 2);
+    ASSERT_NE(main->mdiArea()->activeSubWindow(), nullptr);
+    EXPECT_EQ(main->mdiArea()->activeSubWindow()->widget(), w);
+    EXPECT_EQ(QApplication::focusWidget(), w->Grid);
+    EXPECT_EQ(w->Grid->Col(), TfrmMingguan::ColAwal);
+    EXPECT_EQ(w->Grid->Row(), 2);
+    EXPECT_EQ(w->Grid->Rows(2).mid(2, 2), QStringList({"08/09/2025", "14/09/2025"}));
 }
 
 } // namespace

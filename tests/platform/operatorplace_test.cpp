@@ -19,6 +19,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QTest>
 #include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -318,6 +319,49 @@ TEST(OperatorsPlace, ARefusalWhoseEditorStaysOpenIsToldOnce)
     EXPECT_EQ(boxes.texts, QStringList{QStringLiteral("NILAI TIDAK BOLEH LEBIH BESAR DARI 100")});
     EXPECT_EQ(desk.grid->Cells(2, 1), QStringLiteral("40"));
     EXPECT_EQ(desk.grid->findChild<QLineEdit *>(QStringLiteral("NumberCellEditor")), nullptr);
+    EXPECT_EQ(desk.area->activeSubWindow()->widget(), desk.sheet);
+    EXPECT_EQ(QApplication::focusWidget(), desk.grid);
+    EXPECT_EQ(desk.grid->Row(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// The operator, the working windows tiled side by side, leaves a refused cell by clicking
+// into the other window's field: the refusal is told once, and the grid's window comes
+// back in front on the refused cell, the focus in its grid.
+TEST(OperatorsPlace, ACellLeftForAnotherWindowBringsItsWindowBackOnTheRefusedCell)
+{
+    CellDesk desk;
+    tileMDIChildren(desk.area);
+    desk.area->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(desk.sheet->parentWidget()));
+    settle();
+    useNumberEditor(*desk.grid, 2, {.maxDigits = 3, .validate = [](int, int, const QString &value) {
+                                        if (value.toInt() <= 100)
+                                            return true;
+                                        ShowMsg(QStringLiteral("Nilai Tidak Boleh Lebih Besar Dari 100"), 0);
+                                        return false;
+                                    }});
+    AnsweredBoxes boxes;
+    desk.grid->setCurrentCell(2, 1);
+    desk.grid->edit(desk.grid->gridModel()->index(0, 2));
+    auto *editor = desk.grid->findChild<QLineEdit *>(QStringLiteral("NumberCellEditor"));
+    ASSERT_NE(editor, nullptr);
+    editor->setFocus();
+    editor->selectAll();
+    typeText(editor, QStringLiteral("150"));
+    auto *field = desk.other->findChild<QLineEdit *>();
+    ASSERT_NE(field, nullptr);
+    ASSERT_TRUE(field->isVisible());
+    // The click comes in through the main window as the window system delivers it.
+    QTest::mouseClick(field, Qt::LeftButton);
+    settle();
+    awaitActive(&desk.main);
+    settle();
+    EXPECT_EQ(boxes.texts, QStringList{QStringLiteral("NILAI TIDAK BOLEH LEBIH BESAR DARI 100")});
+    EXPECT_EQ(desk.grid->Cells(2, 1), QStringLiteral("40"));
+    ASSERT_NE(desk.area->activeSubWindow(), nullptr);
     EXPECT_EQ(desk.area->activeSubWindow()->widget(), desk.sheet);
     EXPECT_EQ(QApplication::focusWidget(), desk.grid);
     EXPECT_EQ(desk.grid->Row(), 1);
