@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <zip.h>
+#include <zlib.h>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -638,7 +639,7 @@ public:
             const std::function<void(QStringView)> &head = {})
         : path_(zip.path()), name_(name), markup_(counted)
     {
-        open(zip);
+        open(zip, true);
         bool asIs = true; // the markup characters are the part's own bytes
         while (const std::optional<QByteArray> bytes = inflate()) {
             const bool first = !decoder_.isValid();
@@ -706,11 +707,61 @@ public:
     QXmlStreamReader x;
 
 private:
-    void open(const XlsxArchive &zip)
+    // For the look-over a deflated entry is inflated here from the bytes it is stored as,
+    // and a stored one read as it is: libzip would sum its checksum as well, which costs a
+    // fifth of the look-over of flat junk. The reader's pass reads the same bytes through
+    // libzip, which checks it before the part's end is taken. An entry of another method,
+    // or encrypted, is looked over through libzip too.
+    void open(const XlsxArchive &zip, bool lookOver = false)
     {
-        file_.reset(zip_fopen(zip.zip(), name_.toUtf8().constData(), 0));
+        const QByteArray name = name_.toUtf8();
+        inflater_.reset();
+        zip_flags_t flags = 0;
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (lookOver && zip_stat(zip.zip(), name.constData(), 0, &stat) == 0 &&
+            (stat.valid & ZIP_STAT_COMP_METHOD) && (stat.valid & ZIP_STAT_ENCRYPTION_METHOD) &&
+            stat.encryption_method == ZIP_EM_NONE) {
+            if (stat.comp_method == ZIP_CM_DEFLATE) {
+                inflater_ = std::make_unique<Inflater>();
+                if (inflater_->ready)
+                    flags = ZIP_FL_COMPRESSED;
+                else
+                    inflater_.reset();
+            } else if (stat.comp_method == ZIP_CM_STORE) {
+                flags = ZIP_FL_COMPRESSED;
+            }
+        }
+        file_.reset(zip_fopen(zip.zip(), name.constData(), flags));
         if (!file_)
             refuse(path_, QStringLiteral("bagian %1 tidak ada atau tidak terbaca").arg(name_));
+    }
+
+    // Inflates the entry's stored bytes into `out`: how many it gave, -1 when they are no
+    // deflated data. Bytes that end before the data does end the part here; the reader's
+    // pass refuses them.
+    zip_int64_t inflateHere(char *out, qsizetype size)
+    {
+        z_stream &z = inflater_->z;
+        z.next_out = reinterpret_cast<Bytef *>(out);
+        z.avail_out = uInt(size);
+        while (z.avail_out > 0 && !inflater_->ended) {
+            if (z.avail_in == 0) {
+                const zip_int64_t n = zip_fread(file_.get(), inflater_->in, sizeof inflater_->in);
+                if (n < 0)
+                    return -1;
+                if (n == 0)
+                    break;
+                z.next_in = reinterpret_cast<Bytef *>(inflater_->in);
+                z.avail_in = uInt(n);
+            }
+            const int result = ::inflate(&z, Z_NO_FLUSH);
+            if (result == Z_STREAM_END || result == Z_BUF_ERROR)
+                inflater_->ended = true;
+            else if (result != Z_OK)
+                return -1;
+        }
+        return zip_int64_t(size - qsizetype(z.avail_out));
     }
 
     // Hands the reader the next piece of the part; false when none is left.
@@ -728,7 +779,8 @@ private:
     {
         constexpr qsizetype piece = 64 * 1024;
         QByteArray bytes(piece, Qt::Uninitialized);
-        const zip_int64_t n = zip_fread(file_.get(), bytes.data(), zip_uint64_t(piece));
+        const zip_int64_t n = inflater_ ? inflateHere(bytes.data(), piece)
+                                        : zip_fread(file_.get(), bytes.data(), zip_uint64_t(piece));
         if (n < 0)
             refuse(path_, QStringLiteral("bagian %1 rusak").arg(name_));
         if (n == 0)
@@ -796,6 +848,18 @@ private:
         void operator()(zip_file_t *f) const { zip_fclose(f); }
     };
     std::unique_ptr<zip_file_t, Close> file_;
+    struct Inflater {
+        z_stream z{};
+        bool ready = inflateInit2(&z, -MAX_WBITS) == Z_OK; // raw deflated data, as a zip entry holds
+        bool ended = false;
+        char in[16 * 1024];
+        ~Inflater()
+        {
+            if (ready)
+                inflateEnd(&z);
+        }
+    };
+    std::unique_ptr<Inflater> inflater_; // while a deflated entry is looked over
     qint64 inflated_ = 0;
     int depth_ = 0;
     int declared_[kMaxXmlDepth + 1] = {}; // the namespaces each open element declares
