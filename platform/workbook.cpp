@@ -329,7 +329,7 @@ enum class Passed : quint8 { Nothing, Elements, Depth, Declaration, Attributes }
 // them, and each tag closed within them): each "<" is followed by its ">" before the next
 // one, so the tags are the stretches between the two, an end tag's "<" is followed by "/",
 // and an element closes itself where its tag's ">" follows a "/". Anything else, and the
-// tag it stands in, is taken byte by byte, as is a tag whose name is counted.
+// tag it stands in, is taken byte by byte.
 class Markup {
 public:
     explicit Markup(QLatin1StringView counted) : counted_(counted) {}
