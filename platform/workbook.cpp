@@ -14,11 +14,19 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <zip.h>
+#include <zlib.h>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace workbook {
 
@@ -304,6 +312,308 @@ QStringDecoder partDecoder(const QByteArray &first)
     return m.hasMatch() ? QStringDecoder(m.captured(1).toLatin1().constData()) : QStringDecoder(QStringConverter::Utf8);
 }
 
+// What the look-over of a part finds it to hold past a cap, the first it meets.
+enum class Passed : quint8 { Nothing, Elements, Depth, Declaration, Attributes };
+
+// The look-over of a part's markup, in its bytes a piece at a time: counts the elements,
+// follows how deep they nest, counts the attributes of each start tag (its "=" outside
+// quoted values) and stops at a DTD ("<!D"). A start tag opens an element, unless it
+// closes itself ("/>"), an end tag ("</") closes one. A "<" never stands inside a value, so
+// each one begins afresh; a comment that holds what looks like a tag is taken alike, and
+// would need more than any workbook's comment holds. The bytes are UTF-8 or Latin-1: every
+// character that makes markup is one byte below 0x80, which stands for nothing else.
+//
+// Markup is a tag every few bytes, junk most of all, so byte by byte the look-over costs
+// more than inflating the part. It takes 64 bytes at once where only the places of their
+// "<", ">" and "/" make their tags (no quoted value, "=", declaration or line break among
+// them, and each tag closed within them): each "<" is followed by its ">" before the next
+// one, so the tags are the stretches between the two, an end tag's "<" is followed by "/",
+// and an element closes itself where its tag's ">" follows a "/". Anything else, and the
+// tag it stands in, is taken byte by byte.
+class Markup {
+public:
+    explicit Markup(QLatin1StringView counted) : counted_(counted) {}
+
+    // Looks at the next piece: what it holds past a cap first, at line().
+    Passed lookAt(const char *begin, const char *end);
+    qint64 line() const { return line_; }
+    // The start tags of the counted name (whatever their prefix) looked at.
+    qint64 counted() const { return counting_; }
+
+private:
+    // The bytes that end a tag's name or change what its tag is.
+    static constexpr std::array<bool, 256> kMarkup = [] {
+        std::array<bool, 256> markup{};
+        for (const unsigned char c : {' ', '\t', '\r', '\n', '/', '>', '<', '"', '\'', '='})
+            markup[c] = true;
+        return markup;
+    }();
+    static bool markup(char c) { return kMarkup[static_cast<unsigned char>(c)]; }
+
+    int whole(const char *p, qint64 &looked, qint64 &nesting);
+    void named(char first, const char *rest, const char *end);
+    void nameEnded();
+
+    QLatin1StringView counted_;
+    qint64 counting_ = 0;
+    qint64 line_ = 1;
+    enum class Tag : quint8 { None, Opened, Declaration, Start } tag_ = Tag::None;
+    char quote_ = 0;
+    int attributes_ = 0;
+    qint64 looked_ = 0;  // the elements looked at
+    qint64 nesting_ = 0; // how deep the element looked at lies
+    char name_[64];      // the first bytes of the name of the start tag looked at, while naming_
+    int nameSize_ = 0;
+    bool naming_ = false;
+    bool slash_ = false; // the last byte of the start tag was a "/" outside quotes
+};
+
+void Markup::named(char first, const char *rest, const char *end)
+{
+    name_[0] = first;
+    nameSize_ = 1 + int(std::min<qsizetype>(end - rest, qsizetype(sizeof name_) - 1));
+    std::memcpy(name_ + 1, rest, size_t(nameSize_ - 1));
+}
+
+void Markup::nameEnded()
+{
+    naming_ = false;
+    if (counted_.isEmpty())
+        return;
+    const QLatin1StringView name(name_, nameSize_);
+    if (name.sliced(name.indexOf(u':') + 1) == counted_)
+        ++counting_;
+}
+
+// How many of the 64 bytes from p, outside any tag, are taken at once: up to the first that
+// needs reading byte by byte (a quote, "=", "!", "?", a line break) and the tag it stands
+// in; none when a cap could be passed within them, which byte by byte tells exactly.
+int Markup::whole(const char *p, qint64 &looked, qint64 &nesting)
+{
+    // Bit i: p[i] is "<", ">", "/", one of the others that need reading byte by byte.
+    quint64 lt = 0, gt = 0, sl = 0, other = 0;
+#if defined(__SSE2__)
+    const __m128i lts = _mm_set1_epi8('<'), gts = _mm_set1_epi8('>'), sls = _mm_set1_epi8('/'),
+                  quotes = _mm_set1_epi8('"'), apostrophes = _mm_set1_epi8('\''), equals = _mm_set1_epi8('='),
+                  bangs = _mm_set1_epi8('!'), questions = _mm_set1_epi8('?'), breaks = _mm_set1_epi8('\n');
+    const auto sixteen = [&](int at) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + at));
+        const auto bits = [&](__m128i is) { return quint64(quint32(_mm_movemask_epi8(is))) << at; };
+        lt |= bits(_mm_cmpeq_epi8(v, lts));
+        gt |= bits(_mm_cmpeq_epi8(v, gts));
+        sl |= bits(_mm_cmpeq_epi8(v, sls));
+        other |= bits(_mm_or_si128(
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, quotes), _mm_cmpeq_epi8(v, apostrophes)),
+                         _mm_or_si128(_mm_cmpeq_epi8(v, equals), _mm_cmpeq_epi8(v, bangs))),
+            _mm_or_si128(_mm_cmpeq_epi8(v, questions), _mm_cmpeq_epi8(v, breaks))));
+    };
+    sixteen(0);
+    sixteen(16);
+    sixteen(32);
+    sixteen(48);
+#else
+    for (int i = 0; i < 64; ++i) {
+        const quint64 bit = quint64(1) << i;
+        switch (p[i]) {
+        case '<': lt |= bit; break;
+        case '>': gt |= bit; break;
+        case '/': sl |= bit; break;
+        case '"': case '\'': case '=': case '!': case '?': case '\n': other |= bit; break;
+        default: break;
+        }
+    }
+#endif
+    // Before the first "<" is text: a ">" or "/" there says nothing.
+    const quint64 text = lt ? (lt & (0 - lt)) - 1 : ~quint64(0);
+    gt &= ~text;
+    sl &= ~text;
+    // Taken: the bits below the first other byte, and below the tag left open there.
+    quint64 taken = other ? (other & (0 - other)) - 1 : ~quint64(0);
+    // Bit i: p[i] lies in a tag, from its "<" up to before its ">".
+    quint64 inTag = lt | gt;
+    inTag ^= inTag << 1;
+    inTag ^= inTag << 2;
+    inTag ^= inTag << 4;
+    inTag ^= inTag << 8;
+    inTag ^= inTag << 16;
+    inTag ^= inTag << 32;
+    const auto last = [](quint64 bits) { return bits & ~(bits >> 1); };
+    if (inTag & last(taken)) {
+        taken = (quint64(1) << (63 - std::countl_zero(lt & taken))) - 1;
+        if (inTag & last(taken))
+            return 0;
+    }
+    if (taken == 0)
+        return 0;
+    lt &= taken, gt &= taken, sl &= taken, inTag &= taken;
+    // Each "<" followed by its ">" before the next "<", and not right after it (where the
+    // ">" is the tag's name).
+    if ((lt & ~inTag) || (gt & inTag) || (lt & (gt >> 1)))
+        return 0;
+    const quint64 endTags = lt & (sl >> 1);
+    const quint64 startTags = lt & ~endTags;
+    const int started = std::popcount(startTags);
+    if (looked + started > kMaxPartElements || nesting + started > kMaxXmlDepth)
+        return 0;
+    // Adding an end tag's "<" to its stretch carries to its ">".
+    const quint64 endTagsClosed = (inTag + endTags) & ~inTag;
+    const quint64 selfClosed = gt & (sl << 1) & ~endTagsClosed;
+    if (!counted_.isEmpty()) {
+        for (quint64 s = startTags; s != 0; s &= s - 1) {
+            const char *name = p + std::countr_zero(s) + 1;
+            const char *end = name + 1;
+            while (*end != ' ' && *end != '\t' && *end != '\r' && *end != '/' && *end != '>')
+                ++end;
+            named(*name, name + 1, end);
+            nameEnded();
+        }
+    }
+    looked += started;
+    nesting += started - std::popcount(endTags | selfClosed);
+    return taken == ~quint64(0) ? 64 : std::countr_one(taken);
+}
+
+Passed Markup::lookAt(const char *begin, const char *end)
+{
+    qint64 looked = looked_, nesting = nesting_; // kept here, where the compiler can hold them
+    Passed passed = Passed::Nothing;
+    const char *p = begin;
+    const char *bytewise = begin; // byte by byte up to here before 64 bytes are tried at once
+    const auto pass = [&](Passed what) {
+        passed = what;
+        return true;
+    };
+    const auto startTag = [&] {
+        return ++looked > kMaxPartElements ? pass(Passed::Elements)
+               : ++nesting > kMaxXmlDepth  ? pass(Passed::Depth)
+                                           : false;
+    };
+    while (p < end) {
+        if (tag_ == Tag::None && end - p >= 64 && p >= bytewise) {
+            const int taken = whole(p, looked, nesting);
+            p += taken;
+            if (taken == 64)
+                continue;
+            bytewise = p + 64;
+        }
+        if (tag_ == Tag::None) {
+            // The next "<": markup is dense, so the bytes next to it are looked at before
+            // the rest is searched.
+            const char *near = end - p > 16 ? p + 16 : end;
+            while (p < near && *p != '<')
+                ++p;
+            if (p == near && (p == end || !(p = static_cast<const char *>(std::memchr(p, '<', end - p))))) {
+                p = end;
+                break;
+            }
+            // A tag within the piece whose name ends in ">" or "/>" and an end tag are
+            // taken at once; "!" and a line break after "<" byte by byte.
+            if (end - p >= 2 && p[1] != '!' && p[1] != '\n' && p[1] != '<') {
+                if (p[1] == '/') {
+                    --nesting;
+                    p += 2;
+                    continue;
+                }
+                if (p[1] == '?') {
+                    p += 2;
+                    continue;
+                }
+                if (startTag())
+                    break;
+                const char *n = p + 2;
+                while (n < end && !markup(*n))
+                    ++n;
+                if (n == end || (*n != '>' && !(*n == '/' && n + 1 < end && n[1] == '>'))) {
+                    tag_ = Tag::Start;
+                    quote_ = 0;
+                    attributes_ = 0;
+                    naming_ = true;
+                    slash_ = false;
+                    named(p[1], p + 2, n);
+                    p = n;
+                    continue;
+                }
+                if (!counted_.isEmpty()) {
+                    named(p[1], p + 2, n);
+                    nameEnded();
+                }
+                if (*n == '/') {
+                    --nesting;
+                    ++n;
+                }
+                p = n + 1;
+                continue;
+            }
+            tag_ = Tag::Opened;
+            quote_ = 0;
+            attributes_ = 0;
+            ++p;
+            continue;
+        }
+        // A line break changes nothing but the line, anywhere.
+        const char c = *p;
+        if (c == '\n') {
+            ++p;
+        } else if (c == '<') {
+            tag_ = Tag::Opened;
+            quote_ = 0;
+            attributes_ = 0;
+            ++p;
+        } else if (tag_ == Tag::Opened) {
+            tag_ = c == '!' ? Tag::Declaration : c == '/' || c == '?' ? Tag::None : Tag::Start;
+            if (c == '/')
+                --nesting;
+            if (tag_ == Tag::Start) {
+                if (startTag())
+                    break;
+                named(c, p, p);
+                naming_ = true;
+                slash_ = false;
+            }
+            ++p;
+        } else if (tag_ == Tag::Declaration) {
+            if (c == 'D' && pass(Passed::Declaration))
+                break;
+            tag_ = Tag::None;
+            ++p;
+        } else {
+            if (naming_ && (c == ' ' || c == '\t' || c == '\r' || c == '/' || c == '>'))
+                nameEnded();
+            else if (naming_ && nameSize_ < int(sizeof name_))
+                name_[nameSize_++] = c;
+            const bool slash = slash_;
+            slash_ = quote_ == 0 && c == '/';
+            ++p;
+            if (quote_ != 0) {
+                if (c == quote_)
+                    quote_ = 0;
+                else if (!naming_) // up to the closing quote (or a "<", or a line break)
+                    while (p < end && *p != quote_ && *p != '<' && *p != '\n')
+                        ++p;
+            } else if (c == '"' || c == '\'') {
+                quote_ = c;
+            } else if (c == '>') {
+                tag_ = Tag::None;
+                if (slash)
+                    --nesting;
+            } else if (c == '=' && ++attributes_ > kMaxXmlAttributes) {
+                if (pass(Passed::Attributes))
+                    break;
+            } else if (!naming_ && p < end && !markup(*p)) { // up to the next byte that means something in a tag
+                slash_ = false;
+                while (p < end && !markup(*p))
+                    ++p;
+            }
+        }
+    }
+    looked_ = looked;
+    nesting_ = nesting;
+    // The line where it passed a cap, else the line the next piece begins on.
+    for (const char *at = begin; (at = static_cast<const char *>(std::memchr(at, '\n', p - at))); ++at)
+        ++line_;
+    return passed;
+}
+
 // One part of the archive read as XML while it inflates, a piece at a time: nothing is
 // sized by what the entry declares, the part is refused once it grows past the cap, and
 // an element nested deeper than a workbook needs is refused where it opens, before the
@@ -315,10 +625,11 @@ QStringDecoder partDecoder(const QByteArray &first)
 // an element of very many attributes, each of which the reader compares with every one
 // before it. And a part of empty elements by the million (a few kilobytes once deflated)
 // costs the reader seconds before anything it reads is wrong. So the part is looked at
-// whole, inflated and decoded a piece at a time, before the reader parses any of it: a
-// DTD, too many attributes, elements nested too deep, too many elements (or, for the
-// shared strings, strings) refuse it then, at a small part of the reader's cost. It is
-// then inflated again for the reader, which parses exactly what was looked at.
+// whole, inflated a piece at a time, before the reader parses any of it: a DTD, too many
+// attributes, elements nested too deep, too many elements (or, for the shared strings,
+// strings) refuse it then, at a small part of the reader's cost (its markup looked at in
+// the part's own bytes when they are UTF-8 or Latin-1, else in UTF-8 decoded from them).
+// It is then inflated again for the reader, which parses exactly what was looked at.
 class XmlPart {
 public:
     // `counted`: the elements of that name (whatever their prefix) counted as the part is
@@ -326,15 +637,26 @@ public:
     // refuse what the part declares of itself before its whole is.
     XmlPart(const XlsxArchive &zip, const QString &name, QLatin1StringView counted = {},
             const std::function<void(QStringView)> &head = {})
-        : path_(zip.path()), name_(name), counted_(counted)
+        : path_(zip.path()), name_(name), markup_(counted)
     {
-        open(zip);
-        bool first = true;
-        while (const std::optional<QString> text = read()) {
+        open(zip, true);
+        bool asIs = true; // the markup characters are the part's own bytes
+        while (const std::optional<QByteArray> bytes = inflate()) {
+            const bool first = !decoder_.isValid();
+            if (first) {
+                choose(*bytes);
+                const QByteArrayView encoding(decoder_.name());
+                asIs = encoding == "UTF-8" || encoding == "ISO-8859-1";
+            }
+            const QString text = !asIs || (first && head) ? decode(*bytes) : QString();
             if (first && head)
-                head(*text);
-            first = false;
-            lookAt(*text);
+                head(text);
+            if (asIs) {
+                lookAt(*bytes);
+            } else {
+                const QByteArray utf8 = text.toUtf8();
+                lookAt(utf8);
+            }
         }
         decoder_ = QStringDecoder();
         inflated_ = 0;
@@ -380,34 +702,85 @@ public:
     QStringView attribute(QLatin1StringView name) const { return x.attributes().value(name); }
 
     // How many elements of the counted name the part holds.
-    qint64 counted() const { return counting_; }
+    qint64 counted() const { return markup_.counted(); }
 
     QXmlStreamReader x;
 
 private:
-    void open(const XlsxArchive &zip)
+    // For the look-over a deflated entry is inflated here from the bytes it is stored as,
+    // and a stored one read as it is: libzip would sum its checksum as well, which costs a
+    // fifth of the look-over of flat junk. The reader's pass reads the same bytes through
+    // libzip, which checks it before the part's end is taken. An entry of another method,
+    // or encrypted, is looked over through libzip too.
+    void open(const XlsxArchive &zip, bool lookOver = false)
     {
-        file_.reset(zip_fopen(zip.zip(), name_.toUtf8().constData(), 0));
+        const QByteArray name = name_.toUtf8();
+        inflater_.reset();
+        zip_flags_t flags = 0;
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (lookOver && zip_stat(zip.zip(), name.constData(), 0, &stat) == 0 &&
+            (stat.valid & ZIP_STAT_COMP_METHOD) && (stat.valid & ZIP_STAT_ENCRYPTION_METHOD) &&
+            stat.encryption_method == ZIP_EM_NONE) {
+            if (stat.comp_method == ZIP_CM_DEFLATE) {
+                inflater_ = std::make_unique<Inflater>();
+                if (inflater_->ready)
+                    flags = ZIP_FL_COMPRESSED;
+                else
+                    inflater_.reset();
+            } else if (stat.comp_method == ZIP_CM_STORE) {
+                flags = ZIP_FL_COMPRESSED;
+            }
+        }
+        file_.reset(zip_fopen(zip.zip(), name.constData(), flags));
         if (!file_)
             refuse(path_, QStringLiteral("bagian %1 tidak ada atau tidak terbaca").arg(name_));
+    }
+
+    // Inflates the entry's stored bytes into `out`: how many it gave, -1 when they are no
+    // deflated data. Bytes that end before the data does end the part here; the reader's
+    // pass refuses them.
+    zip_int64_t inflateHere(char *out, qsizetype size)
+    {
+        z_stream &z = inflater_->z;
+        z.next_out = reinterpret_cast<Bytef *>(out);
+        z.avail_out = uInt(size);
+        while (z.avail_out > 0 && !inflater_->ended) {
+            if (z.avail_in == 0) {
+                const zip_int64_t n = zip_fread(file_.get(), inflater_->in, sizeof inflater_->in);
+                if (n < 0)
+                    return -1;
+                if (n == 0)
+                    break;
+                z.next_in = reinterpret_cast<Bytef *>(inflater_->in);
+                z.avail_in = uInt(n);
+            }
+            const int result = ::inflate(&z, Z_NO_FLUSH);
+            if (result == Z_STREAM_END || result == Z_BUF_ERROR)
+                inflater_->ended = true;
+            else if (result != Z_OK)
+                return -1;
+        }
+        return zip_int64_t(size - qsizetype(z.avail_out));
     }
 
     // Hands the reader the next piece of the part; false when none is left.
     bool feed()
     {
-        const std::optional<QString> text = read();
-        if (!text)
+        const std::optional<QByteArray> bytes = inflate();
+        if (!bytes)
             return false;
-        x.addData(*text); // parsed as it stands: the declared encoding is not followed again
+        x.addData(decode(*bytes)); // parsed as it stands: the declared encoding is not followed again
         return true;
     }
 
-    // The next piece of the part, inflated and decoded; none when none is left.
-    std::optional<QString> read()
+    // The next piece of the part, inflated; none when none is left.
+    std::optional<QByteArray> inflate()
     {
         constexpr qsizetype piece = 64 * 1024;
         QByteArray bytes(piece, Qt::Uninitialized);
-        const zip_int64_t n = zip_fread(file_.get(), bytes.data(), zip_uint64_t(piece));
+        const zip_int64_t n = inflater_ ? inflateHere(bytes.data(), piece)
+                                        : zip_fread(file_.get(), bytes.data(), zip_uint64_t(piece));
         if (n < 0)
             refuse(path_, QStringLiteral("bagian %1 rusak").arg(name_));
         if (n == 0)
@@ -418,11 +791,22 @@ private:
                               .arg(name_)
                               .arg(kMaxPartBytes / (1024 * 1024)));
         bytes.truncate(qsizetype(n));
-        if (!decoder_.isValid()) {
-            decoder_ = partDecoder(bytes);
-            if (!decoder_.isValid())
-                refuse(path_, QStringLiteral("bagian %1 memakai encoding yang tidak dikenal").arg(name_));
-        }
+        return bytes;
+    }
+
+    // The part's decoder, by its first piece.
+    void choose(const QByteArray &first)
+    {
+        decoder_ = partDecoder(first);
+        if (!decoder_.isValid())
+            refuse(path_, QStringLiteral("bagian %1 memakai encoding yang tidak dikenal").arg(name_));
+    }
+
+    // The next piece of the part decoded.
+    QString decode(const QByteArray &bytes)
+    {
+        if (!decoder_.isValid())
+            choose(bytes);
         QString text = decoder_.decode(bytes);
         if (decoder_.hasError())
             refuse(path_, QStringLiteral("bagian %1 bukan teks dalam encoding-nya (%2)")
@@ -430,75 +814,30 @@ private:
         return text;
     }
 
-    // Refuses a DTD ("<!D"), counts the attributes of each start tag (its "=" outside quoted
-    // values) and the elements, and follows how deep they nest: a start tag opens one, unless
-    // it closes itself ("/>"), an end tag ("</") closes one. A "<" never stands inside a
-    // value, so each one begins afresh; a comment that holds what looks like a tag is taken
-    // alike, and would need more than any workbook's comment holds.
-    void lookAt(QStringView text)
+    // Refuses the part where its markup passes a cap.
+    void lookAt(QByteArrayView bytes)
     {
-        for (const QChar c : text) {
-            const char16_t u = c.unicode();
-            if (u == u'\n') {
-                ++line_;
-            } else if (u == u'<') {
-                tag_ = Tag::Opened;
-                quote_ = 0;
-                attributes_ = 0;
-            } else if (tag_ == Tag::Opened) {
-                tag_ = u == u'!' ? Tag::Declaration : u == u'/' || u == u'?' ? Tag::None : Tag::Start;
-                if (u == u'/')
-                    --nesting_;
-                if (tag_ == Tag::Start) {
-                    if (++looked_ > kMaxPartElements)
-                        refuseCount(path_, QStringLiteral("bagian ") + name_, QStringLiteral("unsur"),
-                                    kMaxPartElements);
-                    if (++nesting_ > kMaxXmlDepth)
-                        refuse(path_, QStringLiteral("bagian %1 bersarang lebih dari %2 tingkat (pada baris %3), lebih "
-                                                     "dalam dari yang diperlukan workbook mana pun")
-                                          .arg(name_)
-                                          .arg(kMaxXmlDepth)
-                                          .arg(line_));
-                    tagName_.clear();
-                    tagName_.append(c);
-                    naming_ = true;
-                    slash_ = false;
-                }
-            } else if (tag_ == Tag::Declaration) {
-                if (u == u'D')
-                    refuse(path_, QStringLiteral("bagian %1 memuat DTD (<!DOCTYPE>, pada baris %2), yang tidak dimuat "
-                                                 "workbook mana pun")
-                                      .arg(name_)
-                                      .arg(line_));
-                tag_ = Tag::None;
-            } else if (tag_ == Tag::Start) {
-                if (naming_ && (u == u' ' || u == u'\t' || u == u'\r' || u == u'/' || u == u'>')) {
-                    naming_ = false;
-                    const qsizetype colon = tagName_.indexOf(u':');
-                    if (!counted_.isEmpty() && QStringView(tagName_).sliced(colon + 1) == counted_)
-                        ++counting_;
-                } else if (naming_ && tagName_.size() < 64) {
-                    tagName_.append(c);
-                }
-                const bool slash = slash_;
-                slash_ = quote_ == 0 && u == u'/';
-                if (quote_ != 0) {
-                    if (u == quote_)
-                        quote_ = 0;
-                } else if (u == u'"' || u == u'\'') {
-                    quote_ = u;
-                } else if (u == u'>') {
-                    tag_ = Tag::None;
-                    if (slash)
-                        --nesting_;
-                } else if (u == u'=' && ++attributes_ > kMaxXmlAttributes) {
-                    refuse(path_, QStringLiteral("bagian %1 memuat unsur dengan lebih dari %2 atribut (pada baris %3), "
-                                                 "lebih banyak dari yang diperlukan workbook mana pun")
-                                      .arg(name_)
-                                      .arg(kMaxXmlAttributes)
-                                      .arg(line_));
-                }
-            }
+        switch (markup_.lookAt(bytes.begin(), bytes.end())) {
+        case Passed::Nothing: return;
+        case Passed::Elements:
+            refuseCount(path_, QStringLiteral("bagian ") + name_, QStringLiteral("unsur"), kMaxPartElements);
+        case Passed::Depth:
+            refuse(path_, QStringLiteral("bagian %1 bersarang lebih dari %2 tingkat (pada baris %3), lebih dalam dari "
+                                         "yang diperlukan workbook mana pun")
+                              .arg(name_)
+                              .arg(kMaxXmlDepth)
+                              .arg(markup_.line()));
+        case Passed::Declaration:
+            refuse(path_, QStringLiteral("bagian %1 memuat DTD (<!DOCTYPE>, pada baris %2), yang tidak dimuat workbook "
+                                         "mana pun")
+                              .arg(name_)
+                              .arg(markup_.line()));
+        case Passed::Attributes:
+            refuse(path_, QStringLiteral("bagian %1 memuat unsur dengan lebih dari %2 atribut (pada baris %3), lebih "
+                                         "banyak dari yang diperlukan workbook mana pun")
+                              .arg(name_)
+                              .arg(kMaxXmlAttributes)
+                              .arg(markup_.line()));
         }
     }
 
@@ -509,22 +848,24 @@ private:
         void operator()(zip_file_t *f) const { zip_fclose(f); }
     };
     std::unique_ptr<zip_file_t, Close> file_;
+    struct Inflater {
+        z_stream z{};
+        bool ready = inflateInit2(&z, -MAX_WBITS) == Z_OK; // raw deflated data, as a zip entry holds
+        bool ended = false;
+        char in[16 * 1024];
+        ~Inflater()
+        {
+            if (ready)
+                inflateEnd(&z);
+        }
+    };
+    std::unique_ptr<Inflater> inflater_; // while a deflated entry is looked over
     qint64 inflated_ = 0;
     int depth_ = 0;
     int declared_[kMaxXmlDepth + 1] = {}; // the namespaces each open element declares
     int namespaces_ = 0;                  // and all of them together
     QStringDecoder decoder_;
-    enum class Tag : quint8 { None, Opened, Declaration, Start } tag_ = Tag::None;
-    char16_t quote_ = 0;
-    int attributes_ = 0;
-    qint64 line_ = 1;
-    qint64 looked_ = 0;  // the elements looked at
-    qint64 nesting_ = 0; // how deep the element looked at lies
-    QString tagName_;    // the name of the start tag looked at, while naming_
-    bool naming_ = false;
-    bool slash_ = false; // the last character of the start tag was a "/" outside quotes
-    QLatin1StringView counted_;
-    qint64 counting_ = 0;
+    Markup markup_;
 };
 
 // "BC12" -> row 11, column 54 (0-based): one to three letters A to Z (either case) and a
