@@ -225,8 +225,8 @@ TEST_F(GridTest, ColumnsFitTheirWidestTextAlikeWhetherShownFromADatasetOrWritten
     Dataset ds({{"f_id", FieldType::Integer}, {"f_kode", FieldType::String}, {"f_ket", FieldType::Memo},
                 {"f_tgl", FieldType::Date}, {"f_jumlah", FieldType::Numeric}, {"f_besar", FieldType::LargeInt}});
     const QList<QVariantList> values = {
-        {7, "K-07", QStringLiteral("BARIS SATU\nDUA"), QDate(2009, 2, 1), "1500.50", 12},
-        {123456, QStringLiteral("\u00c9\u00c9\u00c9\u00c9\u00c9\u00c9 \u03a9"), "WWWWWWWWWWWWWWWW",
+        {7, "K-07", "WWWWWWWWWWWWWWWW\nWWWWWWWWWWWWWWWW", QDate(2009, 2, 1), "1500.50", 12},
+        {123456, QStringLiteral("\u00c9\u00c9\u00c9\u00c9\u00c9\u00c9 \u03a9"), "BARIS SATU",
          QDate(2010, 12, 31), "2.00", QVariant()},
         {3, QVariant(), "iiiiiiiiiiiiiiiiiiiiiiii", QVariant(), QVariant(), 9876543210LL},
         {4, "MMMMMMMM", "", QDate(2011, 1, 1), "0", 0},
@@ -253,7 +253,10 @@ TEST_F(GridTest, ColumnsFitTheirWidestTextAlikeWhetherShownFromADatasetOrWritten
     written.AutoSizeColumns(fill.margin);
     for (int c = 0; c < grid.ColCount(); ++c)
         EXPECT_EQ(grid.ColWidths(c), written.ColWidths(c)) << "column " << c;
-    EXPECT_GT(grid.ColWidths(3), QFontMetrics(grid.font()).horizontalAdvance(QStringLiteral("WWWWWWWWWWWWWWWW")));
+    // A text of two lines is as wide as its wider line.
+    const QFontMetrics fm(grid.font());
+    EXPECT_GT(grid.ColWidths(3), fm.horizontalAdvance(QStringLiteral("WWWWWWWWWWWWWWWW")));
+    EXPECT_LT(grid.ColWidths(3), fm.horizontalAdvance(QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWW")));
 }
 
 TEST_F(GridTest, HeaderClickSortsByValueAndKeepsColumn0NumberedFromTheTop)
