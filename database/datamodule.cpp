@@ -393,6 +393,12 @@ DatabaseError TZConnection::lostDuringTransaction()
 
 // TZQuery ------------------------------------------------------------------------------
 
+TZQuery::~TZQuery()
+{
+    if (sent_ && conn_->sentAhead_ == this)
+        conn_->takeRowsSentAhead();
+}
+
 void TZQuery::setSQL(const QString &sql)
 {
     sql_ = sql;

@@ -114,6 +114,10 @@ private:
 class TZQuery {
 public:
     TZQuery(TZConnection *conn, QString name) : conn_(conn), name_(std::move(name)) {}
+    // Takes and drops rows it sent ahead that are still out.
+    ~TZQuery();
+    TZQuery(const TZQuery &) = delete;
+    TZQuery &operator=(const TZQuery &) = delete;
 
     // Replacing the SQL text keeps the value of every parameter whose name the new text
     // still uses; a name never set is sent as NULL.
