@@ -82,7 +82,8 @@ class BillRowReader {
 public:
     explicit BillRowReader(const TStringGrid *grid) : grid_(grid), scratch_(kBillFieldCount), views_(kBillFieldCount) {}
     // Fields 1 to 57 from the columns f_1 to f_57.
-    explicit BillRowReader(const Dataset *rows) : rows_(rows), scratch_(kBillFieldCount), views_(kBillFieldCount)
+    explicit BillRowReader(const Dataset *rows)
+        : rows_(rows), scratch_(kBillFieldCount), views_(kBillFieldCount), bytes_(kBillFieldCount)
     {
         for (int c = 1; c <= kBillFieldCount; ++c) {
             const QString name = QStringLiteral("f_") + QString::number(c);
@@ -90,7 +91,29 @@ public:
             if (f < 0)
                 throw DatasetError(QStringLiteral("Field '%1' not found").arg(name));
             fields_.push_back(f);
+            // Text and whole numbers: plain ASCII bytes are their own display text.
+            const FieldType type = rows->fields()[f].type;
+            storedAsShown_ = storedAsShown_ && (type == FieldType::String || type == FieldType::Memo ||
+                                                type == FieldType::Integer || type == FieldType::LargeInt);
         }
+    }
+
+    // A dataset row's fields as their stored bytes (NULL as empty), when every column
+    // shows its plain ASCII bytes as they are; null otherwise.
+    const QList<QByteArrayView> *readBytes(int row)
+    {
+        if (!rows_ || !storedAsShown_)
+            return nullptr;
+        for (int c = 0; c < kBillFieldCount; ++c) {
+            int length = 0;
+            const char *p = rows_->rawData(row, fields_[size_t(c)], &length);
+            bytes_[c] = length > 0 ? QByteArrayView(p, length) : QByteArrayView();
+        }
+        return &bytes_;
+    }
+    bool isBillBytes() const
+    {
+        return std::any_of(bytes_.cbegin(), bytes_.cend(), [](QByteArrayView v) { return !v.isEmpty(); });
     }
 
     const QList<QStringView> &read(int row)
@@ -118,6 +141,8 @@ private:
     std::vector<int> fields_;
     std::vector<QString> scratch_;
     QList<QStringView> views_;
+    QList<QByteArrayView> bytes_;
+    bool storedAsShown_ = true;
 };
 
 } // namespace
@@ -150,6 +175,10 @@ QByteArray billFileBytes(const Dataset &rows)
     LineFileWriter writer(billFileFormat());
     BillRowReader reader(&rows);
     for (int r = 0; r < rows.RecordCount(); ++r) {
+        // Most bills are plain ASCII and go in as their bytes; any other goes as its text.
+        if (const QList<QByteArrayView> *bytes = reader.readBytes(r))
+            if (!reader.isBillBytes() || writer.addPlainRecord(*bytes))
+                continue;
         const QList<QStringView> &fields = reader.read(r);
         if (reader.isBill())
             writer.addRecordViews(fields);

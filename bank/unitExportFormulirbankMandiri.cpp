@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace {
 
 // The view's columns f_1 to f_57 into grid columns 1 to 57.
@@ -142,14 +144,21 @@ QStringList TfrmExportBankMandiri::ExportAll()
     QStringList written;
     // Each file is written from the rows the grid shows, on a thread of its own while the
     // grid is filled and the next chunk is read: the same bytes as the grid's, the write no
-    // longer in line after the query.
+    // longer in line after the query. The next chunk's query goes before the grid is
+    // filled, so the server walks up to its offset meanwhile.
     BillFileQueue queue;
+    std::optional<NativeRowsAhead> next;
+    if (files > 0)
+        next.emplace(chunkQuery(1));
     for (int k = 1; k <= files; ++k) {
         QApplication::processEvents();
         ResetBillFileGrid(Grid);
-        const Dataset rows = nativeRowsInRun(chunkQuery(k));
+        const Dataset rows = next->rows();
+        next.reset();
         written << queue.add(rows, QStringLiteral("IKW_EXPORT_FORMULIR_CAMARU_BANKMANDIRI_") + fileNamePart(cohort) +
                                        u'_' + QString::number(k) + QStringLiteral(".csv"));
+        if (k < files)
+            next.emplace(chunkQuery(k + 1));
         Grid->Fill(billGridHeaders(), rows, exportMandiriFill());
         QApplication::processEvents();
     }

@@ -13,6 +13,7 @@
 #include <exception>
 #include <limits>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -319,6 +320,7 @@ TZConnection::~TZConnection()
 
 void TZConnection::Connect()
 {
+    takeRowsSentAhead();
     if (conn_)
         return;
     if (transactionLost_)
@@ -361,6 +363,7 @@ void TZConnection::Connect()
 
 void TZConnection::Disconnect()
 {
+    takeRowsSentAhead();
     if (!conn_)
         return;
     PQfinish(conn_);
@@ -368,6 +371,12 @@ void TZConnection::Disconnect()
     transactionLost_ = inTransaction_;
     if (AfterDisconnect)
         AfterDisconnect();
+}
+
+void TZConnection::takeRowsSentAhead()
+{
+    if (TZQuery *q = std::exchange(sentAhead_, nullptr))
+        q->takeSent();
 }
 
 void TZConnection::setInTransaction(bool open)
@@ -383,6 +392,12 @@ DatabaseError TZConnection::lostDuringTransaction()
 }
 
 // TZQuery ------------------------------------------------------------------------------
+
+TZQuery::~TZQuery()
+{
+    if (sent_ && conn_->sentAhead_ == this)
+        conn_->takeRowsSentAhead();
+}
 
 void TZQuery::setSQL(const QString &sql)
 {
@@ -400,9 +415,17 @@ void TZQuery::Open()
 {
     if (active_)
         return;
-    if (BeforeOpen)
-        BeforeOpen();
-    run(true);
+    if (sent_) {
+        if (conn_->sentAhead_ == this)
+            conn_->takeRowsSentAhead();
+        sent_ = false;
+        if (sentRefusal_)
+            std::rethrow_exception(std::exchange(sentRefusal_, nullptr));
+    } else {
+        if (BeforeOpen)
+            BeforeOpen();
+        run(true);
+    }
     active_ = true;
     if (AfterOpen)
         AfterOpen();
@@ -413,8 +436,34 @@ void TZQuery::ExecSQL()
     run(false);
 }
 
+void TZQuery::SendOpen()
+{
+    if (active_ || sent_)
+        return;
+    if (BeforeOpen)
+        BeforeOpen();
+    send(true);
+    sent_ = true;
+    conn_->sentAhead_ = this;
+}
+
+void TZQuery::takeSent()
+{
+    try {
+        receive(true);
+    } catch (...) {
+        sentRefusal_ = std::current_exception();
+    }
+}
+
 void TZQuery::Close()
 {
+    if (sent_) {
+        if (conn_->sentAhead_ == this)
+            conn_->takeRowsSentAhead();
+        sent_ = false;
+        sentRefusal_ = nullptr;
+    }
     rows_.Close();
     if (!active_)
         return;
@@ -423,7 +472,34 @@ void TZQuery::Close()
         AfterClose();
 }
 
+void TZQuery::ResultFree::operator()(pg_result *res) const
+{
+    PQclear(res);
+}
+
 void TZQuery::run(bool wantRows)
+{
+    send(wantRows);
+    receive(wantRows);
+}
+
+void TZQuery::fail(const PGresult *res)
+{
+    PGconn *pg = conn_->handle();
+    QString state;
+    const QString msg = resultError(res, pg, &state);
+    // A connection the server dropped is given up, so the next statement reconnects
+    // (or, inside a transaction, refuses: see setInTransaction).
+    if (sessionEnded(res, pg)) {
+        conn_->Disconnect();
+        if (conn_->transactionLost())
+            throw DatabaseError(TZConnection::lostDuringTransaction().message() + u'\n' + msg, QStringLiteral("08006"),
+                                sql_, name_);
+    }
+    throw DatabaseError(msg, state, sql_, name_);
+}
+
+void TZQuery::send(bool wantRows)
 {
     const ParsedSql &parsed = parsed_;
     conn_->Connect();
@@ -441,19 +517,6 @@ void TZQuery::run(bool wantRows)
     }
     QByteArray text = parsed.text.toUtf8();
     using Result = std::unique_ptr<PGresult, void (*)(PGresult *)>;
-    auto fail = [&](const PGresult *res) {
-        QString state;
-        const QString msg = resultError(res, pg, &state);
-        // A connection the server dropped is given up, so the next statement reconnects
-        // (or, inside a transaction, refuses: see setInTransaction).
-        if (sessionEnded(res, pg)) {
-            conn_->Disconnect();
-            if (conn_->transactionLost())
-                throw DatabaseError(TZConnection::lostDuringTransaction().message() + u'\n' + msg,
-                                    QStringLiteral("08006"), sql_, name_);
-        }
-        throw DatabaseError(msg, state, sql_, name_);
-    };
 
     // A statement outside a transaction runs in a transaction of its own that bounds its
     // waits for held rows (lockWaitBound), sent with it in the same round trip.
@@ -466,6 +529,7 @@ void TZQuery::run(bool wantRows)
     if (bound && simple)
         text = lockWaitBound() + "; " + text;
     const bool pipeline = bound && !simple;
+    pipeline_ = pipeline;
 
     auto send = [&](const QByteArray &sql, const std::vector<const char *> &vals) {
         return vals.empty() && !pipeline
@@ -483,7 +547,7 @@ void TZQuery::run(bool wantRows)
         fail(nullptr);
     }
 
-    Result error(nullptr, PQclear);
+    refusedBound_.reset();
     if (pipeline) {
         // The bound's own answer; were it refused, the statement is skipped.
         while (PGresult *next = PQgetResult(pg)) {
@@ -491,12 +555,20 @@ void TZQuery::run(bool wantRows)
             const ExecStatusType st = PQresultStatus(next);
             // libpq keeps the single-row mode of the statement before for the first of a
             // pipeline, so its row may come alone.
-            if (!error && st != PGRES_TUPLES_OK && st != PGRES_SINGLE_TUPLE && st != PGRES_COMMAND_OK)
-                error = std::move(res);
+            if (!refusedBound_ && st != PGRES_TUPLES_OK && st != PGRES_SINGLE_TUPLE && st != PGRES_COMMAND_OK)
+                refusedBound_.reset(res.release());
         }
     }
     if (wantRows)
         PQsetSingleRowMode(pg);
+}
+
+void TZQuery::receive(bool wantRows)
+{
+    PGconn *pg = conn_->handle();
+    const bool pipeline = pipeline_;
+    using Result = std::unique_ptr<PGresult, void (*)(PGresult *)>;
+    Result error(refusedBound_.release(), PQclear);
     RowReader reader(rows_, conn_->Properties.contains(QStringLiteral("oidasblob=yes")));
     // Every result is taken, even after an error or a failure to store a row, so the
     // connection is ready for the next statement.

@@ -19,6 +19,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -79,7 +80,10 @@ public:
     QStringList Properties; // "oidasblob=yes" is added before every connect
 
     ~TZConnection();
+    // Ready for a statement: connects unless connected, and first takes the rows of a
+    // select sent ahead (TZQuery::SendOpen) that are still out, so its Open finds them.
     void Connect();
+    // Takes the rows sent ahead first, as Connect does.
     void Disconnect();
     bool Connected() const { return conn_ != nullptr; }
     pg_conn *handle() const { return conn_; }
@@ -95,7 +99,11 @@ public:
     std::function<void()> AfterDisconnect;
 
 private:
+    friend class TZQuery;
+    void takeRowsSentAhead();
+
     pg_conn *conn_ = nullptr;
+    class TZQuery *sentAhead_ = nullptr; // the query whose rows are still out
     int connects_ = 0;
     bool inTransaction_ = false;
     bool transactionLost_ = false;
@@ -106,6 +114,10 @@ private:
 class TZQuery {
 public:
     TZQuery(TZConnection *conn, QString name) : conn_(conn), name_(std::move(name)) {}
+    // Takes and drops rows it sent ahead that are still out.
+    ~TZQuery();
+    TZQuery(const TZQuery &) = delete;
+    TZQuery &operator=(const TZQuery &) = delete;
 
     // Replacing the SQL text keeps the value of every parameter whose name the new text
     // still uses; a name never set is sent as NULL.
@@ -115,6 +127,11 @@ public:
     SqlParams &Params() { return params_; }
 
     void Open();
+    // Sends the select now and leaves its rows with the server until Open takes them, so
+    // the caller's own work runs while the server reads them. A statement sent on the
+    // connection meanwhile first takes these rows; a refusal is thrown by Open. Close
+    // without Open takes them and drops them.
+    void SendOpen();
     void ExecSQL();
     void Close();
     bool Active() const { return active_; }
@@ -137,7 +154,15 @@ public:
     std::function<void()> AfterClose;
 
 private:
+    friend class TZConnection;
     void run(bool wantRows);
+    // run in its two halves: the statement sent (the bound's answer taken, the rows
+    // asked for one at a time), then every result taken.
+    void send(bool wantRows);
+    void receive(bool wantRows);
+    // The rows sent ahead into rows_, their refusal kept for Open.
+    void takeSent();
+    [[noreturn]] void fail(const pg_result *res);
 
     TZConnection *conn_;
     QString name_;
@@ -147,6 +172,13 @@ private:
     Dataset rows_;
     bool active_ = false;
     int rowsAffected_ = 0;
+    bool pipeline_ = false; // the statement went with its bound as a pipeline
+    bool sent_ = false;     // SendOpen'ed, not yet opened or closed
+    std::exception_ptr sentRefusal_;
+    struct ResultFree {
+        void operator()(pg_result *res) const;
+    };
+    std::unique_ptr<pg_result, ResultFree> refusedBound_; // the bound's refusal, from send to receive
 };
 
 // The offline dataset fed by a provider query (ZRs from ZQueryRs). Opening it runs the

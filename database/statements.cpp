@@ -71,6 +71,36 @@ Dataset nativeRowsInRun(const QString &sql, const StatementParams &params)
     return openMain(sql, params, DM->ZQueryRe);
 }
 
+NativeRowsAhead::NativeRowsAhead(const QString &sql, const StatementParams &params)
+    // A query of its own, without the main query's hooks, as the run's query ZQueryRe: no
+    // statement on ZQueryRe drops these rows.
+    : query_(std::make_unique<TZQuery>(DM->ZDBConn, QStringLiteral("ZQueryRe")))
+{
+    bind(query_.get(), sql, params);
+    query_->SendOpen();
+}
+
+NativeRowsAhead::~NativeRowsAhead()
+{
+    query_->Close();
+}
+
+Dataset NativeRowsAhead::rows()
+{
+    TZQuery *q = query_.get();
+    try {
+        q->Open();
+    } catch (...) {
+        q->Close();
+        throw;
+    }
+    Dataset rows = std::move(q->rows());
+    q->Close();
+    rows.setActive(true);
+    rows.First();
+    return rows;
+}
+
 Dataset readNativeRow(const QString &sql, const StatementParams &params)
 {
     return firstRowOnly(openMain(sql, params));

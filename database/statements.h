@@ -17,6 +17,7 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <memory>
 #include <utility>
 
 // ":name" parameters and their values.
@@ -34,6 +35,23 @@ Dataset nativeRows(const QString &sql, const StatementParams &params = {});
 // The same on a query that leaves the connection open, as nativeValue does: for a run of
 // selects (a file in chunks), each of which would otherwise connect anew.
 Dataset nativeRowsInRun(const QString &sql, const StatementParams &params = {});
+// A select of a run sent now and its rows taken later, so the caller's own work (showing
+// one chunk of a file, writing it) runs while the server reads the next: rows() gives
+// what nativeRowsInRun gives, or throws its refusal. A statement sent meanwhile first
+// takes these rows, so rows() still has them. Left without rows(), it takes them and
+// drops them.
+class NativeRowsAhead {
+public:
+    explicit NativeRowsAhead(const QString &sql, const StatementParams &params = {});
+    ~NativeRowsAhead();
+    NativeRowsAhead(const NativeRowsAhead &) = delete;
+    NativeRowsAhead &operator=(const NativeRowsAhead &) = delete;
+
+    Dataset rows();
+
+private:
+    std::unique_ptr<class TZQuery> query_;
+};
 // The first row of a select; an empty dataset (IsEmpty) when there is none.
 Dataset readNativeRow(const QString &sql, const StatementParams &params = {});
 // The first column of the first row as text; empty text when there is no row.

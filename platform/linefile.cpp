@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -383,6 +384,39 @@ void LineFileWriter::addRecordViews(const QList<QStringView> &fields)
         throw;
     }
     ++lines_;
+}
+
+bool LineFileWriter::addPlainRecord(const QList<QByteArrayView> &fields)
+{
+    const LineFileFormat &f = format_;
+    const char16_t sep = f.separator.unicode();
+    if (sep >= 0x80 || f.quoteAll)
+        return false;
+    const char16_t quote = f.quote.unicode();
+    qsizetype length = fields.isEmpty() ? 0 : fields.size() - 1;
+    for (const QByteArrayView field : fields) {
+        const auto *p = reinterpret_cast<const unsigned char *>(field.data());
+        const qsizetype n = field.size();
+        if (n > 0 && !f.quote.isNull() && p[0] == quote)
+            return false;
+        for (qsizetype i = 0; i < n; ++i)
+            if (p[i] >= 0x80 || p[i] == sep || p[i] == '\r' || p[i] == '\n')
+                return false;
+        length += n;
+    }
+    const qsizetype at = body_.size();
+    body_.resize(at + length + f.lineEnd.size());
+    char *d = body_.data() + at;
+    for (qsizetype k = 0; k < fields.size(); ++k) {
+        if (k > 0)
+            *d++ = char(sep);
+        if (!fields[k].isEmpty())
+            std::memcpy(d, fields[k].data(), size_t(fields[k].size()));
+        d += fields[k].size();
+    }
+    std::memcpy(d, f.lineEnd.constData(), size_t(f.lineEnd.size()));
+    ++lines_;
+    return true;
 }
 
 void LineFileWriter::encodeLine(const QList<QStringView> &fields, int line, QByteArray &out) const

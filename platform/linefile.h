@@ -22,6 +22,7 @@
 #include "database/money.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QFile>
 #include <QList>
 #include <QString>
@@ -163,6 +164,11 @@ public:
     void addRecord(const QStringList &fields);
     // The same from views, for writers that read their fields without copying them.
     void addRecordViews(const QList<QStringView> &fields);
+    // The same from the bytes of fields that are plain ASCII text needing no quotes (no
+    // byte past 0x7F, no separator or line break, none starting with the quote), which go
+    // into the line as they are in either encoding; returns false and adds nothing when a
+    // field is not such text, for the caller to add the record as text.
+    bool addPlainRecord(const QList<QByteArrayView> &fields);
     int lineCount() const { return lines_; }
 
     QByteArray bytes() const;

@@ -95,6 +95,10 @@ public:
     // The cell's text as a view: into the row's own text, or into scratch for a row shown
     // from a dataset (scratch is reused, so a loop over many rows allocates nothing).
     QStringView cellView(int col, int dataRow, QString &scratch) const;
+    // The stored bytes of a cell shown from a dataset field of text or whole numbers,
+    // whose display text is those bytes when they are plain ASCII; false for any other
+    // cell. A loop over many cells reads them without making their texts.
+    bool cellStoredText(int col, int dataRow, QByteArrayView &bytes) const;
     void setCell(int col, int dataRow, const QString &text);
     // Column 0 of a row: its number in the list.
     void setNumber(int dataRow, int number);
@@ -333,6 +337,8 @@ private:
     void onHeaderClicked(int section);
     void prepareWidths(const QFontMetrics &fm) const;
     int textWidth(QStringView s, const QFontMetrics &fm) const;
+    // The same for plain ASCII bytes; -1 when a byte is not ASCII.
+    int asciiTextWidth(QByteArrayView s) const;
     bool rowHasId(int row) const;
     bool dataRowBlank(int dataRow) const;
     // Data rows that hold records: every row but a trailing entry row.

@@ -189,6 +189,24 @@ int TStringGrid::textWidth(QStringView s, const QFontMetrics &fm) const
     return std::max(widest, w);
 }
 
+int TStringGrid::asciiTextWidth(QByteArrayView s) const
+{
+    int widest = 0;
+    int w = 0;
+    for (const char ch : s) {
+        const auto u = static_cast<unsigned char>(ch);
+        if (u >= 0x80)
+            return -1;
+        if (u == '\n') {
+            widest = std::max(widest, w);
+            w = 0;
+            continue;
+        }
+        w += latinWidths_[u];
+    }
+    return std::max(widest, w);
+}
+
 void TStringGrid::AutoSizeColumns(int margin)
 {
     const QFontMetrics fm(font());
@@ -205,6 +223,18 @@ void TStringGrid::AutoSizeColumns(int margin)
             w = std::max(w, hfm.horizontalAdvance(line));
         if (!empty)
             for (int r = 0; r < rows; ++r) {
+                // A dataset's plain ASCII text is measured from its bytes. Its characters
+                // are no more than its bytes, so bytes that cannot be wider are skipped.
+                QByteArrayView bytes;
+                if (model_->cellStoredText(c, r, bytes)) {
+                    if (bytes.size() * maxAdvance_ <= w)
+                        continue;
+                    const int bw = asciiTextWidth(bytes);
+                    if (bw >= 0) {
+                        w = std::max(w, bw);
+                        continue;
+                    }
+                }
                 const QStringView s = model_->cellView(c, r, scratch);
                 // A text that cannot be wider than the widest so far is not measured.
                 if (s.size() * maxAdvance_ > w)

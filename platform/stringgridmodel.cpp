@@ -356,6 +356,32 @@ QStringView StringGridModel::cellView(int col, int dataRow, QString &scratch) co
     return scratch;
 }
 
+bool StringGridModel::cellStoredText(int col, int dataRow, QByteArrayView &bytes) const
+{
+    if (col < 0 || col >= cols_ || dataRow < 0 || dataRow >= int(rows_.size()))
+        return false;
+    const Slot &s = rows_[size_t(dataRow)];
+    if (s.own || (col == 0 && s.number >= 0) || s.sourceRow < 0)
+        return false;
+    const Source &src = *sources_[s.source];
+    const int f = size_t(col) < src.fieldOf.size() ? src.fieldOf[size_t(col)] : Source::kNothing;
+    if (f < 0)
+        return false;
+    switch (src.rows.fields()[f].type) {
+    case FieldType::String:
+    case FieldType::Memo:
+    case FieldType::Integer:
+    case FieldType::LargeInt: {
+        int len = 0;
+        const char *p = src.rows.rawData(s.sourceRow, f, &len);
+        bytes = len > 0 ? QByteArrayView(p, len) : QByteArrayView();
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
 QString StringGridModel::cell(int col, int dataRow) const
 {
     QString scratch;

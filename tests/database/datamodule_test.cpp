@@ -125,6 +125,71 @@ TEST_F(DataModule, SingleValuesAndStatementsStayConnectedUntilTheMainQueryCloses
     EXPECT_FALSE(c->Connected());
 }
 
+// A select of a run sent ahead: its rows are those it would read on its own, also when
+// other statements run before they are taken (those take the rows first, so the select
+// reads the table as it was sent), when the connection is let go meanwhile, or when it
+// is sent with a parameter; a refusal reaches rows(), and one left untaken leaves the
+// connection ready.
+TEST_F(DataModule, RowsSentAheadAreTheRowsOfTheSelectAsSent)
+{
+    testdb::exec(QStringLiteral("insert into dm_test (f_nama) values ('a'), ('b')"));
+    auto names = [](const Dataset &rows) {
+        QStringList out;
+        for (int r = 0; r < rows.RecordCount(); ++r)
+            out.append(rows.cell(r, 0).asString());
+        return out;
+    };
+    const QString select = QStringLiteral("select f_nama from dm_test order by f_nama");
+    TZConnection *c = DM->ZDBConn;
+    nativeValue(QStringLiteral("select 1"));
+    const int connects = c->connectCount();
+    {
+        NativeRowsAhead ahead(select);
+        const Dataset rows = ahead.rows();
+        EXPECT_EQ(names(rows), QStringList({"a", "b"}));
+        EXPECT_TRUE(rows.Active());
+        EXPECT_EQ(rows.RecNo(), 0);
+    }
+    EXPECT_TRUE(c->Connected());
+    EXPECT_EQ(c->connectCount(), connects);
+
+    {
+        NativeRowsAhead ahead(select);
+        execNative(QStringLiteral("insert into dm_test (f_nama) values ('c')"));
+        EXPECT_EQ(nativeValue(QStringLiteral("select count(*) from dm_test")), QStringLiteral("3"));
+        EXPECT_EQ(names(nativeRowsInRun(select)), QStringList({"a", "b", "c"}));
+        EXPECT_EQ(names(ahead.rows()), QStringList({"a", "b"}));
+    }
+    {
+        NativeRowsAhead ahead(select);
+        disconnectNative();
+        EXPECT_EQ(names(ahead.rows()), QStringList({"a", "b", "c"}));
+    }
+    {
+        NativeRowsAhead ahead(QStringLiteral("select f_nama from dm_test where f_nama > :after order by f_nama"),
+                              {{QStringLiteral("after"), QStringLiteral("a")}});
+        EXPECT_EQ(names(ahead.rows()), QStringList({"b", "c"}));
+    }
+    {
+        NativeRowsAhead refused(QStringLiteral("select 1 / (count(*) - 3) from dm_test"));
+        EXPECT_EQ(nativeValue(QStringLiteral("select 'meanwhile'")), QStringLiteral("meanwhile"));
+        try {
+            refused.rows();
+            ADD_FAILURE() << "the refused select gave rows";
+        } catch (const DatabaseError &e) {
+            EXPECT_EQ(e.sqlState(), QStringLiteral("22012"));
+        }
+    }
+    {
+        NativeRowsAhead untaken(select);
+    }
+    EXPECT_EQ(nativeValue(QStringLiteral("select count(*) from dm_test")), QStringLiteral("3"));
+    {
+        NativeRowsAhead untakenRefused(QStringLiteral("select * from no_such_table"));
+    }
+    EXPECT_EQ(names(nativeRowsInRun(select)), QStringList({"a", "b", "c"}));
+}
+
 TEST_F(DataModule, TypedColumnsLargeObjectsAndByteaAreRead)
 {
     testdb::exec(QStringLiteral(

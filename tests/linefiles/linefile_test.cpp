@@ -341,6 +341,50 @@ TEST(LineFileWrite, FieldsThatWouldSplitARecord)
     EXPECT_EQ(v.bytes(), QByteArray("\xC9 ? ? \x80;2\r\n"));
 }
 
+// Fields given as their bytes go in as the same fields given as text do; a field that is
+// not plain ASCII text free of the separator, line breaks and a leading quote adds
+// nothing, for the record to be given as text.
+TEST(LineFileWrite, PlainFieldsGivenAsBytesWriteTheBytesOfTheirText)
+{
+    struct Case {
+        const char *name;
+        QList<QByteArray> fields;
+        bool plain;
+    };
+    const Case cases[] = {
+        {"plain", {"2026100001", "", "IDR", "01\\TOTAL\\TOTAL\\150000", "~"}, true},
+        {"inner quote and tab", {"A \"B\"", "C\tD"}, true},
+        {"no fields but one empty", {""}, true},
+        {"separator", {"A", "B|C"}, false},
+        {"carriage return", {"A\rB"}, false},
+        {"line feed", {"A", "B\n"}, false},
+        {"leading quote", {"ok", "\"X"}, false},
+        {"past ASCII", {"JOS\xC3\x89"}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        LineFileWriter asBytes(LineFileFormat::bankFile(u'|'), QStringLiteral("out.txt"));
+        LineFileWriter asText(LineFileFormat::bankFile(u'|'), QStringLiteral("out.txt"));
+        asBytes.addRecord({"ok"});
+        asText.addRecord({"ok"});
+        QList<QByteArrayView> bytes;
+        QStringList text;
+        for (const QByteArray &f : c.fields) {
+            bytes.append(f);
+            text.append(QString::fromUtf8(f));
+        }
+        EXPECT_EQ(asBytes.addPlainRecord(bytes), c.plain);
+        if (c.plain) {
+            asText.addRecord(text);
+            EXPECT_EQ(asBytes.bytes(), asText.bytes());
+            EXPECT_EQ(asBytes.lineCount(), 2);
+        } else {
+            EXPECT_EQ(asBytes.bytes(), QByteArray("ok\r\n"));
+            EXPECT_EQ(asBytes.lineCount(), 1);
+        }
+    }
+}
+
 TEST(LineFileWrite, AFieldBeginningWithTheQuoteReadsBackWhole)
 {
     LineFileWriter w(LineFileFormat::bankFile(u';'), QStringLiteral("out.txt"));

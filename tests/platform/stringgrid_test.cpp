@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QDialog>
 #include <QFile>
+#include <QFontMetrics>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -215,6 +216,47 @@ TEST_F(GridTest, RowsShownFromADatasetStayAsFilledAndTakeEveryChange)
     EXPECT_EQ(column(1), QStringList({"7", "3"}));
     grid.RemoveRows(1, 2);
     EXPECT_TRUE(grid.IsEmptyList());
+}
+
+// Rows shown from a dataset are measured from their stored bytes where those are their
+// text: every column comes out as wide as when the same texts are written cell by cell.
+TEST_F(GridTest, ColumnsFitTheirWidestTextAlikeWhetherShownFromADatasetOrWritten)
+{
+    Dataset ds({{"f_id", FieldType::Integer}, {"f_kode", FieldType::String}, {"f_ket", FieldType::Memo},
+                {"f_tgl", FieldType::Date}, {"f_jumlah", FieldType::Numeric}, {"f_besar", FieldType::LargeInt}});
+    const QList<QVariantList> values = {
+        {7, "K-07", "WWWWWWWWWWWWWWWW\nWWWWWWWWWWWWWWWW", QDate(2009, 2, 1), "1500.50", 12},
+        {123456, QStringLiteral("\u00c9\u00c9\u00c9\u00c9\u00c9\u00c9 \u03a9"), "BARIS SATU",
+         QDate(2010, 12, 31), "2.00", QVariant()},
+        {3, QVariant(), "iiiiiiiiiiiiiiiiiiiiiiii", QVariant(), QVariant(), 9876543210LL},
+        {4, "MMMMMMMM", "", QDate(2011, 1, 1), "0", 0},
+    };
+    for (const QVariantList &v : values) {
+        const int r = ds.appendRow();
+        for (int c = 0; c < v.size(); ++c)
+            ds.setValue(r, c, v[c]);
+    }
+    const QStringList headers = {"NO", "ID", "KODE", "KETERANGAN", "TANGGAL", "JUMLAH", "BESAR"};
+    GridFill fill;
+    fill.idField = "f_id";
+    fill.fields = {{"f_kode", 2}, {"f_ket", 3}, {"f_tgl", 4}, {"f_jumlah", 5}, {"f_besar", 6}};
+    grid.setIdColumnHidden(false);
+    grid.Fill(headers, ds, fill);
+
+    TStringGrid written;
+    written.setIdColumnHidden(false);
+    written.ResetGrid(headers);
+    written.setRowCount(grid.RowCount());
+    for (int r = 1; r < grid.RowCount(); ++r)
+        for (int c = 1; c < grid.ColCount(); ++c)
+            written.setCell(c, r, grid.Cells(c, r));
+    written.AutoSizeColumns(fill.margin);
+    for (int c = 0; c < grid.ColCount(); ++c)
+        EXPECT_EQ(grid.ColWidths(c), written.ColWidths(c)) << "column " << c;
+    // A text of two lines is as wide as its wider line.
+    const QFontMetrics fm(grid.font());
+    EXPECT_GT(grid.ColWidths(3), fm.horizontalAdvance(QStringLiteral("WWWWWWWWWWWWWWWW")));
+    EXPECT_LT(grid.ColWidths(3), fm.horizontalAdvance(QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWW")));
 }
 
 TEST_F(GridTest, HeaderClickSortsByValueAndKeepsColumn0NumberedFromTheTop)
