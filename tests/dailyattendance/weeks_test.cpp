@@ -188,13 +188,30 @@ TEST_F(Attendance, AnIncompleteStartDateKeepsTheCalendarInFrontOnItsCell)
     ASSERT_EQ(main->mdiArea()->activeSubWindow()->widget(), w);
     settle();
 
+    // The start date of the second week typed incomplete, its editor given back.
+    const auto typeIncompleteStart = [&] {
+        w->Grid->setCurrentCell(TfrmMingguan::ColAwal, 2);
+        w->Grid->edit(w->Grid->gridModel()->index(1, TfrmMingguan::ColAwal));
+        auto *editor = w->Grid->findChild<QWidget *>(QStringLiteral("DateCellEditor"));
+        EXPECT_NE(editor, nullptr);
+        if (editor) {
+            editor->setFocus();
+            typeText(editor, QStringLiteral("0110"));
+        }
+        return editor;
+    };
+    // The calendar in front on the refused cell, the focus in its grid, the week kept.
+    const auto expectCalendarOnTheCell = [&] {
+        ASSERT_NE(main->mdiArea()->activeSubWindow(), nullptr);
+        EXPECT_EQ(main->mdiArea()->activeSubWindow()->widget(), w);
+        EXPECT_EQ(QApplication::focusWidget(), w->Grid);
+        EXPECT_EQ(w->Grid->Col(), TfrmMingguan::ColAwal);
+        EXPECT_EQ(w->Grid->Row(), 2);
+        EXPECT_EQ(w->Grid->Rows(2).mid(2, 2), QStringList({"08/09/2025", "14/09/2025"}));
+    };
     AnsweredBoxes boxes;
-    w->Grid->setCurrentCell(TfrmMingguan::ColAwal, 2);
-    w->Grid->edit(w->Grid->gridModel()->index(1, TfrmMingguan::ColAwal));
-    auto *editor = w->Grid->findChild<QWidget *>(QStringLiteral("DateCellEditor"));
+    QWidget *editor = typeIncompleteStart();
     ASSERT_NE(editor, nullptr);
-    editor->setFocus();
-    typeText(editor, QStringLiteral("0110"));
     pressEnter(editor);
     settle();
     // The window system gives the main window back once the box has gone (offscreen the
@@ -204,12 +221,7 @@ TEST_F(Attendance, AnIncompleteStartDateKeepsTheCalendarInFrontOnItsCell)
 
     EXPECT_EQ(boxes.texts, QStringList{QStringLiteral("TANGGAL BELUM LENGKAP, KETIK TANGGAL SESUAI FORMAT DD/MM/YYYY")});
     EXPECT_EQ(boxes.owners, QList<const QWidget *>{w});
-    ASSERT_NE(main->mdiArea()->activeSubWindow(), nullptr);
-    EXPECT_EQ(main->mdiArea()->activeSubWindow()->widget(), w);
-    EXPECT_EQ(QApplication::focusWidget(), w->Grid);
-    EXPECT_EQ(w->Grid->Col(), TfrmMingguan::ColAwal);
-    EXPECT_EQ(w->Grid->Row(), 2);
-    EXPECT_EQ(w->Grid->Rows(2).mid(2, 2), QStringList({"08/09/2025", "14/09/2025"}));
+    expectCalendarOnTheCell();
 
     // Typing on goes to the calendar's grid, not to the desk behind it.
     typeText(QApplication::focusWidget(), QStringLiteral("1"));
@@ -230,23 +242,13 @@ TEST_F(Attendance, AnIncompleteStartDateKeepsTheCalendarInFrontOnItsCell)
             if (!elsewhere && sub->widget() != w && field->isVisible() && field->isEnabled())
                 elsewhere = field;
     ASSERT_NE(elsewhere, nullptr);
-    w->Grid->setCurrentCell(TfrmMingguan::ColAwal, 2);
-    w->Grid->edit(w->Grid->gridModel()->index(1, TfrmMingguan::ColAwal));
-    editor = w->Grid->findChild<QWidget *>(QStringLiteral("DateCellEditor"));
-    ASSERT_NE(editor, nullptr);
-    editor->setFocus();
-    typeText(editor, QStringLiteral("0110"));
+    ASSERT_NE(typeIncompleteStart(), nullptr);
     QTest::mouseClick(elsewhere, Qt::LeftButton);
     settle();
     awaitActive(main.get());
     settle();
     EXPECT_EQ(boxes.texts.size(), 2);
-    ASSERT_NE(main->mdiArea()->activeSubWindow(), nullptr);
-    EXPECT_EQ(main->mdiArea()->activeSubWindow()->widget(), w);
-    EXPECT_EQ(QApplication::focusWidget(), w->Grid);
-    EXPECT_EQ(w->Grid->Col(), TfrmMingguan::ColAwal);
-    EXPECT_EQ(w->Grid->Row(), 2);
-    EXPECT_EQ(w->Grid->Rows(2).mid(2, 2), QStringList({"08/09/2025", "14/09/2025"}));
+    expectCalendarOnTheCell();
 }
 
 } // namespace

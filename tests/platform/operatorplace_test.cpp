@@ -126,6 +126,32 @@ struct CellDesk {
     }
 };
 
+// The score column refuses a score above 100.
+void checkScores(TStringGrid &grid)
+{
+    useNumberEditor(grid, 2, {.maxDigits = 3, .validate = [](int, int, const QString &value) {
+                                  if (value.toInt() <= 100)
+                                      return true;
+                                  ShowMsg(QStringLiteral("Nilai Tidak Boleh Lebih Besar Dari 100"), 0);
+                                  return false;
+                              }});
+}
+
+// Opens the score cell of the row and types into its editor, which it gives back.
+QLineEdit *typeScore(TStringGrid &grid, int row, const char *typed)
+{
+    grid.setCurrentCell(2, row);
+    grid.edit(grid.gridModel()->index(row - 1, 2));
+    auto *editor = grid.findChild<QLineEdit *>(QStringLiteral("NumberCellEditor"));
+    EXPECT_NE(editor, nullptr);
+    if (!editor)
+        return nullptr;
+    editor->setFocus();
+    editor->selectAll();
+    typeText(editor, QString::fromLatin1(typed));
+    return editor;
+}
+
 TEST(OperatorsPlace, EveryRefusedCellOfTheGridsEditorsKeepsItsWindowInFrontOnTheCell)
 {
     const struct {
@@ -190,35 +216,15 @@ namespace {
 // same grid in a modal dialog instead of a working window.
 TEST(OperatorsPlace, RefusalsInARowEscapeAndClosingTheWindowEachShowTheirRefusalOnce)
 {
-    const auto scoreCheck = [](TStringGrid &grid) {
-        useNumberEditor(grid, 2, {.maxDigits = 3, .validate = [](int, int, const QString &value) {
-                                      if (value.toInt() <= 100)
-                                          return true;
-                                      ShowMsg(QStringLiteral("Nilai Tidak Boleh Lebih Besar Dari 100"), 0);
-                                      return false;
-                                  }});
-    };
-    const auto typeInto = [](TStringGrid &grid, int row, const char *typed) {
-        grid.setCurrentCell(2, row);
-        grid.edit(grid.gridModel()->index(row - 1, 2));
-        auto *editor = grid.findChild<QLineEdit *>(QStringLiteral("NumberCellEditor"));
-        EXPECT_NE(editor, nullptr);
-        if (!editor)
-            return static_cast<QLineEdit *>(nullptr);
-        editor->setFocus();
-        editor->selectAll();
-        typeText(editor, QString::fromLatin1(typed));
-        return editor;
-    };
     const QString told = QStringLiteral("NILAI TIDAK BOLEH LEBIH BESAR DARI 100");
 
     {
         SCOPED_TRACE("twice in a row, then Escape");
         CellDesk desk;
-        scoreCheck(*desk.grid);
+        checkScores(*desk.grid);
         AnsweredBoxes boxes;
         for (const char *typed : {"150", "200"}) {
-            QLineEdit *editor = typeInto(*desk.grid, 1, typed);
+            QLineEdit *editor = typeScore(*desk.grid, 1, typed);
             ASSERT_NE(editor, nullptr);
             pressEnter(editor);
             settle();
@@ -226,7 +232,7 @@ TEST(OperatorsPlace, RefusalsInARowEscapeAndClosingTheWindowEachShowTheirRefusal
             settle();
         }
         EXPECT_EQ(boxes.texts, (QStringList{told, told}));
-        QLineEdit *editor = typeInto(*desk.grid, 1, "300");
+        QLineEdit *editor = typeScore(*desk.grid, 1, "300");
         ASSERT_NE(editor, nullptr);
         pressKey(editor, Qt::Key_Escape);
         settle();
@@ -240,11 +246,11 @@ TEST(OperatorsPlace, RefusalsInARowEscapeAndClosingTheWindowEachShowTheirRefusal
     {
         SCOPED_TRACE("the window closed over its refused editor");
         CellDesk desk;
-        scoreCheck(*desk.grid);
+        checkScores(*desk.grid);
         desk.sheet->setAttribute(Qt::WA_DeleteOnClose);
         QPointer<QWidget> sheet = desk.sheet;
         AnsweredBoxes boxes;
-        ASSERT_NE(typeInto(*desk.grid, 1, "150"), nullptr);
+        ASSERT_NE(typeScore(*desk.grid, 1, "150"), nullptr);
         desk.area->activeSubWindow()->close();
         settle();
         awaitActive(&desk.main);
@@ -268,12 +274,12 @@ TEST(OperatorsPlace, RefusalsInARowEscapeAndClosingTheWindowEachShowTheirRefusal
         layout->addWidget(grid);
         layout->addWidget(ok);
         fillRows(*grid, {"NO", "ID", "NILAI"}, {{"1", "40"}, {"2", "50"}});
-        scoreCheck(*grid);
+        checkScores(*grid);
         dialog.setWindowModality(Qt::ApplicationModal);
         showActive(&dialog);
         settle();
         AnsweredBoxes boxes;
-        QLineEdit *editor = typeInto(*grid, 2, "150");
+        QLineEdit *editor = typeScore(*grid, 2, "150");
         ASSERT_NE(editor, nullptr);
         pressEnter(editor);
         settle();
@@ -298,20 +304,10 @@ namespace {
 TEST(OperatorsPlace, ARefusalWhoseEditorStaysOpenIsToldOnce)
 {
     CellDesk desk;
-    useNumberEditor(*desk.grid, 2, {.maxDigits = 3, .validate = [](int, int, const QString &value) {
-                                        if (value.toInt() <= 100)
-                                            return true;
-                                        ShowMsg(QStringLiteral("Nilai Tidak Boleh Lebih Besar Dari 100"), 0);
-                                        return false;
-                                    }});
+    checkScores(*desk.grid);
     AnsweredBoxes boxes;
-    desk.grid->setCurrentCell(2, 1);
-    desk.grid->edit(desk.grid->gridModel()->index(0, 2));
-    auto *editor = desk.grid->findChild<QLineEdit *>(QStringLiteral("NumberCellEditor"));
+    QLineEdit *editor = typeScore(*desk.grid, 1, "150");
     ASSERT_NE(editor, nullptr);
-    editor->setFocus();
-    editor->selectAll();
-    typeText(editor, QStringLiteral("150"));
     Q_EMIT desk.grid->itemDelegateForColumn(2)->commitData(editor);
     settle();
     awaitActive(&desk.main);
@@ -337,20 +333,10 @@ TEST(OperatorsPlace, ACellLeftForAnotherWindowBringsItsWindowBackOnTheRefusedCel
     tileMDIChildren(desk.area);
     desk.area->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(desk.sheet->parentWidget()));
     settle();
-    useNumberEditor(*desk.grid, 2, {.maxDigits = 3, .validate = [](int, int, const QString &value) {
-                                        if (value.toInt() <= 100)
-                                            return true;
-                                        ShowMsg(QStringLiteral("Nilai Tidak Boleh Lebih Besar Dari 100"), 0);
-                                        return false;
-                                    }});
+    checkScores(*desk.grid);
     AnsweredBoxes boxes;
-    desk.grid->setCurrentCell(2, 1);
-    desk.grid->edit(desk.grid->gridModel()->index(0, 2));
-    auto *editor = desk.grid->findChild<QLineEdit *>(QStringLiteral("NumberCellEditor"));
+    QLineEdit *editor = typeScore(*desk.grid, 1, "150");
     ASSERT_NE(editor, nullptr);
-    editor->setFocus();
-    editor->selectAll();
-    typeText(editor, QStringLiteral("150"));
     auto *field = desk.other->findChild<QLineEdit *>();
     ASSERT_NE(field, nullptr);
     ASSERT_TRUE(field->isVisible());
