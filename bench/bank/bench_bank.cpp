@@ -48,10 +48,17 @@ int main(int argc, char **argv)
         const QString copyFile = dir.path() + QStringLiteral("/copy.txt");
         // The export, its chunk queries alone (each walks the view again up to its OFFSET) and
         // psql's COPY of the same select into a file (timed inside its session), taken in
-        // turns, so a moment the server is busy weighs on each alike; the best of each.
+        // turns, so a moment the server is busy weighs on each alike; the best of each. Each
+        // works on a server process of its own, as each psql does, connected before its time.
+        const auto freshSession = [] {
+            disconnectNative();
+            nativeValue(QStringLiteral("select 1"));
+        };
         double exportMs = 1e18, queriesMs = 1e18, psqlMs = 1e18;
         for (int round = 0; round < 5; ++round) {
+            freshSession();
             exportMs = std::min(exportMs, bestOf(1, [&] { files = window.ExportAll(); }));
+            freshSession();
             queriesMs = std::min(queriesMs, bestOf(1, [&] {
                                      for (int k = 1; k <= TfrmExportBankMandiri::fileCount(bills); ++k)
                                          nativeRowsInRun(TfrmExportBankMandiri::chunkQuery(k));
