@@ -997,7 +997,9 @@ TEST(WorkbookCells, FormulaResultsOfOfficeWorkbooksReadAsOfficeSoftwareShowsThem
 // Files that office software opens as workbooks whatever their name, named .xls: an Excel
 // 2003 XML workbook saved by LibreOffice Calc 7.4 (its million empty rows after the three
 // taken out) and the same in UTF-16, web pages saved by LibreOffice Calc 7.4 and Gnumeric
-// 1.12 (ssconvert). Each is refused saying what it is and how to save it as a workbook.
+// 1.12 (ssconvert), their http namespace and DTD addresses put under example domains
+// (what tells the kind is the rest). Each is refused saying what it is and how to save it
+// as a workbook.
 TEST(HostileWorkbook, AWebPageOrAnExcel2003XmlFileIsRefusedSayingHowToSaveItAsAWorkbook)
 {
     QFile xmlFile(QStringLiteral(WORKBOOK_FIXTURES "/mutasi-xml2003-libreoffice.xls"));
