@@ -337,6 +337,12 @@ TEST_F(H2HPosting, ASyncMeetingAPaymentBeingRecordedWaitsAndSkipsItsBill)
 TEST_F(H2HPosting, APaymentDuringAStudentsDeleteIsNeverKeptWithoutHim)
 {
     const auto started = std::chrono::steady_clock::now();
+    // The student, the payments kept and whether his bill is still active.
+    const auto studentPaymentsAndBill = [] {
+        return testdb::value(QStringLiteral("select (select count(*) from t_mahasiswa where f_mahasiswa_id = 501)"
+                                            " || ' ' || (select count(*) from pembayaran) || ' ' || (select"
+                                            " is_tagihan_aktif from tagihan where id_record_tagihan = 'MHS-501')"));
+    };
     {
         Workstation office;
         Workstation connector(kConnector);
@@ -347,11 +353,7 @@ TEST_F(H2HPosting, APaymentDuringAStudentsDeleteIsNeverKeptWithoutHim)
         office.run(QStringLiteral("commit"));
         EXPECT_TRUE(connector.answer().contains(QStringLiteral("TAGIHAN MHS-501 TIDAK AKTIF, PEMBAYARAN DITOLAK")));
     }
-    EXPECT_EQ(testdb::value(
-                  QStringLiteral("select (select count(*) from t_mahasiswa where f_mahasiswa_id = 501) || ' ' "
-                                 "|| (select count(*) from pembayaran) || ' ' || (select is_tagihan_aktif "
-                                 "from tagihan where id_record_tagihan = 'MHS-501')")),
-              QStringLiteral("0 0 0"));
+    EXPECT_EQ(studentPaymentsAndBill(), QStringLiteral("0 0 0"));
 
     SetUp();
     {
@@ -363,10 +365,6 @@ TEST_F(H2HPosting, APaymentDuringAStudentsDeleteIsNeverKeptWithoutHim)
         connector.run(QStringLiteral("commit"));
         EXPECT_TRUE(office.answer().contains(QStringLiteral("MAHASISWA 2501011501 - EKA PUTRA SUDAH MEMBAYAR")));
     }
-    EXPECT_EQ(testdb::value(
-                  QStringLiteral("select (select count(*) from t_mahasiswa where f_mahasiswa_id = 501) || ' ' "
-                                 "|| (select count(*) from pembayaran) || ' ' || (select is_tagihan_aktif "
-                                 "from tagihan where id_record_tagihan = 'MHS-501')")),
-              QStringLiteral("1 1 1"));
+    EXPECT_EQ(studentPaymentsAndBill(), QStringLiteral("1 1 1"));
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
 }

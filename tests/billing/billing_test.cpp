@@ -33,6 +33,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 QString value(const QString &sql) { return testdb::value(sql); }
@@ -189,17 +191,31 @@ TEST_F(Billing, ARefusedStudentIsRefusedAloneAndTheRunSaysWhoWasBilledAndWhoNot)
                              "B.02 BUNGA : MAHASISWA CUTI PADA PERIODE 2025/2026"));
 }
 
-TEST_F(Billing, ATariffCellIsSavedWhenConfirmedAndAClearedCellWritesNothing)
+namespace {
+
+// The tariff grid browsed for the picked period: the column of cohort 2025 and the SPP
+// row (-1 for one not shown).
+std::pair<int, int> browseSppTariff(TfrmTarifKeuanganMhs &w)
 {
-    TfrmTarifKeuanganMhs w;
     pick(w.header);
     w.btnBrowseClick();
     int col = -1;
     for (int c = 3; c <= 10; ++c)
         if (w.Grid->gridModel()->header(c) == u"2025")
             col = c;
+    return {col, findRow(w.Grid, 1, QStringLiteral("1"))};
+}
+
+// The SPP tariff of cohort 2025 as stored.
+constexpr char kStoredSppTariff[] = "select fn_tarifkeuanganmhs(1, 801, '2025', '2025/2026', 1::smallint, 'A')";
+
+} // namespace
+
+TEST_F(Billing, ATariffCellIsSavedWhenConfirmedAndAClearedCellWritesNothing)
+{
+    TfrmTarifKeuanganMhs w;
+    const auto [col, spp] = browseSppTariff(w);
     ASSERT_GT(col, 0);
-    const int spp = findRow(w.Grid, 1, QStringLiteral("1"));
     ASSERT_GT(spp, 0);
     EXPECT_EQ(w.Grid->Cells(col, spp), QStringLiteral("1500000"));
 
@@ -210,7 +226,7 @@ TEST_F(Billing, ATariffCellIsSavedWhenConfirmedAndAClearedCellWritesNothing)
         qobject_cast<QLineEdit *>(editor.get())->setText(typed);
         d->setModelData(editor.get(), w.Grid->model(), index);
     };
-    const QString stored = QStringLiteral("select fn_tarifkeuanganmhs(1, 801, '2025', '2025/2026', 1::smallint, 'A')");
+    const QString stored = QString::fromLatin1(kStoredSppTariff);
     commit(QStringLiteral("1750000"));
     EXPECT_EQ(value(stored), QStringLiteral("1750000"));
     commit(QString());
@@ -224,13 +240,7 @@ TEST_F(Billing, ATariffCellIsSavedWhenConfirmedAndAClearedCellWritesNothing)
 TEST_F(Billing, ATariffTheColumnCannotHoldIsRefusedNamingItsCell)
 {
     TfrmTarifKeuanganMhs w;
-    pick(w.header);
-    w.btnBrowseClick();
-    int col = -1;
-    for (int c = 3; c <= 10; ++c)
-        if (w.Grid->gridModel()->header(c) == u"2025")
-            col = c;
-    const int spp = findRow(w.Grid, 1, QStringLiteral("1"));
+    const auto [col, spp] = browseSppTariff(w);
     ASSERT_GT(col, 0);
     ASSERT_GT(spp, 0);
     const struct {
@@ -242,7 +252,7 @@ TEST_F(Billing, ATariffTheColumnCannotHoldIsRefusedNamingItsCell)
         {"-5", "TARIF SPP ANGKATAN 2025 TIDAK BOLEH NEGATIF", "1500000"},
         {"999999999999999", "", "999999999999999"},
     };
-    const QString stored = QStringLiteral("select fn_tarifkeuanganmhs(1, 801, '2025', '2025/2026', 1::smallint, 'A')");
+    const QString stored = QString::fromLatin1(kStoredSppTariff);
     for (const auto &c : cases) {
         testDialogs().reset();
         const QString before = w.Grid->Cells(col, spp);

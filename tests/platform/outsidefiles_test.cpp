@@ -46,6 +46,18 @@ QString tempFile(const QString &name, const QByteArray &bytes)
     return writeFileBytes(testdb::tempDir() + name, bytes);
 }
 
+// A committed fixture's path, and its bytes (none when it is missing).
+QString fixturePath(const char *name)
+{
+    return QStringLiteral(WORKBOOK_FIXTURES "/") + QLatin1String(name);
+}
+
+QByteArray fixture(const char *name)
+{
+    QFile f(fixturePath(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 // The peak memory of this process so far, in megabytes.
 long peakMegabytes()
 {
@@ -463,10 +475,6 @@ TEST(HostileWorkbook, AFormulaWithoutATrueResultIsRefusedNamingTheCell)
     // Its result an empty text.
     const auto xlsEmpty = [&](const QByteArray &tokens) { return xlsFormula("030000000000ffff", tokens, true); };
     const char *c2 = "440100 02c0", *c2d2 = "250100 0100 02c0 03c0";
-    const auto fixture = [](const char *name) {
-        QFile f(QStringLiteral(WORKBOOK_FIXTURES "/") + QLatin1String(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    };
     const struct {
         const char *name;
         QByteArray file;
@@ -547,7 +555,7 @@ TEST(HostileWorkbook, AFormulaWithoutATrueResultIsRefusedNamingTheCell)
     // shows them.
     for (const char *name : {"saldo-openpyxl-disimpan.xlsx", "saldo-xlwt-disimpan.xls"}) {
         SCOPED_TRACE(name);
-        const WorkbookRange r = readWorkbook(QStringLiteral(WORKBOOK_FIXTURES "/") + QLatin1String(name));
+        const WorkbookRange r = readWorkbook(fixturePath(name));
         EXPECT_EQ(r.rows, (QList<QStringList>{{"TANGGAL", "URAIAN", "DEBET", "KREDIT", "SALDO"},
                                               {"02/01/2026", "SETORAN", "0", "2500000.5", "2500000.5"}}));
     }
@@ -949,7 +957,7 @@ TEST(WorkbookCells, OrdinaryWorkbooksWithoutFormulasReadAsOfficeSoftwareShowsThe
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         try {
-            const WorkbookRange r = readWorkbook(QStringLiteral(WORKBOOK_FIXTURES "/") + QLatin1String(c.name));
+            const WorkbookRange r = readWorkbook(fixturePath(c.name));
             EXPECT_EQ(r.sheet, QStringLiteral("Mutasi"));
             EXPECT_EQ(r.rows, (QList<QStringList>{
                                   {"TANGGAL", "NIM", "URAIAN", "JUMLAH", "LUNAS", "KODE"},
@@ -987,7 +995,7 @@ TEST(WorkbookCells, FormulaResultsOfOfficeWorkbooksReadAsOfficeSoftwareShowsThem
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         try {
-            EXPECT_EQ(readWorkbook(QStringLiteral(WORKBOOK_FIXTURES "/") + QLatin1String(c.name)).rows, c.rows);
+            EXPECT_EQ(readWorkbook(fixturePath(c.name)).rows, c.rows);
         } catch (const TarveloError &e) {
             ADD_FAILURE() << e.message().toStdString();
         }
@@ -1002,9 +1010,8 @@ TEST(WorkbookCells, FormulaResultsOfOfficeWorkbooksReadAsOfficeSoftwareShowsThem
 // as a workbook.
 TEST(HostileWorkbook, AWebPageOrAnExcel2003XmlFileIsRefusedSayingHowToSaveItAsAWorkbook)
 {
-    QFile xmlFile(QStringLiteral(WORKBOOK_FIXTURES "/mutasi-xml2003-libreoffice.xls"));
-    ASSERT_TRUE(xmlFile.open(QIODevice::ReadOnly));
-    const QByteArray xml = xmlFile.readAll();
+    const QByteArray xml = fixture("mutasi-xml2003-libreoffice.xls");
+    ASSERT_FALSE(xml.isEmpty());
     QString text = QString::fromUtf8(xml);
     text.replace(QStringLiteral("UTF-8"), QStringLiteral("UTF-16"));
     QByteArray utf16("\xFF\xFE", 2);
@@ -1014,10 +1021,6 @@ TEST(HostileWorkbook, AWebPageOrAnExcel2003XmlFileIsRefusedSayingHowToSaveItAsAW
                                           "Workbook (.xlsx) atau Excel 97-2003 (.xls) dan pilih file yang disimpan");
     const QString isXml = QStringLiteral("isinya XML Spreadsheet 2003 (Excel 2003 XML), bukan workbook Excel") + saveAs;
     const QString isHtml = QStringLiteral("isinya halaman web (HTML), bukan workbook Excel") + saveAs;
-    const auto fixture = [](const char *name) {
-        QFile f(QStringLiteral(WORKBOOK_FIXTURES "/") + QLatin1String(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    };
     const struct {
         const char *name;
         QByteArray file;
