@@ -386,23 +386,37 @@ void LineFileWriter::addRecordViews(const QList<QStringView> &fields)
     ++lines_;
 }
 
+namespace {
+char16_t unitOf(QChar c) { return c.unicode(); }
+char16_t unitOf(char c) { return static_cast<unsigned char>(c); }
+
+// Whether a field goes into a line of the format as it is: plain ASCII without the
+// separator or a line break, not beginning with the quote, in a format whose separator is
+// ASCII and that quotes no field whole. Its bytes are then the same in either encoding.
+template <class View>
+bool isPlainField(const LineFileFormat &f, View field)
+{
+    const char16_t sep = f.separator.unicode();
+    if (sep >= 0x80 || f.quoteAll)
+        return false;
+    if (!field.isEmpty() && !f.quote.isNull() && unitOf(field[0]) == f.quote.unicode())
+        return false;
+    for (const auto c : field)
+        if (const char16_t u = unitOf(c); u >= 0x80 || u == sep || u == u'\r' || u == u'\n')
+            return false;
+    return true;
+}
+} // namespace
+
 bool LineFileWriter::addPlainRecord(const QList<QByteArrayView> &fields)
 {
     const LineFileFormat &f = format_;
     const char16_t sep = f.separator.unicode();
-    if (sep >= 0x80 || f.quoteAll)
-        return false;
-    const char16_t quote = f.quote.unicode();
     qsizetype length = fields.isEmpty() ? 0 : fields.size() - 1;
     for (const QByteArrayView field : fields) {
-        const auto *p = reinterpret_cast<const unsigned char *>(field.data());
-        const qsizetype n = field.size();
-        if (n > 0 && !f.quote.isNull() && p[0] == quote)
+        if (!isPlainField(f, field))
             return false;
-        for (qsizetype i = 0; i < n; ++i)
-            if (p[i] >= 0x80 || p[i] == sep || p[i] == '\r' || p[i] == '\n')
-                return false;
-        length += n;
+        length += field.size();
     }
     const qsizetype at = body_.size();
     body_.resize(at + length + f.lineEnd.size());
@@ -422,28 +436,21 @@ bool LineFileWriter::addPlainRecord(const QList<QByteArrayView> &fields)
 void LineFileWriter::encodeLine(const QList<QStringView> &fields, int line, QByteArray &out) const
 {
     const LineFileFormat &f = format_;
-    // Most fields are plain ASCII without a separator or a line break: their bytes are the
-    // same in either encoding and they go into the line as they are.
+    // Most fields are plain: they go into the line as they are.
     const char16_t sep = f.separator.unicode();
-    const bool asciiSeparator = sep < 0x80;
     for (qsizetype k = 0; k < fields.size(); ++k) {
         const QStringView field = fields[k];
-        if (asciiSeparator && !f.quoteAll) {
+        if (isPlainField(f, field)) {
             const QChar *p = field.data();
             const qsizetype n = field.size();
-            qsizetype i = 0;
-            while (i < n && p[i].unicode() < 0x80 && p[i] != sep && p[i] != u'\r' && p[i] != u'\n')
-                ++i;
-            if (i == n && (n == 0 || p[0] != f.quote)) {
-                const qsizetype at = out.size();
-                out.resize(at + n + (k > 0 ? 1 : 0));
-                char *d = out.data() + at;
-                if (k > 0)
-                    *d++ = char(sep);
-                for (i = 0; i < n; ++i)
-                    d[i] = char(p[i].unicode());
-                continue;
-            }
+            const qsizetype at = out.size();
+            out.resize(at + n + (k > 0 ? 1 : 0));
+            char *d = out.data() + at;
+            if (k > 0)
+                *d++ = char(sep);
+            for (qsizetype i = 0; i < n; ++i)
+                d[i] = char(p[i].unicode());
+            continue;
         }
         QString v = field.toString();
         const int column = int(k) + 1;
