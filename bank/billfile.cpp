@@ -91,10 +91,7 @@ public:
             if (f < 0)
                 throw DatasetError(QStringLiteral("Field '%1' not found").arg(name));
             fields_.push_back(f);
-            // Text and whole numbers: plain ASCII bytes are their own display text.
-            const FieldType type = rows->fields()[f].type;
-            storedAsShown_ = storedAsShown_ && (type == FieldType::String || type == FieldType::Memo ||
-                                                type == FieldType::Integer || type == FieldType::LargeInt);
+            storedAsShown_ = storedAsShown_ && Dataset::shownAsStored(rows->fields()[f].type);
         }
     }
 

@@ -107,6 +107,13 @@ public:
     bool isNull(int row, int column) const;
     QByteArray raw(int row, int column) const;
     const char *rawData(int row, int column, int *length) const;
+    // Whether a field of the type is shown as its stored text: text and whole numbers,
+    // whose plain ASCII bytes are their own display text.
+    static bool shownAsStored(FieldType type)
+    {
+        return type == FieldType::String || type == FieldType::Memo || type == FieldType::Integer ||
+               type == FieldType::LargeInt;
+    }
     int appendRow();                                  // all cells NULL; returns its index
     // A row with every column's bytes (length < 0: NULL), none of them this dataset's own;
     // returns its index.

@@ -172,39 +172,47 @@ void TStringGrid::prepareWidths(const QFontMetrics &fm) const
     widthsFontKey_ = key;
 }
 
-// The widest line of the text.
-int TStringGrid::textWidth(QStringView s, const QFontMetrics &fm) const
+namespace {
+char16_t unitOf(QChar c) { return c.unicode(); }
+char16_t unitOf(char c) { return static_cast<unsigned char>(c); }
+
+// The widest line of a text, each character as wide as `width` says; -1 when it refuses
+// one.
+template <class Text, class Width>
+int widestLine(const Text &text, const Width &width)
 {
     int widest = 0;
     int w = 0;
-    for (const QChar ch : s) {
-        const char16_t u = ch.unicode();
-        if (u == u'\n') {
+    for (const auto ch : text) {
+        if (unitOf(ch) == u'\n') {
             widest = std::max(widest, w);
             w = 0;
             continue;
         }
-        w += u < 256 ? latinWidths_[u] : fm.horizontalAdvance(ch);
+        const int advance = width(ch);
+        if (advance < 0)
+            return -1;
+        w += advance;
     }
     return std::max(widest, w);
+}
+} // namespace
+
+// The widest line of the text.
+int TStringGrid::textWidth(QStringView s, const QFontMetrics &fm) const
+{
+    return widestLine(s, [&](QChar ch) {
+        const char16_t u = ch.unicode();
+        return u < 256 ? int(latinWidths_[u]) : fm.horizontalAdvance(ch);
+    });
 }
 
 int TStringGrid::asciiTextWidth(QByteArrayView s) const
 {
-    int widest = 0;
-    int w = 0;
-    for (const char ch : s) {
+    return widestLine(s, [&](char ch) {
         const auto u = static_cast<unsigned char>(ch);
-        if (u >= 0x80)
-            return -1;
-        if (u == '\n') {
-            widest = std::max(widest, w);
-            w = 0;
-            continue;
-        }
-        w += latinWidths_[u];
-    }
-    return std::max(widest, w);
+        return u < 0x80 ? int(latinWidths_[u]) : -1;
+    });
 }
 
 void TStringGrid::AutoSizeColumns(int margin)

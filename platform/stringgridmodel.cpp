@@ -367,19 +367,12 @@ bool StringGridModel::cellStoredText(int col, int dataRow, QByteArrayView &bytes
     const int f = size_t(col) < src.fieldOf.size() ? src.fieldOf[size_t(col)] : Source::kNothing;
     if (f < 0)
         return false;
-    switch (src.rows.fields()[f].type) {
-    case FieldType::String:
-    case FieldType::Memo:
-    case FieldType::Integer:
-    case FieldType::LargeInt: {
-        int len = 0;
-        const char *p = src.rows.rawData(s.sourceRow, f, &len);
-        bytes = len > 0 ? QByteArrayView(p, len) : QByteArrayView();
-        return true;
-    }
-    default:
+    if (!Dataset::shownAsStored(src.rows.fields()[f].type))
         return false;
-    }
+    int len = 0;
+    const char *p = src.rows.rawData(s.sourceRow, f, &len);
+    bytes = len > 0 ? QByteArrayView(p, len) : QByteArrayView();
+    return true;
 }
 
 QString StringGridModel::cell(int col, int dataRow) const
