@@ -155,14 +155,6 @@ TEST_F(Attendance, TheWeekIsBrowsedByNimAndPrintedByNameWithOnlyStudentsWhoHaveD
 
 namespace {
 
-void settle()
-{
-    for (int i = 0; i < 5; ++i) {
-        QApplication::processEvents();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
-
 // With the registration desk and the compensation browse open behind it, a start date
 // typed incomplete in the calendar is refused over the calendar, which stays in front
 // afterwards with the refused cell current and its date kept, instead of handing the
@@ -186,7 +178,7 @@ TEST_F(Attendance, AnIncompleteStartDateKeepsTheCalendarInFrontOnItsCell)
     Q_EMIT w->Chain->cmbThakad->activated(w->Chain->cmbThakad->currentIndex());
     ASSERT_EQ(w->Grid->Rows(2).mid(2, 2), QStringList({"08/09/2025", "14/09/2025"}));
     ASSERT_EQ(main->mdiArea()->activeSubWindow()->widget(), w);
-    settle();
+    settleWindows();
 
     // The start date of the second week typed incomplete, its editor given back.
     const auto typeIncompleteStart = [&] {
@@ -213,11 +205,10 @@ TEST_F(Attendance, AnIncompleteStartDateKeepsTheCalendarInFrontOnItsCell)
     QWidget *editor = typeIncompleteStart();
     ASSERT_NE(editor, nullptr);
     pressEnter(editor);
-    settle();
+    settleWindows();
     // The window system gives the main window back once the box has gone (offscreen the
     // test does).
-    awaitActive(main.get());
-    settle();
+    awaitPlace(main.get(), w->Grid);
 
     EXPECT_EQ(boxes.texts, QStringList{QStringLiteral("TANGGAL BELUM LENGKAP, KETIK TANGGAL SESUAI FORMAT DD/MM/YYYY")});
     EXPECT_EQ(boxes.owners, QList<const QWidget *>{w});
@@ -225,17 +216,17 @@ TEST_F(Attendance, AnIncompleteStartDateKeepsTheCalendarInFrontOnItsCell)
 
     // Typing on goes to the calendar's grid, not to the desk behind it.
     typeText(QApplication::focusWidget(), QStringLiteral("1"));
-    settle();
+    settleWindows();
     EXPECT_EQ(main->mdiArea()->activeSubWindow()->widget(), w);
     pressKey(QApplication::focusWidget(), Qt::Key_Escape);
-    settle();
+    settleWindows();
 
     // The windows tiled side by side, the operator leaves an incomplete start date by
     // clicking into another window's field: told once more, and the calendar comes back in
     // front on its cell.
     tileMDIChildren(main->mdiArea());
     main->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(w->parentWidget()));
-    settle();
+    settleWindows();
     QLineEdit *elsewhere = nullptr;
     for (QMdiSubWindow *sub : main->mdiArea()->subWindowList())
         for (QLineEdit *field : sub->widget()->findChildren<QLineEdit *>())
@@ -244,9 +235,8 @@ TEST_F(Attendance, AnIncompleteStartDateKeepsTheCalendarInFrontOnItsCell)
     ASSERT_NE(elsewhere, nullptr);
     ASSERT_NE(typeIncompleteStart(), nullptr);
     QTest::mouseClick(elsewhere, Qt::LeftButton);
-    settle();
-    awaitActive(main.get());
-    settle();
+    settleWindows();
+    awaitPlace(main.get(), w->Grid);
     EXPECT_EQ(boxes.texts.size(), 2);
     expectCalendarOnTheCell();
 }

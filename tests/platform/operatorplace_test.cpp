@@ -28,14 +28,6 @@
 
 namespace {
 
-void settle()
-{
-    for (int i = 0; i < 5; ++i) {
-        QApplication::processEvents();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
-
 // Two working windows: a mark sheet in front of a window with fields of its own.
 struct Desk {
     QMainWindow main;
@@ -60,7 +52,7 @@ struct Desk {
         showActive(&main);
         addMDIChild(&main, other);
         addMDIChild(&main, sheet);
-        settle();
+        settleWindows();
     }
 };
 
@@ -82,7 +74,7 @@ TEST(OperatorsPlace, ARefusedCellIsRefusedOnceAndItsWindowStaysInFront)
     editor->setFocus();
     typeText(editor, QStringLiteral("150"));
     pressEnter(editor);
-    settle();
+    settleWindows();
     EXPECT_EQ(boxes.texts, QStringList{QStringLiteral("NILAI TIDAK BOLEH LEBIH DARI 100")});
     EXPECT_EQ(validations, 1);
     EXPECT_EQ(desk.grid->Cells(3, 1), QString());
@@ -92,7 +84,7 @@ TEST(OperatorsPlace, ARefusedCellIsRefusedOnceAndItsWindowStaysInFront)
 
     // Leaving the cell after the refusal shows nothing more.
     desk.grid->setCurrentCell(3, 2);
-    settle();
+    settleWindows();
     EXPECT_EQ(boxes.texts.size(), 1);
 }
 
@@ -122,7 +114,7 @@ struct CellDesk {
         showActive(&main);
         addMDIChild(&main, other);
         addMDIChild(&main, sheet);
-        settle();
+        settleWindows();
     }
 };
 
@@ -189,12 +181,11 @@ TEST(OperatorsPlace, EveryRefusedCellOfTheGridsEditorsKeepsItsWindowInFrontOnThe
         editor->setFocus();
         typeText(editor, QString::fromLatin1(c.typed));
         pressEnter(editor);
-        settle();
+        settleWindows();
         // The window system gives the main window back once the box has gone (offscreen the
         // test does); the main window gives the focus to the control it last had, or to the
         // next of its chain.
-        awaitActive(&desk.main);
-        settle();
+        awaitPlace(&desk.main, desk.grid);
         EXPECT_EQ(boxes.texts, QStringList{QString::fromLatin1(c.told)});
         EXPECT_EQ(boxes.owners, QList<const QWidget *>{desk.sheet});
         EXPECT_LE(asked, 1);
@@ -227,15 +218,14 @@ TEST(OperatorsPlace, RefusalsInARowEscapeAndClosingTheWindowEachShowTheirRefusal
             QLineEdit *editor = typeScore(*desk.grid, 1, typed);
             ASSERT_NE(editor, nullptr);
             pressEnter(editor);
-            settle();
-            awaitActive(&desk.main);
-            settle();
+            settleWindows();
+            awaitPlace(&desk.main, desk.grid);
         }
         EXPECT_EQ(boxes.texts, (QStringList{told, told}));
         QLineEdit *editor = typeScore(*desk.grid, 1, "300");
         ASSERT_NE(editor, nullptr);
         pressKey(editor, Qt::Key_Escape);
-        settle();
+        awaitPlace(&desk.main, desk.grid);
         EXPECT_EQ(boxes.texts.size(), 2);
         EXPECT_EQ(desk.grid->Cells(2, 1), QStringLiteral("40"));
         EXPECT_EQ(desk.area->activeSubWindow()->widget(), desk.sheet);
@@ -252,9 +242,9 @@ TEST(OperatorsPlace, RefusalsInARowEscapeAndClosingTheWindowEachShowTheirRefusal
         AnsweredBoxes boxes;
         ASSERT_NE(typeScore(*desk.grid, 1, "150"), nullptr);
         desk.area->activeSubWindow()->close();
-        settle();
+        settleWindows();
         awaitActive(&desk.main);
-        settle();
+        settleWindows();
         // Told once, over a window still open, and the closed window is freed.
         EXPECT_EQ(boxes.texts, QStringList{told});
         EXPECT_EQ(sheet, nullptr);
@@ -277,14 +267,13 @@ TEST(OperatorsPlace, RefusalsInARowEscapeAndClosingTheWindowEachShowTheirRefusal
         checkScores(*grid);
         dialog.setWindowModality(Qt::ApplicationModal);
         showActive(&dialog);
-        settle();
+        settleWindows();
         AnsweredBoxes boxes;
         QLineEdit *editor = typeScore(*grid, 2, "150");
         ASSERT_NE(editor, nullptr);
         pressEnter(editor);
-        settle();
-        awaitActive(&dialog);
-        settle();
+        settleWindows();
+        awaitPlace(&dialog, grid);
         EXPECT_EQ(boxes.texts, QStringList{told});
         EXPECT_EQ(boxes.owners, QList<const QWidget *>{&dialog});
         EXPECT_TRUE(dialog.isVisible());
@@ -309,9 +298,8 @@ TEST(OperatorsPlace, ARefusalWhoseEditorStaysOpenIsToldOnce)
     QLineEdit *editor = typeScore(*desk.grid, 1, "150");
     ASSERT_NE(editor, nullptr);
     Q_EMIT desk.grid->itemDelegateForColumn(2)->commitData(editor);
-    settle();
-    awaitActive(&desk.main);
-    settle();
+    settleWindows();
+    awaitPlace(&desk.main, desk.grid);
     EXPECT_EQ(boxes.texts, QStringList{QStringLiteral("NILAI TIDAK BOLEH LEBIH BESAR DARI 100")});
     EXPECT_EQ(desk.grid->Cells(2, 1), QStringLiteral("40"));
     EXPECT_EQ(desk.grid->findChild<QLineEdit *>(QStringLiteral("NumberCellEditor")), nullptr);
@@ -332,7 +320,7 @@ TEST(OperatorsPlace, ACellLeftForAnotherWindowBringsItsWindowBackOnTheRefusedCel
     CellDesk desk;
     tileMDIChildren(desk.area);
     desk.area->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(desk.sheet->parentWidget()));
-    settle();
+    settleWindows();
     checkScores(*desk.grid);
     AnsweredBoxes boxes;
     QLineEdit *editor = typeScore(*desk.grid, 1, "150");
@@ -342,9 +330,8 @@ TEST(OperatorsPlace, ACellLeftForAnotherWindowBringsItsWindowBackOnTheRefusedCel
     ASSERT_TRUE(field->isVisible());
     // The click comes in through the main window as the window system delivers it.
     QTest::mouseClick(field, Qt::LeftButton);
-    settle();
-    awaitActive(&desk.main);
-    settle();
+    settleWindows();
+    awaitPlace(&desk.main, desk.grid);
     EXPECT_EQ(boxes.texts, QStringList{QStringLiteral("NILAI TIDAK BOLEH LEBIH BESAR DARI 100")});
     EXPECT_EQ(desk.grid->Cells(2, 1), QStringLiteral("40"));
     ASSERT_NE(desk.area->activeSubWindow(), nullptr);

@@ -170,12 +170,6 @@ TEST_F(NonWritten, ARefusedScoreKeepsTheScoreWindowInFrontOnItsCell)
     clickButton(w, "btnBrowse");
     ASSERT_EQ(w->Grid->Cells(6, 2), QStringLiteral("0"));
     ASSERT_EQ(main->mdiArea()->activeSubWindow()->widget(), w);
-    const auto settle = [] {
-        for (int i = 0; i < 5; ++i) {
-            QApplication::processEvents();
-            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-    };
 
     AnsweredBoxes boxes;
     w->Grid->setCurrentCell(6, 2);
@@ -186,11 +180,10 @@ TEST_F(NonWritten, ARefusedScoreKeepsTheScoreWindowInFrontOnItsCell)
     editor->selectAll();
     typeText(editor, QStringLiteral("101"));
     pressEnter(editor);
-    settle();
+    settleWindows();
     // The window system gives the main window back once the box has gone (offscreen the
     // test does).
-    awaitActive(main.get());
-    settle();
+    awaitPlace(main.get(), w->Grid);
 
     EXPECT_EQ(boxes.texts, QStringList{QStringLiteral("NILAI TIDAK BOLEH LEBIH BESAR DARI 100")});
     EXPECT_EQ(boxes.owners, QList<const QWidget *>{w});

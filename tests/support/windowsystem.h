@@ -6,9 +6,7 @@
 // manager would.
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QGuiApplication>
-#include <QThread>
 #include <QWidget>
 
 inline bool onRealWindowSystem()
@@ -26,25 +24,16 @@ inline void settleWindows()
 }
 
 // Waits until the window is the active one, as the window manager makes it; offscreen it
-// is made so at once. Gives up after a few seconds, leaving the check that follows to fail.
-inline void awaitActive(QWidget *window)
-{
-    if (!onRealWindowSystem()) {
-        QApplication::setActiveWindow(window);
-        settleWindows();
-        return;
-    }
-    const QDeadlineTimer deadline(5000);
-    while (QApplication::activeWindow() != window && !deadline.hasExpired()) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    // The focus follows the activation in events of its own.
-    const QDeadlineTimer focus(100);
-    while (!focus.hasExpired())
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    settleWindows();
-}
+// is made so at once. Gives up after ten seconds, leaving the check that follows to fail.
+void awaitActive(QWidget *window);
+
+// Waits until the window is the active one and the focus is in the control: after a box,
+// the window manager hands the window back and Qt then gives the focus in events of their
+// own, a moment apart and later still on a loaded machine, so a check made when the window
+// is active may still find no focus. Offscreen the window is made active at once. Gives up
+// after ten seconds, so a place that is never restored fails the checks that follow in
+// seconds.
+void awaitPlace(QWidget *window, QWidget *control);
 
 // Shows a top-level window and waits until it is the active one.
 inline void showActive(QWidget *window)
