@@ -84,26 +84,68 @@ bool heldRowWaitEnded(const QString &sqlState)
     return sqlState == u"55P03" || sqlState == u"40P01";
 }
 
+namespace {
+
+// The "(columns)=(values)" of a unique key's detail line: the columns split at their own
+// commas (a column may be an expression such as "upper(btrim((f_kodefakultas)::text))"),
+// the values as one text. False for a line of another shape.
+bool keyOfLine(QStringView line, QStringList *columns, QString *values)
+{
+    const qsizetype open = line.indexOf(u'(');
+    if (open < 0)
+        return false;
+    int depth = 0;
+    qsizetype from = open + 1;
+    for (qsizetype i = open; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (c == u'(') {
+            ++depth;
+        } else if (c == u')' && --depth == 0) {
+            columns->append(line.mid(from, i - from).trimmed().toString());
+            // The values run from "=(" to the last parenthesis of the line.
+            const qsizetype close = line.lastIndexOf(u')');
+            if (line.mid(i + 1, 2) != u"=(" || close <= i + 2)
+                return false;
+            *values = line.mid(i + 3, close - i - 3).toString();
+            return true;
+        } else if (c == u',' && depth == 1) {
+            columns->append(line.mid(from, i - from).trimmed().toString());
+            from = i + 1;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 QString duplicateKeyWords(const QString &sqlState, const QString &serverText)
 {
     if (sqlState != u"23505")
         return serverText;
     // The detail's "(columns)=(values)", whatever language the server speaks; the
     // primary message above it names the constraint, never in this shape.
-    static const QRegularExpression key(
-        QStringLiteral("\\n[^\\n]*?\\(([A-Za-z0-9_, ]+)\\)=\\((.*)\\)[^()\\n]*(?:\\n|$)"));
-    const QRegularExpressionMatch m = key.match(serverText);
-    if (!m.hasMatch())
+    QStringList columns;
+    QString found;
+    const QList<QStringView> lines = QStringView(serverText).split(u'\n');
+    for (qsizetype i = 1; i < lines.size() && columns.isEmpty(); ++i)
+        if (!keyOfLine(lines[i], &columns, &found))
+            columns.clear();
+    // The column of the code, read from its expression when the key compares the code as
+    // read (trimmed, in capitals): the name that is no function's nor a type's.
+    static const QRegularExpression column(QStringLiteral("(?<!::)\\b([A-Za-z_][A-Za-z0-9_]*)\\b(?!\\s*\\()"));
+    const QRegularExpressionMatch named = columns.isEmpty() ? QRegularExpressionMatch() : column.match(columns.last());
+    if (!named.hasMatch())
         return serverText;
-    const QStringList columns = m.captured(1).split(QStringLiteral(", "));
-    const QStringList values = m.captured(2).split(QStringLiteral(", "));
+    const QStringList values = found.split(QStringLiteral(", "));
     // A value with ", " in it splits further: the last column takes what the others leave.
-    const QString value = values.size() < columns.size() ? m.captured(2) : values.mid(columns.size() - 1).join(u", ");
-    QString field = columns.last().trimmed();
+    const QString value = values.size() < columns.size() ? found : values.mid(columns.size() - 1).join(u", ");
+    QString field = named.captured(1);
     if (field.startsWith(u"f_"))
         field = field.mid(2);
-    static const QHash<QString, QString> named{{QStringLiteral("kodemk"), QStringLiteral("KODE MATAKULIAH")}};
-    if (const auto it = named.constFind(field); it != named.constEnd())
+    static const QHash<QString, QString> words{{QStringLiteral("kodemk"), QStringLiteral("KODE MATAKULIAH")},
+                                               {QStringLiteral("namajeniskeuangan"),
+                                                QStringLiteral("JENIS TRANSAKSI KEUANGAN")}};
+    if (const auto it = words.constFind(field); it != words.constEnd())
         field = *it;
     else if (field.startsWith(u"kode") && field.size() > 4)
         field = QStringLiteral("KODE ") + field.mid(4).toUpper().replace(u'_', u' ');

@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/datepicker.h"
 #include "platform/handlers.h"
+#include "platform/recorddialog.h"
 #include "platform/report/reportformat.h"
 #include "platform/report/snapshotprint.h"
 #include "platform/widgets.h"
@@ -93,6 +94,9 @@ TfrmSP_Cetak1::TfrmSP_Cetak1(const WarningLetterKey &key, QWidget *parent)
     connect(btnBatal, &QPushButton::clicked, this, &QDialog::reject);
 
     guarded([this] { CekSuratPeringatan(); });
+    // The student's fields above are read-only: the letter opens where the operator types.
+    if (QWidget *first = firstFieldTakingInput(this))
+        first->setFocus(Qt::OtherFocusReason);
 }
 
 StatementParams TfrmSP_Cetak1::keyParams() const

@@ -114,6 +114,14 @@ bool takesInput(const QWidget *w, const QWidget *dialog)
 
 } // namespace
 
+QWidget *firstFieldTakingInput(QWidget *dialog, const QWidget *within)
+{
+    for (QWidget *w = dialog->nextInFocusChain(); w && w != dialog; w = w->nextInFocusChain())
+        if ((!within || within->isAncestorOf(w)) && takesInput(w, dialog))
+            return w;
+    return nullptr;
+}
+
 void TRecordDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
@@ -127,11 +135,8 @@ void TRecordDialog::showEvent(QShowEvent *event)
     const auto *fields = findChild<QWidget *>(QStringLiteral("RecordFields"));
     if (!fields)
         return;
-    for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
-        if (fields->isAncestorOf(w) && takesInput(w, this)) {
-            w->setFocus(Qt::OtherFocusReason);
-            return;
-        }
+    if (QWidget *first = firstFieldTakingInput(this, fields))
+        first->setFocus(Qt::OtherFocusReason);
 }
 
 bool TRecordDialog::updated(int rowsAffected)

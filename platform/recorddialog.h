@@ -28,6 +28,11 @@ class QFormLayout;
 class QLineEdit;
 class QPushButton;
 
+// The first field of a dialog, in its focus chain, that the operator types into or chooses
+// in (shown, enabled, not read-only, no button), within `within` when given; null when
+// none. A dialog opens on it, so that what is typed first goes there.
+QWidget *firstFieldTakingInput(QWidget *dialog, const QWidget *within = nullptr);
+
 // What a record dialog opens on: the mode (0 a new record, 1 the row with this key; a
 // window may give 2 a meaning of its own) and the row's key.
 struct RecordKey {

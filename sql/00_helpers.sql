@@ -149,11 +149,15 @@ end
 $$;
 
 -- A code that other rows and the operators name a row by is unique, within the columns in
--- `lingkup` (a course's code within its programme and curriculum). A database made before
--- may hold a code twice: the first row by `kunci` keeps it, each later one gets the code
--- with "-2", "-3", ... at its end (cut to fit the column), so no row is lost and the
--- operator can rename it; the load warns of each such row. A table already so changes
--- nothing.
+-- `lingkup` (a course's code within its programme and curriculum), as the operators read
+-- it: without the blanks at its ends and whatever the case of its letters, so "ft" is
+-- taken where "FT" is and "A101 " where "A101" is. The code is stored as typed; a unique
+-- index on the code so read holds it, and a refusal names the code in capitals. A
+-- database made before may hold a code twice, the same or so read, or hold the unique
+-- constraint on the code as typed: that constraint gives way, the first row by `kunci`
+-- keeps its code, each later one gets its code trimmed with "-2", "-3", ... at its end
+-- (cut to fit the column), so no row is lost and the operator can rename it; the load
+-- warns of each such row. A table already so changes nothing.
 create or replace procedure keep_code_unique(tabel regclass, nama text, kunci text, lingkup text[], kolomkode text)
 language plpgsql as $$
 declare
@@ -164,21 +168,27 @@ declare
   baru text;
   dipakai boolean;
 begin
-  if exists (select 1 from pg_constraint c where c.conrelid = tabel and c.conname = nama) then
+  if exists (select 1 from pg_index i join pg_class c on c.oid = i.indexrelid
+              where i.indrelid = tabel and c.relname = nama and i.indexprs is not null) then
     return;
+  end if;
+  if exists (select 1 from pg_constraint c where c.conrelid = tabel and c.conname = nama) then
+    execute format('alter table %s drop constraint %I', tabel, nama);
   end if;
   select nullif(a.atttypmod, -1) - 4 into panjang
     from pg_attribute a where a.attrelid = tabel and a.attname = kolomkode;
   select coalesce(string_agg(format('b.%1$I = a.%1$I', l), ' and '), 'true') into sama from unnest(lingkup) l;
-  for r in execute format('select a.%1$I as kunci, a.%2$I as kode from %3$s a
-                            where exists (select 1 from %3$s b where b.%2$I = a.%2$I and b.%1$I < a.%1$I and %4$s)
+  for r in execute format('select a.%1$I as kunci, btrim(a.%2$I) as kode from %3$s a
+                            where exists (select 1 from %3$s b where upper(btrim(b.%2$I)) = upper(btrim(a.%2$I))
+                                                                and b.%1$I < a.%1$I and %4$s)
                             order by a.%1$I', kunci, kolomkode, tabel, sama)
   loop
     n := 1;
     loop
       n := n + 1;
       baru := left(r.kode, coalesce(panjang, length(r.kode) + 9) - length('-' || n)) || '-' || n;
-      execute format('select exists (select 1 from %1$s a, %1$s b where a.%2$I = $1 and b.%3$I = $2 and %4$s)',
+      execute format('select exists (select 1 from %1$s a, %1$s b
+                                      where a.%2$I = $1 and upper(btrim(b.%3$I)) = upper($2) and %4$s)',
                      tabel, kunci, kolomkode, sama)
         into dipakai using r.kunci, baru;
       exit when not dipakai;
@@ -186,7 +196,8 @@ begin
     execute format('update %s set %I = $1 where %I = $2', tabel, kolomkode, kunci) using baru, r.kunci;
     raise warning '% %: KODE % GANDA, MENJADI %', tabel, r.kunci, r.kode, baru;
   end loop;
-  execute format('alter table %s add constraint %I unique (%s)', tabel, nama,
-                 (select string_agg(quote_ident(k), ', ') from unnest(lingkup || kolomkode) k));
+  execute format('create unique index %I on %s (%s)', nama, tabel,
+                 (select string_agg(k, ', ') from unnest(array(select quote_ident(l) from unnest(lingkup) l)
+                                                          || format('upper(btrim(%I))', kolomkode)) k));
 end
 $$;

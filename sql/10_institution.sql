@@ -151,6 +151,8 @@ create table if not exists t_progdi (
   f_bebansks smallint not null default 0,
   f_kodekonsentrasi varchar(1) default ''
 );
+-- The programme combos of every window show a programme by its code within its department.
+call keep_code_unique('t_progdi', 't_progdi_kode', 'f_progdi_id', '{f_jurusan_id}', 'f_kodeprogdi');
 
 -- Staff. Row 0 stands for "nobody" (a course without a lecturer, a faculty without a
 -- director) so that those columns can keep a plain 0; no list shows it.

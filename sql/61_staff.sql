@@ -100,6 +100,8 @@ create table if not exists t_jeniskeuangan (
   f_nomorrekening varchar(30) default '',
   f_wajiblunas smallint not null default 1
 );
+-- Every finance window offers a fee type by its name ("Tagihan SPP").
+call keep_code_unique('t_jeniskeuangan', 't_jeniskeuangan_nama', 'f_jeniskeuangan_id', '{}', 'f_namajeniskeuangan');
 
 -- The activity calendar of the written-test admission, read by the web front end too.
 create table if not exists web_calendar (

@@ -67,9 +67,19 @@ TfrmCamaruWeb::TfrmCamaruWeb(QWidget *parent) : QWidget(parent)
     filters->addWidget(cmbFilter);
     edtTanggal = new TDatePicker(this, QStringLiteral("edtTanggal"));
     edtTanggal->setDate(Now().date());
-    filters->addWidget(edtTanggal);
     edtID = makeEdit(this, "edtID", 20);
-    filters->addWidget(edtID);
+    // The filter's field takes one place, as wide as the wider of the two and kept while
+    // they are hidden: the buttons after it stay where they are whichever filter is chosen,
+    // so a click aimed at one never lands on its neighbour.
+    auto *field = new QGridLayout;
+    for (QWidget *w : {static_cast<QWidget *>(edtTanggal), static_cast<QWidget *>(edtID)}) {
+        QSizePolicy keep = w->sizePolicy();
+        keep.setHorizontalPolicy(QSizePolicy::Preferred);
+        keep.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(keep);
+        field->addWidget(w, 0, 0, Qt::AlignLeft);
+    }
+    filters->addLayout(field);
     btnBrowse = makeButton(this, "btnBrowse", QStringLiteral("&Browse"));
     btnCari = makeButton(this, "btnCari", QStringLiteral("&Cari"));
     btnHapus = makeButton(this, "btnHapus", QStringLiteral("&Hapus"));

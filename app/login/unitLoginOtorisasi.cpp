@@ -113,6 +113,10 @@ TfrmLoginOtorisasi::TfrmLoginOtorisasi(TfrmUtama *main, QWidget *parent) : QDial
         ids_->addButton(id, pos);
     }
     setItemIndex(0);
+    // The window opens on the group list, not on OK (the buttons come first in the focus
+    // chain): Down chooses the next group and Enter logs in with it, where from OK Down
+    // would reach Cancel and Enter end the program.
+    names_->button(0)->setFocus(Qt::OtherFocusReason);
 }
 
 int TfrmLoginOtorisasi::ItemIndex() const

@@ -9,6 +9,7 @@
 #include "tests/admissionweb/fixture.h"
 #include "tests/support/files.h"
 #include "tests/support/gui.h"
+#include "tests/support/printto.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -17,6 +18,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -80,6 +82,38 @@ TEST_F(WebRegistrations, FiltersFindByDayAllOrNameAnywhereAnyCase)
 
 // The accounts' passwords are never selected: the browse lists the same rows from a table
 // whose password column goes by another name, and no column, cell or find shows one.
+// Whichever filter is chosen, and whether its field shows, the buttons after it stay where
+// they are: a click aimed at "&Browse" never opens "&Cari".
+TEST_F(WebRegistrations, TheButtonsKeepTheirPlaceWhicheverFilterIsChosen)
+{
+    TfrmCamaruWeb w;
+    w.resize(1200, 600);
+    w.show();
+    const auto places = [&w] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QStringList at;
+        for (const char *name : {"btnBrowse", "btnCari", "btnHapus", "btnCetak", "btnTutup"}) {
+            const auto *b = child<QPushButton>(&w, name);
+            at << QStringLiteral("%1 %2,%3").arg(QLatin1String(name)).arg(b->mapTo(&w, QPoint(0, 0)).x()).arg(b->width());
+        }
+        return at;
+    };
+    const QStringList first = places();
+    const struct {
+        int filter;
+        const char *shown; // the field that shows, or none
+    } cases[] = {{TfrmCamaruWeb::Seluruhnya, nullptr},
+                 {TfrmCamaruWeb::NamaCamaru, "edtID"},
+                 {TfrmCamaruWeb::PerTanggal, "edtTanggal"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.filter);
+        w.cmbFilter->setCurrentIndex(c.filter);
+        EXPECT_EQ(places(), first);
+        EXPECT_EQ(w.edtTanggal->isVisible(), qstrcmp(c.shown, "edtTanggal") == 0);
+        EXPECT_EQ(w.edtID->isVisible(), qstrcmp(c.shown, "edtID") == 0);
+    }
+}
+
 TEST_F(WebRegistrations, TheBrowseNeverSelectsThePasswords)
 {
     testdb::exec(QStringLiteral("alter table web_registrasi rename column passcode to passcode_tersembunyi"));

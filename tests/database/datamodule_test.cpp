@@ -408,6 +408,17 @@ TEST(DuplicateKeyWords, NameTheFieldAndTheValue)
          "KODE MATAKULIAH EL201 SUDAH ADA"},
         {"23505", "duplicate key value violates unique constraint \"t_ruang_kode\"\n"
                   "Key (f_jurusan_id, f_koderuang)=(1, A101 (B), LT 2) already exists.", "KODE RUANG A101 (B), LT 2 SUDAH ADA"},
+        // Codes compared as the operators read them: the key is the code trimmed, in capitals.
+        {"23505", "duplicate key value violates unique constraint \"t_fakultas_kode\"\n"
+                  "Key (upper(btrim((f_kodefakultas)::text)))=(FT) already exists.", "KODE FAKULTAS FT SUDAH ADA"},
+        {"23505", "duplicate key value violates unique constraint \"t_ruang_kode\"\n"
+                  "Key (f_jurusan_id, upper(btrim((f_koderuang)::text)))=(1, A101 (B), LT 2) already exists.",
+         "KODE RUANG A101 (B), LT 2 SUDAH ADA"},
+        {"23505", "duplicate key value violates unique constraint \"t_progdi_kode\"\n"
+                  "Key (f_jurusan_id, upper(btrim(f_kodeprogdi::text)))=(1, KS) already exists.", "KODE PROGDI KS SUDAH ADA"},
+        {"23505", "duplicate key value violates unique constraint \"t_jeniskeuangan_nama\"\n"
+                  "Key (upper(btrim((f_namajeniskeuangan)::text)))=(SPP) already exists.",
+         "JENIS TRANSAKSI KEUANGAN SPP SUDAH ADA"},
         {"23505", "doppelter Schl\u00fcsselwert verletzt Unique-Constraint \u00bbk_agama_pkey\u00ab\n"
                   "Schl\u00fcssel \u00bb(f_kode)=(1)\u00ab existiert bereits.", "KODE 1 SUDAH ADA"},
         {"23505", "MAHASISWA SUDAH CUTI PADA PERIODE 2026/2027", "MAHASISWA SUDAH CUTI PADA PERIODE 2026/2027"},

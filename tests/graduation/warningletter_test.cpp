@@ -8,6 +8,7 @@
 #include "platform/stringgrid.h"
 #include "selectors/filterbar.h"
 #include "tests/support/gui.h"
+#include "tests/support/printto.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -156,6 +157,30 @@ TEST_F(WarningLetters, ALetterIsInsertedOnceUpdatedByLaterSavesAndPrintedAsStore
     doubleClickRow(list.Grid, 1);
     EXPECT_EQ(modal.opened, QStringList({"TfrmSP_Cetak1", "TfrmSP_Cetak1"}));
     EXPECT_EQ(testdb::value("select count(*) from t_suratperingatan"), "1");
+}
+
+// The letter dialog of every level opens on its first field that takes input, past the
+// student's read-only fields, stored letter or new.
+TEST_F(WarningLetters, TheLetterOpensOnItsFirstFieldThatTakesInput)
+{
+    absence(9501, 15, 0);
+    for (int level = 1; level <= 3; ++level) {
+        for (bool stored : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("SP-%1%2").arg(level).arg(stored ? " stored" : "").toStdString());
+            testdb::exec(QStringLiteral("delete from t_suratperingatan"));
+            if (stored)
+                testdb::exec(QStringLiteral("insert into t_suratperingatan (f_mahasiswa_id, f_thakad, f_semester, f_jenissp,"
+                                            " f_nomorsurat) values (9501, '2025/2026', 1, '%1', '001/SP')")
+                                 .arg(level));
+            TfrmSP_Cetak1 d({warningLevel(level), QStringLiteral("9501"), QStringLiteral("2025/2026"), 1,
+                             QStringLiteral("2025/2026 GANJIL")},
+                            nullptr);
+            EXPECT_EQ(d.suratExists(), stored);
+            d.show();
+            QWidget *f = d.focusWidget();
+            EXPECT_EQ(f ? f->objectName() : QStringLiteral("(none)"), QStringLiteral("edtSemester"));
+        }
+    }
 }
 
 } // namespace

@@ -12,12 +12,14 @@
 #include "tests/support/testdb.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 using GroupChoice = LoginTest;
 
@@ -150,6 +152,34 @@ TEST_F(GroupChoice, CancelEndsTheProgram)
     attempt(openLogin(), "batal", "benar123");
     EXPECT_EQ(terminated, 1);
     EXPECT_FALSE(main->isVisible());
+}
+
+// The window opens on the group list: Down chooses the next group and Enter logs in with
+// it; from OK, Down would reach Cancel and Enter end the program.
+TEST_F(GroupChoice, OpensOnTheGroupListSoDownAndEnterLogInWithTheNextGroup)
+{
+    const int first = addGroup("UJI PERTAMA", {"9", "9_1"});
+    const int second = addGroup("UJI KEDUA", {"9", "9_1"});
+    addAccount("panah", "benar123", {first, second});
+    QString opened = QStringLiteral("(none)");
+    modal.push_back([&](QWidget *w) {
+        w->show();
+        if (!QTest::qWaitForWindowActive(w)) {
+            ADD_FAILURE() << "the group choice never became the active window";
+            return 0;
+        }
+        if (QWidget *f = QApplication::focusWidget())
+            opened = f->objectName();
+        for (Qt::Key key : {Qt::Key_Down, Qt::Key_Return})
+            if (QWidget *f = QApplication::focusWidget())
+                QTest::keyClick(f, key);
+        return w->isVisible() ? 0 : 1;
+    });
+    attempt(openLogin(), "panah", "benar123");
+    EXPECT_EQ(opened, QStringLiteral("rbOtoritas_0"));
+    EXPECT_EQ(LoginGroupId, second);
+    EXPECT_TRUE(LoginDone);
+    EXPECT_EQ(terminated, 0);
 }
 
 TEST_F(GroupChoice, AMenuCodeWithoutItemChangesNothing)

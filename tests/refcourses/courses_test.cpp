@@ -357,29 +357,33 @@ TEST_F(Courses, CommandsOpenTheRealWindows)
 }
 
 // Other rows name a course by its code: a second course with a code its programme and
-// curriculum have is refused naming the code, and nothing is stored; another programme
-// may have the code.
+// curriculum have, however its letters and blanks are typed, is refused naming the code,
+// and nothing is stored; another programme may have the code.
 TEST_F(Courses, ACodeItsProgrammeHasIsRefusedNamingTheCode)
 {
     testdb::exec(QStringLiteral("insert into t_matakuliah (f_matakuliah_id, f_kodemk, f_namamk, f_jurusan_id, "
                                 "f_progdi_id, f_kurikulum) values (7401, 'EL201', 'ELEKTRONIKA', 701, 713, '2008')"));
     TfrmMatakuliah w;
-    for (const char *progdi : {"713", "711"}) {
-        SCOPED_TRACE(progdi);
-        choose(w.Filter, progdi);
+    const struct {
+        const char *progdi;
+        const char *typed;
+    } cases[] = {{"713", "EL201"}, {"713", "EL201 "}, {"713", "el201"}, {"711", "EL201"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.progdi) + " [" + c.typed + "]");
+        choose(w.Filter, c.progdi);
         w.LoadList();
         testDialogs().reset();
         ModalScripts modal;
-        modal.on<TfrmMatakuliah1>(QStringLiteral("TfrmMatakuliah1"), [](TfrmMatakuliah1 &d) {
-            d.edtKodeMK->setText(QStringLiteral("EL201"));
+        modal.on<TfrmMatakuliah1>(QStringLiteral("TfrmMatakuliah1"), [&c](TfrmMatakuliah1 &d) {
+            d.edtKodeMK->setText(QString::fromLatin1(c.typed));
             d.edtNamamk->setText(QStringLiteral("ELEKTRONIKA DASAR"));
             d.btnSimpan()->click();
         });
         w.btnTambah->click();
-        const bool taken = qstrcmp(progdi, "713") == 0;
+        const bool taken = qstrcmp(c.progdi, "713") == 0;
         EXPECT_EQ(testDialogs().texts(), taken ? QStringList{"KODE MATAKULIAH EL201 SUDAH ADA"} : QStringList{});
-        EXPECT_EQ(testdb::value(QStringLiteral("select count(*) from t_matakuliah where f_kodemk = 'EL201' "
-                                               "and f_progdi_id = ") + QLatin1String(progdi)),
+        EXPECT_EQ(testdb::value(QStringLiteral("select count(*) from t_matakuliah where upper(btrim(f_kodemk)) = 'EL201' "
+                                               "and f_progdi_id = ") + QLatin1String(c.progdi)),
                   QStringLiteral("1"));
     }
 }

@@ -159,29 +159,34 @@ TEST_F(Rooms, ACodeItsDepartmentHasIsRefusedNamingTheCode)
     testdb::exec(QStringLiteral("insert into t_ruang (f_ruang_id, f_jurusan_id, f_gedung_id, f_jenisruang_id, "
                                 "f_koderuang) values (6191, 601, 1, 1, 'A101'), (6192, 601, 1, 1, 'A102')"));
     TfrmRuang w;
-    const auto typeCode = [](const char *department) {
-        return [department](TfrmRuang1 &d) {
-            d.edtKodeRUANG->setText(QStringLiteral("A101"));
+    const auto typeCode = [](const char *code, const char *department) {
+        return [code, department](TfrmRuang1 &d) {
+            d.edtKodeRUANG->setText(QString::fromLatin1(code));
             d.cmbJurusan->selectByKey(QString::fromLatin1(department));
             d.btnSimpan()->click();
         };
     };
     const struct {
         const char *name;
+        const char *code;
         const char *department;
         std::function<void()> open;
         const char *told;
     } cases[] = {
-        {"a new room", "601", [&] { w.btnTambah->click(); }, "KODE RUANG A101 SUDAH ADA"},
-        {"a room edited", "601", [&] { enterOnRow(w.Grid, findRow(w.Grid, 2, QStringLiteral("A102"))); },
+        {"a new room", "A101", "601", [&] { w.btnTambah->click(); }, "KODE RUANG A101 SUDAH ADA"},
+        // The code as the operators read it: the case of its letters and blanks at its
+        // ends make no other code.
+        {"a new room in small letters", "a101", "601", [&] { w.btnTambah->click(); }, "KODE RUANG A101 SUDAH ADA"},
+        {"a new room with a blank after", "A101 ", "601", [&] { w.btnTambah->click(); }, "KODE RUANG A101 SUDAH ADA"},
+        {"a room edited", "A101", "601", [&] { enterOnRow(w.Grid, findRow(w.Grid, 2, QStringLiteral("A102"))); },
          "KODE RUANG A101 SUDAH ADA"},
-        {"a new room of another department", "602", [&] { w.btnTambah->click(); }, nullptr},
+        {"a new room of another department", "A101", "602", [&] { w.btnTambah->click(); }, nullptr},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         testDialogs().reset();
         ModalScripts modal;
-        modal.on<TfrmRuang1>(QStringLiteral("TfrmRuang1"), typeCode(c.department));
+        modal.on<TfrmRuang1>(QStringLiteral("TfrmRuang1"), typeCode(c.code, c.department));
         c.open();
         EXPECT_EQ(testDialogs().texts(), c.told ? QStringList{QString::fromLatin1(c.told)} : QStringList{});
     }

@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <functional>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -76,6 +77,39 @@ TEST_F(Fees, FeeTypeAddEditDeleteWithTheFlagAsStored)
     w.Grid->setCurrentCell(2, findRow(w.Grid, 2, QStringLiteral("ZZ LAMA")));
     pressKey(w.Grid, Qt::Key_Delete);
     EXPECT_EQ(findRow(w.Grid, 2, QStringLiteral("ZZ LAMA")), -1);
+}
+
+// Every finance window offers a fee type by its name: a second type of a name the table
+// has, however its letters and blanks are typed, is refused naming the field and the name,
+// new or edited, and nothing is stored.
+TEST_F(Fees, ANameThatExistsIsRefusedHoweverTyped)
+{
+    testdb::exec(QStringLiteral("insert into t_jeniskeuangan (f_namajeniskeuangan) values ('SPP GANDA'), ('SPP LAIN')"));
+    TfrmJenisKeuangan w;
+    const struct {
+        const char *name;
+        const char *typed;
+        std::function<void()> open;
+    } cases[] = {
+        {"a new type as stored", "SPP GANDA", [&] { w.btnTambah->click(); }},
+        {"a new type in small letters with a blank", "spp ganda ", [&] { w.btnTambah->click(); }},
+        {"a type edited", " Spp Ganda", [&] { enterOnRow(w.Grid, findRow(w.Grid, 2, QStringLiteral("SPP LAIN"))); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        testDialogs().reset();
+        ModalScripts modal;
+        modal.on<TfrmJenisKeuangan1>(QStringLiteral("TfrmJenisKeuangan1"), [&c](TfrmJenisKeuangan1 &d) {
+            d.edtJenisTransaksi->setText(QString::fromLatin1(c.typed));
+            d.btnOK->click();
+        });
+        c.open();
+        EXPECT_EQ(testDialogs().texts(), QStringList{"JENIS TRANSAKSI KEUANGAN SPP GANDA SUDAH ADA"});
+    }
+    EXPECT_EQ(testdb::rows(QStringLiteral("select f_namajeniskeuangan from t_jeniskeuangan"
+                                          " where upper(f_namajeniskeuangan) like '%SPP%' order by 1")),
+              (QStringList{"SPP GANDA", "SPP LAIN"}));
+    testdb::exec(QStringLiteral("delete from t_jeniskeuangan where f_namajeniskeuangan like 'SPP %'"));
 }
 
 TEST_F(Fees, CalendarShowsTheProgramsMonthNamesAndNeverAZeroDate)

@@ -109,12 +109,21 @@ TEST_F(RecordDialogs, ACodeThatExistsIsRefusedNamingTheFieldAndTheCode)
 
     testdb::exec(QStringLiteral("insert into t_fakultas (f_fakultas_id, f_kodefakultas) values (42, 'FS')"));
     TfrmFakultas faculties;
-    for (const auto &[name, open] : std::initializer_list<std::pair<const char *, std::function<void()>>>{
-             {"a new faculty", [&] { add(&faculties); }}, {"a faculty edited", [&] { editRow(&faculties, "42"); }}}) {
+    // The code as the operators read it: blanks at its ends and the case of its letters
+    // make no other code.
+    const struct {
+        const char *name;
+        const char *typed;
+        std::function<void()> open;
+    } cases[] = {{"a new faculty", "FT", [&] { add(&faculties); }},
+                 {"a new faculty in small letters with a blank", "ft ", [&] { add(&faculties); }},
+                 {"a faculty edited", "FT", [&] { editRow(&faculties, "42"); }},
+                 {"a faculty edited in mixed letters", " Ft", [&] { editRow(&faculties, "42"); }}};
+    for (const auto &[name, typed, open] : cases) {
         SCOPED_TRACE(name);
         testDialogs().reset();
         onModal([&](QWidget *dlg) {
-            child<QLineEdit>(dlg, "edtKode")->setText(QStringLiteral("FT"));
+            child<QLineEdit>(dlg, "edtKode")->setText(QString::fromLatin1(typed));
             clickButton(dlg, "btnSimpan");
             return asDialog(dlg)->result();
         });

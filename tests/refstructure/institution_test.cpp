@@ -478,6 +478,49 @@ TEST_F(ProgrammeTest, AProgrammeWhoseCurriculumIsGoneOpensWithoutOneAndSavesItEm
               QStringList{QStringLiteral("GEDUNG|[]|1")});
 }
 
+// The programme combos show a programme by its code within its department: a second
+// programme of a code its department has is refused naming the code, new or edited, and
+// nothing is stored; another department may have the code.
+TEST_F(ProgrammeTest, ACodeItsDepartmentHasIsRefusedNamingTheCode)
+{
+    TfrmProgdi w;
+    const struct {
+        const char *name;
+        int department; // position in the list's department combo
+        const char *typed;
+        const char *editedId; // nullptr: a new programme
+        const char *told;     // nullptr: saved
+    } cases[] = {
+        {"a new programme", 0, "ks", nullptr, "KODE PROGDI KS SUDAH ADA"},
+        {"a programme edited", 0, "ks", "2", "KODE PROGDI KS SUDAH ADA"},
+        {"a new programme of another department", 1, "ks", nullptr, nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        w.cmbJurusan->setItemIndex(c.department);
+        Q_EMIT w.cmbJurusan->chosen(c.department);
+        testDialogs().reset();
+        onModal([&](QWidget *dlg) {
+            auto *code = child<QLineEdit>(dlg, "edtKode");
+            code->clear();
+            QTest::keyClicks(code, QString::fromLatin1(c.typed));
+            child<QLineEdit>(dlg, "edtNama")->setText(QStringLiteral("KONSTRUKSI LAIN"));
+            clickButton(dlg, "btnSimpan");
+            return asDialog(dlg)->result();
+        });
+        if (c.editedId) {
+            w.Grid->setCurrentCell(2, findRow(w.Grid, 1, QString::fromLatin1(c.editedId)));
+            pressEnter(w.Grid);
+        } else {
+            clickButton(&w, "btnTambah");
+        }
+        EXPECT_EQ(messages(), c.told ? QStringList{QString::fromLatin1(c.told)} : QStringList{});
+    }
+    EXPECT_EQ(testdb::rows(QStringLiteral("select f_jurusan_id || ' ' || f_kodeprogdi || ' ' || f_namaprogdi"
+                                          " from t_progdi where f_kodeprogdi = 'KS' order by 1")),
+              (QStringList{"1 KS KONSTRUKSI SIPIL", "2 KS KONSTRUKSI LAIN"}));
+}
+
 TEST_F(ProgrammeTest, DeletingAProgrammeRemovesItsRow)
 {
     TfrmProgdi w;

@@ -687,9 +687,7 @@ TEST_F(Schema, LoadingOverADatabaseWithoutTheRefundMarkKeepsWhatItListedFromBein
 TEST_F(Schema, LoadingOverADatabaseWithACodeTwiceKeepsEveryRowAndThenRefusesAThird)
 {
     testdb::exec(QStringLiteral(
-        "alter table t_fakultas drop constraint t_fakultas_kode;"
-        "alter table t_matakuliah drop constraint t_matakuliah_kode;"
-        "alter table t_ruang drop constraint t_ruang_kode;"
+        "drop index t_fakultas_kode; drop index t_matakuliah_kode; drop index t_ruang_kode;"
         "insert into t_fakultas (f_fakultas_id, f_kodefakultas) values (971, 'FQ'), (972, 'FQ'), (973, 'FQ');"
         "insert into t_progdi (f_progdi_id, f_kodeprogdi, f_jurusan_id) values (971, 'Q1', 901);"
         "insert into t_matakuliah (f_matakuliah_id, f_kodemk, f_progdi_id, f_kurikulum) values"
@@ -712,6 +710,56 @@ TEST_F(Schema, LoadingOverADatabaseWithACodeTwiceKeepsEveryRowAndThenRefusesAThi
         EXPECT_EQ(failure(again), QStringLiteral("23505")) << again;
     testdb::exec(QStringLiteral("delete from t_ruang where f_ruang_id > 970; delete from t_matakuliah where f_matakuliah_id > 970;"
                                 "delete from t_progdi where f_progdi_id = 971; delete from t_fakultas where f_fakultas_id > 970"));
+}
+
+// A code is unique as the operators read it, without the blanks at its ends and whatever
+// the case of its letters: a faculty's, a programme's within its department, a course's,
+// a room's, and a fee type's name. A database made before may hold one twice so read, under
+// the unique key on the code as typed or under none: loading sql/ over it keeps every
+// row, the first by its key with the code, a later one with the code trimmed and marked,
+// and then refuses the code typed in either case with blanks about it.
+TEST_F(Schema, LoadingOverADatabaseWithACodeTwiceAsReadKeepsEveryRowAndThenRefusesItTypedAnyWay)
+{
+    testdb::exec(QStringLiteral(
+        "drop index t_fakultas_kode; alter table t_fakultas add constraint t_fakultas_kode unique (f_kodefakultas);"
+        "drop index t_ruang_kode; alter table t_ruang add constraint t_ruang_kode unique (f_jurusan_id, f_koderuang);"
+        "drop index t_matakuliah_kode;"
+        "alter table t_matakuliah add constraint t_matakuliah_kode unique (f_progdi_id, f_kurikulum, f_kodemk);"
+        "drop index t_progdi_kode; drop index t_jeniskeuangan_nama;"
+        "insert into t_fakultas (f_fakultas_id, f_kodefakultas) values (981, 'FR'), (982, 'fr'), (983, 'FR ');"
+        "insert into t_progdi (f_progdi_id, f_kodeprogdi, f_jurusan_id) values (981, 'R1', 901), (982, 'r1', 901),"
+        "  (983, 'R1', 902);"
+        "insert into t_matakuliah (f_matakuliah_id, f_kodemk, f_progdi_id, f_kurikulum) values"
+        "  (981, 'KG103', 981, '2020'), (982, 'KG103 ', 981, '2020');"
+        "insert into t_ruang (f_ruang_id, f_jurusan_id, f_koderuang) values"
+        "  (981, 901, 'R101'), (982, 901, 'r101'), (983, 901, 'R101 ');"
+        "insert into t_jeniskeuangan (f_jeniskeuangan_id, f_namajeniskeuangan) values (981, 'SPP UJI'), (982, 'SPP UJI');"));
+    loadAgain();
+    EXPECT_EQ(testdb::rows(QStringLiteral(
+                  "select 'F ' || f_fakultas_id || ' ' || f_kodefakultas from t_fakultas where f_fakultas_id > 980"
+                  " union all select 'P ' || f_progdi_id || ' ' || f_kodeprogdi from t_progdi where f_progdi_id > 980"
+                  " union all select 'M ' || f_matakuliah_id || ' ' || f_kodemk from t_matakuliah"
+                  "  where f_matakuliah_id > 980"
+                  " union all select 'R ' || f_ruang_id || ' ' || f_koderuang from t_ruang where f_ruang_id > 980"
+                  " union all select 'J ' || f_jeniskeuangan_id || ' ' || f_namajeniskeuangan from t_jeniskeuangan"
+                  "  where f_jeniskeuangan_id > 980"
+                  " order by 1")),
+              (QStringList{"F 981 FR", "F 982 fr-2", "F 983 FR-3", "J 981 SPP UJI", "J 982 SPP UJI-2", "M 981 KG103",
+                           "M 982 KG103-2", "P 981 R1", "P 982 -2", "P 983 R1", "R 981 R101", "R 982 r101-2",
+                           "R 983 R101-3"}));
+    for (const char *again : {"insert into t_fakultas (f_kodefakultas) values (' fr ')",
+                              "insert into t_progdi (f_kodeprogdi, f_jurusan_id) values ('r1', 902)",
+                              "insert into t_matakuliah (f_kodemk, f_progdi_id, f_kurikulum) values ('kg103 ', 981, '2020')",
+                              "insert into t_ruang (f_jurusan_id, f_koderuang) values (901, ' r101')",
+                              "insert into t_jeniskeuangan (f_namajeniskeuangan) values ('Spp Uji ')"})
+        EXPECT_EQ(failure(again), QStringLiteral("23505")) << again;
+    // Loading again finds every code so kept and changes nothing.
+    loadAgain();
+    EXPECT_EQ(value("select count(*) from t_ruang where f_koderuang like '%-%' and f_ruang_id > 980"), QStringLiteral("2"));
+    testdb::exec(QStringLiteral(
+        "delete from t_ruang where f_ruang_id > 980; delete from t_matakuliah where f_matakuliah_id > 980;"
+        "delete from t_progdi where f_progdi_id > 980; delete from t_fakultas where f_fakultas_id > 980;"
+        "delete from t_jeniskeuangan where f_jeniskeuangan_id > 980"));
 }
 
 // A database made before host-to-host payments were posted holds payments the connector
