@@ -497,13 +497,16 @@ TEST_F(Ledger, ChosenLinesArePaidTogetherOrNotAtAll)
         bool cancel;              // the window's Cancel instead of "PROSES PEMBAYARAN"
         const char *refused;      // keterangan of line 52 ('TOLAK' makes its payment fail)
         QStringList paid;         // ids paid afterwards
+        const char *told;         // what the operator is told instead of the question; "" none
     } cases[] = {
-        {"both chosen lines", {51, 52}, true, true, false, "", {"51", "52"}},
-        {"cancelled window", {51, 52}, true, true, true, "", {}},
-        {"question answered no", {51, 52}, true, false, false, "", {}},
-        {"LUNAS not ticked", {51, 52}, false, true, false, "", {}},
-        {"nothing chosen", {}, true, true, false, "", {}},
-        {"one line refused", {51, 52}, true, true, false, "TOLAK", {}},
+        {"both chosen lines", {51, 52}, true, true, false, "", {"51", "52"}, ""},
+        {"cancelled window", {51, 52}, true, true, true, "", {}, ""},
+        {"question answered no", {51, 52}, true, false, false, "", {}, ""},
+        {"LUNAS not ticked", {51, 52}, false, true, false, "", {}, "LUNAS BELUM DICENTANG, TIDAK ADA YANG DIBAYAR"},
+        {"nothing chosen", {}, true, true, false, "", {}, "BELUM ADA TAGIHAN YANG DIPILIH, TIDAK ADA YANG DIBAYAR"},
+        {"nothing chosen, LUNAS not ticked", {}, false, true, false, "", {},
+         "BELUM ADA TAGIHAN YANG DIPILIH, TIDAK ADA YANG DIBAYAR"},
+        {"one line refused", {51, 52}, true, true, false, "TOLAK", {}, ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -516,7 +519,8 @@ TEST_F(Ledger, ChosenLinesArePaidTogetherOrNotAtAll)
         lookUp(w, QStringLiteral("F.01"));
         testDialogs().confirmAnswers = {c.answer};
         ModalScripts modal;
-        modal.on<TfrmKeuanganGabungan>(QStringLiteral("TfrmKeuanganGabungan"), [&c](TfrmKeuanganGabungan &d) {
+        bool closedOk = false;
+        modal.on<TfrmKeuanganGabungan>(QStringLiteral("TfrmKeuanganGabungan"), [&c, &closedOk](TfrmKeuanganGabungan &d) {
             // Only unpaid lines, and only the places of a bank.
             EXPECT_EQ(column(d.Grid, ColId), (QStringList{"53", "51", "52"}));
             EXPECT_EQ(d.cmbLokasibayar->ItemCount(), 3);
@@ -527,6 +531,7 @@ TEST_F(Ledger, ChosenLinesArePaidTogetherOrNotAtAll)
             d.cmbLokasibayar->selectByKey(QStringLiteral("3"));
             d.edtNoBukti->setText(QStringLiteral("GAB-1"));
             (c.cancel ? d.btnCancel : d.btnOK)->click();
+            closedOk = d.result() == QDialog::Accepted;
         });
         w.btnPembayarangabungan->click();
         EXPECT_EQ(testdb::rows(QStringLiteral("select f_keuangan_id from t_keuangan where f_statuslunas = 1 and"
@@ -541,13 +546,15 @@ TEST_F(Ledger, ChosenLinesArePaidTogetherOrNotAtAll)
             EXPECT_EQ(w.Grid->Cells(ColStatus, findRow(w.Grid, ColIdShown, QStringLiteral("51"))),
                       QStringLiteral("LUNAS"));
         }
-        // With nothing ticked the operator is told so and no question is asked.
-        const bool told = c.chosen.isEmpty() && !c.cancel;
+        // With nothing ticked, or "LUNAS" not ticked, nothing can be paid: the operator is
+        // told so, no question is asked and the window stays open.
+        const bool told = *c.told;
         EXPECT_EQ(testDialogs().confirmAnswers.size(), c.cancel || told ? 1u : 0u);
         if (told) {
-            EXPECT_EQ(testDialogs().texts(),
-                      QStringList{QStringLiteral("BELUM ADA TAGIHAN YANG DIPILIH, TIDAK ADA YANG DIBAYAR")});
+            EXPECT_EQ(testDialogs().texts(), QStringList{QLatin1String(c.told)});
         }
+        // A refused line keeps the window open too, as payChosenLines says.
+        EXPECT_EQ(closedOk, !c.cancel && !told && !*c.refused);
     }
 }
 
