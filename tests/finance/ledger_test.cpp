@@ -313,6 +313,42 @@ TEST_F(Ledger, UndoingAPaymentTheBankMadeIsRefusedOnceAndTheDialogKeepsTheEdit)
     EXPECT_EQ(value(QStringLiteral("select count(*) from v_spc_export")), QStringLiteral("0"));
 }
 
+// A ticked paid line is kept by the delete and the operator is told which: one paid at the
+// desk with the advice to undo its payment first, one BNI's run paid with the bank's
+// payment, which no undo takes back; the unpaid line ticked beside them goes.
+TEST_F(Ledger, DeleteNamesTheBanksPaymentOfABankPaidLineInsteadOfAnUndo)
+{
+    line(11, 9101, 1, 1250000, 2, 1, 1, "cicilan");
+    testdb::exec(QStringLiteral(
+        "insert into t_spc_bni_export (f_mahasiswa_id, f_jurusan_id, f_progdi_id, f_thakad, f_semester, f_perkuliahan,"
+        "  f_billing_no, f_amount_total) values (9101, 0, 0, '2025/2026', 2, 1, '2025209101', 1250000);"
+        "insert into t_spc_bni_import (f_spc_bni_export_id, f_text, f_billing_no, f_amount_total, f_status_payment,"
+        "  f_bancs_jurnal_number) select f_spc_bni_export_id, '', f_billing_no, 1250000, 'PAID', 'J0101'"
+        "  from t_spc_bni_export;"
+        "select fn_registrasi_mahasiswa_spc()"));
+    ASSERT_TRUE(state(11).startsWith(QStringLiteral("1|")));
+    line(12, 9101, 2, 100000, 2, 1, 0, "", "2025-08-20");
+    line(13, 9101, 9, 200000, 2, 1, 0);
+    auto named = [](int id) {
+        return value(QStringLiteral("select trim(f_transaksi) || ' PERIODE ' || f_thakad || ' ' ||"
+                                    " fn_semester(f_semester) from v_keuanganmhs where f_keuangan_id = %1")
+                         .arg(id));
+    };
+    const QString bankLine = named(11), deskLine = named(12);
+    TfrmKeuanganMhs w;
+    lookUp(w, QStringLiteral("F.01"));
+    for (int id : {11, 12, 13})
+        w.Grid->SetCheckBoxState(ColCheck, findRow(w.Grid, ColIdShown, QString::number(id)), true);
+    testDialogs().confirmAnswers = {true};
+    w.btnHapus->click();
+    EXPECT_EQ(testdb::rows(QStringLiteral("select f_keuangan_id from t_keuangan order by 1")), (QStringList{"11", "12"}));
+    EXPECT_EQ(testDialogs().texts().value(1),
+              ("TAGIHAN BERIKUT SUDAH DIBAYAR DAN TIDAK DIHAPUS (BATALKAN PEMBAYARANNYA DULU) :\n" + deskLine +
+               "\n\nTAGIHAN BERIKUT SUDAH DIBAYAR MELALUI BANK DAN TIDAK DIHAPUS (PEMBAYARAN BANK TIDAK DAPAT "
+               "DIBATALKAN) :\n" + bankLine + " : BANK BNI (JURNAL J0101)")
+                  .toUpper());
+}
+
 // The payment date is typed as the operator reads it, day, month, year; a date typed
 // incomplete is refused and the line stays as it was until the date is whole.
 TEST_F(Ledger, APaymentDateTypedIntoTglBayarIsTheDateSaved)
