@@ -640,7 +640,7 @@ TEST_F(Schema, LoadingOverAnOlderDatabaseMakesTheMoneyKeysKeepTheirRows)
 TEST_F(Schema, NoWriteRecordsAnApplicantsLinePaidAboveItsBillAndAnOlderSuchLineStays)
 {
     testdb::exec(QStringLiteral(
-        "drop trigger t_keuangancamaru_tidaklebih on t_keuangancamaru;"
+        "drop trigger if exists t_keuangancamaru_tidaklebih on t_keuangancamaru;"
         "insert into t_camaru (f_camaru_id, f_nama, f_angkatan, f_nomorkwitansi) values (9975, 'LEBIH', '2031', '997501'),"
         "  (9976, 'BARU', '2031', '');"
         "insert into t_keuangancamaru (f_camaru_id, f_kode, f_nilaisaldo, f_jumlahbayar, f_tanggalbayar, f_statuslunas,"
