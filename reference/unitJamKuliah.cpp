@@ -36,10 +36,10 @@ TfrmJamKuliah::TfrmJamKuliah(QWidget *parent) : QWidget(parent)
     Grid->setColAlignment(ColHari, Qt::AlignLeft | Qt::AlignVCenter);
     // The hours are a whole number of at most four digits, typed whole: a sign or a fifth
     // digit is refused naming the day's cell, never dropped or cut into other hours.
-    useNumberEditor(*Grid, ColJam,
-                    {.maxDigits = 4, .amount = AmountCell{.name = [this](int, int row) {
-                         return QStringLiteral("TOTAL JAM KULIAH ") + Grid->Cells(ColHari, row).trimmed();
-                     }}});
+    const AmountCell hours{.name = [this](int, int row) {
+        return QStringLiteral("TOTAL JAM KULIAH ") + Grid->Cells(ColHari, row).trimmed();
+    }};
+    useNumberEditor(*Grid, ColJam, {.maxDigits = 4, .amount = hours});
     layout->addWidget(Grid, 1);
     auto *buttons = new QHBoxLayout;
     lblCatatan = new QLabel(QStringLiteral("*Minimal 5 Jam Per Hari"), this);

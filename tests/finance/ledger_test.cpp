@@ -341,12 +341,13 @@ TEST_F(Ledger, DeleteNamesTheBanksPaymentOfABankPaidLineInsteadOfAnUndo)
         w.Grid->SetCheckBoxState(ColCheck, findRow(w.Grid, ColIdShown, QString::number(id)), true);
     testDialogs().confirmAnswers = {true};
     w.btnHapus->click();
-    EXPECT_EQ(testdb::rows(QStringLiteral("select f_keuangan_id from t_keuangan order by 1")), (QStringList{"11", "12"}));
-    EXPECT_EQ(testDialogs().texts().value(1),
-              ("TAGIHAN BERIKUT SUDAH DIBAYAR DAN TIDAK DIHAPUS (BATALKAN PEMBAYARANNYA DULU) :\n" + deskLine +
-               "\n\nTAGIHAN BERIKUT SUDAH DIBAYAR MELALUI BANK DAN TIDAK DIHAPUS (PEMBAYARAN BANK TIDAK DAPAT "
-               "DIBATALKAN) :\n" + bankLine + " : BANK BNI (JURNAL J0101)")
-                  .toUpper());
+    EXPECT_EQ(testdb::rows(QStringLiteral("select f_keuangan_id from t_keuangan order by 1")),
+              (QStringList{"11", "12"}));
+    const QString desk = "TAGIHAN BERIKUT SUDAH DIBAYAR DAN TIDAK DIHAPUS (BATALKAN PEMBAYARANNYA DULU) :\n" + deskLine;
+    const QString bank = "TAGIHAN BERIKUT SUDAH DIBAYAR MELALUI BANK DAN TIDAK DIHAPUS (PEMBAYARAN BANK TIDAK DAPAT "
+                         "DIBATALKAN) :\n" +
+                         bankLine + " : BANK BNI (JURNAL J0101)";
+    EXPECT_EQ(testDialogs().texts().value(1), (desk + "\n\n" + bank).toUpper());
 }
 
 // The payment date is typed as the operator reads it, day, month, year; a date typed
@@ -540,8 +541,7 @@ TEST_F(Ledger, ChosenLinesArePaidTogetherOrNotAtAll)
         {"question answered no", {51, 52}, true, false, false, "", {}, ""},
         {"LUNAS not ticked", {51, 52}, false, true, false, "", {}, "LUNAS BELUM DICENTANG, TIDAK ADA YANG DIBAYAR"},
         {"nothing chosen", {}, true, true, false, "", {}, "BELUM ADA TAGIHAN YANG DIPILIH, TIDAK ADA YANG DIBAYAR"},
-        {"nothing chosen, LUNAS not ticked", {}, false, true, false, "", {},
-         "BELUM ADA TAGIHAN YANG DIPILIH, TIDAK ADA YANG DIBAYAR"},
+        {"neither chosen", {}, false, true, false, "", {}, "BELUM ADA TAGIHAN YANG DIPILIH, TIDAK ADA YANG DIBAYAR"},
         {"one line refused", {51, 52}, true, true, false, "TOLAK", {}, ""},
     };
     for (const Case &c : cases) {
@@ -556,7 +556,7 @@ TEST_F(Ledger, ChosenLinesArePaidTogetherOrNotAtAll)
         testDialogs().confirmAnswers = {c.answer};
         ModalScripts modal;
         bool closedOk = false;
-        modal.on<TfrmKeuanganGabungan>(QStringLiteral("TfrmKeuanganGabungan"), [&c, &closedOk](TfrmKeuanganGabungan &d) {
+        modal.on<TfrmKeuanganGabungan>(QStringLiteral("TfrmKeuanganGabungan"), [&](TfrmKeuanganGabungan &d) {
             // Only unpaid lines, and only the places of a bank.
             EXPECT_EQ(column(d.Grid, ColId), (QStringList{"53", "51", "52"}));
             EXPECT_EQ(d.cmbLokasibayar->ItemCount(), 3);

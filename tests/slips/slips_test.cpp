@@ -286,7 +286,8 @@ TEST_F(Slips, AnAgreementOpensOnItsFirstInstalmentAndRefusesAnAmountItCannotTake
         // "-3000000" and "30000000000000000000" cut to nine digits would add up to the bills.
         {"edtBayarCicilan1", "-3000000", "JML BAYAR SPP CICILAN KE - 1 TIDAK BOLEH NEGATIF"},
         {"edtBayarCicilan3", "00000000000000000000", ""},
-        {"edtCicilanDPP_2", "20000000000000000000", "JML BAYAR DPP CICILAN KE - 2 TERLALU BESAR (PALING BANYAK 9 ANGKA)"},
+        {"edtCicilanDPP_2", "20000000000000000000",
+         "JML BAYAR DPP CICILAN KE - 2 TERLALU BESAR (PALING BANYAK 9 ANGKA)"},
         {"edtCicilanDPP_1", "2000x000", "JML BAYAR DPP CICILAN KE - 1 HARUS BERUPA ANGKA"},
     };
     for (const auto &c : cases) {
@@ -300,9 +301,12 @@ TEST_F(Slips, AnAgreementOpensOnItsFirstInstalmentAndRefusesAnAmountItCannotTake
             EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
             if (QWidget *f = QApplication::focusWidget())
                 opened = f->objectName();
-            const std::pair<QLineEdit *, const char *> amounts[] = {
-                {d.edtBayarCicilan1, "3000000"}, {d.edtBayarCicilan2, "0"}, {d.edtBayarCicilan3, "0"},
-                {d.edtCicilanDPP_1, "2000000"},  {d.edtCicilanDPP_2, "0"},  {d.edtCicilanDPP_3, "0"}};
+            const std::pair<QLineEdit *, const char *> amounts[] = {{d.edtBayarCicilan1, "3000000"},
+                                                                    {d.edtBayarCicilan2, "0"},
+                                                                    {d.edtBayarCicilan3, "0"},
+                                                                    {d.edtCicilanDPP_1, "2000000"},
+                                                                    {d.edtCicilanDPP_2, "0"},
+                                                                    {d.edtCicilanDPP_3, "0"}};
             for (const auto &[edit, amount] : amounts)
                 edit->setText(QLatin1String(amount));
             auto *field = d.findChild<QLineEdit *>(QLatin1String(c.field));

@@ -655,7 +655,8 @@ TEST_F(Schema, NoWriteRecordsAnApplicantsLinePaidAboveItsBillAndAnOlderSuchLineS
         const char *state; // "" taken
     } cases[] = {
         {"update t_keuangancamaru set f_jumlahbayar = 999999999999, f_statuslunas = 'Y' where f_camaru_id = 9975"
-         " and f_kode = '02'", "23514"},
+         " and f_kode = '02'",
+         "23514"},
         {"update t_keuangancamaru set f_jumlahbayar = 5000001 where f_camaru_id = 9975 and f_kode = '02'", "23514"},
         {"update t_keuangancamaru set f_jumlahbayar = 5000000 where f_camaru_id = 9975 and f_kode = '02'", ""},
         {"update t_keuangancamaru set f_nilaisaldo = 4000000 where f_camaru_id = 9975 and f_kode = '02'", "23514"},
