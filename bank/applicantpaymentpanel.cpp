@@ -3,6 +3,7 @@
 #include "bank/applicantbillbar.h"
 #include "database/guardedwrite.h"
 #include "database/messages.h"
+#include "database/money.h"
 #include "database/statements.h"
 #include "database/textroutines.h"
 #include "database/transaction.h"
@@ -11,12 +12,12 @@
 #include "platform/scrollbody.h"
 #include "platform/widgets.h"
 
+#include <QApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -143,7 +144,10 @@ TApplicantPaymentPanel::TApplicantPaymentPanel(QWidget *parent, PanelMode mode) 
     BitBtn3 = makeButton(this, "BitBtn3", QStringLiteral("Bayar Lunas"));
     BitBtn4 = makeButton(this, "BitBtn4", QStringLiteral("Hapus Bayaran"));
     dppForm->addRow(BitBtn3, BitBtn4);
-    edtCicilan = addEdit(dppForm, this, "edtCicilan", QStringLiteral("Entri Cicilan"), 12);
+    edtCicilan = addEdit(dppForm, this, "edtCicilan", QStringLiteral("Entri Cicilan"));
+    // Typed whole: an amount longer than the field or above the bill is refused at "Entri",
+    // never cut into another one.
+    typeCountWhole(edtCicilan);
     BitBtn5 = makeButton(this, "BitBtn5", QStringLiteral("Entri"));
     dppForm->addRow(QString(), BitBtn5);
     layout->addStretch();
@@ -163,6 +167,8 @@ void TApplicantPaymentPanel::clearApplicant()
     for (QLineEdit *e : {edtNomorPendaftaran, edtNomorUjian, edtNama, edtDiterima, edtStatusDaftarUlang})
         e->clear();
     edtNama->setToolTip(QString());
+    // An empty status is nobody's: it keeps no colour of the applicant shown before.
+    setFieldColour(edtStatusDaftarUlang, QApplication::palette(edtStatusDaftarUlang).color(QPalette::Base));
     for (QLineEdit *e : {edtTglBPP, edtTglDPP})
         e->setToolTip(QString());
     grpBPP->hide();
@@ -278,21 +284,15 @@ void TApplicantPaymentPanel::EnterInstalment()
         ShowMsg(QStringLiteral("Entri Cicilan Kosong"), 0);
         return;
     }
-    // What is no number is refused here, naming the field, before the question. The column
-    // takes any number, so what it does not take as an amount paid (a fraction of a rupiah, a
-    // sign) is refused here too rather than by the server in its words.
-    TColumnChecks checks;
-    checks.add(edtCicilan, QStringLiteral("Entri Cicilan"), QStringLiteral("t_keuangancamaru"),
-               QStringLiteral("f_jumlahbayar"));
-    if (!checks.pass())
+    // What the line cannot take is refused here, naming the field, before the question: no
+    // number, a sign or a fraction, more digits than the field's 12, and more than the bill,
+    // since the instalment replaces what the line has paid.
+    const std::optional<Money> bill = Money::wholeFromNumeric(loadedLine(edtTglDPP).bill.toString());
+    if (!checkCount(edtCicilan,
+                    {.maxDigits = 12, .most = bill ? std::optional(bill->rupiah()) : std::nullopt, .amount = true},
+                    QStringLiteral("Entri Cicilan")))
         return;
     const QString amount = edtCicilan->text().trimmed();
-    static const QRegularExpression wholeRupiah(QStringLiteral("^[0-9]+$"));
-    if (!wholeRupiah.match(amount).hasMatch()) {
-        ShowMsg(QStringLiteral("Entri Cicilan Harus Berupa Bilangan Bulat Tanpa Tanda"), 0);
-        focusField(edtCicilan);
-        return;
-    }
     act(edtTglDPP, edtStatusDPP, QStringLiteral("Y"), QStringLiteral("Tagihan DPP Sudah Dibayar"),
         QStringLiteral("Anda Yakin Ingin Posting Cicilan Tagihan ini ? "), [this, amount](const QString &line) {
             markLine(line, DppLine, loadedLine(edtTglDPP), paymentDateToday(), QStringLiteral("Y"), amount,

@@ -34,6 +34,9 @@ TfrmInputPembayaranDaftarUlangCamaru::TfrmInputPembayaranDaftarUlangCamaru(QWidg
     connect(edtNoBilling, &QLineEdit::textChanged, this, [this] { Panel->clearApplicant(); });
     onSignal(edtNoBilling, &QLineEdit::returnPressed, this, [this] { Browse(); });
     onSignal(btnBrowse, &QPushButton::clicked, this, [this] { Browse(); });
+    // The selection opens on its first entries, which serve most applicants: what the
+    // operator types first is the registration number.
+    edtNoBilling->setFocus();
 }
 
 void TfrmInputPembayaranDaftarUlangCamaru::Browse()

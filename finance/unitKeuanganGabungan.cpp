@@ -91,6 +91,13 @@ int TfrmKeuanganGabungan::btnOKClick()
         ShowMsg(QStringLiteral("Belum Ada Tagihan Yang Dipilih, Tidak Ada Yang Dibayar"), 0);
         return 0;
     }
+    // Only a payment marked "LUNAS" pays the chosen bills: without it the operator is told
+    // so the same way, with the bills still ticked, rather than closing on nothing paid.
+    if (!cekLunas->isChecked()) {
+        ShowMsg(QStringLiteral("LUNAS Belum Dicentang, Tidak Ada Yang Dibayar"), 0);
+        cekLunas->setFocus();
+        return 0;
+    }
     int paid = 0;
     if (Confirm(QStringLiteral("Aplikasi hanya melakukan proses pembayaran pada tagihan terpilih saja, Yakin Ingin "
                                "Melanjutkan ?"))) {

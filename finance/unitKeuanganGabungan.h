@@ -24,8 +24,8 @@ public:
 
     void FillGrid();
     // "PROSES PEMBAYARAN": the question, the payment of the chosen lines, and the close
-    // with the OK result whatever the answer; with nothing ticked, the operator is told
-    // so and the window stays open. Returns the number of lines paid.
+    // with the OK result whatever the answer; with nothing ticked or "LUNAS" not ticked,
+    // the operator is told so and the window stays open. Returns the number of lines paid.
     int btnOKClick();
 
     TStringGrid *Grid;

@@ -155,7 +155,8 @@ void TfrmKeuanganMhs::OpenCombinedPayment()
 // deleted before it stay deleted. A line paid at another desk since the ledger was read is
 // such a refusal: it is not deleted, and the operator is told. A ticked line shown paid
 // records money and stays: the operator is told which, and undoes its payment in the
-// bill-line dialog first where it was recorded in error.
+// bill-line dialog first where it was recorded in error; a line a bank's payment paid has
+// no such undo, and is named with that payment instead (fn_bankbayarbaris).
 void TfrmKeuanganMhs::DeleteChecked()
 {
     if (studentId().isEmpty())
@@ -164,13 +165,19 @@ void TfrmKeuanganMhs::DeleteChecked()
         return;
     BatchWalk walk;
     walk.checkColumn = ledger::ColCheck;
-    QStringList paid;
+    QStringList paid, bankPaid;
     try {
-        walkRows(*Grid, walk, [this, &paid](int row) {
+        walkRows(*Grid, walk, [this, &paid, &bankPaid](int row) {
             if (Grid->Cells(ledger::ColStatus, row) != u"-") {
                 // A student may have lines of one fee type in several periods: the period says which.
-                paid << Grid->Cells(ledger::ColUraian, row).trimmed() + QStringLiteral(" PERIODE ") +
-                            Grid->Cells(ledger::ColPeriode, row).trimmed();
+                const QString line = Grid->Cells(ledger::ColUraian, row).trimmed() + QStringLiteral(" PERIODE ") +
+                                     Grid->Cells(ledger::ColPeriode, row).trimmed();
+                const QString bank = nativeValue(QStringLiteral("select fn_bankbayarbaris(cint(:id))"),
+                                                 {{QStringLiteral("id"), Grid->Cells(ledger::ColId, row)}});
+                if (bank.isEmpty())
+                    paid << line;
+                else
+                    bankPaid << line + QStringLiteral(" : ") + bank;
                 return;
             }
             NativeTransaction tx;
@@ -187,10 +194,16 @@ void TfrmKeuanganMhs::DeleteChecked()
     }
     QApplication::processEvents();
     LoadStudentByNim();
+    QStringList kept;
     if (!paid.isEmpty())
-        ShowMsg(QStringLiteral("TAGIHAN BERIKUT SUDAH DIBAYAR DAN TIDAK DIHAPUS (BATALKAN PEMBAYARANNYA DULU) :\n") +
-                    paid.join(u'\n'),
-                0);
+        kept << QStringLiteral("TAGIHAN BERIKUT SUDAH DIBAYAR DAN TIDAK DIHAPUS (BATALKAN PEMBAYARANNYA DULU) :\n") +
+                    paid.join(u'\n');
+    if (!bankPaid.isEmpty())
+        kept << QStringLiteral("TAGIHAN BERIKUT SUDAH DIBAYAR MELALUI BANK DAN TIDAK DIHAPUS (PEMBAYARAN BANK TIDAK "
+                               "DAPAT DIBATALKAN) :\n") +
+                    bankPaid.join(u'\n');
+    if (!kept.isEmpty())
+        ShowMsg(kept.join(QStringLiteral("\n\n")), 0);
 }
 
 void TfrmKeuanganMhs::RelinkPayments()

@@ -9,6 +9,7 @@
 #include "database/transaction.h"
 #include "finance/unitRegistrasiMhsCicil.h"
 #include "platform/clock.h"
+#include "platform/columnchecks.h"
 #include "platform/datepicker.h"
 #include "platform/handlers.h"
 #include "platform/report/reportformat.h"
@@ -25,16 +26,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace {
 
+// An instalment amount holds at most this many digits.
+constexpr int AmountDigits = 9;
+
 QLineEdit *amountEdit(QWidget *parent, const char *name)
 {
-    QLineEdit *e = makeEdit(parent, name, 9);
-    // Digits only; an amount left empty reads "0".
-    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
+    QLineEdit *e = makeEdit(parent, name);
+    // Typed whole: a sign or more digits than the field holds is refused at the save,
+    // naming the field, never dropped or cut into another amount. One left empty reads "0".
+    typeCountWhole(e);
     e->setAlignment(Qt::AlignRight);
     QObject::connect(e, &QLineEdit::editingFinished, e, [e] {
         if (e->text().isEmpty())
@@ -118,6 +122,8 @@ TfrmRegistrasiMhsCicil1::TfrmRegistrasiMhsCicil1(TfrmRegistrasiMhsCicil *registr
 
     prepare(0);
     load();
+    // The bills above are read-only: the operator starts on the first instalment.
+    edtBayarCicilan1->setFocus();
 }
 
 void TfrmRegistrasiMhsCicil1::prepare(int mode)
@@ -170,6 +176,11 @@ void TfrmRegistrasiMhsCicil1::btnSimpanClick()
     for (QLineEdit *e : amounts)
         if (e->text().trimmed().isEmpty())
             e->setText(QStringLiteral("0"));
+    for (int i = 0; i < 6; ++i)
+        if (!checkCount(amounts[i], {.maxDigits = AmountDigits},
+                        QStringLiteral("JML BAYAR ") + (i < 3 ? QStringLiteral("SPP") : QStringLiteral("DPP")) +
+                            QStringLiteral(" CICILAN KE - ") + QString::number(i % 3 + 1)))
+            return;
     auto amount = [](const QLineEdit *e) { return Money::parse(e->text()); };
     // A first SPP instalment of exactly "1" is waived: it does not count towards the bill.
     Money spp = amount(edtBayarCicilan2) + amount(edtBayarCicilan3);

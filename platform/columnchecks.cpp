@@ -2,6 +2,7 @@
 
 #include "database/dataset.h"
 #include "database/messages.h"
+#include "database/money.h"
 #include "database/statements.h"
 
 #include <QComboBox>
@@ -211,6 +212,48 @@ QString wholeNumberRefusal(QWidget *field, const QString &caption)
     integer.minimum = std::numeric_limits<qint32>::min();
     integer.maximum = std::numeric_limits<qint32>::max();
     return columnRefusal(name, text, integer);
+}
+
+QString countRefusal(const QString &name, const QString &text, const CountLimit &limit)
+{
+    const QString typed = text.trimmed();
+    if (typed.isEmpty())
+        return QString();
+    if (typed.startsWith(u'-'))
+        return name + QStringLiteral(" Tidak Boleh Negatif");
+    static const QRegularExpression digitsOnly(QStringLiteral("^[0-9]+$"));
+    static const QRegularExpression signedOrFraction(QStringLiteral("^\\+?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)$"));
+    if (!digitsOnly.match(typed).hasMatch())
+        return signedOrFraction.match(typed).hasMatch()
+                   ? name + QStringLiteral(" Harus Berupa Bilangan Bulat Tanpa Tanda")
+                   : name + QStringLiteral(" Harus Berupa Angka");
+    QString digits = typed;
+    while (digits.size() > 1 && digits.startsWith(u'0'))
+        digits.remove(0, 1);
+    if (digits.size() > limit.maxDigits)
+        return name + QStringLiteral(" Terlalu Besar (Paling Banyak %1 Angka)").arg(limit.maxDigits);
+    bool inRange = false;
+    const qint64 n = digits.toLongLong(&inRange);
+    if (limit.most && (!inRange || n > *limit.most))
+        return name + QStringLiteral(" Tidak Boleh Lebih Besar Dari ") +
+               (limit.amount ? Money::fromRupiah(*limit.most).format() : QString::number(*limit.most));
+    return QString();
+}
+
+bool checkCount(QWidget *field, const CountLimit &limit, const QString &caption)
+{
+    const QString why = countRefusal(caption.isEmpty() ? fieldCaption(field) : caption, fieldText(field), limit);
+    if (why.isEmpty())
+        return true;
+    ShowMsg(why, 0);
+    focusField(field);
+    return false;
+}
+
+void typeCountWhole(QLineEdit *edit)
+{
+    edit->setValidator(nullptr);
+    edit->setMaxLength(32767);
 }
 
 bool checkWholeNumber(QWidget *field, const QString &caption)

@@ -16,7 +16,11 @@
 
 #include <QList>
 #include <QString>
+#include <QtGlobal>
 
+#include <optional>
+
+class QLineEdit;
 class QWidget;
 
 // The declared type of a column, as far as the checks need it.
@@ -51,6 +55,28 @@ QString wholeNumberRefusal(QWidget *field, const QString &caption = QString());
 // Shows that refusal as a warning and puts the focus on the field (focusField); false
 // then. Asked before any question about what the number does.
 bool checkWholeNumber(QWidget *field, const QString &caption = QString());
+
+// A whole number of no sign that the operator types whole into a field or a grid cell (an
+// amount of whole rupiah, an order, a number of hours): nothing is cut or dropped as it is
+// typed, and what it cannot take is refused at the commit, naming it, in the words every
+// such field and cell uses. The text is trimmed; a blank one passes (what an empty field
+// saves is the window's matter).
+struct CountLimit {
+    int maxDigits = 9;               // leading zeros aside
+    std::optional<qint64> most = {}; // none: no bound but the digits
+    bool amount = false;             // `most` said as an amount ("1,000,000")
+};
+// "<name> Tidak Boleh Negatif" for a leading "-", "<name> Harus Berupa Bilangan Bulat Tanpa
+// Tanda" for a number with "+" or a fraction, "<name> Harus Berupa Angka" for any other
+// text that is no string of digits, "<name> Terlalu Besar (Paling Banyak N Angka)" past the
+// digits and "<name> Tidak Boleh Lebih Besar Dari M" above the most; empty when it fits.
+QString countRefusal(const QString &name, const QString &text, const CountLimit &limit);
+// That refusal of the text a field holds, the field named by the caption or its form
+// label, shown as a warning with the focus put on the field; false then.
+bool checkCount(QWidget *field, const CountLimit &limit, const QString &caption = QString());
+// Makes a line edit take such a number typed whole: no length and no key filter cut it or
+// drop a sign or a letter, so checkCount sees what the operator typed.
+void typeCountWhole(QLineEdit *edit);
 
 // The text a field holds: line edits, plain-text memos, editable combos.
 QString fieldText(const QWidget *field);

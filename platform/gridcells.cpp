@@ -2,8 +2,8 @@
 
 #include "database/dialogs.h"
 #include "database/messages.h"
-#include "database/money.h"
 #include "platform/clock.h"
+#include "platform/columnchecks.h"
 #include "platform/datepicker.h"
 #include "platform/mdi.h"
 #include "platform/qtdialogs.h"
@@ -311,17 +311,8 @@ private:
     QString amountRefusal(int col, int row, const QString &text) const
     {
         const QString name = how_.amount->name ? how_.amount->name(col, row) : QString();
-        if (text.startsWith(u'-'))
-            return name + QStringLiteral(" Tidak Boleh Negatif");
-        QString digits = text;
-        while (digits.size() > 1 && digits.startsWith(u'0'))
-            digits.remove(0, 1);
-        if (digits.size() > how_.maxDigits)
-            return name + QStringLiteral(" Terlalu Besar (Paling Banyak %1 Angka)").arg(how_.maxDigits);
-        if (how_.amount->most)
-            if (const std::optional<qint64> most = how_.amount->most(col, row); most && digits.toLongLong() > *most)
-                return name + QStringLiteral(" Tidak Boleh Lebih Besar Dari ") + Money::fromRupiah(*most).format();
-        return QString();
+        const std::optional<qint64> most = how_.amount->most ? how_.amount->most(col, row) : std::nullopt;
+        return countRefusal(name, text, {.maxDigits = how_.maxDigits, .most = most, .amount = true});
     }
 
     NumberCells how_;

@@ -76,8 +76,10 @@ RadioGroupCells *useRadioGroupCells(TStringGrid &grid, int column, const QString
 // An amount of whole rupiah (`amount` given) is typed whole: the editor cuts nothing and
 // takes a leading "-" too, and the commit refuses, naming the cell, a sign (an amount here
 // is never negative), more digits than the column holds (maxDigits, leading zeros aside)
-// and more than `most` gives for the cell. A refused text enters neither the cell nor the
-// hook, and the refusal is shown as decideCellEdit shows it.
+// and more than `most` gives for the cell, in the words of countRefusal (columnchecks.h)
+// that the fields typed whole use as well. A count that is no amount (a number of hours)
+// is typed and refused the same way. A refused text enters neither the cell nor the hook,
+// and the refusal is shown as decideCellEdit shows it.
 struct AmountCell {
     std::function<QString(int col, int row)> name;                    // "TARIF SPP ANGKATAN 2026"
     std::function<std::optional<qint64>(int col, int row)> most = {}; // none: no bound but the column's

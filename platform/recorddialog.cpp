@@ -67,6 +67,13 @@ void TRecordDialog::checkColumn(QWidget *field, const QString &table, const QStr
     checks_.append({field, [field, table, column, caption] { return fieldRefusal(field, caption, table, column); }});
 }
 
+void TRecordDialog::requireCount(QWidget *field, const CountLimit &limit, const QString &caption)
+{
+    checks_.append({field, [field, limit, caption] {
+                        return countRefusal(caption.isEmpty() ? fieldCaption(field) : caption, fieldText(field), limit);
+                    }});
+}
+
 void TRecordDialog::requireFilled(QLineEdit *edit, const QString &message)
 {
     addCheck(edit, [edit] { return !edit->text().trimmed().isEmpty(); }, message);

@@ -24,6 +24,7 @@
 #include <utility>
 
 class Dataset;
+struct CountLimit;
 class QFormLayout;
 class QLineEdit;
 class QPushButton;
@@ -63,6 +64,9 @@ public:
     // most the column's length, a number where the column is a number. The message names
     // the field by the caption, or by its label in the form.
     void checkColumn(QWidget *field, const QString &table, const QString &column, const QString &caption = QString());
+    // The field's text must be a whole number of no sign within the limit (countRefusal,
+    // platform/columnchecks.h), the field named as checkColumn names it.
+    void requireCount(QWidget *field, const CountLimit &limit, const QString &caption = QString());
     virtual bool validate();
 
     // Loads the record once (edit mode).

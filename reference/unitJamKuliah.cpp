@@ -2,6 +2,7 @@
 
 #include "database/messages.h"
 #include "database/statements.h"
+#include "platform/gridcells.h"
 #include "platform/handlers.h"
 #include "platform/stringgrid.h"
 #include "platform/widgets.h"
@@ -11,26 +12,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
-#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 namespace {
 
 const QStringList JamKuliahHeaders = {QStringLiteral("NO"), QStringLiteral("HARI"), QStringLiteral("TOTAL JAM KULIAH"),
                              QStringLiteral("ID")};
-
-// The hours are whole numbers: the editor takes digits only.
-class JamKuliahHoursDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
-    {
-        auto *e = new QLineEdit(parent);
-        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), e));
-        return e;
-    }
-};
 
 } // namespace
 
@@ -47,8 +34,12 @@ TfrmJamKuliah::TfrmJamKuliah(QWidget *parent) : QWidget(parent)
     Grid->setIdColumnHidden(false);
     Grid->setSortOnClick(false);
     Grid->setColAlignment(ColHari, Qt::AlignLeft | Qt::AlignVCenter);
-    Grid->setColEditable(ColJam, true);
-    Grid->setItemDelegateForColumn(ColJam, new JamKuliahHoursDelegate(Grid));
+    // The hours are a whole number of at most four digits, typed whole: a sign or a fifth
+    // digit is refused naming the day's cell, never dropped or cut into other hours.
+    const AmountCell hours{.name = [this](int, int row) {
+        return QStringLiteral("TOTAL JAM KULIAH ") + Grid->Cells(ColHari, row).trimmed();
+    }};
+    useNumberEditor(*Grid, ColJam, {.maxDigits = 4, .amount = hours});
     layout->addWidget(Grid, 1);
     auto *buttons = new QHBoxLayout;
     lblCatatan = new QLabel(QStringLiteral("*Minimal 5 Jam Per Hari"), this);

@@ -217,8 +217,9 @@ end
 $$;
 
 -- The applicant browse's delete of one applicant. One whom money keeps is refused with
--- his name and what keeps him, and nothing of his goes; otherwise his unpaid bill lines go
--- first, then the applicant with his test number and results. His bill lines' lock
+-- his name and receipt number, as the browse names him, and what keeps him, and nothing
+-- of his goes; otherwise his unpaid bill lines go first, then the applicant with his test
+-- number and results. His bill lines' lock
 -- (fn_kuncitagihancamaru) is taken first, as every payer of them takes it, so a payment in
 -- progress ends before this looks; one recorded after the look is refused by the lines'
 -- key (t_keuangancamaru_camaru) and named the same way. An applicant already gone is no
@@ -231,7 +232,8 @@ declare
   tabel text;
 begin
   perform fn_kuncitagihancamaru(camaru_id);
-  select c.f_nama into nama from t_camaru c where c.f_camaru_id = fn_hapuscamaru.camaru_id for update;
+  select c.f_nama || coalesce(' (' || nullif(c.f_nomorkwitansi, '') || ')', '') into nama
+    from t_camaru c where c.f_camaru_id = fn_hapuscamaru.camaru_id for update;
   if not found then
     return;
   end if;

@@ -742,3 +742,33 @@ returns text language sql as $$
   select fn_mutasibankcamaru('fn_importvalidasipembayarancamaru_bankmandiri_rirar', tanggal, keterangan, nominal,
                              urutan)
 $$;
+
+-- ---- never paid above the bill --------------------------------------------------------------
+
+-- A bill line is never recorded paid above its bill, whoever writes it (the desk's
+-- instalment, a later window, a statement typed by hand): a write that leaves the amount
+-- paid above the bill, a payment or a bill lowered under one, is refused naming the line,
+-- the applicant and both amounts. Surplus money has no line to sit on, so it would be on no
+-- list. A line an older database holds paid above its bill stays as it is and loads; only a
+-- write that sets such amounts is refused, and taking its payment back is not. The rule is
+-- the table's own, after the applicant's lock (t_keuangancamaru_kunci) and the bank's
+-- payment (t_keuangancamaru_simpanbank).
+create or replace function fn_keuangancamaru_tidaklebih() returns trigger
+language plpgsql as $$
+begin
+  if new.f_jumlahbayar > new.f_nilaisaldo
+     and (tg_op = 'INSERT'
+          or (new.f_jumlahbayar, new.f_nilaisaldo) is distinct from (old.f_jumlahbayar, old.f_nilaisaldo)) then
+    raise exception 'TAGIHAN % CALON MAHASISWA %: BAYAR % MELEBIHI TAGIHAN %',
+      coalesce((select t.f_nama from k_tagihancamaru t where t.f_kode = new.f_kode), new.f_kode),
+      coalesce((select c.f_nama || coalesce(' (' || nullif(c.f_nomorkwitansi, '') || ')', '')
+                  from t_camaru c where c.f_camaru_id = new.f_camaru_id), new.f_camaru_id::text),
+      new.f_jumlahbayar, new.f_nilaisaldo
+      using errcode = 'check_violation';
+  end if;
+  return new;
+end
+$$;
+create or replace trigger t_keuangancamaru_tidaklebih
+before insert or update of f_jumlahbayar, f_nilaisaldo on t_keuangancamaru
+for each row execute function fn_keuangancamaru_tidaklebih();

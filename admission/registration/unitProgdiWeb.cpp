@@ -3,6 +3,7 @@
 #include "database/dataset.h"
 #include "database/textroutines.h"
 #include "platform/columncombo.h"
+#include "platform/columnchecks.h"
 #include "platform/handlers.h"
 #include "platform/mdi.h"
 #include "platform/stringgrid.h"
@@ -16,7 +17,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -121,9 +121,11 @@ TfrmProgdiWeb1::TfrmProgdiWeb1(const RecordKey &key, const QString &jalurMasuk, 
     edtKelasPagi = readOnlyEdit(this, "edtKelasPagi");
     btnPagi = pickButton(this, "btnPagi");
     f->addRow(QStringLiteral("Kelas Pagi"), row({edtKelasPagi, btnPagi}));
-    edtUrutan = makeEdit(this, "edtUrutan", 5);
-    // Only digits are typed into the order.
-    edtUrutan->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edtUrutan));
+    // The order is a whole number of at most five digits, typed whole: a sign, a letter or a
+    // sixth digit is refused at the save naming the field, never dropped or cut into
+    // another order.
+    edtUrutan = makeEdit(this, "edtUrutan");
+    typeCountWhole(edtUrutan);
     f->addRow(QStringLiteral("Urutan"), edtUrutan);
 
     GroupSiang = new QGroupBox(this);
@@ -155,6 +157,7 @@ TfrmProgdiWeb1::TfrmProgdiWeb1(const RecordKey &key, const QString &jalurMasuk, 
     addCheck(btnPagi, [this] { return ids_[Pagi] != QLatin1String("0"); },
              QStringLiteral("Program Studi Kelas Pagi Masih Kosong"));
     checkColumn(edtNamaProgdi, QStringLiteral("t_web_progdi"), QStringLiteral("f_namaprogdi"));
+    requireCount(edtUrutan, {.maxDigits = 5});
     checkColumn(edtUrutan, QStringLiteral("t_web_progdi"), QStringLiteral("f_urutan"));
 }
 

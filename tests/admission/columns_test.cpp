@@ -1,6 +1,6 @@
 // The admission record dialogs refuse in the window what a column cannot take: a text
 // longer than its column or a count that is no number, naming the field, with the focus
-// on it and before any statement is sent.
+// on it and before any statement is sent; a count typed whole is refused the same way.
 
 #include "admission/registration/unitProgdiWeb.h"
 #include "admission/selection/unitKodeSoal.h"
@@ -34,6 +34,14 @@ TEST_F(AdmissionColumns, WhatAColumnCannotTakeIsRefusedInTheWindow)
         {"TfrmProgdiWeb1", progdi, "edtNamaProgdi", QString(101, u'P'), false,
          "NAMA PROGRAM STUDI TERLALU PANJANG (PALING BANYAK 100 KARAKTER)", "t_web_progdi"},
         {"TfrmProgdiWeb1", progdi, "edtUrutan", QStringLiteral("1O"), true, "URUTAN HARUS BERUPA ANGKA", "t_web_progdi"},
+        // The order is typed whole: a sign, a letter and digits past its five are refused,
+        // never dropped or cut into another order.
+        {"TfrmProgdiWeb1", progdi, "edtUrutan", QStringLiteral("-3"), false, "URUTAN TIDAK BOLEH NEGATIF",
+         "t_web_progdi"},
+        {"TfrmProgdiWeb1", progdi, "edtUrutan", QStringLiteral("1x2"), false, "URUTAN HARUS BERUPA ANGKA",
+         "t_web_progdi"},
+        {"TfrmProgdiWeb1", progdi, "edtUrutan", QStringLiteral("12345678901234567890"), false,
+         "URUTAN TERLALU BESAR (PALING BANYAK 5 ANGKA)", "t_web_progdi"},
         {"TfrmKodeSoal2",
          [] {
              return std::unique_ptr<QDialog>(

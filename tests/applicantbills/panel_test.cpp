@@ -12,9 +12,11 @@
 #include "platform/stringgrid.h"
 #include "tests/applicantbills/fixture.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -80,8 +82,18 @@ const PanelCase Cases[] = {
      "Entri Cicilan Harus Berupa Angka", Unpaid1, Unpaid2, "0"},
     {"a fraction of a rupiah is refused before the question", Where::Dialog, "T", "T", "12.5", "BitBtn5", true,
      "Entri Cicilan Harus Berupa Bilangan Bulat Tanpa Tanda", Unpaid1, Unpaid2, "0"},
+    // A sign, more digits than the field's 12 and more than the bill are refused naming the
+    // field, as the amount cells refuse them; nothing is cut into another amount.
     {"a signed instalment is refused before the question", Where::Desk, "T", "T", "-100", "BitBtn5", true,
-     "Entri Cicilan Harus Berupa Bilangan Bulat Tanpa Tanda", Unpaid1, Unpaid2, "0"},
+     "Entri Cicilan Tidak Boleh Negatif", Unpaid1, Unpaid2, "0"},
+    {"an instalment longer than the field is refused, not cut", Where::Desk, "T", "T", "9999999999999", "BitBtn5", true,
+     "Entri Cicilan Terlalu Besar (Paling Banyak 12 Angka)", Unpaid1, Unpaid2, "0"},
+    {"an instalment of twelve digits above the bill is refused", Where::Desk, "T", "T", "999999999999", "BitBtn5", true,
+     "Entri Cicilan Tidak Boleh Lebih Besar Dari 5,000,000", Unpaid1, Unpaid2, "0"},
+    {"a typo of one zero too many is refused in the dialog too", Where::Dialog, "T", "T", "15000000", "BitBtn5", true,
+     "Entri Cicilan Tidak Boleh Lebih Besar Dari 5,000,000", Unpaid1, Unpaid2, "0"},
+    {"an instalment of the whole bill is taken", Where::Dialog, "T", "T", "5000000", "BitBtn5", true, "", Unpaid1,
+     "02|5000000|5000000|14/12/2026|Y|MANUAL", "0"},
 };
 
 class Panel : public ApplicantBills, public ::testing::WithParamInterface<PanelCase> {
@@ -327,6 +339,28 @@ TEST_F(ApplicantBills, TheDeskFindsNobodyForAnUnknownNumberAndHidesTheLines)
         EXPECT_FALSE(desk.Panel->grpBPP->isVisibleTo(&desk)) << number;
         EXPECT_TRUE(testDialogs().shown.isEmpty()) << number;
     }
+}
+
+// The desk opens with the focus in the registration number, so a number typed at once is
+// the one looked up; a number that finds nobody leaves the status empty and uncoloured, not
+// green from the applicant shown before.
+TEST_F(ApplicantBills, TheDeskOpensOnTheNumberAndAnUnknownOneLeavesNoStatusColour)
+{
+    postAll();
+    testdb::exec(QStringLiteral("update t_camaru set f_statusdaftarulang = 1 where f_camaru_id = 701"));
+    TfrmInputPembayaranDaftarUlangCamaru desk;
+    desk.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&desk));
+    EXPECT_EQ(QApplication::focusWidget(), desk.edtNoBilling);
+    QLineEdit *status = desk.Panel->edtStatusDaftarUlang;
+    const QColor plain = status->palette().color(QPalette::Base);
+    browseApplicant701(desk);
+    ASSERT_EQ(status->text(), QStringLiteral("1"));
+    ASSERT_EQ(status->palette().color(QPalette::Base), QColor(Qt::green));
+    desk.edtNoBilling->setText(QStringLiteral("999999"));
+    desk.btnBrowse->click();
+    EXPECT_TRUE(status->text().isEmpty());
+    EXPECT_EQ(status->palette().color(QPalette::Base), plain);
 }
 
 TEST_F(ApplicantBills, TheManualFormFeeWritesPaidAndWithdrawsWithEmptyTexts)

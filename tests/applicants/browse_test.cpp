@@ -163,8 +163,8 @@ TEST_F(Browse, DeleteRefusesAnApplicantWhoPaidAndTakesUnpaidLines)
                                                        "CALON MAHASISWA SEBAGIAN SUDAH MEMBAYAR DPP"));
 }
 
-// A refused applicant is named with his receipt number whether he is ticked alone or with
-// one the delete takes; nobody who paid goes.
+// A refused applicant is named once, with his receipt number, whether he is ticked alone
+// or with one the delete takes; nobody who paid goes.
 TEST_F(Browse, DeleteNamesAPaidApplicantTickedAloneOrWithAnother)
 {
     struct Case {
@@ -197,10 +197,10 @@ TEST_F(Browse, DeleteNamesAPaidApplicantTickedAloneOrWithAnother)
                               .arg(QLatin1String(c.suffix)));
         EXPECT_EQ(left, c.withUnpaid ? paid : unpaid + u',' + paid);
         ASSERT_EQ(testDialogs().texts().size(), 1);
-        EXPECT_EQ(testDialogs().texts()[0], QStringLiteral("CAMARU BERIKUT TIDAK DAPAT DIHAPUS :\r\n") + paid +
-                                                QStringLiteral(" (") + receipt +
-                                                QStringLiteral(") : CALON MAHASISWA ") + paid +
-                                                QStringLiteral(" SUDAH MEMBAYAR BPP"));
+        // Named once, with his receipt number.
+        EXPECT_EQ(testDialogs().texts()[0], QStringLiteral("CAMARU BERIKUT TIDAK DAPAT DIHAPUS :\r\nCALON MAHASISWA ") +
+                                                paid + QStringLiteral(" (") + receipt +
+                                                QStringLiteral(") SUDAH MEMBAYAR BPP"));
     }
 }
 

@@ -313,6 +313,43 @@ TEST_F(Ledger, UndoingAPaymentTheBankMadeIsRefusedOnceAndTheDialogKeepsTheEdit)
     EXPECT_EQ(value(QStringLiteral("select count(*) from v_spc_export")), QStringLiteral("0"));
 }
 
+// A ticked paid line is kept by the delete and the operator is told which: one paid at the
+// desk with the advice to undo its payment first, one BNI's run paid with the bank's
+// payment, which no undo takes back; the unpaid line ticked beside them goes.
+TEST_F(Ledger, DeleteNamesTheBanksPaymentOfABankPaidLineInsteadOfAnUndo)
+{
+    line(11, 9101, 1, 1250000, 2, 1, 1, "cicilan");
+    testdb::exec(QStringLiteral(
+        "insert into t_spc_bni_export (f_mahasiswa_id, f_jurusan_id, f_progdi_id, f_thakad, f_semester, f_perkuliahan,"
+        "  f_billing_no, f_amount_total) values (9101, 0, 0, '2025/2026', 2, 1, '2025209101', 1250000);"
+        "insert into t_spc_bni_import (f_spc_bni_export_id, f_text, f_billing_no, f_amount_total, f_status_payment,"
+        "  f_bancs_jurnal_number) select f_spc_bni_export_id, '', f_billing_no, 1250000, 'PAID', 'J0101'"
+        "  from t_spc_bni_export;"
+        "select fn_registrasi_mahasiswa_spc()"));
+    ASSERT_TRUE(state(11).startsWith(QStringLiteral("1|")));
+    line(12, 9101, 2, 100000, 2, 1, 0, "", "2025-08-20");
+    line(13, 9101, 9, 200000, 2, 1, 0);
+    auto named = [](int id) {
+        return value(QStringLiteral("select trim(f_transaksi) || ' PERIODE ' || f_thakad || ' ' ||"
+                                    " fn_semester(f_semester) from v_keuanganmhs where f_keuangan_id = %1")
+                         .arg(id));
+    };
+    const QString bankLine = named(11), deskLine = named(12);
+    TfrmKeuanganMhs w;
+    lookUp(w, QStringLiteral("F.01"));
+    for (int id : {11, 12, 13})
+        w.Grid->SetCheckBoxState(ColCheck, findRow(w.Grid, ColIdShown, QString::number(id)), true);
+    testDialogs().confirmAnswers = {true};
+    w.btnHapus->click();
+    EXPECT_EQ(testdb::rows(QStringLiteral("select f_keuangan_id from t_keuangan order by 1")),
+              (QStringList{"11", "12"}));
+    const QString desk = "TAGIHAN BERIKUT SUDAH DIBAYAR DAN TIDAK DIHAPUS (BATALKAN PEMBAYARANNYA DULU) :\n" + deskLine;
+    const QString bank = "TAGIHAN BERIKUT SUDAH DIBAYAR MELALUI BANK DAN TIDAK DIHAPUS (PEMBAYARAN BANK TIDAK DAPAT "
+                         "DIBATALKAN) :\n" +
+                         bankLine + " : BANK BNI (JURNAL J0101)";
+    EXPECT_EQ(testDialogs().texts().value(1), (desk + "\n\n" + bank).toUpper());
+}
+
 // The payment date is typed as the operator reads it, day, month, year; a date typed
 // incomplete is refused and the line stays as it was until the date is whole.
 TEST_F(Ledger, APaymentDateTypedIntoTglBayarIsTheDateSaved)
@@ -497,13 +534,15 @@ TEST_F(Ledger, ChosenLinesArePaidTogetherOrNotAtAll)
         bool cancel;              // the window's Cancel instead of "PROSES PEMBAYARAN"
         const char *refused;      // keterangan of line 52 ('TOLAK' makes its payment fail)
         QStringList paid;         // ids paid afterwards
+        const char *told;         // what the operator is told instead of the question; "" none
     } cases[] = {
-        {"both chosen lines", {51, 52}, true, true, false, "", {"51", "52"}},
-        {"cancelled window", {51, 52}, true, true, true, "", {}},
-        {"question answered no", {51, 52}, true, false, false, "", {}},
-        {"LUNAS not ticked", {51, 52}, false, true, false, "", {}},
-        {"nothing chosen", {}, true, true, false, "", {}},
-        {"one line refused", {51, 52}, true, true, false, "TOLAK", {}},
+        {"both chosen lines", {51, 52}, true, true, false, "", {"51", "52"}, ""},
+        {"cancelled window", {51, 52}, true, true, true, "", {}, ""},
+        {"question answered no", {51, 52}, true, false, false, "", {}, ""},
+        {"LUNAS not ticked", {51, 52}, false, true, false, "", {}, "LUNAS BELUM DICENTANG, TIDAK ADA YANG DIBAYAR"},
+        {"nothing chosen", {}, true, true, false, "", {}, "BELUM ADA TAGIHAN YANG DIPILIH, TIDAK ADA YANG DIBAYAR"},
+        {"neither chosen", {}, false, true, false, "", {}, "BELUM ADA TAGIHAN YANG DIPILIH, TIDAK ADA YANG DIBAYAR"},
+        {"one line refused", {51, 52}, true, true, false, "TOLAK", {}, ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -516,7 +555,8 @@ TEST_F(Ledger, ChosenLinesArePaidTogetherOrNotAtAll)
         lookUp(w, QStringLiteral("F.01"));
         testDialogs().confirmAnswers = {c.answer};
         ModalScripts modal;
-        modal.on<TfrmKeuanganGabungan>(QStringLiteral("TfrmKeuanganGabungan"), [&c](TfrmKeuanganGabungan &d) {
+        bool closedOk = false;
+        modal.on<TfrmKeuanganGabungan>(QStringLiteral("TfrmKeuanganGabungan"), [&](TfrmKeuanganGabungan &d) {
             // Only unpaid lines, and only the places of a bank.
             EXPECT_EQ(column(d.Grid, ColId), (QStringList{"53", "51", "52"}));
             EXPECT_EQ(d.cmbLokasibayar->ItemCount(), 3);
@@ -527,6 +567,7 @@ TEST_F(Ledger, ChosenLinesArePaidTogetherOrNotAtAll)
             d.cmbLokasibayar->selectByKey(QStringLiteral("3"));
             d.edtNoBukti->setText(QStringLiteral("GAB-1"));
             (c.cancel ? d.btnCancel : d.btnOK)->click();
+            closedOk = d.result() == QDialog::Accepted;
         });
         w.btnPembayarangabungan->click();
         EXPECT_EQ(testdb::rows(QStringLiteral("select f_keuangan_id from t_keuangan where f_statuslunas = 1 and"
@@ -541,13 +582,15 @@ TEST_F(Ledger, ChosenLinesArePaidTogetherOrNotAtAll)
             EXPECT_EQ(w.Grid->Cells(ColStatus, findRow(w.Grid, ColIdShown, QStringLiteral("51"))),
                       QStringLiteral("LUNAS"));
         }
-        // With nothing ticked the operator is told so and no question is asked.
-        const bool told = c.chosen.isEmpty() && !c.cancel;
+        // With nothing ticked, or "LUNAS" not ticked, nothing can be paid: the operator is
+        // told so, no question is asked and the window stays open.
+        const bool told = *c.told;
         EXPECT_EQ(testDialogs().confirmAnswers.size(), c.cancel || told ? 1u : 0u);
         if (told) {
-            EXPECT_EQ(testDialogs().texts(),
-                      QStringList{QStringLiteral("BELUM ADA TAGIHAN YANG DIPILIH, TIDAK ADA YANG DIBAYAR")});
+            EXPECT_EQ(testDialogs().texts(), QStringList{QLatin1String(c.told)});
         }
+        // A refused line keeps the window open too, as payChosenLines says.
+        EXPECT_EQ(closedOk, !c.cancel && !told && !*c.refused);
     }
 }
 

@@ -11,11 +11,13 @@
 #include "tests/support/session.h"
 #include "tests/support/testdb.h"
 
+#include <QAbstractItemDelegate>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include <functional>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -125,6 +127,46 @@ TEST_F(Rooms, AnUnlistedBuildingOpensUnchosenAndRefusesTheSave)
     EXPECT_EQ(testdb::value(QStringLiteral("select f_koderuang || '|' || coalesce(f_gedung_id::text, '-') from t_ruang "
                                            "where f_ruang_id = 6103")),
               QStringLiteral("E103|-"));
+}
+
+// A day's hours are typed whole into its cell: a sign and more digits than the cell's four
+// are refused naming the day, never dropped or cut into other hours, and the cell keeps
+// what it had.
+TEST_F(Rooms, LectureHoursTheCellCannotTakeAreRefusedNamingTheDay)
+{
+    testdb::exec(QStringLiteral("delete from t_jamkuliah where f_jurusan_id = 601;"
+                                "insert into t_jamkuliah (f_jurusan_id, f_hari_id, f_jumlahjam) values (601, 2, 9)"));
+    TfrmJamKuliah w;
+    w.cmbJurusan->selectByKey(QStringLiteral("601"));
+    w.LoadList();
+    const int row = findRow(w.Grid, TfrmJamKuliah::ColHari, QStringLiteral("Selasa"));
+    ASSERT_GT(row, 0);
+    const struct {
+        const char *typed;
+        const char *refusal; // empty: taken as typed
+    } cases[] = {
+        {"-x99999", "TOTAL JAM KULIAH SELASA TIDAK BOLEH NEGATIF"},
+        {"99999", "TOTAL JAM KULIAH SELASA TERLALU BESAR (PALING BANYAK 4 ANGKA)"},
+        {"7", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        testDialogs().reset();
+        const QString before = w.Grid->Cells(TfrmJamKuliah::ColJam, row);
+        const QModelIndex index = w.Grid->model()->index(row - 1, TfrmJamKuliah::ColJam);
+        QAbstractItemDelegate *delegate = w.Grid->itemDelegateForColumn(TfrmJamKuliah::ColJam);
+        std::unique_ptr<QWidget> editor(delegate->createEditor(w.Grid, {}, index));
+        auto *edit = qobject_cast<QLineEdit *>(editor.get());
+        ASSERT_NE(edit, nullptr);
+        typeText(edit, QLatin1String(c.typed));
+        delegate->setModelData(edit, w.Grid->model(), index);
+        EXPECT_EQ(testDialogs().texts(), *c.refusal ? QStringList{QLatin1String(c.refusal)} : QStringList());
+        EXPECT_EQ(w.Grid->Cells(TfrmJamKuliah::ColJam, row), *c.refusal ? before : QLatin1String(c.typed));
+    }
+    w.btnSimpan->click();
+    EXPECT_EQ(testdb::value(QStringLiteral("select f_jumlahjam from t_jamkuliah where (f_jurusan_id, f_hari_id) = "
+                                           "(601, 2)")),
+              QStringLiteral("7"));
 }
 
 // Mended: the hours are stored under each weekday's id, even where the ids have a gap.

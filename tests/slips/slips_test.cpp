@@ -32,12 +32,14 @@
 #include "tests/support/session.h"
 #include "tests/support/testdb.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -265,6 +267,69 @@ TEST_F(Slips, AnAgreementSavedAtAnotherDeskMeanwhileIsNotOverwritten)
     });
     w.btnPerjanjianClick();
     EXPECT_EQ(agreementRow(), QStringLiteral("3000000|1000000|1000000|1000000|2000000|2000000|0|0|-|-"));
+}
+
+// The agreement opens with the focus in its first instalment, the bills above it being
+// read-only. An amount typed key by key is taken whole or refused naming its field: a sign
+// and more digits than the field's nine are never dropped or cut into another amount that
+// might even add up; nothing is saved and the focus goes to the field.
+TEST_F(Slips, AnAgreementOpensOnItsFirstInstalmentAndRefusesAnAmountItCannotTakeNamingIt)
+{
+    TfrmRegistrasiMhsCicil w;
+    setPeriod(w);
+    lookUp(w, QStringLiteral("C.01"));
+    const struct {
+        const char *field;
+        const char *typed;
+        const char *refusal;
+    } cases[] = {
+        // "-3000000" and "30000000000000000000" cut to nine digits would add up to the bills.
+        {"edtBayarCicilan1", "-3000000", "JML BAYAR SPP CICILAN KE - 1 TIDAK BOLEH NEGATIF"},
+        {"edtBayarCicilan3", "00000000000000000000", ""},
+        {"edtCicilanDPP_2", "20000000000000000000",
+         "JML BAYAR DPP CICILAN KE - 2 TERLALU BESAR (PALING BANYAK 9 ANGKA)"},
+        {"edtCicilanDPP_1", "2000x000", "JML BAYAR DPP CICILAN KE - 1 HARUS BERUPA ANGKA"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        testDialogs().reset();
+        QString opened = QStringLiteral("(none)");
+        QString focused;
+        ModalScripts modal;
+        modal.on<TfrmRegistrasiMhsCicil1>(QStringLiteral("TfrmRegistrasiMhsCicil1"), [&](TfrmRegistrasiMhsCicil1 &d) {
+            d.show();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+            if (QWidget *f = QApplication::focusWidget())
+                opened = f->objectName();
+            const std::pair<QLineEdit *, const char *> amounts[] = {{d.edtBayarCicilan1, "3000000"},
+                                                                    {d.edtBayarCicilan2, "0"},
+                                                                    {d.edtBayarCicilan3, "0"},
+                                                                    {d.edtCicilanDPP_1, "2000000"},
+                                                                    {d.edtCicilanDPP_2, "0"},
+                                                                    {d.edtCicilanDPP_3, "0"}};
+            for (const auto &[edit, amount] : amounts)
+                edit->setText(QLatin1String(amount));
+            auto *field = d.findChild<QLineEdit *>(QLatin1String(c.field));
+            ASSERT_NE(field, nullptr);
+            field->clear();
+            typeText(field, QLatin1String(c.typed));
+            d.btnSimpan->click();
+            if (QWidget *f = QApplication::focusWidget())
+                focused = f->objectName();
+            if (d.isVisible())
+                d.btnTutup->click();
+        });
+        w.btnPerjanjianClick();
+        EXPECT_EQ(opened, QStringLiteral("edtBayarCicilan1"));
+        EXPECT_EQ(testDialogs().texts(), *c.refusal ? QStringList{QLatin1String(c.refusal)} : QStringList());
+        if (*c.refusal) {
+            EXPECT_EQ(focused, QLatin1String(c.field));
+            EXPECT_EQ(value("select count(*) from t_keuanganmhscicilan"), QStringLiteral("0"));
+        } else {
+            EXPECT_EQ(agreementRow(), QStringLiteral("3000000|3000000|0|0|2000000|2000000|0|0|-|-"));
+            testdb::exec(QStringLiteral("delete from t_keuanganmhscicilan"));
+        }
+    }
 }
 
 TEST_F(Slips, TheAgreementIsPreparedAtOpeningAndAnEmptyOneGoesAtEveryClose)

@@ -633,6 +633,57 @@ TEST_F(Schema, LoadingOverAnOlderDatabaseMakesTheMoneyKeysKeepTheirRows)
     EXPECT_EQ(moneyTableKeys(), QLatin1String(kMoneyKeys));
 }
 
+// An applicant's bill line is never recorded paid above its bill, whatever writes it: a
+// payment above it, or the bill lowered under what was paid, is refused naming the line.
+// A database made before may hold such a line: loading sql/ over it keeps the line as it
+// is, its other columns stay writable and its payment can be taken back.
+TEST_F(Schema, NoWriteRecordsAnApplicantsLinePaidAboveItsBillAndAnOlderSuchLineStays)
+{
+    testdb::exec(QStringLiteral(
+        "drop trigger if exists t_keuangancamaru_tidaklebih on t_keuangancamaru;"
+        "insert into t_camaru (f_camaru_id, f_nama, f_angkatan, f_nomorkwitansi) values (9975, 'LEBIH', '2031', '997501'),"
+        "  (9976, 'BARU', '2031', '');"
+        "insert into t_keuangancamaru (f_camaru_id, f_kode, f_nilaisaldo, f_jumlahbayar, f_tanggalbayar, f_statuslunas,"
+        "  f_lokasibayar) values (9975, '01', 2750000, 3000000, '01/08/2031', 'Y', 'MANUAL'),"
+        "  (9975, '02', 5000000, 0, '', 'T', '');"));
+    loadAgain();
+    const char *const lines = "select string_agg(concat_ws('|', f_kode, f_nilaisaldo, f_jumlahbayar, f_lokasibayar),"
+                              " ',' order by f_kode) from t_keuangancamaru where f_camaru_id = 9975";
+    EXPECT_EQ(value(lines), QStringLiteral("01|2750000|3000000|MANUAL,02|5000000|0|"));
+    const struct {
+        const char *sql;
+        const char *state; // "" taken
+    } cases[] = {
+        {"update t_keuangancamaru set f_jumlahbayar = 999999999999, f_statuslunas = 'Y' where f_camaru_id = 9975"
+         " and f_kode = '02'",
+         "23514"},
+        {"update t_keuangancamaru set f_jumlahbayar = 5000001 where f_camaru_id = 9975 and f_kode = '02'", "23514"},
+        {"update t_keuangancamaru set f_jumlahbayar = 5000000 where f_camaru_id = 9975 and f_kode = '02'", ""},
+        {"update t_keuangancamaru set f_nilaisaldo = 4000000 where f_camaru_id = 9975 and f_kode = '02'", "23514"},
+        {"update t_keuangancamaru set f_jumlahbayar = 3100000 where f_camaru_id = 9975 and f_kode = '01'", "23514"},
+        {"insert into t_keuangancamaru (f_camaru_id, f_kode, f_nilaisaldo, f_jumlahbayar) values (9976, '01', 1, 2)",
+         "23514"},
+        {"update t_keuangancamaru set f_lokasibayar = 'LOKET' where f_camaru_id = 9975 and f_kode = '01'", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(failure(c.sql), QLatin1String(c.state)) << c.sql;
+    EXPECT_EQ(value(lines), QStringLiteral("01|2750000|3000000|LOKET,02|5000000|5000000|"));
+    try {
+        testdb::exec(QStringLiteral("update t_keuangancamaru set f_jumlahbayar = 15000000 where f_camaru_id = 9975"
+                                    " and f_kode = '02'"));
+        ADD_FAILURE() << "paid above the bill";
+    } catch (const DatabaseError &e) {
+        EXPECT_TRUE(e.message().contains(
+            QStringLiteral("TAGIHAN DPP CALON MAHASISWA LEBIH (997501): BAYAR 15000000 MELEBIHI TAGIHAN 5000000")))
+            << e.message().toStdString();
+    }
+    EXPECT_EQ(failure("update t_keuangancamaru set f_jumlahbayar = 0, f_statuslunas = 'T', f_tanggalbayar = '',"
+                      " f_lokasibayar = '' where f_camaru_id = 9975"),
+              QString());
+    testdb::exec(QStringLiteral(
+        "delete from t_keuangancamaru where f_camaru_id in (9975, 9976); delete from t_camaru where f_camaru_id in (9975, 9976);"));
+}
+
 // A database made before a run marked the payments it lists for a refund (f_dikembalikan)
 // listed every unprocessed payment its run could not post, a short one too, and the office
 // may have paid it back: loading sql/ over it marks those, so no later run posts them, and
