@@ -3,6 +3,7 @@
 // put code or tables where such a function would find them.
 
 #include "tests/spc/workstation.h"
+#include "tests/support/printto.h"
 #include "tests/support/testdb.h"
 
 #include <QFile>
