@@ -87,7 +87,7 @@ fi
 agus=$(psql -d "$db" -tA -c "select m.f_statusdaftarulang || ' ' || (m.f_tgldaftarulang = p.waktu_transaksi_bank::date)
                              from t_mahasiswabaru m join pembayaran p on p.id_record_tagihan = 'JSP-2027-42'
                             where fn_idtagihancamaru(m.f_jalurmasuk, m.f_angkatan, m.f_mahasiswabaru_id) = 'JSP-2027-42'")
-if [ "$agus" != "1 t" ]; then
+if [ "$agus" != "1 true" ]; then
   echo "FAIL: the applicant of JSP-2027-42, paid at the bank, is not re-registered on its date: '$agus'"; fail=1
 fi
 refunds=$(psql -d "$db" -tA -c "select count(*) from v_h2h_kelebihanbayar where f_nominal > 0")
