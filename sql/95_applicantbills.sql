@@ -601,8 +601,9 @@ $$;
 -- A line a statement row paid keeps that payment, whoever writes it ("Hapus Bayaran" of
 -- the desk and of the edit dialog, any later window): deleting its payment, changing what
 -- was paid, its amount, place, applicant, code or the row it names, or deleting the line is
--- refused naming the row; its date is free, the row being named by its key. The row stays answered LUNAS, so a line set unpaid would be offered to the bank
--- again and a later import of the row would call it paid. A line paid at a desk
+-- refused naming the row; its date is free, as the row is named by its key. The row stays
+-- answered LUNAS, so a line set unpaid would be offered to the bank again and a later
+-- import of the row would call it paid. A line paid at a desk
 -- ("MANUAL") keeps its undo. The rule is the table's own, beside the applicant's lock
 -- (t_keuangancamaru_kunci, which fires first).
 create or replace function fn_keuangancamaru_simpanbank() returns trigger
