@@ -76,15 +76,17 @@ create index if not exists t_keuangan_periode on t_keuangan (f_mahasiswa_id, f_t
 -- the server's lock table per student, as an advisory lock would (a run over a whole
 -- cohort would run out of it); taking it again in the same transaction costs nothing. It
 -- waits for an edit of the student's own row, and is bounded like every wait.
+-- It and the trigger below fix their search path: they also run inside the host-to-host
+-- posting, whose own path names no schema of ours (sql/01_roles.sql).
 create or replace function fn_kuncimahasiswa(mahasiswa_id integer) returns void
-language plpgsql as $$
+language plpgsql set search_path = pg_catalog, public, pg_temp as $$
 begin
   perform 1 from t_mahasiswa m where m.f_mahasiswa_id = fn_kuncimahasiswa.mahasiswa_id for no key update;
 end
 $$;
 
 create or replace function fn_keuangan_kuncimahasiswa() returns trigger
-language plpgsql as $$
+language plpgsql set search_path = pg_catalog, public, pg_temp as $$
 begin
   -- a line moved to another student holds both, the lower id first
   if tg_op = 'UPDATE' and new.f_mahasiswa_id is distinct from old.f_mahasiswa_id then

@@ -1,6 +1,8 @@
 -- The web front end's tables (programmes offered online, web registrations), the photo
 -- import from its upload folder, the consolidation into the applicants, and the counts
 -- the admission dashboards and the re-registration monitor show.
+-- Holds the security definer function fn_bacafotounggahan: the roles, what each may write
+-- and why that function needs its owner's rights are said in sql/01_roles.sql.
 
 -- ---- programmes offered online ----------------------------------------------------------
 
@@ -126,18 +128,40 @@ select w.id, w.f_nama, w.f_angkatan, w.f_jalurmasuk, w.f_kodettl, fn_kodettl(w.f
 -- its content. A run imports a file only when that differs, so each upload is imported once.
 alter table web_registrasi add column if not exists f_fotoimpor varchar(300) not null default '';
 
--- Imports the approved uploaded photos. The file name comes from the web front end, so
--- only a bare name ([A-Za-z0-9._-], no "..") inside the upload folder is read; any other
--- name, and a file that is not there (or a folder), is skipped. A photo already imported
--- from the same upload (same name and content) is left as it is; a new upload
--- replaces the stored photo, and the large object it replaces is unlinked. It runs with its
--- owner's right to read server files, so the client's role needs none. Returns the number
--- of photos imported.
+-- One uploaded photo of the web front end, read from the server's upload folder: its bytes,
+-- or null when the name is not a bare file name ([A-Za-z0-9._-], no "..") or no such file
+-- is there (or it is a folder). The file name comes from the web front end, so nothing
+-- outside the folder is ever read. It runs as tarvelo_fotoweb, whose one right is to read
+-- server files (sql/01_roles.sql): the client's role needs none.
+create or replace function fn_bacafotounggahan(nama text) returns bytea
+language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
+declare
+  berkas record;
+begin
+  if nama is null or nama !~ '^[A-Za-z0-9._-]+$' or strpos(nama, '..') > 0 then
+    return null;
+  end if;
+  select size, isdir into berkas from pg_catalog.pg_stat_file('/tmp/upload/' || nama, true);
+  if berkas.size is null or berkas.isdir then
+    return null;
+  end if;
+  return pg_catalog.pg_read_binary_file('/tmp/upload/' || nama);
+end
+$$;
+alter function fn_bacafotounggahan(text) owner to tarvelo_fotoweb;
+grant execute on function pg_catalog.pg_stat_file(text, boolean), pg_catalog.pg_read_binary_file(text)
+  to tarvelo_fotoweb;
+revoke execute on function fn_bacafotounggahan(text) from public;
+grant execute on function fn_bacafotounggahan(text) to tarvelo_program;
+
+-- Imports the approved uploaded photos (fn_bacafotounggahan reads each). A photo already
+-- imported from the same upload (same name and content) is left as it is; a new upload
+-- replaces the stored photo, and the large object it replaces is unlinked. It runs as its
+-- caller, who owns the large objects it makes. Returns the number of photos imported.
 create or replace function fn_importfotoregistrasi() returns integer
-language plpgsql security definer set search_path = pg_catalog, public as $$
+language plpgsql as $$
 declare
   r record;
-  berkas record;
   isi bytea;
   stempel text;
   n integer := 0;
@@ -145,10 +169,8 @@ begin
   for r in select id, btrim(f_fotopath) as nama, f_foto, f_fotoimpor from web_registrasi
             where btrim(f_fotopath) <> '' and f_fotoapproved = 'Y' order by id
   loop
-    continue when r.nama !~ '^[A-Za-z0-9._-]+$' or strpos(r.nama, '..') > 0;
-    select size, isdir into berkas from pg_stat_file('/tmp/upload/' || r.nama, true);
-    continue when berkas.size is null or berkas.isdir;
-    isi := pg_read_binary_file('/tmp/upload/' || r.nama);
+    isi := fn_bacafotounggahan(r.nama);
+    continue when isi is null;
     stempel := r.nama || '|' || md5(isi);
     continue when r.f_foto is not null and r.f_fotoimpor = stempel
               and exists (select 1 from pg_largeobject_metadata where oid = r.f_foto);

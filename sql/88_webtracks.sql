@@ -132,8 +132,9 @@ language sql as $$
   select pg_advisory_xact_lock(62003, fn_kuncitagihanmahasiswabaru.mahasiswabaru_id)
 $$;
 
+-- Its search path is fixed, as it also runs inside the host-to-host posting.
 create or replace function fn_kuncitagihanmahasiswabaru_baris() returns trigger
-language plpgsql as $$
+language plpgsql set search_path = pg_catalog, public, pg_temp as $$
 begin
   if tg_op <> 'INSERT' then
     perform fn_kuncitagihanmahasiswabaru(old.f_mahasiswabaru_id);

@@ -2,17 +2,42 @@
 -- registration billing numbers and the view that gives each of them as the 57 fields of
 -- a bill upload file line. The bill tables themselves (tagihan, detil_tagihan,
 -- pembayaran, detil_pembayaran) are the ledger's.
+-- Holds the security definer functions that post a host-to-host payment
+-- (fn_pembayaranh2h_posting, fn_postingpembayaranh2h, fn_pembayaranh2h_pindah): the roles,
+-- what each may write and why these functions need their owner's rights are said in
+-- sql/01_roles.sql.
 
--- The connector logs in as artajasa; its password is set by the administrator, never here.
-do $$
+-- The connector (artajasa, sql/01_roles.sql) reads the bills and records the payments. Of a
+-- bill it writes only what describes it: who it is for, the items, their amounts and
+-- lines, and its key are the office's, since a payment pays what they name; a bill it
+-- withdrew or the office withdrew stays withdrawn to it (tagihan_tetapditarik). Of a
+-- payment it writes all but its key and its bill: moving a payment is the office's
+-- ("Ubah ID Tagihan").
+revoke update on tagihan, detil_tagihan, pembayaran from artajasa;
+grant select on tagihan, detil_tagihan to artajasa;
+grant update (is_tagihan_aktif, waktu_berlaku, waktu_berakhir, urutan_antrian, pembayaran_atau_voucher, voucher_nama,
+              voucher_nama_fakultas, voucher_nama_prodi, voucher_nama_periode) on tagihan to artajasa;
+grant update (label_jenis_biaya, label_jenis_biaya_panjang) on detil_tagihan to artajasa;
+grant select, insert on pembayaran, detil_pembayaran to artajasa;
+grant update (waktu_transaksi, nomor_pembayaran, kode_unik_transaksi_bank, waktu_transaksi_bank, kode_bank,
+              kanal_bayar_bank, kode_terminal_bank, total_nilai_pembayaran, status_pembayaran, id_record_rekonsiliasi,
+              id_record_settlement, billref, metode_pembayaran, catatan, key_val_1, key_val_2, key_val_3, key_val_4,
+              key_val_5) on pembayaran to artajasa;
+grant update on detil_pembayaran to artajasa;
+
+create or replace function fn_tagihan_tetapditarik() returns trigger
+language plpgsql set search_path = pg_catalog, public, pg_temp as $$
 begin
-  if not exists (select 1 from pg_roles where rolname = 'artajasa') then
-    create role artajasa login;
+  if old.is_tagihan_aktif = 0 and new.is_tagihan_aktif <> 0 and current_user = 'artajasa' then
+    raise exception 'TAGIHAN % SUDAH DITARIK DAN TIDAK DAPAT DIAKTIFKAN KEMBALI', old.id_record_tagihan
+      using errcode = 'insufficient_privilege';
   end if;
+  return new;
 end
 $$;
-grant select, update on tagihan, detil_tagihan to artajasa;
-grant select, insert, update on pembayaran, detil_pembayaran to artajasa;
+create or replace trigger tagihan_tetapditarik
+before update of is_tagihan_aktif on tagihan
+for each row execute function fn_tagihan_tetapditarik();
 
 -- ---- registration billing numbers ---------------------------------------------------------
 
@@ -432,7 +457,7 @@ returns integer language sql as $$ select fn_sinkronisasitagihanjalur(angkatan, 
 -- The web-track applicant whose re-registration bill the key names (fn_idtagihancamaru);
 -- null for any other bill.
 create or replace function fn_mahasiswabarutagihan(id_record_tagihan text) returns integer
-language sql stable as $$
+language sql stable set search_path = pg_catalog, public, pg_temp as $$
   select m.f_mahasiswabaru_id
     from t_mahasiswabaru m
    where m.f_mahasiswabaru_id = (substring(id_record_tagihan from '^(?:JSP|CMR[A-Z]+)-[0-9]+-([0-9]+)$'))::integer
@@ -469,26 +494,32 @@ create index if not exists t_pembayaranh2h_baris_pembayaran on t_pembayaranh2h_b
 -- carries the lines of (fn_kuncimahasiswa for each student, lower id first, or
 -- fn_kuncitagihanmahasiswabaru for a web-track applicant), which every desk, run and
 -- delete of those lines also takes, the payment pays:
--- - a student bill line its bill carries (detil_tagihan.f_keuangan_id) that is unpaid and
---   still of the amount billed: marked paid at Bank Mandiri (place '2') with the bank's
---   transaction code as proof; a line already paid under that code counts as this one's;
+-- - a student bill line its bill carries (detil_tagihan.f_keuangan_id) of the student the
+--   bill is for (its nomor_pembayaran or nomor_induk is his number), unpaid and still of
+--   the amount billed: marked paid at Bank Mandiri (place '2') with the bank's transaction
+--   code as proof; a line already paid under that code counts as this one's;
 -- - an item of the applicant's re-registration bill (kode_jenis_biaya is its fee type):
---   what the bank billed of it, up to what is still open of it.
--- What none of them took (paid at a desk meanwhile, an amount changed, money above the
--- bill) is listed for a refund (v_h2h_kelebihanbayar); a payment short of its bill posts
--- nothing and is listed whole. A payment already seen is left as it is. The desks need no
--- rule of their own: the combined payment (finance/billlines.cpp), the bill-line dialog and
--- the web-track payment dialog (admission/webtrack/unitHerregistrasicamaru.cpp) take the
--- same lock and write a line only while it holds what they read, so they see the payment
--- once it is posted and never take a line the bank paid; the sync
--- (fn_sinkronisasitagihanjalur) bills only what is open and skips a bill a payment names;
--- the resets (fn_resettagihanmahasiswabaru) keep a paid item; fn_hapusmahasiswa locks and
--- withdraws the student's bills before a payment can reach them. It runs as its owner:
--- the connector's role writes no bill line itself.
+--   what the bank billed of it, up to what is still open of it; an applicant it paid
+--   anything of is marked re-registered on the bank's date, as the payment dialog marks
+--   him, unless he was already.
+-- What none of them took is listed for a refund (v_h2h_kelebihanbayar), naming why: paid
+-- at a desk meanwhile or an amount changed, a line or item removed since the bill was
+-- made (a student's line deleted, an applicant's bill reset), a line of another student,
+-- or money above the bill; a payment short of its bill posts nothing and is listed whole.
+-- A payment already seen is left as it is. The desks need no rule of their own: the
+-- combined payment (finance/billlines.cpp), the bill-line dialog and the web-track payment
+-- dialog (admission/webtrack/unitHerregistrasicamaru.cpp) take the same lock and write a
+-- line only while it holds what they read, so they see the payment once it is posted and
+-- never take a line the bank paid; the sync (fn_sinkronisasitagihanjalur) bills only what
+-- is open and skips a bill a payment names; the resets (fn_resettagihanmahasiswabaru) keep
+-- a paid item; fn_hapusmahasiswa locks and withdraws the student's bills before a payment
+-- can reach them. It runs as tarvelo_h2h (sql/01_roles.sql): the connector's role writes
+-- no bill line itself.
 create or replace function fn_postingpembayaranh2h(id_record_pembayaran integer) returns void
-language plpgsql security definer set search_path = public, pg_temp as $$
+language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
 declare
-  p pembayaran;
+  p public.pembayaran;
+  t public.tagihan;
   r record;
   mahasiswabaru integer;
   tanggal date;
@@ -496,84 +527,119 @@ declare
   lokasi text;
   dibawa numeric;
   diposting numeric := 0;
+  dicamaru numeric := 0;
   jumlah numeric;
   baris integer;
+  lain boolean := false;
+  hilang boolean := false;
+  bukan boolean := false;
   alasan text := '';
 begin
-  if exists (select 1 from t_pembayaranh2h h where h.id_record_pembayaran = fn_postingpembayaranh2h.id_record_pembayaran) then
+  if exists (select 1 from public.t_pembayaranh2h h
+              where h.id_record_pembayaran = fn_postingpembayaranh2h.id_record_pembayaran) then
     return;
   end if;
-  select * into p from pembayaran b where b.id_record_pembayaran = fn_postingpembayaranh2h.id_record_pembayaran;
+  select * into p from public.pembayaran b where b.id_record_pembayaran = fn_postingpembayaranh2h.id_record_pembayaran;
   if not found then
     return;
   end if;
-  perform fn_kuncimahasiswa(k.f_mahasiswa_id)
+  perform public.fn_kuncimahasiswa(k.f_mahasiswa_id)
      from (select distinct k.f_mahasiswa_id
-             from detil_tagihan d join t_keuangan k on k.f_keuangan_id = d.f_keuangan_id
+             from public.detil_tagihan d join public.t_keuangan k on k.f_keuangan_id = d.f_keuangan_id
             where d.id_record_tagihan = p.id_record_tagihan
             order by k.f_mahasiswa_id) k;
-  mahasiswabaru := fn_mahasiswabarutagihan(p.id_record_tagihan);
+  mahasiswabaru := public.fn_mahasiswabarutagihan(p.id_record_tagihan);
   if mahasiswabaru is not null then
-    perform fn_kuncitagihanmahasiswabaru(mahasiswabaru);
+    perform public.fn_kuncitagihanmahasiswabaru(mahasiswabaru);
   end if;
+  select * into t from public.tagihan b where b.id_record_tagihan = p.id_record_tagihan;
   tanggal := coalesce(p.waktu_transaksi_bank, p.waktu_transaksi, now())::date;
-  bukti := coalesce(nullif(btrim(p.kode_unik_transaksi_bank), ''), 'H2H-' || p.id_record_pembayaran);
-  lokasi := coalesce((select f_kode from k_lokasibayar where f_kode = '2'),
-                     (select f_kode from k_lokasibayar where f_kelompokbayar = 2 order by f_kode limit 1));
-  select coalesce(sum(d.nilai_tagihan), 0) into dibawa from detil_tagihan d where d.id_record_tagihan = p.id_record_tagihan;
-  insert into t_pembayaranh2h (id_record_pembayaran) values (p.id_record_pembayaran);
+  bukti := coalesce(nullif(btrim(p.kode_unik_transaksi_bank), ''), 'H2H-' || p.id_record_pembayaran::text);
+  lokasi := coalesce((select l.f_kode from public.k_lokasibayar l where l.f_kode = '2'),
+                     (select l.f_kode from public.k_lokasibayar l where l.f_kelompokbayar = 2 order by l.f_kode limit 1));
+  select coalesce(sum(d.nilai_tagihan), 0) into dibawa
+    from public.detil_tagihan d where d.id_record_tagihan = p.id_record_tagihan;
+  insert into public.t_pembayaranh2h (id_record_pembayaran) values (p.id_record_pembayaran);
   if dibawa <= 0 then
     alasan := 'TAGIHAN TIDAK MEMUAT RINCIAN YANG DAPAT DIBAYAR';
   elsif p.total_nilai_pembayaran < dibawa then
     alasan := 'NOMINAL KURANG DARI TAGIHAN';
   else
-    for r in select * from detil_tagihan t where t.id_record_tagihan = p.id_record_tagihan and t.nilai_tagihan > 0
-              order by t.id_record_detil_tagihan loop
+    for r in select * from public.detil_tagihan d where d.id_record_tagihan = p.id_record_tagihan and d.nilai_tagihan > 0
+              order by d.id_record_detil_tagihan loop
       baris := null;
       jumlah := 0;
       if r.f_keuangan_id is not null then
-        update t_keuangan k
+        if not exists (select 1 from public.t_keuangan k join public.t_mahasiswa m on m.f_mahasiswa_id = k.f_mahasiswa_id
+                        where k.f_keuangan_id = r.f_keuangan_id and m.f_nim <> ''
+                          and m.f_nim in (t.nomor_pembayaran, t.nomor_induk)) then
+          bukan := true;
+          continue;
+        end if;
+        update public.t_keuangan k
            set f_statuslunas = 1, f_statuskirim = 0, f_tanggal = tanggal, f_lokasibayar = lokasi, f_nomorbukti = bukti,
                f_userupdate = 'H2H', f_komputer = 'H2H MANDIRI', f_tanggalupdate = now()
          where k.f_keuangan_id = r.f_keuangan_id and k.f_statuslunas = 0 and k.f_nilaisaldo = r.nilai_tagihan
         returning k.f_keuangan_id, k.f_nilaisaldo into baris, jumlah;
         if baris is null then
           select k.f_keuangan_id, k.f_nilaisaldo into baris, jumlah
-            from t_keuangan k
+            from public.t_keuangan k
            where k.f_keuangan_id = r.f_keuangan_id and k.f_statuslunas = 1 and k.f_nomorbukti = bukti
              and k.f_nilaisaldo = r.nilai_tagihan
-             and not exists (select 1 from t_pembayaranh2h_baris b where b.f_keuangan_id = k.f_keuangan_id);
+             and not exists (select 1 from public.t_pembayaranh2h_baris b where b.f_keuangan_id = k.f_keuangan_id);
         end if;
         if baris is not null then
-          insert into t_pembayaranh2h_baris (id_record_pembayaran, f_keuangan_id, f_nominal)
+          insert into public.t_pembayaranh2h_baris (id_record_pembayaran, f_keuangan_id, f_nominal)
           values (p.id_record_pembayaran, baris, jumlah);
         end if;
       elsif mahasiswabaru is not null and r.kode_jenis_biaya ~ '^[0-9]{1,4}$' then
+        if not exists (select 1 from public.t_keuanganmahasiswabaru k
+                        where k.f_mahasiswabaru_id = mahasiswabaru
+                          and k.f_jeniskeuangan_id = r.kode_jenis_biaya::integer) then
+          hilang := true;
+          continue;
+        end if;
         select k.f_keuanganmahasiswabaru_id, least(r.nilai_tagihan, k.f_nilaisaldo - k.f_jumlahbayar)
           into baris, jumlah
-          from t_keuanganmahasiswabaru k
+          from public.t_keuanganmahasiswabaru k
          where k.f_mahasiswabaru_id = mahasiswabaru and k.f_jeniskeuangan_id = r.kode_jenis_biaya::integer
            and k.f_nilaisaldo > k.f_jumlahbayar;
-        update t_keuanganmahasiswabaru k
+        update public.t_keuanganmahasiswabaru k
            set f_jumlahbayar = k.f_jumlahbayar + jumlah,
                f_statuslunas = case when k.f_jumlahbayar + jumlah >= k.f_nilaisaldo then 'Y' else 'T' end,
                f_tanggalbayar = to_char(tanggal, 'DD/MM/YYYY'),
                f_username = 'H2H', f_komputer = 'H2H MANDIRI', f_tanggalupdate = now()
          where k.f_keuanganmahasiswabaru_id = baris;
         if baris is not null then
-          insert into t_pembayaranh2h_baris (id_record_pembayaran, f_keuanganmahasiswabaru_id, f_nominal)
+          insert into public.t_pembayaranh2h_baris (id_record_pembayaran, f_keuanganmahasiswabaru_id, f_nominal)
           values (p.id_record_pembayaran, baris, jumlah);
+          dicamaru := dicamaru + jumlah;
         end if;
+      elsif r.f_keuangan_id is null and mahasiswabaru is null then
+        -- a student's line deleted since: its item no longer names it
+        hilang := true;
+        continue;
       end if;
-      diposting := diposting + coalesce(jumlah, 0);
+      jumlah := coalesce(jumlah, 0);
+      diposting := diposting + jumlah;
+      if jumlah < r.nilai_tagihan then
+        lain := true;
+      end if;
     end loop;
     if diposting < dibawa then
-      alasan := 'TAGIHAN SUDAH DIBAYAR DI TEMPAT LAIN';
+      alasan := concat_ws('; ', case when lain then 'TAGIHAN SUDAH DIBAYAR DI TEMPAT LAIN' end,
+                          case when hilang then 'RINCIAN TAGIHAN SUDAH DIHAPUS ATAU DIRESET' end,
+                          case when bukan then 'RINCIAN TAGIHAN MILIK MAHASISWA LAIN' end);
     elsif p.total_nilai_pembayaran > dibawa then
       alasan := 'NOMINAL MELEBIHI TAGIHAN';
     end if;
   end if;
-  update t_pembayaranh2h h
+  if dicamaru > 0 then
+    update public.t_mahasiswabaru m
+       set f_statusdaftarulang = 1, f_tgldaftarulang = tanggal
+     where m.f_mahasiswabaru_id = mahasiswabaru and m.f_statusdaftarulang = 0;
+  end if;
+  update public.t_pembayaranh2h h
      set f_diposting = diposting, f_dikembalikan = greatest(p.total_nilai_pembayaran - diposting, 0),
          f_keterangan = alasan
    where h.id_record_pembayaran = p.id_record_pembayaran;
@@ -584,27 +650,78 @@ $$;
 -- transaction. A bill withdrawn from the bank (is_tagihan_aktif 0: its student deleted,
 -- fn_hapusmahasiswa) takes no payment: the insert is refused and the bank keeps its money.
 create or replace function fn_pembayaranh2h_posting() returns trigger
-language plpgsql security definer set search_path = public, pg_temp as $$
+language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
 begin
-  if exists (select 1 from tagihan t where t.id_record_tagihan = new.id_record_tagihan and t.is_tagihan_aktif = 0) then
+  if exists (select 1 from public.tagihan t
+              where t.id_record_tagihan = new.id_record_tagihan and t.is_tagihan_aktif = 0) then
     raise exception 'TAGIHAN % TIDAK AKTIF, PEMBAYARAN DITOLAK', new.id_record_tagihan
       using errcode = 'check_violation';
   end if;
-  perform fn_postingpembayaranh2h(new.id_record_pembayaran);
+  perform public.fn_postingpembayaranh2h(new.id_record_pembayaran);
   return null;
 end
 $$;
 create or replace trigger pembayaran_posting
 after insert on pembayaran
 for each row execute function fn_pembayaranh2h_posting();
--- Only the insert's trigger and the load below post a payment.
+
+-- A payment moved to another bill ("Ubah ID Tagihan" of the ledger) takes its posting
+-- along only when it posted nothing: then it is posted to its new bill as if recorded
+-- there (what it posted and listed before is replaced, so its money counts once). One that
+-- posted something keeps its bill, since the lines it paid are that bill's person's; and a
+-- withdrawn bill takes no payment, as it takes no new one. Refused naming the payment.
+create or replace function fn_pembayaranh2h_pindah() returns trigger
+language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
+begin
+  if new.id_record_tagihan is not distinct from old.id_record_tagihan then
+    return null;
+  end if;
+  if exists (select 1 from public.t_pembayaranh2h_baris b where b.id_record_pembayaran = old.id_record_pembayaran) then
+    raise exception 'PEMBAYARAN % SUDAH DIPOSTING KE TAGIHAN %: PEMBAYARAN TIDAK DAPAT DIPINDAH',
+      coalesce(nullif(btrim(old.kode_unik_transaksi_bank), ''), 'H2H-' || old.id_record_pembayaran::text),
+      old.id_record_tagihan
+      using errcode = 'restrict_violation';
+  end if;
+  if exists (select 1 from public.tagihan t
+              where t.id_record_tagihan = new.id_record_tagihan and t.is_tagihan_aktif = 0) then
+    raise exception 'TAGIHAN % TIDAK AKTIF, PEMBAYARAN DITOLAK', new.id_record_tagihan
+      using errcode = 'check_violation';
+  end if;
+  delete from public.t_pembayaranh2h h where h.id_record_pembayaran = new.id_record_pembayaran;
+  perform public.fn_postingpembayaranh2h(new.id_record_pembayaran);
+  return null;
+end
+$$;
+create or replace trigger pembayaran_pindah
+after update of id_record_tagihan on pembayaran
+for each row execute function fn_pembayaranh2h_pindah();
+
+-- Only the insert's trigger, a move and the load below post a payment.
 revoke execute on function fn_postingpembayaranh2h(integer) from public;
+
+-- The posting's owner and what it reads and writes (sql/01_roles.sql). A student's row is
+-- locked "for no key update", which asks for the right to update one of its columns; the
+-- posting updates none. The triggers of the rows it writes run as it and read what their
+-- rules need.
+alter function fn_postingpembayaranh2h(integer) owner to tarvelo_h2h;
+alter function fn_pembayaranh2h_posting() owner to tarvelo_h2h;
+alter function fn_pembayaranh2h_pindah() owner to tarvelo_h2h;
+grant select on tagihan, detil_tagihan, pembayaran, k_lokasibayar, t_mahasiswa, t_mahasiswabaru,
+                t_keuangan, t_keuanganmahasiswabaru to tarvelo_h2h;
+grant update (f_ipk) on t_mahasiswa to tarvelo_h2h;
+grant update (f_statuslunas, f_statuskirim, f_tanggal, f_lokasibayar, f_nomorbukti, f_userupdate, f_komputer,
+              f_tanggalupdate) on t_keuangan to tarvelo_h2h;
+grant update (f_jumlahbayar, f_statuslunas, f_tanggalbayar, f_username, f_komputer, f_tanggalupdate)
+  on t_keuanganmahasiswabaru to tarvelo_h2h;
+grant update (f_statusdaftarulang, f_tgldaftarulang) on t_mahasiswabaru to tarvelo_h2h;
+grant select, insert, update, delete on t_pembayaranh2h to tarvelo_h2h;
+grant select, insert on t_pembayaranh2h_baris to tarvelo_h2h;
 
 -- What the bank paid into an applicant's item stays paid: a desk (the web-track payment
 -- dialog) may add to it but never write the item below it, so the bank's money is never
 -- taken back into an open item that a desk or the next bill collects again.
 create or replace function fn_keuanganmahasiswabaru_bayarh2h() returns trigger
-language plpgsql as $$
+language plpgsql set search_path = pg_catalog, public, pg_temp as $$
 declare
   bank numeric;
 begin

@@ -417,6 +417,10 @@ create table if not exists t_mutasibankcamaru (
 -- A description may be long: the key holds its digest.
 create unique index if not exists t_mutasibankcamaru_baris
   on t_mutasibankcamaru (f_validasi, f_tanggal, f_nominal, f_urutan, md5(f_keterangan));
+-- The statement row that paid a bill line (t_mutasibankcamaru.f_id), on the line: what the
+-- line says of its payment (its date) may be written afterwards, the link stays
+-- (fn_keuangancamaru_simpanbank).
+alter table t_keuangancamaru add column if not exists f_mutasibankcamaru_id integer;
 
 -- Money the bank received for an applicant's bill that paid nothing: a row for a bill
 -- already paid (at a desk, or by another row), for an amount the bill does not hold, or
@@ -568,27 +572,38 @@ end
 $$;
 
 -- The statement row that paid a bill line, as the operator reads it ("BANK MANDIRI (MUTASI
--- 03/12/2026 NOMINAL 2750000)"); '' for a line no statement row paid. A line a row paid
--- carries the row's date, amount and place, and the row was answered LUNAS for the line's
--- key.
+-- 03/12/2026 NOMINAL 2750000)"); '' for a line no statement row paid.
 create or replace function fn_mutasibayarbaris(k t_keuangancamaru) returns text
 language sql stable as $$
   select coalesce((select 'BANK MANDIRI (MUTASI ' || to_char(m.f_tanggal, 'DD/MM/YYYY') || ' NOMINAL '
                           || m.f_nominal || ')'
                      from t_mutasibankcamaru m
-                     join t_camaru c on c.f_camaru_id = k.f_camaru_id
-                    where m.f_validasi = 'fn_importvalidasipembayarancamaru_bankmandiri_daftarulang'
-                      and m.f_status = 'LUNAS' and m.f_kunci = c.f_nomorkwitansi || k.f_kode
-                      and k.f_lokasibayar = 'BANK MANDIRI' and k.f_statuslunas = 'Y'
-                      and to_char(m.f_tanggal, 'DD/MM/YYYY') = k.f_tanggalbayar and m.f_nominal = k.f_jumlahbayar
-                    order by m.f_id limit 1), '')
+                    where m.f_id = k.f_mutasibankcamaru_id and m.f_status = 'LUNAS'), '')
+$$;
+
+-- The line a statement row of the re-registration window has just paid (the row was
+-- answered LUNAS for the line's key, and the line carries the row's date, amount and
+-- place) gets the row's key. Also the link of the lines an older database's rows paid.
+create or replace function fn_tautmutasibaris(mutasi_id integer) returns void
+language sql as $$
+  update t_keuangancamaru k
+     set f_mutasibankcamaru_id = m.f_id
+    from t_mutasibankcamaru m, t_camaru c
+   where m.f_id = mutasi_id and c.f_camaru_id = k.f_camaru_id
+     and m.f_validasi = 'fn_importvalidasipembayarancamaru_bankmandiri_daftarulang'
+     and m.f_status = 'LUNAS' and m.f_kunci = c.f_nomorkwitansi || k.f_kode
+     and k.f_lokasibayar = 'BANK MANDIRI' and k.f_statuslunas = 'Y'
+     and to_char(m.f_tanggal, 'DD/MM/YYYY') = k.f_tanggalbayar and m.f_nominal = k.f_jumlahbayar
+     and k.f_mutasibankcamaru_id is null
+     and not exists (select 1 from t_keuangancamaru o where o.f_mutasibankcamaru_id = m.f_id)
 $$;
 
 -- A line a statement row paid keeps that payment, whoever writes it ("Hapus Bayaran" of
 -- the desk and of the edit dialog, any later window): deleting its payment, changing what
--- was paid, its amount, place, applicant or code, or deleting the line is refused naming
--- the row. The row stays answered LUNAS, so a line set unpaid would be offered to the bank
--- again and a later import of the row would call it paid. A line paid at a desk
+-- was paid, its amount, place, applicant, code or the row it names, or deleting the line is
+-- refused naming the row; its date is free, as the row is named by its key. The row stays
+-- answered LUNAS, so a line set unpaid would be offered to the bank again and a later
+-- import of the row would call it paid. A line paid at a desk
 -- ("MANUAL") keeps its undo. The rule is the table's own, beside the applicant's lock
 -- (t_keuangancamaru_kunci, which fires first).
 create or replace function fn_keuangancamaru_simpanbank() returns trigger
@@ -597,9 +612,10 @@ declare
   bank text;
 begin
   if tg_op = 'UPDATE'
-     and (new.f_statuslunas, new.f_jumlahbayar, new.f_nilaisaldo, new.f_lokasibayar, new.f_camaru_id, new.f_kode)
+     and (new.f_statuslunas, new.f_jumlahbayar, new.f_nilaisaldo, new.f_lokasibayar, new.f_camaru_id, new.f_kode,
+          new.f_mutasibankcamaru_id)
          is not distinct from (old.f_statuslunas, old.f_jumlahbayar, old.f_nilaisaldo, old.f_lokasibayar,
-                               old.f_camaru_id, old.f_kode) then
+                               old.f_camaru_id, old.f_kode, old.f_mutasibankcamaru_id) then
     return new;
   end if;
   bank := fn_mutasibayarbaris(old);
@@ -614,6 +630,12 @@ $$;
 create or replace trigger t_keuangancamaru_simpanbank
 before update or delete on t_keuangancamaru
 for each row execute function fn_keuangancamaru_simpanbank();
+-- An older database's lines paid by a statement row get the row's key, as the row paid them.
+select fn_tautmutasibaris(m.f_id)
+  from t_mutasibankcamaru m
+ where m.f_validasi = 'fn_importvalidasipembayarancamaru_bankmandiri_daftarulang' and m.f_status = 'LUNAS'
+   and not exists (select 1 from t_keuangancamaru k where k.f_mutasibankcamaru_id = m.f_id)
+ order by m.f_id;
 
 -- Form fees of a web track ('B' JSP, 'D' DE DIDEV): the applicant of the cohort whose web
 -- user name (f_referensi, his billing key) the description names, for the form's price.
@@ -704,6 +726,7 @@ begin
      set f_status = cocok.status, f_hasil = cocok.hasil, f_kunci = cocok.kunci, f_nama = cocok.nama,
          f_tanggalproses = now()
    where f_id = baris.f_id;
+  perform fn_tautmutasibaris(baris.f_id);
   return cocok.hasil;
 end
 $$;

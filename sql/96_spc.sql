@@ -796,8 +796,9 @@ $$;
 -- refused naming the bank's payment. Its note, instalment, date and proof number stay
 -- free. The rule is the table's own, beside the student's lock (t_keuangan_kunci, which
 -- fires first), so no path that unpays a line passes by it.
+-- Its search path is fixed, as it also runs inside the host-to-host posting.
 create or replace function fn_keuangan_simpanbank() returns trigger
-language plpgsql as $$
+language plpgsql set search_path = pg_catalog, public, pg_temp as $$
 declare
   bank text;
 begin

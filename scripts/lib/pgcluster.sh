@@ -122,3 +122,22 @@ pg_set_student_key() {
       r="$role" k="$key"
   done
 }
+
+# pg_program_role DIR PORT DB ROLE: makes the login ROLE the program's user of DB and no
+# more: a member of tarvelo_program (the program's rights, sql/01_roles.sql), with nothing
+# of its own on the schema public and the database owned by postgres, so that it creates
+# nothing where the security definer functions look. Run after loading; it also takes back
+# what an older installation gave the role (the database, everything on the schema).
+pg_program_role() {
+  local dir=$1 port=$2 db=$3 role=$4
+  pg_secret_statement "$dir" "$port" "select format('alter database %I owner to postgres', :'d')" d="$db"
+  {
+    printf '\\set r %s\n' "$(psql_text "$role")"
+    cat <<'SQL'
+select format('revoke all on schema public from %I', :'r') \gexec
+select format('revoke all on all tables in schema public from %I', :'r') \gexec
+select format('revoke all on all sequences in schema public from %I', :'r') \gexec
+select format('grant tarvelo_program to %I', :'r') \gexec
+SQL
+  } | as_pg "$PG_BIN/psql" -X -q -v ON_ERROR_STOP=1 -h "$dir" -p "$port" -U postgres -d "$db" >/dev/null
+}

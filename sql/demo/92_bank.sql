@@ -64,3 +64,20 @@ select t.id_record_tagihan, current_date + time '10:40', t.nomor_pembayaran, 'TR
   from tagihan t
  where t.id_record_tagihan = 'MHS-20252-0001'
    and not exists (select 1 from pembayaran p where p.kode_unik_transaksi_bank = 'TRX-MHS-DEMO-1');
+
+-- The NKRI bills in the host-to-host tables too, and a transfer short of one of them: the
+-- bank took it, it paid nothing and is listed to refund.
+select fn_sinkronisasitagihanumpn_nkri(u.f_angkatanpmb::text, to_char(current_date, 'DD/MM/YYYY'),
+                                       to_char(current_date + 30, 'DD/MM/YYYY'))
+  from t_utility u
+ where not exists (select 1 from tagihan where id_record_tagihan like 'CMRG%');
+insert into pembayaran (id_record_tagihan, waktu_transaksi, nomor_pembayaran, kode_unik_transaksi_bank,
+                        waktu_transaksi_bank, kode_bank, kanal_bayar_bank, kode_terminal_bank,
+                        total_nilai_pembayaran, status_pembayaran, billref, metode_pembayaran, key_val_1)
+select t.id_record_tagihan, current_date + time '11:05', t.nomor_pembayaran, 'TRX-NKRI-DEMO-1',
+       current_date + time '11:05', '008', 'MBANKING', 'M0042', t.total_nilai_tagihan - 500000, 'LUNAS', 'BR-NKRI-1',
+       'TRANSFER', t.nama
+  from tagihan t
+  join t_mahasiswabaru m on fn_idtagihancamaru(m.f_jalurmasuk, m.f_angkatan, m.f_mahasiswabaru_id) = t.id_record_tagihan
+ where m.f_referensi = 'nk.sinta'
+   and not exists (select 1 from pembayaran p where p.kode_unik_transaksi_bank = 'TRX-NKRI-DEMO-1');

@@ -236,10 +236,12 @@ TEST_F(WebRegistrations, PhotoImportReadsOnlyTheUploadFolder)
                                     .arg(c.id)),
                   c.imported ? hex(uploaded) : QString())
             << c.path.toStdString();
-    // A role that may not read server files imports through it all the same.
+    // A role that may not read server files, with the program's rights, imports through it
+    // all the same.
     testdb::exec(QStringLiteral(
         "do $$ begin if not exists (select 1 from pg_roles where rolname = 'pmb_web_klien') then"
         "  create role pmb_web_klien nologin; end if; end $$;"
+        "grant tarvelo_program to pmb_web_klien;"
         "update web_registrasi set f_foto = null;"
         "set role pmb_web_klien; select fn_importfotoregistrasi(); reset role;"));
     EXPECT_EQ(testdb::value(QStringLiteral("select encode(lo_get(f_foto), 'hex') from web_registrasi where id = 2")),

@@ -234,6 +234,46 @@ TEST_F(ApplicantBills, EveryLineWrittenRecordsTheOperatorAndTheWorkstation)
 // "Hapus Bayaran" on a line a statement row paid is refused in one message naming the row,
 // at the desk and in the edit dialog, and so is any other write that would undo it: the
 // line stays paid, off the bank's bill file, and the applicant stays re-registered. A line
+// A line a statement row paid names that row by its key: writing another date on the line
+// leaves it paid, and the writes that would then undo it are refused as before, whoever
+// sends them. An older database's lines paid by a row get its key when the schema is
+// loaded (the load's statement, run here over lines without it).
+TEST_F(ApplicantBills, ALineAStatementRowPaidKeepsTheRowWhateverDateIsWrittenOnIt)
+{
+    postAll();
+    ASSERT_TRUE(testdb::value(QStringLiteral("select fn_importvalidasipembayarancamaru_bankmandiri_daftarulang("
+                                             "'01/12/2026', 'UBP 10070101 ANI', '2750000')"))
+                    .startsWith(QStringLiteral("LUNAS")));
+    const auto refused = [](const char *sql) {
+        try {
+            testdb::exec(QString::fromLatin1(sql));
+        } catch (const DatabaseError &e) {
+            return e.sqlState();
+        }
+        return QString();
+    };
+    const char *const undo = "update t_keuangancamaru set f_statuslunas = 'T', f_jumlahbayar = 0, f_tanggalbayar = '', "
+                             "f_lokasibayar = '' where f_camaru_id = 701 and f_kode = '01'";
+    for (const char *older : {"", "alter table t_keuangancamaru disable trigger t_keuangancamaru_simpanbank;"
+                                  "update t_keuangancamaru set f_mutasibankcamaru_id = null;"
+                                  "alter table t_keuangancamaru enable trigger t_keuangancamaru_simpanbank;"
+                                  "select fn_tautmutasibaris(m.f_id) from t_mutasibankcamaru m where m.f_validasi ="
+                                  " 'fn_importvalidasipembayarancamaru_bankmandiri_daftarulang' and m.f_status ="
+                                  " 'LUNAS' order by m.f_id"}) {
+        SCOPED_TRACE(older);
+        testdb::exec(QStringLiteral("update t_keuangancamaru set f_tanggalbayar = '01/12/2026' where f_camaru_id = 701 "
+                                    "and f_kode = '01';") +
+                     QLatin1String(older));
+        EXPECT_EQ(refused("update t_keuangancamaru set f_tanggalbayar = '02/12/2026' where f_camaru_id = 701 "
+                          "and f_kode = '01'"),
+                  QString());
+        EXPECT_EQ(refused(undo), QStringLiteral("23001"));
+        EXPECT_EQ(refused("update t_keuangancamaru set f_mutasibankcamaru_id = null where f_camaru_id = 701"),
+                  QStringLiteral("23001"));
+        EXPECT_EQ(lines(701).value(0), QStringLiteral("01|2750000|2750000|02/12/2026|Y|BANK MANDIRI"));
+    }
+}
+
 // paid at the desk keeps its undo.
 TEST_F(ApplicantBills, APaymentAStatementRowMadeIsNeverDeletedAndOneMadeAtTheDeskIs)
 {

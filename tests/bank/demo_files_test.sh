@@ -81,4 +81,17 @@ offered=$(psql -d "$db" -tA -c "select f_nomorkwitansi || f_kode from v_keuangan
 if [ -n "$offered" ]; then
   echo "FAIL: paid lines in the demo's applicant bill file:"; echo "$offered"; fail=1
 fi
+
+# The host-to-host payments of the demo: the JSP applicant the bank paid is re-registered on
+# the bank's date, and the refund list shows a payment that paid nothing.
+agus=$(psql -d "$db" -tA -c "select m.f_statusdaftarulang || ' ' || (m.f_tgldaftarulang = p.waktu_transaksi_bank::date)
+                             from t_mahasiswabaru m join pembayaran p on p.id_record_tagihan = 'JSP-2027-42'
+                            where fn_idtagihancamaru(m.f_jalurmasuk, m.f_angkatan, m.f_mahasiswabaru_id) = 'JSP-2027-42'")
+if [ "$agus" != "1 true" ]; then
+  echo "FAIL: the applicant of JSP-2027-42, paid at the bank, is not re-registered on its date: '$agus'"; fail=1
+fi
+refunds=$(psql -d "$db" -tA -c "select count(*) from v_h2h_kelebihanbayar where f_nominal > 0")
+if [ "${refunds:-0}" -eq 0 ]; then
+  echo "FAIL: the demo lists no host-to-host payment to refund"; fail=1
+fi
 exit $fail

@@ -111,6 +111,8 @@ TEST_F(H2HPosting, APaymentPaysWhatItsBillCarriesOnceAndListsTheRestForARefund)
          "f_tanggalbayar = '12/12/2024' where f_jeniskeuangan_id in (1, 2)",
          "JSP-2025-1", 8750000, "5011=0:9: 5012=0:9:", "1=2750000Y 2=5000000Y 3=350000Y 6=50000Y 9=400000Y 17=200000Y",
          "1000000/7750000 TAGIHAN SUDAH DIBAYAR DI TEMPAT LAIN"},
+        {"applicant, his bill reset after the sync", "select fn_resettagihancamaru(1)", "JSP-2025-1", 8750000,
+         "5011=0:9: 5012=0:9:", "", "0/8750000 RINCIAN TAGIHAN SUDAH DIHAPUS ATAU DIRESET"},
         {"applicant, above the bill", "", "JSP-2025-1", 9000000, "5011=0:9: 5012=0:9:",
          "1=2750000Y 2=5000000Y 3=350000Y 6=50000Y 9=400000Y 17=200000Y", "8750000/250000 NOMINAL MELEBIHI TAGIHAN"},
     };
@@ -367,4 +369,156 @@ TEST_F(H2HPosting, APaymentDuringAStudentsDeleteIsNeverKeptWithoutHim)
     }
     EXPECT_EQ(studentPaymentsAndBill(), QStringLiteral("1 1 1"));
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
+}
+
+// The connector writes nothing that decides what a payment pays: not the line or amount of
+// a bill's item, not who the bill is for, not a payment's bill, and it never makes a
+// withdrawn bill active again. A bill whose item names another student's line (however it
+// came to) pays only the lines of the student it is for and lists the rest for a refund.
+TEST_F(H2HPosting, TheConnectorPaysOnlyTheLinesOfItsBillsStudentAndNoWithdrawnBill)
+{
+    testdb::exec(QStringLiteral(
+        "insert into t_mahasiswa (f_mahasiswa_id, f_nim, f_nama, f_progdi_id) values (502, '2501011502', 'DEWI LESTARI', 11);"
+        "insert into t_keuangan (f_keuangan_id, f_mahasiswa_id, f_jeniskeuangan_id, f_nilaisaldo, f_thakad, f_semester)"
+        "  values (5021, 502, 1, 1250000, '2025/2026', 2);"
+        "insert into tagihan (id_record_tagihan, nomor_pembayaran, nama, total_nilai_tagihan, nomor_induk,"
+        "  is_tagihan_aktif) values ('MHS-502', '2501011502', 'DEWI LESTARI', 1250000, '2501011502', 0);"
+        "insert into detil_tagihan (id_record_tagihan, kode_jenis_biaya, nilai_tagihan, f_keuangan_id) values"
+        "  ('MHS-502', '1', 1250000, 5021)"));
+    Workstation connector(kConnector);
+    for (const char *write : {"update detil_tagihan set f_keuangan_id = 5021 where f_keuangan_id = 5011",
+                              "update detil_tagihan set nilai_tagihan = 1 where f_keuangan_id = 5011",
+                              "update tagihan set nomor_pembayaran = '2501011502', nomor_induk = '2501011502' "
+                              "where id_record_tagihan = 'MHS-501'",
+                              "update pembayaran set id_record_tagihan = 'MHS-502'"})
+        EXPECT_TRUE(connector.run(QString::fromLatin1(write)).contains(QStringLiteral("permission denied"))) << write;
+    EXPECT_TRUE(connector.run(QStringLiteral("update tagihan set is_tagihan_aktif = 1 where id_record_tagihan = 'MHS-502'"))
+                    .contains(QStringLiteral("TAGIHAN MHS-502 SUDAH DITARIK DAN TIDAK DAPAT DIAKTIFKAN KEMBALI")));
+    EXPECT_TRUE(pay(connector, QStringLiteral("MHS-502"), 1250000)
+                    .contains(QStringLiteral("TAGIHAN MHS-502 TIDAK AKTIF, PEMBAYARAN DITOLAK")));
+    // What describes a bill or a payment stays the connector's to write.
+    EXPECT_FALSE(connector.run(QStringLiteral("update tagihan set voucher_nama = 'EKA', is_tagihan_aktif = 1 "
+                                              "where id_record_tagihan = 'MHS-501'"))
+                     .startsWith(u"ERROR"));
+
+    testdb::exec(QStringLiteral("update detil_tagihan set f_keuangan_id = 5021 where f_keuangan_id = 5011"));
+    const QString id = pay(connector, QStringLiteral("MHS-501"), 1650000);
+    ASSERT_FALSE(id.startsWith(u"ERROR")) << id.toStdString();
+    EXPECT_FALSE(connector.run(QStringLiteral("update pembayaran set status_pembayaran = 'SETTLED' where "
+                                              "id_record_pembayaran = %1")
+                                   .arg(id))
+                     .startsWith(u"ERROR"));
+    EXPECT_EQ(lines(), QStringLiteral("5011=0:9: 5012=1:2:TRX-MHS-501"));
+    EXPECT_EQ(testdb::value(QStringLiteral("select f_statuslunas from t_keuangan where f_keuangan_id = 5021")),
+              QStringLiteral("0"));
+    EXPECT_EQ(outcome(QStringLiteral("MHS-501")), QStringLiteral("400000/1250000 RINCIAN TAGIHAN MILIK MAHASISWA LAIN"));
+}
+
+// A web-track applicant the bank paid anything of is marked re-registered on the bank's
+// date, as the payment dialog marks him, so the temporary-number run and the posting to the
+// register take him; one already marked keeps his date, and a payment that paid nothing
+// marks nobody.
+TEST_F(H2HPosting, AnApplicantTheBankPaidIsMarkedReRegisteredOnTheBanksDate)
+{
+    const struct {
+        const char *name, *before;
+        qint64 amount;
+        const char *mark;
+    } cases[] = {
+        {"paid in full", "", 8750000, "1 2025-03-10"},
+        {"short, nothing paid", "", 1000000, "0 "},
+        {"marked at a desk before", "update t_mahasiswabaru set f_statusdaftarulang = 1, f_tgldaftarulang = '2025-02-14'",
+         8750000, "1 2025-02-14"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        applicant(1, "B", "jsp.ana", "ANA", fullBill());
+        syncJsp();
+        if (*c.before)
+            testdb::exec(QString::fromLatin1(c.before));
+        Workstation connector(kConnector);
+        ASSERT_FALSE(pay(connector, QStringLiteral("JSP-2025-1"), c.amount).startsWith(u"ERROR"));
+        EXPECT_EQ(testdb::value(QStringLiteral("select f_statusdaftarulang || ' ' || coalesce(f_tgldaftarulang::text, '') "
+                                               "from t_mahasiswabaru where f_mahasiswabaru_id = 1")),
+                  QLatin1String(c.mark));
+    }
+}
+
+// "Ubah ID Tagihan" moves a payment that posted nothing, which is then posted to its new
+// bill as if recorded there, its refund listing gone: its money counts once. A payment
+// that posted lines keeps its bill, and no payment goes to a withdrawn bill; both are
+// refused naming why.
+TEST_F(H2HPosting, MovingAPaymentToAnotherBillPostsItThereOnlyIfItPostedNothing)
+{
+    testdb::exec(QStringLiteral(
+        "insert into tagihan (id_record_tagihan, nomor_pembayaran, nama, total_nilai_tagihan, nomor_induk) values"
+        "  ('MHS-501-P', '2501011501', 'EKA PUTRA', 400000, '2501011501');"
+        "insert into tagihan (id_record_tagihan, nomor_pembayaran, nama, total_nilai_tagihan, nomor_induk,"
+        "  is_tagihan_aktif) values ('MHS-501-X', '2501011501', 'EKA PUTRA', 400000, '2501011501', 0);"
+        "insert into detil_tagihan (id_record_tagihan, kode_jenis_biaya, nilai_tagihan, f_keuangan_id) values"
+        "  ('MHS-501-P', '9', 400000, 5012), ('MHS-501-X', '9', 400000, 5012)"));
+    const QString move = QStringLiteral("update pembayaran set id_record_tagihan = '%1' where id_record_tagihan = '%2'");
+    Workstation connector(kConnector);
+    Workstation office;
+    // Short of its bill, it posted nothing: it may move, and pays the practical's line.
+    ASSERT_FALSE(pay(connector, QStringLiteral("MHS-501"), 400000).startsWith(u"ERROR"));
+    EXPECT_EQ(outcome(QStringLiteral("MHS-501")), QStringLiteral("0/400000 NOMINAL KURANG DARI TAGIHAN"));
+    EXPECT_TRUE(office.run(move.arg(QStringLiteral("MHS-501-X"), QStringLiteral("MHS-501")))
+                    .contains(QStringLiteral("TAGIHAN MHS-501-X TIDAK AKTIF, PEMBAYARAN DITOLAK")));
+    EXPECT_EQ(office.run(move.arg(QStringLiteral("MHS-501-P"), QStringLiteral("MHS-501"))), QString());
+    EXPECT_EQ(outcome(QStringLiteral("MHS-501-P")), QStringLiteral("400000/0 "));
+    EXPECT_EQ(lines(), QStringLiteral("5011=0:9: 5012=1:2:TRX-MHS-501"));
+    EXPECT_EQ(testdb::value(QStringLiteral("select (select sum(f_diposting + f_dikembalikan) from t_pembayaranh2h) || ' ' "
+                                           "|| (select count(*) from v_h2h_kelebihanbayar)")),
+              QStringLiteral("400000 0"));
+    // Having posted, it stays where it is.
+    EXPECT_TRUE(office.run(move.arg(QStringLiteral("MHS-501"), QStringLiteral("MHS-501-P")))
+                    .contains(QStringLiteral("PEMBAYARAN TRX-MHS-501 SUDAH DIPOSTING KE TAGIHAN MHS-501-P: PEMBAYARAN "
+                                             "TIDAK DAPAT DIPINDAH")));
+    EXPECT_EQ(testdb::value(QStringLiteral("select string_agg(id_record_tagihan, ',') from pembayaran")),
+              QStringLiteral("MHS-501-P"));
+}
+
+// The posting takes the person's lock before it writes anything: a desk holding the lock
+// that then pays a line the bill carries is waited for, never met halfway (which the
+// server would end as a deadlock), and the bank's money for that line is listed to refund.
+TEST_F(H2HPosting, ThePostingTakesThePersonsLockBeforeItWritesALine)
+{
+    const struct {
+        const char *name, *lock, *deskPays, *bill;
+        qint64 amount;
+        const char *outcome;
+    } cases[] = {
+        {"student", "select fn_kuncimahasiswa(501)",
+         "update t_keuangan set f_statuslunas = 1, f_lokasibayar = '1' where f_keuangan_id = 5011 and f_statuslunas = 0",
+         "MHS-501", 1650000, "400000/1250000 TAGIHAN SUDAH DIBAYAR DI TEMPAT LAIN"},
+        {"applicant", "select fn_kuncitagihanmahasiswabaru(1)",
+         "update t_keuanganmahasiswabaru set f_jumlahbayar = f_nilaisaldo, f_statuslunas = 'Y' "
+         "where f_mahasiswabaru_id = 1 and f_jeniskeuangan_id = 1 and f_jumlahbayar = 0",
+         "JSP-2025-1", 8750000, "6000000/2750000 TAGIHAN SUDAH DIBAYAR DI TEMPAT LAIN"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        applicant(1, "B", "jsp.ana", "ANA", fullBill());
+        syncJsp();
+        const auto started = std::chrono::steady_clock::now();
+        {
+            Workstation desk;
+            Workstation connector(kConnector);
+            EXPECT_FALSE(desk.run(QStringLiteral("begin; ") + QLatin1String(c.lock)).startsWith(u"ERROR"));
+            connector.send(QStringLiteral("insert into pembayaran (id_record_tagihan, total_nilai_pembayaran) values "
+                                          "('%1', %2)")
+                               .arg(QLatin1String(c.bill))
+                               .arg(c.amount));
+            EXPECT_TRUE(connector.waitsForARow());
+            EXPECT_EQ(desk.run(QLatin1String(c.deskPays)), QString());
+            desk.run(QStringLiteral("commit"));
+            const QString answer = connector.answer();
+            EXPECT_FALSE(answer.startsWith(u"ERROR")) << answer.toStdString();
+        }
+        EXPECT_EQ(outcome(QLatin1String(c.bill)), QLatin1String(c.outcome));
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
+    }
 }

@@ -111,8 +111,11 @@ protected:
             "insert into t_mahasiswa (f_mahasiswa_id, f_nim, f_nama, f_angkatan, f_programpendidikan, f_jalurmasuk,"
             "  f_ipk) values (9101, 'F.01', 'ADA FOTO', '2025', 'A', 'A', 3.25), (9102, 'F.02', 'TANPA FOTO', '2025',"
             "  'A', 'A', 0), (9103, 'F.03', 'LAIN', '2025', 'A', 'A', 0);"
+            // The log is written by whoever writes a logged table: the host-to-host posting too,
+            // which runs as a role of its own with a search path naming no schema of ours.
             "create table test_writes (n serial, tbl text, op text);"
-            "create function test_log_write() returns trigger language plpgsql as $$"
+            "grant insert on test_writes to public; grant usage on sequence test_writes_n_seq to public;"
+            "create function test_log_write() returns trigger language plpgsql set search_path = public, pg_temp as $$"
             "  begin insert into test_writes (tbl, op) values (tg_table_name, tg_op); return null; end $$;"
             // Paying a line noted 'TOLAK' is refused: the refusal of one line of a batch.
             "create function test_refuse() returns trigger language plpgsql as $$"

@@ -34,6 +34,13 @@ here=$(dirname "$0")
 setting() { sed -n "s/^$1=//p" "$here/library/setting.ini" | head -n 1 | base64 -d; }
 PGPASSWORD=$(setting 3) "$PG_BIN/psql" -X -q -tA -h "$(setting 1)" -U "$(setting 2)" -d "$(setting 4)" -p "$(setting 6)" \
   -c "select current_user || ' ' || current_setting('tarvelo.kunci_password_mhs')" >"$here/login.out" 2>&1
+# What the program's user may do beyond the rows: create in the database or its schema
+# public (where the security definer functions look), own it, hold the program's rights.
+PGPASSWORD=$(setting 3) "$PG_BIN/psql" -X -q -tA -h "$(setting 1)" -U "$(setting 2)" -d "$(setting 4)" -p "$(setting 6)" \
+  -c "select format('%s %s %s %s', has_database_privilege(current_database(), 'CREATE'),
+                    has_schema_privilege('public', 'CREATE'),
+                    (select datdba::regrole::text from pg_database where datname = current_database()),
+                    pg_has_role('tarvelo_program', 'member'))" >"$here/rights.out" 2>&1
 "$here/../../scripts/stop"
 PROGRAM
 chmod +x "$tmp/bin/cmake" "$tmp/b/app/tarvelo"
@@ -47,6 +54,8 @@ dbpass=$(cat "$var/dbpassword")
 key=$(cat "$var/studentkey")
 got=$(cat "$var/program/login.out")
 [ "$got" = "nobody $key" ] || { echo "FAIL: the program's log-in through the pooler: $got"; failed=1; }
+got=$(cat "$var/program/rights.out")
+[ "$got" = "f f postgres t" ] || { echo "FAIL: the program's user may create or own more than rows: $got"; failed=1; }
 
 # A throwaway cluster and pooler, as scripts/test and scripts/bench start them; the pooler
 # takes the password made for it.

@@ -1,0 +1,129 @@
+// Who may do what in the database: every security definer function runs only our code, as a
+// role that is no superuser, and neither the program's role nor the bank's connector can
+// put code or tables where such a function would find them.
+
+#include "tests/spc/workstation.h"
+#include "tests/support/printto.h"
+#include "tests/support/testdb.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The program's login as an installation makes it (scripts/lib/pgcluster.sh,
+// pg_program_role): a member of tarvelo_program.
+const QString kProgram = QStringLiteral("tarvelo_uji_program");
+const QString kConnector = QStringLiteral("artajasa");
+
+class Roles : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        testdb::exec(QStringLiteral("do $$ begin if not exists (select 1 from pg_roles where rolname = '%1') then"
+                                    "  create role %1 login; end if; end $$;"
+                                    "grant tarvelo_program to %1")
+                         .arg(kProgram));
+    }
+};
+
+} // namespace
+
+// The catalogue holds no definer function whose search path is not pg_catalog, pg_temp,
+// that is owned by a superuser or a role that logs in, or that reads a schema (its path or
+// its own) in which a role other than its owner can create; and the roles' list at the top
+// of sql/01_roles.sql names each such function with its owner.
+TEST_F(Roles, EveryDefinerFunctionRunsOnlyOurCodeAsItsOwnRole)
+{
+    const QStringList faults = testdb::rows(QStringLiteral(R"(
+        with definer as (
+          select p.oid, p.oid::regprocedure::text as fn, p.pronamespace, o.rolname as owner, o.rolsuper,
+                 o.rolcanlogin, p.proowner,
+                 (select substr(c, 13) from unnest(p.proconfig) c where c like 'search_path=%') as path
+            from pg_proc p join pg_roles o on o.oid = p.proowner
+           where p.prosecdef and p.pronamespace not in ('pg_catalog'::regnamespace, 'information_schema'::regnamespace)
+        ), schemas as (
+          select d.fn, d.proowner, s.nspname
+            from definer d
+            join pg_namespace s on s.oid = d.pronamespace
+                                or s.nspname in (select btrim(x, ' "') from regexp_split_to_table(d.path, ',') x)
+        )
+        select fn || ': owned by the superuser ' || owner from definer where rolsuper
+        union all
+        select fn || ': owned by ' || owner || ', who logs in' from definer where rolcanlogin
+        union all
+        select fn || ': search path ' || coalesce(path, '(none)') from definer
+         where path is distinct from 'pg_catalog, pg_temp'
+        union all
+        select s.fn || ': ' || r.rolname || ' can create in ' || s.nspname
+          from schemas s join pg_roles r on r.oid <> s.proowner and not r.rolsuper
+                                        and r.rolname <> 'pg_database_owner'
+         where has_schema_privilege(r.oid, s.nspname, 'CREATE')
+        order by 1)"));
+    EXPECT_EQ(faults, QStringList());
+
+    QFile roles(QStringLiteral(TARVELO_SQL_DIR "/01_roles.sql"));
+    ASSERT_TRUE(roles.open(QIODevice::ReadOnly));
+    const QString said = QString::fromUtf8(roles.readAll());
+    const QStringList definers = testdb::rows(
+        QStringLiteral("select p.proname || '|' || p.proowner::regrole::text from pg_proc p where p.prosecdef "
+                       "and p.pronamespace = 'public'::regnamespace order by 1"));
+    EXPECT_FALSE(definers.isEmpty());
+    for (const QString &d : definers) {
+        EXPECT_TRUE(said.contains(d.section(u'|', 0, 0))) << d.toStdString() << " is not named in sql/01_roles.sql";
+        EXPECT_TRUE(said.contains(d.section(u'|', 1, 1))) << d.toStdString() << ": its owner is not named";
+    }
+}
+
+// The program's role plants functions closer to a call than ours, in the schema and in its
+// session, and the connector plants tables in its session before it records a payment:
+// nothing of them runs with a definer's rights. What the schema would take is refused; the
+// payment is posted to the real bill lines.
+TEST_F(Roles, WhatTheProgramOrTheConnectorPlantsNeverRunsWithADefinersRights)
+{
+    testdb::exec(QStringLiteral(
+        "delete from t_pembayaranh2h_baris; delete from t_pembayaranh2h; delete from detil_pembayaran;"
+        "delete from pembayaran; delete from detil_tagihan; delete from tagihan;"
+        "delete from t_keuangan where f_mahasiswa_id = 8801; delete from t_mahasiswa where f_mahasiswa_id = 8801;"
+        "insert into t_jeniskeuangan (f_jeniskeuangan_id, f_namajeniskeuangan) values (1, 'SPP') on conflict do nothing;"
+        "insert into t_mahasiswa (f_mahasiswa_id, f_nim, f_nama) values (8801, '2501018801', 'RANI PUSPITA');"
+        "insert into t_keuangan (f_keuangan_id, f_mahasiswa_id, f_jeniskeuangan_id, f_nilaisaldo) values"
+        "  (88011, 8801, 1, 1250000);"
+        "insert into tagihan (id_record_tagihan, nomor_pembayaran, nama, nomor_induk) values"
+        "  ('MHS-8801', '2501018801', 'RANI PUSPITA', '2501018801');"
+        "insert into detil_tagihan (id_record_tagihan, kode_jenis_biaya, nilai_tagihan, f_keuangan_id) values"
+        "  ('MHS-8801', '1', 1250000, 88011)"));
+    // A planted function says who ran it, as what, by failing the statement that ran it.
+    const auto planted = [](const char *schema, const char *signature, const char *returns) {
+        return QStringLiteral("create function %1.%2 returns %3 language plpgsql as $p$ begin raise exception "
+                              "'DITANAM % %', current_user, (select rolsuper from pg_roles where rolname = current_user); "
+                              "end $p$")
+            .arg(QLatin1String(schema), QLatin1String(signature), QLatin1String(returns));
+    };
+    Workstation program(kProgram);
+    for (const char *signature : {"fn_mahasiswabarutagihan(id_record_tagihan varchar)", "btrim(s varchar)",
+                                  "fn_kuncimahasiswa(mahasiswa_id bigint)", "fn_bacafotounggahan(nama varchar)"}) {
+        const QString answer = program.run(planted("public", signature, "integer"));
+        EXPECT_TRUE(answer.contains(QStringLiteral("permission denied for schema public"))) << signature << ": "
+                                                                                          << answer.toStdString();
+    }
+    EXPECT_TRUE(program.run(QStringLiteral("create schema tanam")).contains(QStringLiteral("permission denied")));
+    EXPECT_FALSE(program.run(planted("pg_temp", "btrim(s varchar)", "text")).startsWith(u"ERROR"));
+    EXPECT_EQ(program.run(QStringLiteral("select fn_bacafotounggahan('../etc/passwd') is null")), QStringLiteral("t"));
+
+    Workstation connector(kConnector);
+    for (const char *table : {"tagihan", "detil_tagihan", "t_keuangan", "t_mahasiswa", "t_pembayaranh2h"})
+        EXPECT_FALSE(connector.run(QStringLiteral("create temp table %1 (x integer)").arg(QLatin1String(table)))
+                         .startsWith(u"ERROR"))
+            << table;
+    EXPECT_FALSE(connector.run(planted("pg_temp", "btrim(s varchar)", "text")).startsWith(u"ERROR"));
+    const QString paid = connector.run(
+        QStringLiteral("insert into pembayaran (id_record_tagihan, kode_unik_transaksi_bank, total_nilai_pembayaran) "
+                       "values ('MHS-8801', 'TRX-8801', 1250000)"));
+    EXPECT_FALSE(paid.startsWith(u"ERROR")) << paid.toStdString();
+    EXPECT_EQ(testdb::value(QStringLiteral("select f_statuslunas || ' ' || f_nomorbukti || ' ' || "
+                                           "(select f_diposting || '/' || f_dikembalikan from t_pembayaranh2h) "
+                                           "from t_keuangan where f_keuangan_id = 88011")),
+              QStringLiteral("1 TRX-8801 1250000/0"));
+}
