@@ -161,8 +161,7 @@ int main(int argc, char **argv)
              "</t></si></sst>")}),
          false},
         {"63 comments of 1 MB refused", sheet("", "<!--" + justUnder + "-->", 63, ""), false},
-        {"cell of 63 CDATA of 1 MB refused",
-         sheet(inlineText, "<![CDATA[" + justUnder + "]]>", 63, inlineEnd), false},
+        {"cell of 63 CDATA of 1 MB refused", sheet(inlineText, "<![CDATA[" + justUnder + "]]>", 63, inlineEnd), false},
         {"60 texts of 1 MB read", sheet("", "<x>" + justUnder + "</x>", 60, ""), true},
         {"60 CDATA of 1 MB read", sheet("", "<![CDATA[" + justUnder + "]]>", 60, ""), true},
     };
@@ -217,7 +216,8 @@ int main(int argc, char **argv)
         if (!long_[i].read)
             slowest = std::max(slowest, longMs[i]);
     }
-    out << QStringLiteral("  ratio slowest refusal / statement .xlsx read %1 (goal < 1)\n").arg(slowest / xlsxMs, 0, 'f', 2);
+    out << QStringLiteral("  ratio slowest refusal / statement .xlsx read %1 (goal < 1)\n")
+               .arg(slowest / xlsxMs, 0, 'f', 2);
     out << QStringLiteral("  peak memory %1 MB before the files were built, %2 MB reading the statements, %3 MB "
                           "reading the others\n")
                .arg(startPeak)
