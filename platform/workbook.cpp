@@ -947,6 +947,13 @@ private:
     // The next piece of the part, inflated; none when none is left.
     std::optional<QByteArray> inflate(qsizetype piece)
     {
+        // No larger than what is left of the length the archive records, and a byte more
+        // to find the end: most parts are far smaller than a piece.
+        if (stat_.valid & ZIP_STAT_SIZE) {
+            const qint64 left = qint64(std::min<zip_uint64_t>(stat_.size, zip_uint64_t(kMaxPartBytes))) - inflated_;
+            if (left >= 0 && left < piece)
+                piece = qsizetype(left) + 1;
+        }
         QByteArray bytes(piece, Qt::Uninitialized);
         const zip_int64_t n = inflater_ ? inflateHere(bytes.data(), piece)
                                         : zip_fread(file_.get(), bytes.data(), zip_uint64_t(piece));
