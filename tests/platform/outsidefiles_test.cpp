@@ -517,9 +517,14 @@ TEST(HostileWorkbook, APartThatIsNotWhatTheArchiveRecordsIsRefusedBeforeItsValue
     const qsizetype header = damaged.indexOf(name) - 30; // the local header comes before the directory
     ASSERT_GE(header, 0);
     ASSERT_EQ(damaged.mid(header, 4), QByteArray("PK\x03\x04"));
-    const qsizetype data = header + 30 + qFromLittleEndian<quint16>(damaged.constData() + header + 26) +
-                           qFromLittleEndian<quint16>(damaged.constData() + header + 28);
-    const qsizetype packed = qFromLittleEndian<quint32>(damaged.constData() + header + 18);
+    const auto little = [&](qsizetype at, int bytes) {
+        qsizetype v = 0;
+        for (int i = bytes - 1; i >= 0; --i)
+            v = v * 256 + uchar(damaged.at(at + i));
+        return v;
+    };
+    const qsizetype data = header + 30 + little(header + 26, 2) + little(header + 28, 2);
+    const qsizetype packed = little(header + 18, 4);
     QByteArray good = damaged;
     good[data + 207] = char(good[data + 207] ^ (1 << 3));
     const QList<QStringList> statement{{"1", "1082500"}, {"2", "250000"}, {"3", "1500000"}, {"4", "75000"},
