@@ -1,6 +1,7 @@
 #include "platform/settingsfile.h"
 
 #include "database/dialogs.h"
+#include "database/wholefile.h"
 #include "platform/inifile.h"
 
 #include <QFile>
@@ -23,7 +24,7 @@ bool SaveSettingsFile(const IniFile &ini, const QString &path)
     if (!ini.UpdateFile(path, &error)) {
         if (created)
             QFile::remove(path);
-        dialogs().errorBox(QStringLiteral("Settings file %1 cannot be written: %2").arg(path, error));
+        dialogs().errorBox(fileNotWrittenText(path, error));
         return false;
     }
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);

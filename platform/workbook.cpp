@@ -313,15 +313,18 @@ QStringDecoder partDecoder(const QByteArray &first)
 }
 
 // What the look-over of a part finds it to hold past a cap, the first it meets.
-enum class Passed : quint8 { Nothing, Elements, Depth, Declaration, Attributes };
+enum class Passed : quint8 { Nothing, Elements, Depth, Declaration, Attributes, Long, Instructions };
 
 // The look-over of a part's markup, in its bytes a piece at a time: counts the elements,
 // follows how deep they nest, counts the attributes of each start tag (its "=" outside
 // quoted values) and stops at a DTD ("<!D"). A start tag opens an element, unless it
 // closes itself ("/>"), an end tag ("</") closes one. A "<" never stands inside a value, so
-// each one begins afresh; a comment that holds what looks like a tag is taken alike, and
-// would need more than any workbook's comment holds. The bytes are UTF-8 or Latin-1: every
-// character that makes markup is one byte below 0x80, which stands for nothing else.
+// each one begins afresh, except in a comment ("<!--" to "--"), a processing instruction
+// ("<?" to "?>") and a CDATA section ("<![" to "]]>"), whose "<" mark nothing. It measures
+// every piece of markup from its "<" (or, for a text, from the ">" before it) to where it
+// ends, and the comments and instructions together, against kMaxTokenBytes. The bytes are
+// UTF-8 or Latin-1: every character that makes markup is one byte below 0x80, which stands
+// for nothing else.
 //
 // Markup is a tag every few bytes, junk most of all, so byte by byte the look-over costs
 // more than inflating the part. It takes 64 bytes at once where only the places of their
@@ -337,6 +340,9 @@ public:
     // Looks at the next piece: what it holds past a cap first, at line().
     Passed lookAt(const char *begin, const char *end);
     qint64 line() const { return line_; }
+    // What ran longer than the cap when lookAt() says Passed::Long.
+    enum class Piece : quint8 { Text, Tag, Comment, Instruction, Cdata };
+    Piece longPiece() const { return long_; }
     // The start tags of the counted name (whatever their prefix) looked at.
     qint64 counted() const { return counting_; }
 
@@ -350,14 +356,32 @@ private:
     }();
     static bool markup(char c) { return kMarkup[static_cast<unsigned char>(c)]; }
 
-    int whole(const char *p, qint64 &looked, qint64 &nesting);
+    int whole(const char *p, qint64 at, qint64 &since, qint64 &looked, qint64 &nesting);
+    // Past the bytes of a comment, an instruction or a CDATA section from p: up to the end of
+    // the piece, or just after the bytes that close it (its tag_ is then None).
+    const char *inside(const char *p, const char *end);
+    Piece piece() const;
     void named(char first, const char *rest, const char *end);
     void nameEnded();
 
     QLatin1StringView counted_;
     qint64 counting_ = 0;
     qint64 line_ = 1;
-    enum class Tag : quint8 { None, Opened, Declaration, Start } tag_ = Tag::None;
+    enum class Tag : quint8 {
+        None,
+        Opened,
+        Declaration,
+        Start,
+        Comment,     // after "<!-"; closing_ -1 until its second "-", then the "-" seen before the next byte
+        CommentEnd,  // after its closing "--", whose ">" comes next
+        Instruction, // after "<?"; closing_ 1 after a "?"
+        Cdata,       // after "<!["; closing_ the "]" seen just before
+    } tag_ = Tag::None;
+    int closing_ = 0;
+    qint64 offset_ = 0;       // the bytes looked at before the piece
+    qint64 since_ = 0;        // where the piece of markup looked at began
+    qint64 instructions_ = 0; // the bytes of the comments and instructions ended
+    Piece long_ = Piece::Text;
     char quote_ = 0;
     int attributes_ = 0;
     qint64 looked_ = 0;  // the elements looked at
@@ -388,8 +412,11 @@ void Markup::nameEnded()
 // How many of the 64 bytes from p, outside any tag, are taken at once: up to the first that
 // needs reading byte by byte (a quote, "=", "!", "?", a line break) and the tag it stands
 // in; none when a cap could be passed within them, which byte by byte tells exactly.
-int Markup::whole(const char *p, qint64 &looked, qint64 &nesting)
+int Markup::whole(const char *p, qint64 at, qint64 &since, qint64 &looked, qint64 &nesting)
 {
+    // A text that began far back is measured byte by byte.
+    if (at + 64 - since > kMaxTokenBytes)
+        return 0;
     // Bit i: p[i] is "<", ">", "/", one of the others that need reading byte by byte.
     quint64 lt = 0, gt = 0, sl = 0, other = 0;
 #if defined(__SSE2__)
@@ -470,15 +497,91 @@ int Markup::whole(const char *p, qint64 &looked, qint64 &nesting)
     }
     looked += started;
     nesting += started - std::popcount(endTags | selfClosed);
+    if (gt)
+        since = at + 64 - std::countl_zero(gt); // the text after the last tag
     return taken == ~quint64(0) ? 64 : std::countr_one(taken);
+}
+
+Markup::Piece Markup::piece() const
+{
+    switch (tag_) {
+    case Tag::None: return Piece::Text;
+    case Tag::Comment:
+    case Tag::CommentEnd: return Piece::Comment;
+    case Tag::Instruction: return Piece::Instruction;
+    case Tag::Cdata: return Piece::Cdata;
+    default: return Piece::Tag;
+    }
+}
+
+const char *Markup::inside(const char *p, const char *end)
+{
+    while (p < end) {
+        const char c = *p;
+        switch (tag_) {
+        case Tag::Comment:
+            if (closing_ < 0) { // the second "-" of "<!--" (the reader refuses anything else)
+                closing_ = 0;
+                if (c != '-')
+                    tag_ = Tag::None;
+                ++p;
+                continue;
+            }
+            if (closing_ == 1 && c == '-') {
+                tag_ = Tag::CommentEnd;
+                ++p;
+                continue;
+            }
+            closing_ = c == '-';
+            ++p;
+            if (!closing_) {
+                const void *dash = std::memchr(p, '-', size_t(end - p));
+                p = dash ? static_cast<const char *>(dash) : end;
+            }
+            continue;
+        case Tag::CommentEnd: // "--" ends a comment: a ">" after it, or the reader refuses the part
+            tag_ = Tag::None;
+            if (c == '>')
+                ++p;
+            return p;
+        case Tag::Instruction:
+            if (closing_ == 1 && c == '>') {
+                tag_ = Tag::None;
+                return p + 1;
+            }
+            closing_ = c == '?';
+            ++p;
+            if (!closing_) {
+                const void *question = std::memchr(p, '?', size_t(end - p));
+                p = question ? static_cast<const char *>(question) : end;
+            }
+            continue;
+        case Tag::Cdata:
+            if (closing_ >= 2 && c == '>') {
+                tag_ = Tag::None;
+                return p + 1;
+            }
+            closing_ = c == ']' ? closing_ + 1 : 0;
+            ++p;
+            if (!closing_) {
+                const void *bracket = std::memchr(p, ']', size_t(end - p));
+                p = bracket ? static_cast<const char *>(bracket) : end;
+            }
+            continue;
+        default: return p;
+        }
+    }
+    return p;
 }
 
 Passed Markup::lookAt(const char *begin, const char *end)
 {
     qint64 looked = looked_, nesting = nesting_; // kept here, where the compiler can hold them
+    qint64 since = since_;
     Passed passed = Passed::Nothing;
     const char *p = begin;
     const char *bytewise = begin; // byte by byte up to here before 64 bytes are tried at once
+    const auto at = [&](const char *q) { return offset_ + (q - begin); };
     const auto pass = [&](Passed what) {
         passed = what;
         return true;
@@ -488,13 +591,39 @@ Passed Markup::lookAt(const char *begin, const char *end)
                : ++nesting > kMaxXmlDepth  ? pass(Passed::Depth)
                                            : false;
     };
+    // The piece of markup looked at runs up to q: false when that is longer than the cap.
+    const auto runs = [&](const char *q) {
+        if (at(q) - since <= kMaxTokenBytes)
+            return false;
+        long_ = piece();
+        return pass(Passed::Long);
+    };
+    // A "<" at q: the text before it ends, a piece of markup begins.
+    const auto opens = [&](const char *q) {
+        if (runs(q))
+            return true;
+        since = at(q);
+        return false;
+    };
     while (p < end) {
         if (tag_ == Tag::None && end - p >= 64 && p >= bytewise) {
-            const int taken = whole(p, looked, nesting);
+            const int taken = whole(p, at(p), since, looked, nesting);
             p += taken;
             if (taken == 64)
                 continue;
             bytewise = p + 64;
+        }
+        if (tag_ == Tag::Comment || tag_ == Tag::CommentEnd || tag_ == Tag::Instruction || tag_ == Tag::Cdata) {
+            const bool instruction = tag_ != Tag::Cdata;
+            p = inside(p, end);
+            if (tag_ != Tag::None)
+                break; // the piece ends inside it
+            if (runs(p))
+                break;
+            if (instruction && (instructions_ += at(p) - since) > kMaxTokenBytes && pass(Passed::Instructions))
+                break;
+            since = at(p);
+            continue;
         }
         if (tag_ == Tag::None) {
             // The next "<": markup is dense, so the bytes next to it are looked at before
@@ -506,6 +635,8 @@ Passed Markup::lookAt(const char *begin, const char *end)
                 p = end;
                 break;
             }
+            if (opens(p))
+                break;
             // A tag within the piece whose name ends in ">" or "/>" and an end tag are
             // taken at once; "!" and a line break after "<" byte by byte.
             if (end - p >= 2 && p[1] != '!' && p[1] != '\n' && p[1] != '<') {
@@ -515,6 +646,8 @@ Passed Markup::lookAt(const char *begin, const char *end)
                     continue;
                 }
                 if (p[1] == '?') {
+                    tag_ = Tag::Instruction;
+                    closing_ = 0;
                     p += 2;
                     continue;
                 }
@@ -542,6 +675,7 @@ Passed Markup::lookAt(const char *begin, const char *end)
                     ++n;
                 }
                 p = n + 1;
+                since = at(p);
                 continue;
             }
             tag_ = Tag::Opened;
@@ -555,12 +689,15 @@ Passed Markup::lookAt(const char *begin, const char *end)
         if (c == '\n') {
             ++p;
         } else if (c == '<') {
+            if (opens(p))
+                break;
             tag_ = Tag::Opened;
             quote_ = 0;
             attributes_ = 0;
             ++p;
         } else if (tag_ == Tag::Opened) {
-            tag_ = c == '!' ? Tag::Declaration : c == '/' || c == '?' ? Tag::None : Tag::Start;
+            tag_ = c == '!' ? Tag::Declaration : c == '?' ? Tag::Instruction : c == '/' ? Tag::None : Tag::Start;
+            closing_ = 0;
             if (c == '/')
                 --nesting;
             if (tag_ == Tag::Start) {
@@ -574,7 +711,9 @@ Passed Markup::lookAt(const char *begin, const char *end)
         } else if (tag_ == Tag::Declaration) {
             if (c == 'D' && pass(Passed::Declaration))
                 break;
-            tag_ = Tag::None;
+            // "<!--" opens a comment, "<![CDATA[" a CDATA section; the reader refuses any other.
+            tag_ = c == '-' ? Tag::Comment : c == '[' ? Tag::Cdata : Tag::None;
+            closing_ = c == '-' ? -1 : 0;
             ++p;
         } else {
             if (naming_ && (c == ' ' || c == '\t' || c == '\r' || c == '/' || c == '>'))
@@ -593,7 +732,10 @@ Passed Markup::lookAt(const char *begin, const char *end)
             } else if (c == '"' || c == '\'') {
                 quote_ = c;
             } else if (c == '>') {
+                if (runs(p))
+                    break;
                 tag_ = Tag::None;
+                since = at(p);
                 if (slash)
                     --nesting;
             } else if (c == '=' && ++attributes_ > kMaxXmlAttributes) {
@@ -606,10 +748,15 @@ Passed Markup::lookAt(const char *begin, const char *end)
             }
         }
     }
+    // Whatever is open at the end of the piece has run to there.
+    if (passed == Passed::Nothing)
+        runs(end);
     looked_ = looked;
     nesting_ = nesting;
+    since_ = since;
+    offset_ += end - begin;
     // The line where it passed a cap, else the line the next piece begins on.
-    for (const char *at = begin; (at = static_cast<const char *>(std::memchr(at, '\n', p - at))); ++at)
+    for (const char *nl = begin; (nl = static_cast<const char *>(std::memchr(nl, '\n', p - nl))); ++nl)
         ++line_;
     return passed;
 }
@@ -641,7 +788,7 @@ public:
     {
         open(zip, true);
         bool asIs = true; // the markup characters are the part's own bytes
-        while (const std::optional<QByteArray> bytes = inflate()) {
+        while (const std::optional<QByteArray> bytes = inflate(kLookedPiece)) {
             const bool first = !decoder_.isValid();
             if (first) {
                 choose(*bytes);
@@ -658,6 +805,7 @@ public:
                 lookAt(utf8);
             }
         }
+        checkSum();
         decoder_ = QStringDecoder();
         inflated_ = 0;
         open(zip);
@@ -707,56 +855,78 @@ public:
     QXmlStreamReader x;
 
 private:
-    // For the look-over a deflated entry is inflated here from the bytes it is stored as,
-    // and a stored one read as it is: libzip would sum its checksum as well, which costs a
-    // fifth of the look-over of flat junk. The reader's pass reads the same bytes through
-    // libzip, which checks it before the part's end is taken. An entry of another method,
-    // or encrypted, is looked over through libzip too.
+    // The pieces the part is looked over in, and those the reader is given: none of the
+    // pieces of markup it reads again from their start when it has them only in part
+    // (kMaxTokenBytes) is longer, so it reads each at most twice.
+    static constexpr qsizetype kLookedPiece = 64 * 1024;
+    static constexpr qsizetype kReadPiece = kMaxTokenBytes;
+
+    // A deflated entry is inflated here from the bytes it is stored as, and a stored one
+    // read as it is; the look-over sums what they hold and refuses the part when that is
+    // not the checksum (and the length) the archive records for it, before the reader
+    // parses any of it. The reader's pass reads the same bytes again. An entry of another
+    // method, or encrypted, is read through libzip, which checks its sum as its end is
+    // read, and the look-over reads it to its end.
     void open(const XlsxArchive &zip, bool lookOver = false)
     {
         const QByteArray name = name_.toUtf8();
         inflater_.reset();
+        summing_ = false;
         zip_flags_t flags = 0;
-        zip_stat_t stat;
-        zip_stat_init(&stat);
-        if (lookOver && zip_stat(zip.zip(), name.constData(), 0, &stat) == 0 &&
-            (stat.valid & ZIP_STAT_COMP_METHOD) && (stat.valid & ZIP_STAT_ENCRYPTION_METHOD) &&
-            stat.encryption_method == ZIP_EM_NONE) {
-            if (stat.comp_method == ZIP_CM_DEFLATE) {
+        zip_stat_init(&stat_);
+        if (zip_stat(zip.zip(), name.constData(), 0, &stat_) == 0 && (stat_.valid & ZIP_STAT_COMP_METHOD) &&
+            (stat_.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat_.encryption_method == ZIP_EM_NONE) {
+            if (stat_.comp_method == ZIP_CM_DEFLATE) {
                 inflater_ = std::make_unique<Inflater>();
                 if (inflater_->ready)
                     flags = ZIP_FL_COMPRESSED;
                 else
                     inflater_.reset();
-            } else if (stat.comp_method == ZIP_CM_STORE) {
+            } else if (stat_.comp_method == ZIP_CM_STORE) {
                 flags = ZIP_FL_COMPRESSED;
             }
         }
+        summing_ = lookOver && flags == ZIP_FL_COMPRESSED;
+        sum_ = crc32_z(0, nullptr, 0);
         file_.reset(zip_fopen(zip.zip(), name.constData(), flags));
         if (!file_)
             refuse(path_, QStringLiteral("bagian %1 tidak ada atau tidak terbaca").arg(name_));
     }
 
+    // After the look-over: the part as read is the one the archive recorded.
+    void checkSum() const
+    {
+        if (!summing_)
+            return;
+        if (((stat_.valid & ZIP_STAT_CRC) && sum_ != stat_.crc) ||
+            ((stat_.valid & ZIP_STAT_SIZE) && zip_uint64_t(inflated_) != stat_.size))
+            refuseUnlike();
+    }
+
+    [[noreturn]] void refuseUnlike() const
+    {
+        refuse(path_,
+               QStringLiteral("bagian %1 rusak: isinya tidak cocok dengan checksum yang tercatat di arsip").arg(name_));
+    }
+
     // Inflates the entry's stored bytes into `out`: how many it gave, -1 when they are no
-    // deflated data. Bytes that end before the data does end the part here; the reader's
-    // pass refuses them.
+    // deflated data or end before the data does.
     zip_int64_t inflateHere(char *out, qsizetype size)
     {
         z_stream &z = inflater_->z;
         z.next_out = reinterpret_cast<Bytef *>(out);
         z.avail_out = uInt(size);
         while (z.avail_out > 0 && !inflater_->ended) {
-            if (z.avail_in == 0) {
+            if (z.avail_in == 0 && !inflater_->drained) {
                 const zip_int64_t n = zip_fread(file_.get(), inflater_->in, sizeof inflater_->in);
                 if (n < 0)
                     return -1;
-                if (n == 0)
-                    break;
+                inflater_->drained = n == 0; // what the inflater holds may still end the data
                 z.next_in = reinterpret_cast<Bytef *>(inflater_->in);
                 z.avail_in = uInt(n);
             }
             const int result = ::inflate(&z, Z_NO_FLUSH);
-            if (result == Z_STREAM_END || result == Z_BUF_ERROR)
+            if (result == Z_STREAM_END)
                 inflater_->ended = true;
             else if (result != Z_OK)
                 return -1;
@@ -767,7 +937,7 @@ private:
     // Hands the reader the next piece of the part; false when none is left.
     bool feed()
     {
-        const std::optional<QByteArray> bytes = inflate();
+        const std::optional<QByteArray> bytes = inflate(kReadPiece);
         if (!bytes)
             return false;
         x.addData(decode(*bytes)); // parsed as it stands: the declared encoding is not followed again
@@ -775,16 +945,26 @@ private:
     }
 
     // The next piece of the part, inflated; none when none is left.
-    std::optional<QByteArray> inflate()
+    std::optional<QByteArray> inflate(qsizetype piece)
     {
-        constexpr qsizetype piece = 64 * 1024;
+        // No larger than what is left of the length the archive records, and a byte more
+        // to find the end: most parts are far smaller than a piece.
+        if (stat_.valid & ZIP_STAT_SIZE) {
+            const qint64 left = qint64(std::min<zip_uint64_t>(stat_.size, zip_uint64_t(kMaxPartBytes))) - inflated_;
+            if (left >= 0 && left < piece)
+                piece = qsizetype(left) + 1;
+        }
         QByteArray bytes(piece, Qt::Uninitialized);
         const zip_int64_t n = inflater_ ? inflateHere(bytes.data(), piece)
                                         : zip_fread(file_.get(), bytes.data(), zip_uint64_t(piece));
+        if (n < 0 && !inflater_ && zip_error_code_zip(zip_file_get_error(file_.get())) == ZIP_ER_CRC)
+            refuseUnlike(); // as libzip sums it
         if (n < 0)
             refuse(path_, QStringLiteral("bagian %1 rusak").arg(name_));
         if (n == 0)
             return std::nullopt;
+        if (summing_)
+            sum_ = crc32_z(sum_, reinterpret_cast<const Bytef *>(bytes.constData()), size_t(n));
         inflated_ += n;
         if (inflated_ > kMaxPartBytes)
             refuse(path_, QStringLiteral("bagian %1 lebih dari %2 MB setelah diekstrak")
@@ -838,6 +1018,22 @@ private:
                               .arg(name_)
                               .arg(kMaxXmlAttributes)
                               .arg(markup_.line()));
+        case Passed::Long: {
+            static const QString pieces[] = {QStringLiteral("teks"), QStringLiteral("tag"),
+                                             QStringLiteral("komentar"), QStringLiteral("instruksi pemrosesan"),
+                                             QStringLiteral("bagian CDATA")};
+            refuse(path_, QStringLiteral("bagian %1 memuat %2 lebih dari %3 MB (sampai baris %4), lebih panjang dari "
+                                         "yang diperlukan workbook mana pun")
+                              .arg(name_, pieces[int(markup_.longPiece())])
+                              .arg(kMaxTokenBytes / (1024 * 1024))
+                              .arg(markup_.line()));
+        }
+        case Passed::Instructions:
+            refuse(path_, QStringLiteral("bagian %1 memuat komentar dan instruksi pemrosesan lebih dari %2 MB (sampai "
+                                         "baris %3), lebih banyak dari yang dimuat workbook mana pun")
+                              .arg(name_)
+                              .arg(kMaxTokenBytes / (1024 * 1024))
+                              .arg(markup_.line()));
         }
     }
 
@@ -852,6 +1048,7 @@ private:
         z_stream z{};
         bool ready = inflateInit2(&z, -MAX_WBITS) == Z_OK; // raw deflated data, as a zip entry holds
         bool ended = false;
+        bool drained = false; // the stored bytes all given to the inflater
         char in[16 * 1024];
         ~Inflater()
         {
@@ -859,7 +1056,10 @@ private:
                 inflateEnd(&z);
         }
     };
-    std::unique_ptr<Inflater> inflater_; // while a deflated entry is looked over
+    std::unique_ptr<Inflater> inflater_; // while a deflated entry is read
+    zip_stat_t stat_;
+    bool summing_ = false;
+    uLong sum_ = 0;
     qint64 inflated_ = 0;
     int depth_ = 0;
     int declared_[kMaxXmlDepth + 1] = {}; // the namespaces each open element declares
@@ -950,6 +1150,31 @@ const QString &sharedText(const QString &path, const QString &value, const Share
         refuse(path, QStringLiteral("sel %1: indeks string bersama \"%2\" bukan bilangan bulat")
                          .arg(cellName(row, col), value.left(30)));
     return shared.at(value.size() > 12 ? -1 : value.toLongLong(), row, col, value.left(30));
+}
+
+[[noreturn]] void refuseLongCell(const QString &path, int row, int col)
+{
+    refuse(path, QStringLiteral("sel %1 memuat lebih dari %2 karakter, lebih dari yang dapat dimuat sel Excel")
+                     .arg(cellName(row, col))
+                     .arg(kMaxCellChars));
+}
+
+[[noreturn]] void refuseLongString(const QString &path, qsizetype before)
+{
+    refuse(path, QStringLiteral("bagian xl/sharedStrings.xml: string ke-%1 memuat lebih dari %2 karakter, lebih dari "
+                                "yang dapat dimuat sel Excel")
+                     .arg(before + 1)
+                     .arg(kMaxCellChars));
+}
+
+// A text cell's text as the cell holds it, its escapes decoded; longer than a cell holds,
+// it refuses the file naming the cell.
+QString heldText(const QString &path, const QString &written, int row, int col)
+{
+    QString text = xlsxText(written);
+    if (text.size() > kMaxCellChars)
+        refuseLongCell(path, row, col);
+    return cellText(std::move(text));
 }
 
 WorkbookRange readXlsx(const QString &path, const QByteArray &bytes)
@@ -1051,10 +1276,15 @@ WorkbookRange readXlsx(const QString &path, const QByteArray &bytes)
             } else if (x.isEnd(QLatin1StringView("t"))) {
                 inText = false;
             } else if (inText && x.x.isCharacters()) {
+                if (current.size() + x.x.text().size() > kMaxCellWritten)
+                    refuseLongString(path, shared.size());
                 current += x.x.text();
             } else if (x.isEnd(QLatin1StringView("si"))) {
                 inString = false;
-                shared.append(cellText(xlsxText(current)));
+                QString text = xlsxText(current);
+                if (text.size() > kMaxCellChars)
+                    refuseLongString(path, shared.size());
+                shared.append(cellText(std::move(text)));
             }
         }
     }
@@ -1103,6 +1333,8 @@ WorkbookRange readXlsx(const QString &path, const QByteArray &bytes)
     QString type, value, inline_;
     bool inCell = false, inValue = false, inText = false, hasFormula = false;
     int values = 0, elements = 0; // of the cell being read
+    std::optional<std::pair<int, int>> emptyResult; // the first formula of an empty value of no type
+    bool resultGiven = false;                        // a formula holding a result given to it
     while (x.next()) {
         if (inCell && x.x.isStartElement() && ++elements > kMaxCellElements)
             refuse(path, QStringLiteral("bagian %1: sel %2 memuat lebih dari %3 unsur, lebih banyak dari yang "
@@ -1150,7 +1382,10 @@ WorkbookRange readXlsx(const QString &path, const QByteArray &bytes)
         } else if (inCell && x.isEnd(QLatin1StringView("t"))) {
             inText = false;
         } else if (inCell && x.x.isCharacters() && (inValue || inText)) {
-            (inValue ? value : inline_) += x.x.text();
+            QString &held = inValue ? value : inline_;
+            if (held.size() + x.x.text().size() > kMaxCellWritten)
+                refuseLongCell(path, row, col);
+            held += x.x.text();
         } else if (inCell && x.isEnd(QLatin1StringView("c"))) {
             inCell = false;
             // A formula saved without its result (by a program that does not calculate)
@@ -1158,21 +1393,32 @@ WorkbookRange readXlsx(const QString &path, const QByteArray &bytes)
             // be empty. In a workbook whose results were left for the next opening to
             // calculate, such a program leaves 0 for each (a true 0 cannot be told from it);
             // any other result it holds was given to it, and is true.
+            // An empty value of no type is what a program that does not calculate leaves for
+            // every formula, and what one that writes each formula's result leaves for a result
+            // that is an empty text (=IF(C5=0,"",C5)): when another formula of the sheet holds
+            // a result given to it, the empty value is that empty text; when none does, the
+            // first such formula is refused once the sheet is read.
             const bool number = type.isEmpty() || type == QLatin1StringView("n");
             bool placeholder = false;
             if (hasFormula && recalculated && number) {
                 bool ok = false;
                 placeholder = value.toDouble(&ok) == 0 && ok;
             }
-            if (hasFormula && (placeholder || values == 0 || (value.isEmpty() && type != QLatin1StringView("str"))))
+            const bool untypedEmpty = hasFormula && values > 0 && value.isEmpty() && type.isEmpty();
+            if (hasFormula && !untypedEmpty &&
+                (placeholder || values == 0 || (value.isEmpty() && type != QLatin1StringView("str"))))
                 refuseFormulaWithoutResult(path, row, col);
+            if (untypedEmpty && !emptyResult)
+                emptyResult = std::make_pair(row, col);
+            else if (hasFormula && !untypedEmpty)
+                resultGiven = true;
             QString text;
             if (type == QLatin1StringView("s")) {
                 text = sharedText(path, value, shared, row, col);
             } else if (type == QLatin1StringView("inlineStr")) {
-                text = cellText(xlsxText(inline_));
+                text = heldText(path, inline_, row, col);
             } else if (type == QLatin1StringView("str") || type == QLatin1StringView("e")) {
-                text = cellText(xlsxText(value));
+                text = heldText(path, value, row, col);
             } else if (type == QLatin1StringView("b")) {
                 if (value != QLatin1StringView("0") && value != QLatin1StringView("1"))
                     refuse(path, QStringLiteral("sel %1: nilai boolean \"%2\" bukan 0 atau 1")
@@ -1200,6 +1446,8 @@ WorkbookRange readXlsx(const QString &path, const QByteArray &bytes)
             found.put(row, col, text);
         }
     }
+    if (emptyResult && !resultGiven)
+        refuseFormulaWithoutResult(path, emptyResult->first, emptyResult->second);
     return found.range(active.name);
 }
 

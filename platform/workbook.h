@@ -11,14 +11,19 @@
 // its encoding (UTF-8 unless it says otherwise), a cell past the sheet's limits (1,048,576
 // rows, column XFD), a used range of more than 1,000,000 cells or more than 32M characters
 // of cell text (or shared strings beyond those counts), a part of more than 4,000,000
-// elements, a cell or string of more than 4,096, more than 65,536 styles or number formats,
+// elements, a cell or string of more than 4,096 elements or 32,767 characters, a text,
+// tag, comment, processing instruction or CDATA section of a part longer than 1 MB (or
+// comments and instructions longer together), more than 65,536 styles or number formats,
 // and a date outside the years 1900 to 9999 refuse the file, naming it (and the cell, sheet
-// or part).
+// or part). So does a part that is not what the archive records of it (its checksum and
+// length), before anything read from it is used.
 // So does a cell that refers to what is not there: a shared string by an index that is no
 // plain number or lies past the table, a boolean other than 0 or 1, a sheet whose records
 // would start inside the workbook's globals; a cell that cannot be read as it was written:
 // two values, a number that is none, a type of cell no workbook has, a cell given twice;
-// and a formula saved without its result: none, an empty one where the result is no text,
+// and a formula saved without its result: none, an empty one where the result is no text
+// (an empty one of no type is an empty text where another formula of the sheet holds its
+// result, as a writer that gives every formula its result writes one),
 // a result of a kind the formula cannot give (an .xls formula of a number holding an empty
 // text, of a text holding 0), an empty text in an .xls never calculated (saved without
 // RECALCID), or 0 in a workbook marked to be calculated when it is opened (what a program

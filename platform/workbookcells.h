@@ -44,6 +44,19 @@ constexpr qint64 kMaxPartElements = 4 * kMaxRangeCells;
 // How many elements one cell of a sheet, or one string of the shared strings, holds: a text
 // of rich runs, each with its formatting, stays far below.
 constexpr int kMaxCellElements = 4096;
+// How many characters a cell holds (office software keeps at most 32,767), and a string of
+// the shared strings; as written, each of them takes at most seven (an escape "_xHHHH_"),
+// so a text that grows past seven times as many is refused as it is read.
+constexpr int kMaxCellChars = 32767;
+constexpr qint64 kMaxCellWritten = 7 * qint64(kMaxCellChars);
+// How long one piece of a part's markup runs without a "<": a text, a run of blanks, a tag
+// with its attributes, a comment, a processing instruction, a CDATA section. A cell's
+// longest text, written all in character references of up to ten bytes, takes a third of
+// it. And what a part's comments and processing instructions (none of which says anything
+// a workbook needs) hold together. The XML reader holds each piece whole, and reads a
+// comment, an instruction or a CDATA section it has only in part again from its start
+// at each piece it is given: it is given pieces of this size, so it reads one at most twice.
+constexpr qint64 kMaxTokenBytes = 1024 * 1024;
 // How many cell styles, and number formats, a workbook defines: office software keeps at
 // most 64,000 of each (and a cell of an .xls names its style in 16 bits).
 constexpr int kMaxStyles = 65536;

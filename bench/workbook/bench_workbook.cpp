@@ -4,9 +4,14 @@
 // attributes, whose shared strings declare an entity that a string refers to a million
 // times, or whose sheet holds sixteen million empty elements between its cells (flat junk,
 // 64 MB once inflated); and the time of a workbook whose 65,000 styles name one format of
-// 64,000 characters. Goal: each refusal costs less than reading the ordinary .xlsx
-// statement (the ratio divides the slowest refusal by that read), and the peak memory
-// stays that of an ordinary statement.
+// 64,000 characters. And sheets of a few dozen kilobytes holding one piece of markup of
+// 63 MB (a comment, a processing instruction, a CDATA section, a cell's text, an attribute's
+// value; 63 MB of blanks between rows; a shared string), sixty-three comments just under
+// the cap of one, a cell of sixty-three CDATA sections just under it (each refused), and
+// sixty texts just under it between elements (read). Goal: each refusal costs less than
+// reading the ordinary .xlsx statement (the ratio divides the slowest refusal by that
+// read), every hostile file is read or refused within a second, and the peak memory stays
+// under 100 MB.
 
 #include "bench/benchutil.h"
 #include "database/errors.h"
@@ -22,6 +27,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 namespace {
 
@@ -128,6 +134,38 @@ int main(int argc, char **argv)
                                      "<worksheet><sheetData><row r=\"1\"><c r=\"A1\" s=\"64999\"><v>45000</v></c>"
                                      "</row></sheetData></worksheet>")});
 
+    // One piece of markup of 63 MB, or many just under the cap, around the sheet's cells.
+    static const QByteArray megabyte(1024 * 1024, 'a'), blanks(1024 * 1024, ' '), justUnder(1024 * 1024 - 100, 'a');
+    const QByteArray head = "<worksheet><sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c></row>";
+    const QByteArray tail = "<row r=\"9\"><c r=\"A9\"><v>9</v></c></row></sheetData></worksheet>";
+    const QByteArray inlineText = "<row r=\"2\"><c r=\"A2\" t=\"inlineStr\"><is><t>", inlineEnd = "</t></is></c></row>";
+    const auto sheet = [&](const QByteArray &before, const QByteArray &unit, qint64 count, const QByteArray &after) {
+        return workbookfiles::xlsxWithParts({workbookfiles::repeatedPart(
+            QStringLiteral("xl/worksheets/sheet1.xml"), head + before, [unit](qint64) { return unit; }, count,
+            after + tail)});
+    };
+    const struct {
+        const char *what;
+        QByteArray file;
+        bool read;
+    } long_[] = {
+        {"63 MB comment refused", sheet("<!--", megabyte, 63, "-->"), false},
+        {"63 MB instruction refused", sheet("<?p ", megabyte, 63, "?>"), false},
+        {"63 MB CDATA refused", sheet(inlineText + "<![CDATA[", megabyte, 63, "]]>" + inlineEnd), false},
+        {"63 MB blanks refused", sheet("", blanks, 63, ""), false},
+        {"63 MB cell text refused", sheet(inlineText, megabyte, 63, inlineEnd), false},
+        {"63 MB attribute refused", sheet("<row r=\"2\" spans=\"", megabyte, 63, "\"/>"), false},
+        {"63 MB shared string refused",
+         workbookfiles::xlsxWithParts({workbookfiles::repeatedPart(
+             QStringLiteral("xl/sharedStrings.xml"), "<sst><si><t>", [](qint64) { return megabyte; }, 63,
+             "</t></si></sst>")}),
+         false},
+        {"63 comments of 1 MB refused", sheet("", "<!--" + justUnder + "-->", 63, ""), false},
+        {"cell of 63 CDATA of 1 MB refused", sheet(inlineText, "<![CDATA[" + justUnder + "]]>", 63, inlineEnd), false},
+        {"60 texts of 1 MB read", sheet("", "<x>" + justUnder + "</x>", 60, ""), true},
+        {"60 CDATA of 1 MB read", sheet("", "<![CDATA[" + justUnder + "]]>", 60, ""), true},
+    };
+
     qsizetype rows = 0;
     resetPeak();
     const double xlsxMs = bestOf(5, [&] { rows = readWorkbookBytes(xlsx, QStringLiteral("mutasi.xlsx")).rows.size(); });
@@ -144,8 +182,12 @@ int main(int argc, char **argv)
     const double stylesMs = bestOf(3, [&] {
         styled = readWorkbookBytes(manyStyles, QStringLiteral("gaya.xlsx")).rows[0][0];
     });
+    double longMs[std::size(long_)];
+    bool allAsExpected = true;
+    for (size_t i = 0; i < std::size(long_); ++i)
+        longMs[i] = bestOf(3, [&] { allAsExpected = refused(long_[i].file) != long_[i].read && allAsExpected; });
     const long hostilePeak = peakMegabytes();
-    if (rows != kRows || !allRefused || styled != QStringLiteral("15/03/2023")) {
+    if (rows != kRows || !allRefused || !allAsExpected || styled != QStringLiteral("15/03/2023")) {
         std::fprintf(stderr, "bench_workbook: the statement read %lld rows, the hostile ones %s, the styled cell %s\n",
                      qint64(rows), allRefused ? "were refused" : "were read", qPrintable(styled));
         return 1;
@@ -168,8 +210,14 @@ int main(int argc, char **argv)
     line("entities refused", entitiesMs, entities);
     line("flat junk refused", flatMs, flat);
     line("one format, 65,000 styles read", stylesMs, manyStyles);
+    double slowest = std::max({sheetMs, stringsMs, attributesMs, entitiesMs, flatMs});
+    for (size_t i = 0; i < std::size(long_); ++i) {
+        line(long_[i].what, longMs[i], long_[i].file);
+        if (!long_[i].read)
+            slowest = std::max(slowest, longMs[i]);
+    }
     out << QStringLiteral("  ratio slowest refusal / statement .xlsx read %1 (goal < 1)\n")
-               .arg(std::max({sheetMs, stringsMs, attributesMs, entitiesMs, flatMs}) / xlsxMs, 0, 'f', 2);
+               .arg(slowest / xlsxMs, 0, 'f', 2);
     out << QStringLiteral("  peak memory %1 MB before the files were built, %2 MB reading the statements, %3 MB "
                           "reading the others\n")
                .arg(startPeak)

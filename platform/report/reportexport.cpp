@@ -16,6 +16,8 @@
 #include <xlsxwriter.h>
 #include <zlib.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -244,8 +246,8 @@ quint32 le(const QByteArray &b, qsizetype at, int bytes)
 // libxlsxwriter does not check its writes into its temporary files: a full folder leaves
 // a part cut short inside a file it calls written. The finished file is looked at whole:
 // its zip directory where it says it is, and every XML part inflating to the length
-// stated and to a whole XML document.
-bool xlsxWhole(const QByteArray &zip)
+// stated and to a whole XML document. `largest`: the length of its longest part.
+bool xlsxWhole(const QByteArray &zip, qint64 *largest)
 {
     constexpr qsizetype kEnd = 22;
     if (zip.size() < kEnd)
@@ -269,6 +271,7 @@ bool xlsxWhole(const QByteArray &zip)
         const quint32 nameLen = le(zip, at + 28, 2), extraLen = le(zip, at + 30, 2), noteLen = le(zip, at + 32, 2);
         const quint32 local = le(zip, at + 42, 4);
         const QByteArray name = zip.mid(at + 46, nameLen);
+        *largest = std::max<qint64>(*largest, size);
         at += 46 + nameLen + extraLen + noteLen;
         if (qint64(local) + 30 > dirAt || le(zip, local, 4) != 0x04034b50)
             return false;
@@ -304,6 +307,18 @@ bool xlsxWhole(const QByteArray &zip)
         }
     }
     return true;
+}
+
+// Why libxlsxwriter's writes failed where it leaves no errno (`error`, 0): a file it wrote
+// (`written` bytes long), or a part of it (`largest`), as long as the file-size limit lets
+// a file grow stopped at that limit.
+int xlsxWriteError(int error, qint64 written, qint64 largest)
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+        std::max(written, largest) >= qint64(limit.rlim_cur))
+        return EFBIG;
+    return error;
 }
 
 } // namespace
@@ -373,14 +388,16 @@ void XlsxSheet::save()
     const lxw_error err = workbook_close(book_);
     const int cause = errno;
     book_ = nullptr;
-    if (err != LXW_NO_ERROR)
-        throw ReportError(fileNotWrittenText(path_, xlsxErrorText(err, cause)));
     QFile written(dir_->filePath(QStringLiteral("export.xlsx")));
+    if (err != LXW_NO_ERROR)
+        throw ReportError(fileNotWrittenText(path_, xlsxErrorText(err, xlsxWriteError(cause, written.size(), 0))));
     if (!written.open(QIODevice::ReadOnly))
         throw ReportError(fileNotWrittenText(path_, xlsxErrorText(LXW_ERROR_READING_TMPFILE, 0)));
     const QByteArray bytes = written.readAll();
-    if (!xlsxWhole(bytes))
-        throw ReportError(fileNotWrittenText(path_, xlsxErrorText(LXW_ERROR_CREATING_TMPFILE, cause)));
+    qint64 largest = 0;
+    if (!xlsxWhole(bytes, &largest))
+        throw ReportError(fileNotWrittenText(
+            path_, xlsxErrorText(LXW_ERROR_CREATING_TMPFILE, xlsxWriteError(cause, bytes.size(), largest))));
     writeFileWhole(path_, bytes);
 }
 

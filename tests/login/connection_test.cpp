@@ -241,7 +241,8 @@ TEST_F(ConnectionManager, AFailedWriteIsReportedAndChangesNothing)
         boxes.removeIf([](const ShownMessage &m) { return m.kind == "input"; });
         ASSERT_EQ(boxes.size(), 1) << shownTexts().join(" / ").toStdString();
         EXPECT_EQ(boxes[0].kind, "error");
-        EXPECT_TRUE(boxes[0].text.startsWith("Settings file " + file + " cannot be written: ")) << boxes[0].text.toStdString();
+        EXPECT_TRUE(boxes[0].text.startsWith("File tidak dapat ditulis: " + file + " ("))
+            << boxes[0].text.toStdString();
         EXPECT_EQ(readFile(QStringLiteral("library/") + c.file).toUtf8(), before);
         EXPECT_EQ(QDir(path("library")).entryList(QDir::Files).size(), 3); // no temporary left behind
         EXPECT_EQ(terminated, 0);
@@ -260,7 +261,9 @@ TEST_F(ConnectionManager, TheProfileSwitchIntoAFolderThatIsAFileEndsNothing)
     login->Button1->click();
     ASSERT_FALSE(testDialogs().shown.isEmpty());
     EXPECT_EQ(testDialogs().shown.last().kind, "error");
-    EXPECT_TRUE(testDialogs().shown.last().text.startsWith("Settings file " + path("library/environment.ini")));
+    EXPECT_TRUE(
+        testDialogs().shown.last().text.startsWith("File tidak dapat ditulis: " + path("library/environment.ini")))
+        << testDialogs().shown.last().text.toStdString();
     EXPECT_EQ(terminated, 0);
     QFile::remove(path("library"));
     QDir(path("")).rename("library.saved", "library");

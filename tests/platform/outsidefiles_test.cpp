@@ -155,10 +155,11 @@ TEST(HostileWorkbook, FarCellsAndImpossibleDatesAreRefusedNamingTheFileAndTheCel
 
 TEST(HostileWorkbook, InflatingPartsAreCutOffAndALyingSizeIsNotBelieved)
 {
-    // 200 MB of blanks in the sheet part, deflated to a few hundred kilobytes; made here.
+    // 200 MB of blanks in the sheet part, an element after each megabyte, deflated to a few
+    // hundred kilobytes; made here.
     ZipEntry bomb;
     int pieces = 0;
-    const QByteArray blanks(1024 * 1024, ' ');
+    const QByteArray blanks = QByteArray(1024 * 1024 - 4, ' ') + "<x/>";
     bomb.pieces = [&] {
         if (pieces == 0) {
             ++pieces;
@@ -366,6 +367,195 @@ TEST(HostileWorkbook, APartThatWouldCostTheReaderFarMoreThanItsSizeIsRefusedNami
                              "xl/worksheets/sheet1.xml bukan teks dalam encoding-nya (UTF-8)"));
 }
 
+// Made here, a few dozen kilobytes each once deflated: one piece of markup of 63 MB (64 MB
+// of blanks between rows) in a sheet or the shared strings, which the XML reader held whole
+// (hundreds of megabytes) and, for a comment, an instruction or a CDATA section, read again
+// from its start at each piece it was given (minutes); sixty-three comments or instructions
+// just under the cap for one; a cell and a shared string of sixty-three CDATA sections just
+// under it. Each is refused as the look-over passes the cap, before the reader holds it, or
+// as the cell's text passes what a cell holds.
+TEST(HostileWorkbook, ALongPieceOfMarkupIsRefusedBeforeTheReaderHoldsIt)
+{
+    const QString sheet = QStringLiteral("xl/worksheets/sheet1.xml"), strings = QStringLiteral("xl/sharedStrings.xml");
+    const QByteArray head = "<worksheet><sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c></row>";
+    const QByteArray tail = "<row r=\"9\"><c r=\"A9\"><v>9</v></c></row></sheetData></worksheet>";
+    const QByteArray inlineText = "<row r=\"2\"><c r=\"A2\" t=\"inlineStr\"><is><t>";
+    const QByteArray inlineEnd = "</t></is></c></row>";
+    static const QByteArray megabyte(1024 * 1024, 'a'), blanks(1024 * 1024, ' ');
+    static const QByteArray justUnder(1024 * 1024 - 100, 'a');
+    const auto megabytes = [](const QByteArray &unit) { return [&unit](qint64) { return unit; }; };
+    const auto within = [](const char *open, const char *close) {
+        return [open, close](qint64) { return open + justUnder + close; };
+    };
+    const QString tooLong = QStringLiteral("bagian %1 memuat %2 lebih dari 1 MB (sampai baris 1), lebih panjang dari "
+                                           "yang diperlukan workbook mana pun");
+    const struct {
+        const char *name;
+        ZipEntry entry;
+        QString says; // the refusal after the file's name
+    } cases[] = {
+        {"komentar.xlsx", repeatedPart(sheet, head + "<!--", megabytes(megabyte), 63, "-->" + tail),
+         tooLong.arg(sheet, QStringLiteral("komentar"))},
+        {"instruksi.xlsx", repeatedPart(sheet, head + "<?p ", megabytes(megabyte), 63, "?>" + tail),
+         tooLong.arg(sheet, QStringLiteral("instruksi pemrosesan"))},
+        {"cdata.xlsx",
+         repeatedPart(sheet, head + inlineText + "<![CDATA[", megabytes(megabyte), 63, "]]>" + inlineEnd + tail),
+         tooLong.arg(sheet, QStringLiteral("bagian CDATA"))},
+        {"spasi.xlsx", repeatedPart(sheet, head, megabytes(blanks), 64, tail),
+         tooLong.arg(sheet, QStringLiteral("teks"))},
+        {"teks.xlsx", repeatedPart(sheet, head + inlineText, megabytes(megabyte), 63, inlineEnd + tail),
+         tooLong.arg(sheet, QStringLiteral("teks"))},
+        {"string.xlsx", repeatedPart(strings, "<sst><si><t>", megabytes(megabyte), 63, "</t></si></sst>"),
+         tooLong.arg(strings, QStringLiteral("teks"))},
+        {"atribut.xlsx", repeatedPart(sheet, head + "<row r=\"2\" spans=\"", megabytes(megabyte), 63, "\"/>" + tail),
+         tooLong.arg(sheet, QStringLiteral("tag"))},
+        {"komentar-banyak.xlsx", repeatedPart(sheet, head, within("<!--", "-->"), 63, tail),
+         QStringLiteral("bagian %1 memuat komentar dan instruksi pemrosesan lebih dari 1 MB (sampai baris 1), lebih "
+                        "banyak dari yang dimuat workbook mana pun")
+             .arg(sheet)},
+        {"instruksi-banyak.xlsx", repeatedPart(sheet, head, within("<?p ", "?>"), 63, tail),
+         QStringLiteral("bagian %1 memuat komentar dan instruksi pemrosesan lebih dari 1 MB (sampai baris 1), lebih "
+                        "banyak dari yang dimuat workbook mana pun")
+             .arg(sheet)},
+        {"sel-cdata.xlsx",
+         repeatedPart(sheet, head + inlineText, within("<![CDATA[", "]]>"), 63, inlineEnd + tail),
+         QStringLiteral("sel A2 memuat lebih dari 32767 karakter, lebih dari yang dapat dimuat sel Excel")},
+        {"sel-teks.xlsx", repeatedPart(sheet, head + inlineText, within("", "<!---->"), 63, inlineEnd + tail),
+         QStringLiteral("sel A2 memuat lebih dari 32767 karakter, lebih dari yang dapat dimuat sel Excel")},
+        {"string-cdata.xlsx",
+         repeatedPart(strings, "<sst><si><t>a</t></si><si><t>", within("<![CDATA[", "]]>"), 63, "</t></si></sst>"),
+         QStringLiteral("bagian xl/sharedStrings.xml: string ke-2 memuat lebih dari 32767 karakter, lebih dari yang "
+                        "dapat dimuat sel Excel")},
+    };
+    QList<QByteArray> files;
+    for (const auto &c : cases)
+        files.append(xlsxWithParts({c.entry}));
+    resetPeak();
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_LT(files[i].size(), 100 * 1024);
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_EQ(workbookRefusal(files[i], QLatin1String(cases[i].name)).toStdString(),
+                  QStringLiteral("File %1 tidak dapat dibaca sebagai workbook Excel: %2")
+                      .arg(QLatin1String(cases[i].name), cases[i].says)
+                      .toStdString());
+        // How fast the refusal comes is the workbook benchmark's to show; held whole, or read
+        // again and again, the comment took minutes.
+        EXPECT_LT(clock.elapsed(), boundMs(3000));
+    }
+    // Held whole, the 63 MB text took 280 MB.
+    EXPECT_LT(peakSinceResetMegabytes(), boundMb(100));
+}
+
+// Comments, processing instructions and CDATA sections mark nothing with the "<" they
+// hold: a hundred of each in a sheet, one in each cell of a hundred rows, read as office
+// software shows the sheet (a CDATA section as the text it holds), where each "<" counted
+// as an element opened. As long as a cell holds and a comment nearly as long as the cap
+// read; one character more than a cell holds is refused.
+TEST(WorkbookCells, CommentsInstructionsAndCdataHoldingATagReadAsTheirText)
+{
+    QByteArray rows;
+    for (int r = 1; r <= 100; ++r) {
+        const QByteArray n = QByteArray::number(r);
+        rows += "<!-- <row r=\"" + n + "\"> --><?tarvelo <c?><row r=\"" + n + "\"><c r=\"A" + n +
+                "\" t=\"inlineStr\"><is><t><![CDATA[<" + n + ">]]></t></is></c></row>";
+    }
+    QList<QStringList> expected;
+    for (int r = 1; r <= 100; ++r)
+        expected.append({QStringLiteral("<%1>").arg(r)});
+    EXPECT_EQ(readWorkbookBytes(xlsxAroundSheet("<?xml version=\"1.0\"?><worksheet><sheetData>" + rows +
+                                                "</sheetData></worksheet>"),
+                                QStringLiteral("komentar.xlsx"))
+                  .rows,
+              expected);
+
+    const auto inlineCell = [](const QByteArray &text) {
+        return xlsxAroundSheet("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>" + text + "</t></is></c></row>");
+    };
+    const QByteArray longest(32767, 'x');
+    EXPECT_EQ(readWorkbookBytes(inlineCell(longest), QStringLiteral("panjang.xlsx")).rows,
+              (QList<QStringList>{{QString::fromLatin1(longest)}}));
+    // Each "_x0078_" is one character: the cell holds 32,767.
+    EXPECT_EQ(readWorkbookBytes(inlineCell(QByteArray("_x0078_").repeated(32767)), QStringLiteral("panjang.xlsx")).rows,
+              (QList<QStringList>{{QString::fromLatin1(longest)}}));
+    EXPECT_EQ(workbookRefusal(inlineCell(longest + "x"), QStringLiteral("panjang.xlsx")),
+              QStringLiteral("File panjang.xlsx tidak dapat dibaca sebagai workbook Excel: sel A1 memuat lebih dari "
+                             "32767 karakter, lebih dari yang dapat dimuat sel Excel"));
+    const QByteArray strings = "<sst><si><t>" + longest + "</t></si><si><t>" + longest + "y</t></si></sst>";
+    EXPECT_EQ(workbookRefusal(xlsxWithParts({part(QStringLiteral("xl/sharedStrings.xml"), strings)}),
+                              QStringLiteral("string.xlsx")),
+              QStringLiteral("File string.xlsx tidak dapat dibaca sebagai workbook Excel: bagian xl/sharedStrings.xml: "
+                             "string ke-2 memuat lebih dari 32767 karakter, lebih dari yang dapat dimuat sel Excel"));
+    // Within the cap together with the part's declaration.
+    const QByteArray comment = "<!--" + QByteArray(1024 * 1024 - 100, 'c') + "-->";
+    EXPECT_EQ(readWorkbookBytes(xlsxAroundSheet("<?xml version=\"1.0\"?><worksheet><sheetData>" + comment +
+                                                "<row r=\"1\"><c r=\"A1\"><v>7</v></c></row></sheetData></worksheet>"),
+                                QStringLiteral("komentar.xlsx"))
+                  .rows,
+              (QList<QStringList>{{"7"}}));
+}
+
+// A statement whose sheet is deflated, one bit of it flipped ("mutasi-bit-terbalik.xlsx":
+// made with Python's zipfile, its 1,082,500 in A1 and A7 read as 2,082,500 and the row
+// number 1 as 2 while nothing summed what the part inflates to). Refused, naming the part,
+// before any value of it is used; with the bit flipped back it reads. No other single bit
+// flipped in the sheet's deflated bytes reads as anything but the statement, and a stored
+// part one digit of which differs from what it was summed as is refused alike.
+TEST(HostileWorkbook, APartThatIsNotWhatTheArchiveRecordsIsRefusedBeforeItsValuesAreUsed)
+{
+    const QByteArray damaged = fixture("mutasi-bit-terbalik.xlsx");
+    ASSERT_FALSE(damaged.isEmpty());
+    const QString refusal = QStringLiteral("File %1 tidak dapat dibaca sebagai workbook Excel: bagian "
+                                           "xl/worksheets/sheet1.xml rusak: isinya tidak cocok dengan checksum yang "
+                                           "tercatat di arsip");
+    EXPECT_EQ(workbookRefusal(damaged, QStringLiteral("mutasi-bit-terbalik.xlsx")),
+              refusal.arg(QStringLiteral("mutasi-bit-terbalik.xlsx")));
+
+    // The sheet's deflated bytes: after its local header (30 bytes, its name, its extra field).
+    const QByteArray name = "xl/worksheets/sheet1.xml";
+    const qsizetype header = damaged.indexOf(name) - 30; // the local header comes before the directory
+    ASSERT_GE(header, 0);
+    ASSERT_EQ(damaged.mid(header, 4), QByteArray("PK\x03\x04"));
+    const auto little = [&](qsizetype at, int bytes) {
+        qsizetype v = 0;
+        for (int i = bytes - 1; i >= 0; --i)
+            v = v * 256 + uchar(damaged.at(at + i));
+        return v;
+    };
+    const qsizetype data = header + 30 + little(header + 26, 2) + little(header + 28, 2);
+    const qsizetype packed = little(header + 18, 4);
+    QByteArray good = damaged;
+    good[data + 207] = char(good[data + 207] ^ (1 << 3));
+    const QList<QStringList> statement{{"1", "1082500"}, {"2", "250000"}, {"3", "1500000"}, {"4", "75000"},
+                                       {"5", "2125000"}, {"6", "990000"}, {"7", "1082500"}, {"8", "310000"}};
+    EXPECT_EQ(readWorkbookBytes(good, QStringLiteral("mutasi.xlsx")).rows, statement);
+    int refused = 0;
+    for (qsizetype at = data; at < data + packed; ++at) {
+        for (int bit = 0; bit < 8; ++bit) {
+            QByteArray flipped = good;
+            flipped[at] = char(flipped[at] ^ (1 << bit));
+            try {
+                EXPECT_EQ(readWorkbookBytes(flipped, QStringLiteral("mutasi.xlsx")).rows, statement)
+                    << "byte " << at - data << " bit " << bit;
+            } catch (const TarveloError &) {
+                ++refused;
+            }
+        }
+    }
+    EXPECT_GT(refused, 0);
+
+    // A stored sheet, the digit of its amount changed after it was summed.
+    const QByteArray stored = xlsxAroundSheet("<row r=\"1\"><c r=\"A1\"><v>1082500</v></c></row>");
+    const qsizetype digit = stored.indexOf("<v>1082500<");
+    ASSERT_GE(digit, 0);
+    QByteArray changed = stored;
+    changed[digit + 3] = '2';
+    EXPECT_EQ(readWorkbookBytes(stored, QStringLiteral("mutasi.xlsx")).rows, (QList<QStringList>{{"1082500"}}));
+    EXPECT_EQ(workbookRefusal(changed, QStringLiteral("mutasi.xlsx")).toStdString(),
+              refusal.arg(QStringLiteral("mutasi.xlsx")).toStdString());
+}
+
 TEST(HostileWorkbook, ACellReferringToWhatIsNotThereIsRefusedNamingTheCellOrTheSheet)
 {
     // The .xlsx helper's shared strings are "satu" and "dua".
@@ -506,6 +696,18 @@ TEST(HostileWorkbook, AFormulaWithoutATrueResultIsRefusedNamingTheCell)
          nullptr},
         {"marked-true.xlsx", marked("true", "<c r=\"C2\"><f>A2*2</f><v>0</v></c>"), "C2"},
         {"not-marked.xlsx", marked("0", "<c r=\"E2\" t=\"str\"><f>\"\"</f><v></v></c>"), nullptr},
+        // An empty value of no type: openpyxl's for every formula, XlsxWriter's for a result
+        // that is an empty text. With no other formula holding a result the first is
+        // refused; beside one that holds its result, before it or after, it reads as "".
+        {"all-empty.xlsx",
+         marked("1", "<c r=\"D2\"><f>A2*2</f><v/></c><c r=\"E2\"><f>IF(A2=0,\"\",A2)</f><v></v></c>"), "D2"},
+        {"empty-before-result.xlsx",
+         marked("1", "<c r=\"E2\"><f>IF(A2=0,\"\",A2)</f><v></v></c><c r=\"F2\"><f>A2*2</f><v>10</v></c>"), nullptr},
+        {"empty-after-result.xlsx",
+         xlsxCell("<c r=\"D2\" t=\"str\"><f>\"a\"</f><v>a</v></c><c r=\"E2\"><f>IF(A2=0,\"\",A2)</f><v></v></c>"),
+         nullptr},
+        {"empty-beside-placeholder.xlsx",
+         marked("1", "<c r=\"E2\"><f>IF(A2=0,\"\",A2)</f><v></v></c><c r=\"F2\"><f>A2*2</f><v>0</v></c>"), "F2"},
         // .xls: C2+D2, -C2, 5, SUM(C2:D2) as a function call and as its own attribute,
         // (C2+D2) followed by a space; ="", =C2 and =TRIM(C2) may give an empty text.
         {"sum.xls", xlsEmpty("440100 02c0 440100 03c0 03"), "E2"},
@@ -991,6 +1193,13 @@ TEST(WorkbookCells, FormulaResultsOfOfficeWorkbooksReadAsOfficeSoftwareShowsThem
         {"jenis-xlsxwriter-hasil.xlsx",
          {{"TANGGAL", "URAIAN", "DEBET", "KREDIT", "JENIS", "SALDO", "TANDA"},
           {"02/01/2026", "SETORAN", "0", "2500000.5", "KREDIT", "2500000.5", "Y"}}},
+        // The same with a second row in XlsxWriter's form (written with Python's zipfile):
+        // its TANDA =IF(D3>0,"Y","") given the empty text it gives, which XlsxWriter
+        // writes as an empty value of no type.
+        {"saldo-xlsxwriter-kosong.xlsx",
+         {{"TANGGAL", "URAIAN", "DEBET", "KREDIT", "JENIS", "SALDO", "TANDA"},
+          {"02/01/2026", "SETORAN", "0", "2500000.5", "KREDIT", "2500000.5", "Y"},
+          {"03/01/2026", "BIAYA ADMIN", "6500", "0", "DEBET", "2494000.5", ""}}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

@@ -267,8 +267,9 @@ TEST_F(ReportExport, APdfOrXlsxThatCannotBeMadeWholeIsRefusedAndTheEarlierFileSt
     } cases[] = {
         {ExportFormat::Pdf, "daftar.pdf", QStringLiteral("file melebihi ukuran terbesar yang diizinkan")},
         {ExportFormat::Xlsx, "daftar.xlsx",
-         // libxlsxwriter leaves no errno of its failed writes: the folder is named.
-         QStringLiteral("file sementara di folder %1 tidak dapat ditulis: folder itu penuh atau tidak dapat ditulis")
+         // libxlsxwriter leaves no errno of its failed writes: the folder is named, and the
+         // limit its cut file reached.
+         QStringLiteral("file sementara di folder %1 tidak dapat ditulis: file melebihi ukuran terbesar yang diizinkan")
              .arg(QDir::tempPath())},
     };
     for (const auto &c : cases) {
