@@ -322,7 +322,9 @@ enum class Passed : quint8 { Nothing, Elements, Depth, Declaration, Attributes, 
 // each one begins afresh, except in a comment ("<!--" to "--"), a processing instruction
 // ("<?" to "?>") and a CDATA section ("<![" to "]]>"), whose "<" mark nothing. It measures
 // every piece of markup from its "<" (or, for a text, from the ">" before it) to where it
-// ends, and the comments and instructions together, against kMaxTokenBytes. The bytes are
+// ends, the comments and instructions together, and the character data an element holds
+// between its tags (its texts and CDATA sections together, which a reader joins into one
+// value), against kMaxTokenBytes. The bytes are
 // UTF-8 or Latin-1: every character that makes markup is one byte below 0x80, which stands
 // for nothing else.
 //
@@ -381,6 +383,7 @@ private:
     qint64 offset_ = 0;       // the bytes looked at before the piece
     qint64 since_ = 0;        // where the piece of markup looked at began
     qint64 instructions_ = 0; // the bytes of the comments and instructions ended
+    qint64 characters_ = 0;   // the bytes of the texts and CDATA sections ended since the last tag
     Piece long_ = Piece::Text;
     char quote_ = 0;
     int attributes_ = 0;
@@ -497,6 +500,8 @@ int Markup::whole(const char *p, qint64 at, qint64 &since, qint64 &looked, qint6
     }
     looked += started;
     nesting += started - std::popcount(endTags | selfClosed);
+    if (lt)
+        characters_ = 0;
     if (gt)
         since = at + 64 - std::countl_zero(gt); // the text after the last tag
     return taken == ~quint64(0) ? 64 : std::countr_one(taken);
@@ -598,9 +603,16 @@ Passed Markup::lookAt(const char *begin, const char *end)
         long_ = piece();
         return pass(Passed::Long);
     };
+    // The character data between two tags passes the cap, joined from its pieces.
+    const auto joins = [&](qint64 bytes) {
+        if ((characters_ += bytes) <= kMaxTokenBytes)
+            return false;
+        long_ = Piece::Text;
+        return pass(Passed::Long);
+    };
     // A "<" at q: the text before it ends, a piece of markup begins.
     const auto opens = [&](const char *q) {
-        if (runs(q))
+        if (runs(q) || (tag_ == Tag::None && joins(at(q) - since)))
             return true;
         since = at(q);
         return false;
@@ -622,6 +634,8 @@ Passed Markup::lookAt(const char *begin, const char *end)
                 break;
             if (instruction && (instructions_ += at(p) - since) > kMaxTokenBytes && pass(Passed::Instructions))
                 break;
+            if (!instruction && joins(at(p) - since))
+                break;
             since = at(p);
             continue;
         }
@@ -642,6 +656,7 @@ Passed Markup::lookAt(const char *begin, const char *end)
             if (end - p >= 2 && p[1] != '!' && p[1] != '\n' && p[1] != '<') {
                 if (p[1] == '/') {
                     --nesting;
+                    characters_ = 0;
                     p += 2;
                     continue;
                 }
@@ -653,6 +668,7 @@ Passed Markup::lookAt(const char *begin, const char *end)
                 }
                 if (startTag())
                     break;
+                characters_ = 0;
                 const char *n = p + 2;
                 while (n < end && !markup(*n))
                     ++n;
@@ -698,6 +714,8 @@ Passed Markup::lookAt(const char *begin, const char *end)
         } else if (tag_ == Tag::Opened) {
             tag_ = c == '!' ? Tag::Declaration : c == '?' ? Tag::Instruction : c == '/' ? Tag::None : Tag::Start;
             closing_ = 0;
+            if (c == '/' || tag_ == Tag::Start)
+                characters_ = 0;
             if (c == '/')
                 --nesting;
             if (tag_ == Tag::Start) {

@@ -7,8 +7,9 @@
 // 64,000 characters. And sheets of a few dozen kilobytes holding one piece of markup of
 // 63 MB (a comment, a processing instruction, a CDATA section, a cell's text, an attribute's
 // value; 63 MB of blanks between rows; a shared string), sixty-three comments just under
-// the cap of one, a cell of sixty-three CDATA sections just under it (each refused), and
-// sixty texts just under it between elements (read). Goal: each refusal costs less than
+// the cap of one, a cell of sixty-three CDATA sections just under it, sixty CDATA sections
+// just under it between two rows (each refused), and sixty texts just under it, each in an
+// element of its own (read). Goal: each refusal costs less than
 // reading the ordinary .xlsx statement (the ratio divides the slowest refusal by that
 // read), every hostile file is read or refused within a second, and the peak memory stays
 // under 100 MB.
@@ -163,7 +164,7 @@ int main(int argc, char **argv)
         {"63 comments of 1 MB refused", sheet("", "<!--" + justUnder + "-->", 63, ""), false},
         {"cell of 63 CDATA of 1 MB refused", sheet(inlineText, "<![CDATA[" + justUnder + "]]>", 63, inlineEnd), false},
         {"60 texts of 1 MB read", sheet("", "<x>" + justUnder + "</x>", 60, ""), true},
-        {"60 CDATA of 1 MB read", sheet("", "<![CDATA[" + justUnder + "]]>", 60, ""), true},
+        {"60 CDATA of 1 MB refused", sheet("", "<![CDATA[" + justUnder + "]]>", 60, ""), false},
     };
 
     qsizetype rows = 0;

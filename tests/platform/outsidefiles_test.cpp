@@ -417,15 +417,16 @@ TEST(HostileWorkbook, ALongPieceOfMarkupIsRefusedBeforeTheReaderHoldsIt)
          QStringLiteral("bagian %1 memuat komentar dan instruksi pemrosesan lebih dari 1 MB (sampai baris 1), lebih "
                         "banyak dari yang dimuat workbook mana pun")
              .arg(sheet)},
+        // A text in pieces, each under the cap, is one text to the reader: it is measured
+        // whole, before the reader gathers it.
         {"sel-cdata.xlsx",
          repeatedPart(sheet, head + inlineText, within("<![CDATA[", "]]>"), 63, inlineEnd + tail),
-         QStringLiteral("sel A2 memuat lebih dari 32767 karakter, lebih dari yang dapat dimuat sel Excel")},
+         tooLong.arg(sheet, QStringLiteral("teks"))},
         {"sel-teks.xlsx", repeatedPart(sheet, head + inlineText, within("", "<!---->"), 63, inlineEnd + tail),
-         QStringLiteral("sel A2 memuat lebih dari 32767 karakter, lebih dari yang dapat dimuat sel Excel")},
+         tooLong.arg(sheet, QStringLiteral("teks"))},
         {"string-cdata.xlsx",
          repeatedPart(strings, "<sst><si><t>a</t></si><si><t>", within("<![CDATA[", "]]>"), 63, "</t></si></sst>"),
-         QStringLiteral("bagian xl/sharedStrings.xml: string ke-2 memuat lebih dari 32767 karakter, lebih dari yang "
-                        "dapat dimuat sel Excel")},
+         tooLong.arg(strings, QStringLiteral("teks"))},
     };
     QList<QByteArray> files;
     for (const auto &c : cases)
