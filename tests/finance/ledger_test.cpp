@@ -278,12 +278,10 @@ TEST_F(Ledger, MarkingPaidAndBackToUnpaidKeepsTheLineConsistent)
     EXPECT_EQ(state(11), QStringLiteral("0|-|9|-|1|kasir|UJI|1"));
 }
 
-// A line BNI's run paid loads with "LUNAS" ticked like any other, but unticking it is
-// refused in one message naming the bank's payment: the dialog stays open with what the
-// operator changed, so he may cancel, and the line stays paid at the bank.
-TEST_F(Ledger, UndoingAPaymentTheBankMadeIsRefusedOnceAndTheDialogKeepsTheEdit)
+namespace {
+// BNI's run pays student 9101's 1,250,000 of semester 2 of 2025/2026 under journal J0101.
+void payAtBni()
 {
-    line(11, 9101, 1, 1250000, 2, 1, 1, "cicilan");
     testdb::exec(QStringLiteral(
         "insert into t_spc_bni_export (f_mahasiswa_id, f_jurusan_id, f_progdi_id, f_thakad, f_semester, f_perkuliahan,"
         "  f_billing_no, f_amount_total) values (9101, 0, 0, '2025/2026', 2, 1, '2025209101', 1250000);"
@@ -291,6 +289,16 @@ TEST_F(Ledger, UndoingAPaymentTheBankMadeIsRefusedOnceAndTheDialogKeepsTheEdit)
         "  f_bancs_jurnal_number) select f_spc_bni_export_id, '', f_billing_no, 1250000, 'PAID', 'J0101'"
         "  from t_spc_bni_export;"
         "select fn_registrasi_mahasiswa_spc()"));
+}
+} // namespace
+
+// A line BNI's run paid loads with "LUNAS" ticked like any other, but unticking it is
+// refused in one message naming the bank's payment: the dialog stays open with what the
+// operator changed, so he may cancel, and the line stays paid at the bank.
+TEST_F(Ledger, UndoingAPaymentTheBankMadeIsRefusedOnceAndTheDialogKeepsTheEdit)
+{
+    line(11, 9101, 1, 1250000, 2, 1, 1, "cicilan");
+    payAtBni();
     const QString paid = state(11);
     ASSERT_TRUE(paid.startsWith(QStringLiteral("1|"))) << paid.toStdString();
     TfrmKeuanganMhs w;
@@ -322,13 +330,7 @@ TEST_F(Ledger, UndoingAPaymentTheBankMadeIsRefusedOnceAndTheDialogKeepsTheEdit)
 TEST_F(Ledger, DeleteNamesTheBanksPaymentOfABankPaidLineInsteadOfAnUndo)
 {
     line(11, 9101, 1, 1250000, 2, 1, 1, "cicilan");
-    testdb::exec(QStringLiteral(
-        "insert into t_spc_bni_export (f_mahasiswa_id, f_jurusan_id, f_progdi_id, f_thakad, f_semester, f_perkuliahan,"
-        "  f_billing_no, f_amount_total) values (9101, 0, 0, '2025/2026', 2, 1, '2025209101', 1250000);"
-        "insert into t_spc_bni_import (f_spc_bni_export_id, f_text, f_billing_no, f_amount_total, f_status_payment,"
-        "  f_bancs_jurnal_number) select f_spc_bni_export_id, '', f_billing_no, 1250000, 'PAID', 'J0101'"
-        "  from t_spc_bni_export;"
-        "select fn_registrasi_mahasiswa_spc()"));
+    payAtBni();
     ASSERT_TRUE(state(11).startsWith(QStringLiteral("1|")));
     line(12, 9101, 2, 100000, 2, 1, 0, "", "2025-08-20");
     line(13, 9101, 9, 200000, 2, 1, 0);
