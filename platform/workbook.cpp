@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <zip.h>
+#include <libdeflate.h>
 #include <zlib.h>
 
 #if defined(__SSE2__)
@@ -905,7 +906,7 @@ private:
             }
         }
         summing_ = lookOver && flags == ZIP_FL_COMPRESSED;
-        sum_ = crc32_z(0, nullptr, 0);
+        sum_ = 0;
         file_.reset(zip_fopen(zip.zip(), name.constData(), flags));
         if (!file_)
             refuse(path_, QStringLiteral("bagian %1 tidak ada atau tidak terbaca").arg(name_));
@@ -982,7 +983,7 @@ private:
         if (n == 0)
             return std::nullopt;
         if (summing_)
-            sum_ = crc32_z(sum_, reinterpret_cast<const Bytef *>(bytes.constData()), size_t(n));
+            sum_ = libdeflate_crc32(sum_, bytes.constData(), size_t(n));
         inflated_ += n;
         if (inflated_ > kMaxPartBytes)
             refuse(path_, QStringLiteral("bagian %1 lebih dari %2 MB setelah diekstrak")
@@ -1077,7 +1078,7 @@ private:
     std::unique_ptr<Inflater> inflater_; // while a deflated entry is read
     zip_stat_t stat_;
     bool summing_ = false;
-    uLong sum_ = 0;
+    quint32 sum_ = 0;
     qint64 inflated_ = 0;
     int depth_ = 0;
     int declared_[kMaxXmlDepth + 1] = {}; // the namespaces each open element declares
