@@ -12,7 +12,7 @@
 --   it holds or whether it is active again once withdrawn; it records payments
 --   (pembayaran, detil_pembayaran) and writes all of a payment but its key and its bill.
 --   It writes no bill line itself.
--- - tarvelo_h2h (no login): owns the security definer functions that post a host-to-host
+-- - tarvelo_h2h (no login): owns the definer functions that post a host-to-host
 --   payment: fn_pembayaranh2h_posting (the trigger of the connector's insert),
 --   fn_pembayaranh2h_pindah (the trigger of a payment moved to another bill by the
 --   office) and fn_postingpembayaranh2h (the posting itself, which no role may call). The
@@ -22,12 +22,12 @@
 --   the paid columns of t_keuangan and t_keuanganmahasiswabaru, the re-registration mark
 --   of t_mahasiswabaru and what became of each payment (t_pembayaranh2h,
 --   t_pembayaranh2h_baris) (sql/92_bank.sql).
--- - tarvelo_fotoweb (no login): owns the security definer function fn_bacafotounggahan,
+-- - tarvelo_fotoweb (no login): owns the definer function fn_bacafotounggahan,
 --   which reads one uploaded photo of the web front end from the server's upload folder;
 --   it is a member of pg_read_server_files for that and holds no table at all. The photo
 --   import (fn_importfotoregistrasi) runs as its caller and stores what it read
 --   (sql/82_web.sql).
--- A security definer function has search_path pg_catalog, pg_temp and names our objects
+-- A definer function has search_path pg_catalog, pg_temp and names our objects
 -- with their schema; tests/sql/roles_test.cpp checks every one of them against this list.
 do $$
 declare

@@ -1,7 +1,7 @@
 -- The web front end's tables (programmes offered online, web registrations), the photo
 -- import from its upload folder, the consolidation into the applicants, and the counts
 -- the admission dashboards and the re-registration monitor show.
--- Holds the security definer function fn_bacafotounggahan: the roles, what each may write
+-- Holds the definer function fn_bacafotounggahan: the roles, what each may write
 -- and why that function needs its owner's rights are said in sql/01_roles.sql.
 
 -- ---- programmes offered online ----------------------------------------------------------

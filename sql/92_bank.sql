@@ -2,7 +2,7 @@
 -- registration billing numbers and the view that gives each of them as the 57 fields of
 -- a bill upload file line. The bill tables themselves (tagihan, detil_tagihan,
 -- pembayaran, detil_pembayaran) are the ledger's.
--- Holds the security definer functions that post a host-to-host payment
+-- Holds the definer functions that post a host-to-host payment
 -- (fn_pembayaranh2h_posting, fn_postingpembayaranh2h, fn_pembayaranh2h_pindah): the roles,
 -- what each may write and why these functions need their owner's rights are said in
 -- sql/01_roles.sql.

@@ -126,7 +126,7 @@ pg_set_student_key() {
 # pg_program_role DIR PORT DB ROLE: makes the login ROLE the program's user of DB and no
 # more: a member of tarvelo_program (the program's rights, sql/01_roles.sql), with nothing
 # of its own on the schema public and the database owned by postgres, so that it creates
-# nothing where the security definer functions look. Run after loading; it also takes back
+# nothing where the definer functions look. Run after loading; it also takes back
 # what an older installation gave the role (the database, everything on the schema).
 pg_program_role() {
   local dir=$1 port=$2 db=$3 role=$4

@@ -35,7 +35,7 @@ setting() { sed -n "s/^$1=//p" "$here/library/setting.ini" | head -n 1 | base64 
 PGPASSWORD=$(setting 3) "$PG_BIN/psql" -X -q -tA -h "$(setting 1)" -U "$(setting 2)" -d "$(setting 4)" -p "$(setting 6)" \
   -c "select current_user || ' ' || current_setting('tarvelo.kunci_password_mhs')" >"$here/login.out" 2>&1
 # What the program's user may do beyond the rows: create in the database or its schema
-# public (where the security definer functions look), own it, hold the program's rights.
+# public (where the definer functions look), own it, hold the program's rights.
 PGPASSWORD=$(setting 3) "$PG_BIN/psql" -X -q -tA -h "$(setting 1)" -U "$(setting 2)" -d "$(setting 4)" -p "$(setting 6)" \
   -c "select format('%s %s %s %s', has_database_privilege(current_database(), 'CREATE'),
                     has_schema_privilege('public', 'CREATE'),

@@ -1,4 +1,4 @@
-// Who may do what in the database: every security definer function runs only our code, as a
+// Who may do what in the database: every definer function runs only our code, as a
 // role that is no superuser, and neither the program's role nor the bank's connector can
 // put code or tables where such a function would find them.
 
