@@ -22,8 +22,8 @@
 #include <memory>
 #include <optional>
 #include <zip.h>
-#include <libdeflate.h>
-#include <zlib.h>
+#include <isa-l/crc.h>
+#include <isa-l/igzip_lib.h>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -416,7 +416,8 @@ void Markup::nameEnded()
 // How many of the 64 bytes from p, outside any tag, are taken at once: up to the first that
 // needs reading byte by byte (a quote, "=", "!", "?", a line break) and the tag it stands
 // in; none when a cap could be passed within them, which byte by byte tells exactly.
-int Markup::whole(const char *p, qint64 at, qint64 &since, qint64 &looked, qint64 &nesting)
+[[gnu::always_inline]] inline int Markup::whole(const char *p, qint64 at, qint64 &since, qint64 &looked,
+                                                qint64 &nesting)
 {
     // A text that began far back is measured byte by byte.
     if (at + 64 - since > kMaxTokenBytes)
@@ -580,6 +581,12 @@ const char *Markup::inside(const char *p, const char *end)
     return p;
 }
 
+// The look-over is most of what a part of junk costs, and its bit counts and shifts are an
+// instruction each where the processor has the newer ones: it is also built for those, and
+// the program takes that build as it loads where the processor runs it.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+[[gnu::target_clones("arch=x86-64-v3", "default")]]
+#endif
 Passed Markup::lookAt(const char *begin, const char *end)
 {
     qint64 looked = looked_, nesting = nesting_; // kept here, where the compiler can hold them
@@ -895,15 +902,10 @@ private:
         zip_stat_init(&stat_);
         if (zip_stat(zip.zip(), name.constData(), 0, &stat_) == 0 && (stat_.valid & ZIP_STAT_COMP_METHOD) &&
             (stat_.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat_.encryption_method == ZIP_EM_NONE) {
-            if (stat_.comp_method == ZIP_CM_DEFLATE) {
+            if (stat_.comp_method == ZIP_CM_DEFLATE)
                 inflater_ = std::make_unique<Inflater>();
-                if (inflater_->ready)
-                    flags = ZIP_FL_COMPRESSED;
-                else
-                    inflater_.reset();
-            } else if (stat_.comp_method == ZIP_CM_STORE) {
+            if (stat_.comp_method == ZIP_CM_DEFLATE || stat_.comp_method == ZIP_CM_STORE)
                 flags = ZIP_FL_COMPRESSED;
-            }
         }
         summing_ = lookOver && flags == ZIP_FL_COMPRESSED;
         sum_ = 0;
@@ -932,22 +934,23 @@ private:
     // deflated data or end before the data does.
     zip_int64_t inflateHere(char *out, qsizetype size)
     {
-        z_stream &z = inflater_->z;
-        z.next_out = reinterpret_cast<Bytef *>(out);
-        z.avail_out = uInt(size);
-        while (z.avail_out > 0 && !inflater_->ended) {
+        inflate_state &z = inflater_->z;
+        z.next_out = reinterpret_cast<uint8_t *>(out);
+        z.avail_out = uint32_t(size);
+        while (z.avail_out > 0 && z.block_state != ISAL_BLOCK_FINISH) {
             if (z.avail_in == 0 && !inflater_->drained) {
                 const zip_int64_t n = zip_fread(file_.get(), inflater_->in, sizeof inflater_->in);
                 if (n < 0)
                     return -1;
                 inflater_->drained = n == 0; // what the inflater holds may still end the data
-                z.next_in = reinterpret_cast<Bytef *>(inflater_->in);
-                z.avail_in = uInt(n);
+                z.next_in = reinterpret_cast<uint8_t *>(inflater_->in);
+                z.avail_in = uint32_t(n);
             }
-            const int result = ::inflate(&z, Z_NO_FLUSH);
-            if (result == Z_STREAM_END)
-                inflater_->ended = true;
-            else if (result != Z_OK)
+            const uint32_t in = z.avail_in, left = z.avail_out;
+            if (isal_inflate(&z) != ISAL_DECOMP_OK)
+                return -1;
+            // Nothing taken and nothing given: the stored bytes ended before the data did.
+            if (z.avail_in == in && z.avail_out == left && z.block_state != ISAL_BLOCK_FINISH)
                 return -1;
         }
         return zip_int64_t(size - qsizetype(z.avail_out));
@@ -983,7 +986,7 @@ private:
         if (n == 0)
             return std::nullopt;
         if (summing_)
-            sum_ = libdeflate_crc32(sum_, bytes.constData(), size_t(n));
+            sum_ = crc32_gzip_refl(sum_, reinterpret_cast<const unsigned char *>(bytes.constData()), uint64_t(n));
         inflated_ += n;
         if (inflated_ > kMaxPartBytes)
             refuse(path_, QStringLiteral("bagian %1 lebih dari %2 MB setelah diekstrak")
@@ -1064,16 +1067,10 @@ private:
     };
     std::unique_ptr<zip_file_t, Close> file_;
     struct Inflater {
-        z_stream z{};
-        bool ready = inflateInit2(&z, -MAX_WBITS) == Z_OK; // raw deflated data, as a zip entry holds
-        bool ended = false;
+        Inflater() { isal_inflate_init(&z); } // raw deflated data, as a zip entry holds
+        inflate_state z;
         bool drained = false; // the stored bytes all given to the inflater
         char in[16 * 1024];
-        ~Inflater()
-        {
-            if (ready)
-                inflateEnd(&z);
-        }
     };
     std::unique_ptr<Inflater> inflater_; // while a deflated entry is read
     zip_stat_t stat_;
