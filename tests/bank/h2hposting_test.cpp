@@ -66,6 +66,43 @@ protected:
                                             "where p.id_record_tagihan = '%1'")
                                  .arg(bill));
     }
+    // A desk paying one line of a person's under his lock while the connector pays the
+    // person's whole bill: the student's line `line` or the applicant's SPP, and what the
+    // bank's payment then comes to ("posted/refunded reason").
+    struct Turn {
+        const char *name;
+        QString lock, deskPays, bill;
+        qint64 amount;
+        QString outcome;
+    };
+    static QList<Turn> turns(int line, const QString &studentOutcome)
+    {
+        return {{"student", QStringLiteral("select fn_kuncimahasiswa(501)"),
+                 QStringLiteral("update t_keuangan set f_statuslunas = 1, f_lokasibayar = '1' where f_keuangan_id = %1 "
+                                "and f_statuslunas = 0")
+                     .arg(line),
+                 QStringLiteral("MHS-501"), 1650000, studentOutcome},
+                {"applicant", QStringLiteral("select fn_kuncitagihanmahasiswabaru(1)"),
+                 QStringLiteral("update t_keuanganmahasiswabaru set f_jumlahbayar = f_nilaisaldo, f_statuslunas = 'Y' "
+                                "where f_mahasiswabaru_id = 1 and f_jeniskeuangan_id = 1 and f_jumlahbayar = 0"),
+                 QStringLiteral("JSP-2025-1"), 8750000,
+                 QStringLiteral("6000000/2750000 TAGIHAN SUDAH DIBAYAR DI TEMPAT LAIN")}};
+    }
+    // The student of SetUp() and applicant 1 with his full bill synced.
+    void freshPersons()
+    {
+        SetUp();
+        applicant(1, "B", "jsp.ana", "ANA", fullBill());
+        syncJsp();
+    }
+    // The connector's payment of the turn's bill, sent without waiting for its answer.
+    static void sendPayment(Workstation &connector, const Turn &c)
+    {
+        connector.send(
+            QStringLiteral("insert into pembayaran (id_record_tagihan, total_nilai_pembayaran) values ('%1', %2)")
+                .arg(c.bill)
+                .arg(c.amount));
+    }
     static QString items(int applicant)
     {
         return testdb::rows(
@@ -118,9 +155,7 @@ TEST_F(H2HPosting, APaymentPaysWhatItsBillCarriesOnceAndListsTheRestForARefund)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        SetUp();
-        applicant(1, "B", "jsp.ana", "ANA", fullBill());
-        syncJsp();
+        freshPersons();
         if (*c.deskFirst)
             testdb::exec(QString::fromLatin1(c.deskFirst));
         Workstation connector(kConnector);
@@ -175,56 +210,35 @@ TEST_F(H2HPosting, APaymentPaysWhatItsBillCarriesOnceAndListsTheRestForARefund)
 // took that the desk had paid is listed for a refund.
 TEST_F(H2HPosting, ADeskAndTheConnectorPayingOnePersonTakeTurns)
 {
-    const struct {
-        const char *name, *lock, *deskPays, *bill;
-        qint64 amount;
-        const char *outcome;
-    } cases[] = {
-        {"student", "select fn_kuncimahasiswa(501)",
-         "update t_keuangan set f_statuslunas = 1, f_lokasibayar = '1' where f_keuangan_id = 5012 and f_statuslunas = 0",
-         "MHS-501", 1650000, "1250000/400000 TAGIHAN SUDAH DIBAYAR DI TEMPAT LAIN"},
-        {"applicant", "select fn_kuncitagihanmahasiswabaru(1)",
-         "update t_keuanganmahasiswabaru set f_jumlahbayar = f_nilaisaldo, f_statuslunas = 'Y' "
-         "where f_mahasiswabaru_id = 1 and f_jeniskeuangan_id = 1 and f_jumlahbayar = 0",
-         "JSP-2025-1", 8750000, "6000000/2750000 TAGIHAN SUDAH DIBAYAR DI TEMPAT LAIN"},
-    };
-    for (const auto &c : cases) {
+    for (const Turn &c : turns(5012, QStringLiteral("1250000/400000 TAGIHAN SUDAH DIBAYAR DI TEMPAT LAIN"))) {
         SCOPED_TRACE(c.name);
-        SetUp();
-        applicant(1, "B", "jsp.ana", "ANA", fullBill());
-        syncJsp();
+        freshPersons();
         const auto started = std::chrono::steady_clock::now();
         {
             // The desk first: the connector's posting waits for the desk's commit.
             Workstation desk;
             Workstation connector(kConnector);
-            desk.run(QStringLiteral("begin; ") + QLatin1String(c.lock) + QStringLiteral("; ") +
-                     QLatin1String(c.deskPays));
-            connector.send(QStringLiteral("insert into pembayaran (id_record_tagihan, total_nilai_pembayaran) values "
-                                          "('%1', %2)")
-                               .arg(QLatin1String(c.bill))
-                               .arg(c.amount));
+            desk.run(QStringLiteral("begin; ") + c.lock + QStringLiteral("; ") + c.deskPays);
+            sendPayment(connector, c);
             EXPECT_TRUE(connector.waitsForARow());
             desk.run(QStringLiteral("commit"));
             EXPECT_FALSE(connector.answer().startsWith(QStringLiteral("ERROR")));
         }
-        EXPECT_EQ(outcome(QLatin1String(c.bill)), QLatin1String(c.outcome));
+        EXPECT_EQ(outcome(c.bill), c.outcome);
         // The bank second now: its payment in, the desk's write of the same line waits for
         // it and then finds the line paid.
-        SetUp();
-        applicant(1, "B", "jsp.ana", "ANA", fullBill());
-        syncJsp();
+        freshPersons();
         {
             Workstation desk;
             Workstation connector(kConnector);
-            ASSERT_FALSE(pay(connector, QLatin1String(c.bill), c.amount, false).startsWith(QStringLiteral("ERROR")));
-            desk.send(QStringLiteral("begin; ") + QLatin1String(c.lock) + QStringLiteral("; ") +
-                      QLatin1String(c.deskPays) + QStringLiteral("; commit"));
+            ASSERT_FALSE(pay(connector, c.bill, c.amount, false).startsWith(QStringLiteral("ERROR")));
+            desk.send(QStringLiteral("begin; ") + c.lock + QStringLiteral("; ") + c.deskPays +
+                      QStringLiteral("; commit"));
             EXPECT_TRUE(desk.waitsForARow());
             connector.run(QStringLiteral("commit"));
             desk.answer();
         }
-        EXPECT_EQ(outcome(QLatin1String(c.bill)).section(u'/', 1), QStringLiteral("0 "));
+        EXPECT_EQ(outcome(c.bill).section(u'/', 1), QStringLiteral("0 "));
         EXPECT_EQ(testdb::value(QStringLiteral("select count(*) from t_keuangan where f_lokasibayar = '1'")),
                   QStringLiteral("0"));
         EXPECT_EQ(testdb::value(QStringLiteral("select count(*) from t_keuanganmahasiswabaru where f_username is null "
@@ -303,9 +317,7 @@ TEST_F(H2HPosting, ASyncMeetingAPaymentBeingRecordedWaitsAndSkipsItsBill)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        SetUp();
-        applicant(1, "B", "jsp.ana", "ANA", fullBill());
-        syncJsp();
+        freshPersons();
         testdb::exec(QStringLiteral("update t_keuanganmahasiswabaru set f_jumlahbayar = f_nilaisaldo, "
                                     "f_statuslunas = 'Y' where %1")
                          .arg(QLatin1String(c.deskFirst)));
@@ -432,9 +444,7 @@ TEST_F(H2HPosting, AnApplicantTheBankPaidIsMarkedReRegisteredOnTheBanksDate)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        SetUp();
-        applicant(1, "B", "jsp.ana", "ANA", fullBill());
-        syncJsp();
+        freshPersons();
         if (*c.before)
             testdb::exec(QString::fromLatin1(c.before));
         Workstation connector(kConnector);
@@ -485,40 +495,22 @@ TEST_F(H2HPosting, MovingAPaymentToAnotherBillPostsItThereOnlyIfItPostedNothing)
 // server would end as a deadlock), and the bank's money for that line is listed to refund.
 TEST_F(H2HPosting, ThePostingTakesThePersonsLockBeforeItWritesALine)
 {
-    const struct {
-        const char *name, *lock, *deskPays, *bill;
-        qint64 amount;
-        const char *outcome;
-    } cases[] = {
-        {"student", "select fn_kuncimahasiswa(501)",
-         "update t_keuangan set f_statuslunas = 1, f_lokasibayar = '1' where f_keuangan_id = 5011 and f_statuslunas = 0",
-         "MHS-501", 1650000, "400000/1250000 TAGIHAN SUDAH DIBAYAR DI TEMPAT LAIN"},
-        {"applicant", "select fn_kuncitagihanmahasiswabaru(1)",
-         "update t_keuanganmahasiswabaru set f_jumlahbayar = f_nilaisaldo, f_statuslunas = 'Y' "
-         "where f_mahasiswabaru_id = 1 and f_jeniskeuangan_id = 1 and f_jumlahbayar = 0",
-         "JSP-2025-1", 8750000, "6000000/2750000 TAGIHAN SUDAH DIBAYAR DI TEMPAT LAIN"},
-    };
-    for (const auto &c : cases) {
+    for (const Turn &c : turns(5011, QStringLiteral("400000/1250000 TAGIHAN SUDAH DIBAYAR DI TEMPAT LAIN"))) {
         SCOPED_TRACE(c.name);
-        SetUp();
-        applicant(1, "B", "jsp.ana", "ANA", fullBill());
-        syncJsp();
+        freshPersons();
         const auto started = std::chrono::steady_clock::now();
         {
             Workstation desk;
             Workstation connector(kConnector);
-            EXPECT_FALSE(desk.run(QStringLiteral("begin; ") + QLatin1String(c.lock)).startsWith(u"ERROR"));
-            connector.send(QStringLiteral("insert into pembayaran (id_record_tagihan, total_nilai_pembayaran) values "
-                                          "('%1', %2)")
-                               .arg(QLatin1String(c.bill))
-                               .arg(c.amount));
+            EXPECT_FALSE(desk.run(QStringLiteral("begin; ") + c.lock).startsWith(u"ERROR"));
+            sendPayment(connector, c);
             EXPECT_TRUE(connector.waitsForARow());
-            EXPECT_EQ(desk.run(QLatin1String(c.deskPays)), QString());
+            EXPECT_EQ(desk.run(c.deskPays), QString());
             desk.run(QStringLiteral("commit"));
             const QString answer = connector.answer();
             EXPECT_FALSE(answer.startsWith(u"ERROR")) << answer.toStdString();
         }
-        EXPECT_EQ(outcome(QLatin1String(c.bill)), QLatin1String(c.outcome));
+        EXPECT_EQ(outcome(c.bill), c.outcome);
         EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
     }
 }
