@@ -190,6 +190,21 @@ void focusField(QWidget *field)
     field->setFocus();
 }
 
+namespace {
+
+// True where there is no refusal; else it is shown as a warning, the focus put on the
+// field it names, and false.
+bool passOrShow(const QString &why, QWidget *field)
+{
+    if (why.isEmpty())
+        return true;
+    ShowMsg(why, 0);
+    focusField(field);
+    return false;
+}
+
+} // namespace
+
 void TColumnChecks::add(QWidget *field, const QString &caption, const QString &table, const QString &column)
 {
     checks_.append({field, caption, table, column});
@@ -240,14 +255,14 @@ QString countRefusal(const QString &name, const QString &text, const CountLimit 
     return QString();
 }
 
+QString countRefusal(QWidget *field, const CountLimit &limit, const QString &caption)
+{
+    return countRefusal(caption.isEmpty() ? fieldCaption(field) : caption, fieldText(field), limit);
+}
+
 bool checkCount(QWidget *field, const CountLimit &limit, const QString &caption)
 {
-    const QString why = countRefusal(caption.isEmpty() ? fieldCaption(field) : caption, fieldText(field), limit);
-    if (why.isEmpty())
-        return true;
-    ShowMsg(why, 0);
-    focusField(field);
-    return false;
+    return passOrShow(countRefusal(field, limit, caption), field);
 }
 
 void typeCountWhole(QLineEdit *edit)
@@ -258,12 +273,7 @@ void typeCountWhole(QLineEdit *edit)
 
 bool checkWholeNumber(QWidget *field, const QString &caption)
 {
-    const QString why = wholeNumberRefusal(field, caption);
-    if (why.isEmpty())
-        return true;
-    ShowMsg(why, 0);
-    focusField(field);
-    return false;
+    return passOrShow(wholeNumberRefusal(field, caption), field);
 }
 
 QString TColumnChecks::refusal(QWidget **field) const
@@ -283,9 +293,5 @@ bool TColumnChecks::pass() const
 {
     QWidget *field = nullptr;
     const QString why = refusal(&field);
-    if (why.isEmpty())
-        return true;
-    ShowMsg(why, 0);
-    focusField(field);
-    return false;
+    return passOrShow(why, field);
 }

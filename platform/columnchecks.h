@@ -71,8 +71,9 @@ struct CountLimit {
 // text that is no string of digits, "<name> Terlalu Besar (Paling Banyak N Angka)" past the
 // digits and "<name> Tidak Boleh Lebih Besar Dari M" above the most; empty when it fits.
 QString countRefusal(const QString &name, const QString &text, const CountLimit &limit);
-// That refusal of the text a field holds, the field named by the caption or its form
-// label, shown as a warning with the focus put on the field; false then.
+// That refusal of the text a field holds, the field named by the caption or its form label.
+QString countRefusal(QWidget *field, const CountLimit &limit, const QString &caption = QString());
+// That refusal shown as a warning with the focus put on the field; false then.
 bool checkCount(QWidget *field, const CountLimit &limit, const QString &caption = QString());
 // Makes a line edit take such a number typed whole: no length and no key filter cut it or
 // drop a sign or a letter, so checkCount sees what the operator typed.

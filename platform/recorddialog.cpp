@@ -69,9 +69,7 @@ void TRecordDialog::checkColumn(QWidget *field, const QString &table, const QStr
 
 void TRecordDialog::requireCount(QWidget *field, const CountLimit &limit, const QString &caption)
 {
-    checks_.append({field, [field, limit, caption] {
-                        return countRefusal(caption.isEmpty() ? fieldCaption(field) : caption, fieldText(field), limit);
-                    }});
+    checks_.append({field, [field, limit, caption] { return countRefusal(field, limit, caption); }});
 }
 
 void TRecordDialog::requireFilled(QLineEdit *edit, const QString &message)
