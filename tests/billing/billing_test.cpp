@@ -256,13 +256,7 @@ TEST_F(Billing, ATariffTheColumnCannotHoldIsRefusedNamingItsCell)
     for (const auto &c : cases) {
         testDialogs().reset();
         const QString before = w.Grid->Cells(col, spp);
-        const QModelIndex index = w.Grid->model()->index(spp - 1, col);
-        QAbstractItemDelegate *d = w.Grid->itemDelegateForColumn(col);
-        std::unique_ptr<QWidget> editor(d->createEditor(w.Grid, {}, index));
-        auto *edit = qobject_cast<QLineEdit *>(editor.get());
-        ASSERT_NE(edit, nullptr);
-        typeText(edit, QString::fromLatin1(c.typed));
-        d->setModelData(edit, w.Grid->model(), index);
+        typeIntoCell(w.Grid, col, spp, QString::fromLatin1(c.typed));
         EXPECT_EQ(testDialogs().texts(), *c.refusal ? QStringList{QString::fromLatin1(c.refusal)} : QStringList())
             << c.typed;
         EXPECT_EQ(value(stored), QString::fromLatin1(c.stored)) << c.typed;

@@ -11,13 +11,11 @@
 #include "tests/support/session.h"
 #include "tests/support/testdb.h"
 
-#include <QAbstractItemDelegate>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include <functional>
-#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -153,13 +151,7 @@ TEST_F(Rooms, LectureHoursTheCellCannotTakeAreRefusedNamingTheDay)
         SCOPED_TRACE(c.typed);
         testDialogs().reset();
         const QString before = w.Grid->Cells(TfrmJamKuliah::ColJam, row);
-        const QModelIndex index = w.Grid->model()->index(row - 1, TfrmJamKuliah::ColJam);
-        QAbstractItemDelegate *delegate = w.Grid->itemDelegateForColumn(TfrmJamKuliah::ColJam);
-        std::unique_ptr<QWidget> editor(delegate->createEditor(w.Grid, {}, index));
-        auto *edit = qobject_cast<QLineEdit *>(editor.get());
-        ASSERT_NE(edit, nullptr);
-        typeText(edit, QLatin1String(c.typed));
-        delegate->setModelData(edit, w.Grid->model(), index);
+        typeIntoCell(w.Grid, TfrmJamKuliah::ColJam, row, QLatin1String(c.typed));
         EXPECT_EQ(testDialogs().texts(), *c.refusal ? QStringList{QLatin1String(c.refusal)} : QStringList());
         EXPECT_EQ(w.Grid->Cells(TfrmJamKuliah::ColJam, row), *c.refusal ? before : QLatin1String(c.typed));
     }

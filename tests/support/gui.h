@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 // A key pressed and released; text is what the key types ("\r" for Enter in an edit).
 inline void pressKey(QWidget *w, int key, const QString &text = QString())
 {
@@ -79,6 +81,19 @@ inline void commitCell(TStringGrid *grid, int col, int row, const QString &text)
     QLineEdit editor;
     editor.setText(text);
     grid->itemDelegateForColumn(col)->setModelData(&editor, grid->model(), grid->model()->index(row - 1, col));
+}
+
+// Types a text key by key into the cell's own editor and commits it as leaving the cell
+// does, so the editor's own cuts and filters apply as they do for the operator.
+inline void typeIntoCell(TStringGrid *grid, int col, int row, const QString &text)
+{
+    const QModelIndex index = grid->model()->index(row - 1, col);
+    QAbstractItemDelegate *delegate = grid->itemDelegateForColumn(col);
+    std::unique_ptr<QWidget> editor(delegate->createEditor(grid, {}, index));
+    auto *edit = qobject_cast<QLineEdit *>(editor.get());
+    ASSERT_NE(edit, nullptr) << "the cell's editor is no line edit";
+    typeText(edit, text);
+    delegate->setModelData(edit, grid->model(), index);
 }
 
 // The texts of a combo's items, in order.

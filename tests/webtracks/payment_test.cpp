@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <memory>
 
 namespace {
 
@@ -154,13 +153,7 @@ TEST_F(Payments, AnAmountTheItemCannotTakeIsRefusedNamingIt)
         TfrmPembayaranManual d(501, {}, nullptr);
         const int spp = findRow(d.Grid, 2, QStringLiteral("SPP"));
         ASSERT_GT(spp, 0);
-        const QModelIndex index = d.Grid->model()->index(spp - 1, 4);
-        QAbstractItemDelegate *delegate = d.Grid->itemDelegateForColumn(4);
-        std::unique_ptr<QWidget> editor(delegate->createEditor(d.Grid, {}, index));
-        auto *edit = qobject_cast<QLineEdit *>(editor.get());
-        ASSERT_NE(edit, nullptr);
-        typeText(edit, QString::fromLatin1(c.typed));
-        delegate->setModelData(edit, d.Grid->model(), index);
+        typeIntoCell(d.Grid, 4, spp, QString::fromLatin1(c.typed));
         d.UpdateTotal();
         EXPECT_EQ(testDialogs().texts(), *c.refusal ? QStringList{QString::fromLatin1(c.refusal)} : QStringList())
             << c.typed;
