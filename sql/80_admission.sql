@@ -216,6 +216,12 @@ begin
 end
 $$;
 
+-- An applicant as the browse names him: his name, and his receipt number where he has one.
+create or replace function fn_sebutcamaru(c t_camaru) returns text
+language sql immutable as $$
+  select c.f_nama || coalesce(' (' || nullif(c.f_nomorkwitansi, '') || ')', '')
+$$;
+
 -- The applicant browse's delete of one applicant. One whom money keeps is refused with
 -- his name and receipt number, as the browse names him, and what keeps him, and nothing
 -- of his goes; otherwise his unpaid bill lines go first, then the applicant with his test
@@ -232,7 +238,7 @@ declare
   tabel text;
 begin
   perform fn_kuncitagihancamaru(camaru_id);
-  select c.f_nama || coalesce(' (' || nullif(c.f_nomorkwitansi, '') || ')', '') into nama
+  select fn_sebutcamaru(c) into nama
     from t_camaru c where c.f_camaru_id = fn_hapuscamaru.camaru_id for update;
   if not found then
     return;

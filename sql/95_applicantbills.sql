@@ -784,8 +784,8 @@ begin
           or (new.f_jumlahbayar, new.f_nilaisaldo) is distinct from (old.f_jumlahbayar, old.f_nilaisaldo)) then
     raise exception 'TAGIHAN % CALON MAHASISWA %: BAYAR % MELEBIHI TAGIHAN %',
       coalesce((select t.f_nama from k_tagihancamaru t where t.f_kode = new.f_kode), new.f_kode),
-      coalesce((select c.f_nama || coalesce(' (' || nullif(c.f_nomorkwitansi, '') || ')', '')
-                  from t_camaru c where c.f_camaru_id = new.f_camaru_id), new.f_camaru_id::text),
+      coalesce((select fn_sebutcamaru(c) from t_camaru c where c.f_camaru_id = new.f_camaru_id),
+               new.f_camaru_id::text),
       new.f_jumlahbayar, new.f_nilaisaldo
       using errcode = 'check_violation';
   end if;
