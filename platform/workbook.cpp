@@ -325,9 +325,8 @@ enum class Passed : quint8 { Nothing, Elements, Depth, Declaration, Attributes, 
 // every piece of markup from its "<" (or, for a text, from the ">" before it) to where it
 // ends, the comments and instructions together, and the character data an element holds
 // between its tags (its texts and CDATA sections together, which a reader joins into one
-// value), against kMaxTokenBytes. The bytes are
-// UTF-8 or Latin-1: every character that makes markup is one byte below 0x80, which stands
-// for nothing else.
+// value), against kMaxTokenBytes. The bytes are UTF-8 or Latin-1: every character that
+// makes markup is one byte below 0x80, which stands for nothing else.
 //
 // Markup is a tag every few bytes, junk most of all, so byte by byte the look-over costs
 // more than inflating the part. It takes 64 bytes at once where only the places of their
@@ -897,7 +896,6 @@ private:
     {
         const QByteArray name = name_.toUtf8();
         inflater_.reset();
-        summing_ = false;
         zip_flags_t flags = 0;
         zip_stat_init(&stat_);
         if (zip_stat(zip.zip(), name.constData(), 0, &stat_) == 0 && (stat_.valid & ZIP_STAT_COMP_METHOD) &&
