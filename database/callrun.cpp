@@ -6,6 +6,9 @@
 #include <libpq-fe.h>
 
 #include <algorithm>
+#include <cerrno>
+
+#include <poll.h>
 
 namespace {
 
@@ -66,8 +69,15 @@ void NativeCallRun::start()
 
 void NativeCallRun::send(const StatementParams &params)
 {
-    if (refusal_)
+    if (refusal_) {
+        // Taken with what arrived during an earlier send, the calls still out not yet read.
+        if (active_) {
+            if (inGroup_ > 0)
+                closeGroup();
+            recover();
+        }
         throw *refusal_;
+    }
     if (!active_)
         start();
     if (inGroup_ == 0 && ownTransaction_) {
@@ -137,6 +147,7 @@ void NativeCallRun::finish()
 
 void NativeCallRun::queue(const QByteArray &sql, Kind kind, int call, const std::vector<const char *> &values)
 {
+    takeArrived();
     if (!PQsendQueryParams(pg_, sql.constData(), int(values.size()), nullptr, values.empty() ? nullptr : values.data(),
                            nullptr, nullptr, 0))
         lost(QString());
@@ -145,6 +156,7 @@ void NativeCallRun::queue(const QByteArray &sql, Kind kind, int call, const std:
 
 void NativeCallRun::closeGroup()
 {
+    takeArrived();
     if (PQpipelineSync(pg_) != 1)
         lost(QString());
     expected_.push_back({Kind::Sync, -1});
@@ -152,53 +164,89 @@ void NativeCallRun::closeGroup()
     inGroup_ = 0;
 }
 
+// The next result of the statement being read, or the null that ends its results. The
+// wait for the server is the run's own: every read is followed by taking what it brought
+// before another read is made. libpq forgets the statements still out once it reads the
+// end of the session, and its own wait, after a send that failed, gives up as soon as a
+// read leaves a result unfinished; so what the server answered before it ended the
+// session (the commit of an earlier group among it) is taken before libpq learns of the
+// end, on whichever read that comes.
+PGresult *NativeCallRun::nextResult()
+{
+    while (PQisBusy(pg_)) {
+        pollfd ready{PQsocket(pg_), POLLIN, 0};
+        if (ready.fd < 0)
+            break;
+        if (poll(&ready, 1, -1) < 0 && errno != EINTR)
+            break;
+        if (!PQconsumeInput(pg_))
+            break;
+    }
+    return PQgetResult(pg_);
+}
+
+// Takes what has already arrived, without waiting; called before each send, which may
+// read from the server when it finds the session gone (see nextResult).
+void NativeCallRun::takeArrived()
+{
+    while (!expected_.empty() && !PQisBusy(pg_))
+        takeStatement();
+}
+
 // Takes the results up to the next Sync: the answers of the calls, the commits that keep
 // them, and the first error as the refusal (every statement after it in its transaction
 // fails or is skipped).
 void NativeCallRun::readGroup()
 {
-    while (!expected_.empty()) {
-        const Expect e = expected_.front();
-        expected_.pop_front();
-        Result first(PQgetResult(pg_), PQclear);
-        if (!first)
-            lost(QString());
-        if (e.kind == Kind::Sync) {
-            if (PQresultStatus(first.get()) != PGRES_PIPELINE_SYNC)
-                lost(QString());
-            --groupsOut_;
+    while (!expected_.empty())
+        if (takeStatement())
             return;
-        }
-        while (PGresult *more = PQgetResult(pg_))
-            PQclear(more);
-        const ExecStatusType status = PQresultStatus(first.get());
-        // libpq keeps the single-row mode of the statement before for the first of a
-        // pipeline: its first row may come alone, and is all an answer needs.
-        if (status == PGRES_TUPLES_OK || status == PGRES_SINGLE_TUPLE || status == PGRES_COMMAND_OK
-            || status == PGRES_EMPTY_QUERY) {
-            if (e.kind == Kind::Call && !refusal_) {
-                const bool any = PQntuples(first.get()) > 0 && PQnfields(first.get()) > 0;
-                answers_.emplace_back(e.call, any ? QString::fromUtf8(PQgetvalue(first.get(), 0, 0)) : QString());
-                // Inside a transaction of the caller's, a call that ran is as done as it gets.
-                if (!ownTransaction_)
-                    done_ = e.call + 1;
-            }
-            // A commit of a failed transaction answers "ROLLBACK" and keeps nothing.
-            if (e.kind == Kind::Commit && qstrcmp(PQcmdStatus(first.get()), "COMMIT") == 0)
-                done_ = std::max(done_, e.call);
-        } else if (status != PGRES_PIPELINE_ABORTED && (!refusal_ || e.kind == Kind::Commit)) {
-            // A commit refused after a call's refusal (the one that keeps the calls before
-            // it) takes that refusal's place: the calls before it did not stay either.
-            QString state;
-            const QString message = resultError(first.get(), pg_, &state);
-            if (sessionEnded(first.get(), pg_))
-                lost(message);
-            refusal_ = std::make_unique<DatabaseError>(message, state, sql_, QStringLiteral("NativeCallRun"));
-            // Only a call's own refusal names it; a refused commit is a fault of the run.
-            refused_ = e.kind == Kind::Call ? e.call : -1;
-        }
-    }
     lost(QString());
+}
+
+// Takes the results of the statement expected next; true when it was a Sync.
+bool NativeCallRun::takeStatement()
+{
+    const Expect e = expected_.front();
+    expected_.pop_front();
+    Result first(nextResult(), PQclear);
+    if (!first)
+        lost(QString());
+    if (e.kind == Kind::Sync) {
+        if (PQresultStatus(first.get()) != PGRES_PIPELINE_SYNC)
+            lost(QString());
+        --groupsOut_;
+        return true;
+    }
+    while (PGresult *more = nextResult())
+        PQclear(more);
+    const ExecStatusType status = PQresultStatus(first.get());
+    // libpq keeps the single-row mode of the statement before for the first of a
+    // pipeline: its first row may come alone, and is all an answer needs.
+    if (status == PGRES_TUPLES_OK || status == PGRES_SINGLE_TUPLE || status == PGRES_COMMAND_OK
+        || status == PGRES_EMPTY_QUERY) {
+        if (e.kind == Kind::Call && !refusal_) {
+            const bool any = PQntuples(first.get()) > 0 && PQnfields(first.get()) > 0;
+            answers_.emplace_back(e.call, any ? QString::fromUtf8(PQgetvalue(first.get(), 0, 0)) : QString());
+            // Inside a transaction of the caller's, a call that ran is as done as it gets.
+            if (!ownTransaction_)
+                done_ = e.call + 1;
+        }
+        // A commit of a failed transaction answers "ROLLBACK" and keeps nothing.
+        if (e.kind == Kind::Commit && qstrcmp(PQcmdStatus(first.get()), "COMMIT") == 0)
+            done_ = std::max(done_, e.call);
+    } else if (status != PGRES_PIPELINE_ABORTED && (!refusal_ || e.kind == Kind::Commit)) {
+        // A commit refused after a call's refusal (the one that keeps the calls before
+        // it) takes that refusal's place: the calls before it did not stay either.
+        QString state;
+        const QString message = resultError(first.get(), pg_, &state);
+        if (sessionEnded(first.get(), pg_))
+            lost(message);
+        refusal_ = std::make_unique<DatabaseError>(message, state, sql_, QStringLiteral("NativeCallRun"));
+        // Only a call's own refusal names it; a refused commit is a fault of the run.
+        refused_ = e.kind == Kind::Call ? e.call : -1;
+    }
+    return false;
 }
 
 // Hands on the answers of the calls that are done; the others wait for their commit.

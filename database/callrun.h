@@ -81,7 +81,10 @@ private:
     void start();
     void queue(const QByteArray &sql, Kind kind, int call, const std::vector<const char *> &values = {});
     void closeGroup();
+    struct pg_result *nextResult();
+    void takeArrived();
     void readGroup();
+    bool takeStatement();
     void deliver();
     void recover();
     void end();
