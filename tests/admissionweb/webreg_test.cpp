@@ -281,8 +281,9 @@ TEST_F(WebRegistrations, TheUploadReaderReadsOnlyARegularPictureWithinItsCap)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
         f.write(bytes);
         f.close();
-        if (size >= 0)
+        if (size >= 0) {
             ASSERT_TRUE(f.resize(size));
+        }
         f.setPermissions(f.permissions() | QFileDevice::ReadOther);
         made << path;
     };
@@ -324,11 +325,10 @@ TEST_F(WebRegistrations, TheUploadReaderReadsOnlyARegularPictureWithinItsCap)
                 ::close(fd);
         }
         EXPECT_TRUE(answered) << c.name << ": the read waited";
-        EXPECT_EQ(reader.answer(),
-                  c.read.isEmpty() ? QStringLiteral("none")
-                                   : QStringLiteral("%1 %2").arg(c.read.size()).arg(QString::fromLatin1(
-                                         QCryptographicHash::hash(c.read, QCryptographicHash::Md5).toHex())))
-            << c.name;
+        const QString given = c.read.isEmpty() ? QStringLiteral("none")
+                                               : QStringLiteral("%1 %2").arg(c.read.size()).arg(QString::fromLatin1(
+                                                     QCryptographicHash::hash(c.read, QCryptographicHash::Md5).toHex()));
+        EXPECT_EQ(reader.answer(), given) << c.name;
     }
     for (const QString &path : made)
         QFile::remove(path);
