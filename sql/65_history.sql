@@ -94,10 +94,10 @@ create table if not exists rahasia.kunci_password_mhs (
 revoke all on rahasia.kunci_password_mhs from public;
 grant select on rahasia.kunci_password_mhs to tarvelo_program;
 
--- The settings of this database and of every database, of the database or a role, that
--- hold the key are removed once it is here; a setting of another database alone is that
--- database's. Settings that disagree, or disagree with the key already here, are refused:
--- the passwords stored are readable with one key only.
+-- The key's settings that apply here (this database's, and a role's in every database or in
+-- this one) are removed once it is in the table; a role's setting in another database alone
+-- is that database's. Settings that disagree, or disagree with the key already here, are
+-- refused: the passwords stored are readable with one key only.
 do $$
 declare
   lama text[];
