@@ -6,7 +6,8 @@
 --   workstation's settings file names (scripts/run grants it to the demo's). It reads and
 --   writes the rows of every table of public (select, insert, update, delete) and uses
 --   their sequences; it creates nothing in public and owns neither the database nor the
---   schema (sql/99_rights.sql).
+--   schema (sql/99_rights.sql). It alone reads the students' password key (the schema
+--   rahasia, sql/65_history.sql).
 -- - artajasa (login): the bank connector (sql/92_bank.sql). It reads the bills (tagihan,
 --   detil_tagihan) and writes only their describing columns, never who a bill is for, what
 --   it holds or whether it is active again once withdrawn; it records payments
@@ -29,6 +30,8 @@
 --   (sql/82_web.sql).
 -- A definer function has search_path pg_catalog, pg_temp and names our objects
 -- with their schema; tests/sql/roles_test.cpp checks every one of them against this list.
+-- Nothing in the database belongs to a role this list does not name but the administrator:
+-- sql/load refuses to load over a database where anything does (sql/boundary.sql).
 do $$
 declare
   r text;

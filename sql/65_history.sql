@@ -77,12 +77,66 @@ language sql stable parallel safe as $$
 $$;
 
 -- Students' passwords are handed back to them in person, so they are stored encrypted,
--- not digested. The key is the server setting tarvelo.kunci_password_mhs, which the
--- installation sets for the database user; it lives in no function text and in no client.
+-- not digested. The key lives in no function text and in no client, and only the program's
+-- role reads it: it is the one row of rahasia.kunci_password_mhs, a schema of the
+-- administrator's that only tarvelo_program may use (the connector and every other role
+-- read nothing there). The administrator sets it: sql/load puts in the key of the file
+-- TARVELO_STUDENT_KEY_FILE names. A role setting would be readable by every role
+-- (pg_db_role_setting), so an older installation's (tarvelo.kunci_password_mhs) is moved
+-- here and removed.
+create schema if not exists rahasia;
+revoke all on schema rahasia from public;
+grant usage on schema rahasia to tarvelo_program;
+create table if not exists rahasia.kunci_password_mhs (
+  satu boolean primary key default true check (satu),
+  kunci text not null check (kunci <> '')
+);
+revoke all on rahasia.kunci_password_mhs from public;
+grant select on rahasia.kunci_password_mhs to tarvelo_program;
+
+-- The key's settings that apply here (this database's, and a role's in every database or in
+-- this one) are removed once it is in the table; a role's setting in another database alone
+-- is that database's. Settings that disagree, or disagree with the key already here, are
+-- refused: the passwords stored are readable with one key only.
+do $$
+declare
+  lama text[];
+  s record;
+begin
+  select array_agg(distinct substr(c, length('tarvelo.kunci_password_mhs=') + 1)) into lama
+    from pg_db_role_setting r cross join unnest(r.setconfig) c
+   where r.setdatabase in (0, (select oid from pg_database where datname = current_database()))
+     and c like 'tarvelo.kunci\_password\_mhs=%';
+  if lama is null then
+    return;
+  end if;
+  if cardinality(lama) > 1 then
+    raise exception 'KUNCI PASSWORD MAHASISWA BERBEDA DI PENGATURAN PERAN: PILIH SATU' using errcode = '55000';
+  end if;
+  insert into rahasia.kunci_password_mhs (kunci) values (lama[1]) on conflict do nothing;
+  if (select kunci from rahasia.kunci_password_mhs) <> lama[1] then
+    raise exception 'KUNCI PASSWORD MAHASISWA DI PENGATURAN PERAN BERBEDA DENGAN YANG TERSIMPAN'
+      using errcode = '55000';
+  end if;
+  for s in select r.setrole::regrole::text as peran, r.setdatabase
+             from pg_db_role_setting r cross join unnest(r.setconfig) c
+            where r.setdatabase in (0, (select oid from pg_database where datname = current_database()))
+              and c like 'tarvelo.kunci\_password\_mhs=%' and r.setrole <> 0 loop
+    execute format('alter role %s %s reset tarvelo.kunci_password_mhs', s.peran,
+                   case when s.setdatabase <> 0 then format('in database %I', current_database()) else '' end);
+  end loop;
+  if exists (select 1 from pg_db_role_setting r cross join unnest(r.setconfig) c
+              where r.setrole = 0 and r.setdatabase = (select oid from pg_database where datname = current_database())
+                and c like 'tarvelo.kunci\_password\_mhs=%') then
+    execute format('alter database %I reset tarvelo.kunci_password_mhs', current_database());
+  end if;
+end
+$$;
+
 create or replace function kunci_password_mhs() returns text
 language plpgsql stable as $$
 declare
-  k text := current_setting('tarvelo.kunci_password_mhs', true);
+  k text := (select r.kunci from rahasia.kunci_password_mhs r);
 begin
   if coalesce(k, '') = '' then
     raise exception 'KUNCI PASSWORD MAHASISWA BELUM DIATUR PADA SERVER' using errcode = '55000';

@@ -128,29 +128,53 @@ select w.id, w.f_nama, w.f_angkatan, w.f_jalurmasuk, w.f_kodettl, fn_kodettl(w.f
 -- its content. A run imports a file only when that differs, so each upload is imported once.
 alter table web_registrasi add column if not exists f_fotoimpor varchar(300) not null default '';
 
--- One uploaded photo of the web front end, read from the server's upload folder: its bytes,
--- or null when the name is not a bare file name ([A-Za-z0-9._-], no "..") or no such file
--- is there (or it is a folder). The file name comes from the web front end, so nothing
--- outside the folder is ever read. It runs as tarvelo_fotoweb, whose one right is to read
--- server files (sql/01_roles.sql): the client's role needs none.
+-- One uploaded photo of the web front end, read from the server's upload folder
+-- /tmp/upload/: its bytes, or null when it is no regular photo there. The file name comes
+-- from the web front end: one that is not a bare file name ([A-Za-z0-9._-], no "..") reads
+-- nothing, so nothing outside the folder is named. Of what the name finds only a file of 1
+-- byte to 10 MB (the largest photo an operator may pick, kMaxPickedPhotoBytes) is read, and
+-- never more than that and one byte of it: a folder, an empty file and a special one (a
+-- FIFO, a device, a socket: the server sees each with a size of 0) are never opened, so a
+-- FIFO cannot hold the server process, and a larger file is never held. The bytes read are
+-- returned only when they are as many as the file's size (it did not change meanwhile) and
+-- begin with a picture's signature (JPEG, PNG, GIF or BMP, the pictures the photo box
+-- shows). The server's file functions follow a link and cannot tell one from a file, so
+-- the folder must be the web front end's alone (README.md): a link put there by another
+-- user would still yield a picture within the cap that the server may read elsewhere, never
+-- any other file. It runs as tarvelo_fotoweb, whose one right is to read server files
+-- (sql/01_roles.sql): the client's role needs none.
 create or replace function fn_bacafotounggahan(nama text) returns bytea
 language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
 declare
+  batas constant bigint := 10 * 1024 * 1024;
   berkas record;
+  isi bytea;
 begin
   if nama is null or nama !~ '^[A-Za-z0-9._-]+$' or strpos(nama, '..') > 0 then
     return null;
   end if;
   select size, isdir into berkas from pg_catalog.pg_stat_file('/tmp/upload/' || nama, true);
-  if berkas.size is null or berkas.isdir then
+  if berkas.size is null or berkas.isdir or berkas.size < 1 or berkas.size > batas then
     return null;
   end if;
-  return pg_catalog.pg_read_binary_file('/tmp/upload/' || nama);
+  isi := pg_catalog.pg_read_binary_file('/tmp/upload/' || nama, 0, batas + 1, true);
+  if isi is null or pg_catalog.length(isi) <> berkas.size then
+    return null;
+  end if;
+  if pg_catalog.substr(isi, 1, 3) = '\xffd8ff'::bytea
+     or pg_catalog.substr(isi, 1, 8) = '\x89504e470d0a1a0a'::bytea
+     or pg_catalog.substr(isi, 1, 6) in ('GIF87a'::bytea, 'GIF89a'::bytea)
+     or pg_catalog.substr(isi, 1, 2) = 'BM'::bytea then
+    return isi;
+  end if;
+  return null;
 end
 $$;
 alter function fn_bacafotounggahan(text) owner to tarvelo_fotoweb;
-grant execute on function pg_catalog.pg_stat_file(text, boolean), pg_catalog.pg_read_binary_file(text)
-  to tarvelo_fotoweb;
+grant execute on function pg_catalog.pg_stat_file(text, boolean),
+                          pg_catalog.pg_read_binary_file(text, bigint, bigint, boolean) to tarvelo_fotoweb;
+-- What an older load granted it and it no longer uses: the whole file's read.
+revoke execute on function pg_catalog.pg_read_binary_file(text) from tarvelo_fotoweb;
 revoke execute on function fn_bacafotounggahan(text) from public;
 grant execute on function fn_bacafotounggahan(text) to tarvelo_program;
 

@@ -795,3 +795,23 @@ $$;
 create or replace trigger t_keuangancamaru_tidaklebih
 before insert or update of f_jumlahbayar, f_nilaisaldo on t_keuangancamaru
 for each row execute function fn_keuangancamaru_tidaklebih();
+
+-- ---- web-track applicants the bank paid before the posting marked them ----------------------
+
+-- The host-to-host posting (fn_postingpembayaranh2h, sql/92_bank.sql) marks a web-track
+-- applicant re-registered on the bank's date when it pays one of his items. An older
+-- database's posting did not, so an applicant it paid is marked here as the posting would
+-- have: on the date of the bank's first payment that paid one of his items. One whose
+-- acceptance the office took back since (no programme, which also clears the mark) stays
+-- as it is.
+update t_mahasiswabaru m
+   set f_statusdaftarulang = 1, f_tgldaftarulang = b.tanggal
+  from (select distinct on (k.f_mahasiswabaru_id) k.f_mahasiswabaru_id,
+               coalesce(p.waktu_transaksi_bank, p.waktu_transaksi, now())::date as tanggal
+          from t_pembayaranh2h_baris h
+          join t_keuanganmahasiswabaru k on k.f_keuanganmahasiswabaru_id = h.f_keuanganmahasiswabaru_id
+          join pembayaran p on p.id_record_pembayaran = h.id_record_pembayaran
+         where h.f_nominal > 0
+         order by k.f_mahasiswabaru_id, h.id_record_pembayaran) b
+ where m.f_mahasiswabaru_id = b.f_mahasiswabaru_id and m.f_statusdaftarulang = 0
+   and m.f_progditerima is not null;

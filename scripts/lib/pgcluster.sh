@@ -50,7 +50,8 @@ pg_stop() {
   as_pg "$PG_BIN/pg_ctl" -D "$dir/data" -m fast -w stop >/dev/null 2>&1 || true
 }
 
-# pg_load DIR PORT DB [demo]: loads sql/ (and sql/demo/ when asked) into the existing DB.
+# pg_load DIR PORT DB [demo]: loads sql/ (and sql/demo/ when asked) into the existing DB; the
+# students' key comes from the file TARVELO_STUDENT_KEY_FILE names, when it is set (sql/load).
 pg_load() {
   local dir=$1 port=$2 db=$3 demo=${4:-}
   local root
@@ -87,7 +88,7 @@ Database = $db
 INI
 }
 
-# Secrets (passwords, the students' key) go to psql on its input, never on a command line,
+# Secrets (passwords) go to psql on its input, never on a command line,
 # where every user of the machine could read them in the process list while psql runs.
 
 # psql_text TEXT: TEXT as a quoted value of a psql meta-command such as \set.
@@ -110,17 +111,6 @@ pg_secret_statement() {
 # pg_set_password DIR PORT ROLE PASSWORD: the role's login password.
 pg_set_password() {
   pg_secret_statement "$1" "$2" "select format('alter role %I password %L', :'r', :'pw')" r="$3" pw="$4"
-}
-
-# pg_set_student_key DIR PORT KEY ROLE...: the key of the students' passwords as the server
-# setting tarvelo.kunci_password_mhs of each role (the SQL functions encr and decr read it).
-pg_set_student_key() {
-  local dir=$1 port=$2 key=$3 role
-  shift 3
-  for role in "$@"; do
-    pg_secret_statement "$dir" "$port" "select format('alter role %I set tarvelo.kunci_password_mhs = %L', :'r', :'k')" \
-      r="$role" k="$key"
-  done
 }
 
 # pg_program_role DIR PORT DB ROLE: makes the login ROLE the program's user of DB and no

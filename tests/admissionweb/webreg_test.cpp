@@ -7,11 +7,13 @@
 #include "platform/photobox.h"
 #include "platform/stringgrid.h"
 #include "tests/admissionweb/fixture.h"
+#include "tests/spc/workstation.h"
 #include "tests/support/files.h"
 #include "tests/support/gui.h"
 #include "tests/support/printto.h"
 
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QFile>
@@ -20,11 +22,25 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace {
 
 QString hex(const QByteArray &bytes)
 {
     return QString::fromLatin1(bytes.toHex());
+}
+
+// The web front end's upload folder on the server (the tests' server is on this machine),
+// which the server's user may read.
+void makeUploadFolder()
+{
+    QDir().mkpath(QStringLiteral("/tmp/upload"));
+    QFile::setPermissions(QStringLiteral("/tmp/upload"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                             QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                             QFileDevice::ExeOther | QFileDevice::ReadGroup |
+                                                             QFileDevice::ExeGroup);
 }
 
 // Web registrations 1 to 4: ANDI WIJAYA (2031, active, with a photo), Bunga Lestari
@@ -196,11 +212,7 @@ TEST_F(WebRegistrations, DeleteSparesLockedRowsAndAsksPerRow)
 TEST_F(WebRegistrations, PhotoImportReadsOnlyTheUploadFolder)
 {
     const QString stamp = QString::number(QCoreApplication::applicationPid());
-    QDir().mkpath(QStringLiteral("/tmp/upload"));
-    QFile::setPermissions(QStringLiteral("/tmp/upload"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                             QFileDevice::ExeOwner | QFileDevice::ReadOther |
-                                                             QFileDevice::ExeOther | QFileDevice::ReadGroup |
-                                                             QFileDevice::ExeGroup);
+    makeUploadFolder();
     const QString name = QStringLiteral("web-%1.jpg").arg(stamp);
     const QString outside = testdb::tempDir() + QStringLiteral("/outside-%1.jpg").arg(stamp);
     const QByteArray uploaded = imageBytes(QSize(8, 8), Qt::green, "JPG");
@@ -250,15 +262,83 @@ TEST_F(WebRegistrations, PhotoImportReadsOnlyTheUploadFolder)
     QFile::remove(outside);
 }
 
+// The upload reader gives the bytes of a regular picture of the folder within its cap
+// (10 MB) only: a link to a file that is no picture, an empty file, a FIFO, a file above the
+// cap and one that is no picture give nothing. Each read is asked on a connection of its own
+// for five seconds at most: a read waiting on the FIFO for a writer is then ended by opening
+// it for writing.
+TEST_F(WebRegistrations, TheUploadReaderReadsOnlyARegularPictureWithinItsCap)
+{
+    makeUploadFolder();
+    constexpr qint64 cap = 10 * 1024 * 1024;
+    const QString stamp = QString::number(QCoreApplication::applicationPid());
+    const QByteArray text("root:x:0:0:root:/root:/bin/bash\n");
+    const QByteArray jpeg = imageBytes(QSize(8, 8), Qt::green, "JPG");
+    const QByteArray atCap = jpeg + QByteArray(cap - jpeg.size(), '\0');
+    QStringList made;
+    const auto put = [&](const QString &path, const QByteArray &bytes, qint64 size = -1) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+        f.write(bytes);
+        f.close();
+        if (size >= 0) {
+            ASSERT_TRUE(f.resize(size));
+        }
+        f.setPermissions(f.permissions() | QFileDevice::ReadOther);
+        made << path;
+    };
+    const auto upload = [&](const char *name) { return QStringLiteral("/tmp/upload/%1-%2").arg(QLatin1String(name), stamp); };
+    const struct {
+        const char *name;
+        QByteArray read; // the bytes the reader gives, none when it gives nothing
+    } cases[] = {
+        {"link-passwd.jpg", {}},
+        {"empty.jpg", {}},
+        {"fifo.jpg", {}},
+        {"overcap.jpg", {}},
+        {"text.jpg", {}},
+        {"picture.jpg", jpeg},
+        {"picture.png", imageBytes(QSize(8, 8), Qt::red, "PNG")},
+        {"picture.bmp", imageBytes(QSize(4, 4), Qt::blue, "BMP")},
+        {"picture.gif", QByteArray::fromHex("47494638396101000100000000002c00000000010001000002003b")},
+        {"atcap.jpg", atCap},
+    };
+    ASSERT_TRUE(QFile::link(QStringLiteral("/etc/passwd"), upload("link-passwd.jpg")));
+    made << upload("link-passwd.jpg");
+    put(upload("empty.jpg"), {});
+    ASSERT_EQ(mkfifo(upload("fifo.jpg").toLocal8Bit().constData(), 0644), 0);
+    made << upload("fifo.jpg");
+    put(upload("overcap.jpg"), jpeg, cap + 1);
+    put(upload("text.jpg"), text);
+    for (const auto &c : cases)
+        if (!c.read.isEmpty())
+            put(upload(c.name), c.read);
+    for (const auto &c : cases) {
+        const QString path = upload(c.name);
+        Workstation reader;
+        reader.send(QStringLiteral("select coalesce(length(b) || ' ' || md5(b), 'none') from fn_bacafotounggahan('%1') b")
+                        .arg(QFileInfo(path).fileName()));
+        const bool answered = reader.answersWithin(5);
+        if (!answered) {
+            const int fd = ::open(path.toLocal8Bit().constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+        }
+        EXPECT_TRUE(answered) << c.name << ": the read waited";
+        const QString given = c.read.isEmpty() ? QStringLiteral("none")
+                                               : QStringLiteral("%1 %2").arg(c.read.size()).arg(QString::fromLatin1(
+                                                     QCryptographicHash::hash(c.read, QCryptographicHash::Md5).toHex()));
+        EXPECT_EQ(reader.answer(), given) << c.name;
+    }
+    for (const QString &path : made)
+        QFile::remove(path);
+}
+
 // An upload is imported once: further runs leave the stored photo and the large objects
 // as they are; a new upload replaces the photo and its old large object goes.
 TEST_F(WebRegistrations, APhotoIsImportedOnceAndANewUploadReplacesIt)
 {
-    QDir().mkpath(QStringLiteral("/tmp/upload"));
-    QFile::setPermissions(QStringLiteral("/tmp/upload"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                             QFileDevice::ExeOwner | QFileDevice::ReadOther |
-                                                             QFileDevice::ExeOther | QFileDevice::ReadGroup |
-                                                             QFileDevice::ExeGroup);
+    makeUploadFolder();
     const QString path = QStringLiteral("/tmp/upload/once-%1.jpg").arg(QCoreApplication::applicationPid());
     const auto upload = [&](const QByteArray &bytes) {
         QFile f(path);

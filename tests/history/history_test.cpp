@@ -150,7 +150,8 @@ TEST_F(History, RefusalsCarryTheirReason)
         {"select fn_proseshistorimahasiswa(9104, '2025/2027', 1::smallint, 'A')", "22023", "TAHUN AKADEMIK"},
         {"select fn_proseshistorimahasiswa(9104, '2025/2026', 3::smallint, 'A')", "22023", "SEMESTER 3"},
         {"select fn_proseshistorimahasiswa(9104, '2025/2026', 1::smallint, 'Q')", "22023", "STATUS Q"},
-        {"set tarvelo.kunci_password_mhs = ''; select encr('x')", "55000", "KUNCI PASSWORD"},
+        // The delete goes back with the refused statement.
+        {"delete from rahasia.kunci_password_mhs; select encr('x')", "55000", "KUNCI PASSWORD"},
     };
     for (const Case &c : cases) {
         try {
@@ -161,7 +162,6 @@ TEST_F(History, RefusalsCarryTheirReason)
             EXPECT_TRUE(e.message().contains(QString::fromLatin1(c.reason))) << c.sql << ": " << e.message().toStdString();
         }
     }
-    testdb::exec(QStringLiteral("reset tarvelo.kunci_password_mhs"));
     // A term-based student has a third term.
     testdb::exec(QStringLiteral("select fn_proseshistorimahasiswa(9105, '2024/2025', 3::smallint, 'A')"));
     EXPECT_EQ(value(QStringLiteral("select count(*) from t_mahasiswahistori where f_mahasiswa_id = 9104")),

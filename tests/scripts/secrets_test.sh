@@ -33,7 +33,7 @@ cat >"$tmp/b/app/tarvelo" <<'PROGRAM'
 here=$(dirname "$0")
 setting() { sed -n "s/^$1=//p" "$here/library/setting.ini" | head -n 1 | base64 -d; }
 PGPASSWORD=$(setting 3) "$PG_BIN/psql" -X -q -tA -h "$(setting 1)" -U "$(setting 2)" -d "$(setting 4)" -p "$(setting 6)" \
-  -c "select current_user || ' ' || current_setting('tarvelo.kunci_password_mhs')" >"$here/login.out" 2>&1
+  -c "select current_user || ' ' || kunci_password_mhs()" >"$here/login.out" 2>&1
 # What the program's user may do beyond the rows: create in the database or its schema
 # public (where the definer functions look), own it, hold the program's rights.
 PGPASSWORD=$(setting 3) "$PG_BIN/psql" -X -q -tA -h "$(setting 1)" -U "$(setting 2)" -d "$(setting 4)" -p "$(setting 6)" \

@@ -71,6 +71,16 @@ public:
             run(QStringLiteral("commit"));
         });
     }
+    // Whether the statement sent has answered, asked for about `seconds` seconds at most.
+    bool answersWithin(int seconds)
+    {
+        for (int tries = 0; tries < seconds * 100; ++tries) {
+            if (!PQconsumeInput(conn_) || !PQisBusy(conn_))
+                return true;
+            usleep(10000);
+        }
+        return false;
+    }
     // The answer of the statement sent, once it is over.
     QString answer()
     {

@@ -7,6 +7,7 @@
 #include "tests/support/testdb.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -126,4 +127,49 @@ TEST_F(Roles, WhatTheProgramOrTheConnectorPlantsNeverRunsWithADefinersRights)
                                            "(select f_diposting || '/' || f_dikembalikan from t_pembayaranh2h) "
                                            "from t_keuangan where f_keuangan_id = 88011")),
               QStringLiteral("1 TRX-8801 1250000/0"));
+}
+
+// The check the load runs first (sql/boundary.sql) names nothing in a loaded database: no
+// object another role owns, no trigger on our tables that runs code not ours, public and the
+// database the administrator's, no search_path of the database or a role. The roles it
+// takes for ours are the ones sql/01_roles.sql names.
+TEST_F(Roles, TheLoadsBoundaryCheckNamesNothingInALoadedDatabase)
+{
+    QFile check(QStringLiteral(TARVELO_SQL_DIR "/boundary.sql"));
+    ASSERT_TRUE(check.open(QIODevice::ReadOnly));
+    const QString sql = QString::fromUtf8(check.readAll());
+    EXPECT_EQ(testdb::rows(QStringLiteral("set search_path = pg_catalog, pg_temp; ") + sql), QStringList());
+    testdb::exec(QStringLiteral("reset search_path"));
+
+    QFile roles(QStringLiteral(TARVELO_SQL_DIR "/01_roles.sql"));
+    ASSERT_TRUE(roles.open(QIODevice::ReadOnly));
+    const QString said = QString::fromUtf8(roles.readAll());
+    const QRegularExpression named(QStringLiteral("rolname in \\(([^)]*)\\)"));
+    const QRegularExpressionMatch ours = named.match(sql);
+    ASSERT_TRUE(ours.hasMatch());
+    for (QString role : ours.captured(1).split(u',')) {
+        role = role.trimmed().remove(u'\'');
+        EXPECT_TRUE(said.contains(QStringLiteral("- %1 (").arg(role))) << role.toStdString();
+    }
+}
+
+// The students' password key is read by the program's role alone: the connector finds it
+// neither in a setting nor in the table, and cannot encrypt with it; the program encrypts
+// and checks a student's password.
+TEST_F(Roles, OnlyTheProgramReadsTheStudentsPasswordKey)
+{
+    Workstation connector(kConnector);
+    for (const char *sql : {"select kunci from rahasia.kunci_password_mhs", "select encr('rahasia')",
+                            "select kunci_password_mhs()"})
+        EXPECT_TRUE(connector.run(QString::fromLatin1(sql)).startsWith(u"ERROR:  permission denied")) << sql;
+    EXPECT_EQ(connector.run(QStringLiteral("select count(*) from pg_db_role_setting cross join unnest(setconfig) c "
+                                           "where c like 'tarvelo.kunci%'")),
+              QStringLiteral("0"));
+    EXPECT_EQ(connector.run(QStringLiteral("select coalesce(current_setting('tarvelo.kunci_password_mhs', true), '')")),
+              QString());
+
+    Workstation program(kProgram);
+    EXPECT_EQ(program.run(QStringLiteral("select decr(encr('mhs0142'))")), QStringLiteral("mhs0142"));
+    const QString stored = testdb::value(QStringLiteral("select encode(encr('mhs0143'), 'hex')"));
+    EXPECT_EQ(program.run(QStringLiteral("select decr(decode('%1', 'hex'))").arg(stored)), QStringLiteral("mhs0143"));
 }
