@@ -12,7 +12,7 @@
 -- lines, and its key are the office's, since a payment pays what they name; a bill it
 -- withdrew or the office withdrew stays withdrawn to it (tagihan_tetapditarik). Of a
 -- payment it writes all but its key and its bill: moving a payment is the office's
--- ("Ubah ID Tagihan").
+-- ("Ubah ID Tagihan"); its amount and payer stay as posted (pembayaran_tetap).
 revoke update on tagihan, detil_tagihan, pembayaran from artajasa;
 grant select on tagihan, detil_tagihan to artajasa;
 grant update (is_tagihan_aktif, waktu_berlaku, waktu_berakhir, urutan_antrian, pembayaran_atau_voucher, voucher_nama,
