@@ -631,9 +631,9 @@ create or replace trigger t_keuangancamaru_simpanbank
 before update or delete on t_keuangancamaru
 for each row execute function fn_keuangancamaru_simpanbank();
 -- A statement row answered LUNAS is the bank's money on the line that names it: its answer,
--- the key it paid and what names the row stay, whoever writes them (the program writes the
--- rows only through the validations, fn_mutasibankcamaru, which never rewrite such a row,
--- and deletes none, sql/99_rights.sql). Otherwise a row set aside would free its line's undo
+-- the key it paid and what names the row stay, whoever writes them (the validations,
+-- fn_mutasibankcamaru, never rewrite such a row, and the program deletes none,
+-- sql/99_rights.sql). Otherwise a row set aside would free its line's undo
 -- (fn_keuangancamaru_simpanbank) and a later import of it would pay again.
 create or replace function fn_mutasibankcamaru_tetap() returns trigger
 language plpgsql set search_path = pg_catalog, pg_temp as $$
