@@ -8,6 +8,9 @@
 --   their sequences; it creates nothing in public and owns neither the database nor the
 --   schema (sql/99_rights.sql). It alone reads the students' password key (the schema
 --   rahasia, sql/65_history.sql).
+--   Of what records a bank's money it writes only a host-to-host payment's bill and status
+--   (moving and opening it), and a statement's rows through their validations, deleting
+--   none.
 -- - artajasa (login): the bank connector (sql/92_bank.sql). It reads the bills (tagihan,
 --   detil_tagihan) and writes only their describing columns, never who a bill is for, what
 --   it holds or whether it is active again once withdrawn; it records payments

@@ -12,7 +12,7 @@
 -- lines, and its key are the office's, since a payment pays what they name; a bill it
 -- withdrew or the office withdrew stays withdrawn to it (tagihan_tetapditarik). Of a
 -- payment it writes all but its key and its bill: moving a payment is the office's
--- ("Ubah ID Tagihan").
+-- ("Ubah ID Tagihan"); its amount and payer stay as posted (pembayaran_tetap).
 revoke update on tagihan, detil_tagihan, pembayaran from artajasa;
 grant select on tagihan, detil_tagihan to artajasa;
 grant update (is_tagihan_aktif, waktu_berlaku, waktu_berakhir, urutan_antrian, pembayaran_atau_voucher, voucher_nama,
@@ -28,7 +28,10 @@ grant update on detil_pembayaran to artajasa;
 create or replace function fn_tagihan_tetapditarik() returns trigger
 language plpgsql set search_path = pg_catalog, public, pg_temp as $$
 begin
-  if old.is_tagihan_aktif = 0 and new.is_tagihan_aktif <> 0 and current_user = 'artajasa' then
+  -- The connector is artajasa and every login made a member of it; a superuser, who counts
+  -- as a member of every role, is not the connector by that alone.
+  if old.is_tagihan_aktif = 0 and new.is_tagihan_aktif <> 0 and pg_has_role(current_user, 'artajasa', 'member')
+     and not (select r.rolsuper from pg_roles r where r.rolname = current_user) then
     raise exception 'TAGIHAN % SUDAH DITARIK DAN TIDAK DAPAT DIAKTIFKAN KEMBALI', old.id_record_tagihan
       using errcode = 'insufficient_privilege';
   end if;
@@ -497,7 +500,9 @@ create index if not exists t_pembayaranh2h_baris_pembayaran on t_pembayaranh2h_b
 -- - a student bill line its bill carries (detil_tagihan.f_keuangan_id) of the student the
 --   bill is for (its nomor_pembayaran or nomor_induk is his number), unpaid and still of
 --   the amount billed: marked paid at Bank Mandiri (place '2') with the bank's transaction
---   code as proof; a line already paid under that code counts as this one's;
+--   code as proof; a line already paid at that place under that code (by this payment,
+--   before its posting was recorded) counts as this one's, while one a desk paid under a
+--   receipt number equal to the code is a line paid elsewhere;
 -- - an item of the applicant's re-registration bill (kode_jenis_biaya is its fee type):
 --   what the bank billed of it, up to what is still open of it; an applicant it paid
 --   anything of is marked re-registered on the bank's date, as the payment dialog marks
@@ -585,7 +590,7 @@ begin
           select k.f_keuangan_id, k.f_nilaisaldo into baris, jumlah
             from public.t_keuangan k
            where k.f_keuangan_id = r.f_keuangan_id and k.f_statuslunas = 1 and k.f_nomorbukti = bukti
-             and k.f_nilaisaldo = r.nilai_tagihan
+             and k.f_nilaisaldo = r.nilai_tagihan and k.f_lokasibayar = lokasi
              and not exists (select 1 from public.t_pembayaranh2h_baris b where b.f_keuangan_id = k.f_keuangan_id);
         end if;
         if baris is not null then
@@ -664,6 +669,35 @@ $$;
 create or replace trigger pembayaran_posting
 after insert on pembayaran
 for each row execute function fn_pembayaranh2h_posting();
+
+-- A payment is of some money: one of 0 rupiah or less pays nothing and would be listed as
+-- nothing to refund, so it is refused naming the field. Its amount and who paid it (the
+-- payment number, the payer's name and number of key_val_1 and key_val_2) and the bank's
+-- code its lines carry as proof are what its posting paid and listed, and the payment is
+-- posted by the statement that records it (pembayaran_posting): afterwards they stay as
+-- posted, whoever writes them, refused naming the payment. Older rows keep what they hold.
+create or replace function fn_pembayaran_tetap() returns trigger
+language plpgsql set search_path = pg_catalog, pg_temp as $$
+begin
+  if tg_op = 'INSERT' then
+    if new.total_nilai_pembayaran is null or new.total_nilai_pembayaran <= 0 then
+      raise exception 'NOMINAL PEMBAYARAN (total_nilai_pembayaran) HARUS LEBIH DARI 0: %',
+        coalesce(new.total_nilai_pembayaran::text, 'KOSONG')
+        using errcode = 'check_violation', column = 'total_nilai_pembayaran';
+    end if;
+  elsif (new.total_nilai_pembayaran, new.nomor_pembayaran, new.key_val_1, new.key_val_2, new.kode_unik_transaksi_bank)
+        is distinct from (old.total_nilai_pembayaran, old.nomor_pembayaran, old.key_val_1, old.key_val_2,
+                          old.kode_unik_transaksi_bank) then
+    raise exception 'PEMBAYARAN % SUDAH DIPOSTING: NOMINAL, PEMBAYAR DAN KODE TRANSAKSINYA TIDAK DAPAT DIUBAH',
+      coalesce(nullif(btrim(old.kode_unik_transaksi_bank), ''), 'H2H-' || old.id_record_pembayaran::text)
+      using errcode = 'restrict_violation';
+  end if;
+  return new;
+end
+$$;
+create or replace trigger pembayaran_tetap
+before insert or update of total_nilai_pembayaran, nomor_pembayaran, key_val_1, key_val_2, kode_unik_transaksi_bank
+on pembayaran for each row execute function fn_pembayaran_tetap();
 
 -- A payment moved to another bill ("Ubah ID Tagihan" of the ledger) takes its posting
 -- along only when it posted nothing: then it is posted to its new bill as if recorded

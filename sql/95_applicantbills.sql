@@ -630,6 +630,28 @@ $$;
 create or replace trigger t_keuangancamaru_simpanbank
 before update or delete on t_keuangancamaru
 for each row execute function fn_keuangancamaru_simpanbank();
+-- A statement row answered LUNAS is the bank's money on the line that names it: its answer,
+-- the key it paid and what names the row stay, whoever writes them (the validations,
+-- fn_mutasibankcamaru, never rewrite such a row, and the program deletes none,
+-- sql/99_rights.sql). Otherwise a row set aside would free its line's undo
+-- (fn_keuangancamaru_simpanbank) and a later import of it would pay again.
+create or replace function fn_mutasibankcamaru_tetap() returns trigger
+language plpgsql set search_path = pg_catalog, pg_temp as $$
+begin
+  if old.f_status = 'LUNAS'
+     and (new.f_status, new.f_kunci, new.f_validasi, new.f_tanggal, new.f_keterangan, new.f_nominal, new.f_urutan)
+         is distinct from (old.f_status, old.f_kunci, old.f_validasi, old.f_tanggal, old.f_keterangan, old.f_nominal,
+                           old.f_urutan) then
+    raise exception 'MUTASI % NOMINAL % SUDAH MELUNASI %: PEMBAYARAN BANK TIDAK DAPAT DIUBAH',
+      to_char(old.f_tanggal, 'DD/MM/YYYY'), old.f_nominal, old.f_kunci
+      using errcode = 'restrict_violation';
+  end if;
+  return new;
+end
+$$;
+create or replace trigger t_mutasibankcamaru_tetap
+before update on t_mutasibankcamaru
+for each row execute function fn_mutasibankcamaru_tetap();
 -- An older database's lines paid by a statement row get the row's key, as the row paid them.
 select fn_tautmutasibaris(m.f_id)
   from t_mutasibankcamaru m

@@ -11,6 +11,7 @@
 #include "database/guardedwrite.h"
 #include "platform/stringgrid.h"
 #include "tests/applicantbills/fixture.h"
+#include "tests/spc/workstation.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -241,8 +242,11 @@ TEST_F(ApplicantBills, EveryLineWrittenRecordsTheOperatorAndTheWorkstation)
 TEST_F(ApplicantBills, ALineAStatementRowPaidKeepsTheRowWhateverDateIsWrittenOnIt)
 {
     postAll();
-    ASSERT_TRUE(testdb::value(QStringLiteral("select fn_importvalidasipembayarancamaru_bankmandiri_daftarulang("
-                                             "'01/12/2026', 'UBP 10070101 ANI', '2750000')"))
+    // The statement window's validation, as the program's login sends it.
+    Workstation program(loginHolding(QStringLiteral("tarvelo_uji_program_camaru"), QStringLiteral("tarvelo_program")));
+    ASSERT_TRUE(program
+                    .run(QStringLiteral("select fn_importvalidasipembayarancamaru_bankmandiri_daftarulang("
+                                        "'01/12/2026', 'UBP 10070101 ANI', '2750000')"))
                     .startsWith(QStringLiteral("LUNAS")));
     const auto refused = [](const char *sql) {
         try {
@@ -272,6 +276,16 @@ TEST_F(ApplicantBills, ALineAStatementRowPaidKeepsTheRowWhateverDateIsWrittenOnI
                   QStringLiteral("23001"));
         EXPECT_EQ(lines(701).value(0), QStringLiteral("01|2750000|2750000|02/12/2026|Y|BANK MANDIRI"));
     }
+    // Nor is the row that paid it set aside to free the line: the row keeps its answer and its
+    // key, whoever writes them, and the program deletes none.
+    for (const char *aside :
+         {"update t_mutasibankcamaru set f_status = 'TIDAK DITEMUKAN'", "update t_mutasibankcamaru set f_kunci = ''",
+          "update t_mutasibankcamaru set f_nominal = 1"})
+        EXPECT_EQ(refused(aside), QStringLiteral("23001")) << aside;
+    EXPECT_TRUE(
+        program.run(QStringLiteral("delete from t_mutasibankcamaru")).contains(QStringLiteral("permission denied")));
+    EXPECT_TRUE(program.run(QString::fromLatin1(undo)).startsWith(QStringLiteral("ERROR")));
+    EXPECT_EQ(lines(701).value(0), QStringLiteral("01|2750000|2750000|02/12/2026|Y|BANK MANDIRI"));
 }
 
 // paid at the desk keeps its undo.

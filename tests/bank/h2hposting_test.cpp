@@ -18,9 +18,16 @@
 namespace {
 
 const QString kConnector = QStringLiteral("artajasa");
+// The program's login, holding only the program's rights.
+const QString kProgram = QStringLiteral("tarvelo_uji_program_bank");
 
 class H2HPosting : public BankWindows {
 protected:
+    static void SetUpTestSuite()
+    {
+        BankWindows::SetUpTestSuite();
+        loginHolding(kProgram, QStringLiteral("tarvelo_program"));
+    }
     void SetUp() override
     {
         BankWindows::SetUp();
@@ -385,45 +392,152 @@ TEST_F(H2HPosting, APaymentDuringAStudentsDeleteIsNeverKeptWithoutHim)
 
 // The connector writes nothing that decides what a payment pays: not the line or amount of
 // a bill's item, not who the bill is for, not a payment's bill, and it never makes a
-// withdrawn bill active again. A bill whose item names another student's line (however it
-// came to) pays only the lines of the student it is for and lists the rest for a refund.
+// withdrawn bill active again, whichever of its logins writes. A bill whose item names
+// another student's line (however it came to) pays only the lines of the student it is for
+// and lists the rest for a refund.
 TEST_F(H2HPosting, TheConnectorPaysOnlyTheLinesOfItsBillsStudentAndNoWithdrawnBill)
 {
-    testdb::exec(QStringLiteral(
-        "insert into t_mahasiswa (f_mahasiswa_id, f_nim, f_nama, f_progdi_id) values (502, '2501011502', 'DEWI LESTARI', 11);"
-        "insert into t_keuangan (f_keuangan_id, f_mahasiswa_id, f_jeniskeuangan_id, f_nilaisaldo, f_thakad, f_semester)"
-        "  values (5021, 502, 1, 1250000, '2025/2026', 2);"
-        "insert into tagihan (id_record_tagihan, nomor_pembayaran, nama, total_nilai_tagihan, nomor_induk,"
-        "  is_tagihan_aktif) values ('MHS-502', '2501011502', 'DEWI LESTARI', 1250000, '2501011502', 0);"
-        "insert into detil_tagihan (id_record_tagihan, kode_jenis_biaya, nilai_tagihan, f_keuangan_id) values"
-        "  ('MHS-502', '1', 1250000, 5021)"));
-    Workstation connector(kConnector);
-    for (const char *write : {"update detil_tagihan set f_keuangan_id = 5021 where f_keuangan_id = 5011",
-                              "update detil_tagihan set nilai_tagihan = 1 where f_keuangan_id = 5011",
-                              "update tagihan set nomor_pembayaran = '2501011502', nomor_induk = '2501011502' "
-                              "where id_record_tagihan = 'MHS-501'",
-                              "update pembayaran set id_record_tagihan = 'MHS-502'"})
-        EXPECT_TRUE(connector.run(QString::fromLatin1(write)).contains(QStringLiteral("permission denied"))) << write;
-    EXPECT_TRUE(connector.run(QStringLiteral("update tagihan set is_tagihan_aktif = 1 where id_record_tagihan = 'MHS-502'"))
-                    .contains(QStringLiteral("TAGIHAN MHS-502 SUDAH DITARIK DAN TIDAK DAPAT DIAKTIFKAN KEMBALI")));
-    EXPECT_TRUE(pay(connector, QStringLiteral("MHS-502"), 1250000)
-                    .contains(QStringLiteral("TAGIHAN MHS-502 TIDAK AKTIF, PEMBAYARAN DITOLAK")));
-    // What describes a bill or a payment stays the connector's to write.
-    EXPECT_FALSE(connector.run(QStringLiteral("update tagihan set voucher_nama = 'EKA', is_tagihan_aktif = 1 "
-                                              "where id_record_tagihan = 'MHS-501'"))
-                     .startsWith(u"ERROR"));
+    // The guards hold for every login of the connector: artajasa and one made a member of it.
+    for (const QString &login : {kConnector, loginHolding(QStringLiteral("artajasa_uji_kedua"), kConnector)}) {
+        SCOPED_TRACE(login.toStdString());
+        SetUp();
+        testdb::exec(QStringLiteral(
+            "insert into t_mahasiswa (f_mahasiswa_id, f_nim, f_nama, f_progdi_id) values"
+            "  (502, '2501011502', 'DEWI LESTARI', 11);"
+            "insert into t_keuangan (f_keuangan_id, f_mahasiswa_id, f_jeniskeuangan_id, f_nilaisaldo, f_thakad,"
+            "  f_semester) values (5021, 502, 1, 1250000, '2025/2026', 2);"
+            "insert into tagihan (id_record_tagihan, nomor_pembayaran, nama, total_nilai_tagihan, nomor_induk,"
+            "  is_tagihan_aktif) values ('MHS-502', '2501011502', 'DEWI LESTARI', 1250000, '2501011502', 0);"
+            "insert into detil_tagihan (id_record_tagihan, kode_jenis_biaya, nilai_tagihan, f_keuangan_id) values"
+            "  ('MHS-502', '1', 1250000, 5021)"));
+        Workstation connector(login);
+        for (const char *write : {"update detil_tagihan set f_keuangan_id = 5021 where f_keuangan_id = 5011",
+                                  "update detil_tagihan set nilai_tagihan = 1 where f_keuangan_id = 5011",
+                                  "update tagihan set nomor_pembayaran = '2501011502', nomor_induk = '2501011502' "
+                                  "where id_record_tagihan = 'MHS-501'",
+                                  "update pembayaran set id_record_tagihan = 'MHS-502'"})
+            EXPECT_TRUE(connector.run(QString::fromLatin1(write)).contains(QStringLiteral("permission denied")))
+                << write;
+        EXPECT_TRUE(
+            connector.run(QStringLiteral("update tagihan set is_tagihan_aktif = 1 where id_record_tagihan = 'MHS-502'"))
+                .contains(QStringLiteral("TAGIHAN MHS-502 SUDAH DITARIK DAN TIDAK DAPAT DIAKTIFKAN KEMBALI")));
+        EXPECT_TRUE(pay(connector, QStringLiteral("MHS-502"), 1250000)
+                        .contains(QStringLiteral("TAGIHAN MHS-502 TIDAK AKTIF, PEMBAYARAN DITOLAK")));
+        // What describes a bill or a payment stays the connector's to write.
+        EXPECT_FALSE(connector
+                         .run(QStringLiteral("update tagihan set voucher_nama = 'EKA', is_tagihan_aktif = 1 "
+                                             "where id_record_tagihan = 'MHS-501'"))
+                         .startsWith(u"ERROR"));
 
-    testdb::exec(QStringLiteral("update detil_tagihan set f_keuangan_id = 5021 where f_keuangan_id = 5011"));
+        testdb::exec(QStringLiteral("update detil_tagihan set f_keuangan_id = 5021 where f_keuangan_id = 5011"));
+        const QString id = pay(connector, QStringLiteral("MHS-501"), 1650000);
+        ASSERT_FALSE(id.startsWith(u"ERROR")) << id.toStdString();
+        EXPECT_FALSE(connector
+                         .run(QStringLiteral("update pembayaran set status_pembayaran = 'SETTLED' where "
+                                             "id_record_pembayaran = %1")
+                                  .arg(id))
+                         .startsWith(u"ERROR"));
+        EXPECT_EQ(lines(), QStringLiteral("5011=0:9: 5012=1:2:TRX-MHS-501"));
+        EXPECT_EQ(testdb::value(QStringLiteral("select f_statuslunas from t_keuangan where f_keuangan_id = 5021")),
+                  QStringLiteral("0"));
+        EXPECT_EQ(outcome(QStringLiteral("MHS-501")),
+                  QStringLiteral("400000/1250000 RINCIAN TAGIHAN MILIK MAHASISWA LAIN"));
+    }
+}
+
+// A line counts as the bank's own only when the bank paid it at its place under the
+// payment's code (as an earlier posting left it); a line a desk paid under a receipt number
+// equal to that code is a line paid elsewhere: the bank's money for it is listed for a
+// refund, and the desk keeps its undo.
+TEST_F(H2HPosting, ALineCountsAsTheBanksOnlyWhenTheBankPaidItUnderItsCode)
+{
+    const struct {
+        const char *name;
+        const char *place; // where line 5011 was paid under the payment's code before
+        const char *outcome;
+        bool undone; // whether the desk may set 5011 unpaid afterwards
+    } cases[] = {
+        {"a desk's receipt equal to the bank's code", "1", "400000/1250000 TAGIHAN SUDAH DIBAYAR DI TEMPAT LAIN", true},
+        {"the bank's own, its posting not yet recorded", "2", "1650000/0 ", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        testdb::exec(QStringLiteral("update t_keuangan set f_statuslunas = 1, f_lokasibayar = '%1', "
+                                    "f_nomorbukti = 'TRX-MHS-501' where f_keuangan_id = 5011")
+                         .arg(QLatin1String(c.place)));
+        Workstation connector(kConnector);
+        ASSERT_FALSE(pay(connector, QStringLiteral("MHS-501"), 1650000).startsWith(u"ERROR"));
+        EXPECT_EQ(outcome(QStringLiteral("MHS-501")), QLatin1String(c.outcome));
+        EXPECT_EQ(testdb::value(QStringLiteral("select coalesce(sum(f_nominal), 0) from v_h2h_kelebihanbayar")),
+                  QString::fromLatin1(c.outcome).section(u'/', 1).section(u' ', 0, 0));
+        const QString undo = Workstation(kProgram).run(
+            QStringLiteral("update t_keuangan set f_statuslunas = 0, f_lokasibayar = '9' where f_keuangan_id = 5011"));
+        EXPECT_EQ(undo.isEmpty(), c.undone) << undo.toStdString();
+    }
+}
+
+// A payment is of some money, and once posted its amount, its payer and the code its lines
+// carry stay as posted, whoever writes them: each is refused naming the payment (or the
+// field), while what describes the payment stays the connector's to write.
+TEST_F(H2HPosting, APostedPaymentKeepsItsAmountAndPayerAndIsAboveZero)
+{
+    Workstation connector(kConnector);
+    for (qint64 amount : {0, -1650000})
+        EXPECT_TRUE(pay(connector, QStringLiteral("MHS-501"), amount)
+                        .contains(QStringLiteral("NOMINAL PEMBAYARAN (total_nilai_pembayaran) HARUS LEBIH DARI 0")))
+            << amount;
     const QString id = pay(connector, QStringLiteral("MHS-501"), 1650000);
     ASSERT_FALSE(id.startsWith(u"ERROR")) << id.toStdString();
-    EXPECT_FALSE(connector.run(QStringLiteral("update pembayaran set status_pembayaran = 'SETTLED' where "
-                                              "id_record_pembayaran = %1")
-                                   .arg(id))
-                     .startsWith(u"ERROR"));
-    EXPECT_EQ(lines(), QStringLiteral("5011=0:9: 5012=1:2:TRX-MHS-501"));
-    EXPECT_EQ(testdb::value(QStringLiteral("select f_statuslunas from t_keuangan where f_keuangan_id = 5021")),
-              QStringLiteral("0"));
-    EXPECT_EQ(outcome(QStringLiteral("MHS-501")), QStringLiteral("400000/1250000 RINCIAN TAGIHAN MILIK MAHASISWA LAIN"));
+    Workstation office;
+    for (const char *write :
+         {"total_nilai_pembayaran = 1", "total_nilai_pembayaran = 1650001", "nomor_pembayaran = '2501011502'",
+          "key_val_1 = 'DEWI LESTARI'", "key_val_2 = '2501011502'", "kode_unik_transaksi_bank = 'TRX-LAIN'"}) {
+        for (Workstation *writer : {&connector, &office})
+            EXPECT_TRUE(writer->run(QStringLiteral("update pembayaran set %1").arg(QLatin1String(write)))
+                            .contains(QStringLiteral("PEMBAYARAN TRX-MHS-501 SUDAH DIPOSTING")))
+                << write;
+    }
+    EXPECT_EQ(connector.run(QStringLiteral("update pembayaran set status_pembayaran = 'SETTLED', catatan = 'REKON', "
+                                           "total_nilai_pembayaran = 1650000, nomor_pembayaran = 'X'")),
+              QString());
+    EXPECT_EQ(testdb::value(
+                  QStringLiteral("select count(*) || ' ' || sum(total_nilai_pembayaran) || ' ' || "
+                                 "string_agg(nomor_pembayaran || kode_unik_transaksi_bank, '') from pembayaran")),
+              QStringLiteral("1 1650000 XTRX-MHS-501"));
+    EXPECT_EQ(outcome(QStringLiteral("MHS-501")), QStringLiteral("1650000/0 "));
+}
+
+// The program's login writes a bank's records only as the ledger does: it moves a payment
+// to another bill and opens one (writing its status as it stands). It records no payment
+// nor a payment's item, writes none of a payment's amount, and neither edits nor deletes
+// what became of a payment or the lines it paid.
+TEST_F(H2HPosting, TheProgramWritesTheBanksRecordsOnlyAsTheLedgerDoes)
+{
+    Workstation connector(kConnector);
+    const QString id = pay(connector, QStringLiteral("MHS-501"), 1650000);
+    ASSERT_FALSE(id.startsWith(u"ERROR")) << id.toStdString();
+    Workstation program(kProgram);
+    for (const QString &write :
+         {QStringLiteral(
+              "insert into pembayaran (id_record_tagihan, total_nilai_pembayaran) values ('MHS-501', 1650000)"),
+          QStringLiteral("insert into detil_pembayaran (id_record_pembayaran, nominal) values (%1, 1)").arg(id),
+          QStringLiteral("update detil_pembayaran set nominal = 1"), QStringLiteral("delete from detil_pembayaran"),
+          QStringLiteral("update pembayaran set total_nilai_pembayaran = total_nilai_pembayaran"),
+          QStringLiteral("delete from pembayaran"), QStringLiteral("update t_pembayaranh2h set f_dikembalikan = 0"),
+          QStringLiteral("delete from t_pembayaranh2h"),
+          QStringLiteral("insert into t_pembayaranh2h_baris (id_record_pembayaran, f_keuangan_id, f_nominal) values "
+                         "(%1, 5011, 1)")
+              .arg(id),
+          QStringLiteral("update t_pembayaranh2h_baris set f_nominal = 0"),
+          QStringLiteral("delete from t_pembayaranh2h_baris")})
+        EXPECT_TRUE(program.run(write).contains(QStringLiteral("permission denied"))) << write.toStdString();
+    EXPECT_EQ(program.run(QStringLiteral("update pembayaran set status_pembayaran = status_pembayaran where "
+                                         "id_record_pembayaran = %1")
+                              .arg(id)),
+              QString());
+    EXPECT_EQ(outcome(QStringLiteral("MHS-501")), QStringLiteral("1650000/0 "));
+    EXPECT_EQ(testdb::value(QStringLiteral("select count(*) from t_pembayaranh2h_baris")), QStringLiteral("2"));
 }
 
 // A web-track applicant the bank paid anything of is marked re-registered on the bank's
@@ -470,7 +584,7 @@ TEST_F(H2HPosting, MovingAPaymentToAnotherBillPostsItThereOnlyIfItPostedNothing)
         "  ('MHS-501-P', '9', 400000, 5012), ('MHS-501-X', '9', 400000, 5012)"));
     const QString move = QStringLiteral("update pembayaran set id_record_tagihan = '%1' where id_record_tagihan = '%2'");
     Workstation connector(kConnector);
-    Workstation office;
+    Workstation office(kProgram);
     // Short of its bill, it posted nothing: it may move, and pays the practical's line.
     ASSERT_FALSE(pay(connector, QStringLiteral("MHS-501"), 400000).startsWith(u"ERROR"));
     EXPECT_EQ(outcome(QStringLiteral("MHS-501")), QStringLiteral("0/400000 NOMINAL KURANG DARI TAGIHAN"));

@@ -462,8 +462,8 @@ TEST_F(Ledger, HostToHostTabsFollowTheStudentNumberAndRelinkOnlyThePaymentChosen
         "  ('C', 'F.03', 'F.03', 1, null);"
         "insert into detil_tagihan (id_record_tagihan, kode_jenis_biaya, label_jenis_biaya, nilai_tagihan, f_keuangan_id)"
         "  values ('A', '1', 'SPP', 1250000, 31), ('B', '9', 'PRAKTEK', 400000, null);"
-        "insert into pembayaran (id_record_pembayaran, id_record_tagihan, nomor_pembayaran, key_val_2, status_pembayaran)"
-        "  values (41, 'B', '88001', 'F.01', 'LUNAS'), (42, 'C', 'F.03', '', 'LUNAS');"
+        "insert into pembayaran (id_record_pembayaran, id_record_tagihan, nomor_pembayaran, key_val_2, status_pembayaran,"
+        "  total_nilai_pembayaran) values (41, 'B', '88001', 'F.01', 'LUNAS', 400000), (42, 'C', 'F.03', '', 'LUNAS', 1);"
         "insert into detil_pembayaran (id_record_pembayaran, deskripsi, nominal) values (41, 'BAYAR', 400000)"));
     TfrmKeuanganMhs w;
     w.resize(1200, 700);
@@ -609,7 +609,8 @@ TEST_F(Ledger, ReadOnlyLedgerWritesNothingAndShowsTheStatusOfTheActivePeriod)
         "  ('B', '88001', 'F.01');"
         "insert into detil_tagihan (id_record_tagihan, kode_jenis_biaya, label_jenis_biaya, f_keuangan_id) values"
         "  ('A', '1', 'SPP', 61);"
-        "insert into pembayaran (id_record_tagihan, nomor_pembayaran, key_val_2) values ('A', 'F.01', 'F.01');"
+        "insert into pembayaran (id_record_tagihan, nomor_pembayaran, key_val_2, total_nilai_pembayaran) values"
+        "  ('A', 'F.01', 'F.01', 1250000);"
         "truncate test_writes"));
     TfrmKeuanganMhsReadOnly w;
     w.resize(1200, 700);

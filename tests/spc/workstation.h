@@ -13,6 +13,18 @@
 #include <thread>
 #include <unistd.h>
 
+// A login of its own holding only `role`: the program's login as an installation makes it
+// (tarvelo_program), or a second login of the bank's connector (artajasa). Roles belong to
+// the cluster that the suites running at once share, so each suite names its own login.
+inline QString loginHolding(const QString &login, const QString &role)
+{
+    testdb::exec(QStringLiteral("do $$ begin if not exists (select 1 from pg_roles where rolname = '%1') then"
+                                "  create role %1 login; end if; end $$;"
+                                "grant %2 to %1")
+                     .arg(login, role));
+    return login;
+}
+
 class Workstation {
 public:
     // As the suite's user, or as another role of the database (the bank's connector).

@@ -20,13 +20,7 @@ const QString kConnector = QStringLiteral("artajasa");
 
 class Roles : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        testdb::exec(QStringLiteral("do $$ begin if not exists (select 1 from pg_roles where rolname = '%1') then"
-                                    "  create role %1 login; end if; end $$;"
-                                    "grant tarvelo_program to %1")
-                         .arg(kProgram));
-    }
+    static void SetUpTestSuite() { loginHolding(kProgram, QStringLiteral("tarvelo_program")); }
 };
 
 } // namespace
