@@ -35,7 +35,7 @@ void loadAgain()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("PGHOST"), testdb::host());
     env.insert(QStringLiteral("PGPORT"), QString::number(testdb::port()));
-    env.insert(QStringLiteral("PGUSER"), testdb::user());
+    env.insert(QStringLiteral("PGUSER"), testdb::adminUser());
     load.setProcessEnvironment(env);
     load.start(QStringLiteral(TARVELO_SQL_DIR "/load"), {testdb::database()});
     ASSERT_TRUE(load.waitForFinished(120000));
@@ -901,6 +901,22 @@ TEST_F(Schema, LoadingOverADatabaseWithoutTheBankLinesKeepsThePaymentsItsRunsMad
         "delete from t_spc_bni_export where f_billing_no in ('2030199982', '2030199983');"
         "delete from t_keuangan where f_mahasiswa_id in (9982, 9983);"
         "delete from t_mahasiswa where f_mahasiswa_id in (9982, 9983);"));
+}
+
+// Neither the program's login nor the connector makes a temporary object, on a database
+// loaded again over one that let them: through the pooler a server session passes from one
+// workstation to the next, and a temporary t_keuangan would take the next one's payments.
+TEST_F(Schema, NoRoleOfOursMakesATemporaryObject)
+{
+    testdb::exec(QStringLiteral("grant temporary on database \"%1\" to public, tarvelo_program, artajasa")
+                     .arg(testdb::database()));
+    loadAgain();
+    for (const QString &role : {testdb::user(), QStringLiteral("artajasa")}) {
+        Workstation w(role);
+        EXPECT_TRUE(w.run(QStringLiteral("create temp table t_keuangan (x integer)"))
+                        .contains(QStringLiteral("permission denied to create temporary tables")))
+            << role.toStdString();
+    }
 }
 
 // A refusal carries its SQLSTATE: a row that is not there is "no data" (P0002), any other
