@@ -28,15 +28,21 @@ QString failure(const char *sql)
     return QString();
 }
 
-// Loads sql/ again over the suite's database, as an upgrade does.
-void loadAgain()
+// The environment of psql and sql/load, as the administrator who loads the schema.
+QProcessEnvironment asAdministrator()
 {
-    QProcess load;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("PGHOST"), testdb::host());
     env.insert(QStringLiteral("PGPORT"), QString::number(testdb::port()));
     env.insert(QStringLiteral("PGUSER"), testdb::adminUser());
-    load.setProcessEnvironment(env);
+    return env;
+}
+
+// Loads sql/ again over the suite's database, as an upgrade does.
+void loadAgain()
+{
+    QProcess load;
+    load.setProcessEnvironment(asAdministrator());
     load.start(QStringLiteral(TARVELO_SQL_DIR "/load"), {testdb::database()});
     ASSERT_TRUE(load.waitForFinished(120000));
     EXPECT_EQ(load.exitStatus(), QProcess::NormalExit);
@@ -912,11 +918,7 @@ TEST_F(Schema, NoRoleOfOursMakesATemporaryObject)
     testdb::exec(QStringLiteral("grant temporary on database \"%1\" to public, tarvelo_program, artajasa")
                      .arg(testdb::database()));
     QProcess roles;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("PGHOST"), testdb::host());
-    env.insert(QStringLiteral("PGPORT"), QString::number(testdb::port()));
-    env.insert(QStringLiteral("PGUSER"), testdb::adminUser());
-    roles.setProcessEnvironment(env);
+    roles.setProcessEnvironment(asAdministrator());
     roles.start(QStringLiteral("psql"), {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"),
                                          QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("--single-transaction"),
                                          QStringLiteral("-d"), testdb::database(), QStringLiteral("-f"),
