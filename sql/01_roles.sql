@@ -56,3 +56,13 @@ grant pg_read_server_files to tarvelo_fotoweb;
 -- PostgreSQL 15 lets every role create in public).
 revoke create on schema public from public;
 grant usage on schema public to tarvelo_program, artajasa, tarvelo_h2h;
+
+-- No workstation makes a temporary object: a session's own tables come before public's in
+-- every search, and through the pooler a server session passes from one workstation to
+-- the next, so one workstation's temporary t_keuangan would take another's payments. The
+-- program makes none; the administrator who loads sql/ still may.
+do $$
+begin
+  execute format('revoke temporary on database %I from public, tarvelo_program, artajasa', current_database());
+end
+$$;

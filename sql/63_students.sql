@@ -145,6 +145,24 @@ create trigger t_mahasiswa_unlinkfoto
   after update of f_foto or delete on t_mahasiswa
   for each row execute function fn_mahasiswa_unlinkfoto();
 
+-- A photo belongs to tarvelo_program whoever stored it: a large object is its owner's alone,
+-- and every login holding the program's role reads, replaces and deletes every photo. It
+-- runs as the caller, who made the object (the program's login, the administrator's load).
+create or replace function fn_fotomilikprogram() returns trigger
+language plpgsql as $$
+begin
+  if new.f_foto is not null
+     and (tg_op = 'INSERT' or new.f_foto is distinct from old.f_foto)
+     and exists (select 1 from pg_catalog.pg_largeobject_metadata
+                  where oid = new.f_foto and lomowner <> 'tarvelo_program'::regrole) then
+    execute format('alter large object %s owner to tarvelo_program', new.f_foto);
+  end if;
+  return null;
+end
+$$;
+create or replace trigger t_mahasiswa_fotomilikprogram after insert or update of f_foto on t_mahasiswa
+  for each row execute function fn_fotomilikprogram();
+
 -- What of a student records money and so keeps him: his paid bill lines (by fee type),
 -- his bills a bank's payment names, host-to-host payments under his number and his
 -- scholarships; empty text when none is.

@@ -181,7 +181,8 @@ grant execute on function fn_bacafotounggahan(text) to tarvelo_program;
 -- Imports the approved uploaded photos (fn_bacafotounggahan reads each). A photo already
 -- imported from the same upload (same name and content) is left as it is; a new upload
 -- replaces the stored photo, and the large object it replaces is unlinked. It runs as its
--- caller, who owns the large objects it makes. Returns the number of photos imported.
+-- caller; the photos it stores go to tarvelo_program (fn_fotomilikprogram). Returns the
+-- number of photos imported.
 create or replace function fn_importfotoregistrasi() returns integer
 language plpgsql as $$
 declare
@@ -260,6 +261,11 @@ create trigger t_camaru_unlinkfoto after update of f_foto or delete on t_camaru
 drop trigger if exists web_registrasi_unlinkfoto on web_registrasi;
 create trigger web_registrasi_unlinkfoto after update of f_foto or delete on web_registrasi
   for each row execute function fn_unlinkfotocamaru();
+-- Their photos belong to tarvelo_program as the students' do (sql/63_students.sql).
+create or replace trigger t_camaru_fotomilikprogram after insert or update of f_foto on t_camaru
+  for each row execute function fn_fotomilikprogram();
+create or replace trigger web_registrasi_fotomilikprogram after insert or update of f_foto on web_registrasi
+  for each row execute function fn_fotomilikprogram();
 
 -- ---- capacities and dashboard counts ----------------------------------------------------
 

@@ -16,3 +16,17 @@ revoke insert, update, delete on pembayaran, detil_pembayaran, t_pembayaranh2h, 
   from tarvelo_program;
 grant update (id_record_tagihan, status_pembayaran) on pembayaran to tarvelo_program;
 revoke delete on t_mutasibankcamaru from tarvelo_program;
+
+-- Every photo (a large object) belongs to tarvelo_program, also those an older installation's
+-- logins or the administrator stored before the photos' triggers gave each new one to it
+-- (fn_fotomilikprogram, sql/63_students.sql).
+do $$
+declare
+  foto oid;
+begin
+  for foto in select oid from pg_catalog.pg_largeobject_metadata
+               where lomowner <> 'tarvelo_program'::regrole loop
+    execute pg_catalog.format('alter large object %s owner to tarvelo_program', foto);
+  end loop;
+end
+$$;

@@ -5,9 +5,13 @@
 // count. A direct connect waits for the server to start a backend; with a SCRAM log-in a
 // pooled one costs mostly the client's own proof, which the 50 clients here compute on this
 // one machine's cores, where a campus spreads it over as many workstations.
+// The pooler resets each server session after every transaction (DISCARD ALL), so that no
+// workstation's settings reach the next: the statements on open connections, 1 and 50
+// clients, through the pooler and through one that skips the reset, weigh what it costs.
 // Server from TARVELO_BENCH_PGHOST / _PGPORT / _PGUSER / _DB; the poolers in front of it from
-// TARVELO_BENCH_OPEN_POOL_PORT (no password) and TARVELO_BENCH_POOL_PORT with
-// TARVELO_BENCH_POOL_PASSWORD (SCRAM); scripts/bench and scripts/test set them all.
+// TARVELO_BENCH_OPEN_POOL_PORT (no password), TARVELO_BENCH_UNRESET_POOL_PORT (the same
+// without the reset) and TARVELO_BENCH_POOL_PORT with TARVELO_BENCH_POOL_PASSWORD (SCRAM);
+// scripts/bench and scripts/test set them all.
 #include "bench/benchutil.h"
 #include "database/datamodule.h"
 #include "database/errors.h"
@@ -103,12 +107,14 @@ int main(int argc, char **argv)
         // its SCRAM log-in, as a set-up runs it.
         Endpoint pooled = direct;
         pooled.port = required("TARVELO_BENCH_OPEN_POOL_PORT");
+        Endpoint unreset = direct;
+        unreset.port = required("TARVELO_BENCH_UNRESET_POOL_PORT");
         Endpoint scram = direct;
         scram.port = required("TARVELO_BENCH_POOL_PORT");
         scram.password = required("TARVELO_BENCH_POOL_PASSWORD");
 
         // One connect first, on this thread, so every later one finds the process ready.
-        for (const Endpoint &e : {direct, pooled, scram}) {
+        for (const Endpoint &e : {direct, pooled, unreset, scram}) {
             TZConnection c;
             point(c, e);
             selectOne(c);
@@ -126,9 +132,14 @@ int main(int argc, char **argv)
                         "ratio %.1f (goal >= 10); pooled with SCRAM log-in %6.0f/s, ratio %.1f (goal >= 10)\n",
                         r.clients, r.clients == 1 ? " " : "s", d, p, p / d, s, s / d);
         }
-        const double d = rate(direct, 1, 3000, false);
-        const double p = rate(pooled, 1, 3000, false);
-        std::printf("pool: query on one open connection,  1 client : direct %6.0f/s, pooled %6.0f/s\n", d, p);
+        for (const Run &r : {Run{1, 3000, 3000}, Run{50, 60, 60}}) {
+            const double d = rate(direct, r.clients, r.directEach, false);
+            const double p = rate(pooled, r.clients, r.pooledEach, false);
+            const double u = rate(unreset, r.clients, r.pooledEach, false);
+            std::printf("pool: query on one open connection, %2d client%s: direct %6.0f/s, pooled %6.0f/s; "
+                        "pooled without the reset between transactions %6.0f/s, the reset costs %.0f%%\n",
+                        r.clients, r.clients == 1 ? " " : "s", d, p, u, 100.0 * (u - p) / u);
+        }
     } catch (const TarveloError &e) {
         std::fprintf(stderr, "bench_pool: %s\n", qPrintable(e.message()));
         return 1;

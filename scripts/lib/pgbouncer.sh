@@ -6,35 +6,42 @@
 # to log in to the server. Like the server, it runs as the postgres system user when the
 # caller is root (PgBouncer refuses to run as root).
 
-# pool_start DIR PGSOCKETDIR PGPORT POOLPORT ROLE [SETTING...]: a PgBouncer with its files in
+# pool_start DIR PGSOCKETDIR PGPORT POOLPORT ROLES [SETTING...]: a PgBouncer with its files in
 # DIR, listening on 127.0.0.1:POOLPORT and passing every database on to the server at
-# 127.0.0.1:PGPORT, for ROLE, whose password the server must already hold as a SCRAM secret.
-# Each SETTING ("name = value") is added to the [pgbouncer] section.
+# 127.0.0.1:PGPORT, for each of ROLES (names apart by spaces), whose passwords the server must
+# already hold as SCRAM secrets. Each SETTING ("name = value") is added to the [pgbouncer]
+# section.
 pool_start() {
-  local dir=$1 sockdir=$2 pgport=$3 poolport=$4 role=$5
+  local dir=$1 sockdir=$2 pgport=$3 poolport=$4 roles=$5
   shift 5
-  local secret
-  secret=$(as_pg "$PG_BIN/psql" -X -q -tA -h "$sockdir" -p "$pgport" -U postgres -d postgres \
-    -v role="$role" <<'SQL'
+  local role secret users=
+  for role in $roles; do
+    secret=$(as_pg "$PG_BIN/psql" -X -q -tA -h "$sockdir" -p "$pgport" -U postgres -d postgres \
+      -v role="$role" <<'SQL'
 select rolpassword from pg_authid where rolname = :'role'
 SQL
-  )
-  case $secret in
-    SCRAM-SHA-256\$*) ;;
-    *) echo "pool_start: role $role has no SCRAM password on the server" >&2; return 1 ;;
-  esac
+    )
+    case $secret in
+      SCRAM-SHA-256\$*) ;;
+      *) echo "pool_start: role $role has no SCRAM password on the server" >&2; return 1 ;;
+    esac
+    users+=$(printf '"%s" "%s"' "$role" "$secret")$'\n'
+  done
   mkdir -p "$dir"
   if [ "$(id -u)" -eq 0 ]; then chown postgres: "$dir"; fi
   chmod 700 "$dir"
   (
     umask 077
-    printf '"%s" "%s"\n' "$role" "$secret" | as_pg tee "$dir/userlist.txt" >/dev/null
+    printf '%s' "$users" | as_pg tee "$dir/userlist.txt" >/dev/null
     {
       printf '[databases]\n* = host=127.0.0.1 port=%s\n\n' "$pgport"
       printf '[pgbouncer]\n'
       printf 'listen_addr = 127.0.0.1\nlisten_port = %s\nunix_socket_dir =\n' "$poolport"
       printf 'auth_type = scram-sha-256\nauth_file = %s/userlist.txt\n' "$dir"
       printf 'pool_mode = transaction\nmax_client_conn = 1000\ndefault_pool_size = 20\n'
+      # Every transaction starts on a server session as a fresh one does: what one client
+      # set there (a setting, a role, a prepared plan) is gone before the next client's.
+      printf 'server_reset_query = DISCARD ALL\nserver_reset_query_always = 1\n'
       printf 'logfile = %s/pgbouncer.log\npidfile = %s/pgbouncer.pid\n' "$dir" "$dir"
       # A vanished server is noticed within about a minute, as the client notices a
       # vanished pooler: the client's probes reach only the pooler.
@@ -81,13 +88,14 @@ pool_running() {
   [ -s "$dir/pgbouncer.pid" ] && kill -0 "$(cat "$dir/pgbouncer.pid")" 2>/dev/null
 }
 
-# pool_start_throwaway DIR PGSOCKETDIR PGPORT POOLPORT [SETTING...]: for a throwaway cluster
-# (tests, benchmarks): gives the postgres role a password made now, left in POOL_PASSWORD,
-# and starts a PgBouncer for that role as pool_start does.
+# pool_start_throwaway DIR PGSOCKETDIR PGPORT POOLPORT ROLES [SETTING...]: for a throwaway
+# cluster (tests, benchmarks): gives the postgres role a password made now, left in
+# POOL_PASSWORD, and starts a PgBouncer for that role and the other ROLES (may be empty) as
+# pool_start does.
 pool_start_throwaway() {
   POOL_PASSWORD=$(head -c 18 /dev/urandom | base64 | tr -d '/+=')
   pg_set_password "$2" "$3" postgres "$POOL_PASSWORD"
-  pool_start "$1" "$2" "$3" "$4" postgres "${@:5}"
+  pool_start "$1" "$2" "$3" "$4" "postgres $5" "${@:6}"
 }
 
 # pool_demo VAR PGSOCKETDIR PGPORT ROLE: (re)starts the demo's PgBouncer under VAR/pool, on a
@@ -102,13 +110,15 @@ pool_demo() {
   cat "$port_file"
 }
 
-# pool_start_open DIR PGSOCKETDIR PGPORT: for the benchmarks on a throwaway cluster, a second
-# PgBouncer that asks no password, as that server asks none on the loopback, so that direct
-# and pooled connects compare the connection start alone. Its port is exported as
-# TARVELO_BENCH_OPEN_POOL_PORT.
+# pool_start_open DIR PGSOCKETDIR PGPORT [VARIABLE SETTING...]: for the benchmarks on a
+# throwaway cluster, a second PgBouncer that asks no password, as that server asks none on
+# the loopback, so that direct and pooled connects compare the connection start alone. Its
+# port is exported as VARIABLE (TARVELO_BENCH_OPEN_POOL_PORT when not given); each SETTING is
+# added as pool_start adds it.
 pool_start_open() {
-  TARVELO_BENCH_OPEN_POOL_PORT=$(pg_free_port)
-  export TARVELO_BENCH_OPEN_POOL_PORT
-  # The later auth_type wins over the one pool_start writes.
-  pool_start "$1" "$2" "$3" "$TARVELO_BENCH_OPEN_POOL_PORT" postgres "auth_type = trust"
+  local variable=${4:-TARVELO_BENCH_OPEN_POOL_PORT} port
+  port=$(pg_free_port)
+  export "$variable=$port"
+  # The later settings win over those pool_start writes.
+  pool_start "$1" "$2" "$3" "$port" postgres "auth_type = trust" "${@:5}"
 }

@@ -124,6 +124,7 @@ pg_program_role() {
   {
     printf '\\set r %s\n' "$(psql_text "$role")"
     cat <<'SQL'
+select format('revoke temporary on database %I from %I', current_database(), :'r') \gexec
 select format('revoke all on schema public from %I', :'r') \gexec
 select format('revoke all on all tables in schema public from %I', :'r') \gexec
 select format('revoke all on all sequences in schema public from %I', :'r') \gexec

@@ -457,7 +457,7 @@ TEST_F(WebRegistrations, DetailShowsSizesAndChangesTheApplicantPhoto)
     DbPort = QString::number(testdb::port());
     DbName = testdb::database();
     DbUser = testdb::user();
-    DbPassword = QString();
+    DbPassword = testdb::password();
     TfrmCamaruWeb1 d(QStringLiteral("1"));
     EXPECT_EQ(d.edtNama->text(), QStringLiteral("ANDI WIJAYA"));
     EXPECT_EQ(d.lblUkuran->text(), QString::number(photo.size()));

@@ -96,6 +96,7 @@ TEST(MainWindow, ConnectsToTheDatabaseTheProfileNames)
     IniFile settings;
     settings.WriteString("lumbra", "1", EncodeBase64(testdb::host()));
     settings.WriteString("lumbra", "2", EncodeBase64(testdb::user()));
+    settings.WriteString("lumbra", "3", EncodeBase64(testdb::password()));
     settings.WriteString("lumbra", "4", EncodeBase64(testdb::database()));
     settings.WriteString("lumbra", "6", EncodeBase64(QString::number(testdb::port())));
     ASSERT_TRUE(settings.UpdateFile(folder.path("library/setting.ini")));

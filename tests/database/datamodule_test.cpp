@@ -19,7 +19,10 @@ protected:
         testdb::exec(QStringLiteral(
             "drop table if exists dm_test; "
             "create table dm_test (f_id serial primary key, f_nama varchar(50), f_semester smallint, "
-            " f_tgl date, f_jumlah numeric(12,2), f_aktif boolean, f_foto oid, f_data bytea)"));
+            " f_tgl date, f_jumlah numeric(12,2), f_aktif boolean, f_foto oid, f_data bytea);"
+            // Its photos go to the program's role as those of the register do.
+            "create trigger dm_test_foto after insert or update of f_foto on dm_test"
+            " for each row execute function fn_fotomilikprogram()"));
     }
     void SetUp() override
     {

@@ -48,7 +48,7 @@ protected:
 QByteArray serverConnection(const char *options = "")
 {
     return QStringLiteral("host=%1 port=%2 dbname=%3 user=%4 %5")
-        .arg(testdb::host(), qEnvironmentVariable("TARVELO_TEST_PGPORT"), testdb::database(), testdb::user(),
+        .arg(testdb::host(), qEnvironmentVariable("TARVELO_TEST_PGPORT"), testdb::database(), testdb::adminUser(),
              QLatin1String(options))
         .toUtf8();
 }

@@ -141,7 +141,10 @@ namespace {
 // inside a transaction it must neither commit nor abort what came before.
 TEST_F(Transaction, LargeObjectReadsInsideAreNotCommittedEarly)
 {
+    // Its photo goes to the program's role as those of the register do.
     testdb::exec(QStringLiteral("drop table if exists tx_foto; create table tx_foto (f_foto oid); "
+                                "create trigger tx_foto_foto after insert on tx_foto"
+                                " for each row execute function fn_fotomilikprogram();"
                                 "insert into tx_foto values (lo_from_bytea(0, '\\x0102'::bytea)), (424242), (null)"));
     {
         NativeTransaction tx;

@@ -230,7 +230,7 @@ protected:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("PGHOST"), testdb::host());
         env.insert(QStringLiteral("PGPORT"), QString::number(testdb::port()));
-        env.insert(QStringLiteral("PGUSER"), testdb::user());
+        env.insert(QStringLiteral("PGUSER"), testdb::adminUser());
         env.insert(QStringLiteral("PGOPTIONS"), QStringLiteral("-c client_min_messages=warning"));
         load.setProcessEnvironment(env);
         load.setStandardOutputFile(QProcess::nullDevice());

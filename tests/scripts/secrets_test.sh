@@ -64,7 +64,7 @@ strace -f --seccomp-bpf -qq -e trace=execve -s 100000 -o "$tmp/pool.trace" bash 
   . "$1/scripts/lib/pgcluster.sh"; . "$1/scripts/lib/pgbouncer.sh"
   port=$(pg_free_port) poolport=$(pg_free_port)
   pg_init "$2/pg"; pg_start "$2/pg" "$port"
-  pool_start_throwaway "$2/pool" "$2/pg" "$port" "$poolport"
+  pool_start_throwaway "$2/pool" "$2/pg" "$port" "$poolport" ""
   printf "%s" "$POOL_PASSWORD" >"$2/poolpassword"
   PGPASSWORD=$POOL_PASSWORD "$PG_BIN/psql" -X -q -tA -h 127.0.0.1 -p "$poolport" -U postgres -d postgres \
     -c "select current_user" >"$2/pool.out" 2>&1 || true

@@ -74,9 +74,13 @@ TEST_F(Roles, EveryDefinerFunctionRunsOnlyOurCodeAsItsOwnRole)
 // The program's role plants functions closer to a call than ours, in the schema and in its
 // session, and the connector plants tables in its session before it records a payment:
 // nothing of them runs with a definer's rights. What the schema would take is refused; the
-// payment is posted to the real bill lines.
+// payment is posted to the real bill lines. No role of ours makes temporary objects
+// (tests/sql/schema_test.cpp); here both may, as an administrator could let them, so that
+// the definers are shown safe without that.
 TEST_F(Roles, WhatTheProgramOrTheConnectorPlantsNeverRunsWithADefinersRights)
 {
+    testdb::exec(QStringLiteral("grant temporary on database \"%1\" to %2, %3")
+                     .arg(testdb::database(), kProgram, kConnector));
     testdb::exec(QStringLiteral(
         "delete from t_pembayaranh2h_baris; delete from t_pembayaranh2h; delete from detil_pembayaran;"
         "delete from pembayaran; delete from detil_tagihan; delete from tagihan;"

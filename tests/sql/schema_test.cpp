@@ -28,15 +28,21 @@ QString failure(const char *sql)
     return QString();
 }
 
+// The environment of psql and sql/load, as the administrator who loads the schema.
+QProcessEnvironment asAdministrator()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PGHOST"), testdb::host());
+    env.insert(QStringLiteral("PGPORT"), QString::number(testdb::port()));
+    env.insert(QStringLiteral("PGUSER"), testdb::adminUser());
+    return env;
+}
+
 // Loads sql/ again over the suite's database, as an upgrade does.
 void loadAgain()
 {
     QProcess load;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("PGHOST"), testdb::host());
-    env.insert(QStringLiteral("PGPORT"), QString::number(testdb::port()));
-    env.insert(QStringLiteral("PGUSER"), testdb::user());
-    load.setProcessEnvironment(env);
+    load.setProcessEnvironment(asAdministrator());
     load.start(QStringLiteral(TARVELO_SQL_DIR "/load"), {testdb::database()});
     ASSERT_TRUE(load.waitForFinished(120000));
     EXPECT_EQ(load.exitStatus(), QProcess::NormalExit);
@@ -901,6 +907,30 @@ TEST_F(Schema, LoadingOverADatabaseWithoutTheBankLinesKeepsThePaymentsItsRunsMad
         "delete from t_spc_bni_export where f_billing_no in ('2030199982', '2030199983');"
         "delete from t_keuangan where f_mahasiswa_id in (9982, 9983);"
         "delete from t_mahasiswa where f_mahasiswa_id in (9982, 9983);"));
+}
+
+// Neither the program's login nor the connector makes a temporary object, on a database
+// loaded again over one that let them (the roles' file of the load, which every load runs):
+// through the pooler a server session passes from one workstation to the next, and a
+// temporary t_keuangan would take the next one's payments.
+TEST_F(Schema, NoRoleOfOursMakesATemporaryObject)
+{
+    testdb::exec(QStringLiteral("grant temporary on database \"%1\" to public, tarvelo_program, artajasa")
+                     .arg(testdb::database()));
+    QProcess roles;
+    roles.setProcessEnvironment(asAdministrator());
+    roles.start(QStringLiteral("psql"), {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"),
+                                         QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("--single-transaction"),
+                                         QStringLiteral("-d"), testdb::database(), QStringLiteral("-f"),
+                                         QStringLiteral(TARVELO_SQL_DIR "/01_roles.sql")});
+    ASSERT_TRUE(roles.waitForFinished(60000));
+    ASSERT_EQ(roles.exitCode(), 0) << roles.readAllStandardError().toStdString();
+    for (const QString &role : {testdb::user(), QStringLiteral("artajasa")}) {
+        Workstation w(role);
+        EXPECT_TRUE(w.run(QStringLiteral("create temp table t_keuangan (x integer)"))
+                        .contains(QStringLiteral("permission denied to create temporary tables")))
+            << role.toStdString();
+    }
 }
 
 // A refusal carries its SQLSTATE: a row that is not there is "no data" (P0002), any other

@@ -120,7 +120,7 @@ TEST_F(Photos, AStoredPhotoReadsBackOnANewConnectionAndReplacesTheOldObject)
     DbPort = QString::number(testdb::port());
     DbName = testdb::database();
     DbUser = testdb::user();
-    DbPassword = QString();
+    DbPassword = testdb::password();
     testdb::exec(QStringLiteral("insert into t_mahasiswa (f_mahasiswa_id, f_nim, f_nama, f_foto) "
                                 "values (8101, 'P8101', 'FOTO', lo_from_bytea(0, '\\x0102'))"));
     const QString old = testdb::value(QStringLiteral("select f_foto from t_mahasiswa where f_mahasiswa_id = 8101"));
@@ -141,6 +141,66 @@ TEST_F(Photos, AStoredPhotoReadsBackOnANewConnectionAndReplacesTheOldObject)
     EXPECT_EQ(again.bytes(), picked);
     EXPECT_FALSE(again.open(QStringLiteral("TIDAK ADA")));
     EXPECT_TRUE(again.bytes().isEmpty());
+}
+
+// Two logins holding the program's role, as the workstations of one office: a photo one of
+// them stored, the other reads, replaces, and deletes with its student or applicant.
+TEST_F(Photos, EveryLoginOfTheProgramReadsReplacesAndDeletesTheOthersPhotos)
+{
+    testdb::exec(QStringLiteral(
+        "do $$ begin if not exists (select 1 from pg_roles where rolname = 'tarvelo_uji_kedua') then"
+        "  create role tarvelo_uji_kedua login; end if; end $$;"
+        "grant tarvelo_program to tarvelo_uji_kedua;"
+        "insert into t_mahasiswa (f_mahasiswa_id, f_nim, f_nama) values (8102, 'P8102', 'FOTO BERSAMA');"
+        "insert into t_camaru (f_camaru_id, f_nama) values (8103, 'FOTO CALON')"));
+    DbHost = testdb::host();
+    DbPort = QString::number(testdb::port());
+    DbName = testdb::database();
+    const auto asLogin = [](const QString &user, const QString &password) {
+        DbUser = user;
+        DbPassword = password;
+    };
+    const auto remove = [](StudentPhoto &photo, const char *function, const QString &id) {
+        TZQuery call(&photo.connection(), QStringLiteral("ZQuery"));
+        call.setSQL(QStringLiteral("select %1(:id)").arg(QLatin1String(function)));
+        call.ParamByName(QStringLiteral("id")).setAsInteger(id.toLongLong());
+        call.Open();
+    };
+    const QString first = testdb::user(), firstPassword = testdb::password(), second = QStringLiteral("tarvelo_uji_kedua");
+
+    for (const PhotoOwner owner : {PhotoOwner::Student, PhotoOwner::Applicant}) {
+        const bool student = owner == PhotoOwner::Student;
+        const QString key = student ? QStringLiteral("P8102") : QStringLiteral("8103");
+        SCOPED_TRACE(key.toStdString());
+        asLogin(first, firstPassword);
+        StudentPhoto stored(owner);
+        ASSERT_TRUE(stored.open(key));
+        stored.store(QByteArray("pertama"));
+        stored.close();
+
+        asLogin(second, QString());
+        StudentPhoto other(owner);
+        ASSERT_TRUE(other.open(key));
+        EXPECT_EQ(other.bytes(), QByteArray("pertama"));
+        other.store(QByteArray("kedua"));
+        other.close();
+
+        asLogin(first, firstPassword);
+        StudentPhoto back(owner);
+        ASSERT_TRUE(back.open(key));
+        EXPECT_EQ(back.bytes(), QByteArray("kedua"));
+        back.close();
+
+        asLogin(second, QString());
+        StudentPhoto deleting(owner);
+        ASSERT_TRUE(deleting.open(key));
+        remove(deleting, student ? "fn_hapusmahasiswa" : "fn_hapuscamaru", deleting.studentId());
+        EXPECT_FALSE(deleting.open(key));
+    }
+    // No photo is left behind, and none belongs to a login.
+    EXPECT_EQ(testdb::value(QStringLiteral("select count(*) from pg_largeobject_metadata "
+                                           "where lomowner <> 'tarvelo_program'::regrole")),
+              QStringLiteral("0"));
 }
 
 TEST_F(Photos, ThePhotoBoxCopiesTheStoredBytesToAFile)

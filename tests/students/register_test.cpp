@@ -70,6 +70,7 @@ protected:
         DbPort = QString::number(testdb::port());
         DbName = testdb::database();
         DbUser = testdb::user();
+        DbPassword = testdb::password();
         useSuiteFolders({"cds", "foto", "pick"});
         photo = jpeg(Qt::darkBlue);
         testdb::exec(QStringLiteral(

@@ -31,7 +31,7 @@ QString env(const char *name)
 PGconn *open(const QString &db)
 {
     const QByteArray h = testdb::host().toUtf8(), p = env("TARVELO_TEST_PGPORT").toUtf8(),
-                     u = testdb::user().toUtf8(), d = db.toUtf8();
+                     u = testdb::adminUser().toUtf8(), d = db.toUtf8();
     const char *keys[] = {"host", "port", "user", "dbname", "client_encoding", "options", nullptr};
     const char *vals[] = {h.constData(), p.constData(), u.constData(), d.constData(), "UTF8",
                           "-c DateStyle=ISO,DMY -c client_min_messages=warning", nullptr};
@@ -82,6 +82,9 @@ struct SuiteDatabase {
                 usleep(200000);
             }
         }
+        // A copy takes its template's rows, not the rights on the database itself: it is given
+        // what sql/01_roles.sql gives a loaded one, so no workstation makes a temporary object.
+        PQclear(run(admin, QStringLiteral("revoke temporary on database \"%1\" from public").arg(name)));
         PQfinish(admin);
         conn = open(name);
     }
@@ -114,8 +117,9 @@ namespace testdb {
 QString host() { return env("TARVELO_TEST_PGHOST"); }
 bool pooled() { return qEnvironmentVariableIsSet("TARVELO_TEST_POOLED"); }
 int port() { return env(pooled() ? "TARVELO_TEST_POOL_PORT" : "TARVELO_TEST_PGPORT").toInt(); }
-QString password() { return pooled() ? env("TARVELO_TEST_POOL_PASSWORD") : QString(); }
-QString user() { return env("TARVELO_TEST_PGUSER"); }
+QString password() { return env("TARVELO_TEST_PROGRAM_PASSWORD"); }
+QString user() { return env("TARVELO_TEST_PROGRAM_USER"); }
+QString adminUser() { return env("TARVELO_TEST_PGUSER"); }
 QString database() { return suite().name; }
 
 void connectDataModule()

@@ -11,19 +11,23 @@ namespace testdb {
 // The suite's database name (created on first call).
 QString database();
 // Where the data module connects: the test server, or in a pooled run (ctest entries
-// marked pooled) the connection pooler in front of it, which wants the password.
+// marked pooled) the connection pooler in front of it. It logs in as the program's login of
+// an installation: a role holding tarvelo_program alone, with its password.
 QString host();
 int port();
 QString user();
 QString password();
 bool pooled();
+// The administrator (a superuser), whom the fixtures and checks below log in as, straight
+// to the server.
+QString adminUser();
 
 // Points DM's native connection (ZDBConn) and ODBC connection (DBConn) at the suite's
 // database, as the main window does with the connection profile.
 void connectDataModule();
 
-// Direct statements on the suite's database through a connection of the test's own,
-// for fixtures and checks; they never touch DM. Errors throw DatabaseError.
+// Direct statements on the suite's database through a connection of the test's own, as the
+// administrator, for fixtures and checks; they never touch DM. Errors throw DatabaseError.
 void exec(const QString &sql);
 // First column of the first row as text; empty text when there is no row.
 QString value(const QString &sql);
