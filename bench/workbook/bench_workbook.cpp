@@ -167,6 +167,68 @@ int main(int argc, char **argv)
         {"60 CDATA of 1 MB refused", sheet("", "<![CDATA[" + justUnder + "]]>", 60, ""), false},
     };
 
+    // Workbooks within every part's caps that would cost far more as a whole: five parts each
+    // of sixty texts just under the cap written as "&lt;"; sixty number formats just under it;
+    // 999,000 shared strings and a sheet naming each; directories of 480 entries of 16 KB
+    // extra fields and of 600,000 entries; two cells a million rows apart (read); sixty
+    // elements each inside the one before, each declaring a namespace of 1 MB.
+    const QByteArray lessThan = QByteArray("&lt;").repeated((1024 * 1024 - 100) / 4);
+    QList<workbookfiles::ZipEntry> fiveParts;
+    for (const char *name : {"xl/workbook.xml", "xl/_rels/workbook.xml.rels", "xl/styles.xml", "xl/sharedStrings.xml",
+                             "xl/worksheets/sheet1.xml"})
+        fiveParts.append(workbookfiles::repeatedPart(
+            QLatin1String(name), "<r>", [&](qint64) { return "<x>" + lessThan + "</x>"; }, 60, "</r>"));
+    const QByteArray formatCode(1024 * 1024 - 100, '0');
+    const QByteArray sixtyFormats = workbookfiles::xlsxWithParts({workbookfiles::repeatedPart(
+        QStringLiteral("xl/styles.xml"), "<styleSheet><numFmts>",
+        [&](qint64 i) { return "<numFmt numFmtId=\"" + QByteArray::number(164 + i) + "\" formatCode=\"" + formatCode + "\"/>"; },
+        60, "</numFmts></styleSheet>")});
+    const QByteArray manyStrings = workbookfiles::xlsxWithParts(
+        {workbookfiles::repeatedPart(QStringLiteral("xl/sharedStrings.xml"), "<sst>",
+                                     [](qint64 i) { return "<si><t>" + QByteArray::number(i) + "</t></si>"; }, 999000,
+                                     "</sst>"),
+         workbookfiles::repeatedPart(
+             QStringLiteral("xl/worksheets/sheet1.xml"), "<worksheet><sheetData>",
+             [](qint64 r) {
+                 QByteArray row = "<row r=\"" + QByteArray::number(r + 1) + "\">";
+                 for (int c = 0; c < 1000; ++c)
+                     row += "<c t=\"s\"><v>" + QByteArray::number(r * 1000 + c) + "</v></c>";
+                 return row + "</row>";
+             },
+             999, "</sheetData></worksheet>")});
+    QList<workbookfiles::ZipEntry> extras = workbookfiles::xlsxEntries({});
+    for (int i = 0; i < 480; ++i) {
+        workbookfiles::ZipEntry e = workbookfiles::part(QStringLiteral("x/%1").arg(i), QByteArray());
+        for (int f = 0; f < 16383 / 4; ++f)
+            e.directoryExtra += QByteArray("\xff\xff\0\0", 4); // empty fields of an unknown kind
+        extras.append(e);
+    }
+    QList<workbookfiles::ZipEntry> entries = workbookfiles::xlsxEntries({});
+    for (int i = 0; i < 600000; ++i)
+        entries.append(workbookfiles::part(QStringLiteral("x/%1").arg(i), QByteArray()));
+    QByteArray namespaces = "<worksheet>";
+    for (int i = 0; i < 60; ++i)
+        namespaces += "<e" + QByteArray::number(i) + " xmlns:n" + QByteArray::number(i) + "=\"" +
+                      QByteArray(1024 * 1024 - 100, 'n') + "\">";
+    workbookfiles::ZipEntry nested = workbookfiles::part(QStringLiteral("xl/worksheets/sheet1.xml"), namespaces);
+    nested.deflate = true;
+    const struct {
+        const char *what;
+        QByteArray file;
+        bool read;
+    } whole_[] = {
+        {"five parts of 60 MB of &lt; refused", workbookfiles::zipArchive(workbookfiles::xlsxEntries(fiveParts)), false},
+        {"60 formats of 1 MB refused", sixtyFormats, false},
+        {"999,000 strings and cells refused", manyStrings, false},
+        {"480 entries of 16 KB extras refused", workbookfiles::zipArchive(extras), false},
+        {"600,000 entries refused", workbookfiles::zipArchive(entries), false},
+        {"A1 and A1000000 read",
+         workbookfiles::xlsxAroundSheet("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row><row r=\"1000000\"><c "
+                                        "r=\"A1000000\"><v>2</v></c></row>"),
+         true},
+        {"60 namespaces of 1 MB refused", workbookfiles::xlsxWithParts({nested}), false},
+    };
+
     qsizetype rows = 0;
     resetPeak();
     const double xlsxMs = bestOf(5, [&] { rows = readWorkbookBytes(xlsx, QStringLiteral("mutasi.xlsx")).rows.size(); });
@@ -187,6 +249,9 @@ int main(int argc, char **argv)
     bool allAsExpected = true;
     for (size_t i = 0; i < std::size(long_); ++i)
         longMs[i] = bestOf(3, [&] { allAsExpected = refused(long_[i].file) != long_[i].read && allAsExpected; });
+    double wholeMs[std::size(whole_)];
+    for (size_t i = 0; i < std::size(whole_); ++i)
+        wholeMs[i] = bestOf(3, [&] { allAsExpected = refused(whole_[i].file) != whole_[i].read && allAsExpected; });
     const long hostilePeak = peakMegabytes();
     if (rows != kRows || !allRefused || !allAsExpected || styled != QStringLiteral("15/03/2023")) {
         std::fprintf(stderr, "bench_workbook: the statement read %lld rows, the hostile ones %s, the styled cell %s\n",
@@ -216,6 +281,10 @@ int main(int argc, char **argv)
         line(long_[i].what, longMs[i], long_[i].file);
         if (!long_[i].read)
             slowest = std::max(slowest, longMs[i]);
+    }
+    for (size_t i = 0; i < std::size(whole_); ++i) {
+        line(whole_[i].what, wholeMs[i], whole_[i].file);
+        slowest = std::max(slowest, wholeMs[i]);
     }
     out << QStringLiteral("  ratio slowest refusal / statement .xlsx read %1 (goal < 1)\n")
                .arg(slowest / xlsxMs, 0, 'f', 2);
