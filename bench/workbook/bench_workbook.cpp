@@ -9,7 +9,8 @@
 // value; 63 MB of blanks between rows; a shared string), sixty-three comments just under
 // the cap of one, a cell of sixty-three CDATA sections just under it, sixty CDATA sections
 // just under it between two rows (each refused), and sixty texts just under it, each in an
-// element of its own (read). Goal: each refusal costs less than
+// element of its own (read). And workbooks within each part's caps that would cost far more
+// as a whole (below, where they are made). Goal: each refusal costs less than
 // reading the ordinary .xlsx statement (the ratio divides the slowest refusal by that
 // read), every hostile file is read or refused within a second, and the peak memory stays
 // under 100 MB.
@@ -24,6 +25,7 @@
 #include <QFile>
 #include <QTextStream>
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -75,23 +77,28 @@ bool refused(const QByteArray &bytes)
     return false;
 }
 
-// The process's peak resident memory in MB since it started or since the last resetPeak().
-long peakMegabytes()
+// A line of the process's status in MB: VmHWM its peak resident memory since it started or
+// since the last resetPeak(), VmRSS what is resident now.
+long statusMegabytes(const char *field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (status.open(QIODevice::ReadOnly))
         for (const QByteArray &line : status.readAll().split('\n'))
-            if (line.startsWith("VmHWM:"))
+            if (line.startsWith(field))
                 return line.mid(6).trimmed().split(' ').value(0).toLong() / 1024;
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     return u.ru_maxrss / 1024;
 }
 
+long peakMegabytes() { return statusMegabytes("VmHWM:"); }
+
 // Sets the peak back to what is resident now, so the next peak is what the reads between
 // cost and not what building the files cost (the kernel's high-water mark of the process).
 void resetPeak()
 {
+    malloc_trim(0); // what building the files freed goes back, so it is not counted as resident
+
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
     if (clear.open(QIODevice::WriteOnly))
         clear.write("5");
@@ -196,16 +203,17 @@ int main(int argc, char **argv)
                  return row + "</row>";
              },
              999, "</sheetData></worksheet>")});
-    QList<workbookfiles::ZipEntry> extras = workbookfiles::xlsxEntries({});
-    for (int i = 0; i < 480; ++i) {
-        workbookfiles::ZipEntry e = workbookfiles::part(QStringLiteral("x/%1").arg(i), QByteArray());
-        for (int f = 0; f < 16383 / 4; ++f)
-            e.directoryExtra += QByteArray("\xff\xff\0\0", 4); // empty fields of an unknown kind
-        extras.append(e);
-    }
-    QList<workbookfiles::ZipEntry> entries = workbookfiles::xlsxEntries({});
-    for (int i = 0; i < 600000; ++i)
-        entries.append(workbookfiles::part(QStringLiteral("x/%1").arg(i), QByteArray()));
+    // Made in a call of their own: their entries are gone before anything is read.
+    const auto archiveOf = [](int count, const QByteArray &extra) {
+        QList<workbookfiles::ZipEntry> entries = workbookfiles::xlsxEntries({});
+        for (int i = 0; i < count; ++i) {
+            entries.append(workbookfiles::part(QStringLiteral("x/%1").arg(i), QByteArray()));
+            entries.last().directoryExtra = extra;
+        }
+        return workbookfiles::zipArchive(entries);
+    };
+    const QByteArray extras = archiveOf(480, QByteArray("\xff\xff\0\0", 4).repeated(16383 / 4)); // empty fields
+    const QByteArray entries = archiveOf(600000, {});
     QByteArray namespaces = "<worksheet>";
     for (int i = 0; i < 60; ++i)
         namespaces += "<e" + QByteArray::number(i) + " xmlns:n" + QByteArray::number(i) + "=\"" +
@@ -220,8 +228,8 @@ int main(int argc, char **argv)
         {"five parts of 60 MB of &lt; refused", workbookfiles::zipArchive(workbookfiles::xlsxEntries(fiveParts)), false},
         {"60 formats of 1 MB refused", sixtyFormats, false},
         {"999,000 strings and cells refused", manyStrings, false},
-        {"480 entries of 16 KB extras refused", workbookfiles::zipArchive(extras), false},
-        {"600,000 entries refused", workbookfiles::zipArchive(entries), false},
+        {"480 entries of 16 KB extras refused", extras, false},
+        {"600,000 entries refused", entries, false},
         {"A1 and A1000000 read",
          workbookfiles::xlsxAroundSheet("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row><row r=\"1000000\"><c "
                                         "r=\"A1000000\"><v>2</v></c></row>"),
@@ -235,6 +243,7 @@ int main(int argc, char **argv)
     const double xlsMs = bestOf(5, [&] { readWorkbookBytes(xls, QStringLiteral("mutasi.xls")); });
     const long ordinaryPeak = peakMegabytes();
     resetPeak();
+    const long filesResident = statusMegabytes("VmRSS:"); // the files built, held while they are read
     bool allRefused = true;
     const double sheetMs = bestOf(5, [&] { allRefused = refused(nestedSheet) && allRefused; });
     const double stringsMs = bestOf(5, [&] { allRefused = refused(nestedStrings) && allRefused; });
@@ -284,14 +293,17 @@ int main(int argc, char **argv)
     }
     for (size_t i = 0; i < std::size(whole_); ++i) {
         line(whole_[i].what, wholeMs[i], whole_[i].file);
-        slowest = std::max(slowest, wholeMs[i]);
+        if (!whole_[i].read)
+            slowest = std::max(slowest, wholeMs[i]);
     }
     out << QStringLiteral("  ratio slowest refusal / statement .xlsx read %1 (goal < 1)\n")
                .arg(slowest / xlsxMs, 0, 'f', 2);
     out << QStringLiteral("  peak memory %1 MB before the files were built, %2 MB reading the statements, %3 MB "
-                          "reading the others\n")
+                          "reading the others (%4 MB of it the files themselves: %5 MB spent reading)\n")
                .arg(startPeak)
                .arg(ordinaryPeak)
-               .arg(hostilePeak);
+               .arg(hostilePeak)
+               .arg(filesResident)
+               .arg(hostilePeak - filesResident);
     return 0;
 }
