@@ -221,6 +221,7 @@ void SharedStrings::expect(qint64 count) const
 {
     if (count > kMaxRangeCells)
         refuseTable();
+    budget_.expect(Budget::Cells, count, table_);
 }
 
 const QString &SharedStrings::at(qint64 index, int row, int col, const QString &written) const

@@ -105,7 +105,8 @@ public:
     {
     }
     void append(const QString &text);
-    // Refuses a table of `count` strings (counted before they are read) past the cap.
+    // Refuses a table of `count` strings (counted before they are read) past the cap, or past
+    // what the workbook's budget leaves.
     void expect(qint64 count) const;
     // The string a cell names by its index (written as the file has it); an index past the
     // table refuses the file, naming the cell.

@@ -203,7 +203,6 @@ WorkbookRange readXlsx(const QString &path, const QByteArray &bytes)
                 shared.expect(m.capturedView(1).toLongLong());
         });
         shared.expect(x.counted());
-        zip.budget().expect(Budget::Cells, x.counted(), QStringLiteral("bagian xl/sharedStrings.xml"));
         QString current;
         bool inString = false, inPhonetic = false, inText = false;
         int elements = 0; // of the string being read

@@ -641,7 +641,7 @@ TEST(HostileWorkbook, AWorkbookCostingMoreAsAWholeThanAnyIsRefusedBeforeTheWork)
         {"strings.xlsx",
          xlsxWithParts({repeatedPart(strings, "<sst>", [](qint64) { return QByteArray("<si><t>a</t></si>"); }, 250001,
                                      "</sst>")}),
-         "bagian xl/sharedStrings.xml membuat workbook melebihi 250000 sel dan string bersama seluruhnya"},
+         "xl/sharedStrings.xml membuat workbook melebihi 250000 sel dan string bersama seluruhnya"},
         {"formats.xlsx", xlsxWithParts({formats}),
          "bagian xl/styles.xml membuat workbook melebihi 1048576 karakter format angka seluruhnya"},
         {"entries.xlsx", zipArchive(manyEntries), "direktori arsip xlsx mencatat 10005 bagian"},
