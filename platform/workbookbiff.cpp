@@ -761,7 +761,8 @@ private:
         if (it == shared_.cend() && next + 4 <= stream_.size() && le16(stream_.constData() + next) == 0x04BC) {
             const Record s = recordAt(stream_, next);
             if (s.data.size() >= 10 && le16(s.data.data()) == row && quint8(s.data[4]) == (col & 0xFF))
-                it = shared_.insert(key, s.data.sliced(10, std::min<qsizetype>(le16(s.data.data() + 8), s.data.size() - 10)));
+                it = shared_.insert(
+                    key, s.data.sliced(10, std::min<qsizetype>(le16(s.data.data() + 8), s.data.size() - 10)));
         }
         return it == shared_.cend() ? QByteArrayView() : *it;
     }

@@ -72,19 +72,23 @@ constexpr qint64 kMaxDirectoryBytes = 1024 * 1024;
 // charged before the work where it is counted before (a part's bytes and references as the
 // part is looked over, before the reader parses it; a table's strings and a sheet's cells
 // as they are counted there), else as the reader builds it; past its cap it refuses the file
-// naming the part that passed it. A statement of thousands of rows costs a small part of each
-// (its cells and strings a tenth).
+// naming the part that passed it. A statement of thousands of rows costs a small part of each.
 class Budget {
 public:
     enum Item : quint8 { InflatedBytes, Cells, Characters, FormatCharacters, References };
-    // The XML reader parses some 100 MB of markup a second and reads some 400,000 cells or
-    // strings: past a part's cap, what a workbook may cost as a whole stays under a second.
-    static constexpr qint64 kCaps[] = {80 * 1024 * 1024, 250000, kMaxTextChars, 1024 * 1024, 1000000};
+    // The XML reader parses some 100 MB of markup a second: past a part's cap, the bytes of a
+    // workbook as a whole stay near a second's. Its cells and strings together are held to
+    // what one sheet's range holds, so a workbook of as many strings as a sheet holds cells
+    // is refused before either is read.
+    static constexpr qint64 kCaps[] = {80 * 1024 * 1024, kMaxRangeCells, kMaxTextChars, 1024 * 1024, 1000000};
 
     explicit Budget(QString path) : path_(std::move(path)) {}
     // Charges `amount` of `item` to the workbook for `where` (a part, a table, a cell),
     // which names it only in a refusal.
-    void charge(Item item, qint64 amount, const QString &where) { charge(item, amount, [&] { return where; }); }
+    void charge(Item item, qint64 amount, const QString &where)
+    {
+        charge(item, amount, [&] { return where; });
+    }
     template <typename Where>
     void charge(Item item, qint64 amount, Where where)
     {

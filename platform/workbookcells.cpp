@@ -15,8 +15,8 @@ namespace workbook {
 
 void refuse(const QString &path, const QString &why)
 {
-    throw TarveloError(QStringLiteral("File %1 tidak dapat dibaca sebagai workbook Excel: %2")
-                           .arg(QFileInfo(path).fileName(), why));
+    throw TarveloError(
+        QStringLiteral("File %1 tidak dapat dibaca sebagai workbook Excel: %2").arg(QFileInfo(path).fileName(), why));
 }
 
 void Budget::refuseSpent(Item item, const QString &where) const
@@ -190,7 +190,8 @@ void Cells::put(int row, int col, const QString &text)
                           .arg(kMaxRangeCells));
     chars_ += text.size();
     if (chars_ > kMaxTextChars)
-        refuse(path_, QStringLiteral("isi sel sampai %1 melebihi %2 karakter").arg(cellName(row, col)).arg(kMaxTextChars));
+        refuse(path_,
+               QStringLiteral("isi sel sampai %1 melebihi %2 karakter").arg(cellName(row, col)).arg(kMaxTextChars));
     const auto cell = [&] { return QStringLiteral("sel %1").arg(cellName(row, col)); };
     budget_.charge(Budget::Cells, 1, cell);
     budget_.charge(Budget::Characters, text.size(), cell);

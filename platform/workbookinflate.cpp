@@ -64,7 +64,8 @@ bool PartBytes::damaged()
 
 void PartBytes::refuseUnlike() const
 {
-    refuse(path_, QStringLiteral("bagian %1 rusak: isinya tidak cocok dengan checksum yang tercatat di arsip").arg(name_));
+    refuse(path_,
+           QStringLiteral("bagian %1 rusak: isinya tidak cocok dengan checksum yang tercatat di arsip").arg(name_));
 }
 
 // Inflates the entry's stored bytes into `out`: how many it gave, -1 when they are no
@@ -103,8 +104,8 @@ std::optional<QByteArray> PartBytes::next(qsizetype piece)
             piece = qsizetype(left) + 1;
     }
     QByteArray bytes(piece, Qt::Uninitialized);
-    const zip_int64_t n =
-        inflater_ ? inflateHere(bytes.data(), piece) : zip_fread(file_.get(), bytes.data(), zip_uint64_t(piece));
+    const zip_int64_t n = inflater_ ? inflateHere(bytes.data(), piece)
+                                    : zip_fread(file_.get(), bytes.data(), zip_uint64_t(piece));
     if (n < 0 && !inflater_ && zip_error_code_zip(zip_file_get_error(file_.get())) == ZIP_ER_CRC)
         refuseUnlike(); // as libzip sums it
     if (n < 0)
@@ -115,8 +116,9 @@ std::optional<QByteArray> PartBytes::next(qsizetype piece)
         sum_ = crc32_gzip_refl(sum_, reinterpret_cast<const unsigned char *>(bytes.constData()), uint64_t(n));
     inflated_ += n;
     if (inflated_ > kMaxPartBytes)
-        refuse(path_,
-               QStringLiteral("bagian %1 lebih dari %2 MB setelah diekstrak").arg(name_).arg(kMaxPartBytes / (1024 * 1024)));
+        refuse(path_, QStringLiteral("bagian %1 lebih dari %2 MB setelah diekstrak")
+                          .arg(name_)
+                          .arg(kMaxPartBytes / (1024 * 1024)));
     bytes.truncate(qsizetype(n));
     return bytes;
 }

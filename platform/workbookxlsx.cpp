@@ -193,16 +193,42 @@ WorkbookRange readXlsx(const QString &path, const QByteArray &bytes)
 
     // Shared strings, their line breaks already as CR LF: a cell only refers to one.
     SharedStrings shared(path, QStringLiteral("xl/sharedStrings.xml"), zip.budget());
+    std::optional<XmlPart> strings;
     if (zip.has(QStringLiteral("xl/sharedStrings.xml"))) {
         // The count the table declares is refused before its strings are looked at.
         static const QRegularExpression declared(
             QStringLiteral("<(?:[A-Za-z_][\\w.-]*:)?sst\\b[^>]*?\\suniqueCount\\s*=\\s*[\"'](\\d{1,15})[\"']"));
-        XmlPart x(zip, QStringLiteral("xl/sharedStrings.xml"), QLatin1StringView("si"), [&](QStringView head) {
+        strings.emplace(zip, QStringLiteral("xl/sharedStrings.xml"), QLatin1StringView("si"), [&](QStringView head) {
             const QRegularExpressionMatch m = declared.match(head);
             if (m.hasMatch())
                 shared.expect(m.capturedView(1).toLongLong());
         });
-        shared.expect(x.counted());
+        shared.expect(strings->counted());
+    }
+    // The sheet is looked over before the strings are read: what the two hold together is
+    // refused before either is read.
+    Cells found(path, zip.budget());
+    // The range the sheet declares (its <dimension>, before its cells) is refused before the
+    // cells are looked at.
+    static const QRegularExpression dimension(
+        QStringLiteral("<(?:[A-Za-z_][\\w.-]*:)?dimension\\b[^>]*?\\sref\\s*=\\s*[\"']([A-Za-z0-9:$]{1,40})[\"']"));
+    XmlPart x(zip, sheetPart, QLatin1StringView("c"), [&](QStringView head) {
+        const qsizetype data = head.indexOf(QLatin1StringView("sheetData"));
+        const QRegularExpressionMatch m = dimension.match(data < 0 ? head : head.left(data));
+        if (!m.hasMatch())
+            return;
+        const QStringList ends = m.captured(1).remove(u'$').split(u':');
+        int firstRow = 0, firstCol = 0, lastRow = 0, lastCol = 0;
+        if (ends.size() <= 2 && xlsxCellRef(ends.first(), firstRow, firstCol) &&
+            xlsxCellRef(ends.last(), lastRow, lastCol))
+            found.declare(active.name, firstRow, firstCol, lastRow, lastCol);
+    });
+    // Its cells and the shared strings, counted as they were looked over, before any is read.
+    zip.budget().expect(Budget::Cells, (strings ? strings->counted() : 0) + x.counted(),
+                        QStringLiteral("sheet ") + active.name);
+
+    if (strings) {
+        XmlPart &x = *strings;
         QString current;
         bool inString = false, inPhonetic = false, inText = false;
         int elements = 0; // of the string being read
@@ -261,31 +287,13 @@ WorkbookRange readXlsx(const QString &path, const QByteArray &bytes)
         }
     }
 
-    Cells found(path, zip.budget());
-    // The range the sheet declares (its <dimension>, before its cells) is refused before the
-    // cells are looked at.
-    static const QRegularExpression dimension(
-        QStringLiteral("<(?:[A-Za-z_][\\w.-]*:)?dimension\\b[^>]*?\\sref\\s*=\\s*[\"']([A-Za-z0-9:$]{1,40})[\"']"));
-    XmlPart x(zip, sheetPart, QLatin1StringView("c"), [&](QStringView head) {
-        const qsizetype data = head.indexOf(QLatin1StringView("sheetData"));
-        const QRegularExpressionMatch m = dimension.match(data < 0 ? head : head.left(data));
-        if (!m.hasMatch())
-            return;
-        const QStringList ends = m.captured(1).remove(u'$').split(u':');
-        int firstRow = 0, firstCol = 0, lastRow = 0, lastCol = 0;
-        if (ends.size() <= 2 && xlsxCellRef(ends.first(), firstRow, firstCol) &&
-            xlsxCellRef(ends.last(), lastRow, lastCol))
-            found.declare(active.name, firstRow, firstCol, lastRow, lastCol);
-    });
-    // Its cells, counted as it was looked over, before any is read.
-    zip.budget().expect(Budget::Cells, x.counted(), QStringLiteral("sheet ") + active.name);
     // A cell without a reference follows the one before it in its row.
     int rowOfRow = -1, row = 0, col = -1, style = 0;
     QString type, value, inline_;
     bool inCell = false, inValue = false, inText = false, hasFormula = false;
-    int values = 0, elements = 0; // of the cell being read
+    int values = 0, elements = 0;                   // of the cell being read
     std::optional<std::pair<int, int>> emptyResult; // the first formula of an empty value of no type
-    bool resultGiven = false;                        // a formula holding a result given to it
+    bool resultGiven = false;                       // a formula holding a result given to it
     while (x.next()) {
         if (inCell && x.x.isStartElement() && ++elements > kMaxCellElements)
             refuse(path, QStringLiteral("bagian %1: sel %2 memuat lebih dari %3 unsur, lebih banyak dari yang "

@@ -189,9 +189,8 @@ void XmlPart::lookAt(QByteArrayView bytes)
                           .arg(kMaxXmlAttributes)
                           .arg(markup_.line()));
     case Passed::Long: {
-        static const QString pieces[] = {QStringLiteral("teks"), QStringLiteral("tag"),
-                                         QStringLiteral("komentar"), QStringLiteral("instruksi pemrosesan"),
-                                         QStringLiteral("bagian CDATA")};
+        static const QString pieces[] = {QStringLiteral("teks"), QStringLiteral("tag"), QStringLiteral("komentar"),
+                                         QStringLiteral("instruksi pemrosesan"), QStringLiteral("bagian CDATA")};
         refuse(path_, QStringLiteral("bagian %1 memuat %2 lebih dari %3 MB (sampai baris %4), lebih panjang dari "
                                      "yang diperlukan workbook mana pun")
                           .arg(name_, pieces[int(markup_.longPiece())])

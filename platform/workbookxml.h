@@ -71,8 +71,8 @@ private:
     Budget &budget_;
     std::unique_ptr<PartBytes> bytes_;
     int depth_ = 0;
-    int declared_[kMaxXmlDepth + 1] = {}; // the namespaces each open element declares
-    int namespaces_ = 0;                  // and all of them together
+    int declared_[kMaxXmlDepth + 1] = {};          // the namespaces each open element declares
+    int namespaces_ = 0;                           // and all of them together
     qint64 namespaceChars_[kMaxXmlDepth + 1] = {}; // the characters of those of each open element
     qint64 namespacesChars_ = 0;                   // and of all of them together
     QStringDecoder decoder_;

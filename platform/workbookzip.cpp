@@ -10,9 +10,18 @@ namespace workbook {
 
 namespace {
 
-quint16 zip16(const char *p) { return quint16(quint8(p[0]) | (quint8(p[1]) << 8)); }
-quint32 zip32(const char *p) { return quint32(zip16(p)) | (quint32(zip16(p + 2)) << 16); }
-quint64 zip64(const char *p) { return quint64(zip32(p)) | (quint64(zip32(p + 4)) << 32); }
+quint16 zip16(const char *p)
+{
+    return quint16(quint8(p[0]) | (quint8(p[1]) << 8));
+}
+quint32 zip32(const char *p)
+{
+    return quint32(zip16(p)) | (quint32(zip16(p + 2)) << 16);
+}
+quint64 zip64(const char *p)
+{
+    return quint64(zip32(p)) | (quint64(zip32(p + 4)) << 32);
+}
 
 [[noreturn]] void refuseArchive(const QString &path, const QString &why)
 {
@@ -33,7 +42,8 @@ void lookOverDirectory(const QString &path, const QByteArray &bytes)
     // The end record: the last one (22 bytes and its comment) that ends within the file.
     qint64 end = -1;
     for (qint64 at = size - 22; at >= 0 && at >= size - 22 - 65535; --at)
-        if (b[at] == 'P' && b[at + 1] == 'K' && b[at + 2] == 5 && b[at + 3] == 6 && at + 22 + zip16(b + at + 20) <= size) {
+        if (b[at] == 'P' && b[at + 1] == 'K' && b[at + 2] == 5 && b[at + 3] == 6 &&
+            at + 22 + zip16(b + at + 20) <= size) {
             end = at;
             break;
         }
@@ -91,7 +101,8 @@ void lookOverDirectory(const QString &path, const QByteArray &bytes)
             refuseArchive(path, QStringLiteral("kepala lokal bagian %1 tidak ditemukan").arg(shown));
         if (QByteArrayView(b + local + 30, zip16(b + local + 26)) != QByteArrayView(name))
             refuseArchive(path, QStringLiteral("kepala lokal bagian %1 menamai bagian lain (%2)")
-                                    .arg(shown, QString::fromUtf8(QByteArray(b + local + 30, zip16(b + local + 26)).left(100))));
+                                    .arg(shown, QString::fromUtf8(
+                                                    QByteArray(b + local + 30, zip16(b + local + 26)).left(100))));
         at = next;
     }
 }
@@ -113,8 +124,14 @@ XlsxArchive::XlsxArchive(const QString &path, const QByteArray &bytes) : path_(p
         refuse(path, QStringLiteral("arsip xlsx rusak"));
 }
 
-XlsxArchive::~XlsxArchive() { zip_discard(zip_); }
+XlsxArchive::~XlsxArchive()
+{
+    zip_discard(zip_);
+}
 
-bool XlsxArchive::has(const QString &name) const { return zip_name_locate(zip_, name.toUtf8().constData(), 0) >= 0; }
+bool XlsxArchive::has(const QString &name) const
+{
+    return zip_name_locate(zip_, name.toUtf8().constData(), 0) >= 0;
+}
 
 } // namespace workbook

@@ -91,7 +91,10 @@ long statusMegabytes(const char *field)
     return u.ru_maxrss / 1024;
 }
 
-long peakMegabytes() { return statusMegabytes("VmHWM:"); }
+long peakMegabytes()
+{
+    return statusMegabytes("VmHWM:");
+}
 
 // Sets the peak back to what is resident now, so the next peak is what the reads between
 // cost and not what building the files cost (the kernel's high-water mark of the process).
@@ -188,12 +191,14 @@ int main(int argc, char **argv)
     const QByteArray formatCode(1024 * 1024 - 100, '0');
     const QByteArray sixtyFormats = workbookfiles::xlsxWithParts({workbookfiles::repeatedPart(
         QStringLiteral("xl/styles.xml"), "<styleSheet><numFmts>",
-        [&](qint64 i) { return "<numFmt numFmtId=\"" + QByteArray::number(164 + i) + "\" formatCode=\"" + formatCode + "\"/>"; },
+        [&](qint64 i) {
+            return "<numFmt numFmtId=\"" + QByteArray::number(164 + i) + "\" formatCode=\"" + formatCode + "\"/>";
+        },
         60, "</numFmts></styleSheet>")});
     const QByteArray manyStrings = workbookfiles::xlsxWithParts(
-        {workbookfiles::repeatedPart(QStringLiteral("xl/sharedStrings.xml"), "<sst>",
-                                     [](qint64 i) { return "<si><t>" + QByteArray::number(i) + "</t></si>"; }, 999000,
-                                     "</sst>"),
+        {workbookfiles::repeatedPart(
+             QStringLiteral("xl/sharedStrings.xml"), "<sst>",
+             [](qint64 i) { return "<si><t>" + QByteArray::number(i) + "</t></si>"; }, 999000, "</sst>"),
          workbookfiles::repeatedPart(
              QStringLiteral("xl/worksheets/sheet1.xml"), "<worksheet><sheetData>",
              [](qint64 r) {
@@ -225,7 +230,8 @@ int main(int argc, char **argv)
         QByteArray file;
         bool read;
     } whole_[] = {
-        {"five parts of 60 MB of &lt; refused", workbookfiles::zipArchive(workbookfiles::xlsxEntries(fiveParts)), false},
+        {"five parts of 60 MB of &lt; refused", workbookfiles::zipArchive(workbookfiles::xlsxEntries(fiveParts)),
+         false},
         {"60 formats of 1 MB refused", sixtyFormats, false},
         {"999,000 strings and cells refused", manyStrings, false},
         {"480 entries of 16 KB extras refused", extras, false},

@@ -173,7 +173,10 @@ QList<ZipEntry> xlsxEntries(const QList<ZipEntry> &given)
 
 namespace {
 
-QByteArray xlsxWithEntries(const QList<ZipEntry> &given) { return zipArchive(xlsxEntries(given)); }
+QByteArray xlsxWithEntries(const QList<ZipEntry> &given)
+{
+    return zipArchive(xlsxEntries(given));
+}
 
 } // namespace
 
@@ -366,7 +369,7 @@ QByteArray biffSharedFormula(int firstRow, int lastRow, int firstCol, int lastCo
     put16(p, quint32(lastRow));
     p.append(char(firstCol));
     p.append(char(lastCol));
-    p.append(char(0));                                // reserved
+    p.append(char(0));                                                   // reserved
     p.append(char((lastRow - firstRow + 1) * (lastCol - firstCol + 1))); // the cells using it
     put16(p, quint32(tokens.size()));
     return biffRecord(0x04BC, p + tokens);

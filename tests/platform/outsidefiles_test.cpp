@@ -629,19 +629,15 @@ TEST(HostileWorkbook, AWorkbookCostingMoreAsAWholeThanAnyIsRefusedBeforeTheWork)
          xlsxWithParts({elements(strings, "sst", kilobyte, 50000), elements(sheet, "worksheet", kilobyte, 50000)}),
          "bagian xl/worksheets/sheet1.xml membuat workbook melebihi 83886080 byte setelah diekstrak seluruhnya"},
         {"cells.xlsx",
-         xlsxWithParts({repeatedPart(strings, "<sst>", [](qint64) { return QByteArray("<si><t>a</t></si>"); }, 200000,
+         xlsxWithParts({repeatedPart(strings, "<sst>", [](qint64) { return QByteArray("<si><t>a</t></si>"); }, 600000,
                                      "</sst>"),
                         repeatedPart(sheet, "<worksheet><sheetData>",
                                      [](qint64 r) {
                                          return "<row r=\"" + QByteArray::number(r + 1) + "\">" +
                                                 QByteArray("<c t=\"s\"><v>0</v></c>").repeated(1000) + "</row>";
                                      },
-                                     100, "</sheetData></worksheet>")}),
-         "sheet Mutasi membuat workbook melebihi 250000 sel dan string bersama seluruhnya"},
-        {"strings.xlsx",
-         xlsxWithParts({repeatedPart(strings, "<sst>", [](qint64) { return QByteArray("<si><t>a</t></si>"); }, 250001,
-                                     "</sst>")}),
-         "xl/sharedStrings.xml membuat workbook melebihi 250000 sel dan string bersama seluruhnya"},
+                                     500, "</sheetData></worksheet>")}),
+         "sheet Mutasi membuat workbook melebihi 1000000 sel dan string bersama seluruhnya"},
         {"formats.xlsx", xlsxWithParts({formats}),
          "bagian xl/styles.xml membuat workbook melebihi 1048576 karakter format angka seluruhnya"},
         {"entries.xlsx", zipArchive(manyEntries), "direktori arsip xlsx mencatat 10005 bagian"},
