@@ -41,6 +41,14 @@ QString workbookRefusal(const QByteArray &bytes, const QString &name)
     return QStringLiteral("read");
 }
 
+// The refusal of a file whose formula in that cell was saved without its result.
+QString formulaRefusal(const char *name, const char *cell)
+{
+    return QStringLiteral("File %1 tidak dapat dibaca sebagai workbook Excel: sel %2 berisi rumus yang disimpan tanpa "
+                          "hasilnya; buka workbook di Excel dan simpan ulang")
+        .arg(QLatin1String(name), QLatin1String(cell));
+}
+
 QString tempFile(const QString &name, const QByteArray &bytes)
 {
     return writeFileBytes(testdb::tempDir() + name, bytes);
@@ -894,10 +902,7 @@ TEST(HostileWorkbook, AFormulaWithoutATrueResultIsRefusedNamingTheCell)
         SCOPED_TRACE(c.name);
         ASSERT_FALSE(c.file.isEmpty());
         if (c.refused) {
-            EXPECT_EQ(workbookRefusal(c.file, QLatin1String(c.name)),
-                      QStringLiteral("File %1 tidak dapat dibaca sebagai workbook Excel: sel %2 berisi rumus yang "
-                                     "disimpan tanpa hasilnya; buka workbook di Excel dan simpan ulang")
-                          .arg(QLatin1String(c.name), QLatin1String(c.refused)));
+            EXPECT_EQ(workbookRefusal(c.file, QLatin1String(c.name)), formulaRefusal(c.name, c.refused));
             continue;
         }
         try {
@@ -957,10 +962,7 @@ TEST(HostileWorkbook, ACellOfASharedFormulaIsJudgedByTheSharedFormulasTokens)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         if (c.refused) {
-            EXPECT_EQ(workbookRefusal(c.file, QLatin1String(c.name)),
-                      QStringLiteral("File %1 tidak dapat dibaca sebagai workbook Excel: sel %2 berisi rumus yang "
-                                     "disimpan tanpa hasilnya; buka workbook di Excel dan simpan ulang")
-                          .arg(QLatin1String(c.name), QLatin1String(c.refused)));
+            EXPECT_EQ(workbookRefusal(c.file, QLatin1String(c.name)), formulaRefusal(c.name, c.refused));
             continue;
         }
         try {
