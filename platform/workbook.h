@@ -16,7 +16,12 @@
 // comments and instructions longer together), more than 65,536 styles or number formats,
 // and a date outside the years 1900 to 9999 refuse the file, naming it (and the cell, sheet
 // or part). So does a part that is not what the archive records of it (its checksum and
-// length), before anything read from it is used.
+// length), before anything read from it is used, named damaged also when its garbled bytes
+// passed a cap first; an archive holding a name twice or whose local header names another
+// part than its directory, or whose directory lists more than 10,000 entries or 1 MB; and a
+// workbook past what one may cost as a whole (platform/workbookbudget.h: the bytes its parts
+// inflate to, its cells and strings, the characters read of them and of its number formats,
+// the character references its parts expand), refused before the work where it is counted.
 // So does a cell that refers to what is not there: a shared string by an index that is no
 // plain number or lies past the table, a boolean other than 0 or 1, a sheet whose records
 // would start inside the workbook's globals; a cell that cannot be read as it was written:
@@ -25,8 +30,8 @@
 // (an empty one of no type is an empty text where another formula of the sheet holds its
 // result, as a writer that gives every formula its result writes one),
 // a result of a kind the formula cannot give (an .xls formula of a number holding an empty
-// text, of a text holding 0), an empty text in an .xls never calculated (saved without
-// RECALCID), or 0 in a workbook marked to be calculated when it is opened (what a program
+// text, of a text holding 0, a cell of a shared formula judged by that formula's tokens),
+// an empty text in an .xls never calculated (saved without RECALCID), or 0 in a workbook marked to be calculated when it is opened (what a program
 // that does not calculate leaves).
 // A range the sheet declares, or a count of shared strings the workbook declares, past the
 // caps above is refused before the cells or strings are read. A web page or an Excel 2003

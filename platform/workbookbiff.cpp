@@ -486,7 +486,8 @@ Gives formulaGives(QByteArrayView rpn)
 class BiffReader {
 public:
     BiffReader(const QString &path, const QByteArray &stream)
-        : path_(path), stream_(stream), cells_(path), sst_(path, QStringLiteral("tabel string bersama (SST)"))
+        : path_(path), stream_(stream), budget_(path), cells_(path, budget_),
+          sst_(path, QStringLiteral("tabel string bersama (SST)"), budget_)
     {
     }
 
@@ -515,7 +516,7 @@ private:
         if (bof.type != 0x0809 || bof.data.size() < 4 || le16(bof.data.data()) != 0x0600)
             damaged(QStringLiteral("bukan workbook BIFF8 (Excel 97-2003)"));
         bool sawWindow = false;
-        FormatShows formats(path_, QStringLiteral("stream Workbook"));
+        FormatShows formats(path_, QStringLiteral("stream Workbook"), budget_);
         QList<int> xfFormats;
         for (qsizetype at = bof.next;;) {
             const Record r = recordAt(stream_, at);
@@ -714,8 +715,11 @@ private:
                 // not calculate it: an empty text for every formula (a workbook saved without
                 // RECALCID was never calculated), or 0 for a text when a workbook it wrote
                 // was saved again without being calculated.
-                const Gives gives =
-                    n >= 22 ? formulaGives(r.data.sliced(22, std::min<qsizetype>(le16(d + 20), n - 22))) : Gives::Any;
+                QByteArrayView tokens = n >= 22 ? r.data.sliced(22, std::min<qsizetype>(le16(d + 20), n - 22))
+                                                : QByteArrayView();
+                if (tokens.size() >= 5 && quint8(tokens[0]) == 0x01)
+                    tokens = sharedTokens(le16(tokens.data() + 1), le16(tokens.data() + 3), at);
+                const Gives gives = tokens.isEmpty() ? Gives::Any : formulaGives(tokens);
                 const bool number = le16(d + 12) != 0xFFFF;
                 const quint8 kind = quint8(d[6]);
                 const Gives stored = number ? Gives::Number
@@ -746,9 +750,28 @@ private:
         }
     }
 
+    // The tokens of the shared formula whose first cell is at (row, col), for a cell that
+    // refers to it (its own tokens hold only that reference): the SHRFMLA record that follows
+    // the first cell's FORMULA record (`next`, where the record after a FORMULA lies). Empty
+    // when there is none.
+    QByteArrayView sharedTokens(int row, int col, qsizetype next)
+    {
+        const quint32 key = quint32(row) << 8 | quint32(col & 0xFF);
+        auto it = shared_.constFind(key);
+        if (it == shared_.cend() && next + 4 <= stream_.size() && le16(stream_.constData() + next) == 0x04BC) {
+            const Record s = recordAt(stream_, next);
+            if (s.data.size() >= 10 && le16(s.data.data()) == row && quint8(s.data[4]) == (col & 0xFF))
+                it = shared_.insert(
+                    key, s.data.sliced(10, std::min<qsizetype>(le16(s.data.data() + 8), s.data.size() - 10)));
+        }
+        return it == shared_.cend() ? QByteArrayView() : *it;
+    }
+
     QString path_;
     const QByteArray &stream_;
+    Budget budget_;
     Cells cells_;
+    QHash<quint32, QByteArrayView> shared_; // the shared formulas' tokens by their first cell
     QList<Sheet> sheets_;
     SharedStrings sst_;
     QList<NumberShape> xfShows_;

@@ -1,11 +1,13 @@
 #pragma once
-// What the two workbook readers (workbook.cpp: .xlsx, workbookbiff.cpp: .xls) share: the
-// refusal, the cell texts and the bounded collection of the cells found. Not for windows:
-// they read workbooks through platform/workbook.h.
+// What the two workbook readers (workbookxlsx.cpp: .xlsx, workbookbiff.cpp: .xls) share:
+// the refusal, the cell texts and the bounded collection of the cells found. Not for
+// windows: they read workbooks through platform/workbook.h.
 
 #include "platform/workbook.h"
+#include "platform/workbookbudget.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -14,52 +16,6 @@
 #include <utility>
 
 namespace workbook {
-
-// A sheet holds at most 1,048,576 rows and 16,384 columns (A to XFD).
-constexpr int kSheetRows = 1048576;
-constexpr int kSheetCols = 16384;
-// What a statement can hold: the used range (rows x columns) and the characters of all
-// its cells. A workbook needing more is refused before it is laid out.
-constexpr qint64 kMaxRangeCells = 1000000;
-constexpr qint64 kMaxTextChars = 32 * 1024 * 1024;
-// The file itself, and each part of an .xlsx once inflated.
-constexpr qint64 kMaxFileBytes = 32 * 1024 * 1024;
-constexpr qint64 kMaxPartBytes = 64 * 1024 * 1024;
-// How deep the elements of an .xlsx part nest: the deepest part a workbook needs (styles
-// and extensions) stays near ten levels, so a part nested deeper is no workbook's.
-constexpr int kMaxXmlDepth = 64;
-// How many attributes an element of an .xlsx part has: the most of any element a workbook
-// holds stays under thirty (a custom view, sheet protection), namespace declarations
-// included.
-constexpr int kMaxXmlAttributes = 64;
-// How many namespaces are declared around an element of an .xlsx part: a workbook declares
-// a dozen or so on its parts' root elements and a few on its extensions.
-constexpr int kMaxXmlNamespaces = 64;
-// How many elements a part of an .xlsx holds: a sheet of as many cells as a statement holds
-// needs a row, a cell and a value for each, the shared strings a string and its text; four
-// for each cell is more than either. Counted as the part is read, so a part of empty
-// elements (millions of them deflate to a few kilobytes) is refused before the reader has
-// spent more on it than on the largest statement.
-constexpr qint64 kMaxPartElements = 4 * kMaxRangeCells;
-// How many elements one cell of a sheet, or one string of the shared strings, holds: a text
-// of rich runs, each with its formatting, stays far below.
-constexpr int kMaxCellElements = 4096;
-// How many characters a cell holds (office software keeps at most 32,767), and a string of
-// the shared strings; as written, each of them takes at most seven (an escape "_xHHHH_"),
-// so a text that grows past seven times as many is refused as it is read.
-constexpr int kMaxCellChars = 32767;
-constexpr qint64 kMaxCellWritten = 7 * qint64(kMaxCellChars);
-// How long one piece of a part's markup runs without a "<": a text, a run of blanks, a tag
-// with its attributes, a comment, a processing instruction, a CDATA section. A cell's
-// longest text, written all in character references of up to ten bytes, takes a third of
-// it. And what a part's comments and processing instructions (none of which says anything
-// a workbook needs) hold together. The XML reader holds each piece whole, and reads a
-// comment, an instruction or a CDATA section it has only in part again from its start
-// at each piece it is given: it is given pieces of this size, so it reads one at most twice.
-constexpr qint64 kMaxTokenBytes = 1024 * 1024;
-// How many cell styles, and number formats, a workbook defines: office software keeps at
-// most 64,000 of each (and a cell of an .xls names its style in 16 bits).
-constexpr int kMaxStyles = 65536;
 
 [[noreturn]] void refuse(const QString &path, const QString &why);
 // A cell holding a formula saved without its result (by a program that does not
@@ -73,6 +29,8 @@ QString cellName(int row, int col);
 
 // A text cell's text with every line break as CR LF.
 QString cellText(QString text);
+// A date as its cell text: dd/MM/yyyy, a time of day other than midnight after it.
+QString dateText(const QDate &date, int secondsOfDay);
 // A serial day number of the workbook's date system as the date text (dd/MM/yyyy, a time
 // of day other than midnight after it); a serial below 1 is a time of day alone
 // (HH:mm:ss). False for a serial that is no date of the years 1900 to 9999.
@@ -98,12 +56,16 @@ struct NumberShape {
 // more formats than office software keeps is refused, naming the part.
 class FormatShows {
 public:
-    FormatShows(QString path, QString part) : path_(std::move(path)), part_(std::move(part)) {}
+    FormatShows(QString path, QString part, Budget &budget)
+        : path_(std::move(path)), part_(std::move(part)), budget_(budget)
+    {
+    }
     void define(int id, const QString &code);
     NumberShape shows(int id) const;
 
 private:
     QString path_, part_;
+    Budget &budget_;
     QHash<int, NumberShape> defined_;
     int definitions_ = 0;
 };
@@ -117,15 +79,17 @@ bool shownNumberText(double value, NumberShape shape, bool from1904, QString *te
 // value would be lost without a word.
 class Cells {
 public:
-    explicit Cells(QString path) : path_(std::move(path)) {}
+    Cells(QString path, Budget &budget) : path_(std::move(path)), budget_(budget) {}
     void put(int row, int col, const QString &text);
     // Refuses a range the sheet declares before its cells (0-based, its last row and column
     // within it) larger than a statement holds, naming the sheet and the range.
     void declare(const QString &sheet, qint64 firstRow, qint64 firstCol, qint64 lastRow, qint64 lastCol) const;
+    // The range, each row as wide as the range; the rows without a cell are one row shared.
     WorkbookRange range(const QString &sheet) const;
 
 private:
     QString path_;
+    Budget &budget_;
     std::map<std::pair<int, int>, QString> cells_;
     int firstRow_ = 0, lastRow_ = -1, firstCol_ = 0, lastCol_ = -1;
     qint64 chars_ = 0;
@@ -136,9 +100,13 @@ private:
 // string comes.
 class SharedStrings {
 public:
-    SharedStrings(QString path, QString table) : path_(std::move(path)), table_(std::move(table)) {}
+    SharedStrings(QString path, QString table, Budget &budget)
+        : path_(std::move(path)), table_(std::move(table)), budget_(budget)
+    {
+    }
     void append(const QString &text);
-    // Refuses a table of `count` strings (counted before they are read) past the cap.
+    // Refuses a table of `count` strings (counted before they are read) past the cap, or past
+    // what the workbook's budget leaves.
     void expect(qint64 count) const;
     // The string a cell names by its index (written as the file has it); an index past the
     // table refuses the file, naming the cell.
@@ -148,12 +116,14 @@ public:
 private:
     QString path_;
     QString table_;
+    Budget &budget_;
     QStringList strings_;
     qint64 chars_ = 0;
     [[noreturn]] void refuseTable() const;
 };
 
-// The BIFF8 (.xls) reader over the whole file.
+// The BIFF8 (.xls) reader over the whole file, and the .xlsx reader over the archive.
 WorkbookRange readBiff(const QString &path, const QByteArray &bytes);
+WorkbookRange readXlsx(const QString &path, const QByteArray &bytes);
 
 } // namespace workbook

@@ -9,7 +9,8 @@
 // value; 63 MB of blanks between rows; a shared string), sixty-three comments just under
 // the cap of one, a cell of sixty-three CDATA sections just under it, sixty CDATA sections
 // just under it between two rows (each refused), and sixty texts just under it, each in an
-// element of its own (read). Goal: each refusal costs less than
+// element of its own (read). And workbooks within each part's caps that would cost far more
+// as a whole (below, where they are made). Goal: each refusal costs less than
 // reading the ordinary .xlsx statement (the ratio divides the slowest refusal by that
 // read), every hostile file is read or refused within a second, and the peak memory stays
 // under 100 MB.
@@ -24,6 +25,7 @@
 #include <QFile>
 #include <QTextStream>
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -75,23 +77,31 @@ bool refused(const QByteArray &bytes)
     return false;
 }
 
-// The process's peak resident memory in MB since it started or since the last resetPeak().
-long peakMegabytes()
+// A line of the process's status in MB: VmHWM its peak resident memory since it started or
+// since the last resetPeak(), VmRSS what is resident now.
+long statusMegabytes(const char *field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (status.open(QIODevice::ReadOnly))
         for (const QByteArray &line : status.readAll().split('\n'))
-            if (line.startsWith("VmHWM:"))
+            if (line.startsWith(field))
                 return line.mid(6).trimmed().split(' ').value(0).toLong() / 1024;
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     return u.ru_maxrss / 1024;
 }
 
+long peakMegabytes()
+{
+    return statusMegabytes("VmHWM:");
+}
+
 // Sets the peak back to what is resident now, so the next peak is what the reads between
 // cost and not what building the files cost (the kernel's high-water mark of the process).
 void resetPeak()
 {
+    malloc_trim(0); // what building the files freed goes back, so it is not counted as resident
+
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
     if (clear.open(QIODevice::WriteOnly))
         clear.write("5");
@@ -167,12 +177,79 @@ int main(int argc, char **argv)
         {"60 CDATA of 1 MB refused", sheet("", "<![CDATA[" + justUnder + "]]>", 60, ""), false},
     };
 
+    // Workbooks within every part's caps that would cost far more as a whole: five parts each
+    // of sixty texts just under the cap written as "&lt;"; sixty number formats just under it;
+    // 999,000 shared strings and a sheet naming each; directories of 480 entries of 16 KB
+    // extra fields and of 600,000 entries; two cells a million rows apart (read); sixty
+    // elements each inside the one before, each declaring a namespace of 1 MB.
+    const QByteArray lessThan = QByteArray("&lt;").repeated((1024 * 1024 - 100) / 4);
+    QList<workbookfiles::ZipEntry> fiveParts;
+    for (const char *name : {"xl/workbook.xml", "xl/_rels/workbook.xml.rels", "xl/styles.xml", "xl/sharedStrings.xml",
+                             "xl/worksheets/sheet1.xml"})
+        fiveParts.append(workbookfiles::repeatedPart(
+            QLatin1String(name), "<r>", [&](qint64) { return "<x>" + lessThan + "</x>"; }, 60, "</r>"));
+    const QByteArray formatCode(1024 * 1024 - 100, '0');
+    const QByteArray sixtyFormats = workbookfiles::xlsxWithParts({workbookfiles::repeatedPart(
+        QStringLiteral("xl/styles.xml"), "<styleSheet><numFmts>",
+        [&](qint64 i) {
+            return "<numFmt numFmtId=\"" + QByteArray::number(164 + i) + "\" formatCode=\"" + formatCode + "\"/>";
+        },
+        60, "</numFmts></styleSheet>")});
+    const QByteArray manyStrings = workbookfiles::xlsxWithParts(
+        {workbookfiles::repeatedPart(
+             QStringLiteral("xl/sharedStrings.xml"), "<sst>",
+             [](qint64 i) { return "<si><t>" + QByteArray::number(i) + "</t></si>"; }, 999000, "</sst>"),
+         workbookfiles::repeatedPart(
+             QStringLiteral("xl/worksheets/sheet1.xml"), "<worksheet><sheetData>",
+             [](qint64 r) {
+                 QByteArray row = "<row r=\"" + QByteArray::number(r + 1) + "\">";
+                 for (int c = 0; c < 1000; ++c)
+                     row += "<c t=\"s\"><v>" + QByteArray::number(r * 1000 + c) + "</v></c>";
+                 return row + "</row>";
+             },
+             999, "</sheetData></worksheet>")});
+    // Made in a call of their own: their entries are gone before anything is read.
+    const auto archiveOf = [](int count, const QByteArray &extra) {
+        QList<workbookfiles::ZipEntry> entries = workbookfiles::xlsxEntries({});
+        for (int i = 0; i < count; ++i) {
+            entries.append(workbookfiles::part(QStringLiteral("x/%1").arg(i), QByteArray()));
+            entries.last().directoryExtra = extra;
+        }
+        return workbookfiles::zipArchive(entries);
+    };
+    const QByteArray extras = archiveOf(480, QByteArray("\xff\xff\0\0", 4).repeated(16383 / 4)); // empty fields
+    const QByteArray entries = archiveOf(600000, {});
+    QByteArray namespaces = "<worksheet>";
+    for (int i = 0; i < 60; ++i)
+        namespaces += "<e" + QByteArray::number(i) + " xmlns:n" + QByteArray::number(i) + "=\"" +
+                      QByteArray(1024 * 1024 - 100, 'n') + "\">";
+    workbookfiles::ZipEntry nested = workbookfiles::part(QStringLiteral("xl/worksheets/sheet1.xml"), namespaces);
+    nested.deflate = true;
+    const struct {
+        const char *what;
+        QByteArray file;
+        bool read;
+    } whole_[] = {
+        {"five parts of 60 MB of &lt; refused", workbookfiles::zipArchive(workbookfiles::xlsxEntries(fiveParts)),
+         false},
+        {"60 formats of 1 MB refused", sixtyFormats, false},
+        {"999,000 strings and cells refused", manyStrings, false},
+        {"480 entries of 16 KB extras refused", extras, false},
+        {"600,000 entries refused", entries, false},
+        {"A1 and A1000000 read",
+         workbookfiles::xlsxAroundSheet("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row><row r=\"1000000\"><c "
+                                        "r=\"A1000000\"><v>2</v></c></row>"),
+         true},
+        {"60 namespaces of 1 MB refused", workbookfiles::xlsxWithParts({nested}), false},
+    };
+
     qsizetype rows = 0;
     resetPeak();
     const double xlsxMs = bestOf(5, [&] { rows = readWorkbookBytes(xlsx, QStringLiteral("mutasi.xlsx")).rows.size(); });
     const double xlsMs = bestOf(5, [&] { readWorkbookBytes(xls, QStringLiteral("mutasi.xls")); });
     const long ordinaryPeak = peakMegabytes();
     resetPeak();
+    const long filesResident = statusMegabytes("VmRSS:"); // the files built, held while they are read
     bool allRefused = true;
     const double sheetMs = bestOf(5, [&] { allRefused = refused(nestedSheet) && allRefused; });
     const double stringsMs = bestOf(5, [&] { allRefused = refused(nestedStrings) && allRefused; });
@@ -187,6 +264,9 @@ int main(int argc, char **argv)
     bool allAsExpected = true;
     for (size_t i = 0; i < std::size(long_); ++i)
         longMs[i] = bestOf(3, [&] { allAsExpected = refused(long_[i].file) != long_[i].read && allAsExpected; });
+    double wholeMs[std::size(whole_)];
+    for (size_t i = 0; i < std::size(whole_); ++i)
+        wholeMs[i] = bestOf(3, [&] { allAsExpected = refused(whole_[i].file) != whole_[i].read && allAsExpected; });
     const long hostilePeak = peakMegabytes();
     if (rows != kRows || !allRefused || !allAsExpected || styled != QStringLiteral("15/03/2023")) {
         std::fprintf(stderr, "bench_workbook: the statement read %lld rows, the hostile ones %s, the styled cell %s\n",
@@ -217,12 +297,19 @@ int main(int argc, char **argv)
         if (!long_[i].read)
             slowest = std::max(slowest, longMs[i]);
     }
+    for (size_t i = 0; i < std::size(whole_); ++i) {
+        line(whole_[i].what, wholeMs[i], whole_[i].file);
+        if (!whole_[i].read)
+            slowest = std::max(slowest, wholeMs[i]);
+    }
     out << QStringLiteral("  ratio slowest refusal / statement .xlsx read %1 (goal < 1)\n")
                .arg(slowest / xlsxMs, 0, 'f', 2);
     out << QStringLiteral("  peak memory %1 MB before the files were built, %2 MB reading the statements, %3 MB "
-                          "reading the others\n")
+                          "reading the others (%4 MB of it the files themselves: %5 MB spent reading)\n")
                .arg(startPeak)
                .arg(ordinaryPeak)
-               .arg(hostilePeak);
+               .arg(hostilePeak)
+               .arg(filesResident)
+               .arg(hostilePeak - filesResident);
     return 0;
 }

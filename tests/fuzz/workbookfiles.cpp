@@ -78,8 +78,9 @@ QByteArray zipArchive(const QList<ZipEntry> &entries)
         }
         const quint32 declared = quint32(e.declaredSize >= 0 ? e.declaredSize : data.size);
         const QByteArray name = e.name.toUtf8();
+        const QByteArray localName = e.localName.isEmpty() ? name : e.localName.toUtf8();
         const quint32 offset = quint32(out.size());
-        auto common = [&](QByteArray &h) {
+        auto common = [&](QByteArray &h, const QByteArray &name, const QByteArray &extra) {
             put16(h, 20);               // version needed
             put16(h, 0);                // flags
             put16(h, deflated ? 8 : 0); // method
@@ -89,21 +90,22 @@ QByteArray zipArchive(const QList<ZipEntry> &entries)
             put32(h, quint32(data.bytes.size()));
             put32(h, declared);
             put16(h, quint32(name.size()));
-            put16(h, 0); // extra
+            put16(h, quint32(extra.size()));
         };
         put32(out, 0x04034b50);
-        common(out);
-        out += name;
+        common(out, localName, {});
+        out += localName;
         out += data.bytes;
         put32(directory, 0x02014b50);
         put16(directory, 20); // made by
-        common(directory);
+        common(directory, name, e.directoryExtra);
         put16(directory, 0); // comment
         put16(directory, 0); // disk
         put16(directory, 0); // internal attributes
         put32(directory, 0); // external attributes
         put32(directory, offset);
         directory += name;
+        directory += e.directoryExtra;
     }
     const quint32 at = quint32(out.size());
     out += directory;
@@ -130,7 +132,9 @@ QByteArray defaultWorkbookPart()
     return workbook;
 }
 
-QByteArray xlsxWithEntries(const QList<ZipEntry> &given)
+} // namespace
+
+QList<ZipEntry> xlsxEntries(const QList<ZipEntry> &given)
 {
     const QByteArray workbook = defaultWorkbookPart();
     const QByteArray rels =
@@ -164,7 +168,14 @@ QByteArray xlsxWithEntries(const QList<ZipEntry> &given)
     for (const ZipEntry &g : given)
         if (std::none_of(entries.cbegin(), entries.cend(), [&](const ZipEntry &e) { return e.name == g.name; }))
             entries.append(g);
-    return zipArchive(entries);
+    return entries;
+}
+
+namespace {
+
+QByteArray xlsxWithEntries(const QList<ZipEntry> &given)
+{
+    return zipArchive(xlsxEntries(given));
 }
 
 } // namespace
@@ -349,6 +360,27 @@ QByteArray biffFormula(int row, int col, const QByteArray &result, const QByteAr
     put32(p, 0); // chn
     put16(p, quint32(tokens.size()));
     return biffRecord(0x0006, p + tokens);
+}
+
+QByteArray biffSharedFormula(int firstRow, int lastRow, int firstCol, int lastCol, const QByteArray &tokens)
+{
+    QByteArray p;
+    put16(p, quint32(firstRow));
+    put16(p, quint32(lastRow));
+    p.append(char(firstCol));
+    p.append(char(lastCol));
+    p.append(char(0));                                                   // reserved
+    p.append(char((lastRow - firstRow + 1) * (lastCol - firstCol + 1))); // the cells using it
+    put16(p, quint32(tokens.size()));
+    return biffRecord(0x04BC, p + tokens);
+}
+
+QByteArray biffSharedReference(int row, int col)
+{
+    QByteArray p(1, char(0x01));
+    put16(p, quint32(row));
+    put16(p, quint32(col));
+    return p;
 }
 
 QByteArray biffWorkbook(const QList<BiffSheet> &sheets, int activeTab)

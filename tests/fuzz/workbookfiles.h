@@ -21,6 +21,10 @@ struct ZipEntry {
     // Made piece by piece instead of bytes (a part too large to hold): called until it
     // returns an empty piece; always deflated.
     std::function<QByteArray()> pieces;
+    // The name its local header gives; empty: its name.
+    QString localName;
+    // The extra field its directory entry holds.
+    QByteArray directoryExtra;
 };
 
 QByteArray zipArchive(const QList<ZipEntry> &entries);
@@ -29,6 +33,9 @@ QByteArray zipArchive(const QList<ZipEntry> &entries);
 // when it does not start with "<?xml" or "<worksheet"). Its styles: 0 general, 1 a date
 // (format 14); its shared strings: "satu", "dua".
 QByteArray xlsxAroundSheet(const QByteArray &sheetXml);
+// The entries of that workbook with the parts given in place of its own (a part it has no
+// own of added), for an archive made of them with more.
+QList<ZipEntry> xlsxEntries(const QList<ZipEntry> &parts);
 // The same with the sheet part given as a zip entry (deflated, piece by piece, lying...).
 QByteArray xlsxWithSheetEntry(ZipEntry sheet);
 // The same workbook (its sheet without cells) with the parts given, each named by its
@@ -57,6 +64,11 @@ QByteArray biffTextFormula(int row, int col);
 QByteArray biffString(const QString &text);
 // A FORMULA record of the result given (its eight bytes) and the formula's parsed tokens.
 QByteArray biffFormula(int row, int col, const QByteArray &result, const QByteArray &tokens);
+// A shared formula (SHRFMLA) over rows and columns firstRow..lastRow, firstCol..lastCol, of
+// these parsed tokens, as it follows the FORMULA record of its first cell; and the tokens
+// of a cell that refers to the one whose first cell is at (row, col).
+QByteArray biffSharedFormula(int firstRow, int lastRow, int firstCol, int lastCol, const QByteArray &tokens);
+QByteArray biffSharedReference(int row, int col);
 // A workbook stream: globals (XF 0 general, XF 1 a date, one sheet "Mutasi") and the
 // sheet holding `cells` (records).
 QByteArray biffWorkbook(const QByteArray &cells);

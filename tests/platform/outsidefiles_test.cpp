@@ -41,6 +41,14 @@ QString workbookRefusal(const QByteArray &bytes, const QString &name)
     return QStringLiteral("read");
 }
 
+// The refusal of a file whose formula in that cell was saved without its result.
+QString formulaRefusal(const char *name, const char *cell)
+{
+    return QStringLiteral("File %1 tidak dapat dibaca sebagai workbook Excel: sel %2 berisi rumus yang disimpan tanpa "
+                          "hasilnya; buka workbook di Excel dan simpan ulang")
+        .arg(QLatin1String(name), QLatin1String(cell));
+}
+
 QString tempFile(const QString &name, const QByteArray &bytes)
 {
     return writeFileBytes(testdb::tempDir() + name, bytes);
@@ -557,6 +565,159 @@ TEST(HostileWorkbook, APartThatIsNotWhatTheArchiveRecordsIsRefusedBeforeItsValue
               refusal.arg(QStringLiteral("mutasi.xlsx")).toStdString());
 }
 
+// Office software reads an archive by its directory: the last of two entries of one name,
+// a part's data under the name the directory gives it. The reader takes each from where
+// its local header lies, so an archive that shows one thing there and another here is
+// refused as damaged.
+TEST(HostileWorkbook, AnArchiveShowingAPartTwoWaysIsRefusedAsDamaged)
+{
+    const QString sheet = QStringLiteral("xl/worksheets/sheet1.xml");
+    const auto amount = [&](const char *value) {
+        return part(sheet, QByteArray("<worksheet><sheetData><row r=\"1\"><c r=\"A1\"><v>") + value +
+                               "</v></c></row></sheetData></worksheet>");
+    };
+    const QList<ZipEntry> entries = xlsxEntries({amount("250000")});
+    ASSERT_EQ(readWorkbookBytes(zipArchive(entries), QStringLiteral("mutasi.xlsx")).rows,
+              (QList<QStringList>{{"250000"}}));
+    QList<ZipEntry> renamed = entries;
+    for (ZipEntry &e : renamed)
+        if (e.name == sheet)
+            e.localName = QStringLiteral("xl/worksheets/sheet2.xml");
+    const struct {
+        QByteArray file;
+        const char *says;
+    } cases[] = {
+        {zipArchive(entries + QList<ZipEntry>{amount("2500000")}),
+         "arsip xlsx rusak: bagian xl/worksheets/sheet1.xml tercatat lebih dari sekali di direktori arsip"},
+        {zipArchive(renamed),
+         "arsip xlsx rusak: kepala lokal bagian xl/worksheets/sheet1.xml menamai bagian lain "
+         "(xl/worksheets/sheet2.xml)"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(workbookRefusal(c.file, QStringLiteral("mutasi.xlsx")),
+                  QStringLiteral("File mutasi.xlsx tidak dapat dibaca sebagai workbook Excel: ") + QLatin1String(c.says));
+}
+
+// Each part within its caps, the workbook past what one may cost as a whole: refused before
+// the work, naming the part that passed it (the costs are measured in bench/workbook).
+TEST(HostileWorkbook, AWorkbookCostingMoreAsAWholeThanAnyIsRefusedBeforeTheWork)
+{
+    const QString sheet = QStringLiteral("xl/worksheets/sheet1.xml"), strings = QStringLiteral("xl/sharedStrings.xml");
+    // A part of `count` elements each holding `text`.
+    const auto elements = [](const QString &name, const char *root, const QByteArray &text, qint64 count) {
+        return repeatedPart(
+            name, QByteArray("<") + root + "><sheetData>", [text](qint64) { return "<x>" + text + "</x>"; }, count,
+            QByteArray("</sheetData></") + root + ">");
+    };
+    const QByteArray kilobyte(1000, 'a');
+    QList<ZipEntry> manyEntries = xlsxEntries({});
+    for (int i = 0; i < 10000; ++i)
+        manyEntries.append(part(QStringLiteral("x/%1").arg(i), QByteArray()));
+    QList<ZipEntry> wideEntries = xlsxEntries({});
+    for (int i = 0; i < 70; ++i) {
+        ZipEntry e = part(QStringLiteral("x/%1").arg(i), QByteArray());
+        e.directoryExtra = QByteArray("\xff\xff\0\0", 4).repeated(4000); // empty fields of an unknown kind
+        wideEntries.append(e);
+    }
+    ZipEntry formats = repeatedPart(
+        QStringLiteral("xl/styles.xml"), "<styleSheet><numFmts>",
+        [](qint64 i) {
+            return "<numFmt numFmtId=\"" + QByteArray::number(164 + i) + "\" formatCode=\"" +
+                   QByteArray(600000, '0') + "\"/>";
+        },
+        2, "</numFmts></styleSheet>");
+    const struct {
+        const char *name;
+        QByteArray file;
+        const char *says;
+    } cases[] = {
+        {"references.xlsx", xlsxWithParts({elements(sheet, "worksheet", QByteArray("&lt;").repeated(250000), 5)}),
+         "bagian xl/worksheets/sheet1.xml membuat workbook melebihi 1000000 referensi karakter (&...;) seluruhnya"},
+        {"bytes.xlsx",
+         xlsxWithParts({elements(strings, "sst", kilobyte, 50000), elements(sheet, "worksheet", kilobyte, 50000)}),
+         "bagian xl/worksheets/sheet1.xml membuat workbook melebihi 83886080 byte setelah diekstrak seluruhnya"},
+        {"cells.xlsx",
+         xlsxWithParts({repeatedPart(strings, "<sst>", [](qint64) { return QByteArray("<si><t>a</t></si>"); }, 600000,
+                                     "</sst>"),
+                        repeatedPart(sheet, "<worksheet><sheetData>",
+                                     [](qint64 r) {
+                                         return "<row r=\"" + QByteArray::number(r + 1) + "\">" +
+                                                QByteArray("<c t=\"s\"><v>0</v></c>").repeated(1000) + "</row>";
+                                     },
+                                     500, "</sheetData></worksheet>")}),
+         "sheet Mutasi membuat workbook melebihi 1000000 sel dan string bersama seluruhnya"},
+        {"formats.xlsx", xlsxWithParts({formats}),
+         "bagian xl/styles.xml membuat workbook melebihi 1048576 karakter format angka seluruhnya"},
+        {"entries.xlsx", zipArchive(manyEntries), "direktori arsip xlsx mencatat 10005 bagian"},
+        {"extras.xlsx", zipArchive(wideEntries), "lebih dari 10000 bagian atau 1024 KB"},
+        {"namespace.xlsx",
+         xlsxWithParts({part(sheet, "<worksheet xmlns:n=\"" + QByteArray(70000, 'n') + "\"><sheetData/></worksheet>")}),
+         "bagian xl/worksheets/sheet1.xml menyatakan namespace lebih dari 65536 karakter sekaligus (pada baris 1)"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString refusal = workbookRefusal(c.file, QLatin1String(c.name));
+        EXPECT_TRUE(refusal.startsWith(QStringLiteral("File %1 tidak dapat dibaca sebagai workbook Excel: ")
+                                           .arg(QLatin1String(c.name))))
+            << refusal.toStdString();
+        EXPECT_TRUE(refusal.contains(QLatin1String(c.says))) << refusal.toStdString();
+    }
+
+    // A range is only as large as its cells: the rows between two cells a million rows apart
+    // are one empty row.
+    const WorkbookRange far = readWorkbookBytes(
+        xlsxAroundSheet("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row><row r=\"1000000\"><c r=\"A1000000\"><v>2</v>"
+                        "</c></row>"),
+        QStringLiteral("jauh.xlsx"));
+    ASSERT_EQ(far.rows.size(), 1000000);
+    EXPECT_EQ(far.rows.first(), QStringList{"1"});
+    EXPECT_EQ(far.rows.last(), QStringList{"2"});
+    EXPECT_EQ(far.rows[1], QStringList{QString()});
+    EXPECT_TRUE(far.rows[1].isSharedWith(far.rows[999998]));
+}
+
+// A refusal names what the part is: damaged when its sum is wrong, whatever its garbled
+// bytes passed first; a comment, an instruction or a CDATA section as such; the XML
+// reader's cause in the operators' words.
+TEST(HostileWorkbook, ARefusalNamesWhatThePartIs)
+{
+    const QString sheet = QStringLiteral("xl/worksheets/sheet1.xml");
+    // Nested past the cap (as a flipped bit can make a part) and then changed after it was summed.
+    QByteArray deep = xlsxAroundSheet("<row r=\"1\">" + QByteArray("<x>").repeated(70) + QByteArray("</x>").repeated(70) +
+                                      "</row>");
+    deep[deep.indexOf("</x></row>")] = 'x';
+    const QByteArray justOver(1024 * 1024 + 10, 'a');
+    const auto sheetHolding = [&](const QByteArray &markup) {
+        return xlsxWithParts({repeatedPart(
+            sheet, "<worksheet><sheetData>", [markup](qint64) { return markup; }, 1, "</sheetData></worksheet>")});
+    };
+    const struct {
+        const char *name;
+        QByteArray file;
+        const char *says;
+    } cases[] = {
+        {"deep-changed.xlsx", deep, "bagian xl/worksheets/sheet1.xml rusak: isinya tidak cocok dengan checksum"},
+        {"comment.xlsx", sheetHolding("<!--" + justOver + "-->"),
+         "bagian xl/worksheets/sheet1.xml memuat komentar lebih dari 1 MB"},
+        {"instruction.xlsx", sheetHolding("<?p " + justOver + "?>"),
+         "bagian xl/worksheets/sheet1.xml memuat instruksi pemrosesan lebih dari 1 MB"},
+        {"cdata.xlsx", sheetHolding("<x><![CDATA[" + justOver + "]]></x>"),
+         "bagian xl/worksheets/sheet1.xml memuat bagian CDATA lebih dari 1 MB"},
+        {"mismatch.xlsx", xlsxWithParts({part(sheet, "<worksheet><sheetData></worksheet>")}),
+         "xl/worksheets/sheet1.xml rusak: susunan XML-nya tidak sah (tag tidak berpasangan, entitas yang tidak "
+         "dinyatakan, atau karakter yang tidak boleh ada) (pada baris 1, kolom"},
+        {"entity.xlsx", xlsxWithParts({part(sheet, "<worksheet><sheetData>&e;</sheetData></worksheet>")}),
+         "xl/worksheets/sheet1.xml rusak: susunan XML-nya tidak sah"},
+        {"cut.xlsx", xlsxWithParts({part(sheet, "<worksheet><sheetData>")}),
+         "xl/worksheets/sheet1.xml rusak: isinya berakhir sebelum dokumennya selesai (pada baris 1"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString refusal = workbookRefusal(c.file, QLatin1String(c.name));
+        EXPECT_TRUE(refusal.contains(QLatin1String(c.says))) << refusal.toStdString();
+    }
+}
+
 TEST(HostileWorkbook, ACellReferringToWhatIsNotThereIsRefusedNamingTheCellOrTheSheet)
 {
     // The .xlsx helper's shared strings are "satu" and "dua".
@@ -741,10 +902,7 @@ TEST(HostileWorkbook, AFormulaWithoutATrueResultIsRefusedNamingTheCell)
         SCOPED_TRACE(c.name);
         ASSERT_FALSE(c.file.isEmpty());
         if (c.refused) {
-            EXPECT_EQ(workbookRefusal(c.file, QLatin1String(c.name)),
-                      QStringLiteral("File %1 tidak dapat dibaca sebagai workbook Excel: sel %2 berisi rumus yang "
-                                     "disimpan tanpa hasilnya; buka workbook di Excel dan simpan ulang")
-                          .arg(QLatin1String(c.name), QLatin1String(c.refused)));
+            EXPECT_EQ(workbookRefusal(c.file, QLatin1String(c.name)), formulaRefusal(c.name, c.refused));
             continue;
         }
         try {
@@ -761,6 +919,58 @@ TEST(HostileWorkbook, AFormulaWithoutATrueResultIsRefusedNamingTheCell)
         const WorkbookRange r = readWorkbook(fixturePath(name));
         EXPECT_EQ(r.rows, (QList<QStringList>{{"TANGGAL", "URAIAN", "DEBET", "KREDIT", "SALDO"},
                                               {"02/01/2026", "SETORAN", "0", "2500000.5", "2500000.5"}}));
+    }
+}
+
+// A column of one formula saved by office software as one shared formula: each cell holds
+// only a reference to the formula's first cell, the formula's tokens follow that cell.
+TEST(HostileWorkbook, ACellOfASharedFormulaIsJudgedByTheSharedFormulasTokens)
+{
+    const QByteArray text = QByteArray::fromHex("000000000000ffff"), zero(8, '\0');
+    // B2 and B3 hold 300 and 100; C2:C3 the shared formula of these tokens, C2 and C3 the
+    // results given (a text is followed by its STRING record).
+    const auto column = [&](const char *tokens, const QByteArray &c2, const char *c2Text, const QByteArray &c3,
+                            const char *c3Text) {
+        QByteArray cells = biffNumber(1, 1, 0, 300) +
+                           biffFormula(1, 2, c2, biffSharedReference(1, 2)) +
+                           biffSharedFormula(1, 2, 2, 2, QByteArray::fromHex(tokens));
+        if (c2Text)
+            cells += biffString(QString::fromLatin1(c2Text));
+        cells += biffNumber(2, 1, 0, 100) + biffFormula(2, 2, c3, biffSharedReference(1, 2));
+        if (c3Text)
+            cells += biffString(QString::fromLatin1(c3Text));
+        return compoundFile(biffWorkbook(cells, {}, -1, biffRecord(0x01C1, QByteArray::fromHex("c1010000548d0100"))));
+    };
+    // IF(B2>250,"Y","N"), REPT("x",3), TEXT(B2,"0000") and B2*2, B2 relative to each cell.
+    const char *ifYes = "4c0000ffc0 1efa00 0d 19020700 17010059 19080300 1701004e 19080300 420301 00";
+    const char *rept = "17010078 1e0300 411e00";
+    const char *textOf = "4c0000ffc0 17040030303030 413000";
+    const char *twice = "4c0000ffc0 1e0200 05";
+    const struct {
+        const char *name;
+        QByteArray file;
+        const char *refused; // the cell named, or nullptr when the column reads as `c`
+        QStringList c;
+    } cases[] = {
+        {"if-zero-below.xls", column(ifYes, text, "Y", zero, nullptr), "C3", {}},
+        {"if-zero-first.xls", column(ifYes, zero, nullptr, text, "N"), "C2", {}},
+        {"rept-zero.xls", column(rept, text, "xxx", zero, nullptr), "C3", {}},
+        {"text-zero.xls", column(textOf, text, "0300", zero, nullptr), "C3", {}},
+        {"if-texts.xls", column(ifYes, text, "Y", text, "N"), nullptr, {"Y", "N"}},
+        {"twice-zero.xls", column(twice, zero, nullptr, zero, nullptr), nullptr, {"0", "0"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.refused) {
+            EXPECT_EQ(workbookRefusal(c.file, QLatin1String(c.name)), formulaRefusal(c.name, c.refused));
+            continue;
+        }
+        try {
+            const WorkbookRange r = readWorkbookBytes(c.file, QLatin1String(c.name));
+            EXPECT_EQ(r.rows, (QList<QStringList>{{"300", c.c[0]}, {"100", c.c[1]}}));
+        } catch (const TarveloError &e) {
+            ADD_FAILURE() << e.message().toStdString();
+        }
     }
 }
 

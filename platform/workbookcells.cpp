@@ -1,0 +1,269 @@
+#include "platform/workbookcells.h"
+
+#include "database/errors.h"
+#include "platform/report/reportexport.h"
+
+#include <QDate>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTime>
+
+#include <algorithm>
+#include <cmath>
+
+namespace workbook {
+
+void refuse(const QString &path, const QString &why)
+{
+    throw TarveloError(
+        QStringLiteral("File %1 tidak dapat dibaca sebagai workbook Excel: %2").arg(QFileInfo(path).fileName(), why));
+}
+
+void Budget::refuseSpent(Item item, const QString &where) const
+{
+    static const char *const what[] = {"byte setelah diekstrak", "sel dan string bersama", "karakter teks",
+                                       "karakter format angka", "referensi karakter (&...;)"};
+    refuse(path_, QStringLiteral("%1 membuat workbook melebihi %2 %3 seluruhnya, lebih dari yang diperlukan workbook "
+                                 "mana pun")
+                      .arg(where)
+                      .arg(kCaps[item])
+                      .arg(QLatin1StringView(what[item])));
+}
+
+QString cellName(int row, int col)
+{
+    return report::cellName(row, col);
+}
+
+void refuseFormulaWithoutResult(const QString &path, int row, int col)
+{
+    refuse(path, QStringLiteral("sel %1 berisi rumus yang disimpan tanpa hasilnya; buka workbook di Excel dan "
+                                "simpan ulang")
+                     .arg(cellName(row, col)));
+}
+
+void refuseCount(const QString &path, const QString &part, const QString &what, qint64 cap)
+{
+    refuse(path, QStringLiteral("%1 memuat lebih dari %2 %3, lebih banyak dari yang diperlukan workbook mana pun")
+                     .arg(part)
+                     .arg(cap)
+                     .arg(what));
+}
+
+QString cellText(QString text)
+{
+    if (!text.contains(u'\r') && !text.contains(u'\n'))
+        return text;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    return text;
+}
+
+QString dateText(const QDate &date, int secondsOfDay)
+{
+    QString text = date.toString(QStringLiteral("dd/MM/yyyy"));
+    if (secondsOfDay > 0)
+        text += u' ' + QTime(0, 0).addSecs(secondsOfDay).toString(QStringLiteral("HH:mm:ss"));
+    return text;
+}
+
+bool serialDateText(double serial, bool from1904, QString *text)
+{
+    // Far beyond 9999 in either system; the bound keeps the arithmetic below exact.
+    if (!(serial >= 0 && serial < 3000000))
+        return false;
+    const qint64 total = std::llround(serial * 86400.0);
+    const qint64 day = total / 86400;
+    const int seconds = int(total % 86400);
+    if (day == 0) {
+        *text = QTime(0, 0).addSecs(seconds).toString(QStringLiteral("HH:mm:ss"));
+        return true;
+    }
+    // The 1900 system counts a 29 February 1900 that never was: its serials from 61 on
+    // are days since 30 December 1899, the ones before since 31 December 1899.
+    const QDate base = from1904 ? QDate(1904, 1, 1) : QDate(1899, 12, day < 61 ? 31 : 30);
+    const QDate date = base.addDays(day);
+    if (date.year() < 1900 || date.year() > 9999)
+        return false;
+    *text = dateText(date, seconds);
+    return true;
+}
+
+Shown formatShows(int id, const QString &code)
+{
+    if (id == 46)
+        return Shown::Duration;
+    if ((id >= 14 && id <= 22) || (id >= 45 && id <= 47))
+        return Shown::Date;
+    if (code.isEmpty())
+        return Shown::Number;
+    // Quoted literals, escaped characters, the characters after "_" (a space as wide) and
+    // "*" (a fill) say nothing about dates; of the bracketed parts only an elapsed time
+    // ("[h]", "[mm]", "[ss]") does, colours and locales say nothing either.
+    static const QRegularExpression literals(QStringLiteral("\"[^\"]*\"|\\\\.|_.|\\*."));
+    static const QRegularExpression elapsed(QStringLiteral("\\[(h+|m+|s+)\\]"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression brackets(QStringLiteral("\\[[^\\]]*\\]"));
+    static const QRegularExpression date(QStringLiteral("[dDyY]|[mM].*[dDyY]|[dDyY].*[mM]|[hHsS]"));
+    QString plain = code;
+    plain.remove(literals);
+    if (plain.contains(elapsed))
+        return Shown::Duration;
+    plain.remove(brackets);
+    return plain.contains(date) ? Shown::Date : Shown::Number;
+}
+
+int formatPadding(const QString &code)
+{
+    // The first section alone says how a positive number shows; "0" pads to one digit,
+    // which every number has.
+    const QStringView first = QStringView(code).left(code.indexOf(u';') < 0 ? code.size() : code.indexOf(u';'));
+    if (first.size() < 2 || !std::all_of(first.begin(), first.end(), [](QChar c) { return c == u'0'; }))
+        return 0;
+    return int(std::min<qsizetype>(first.size(), 255));
+}
+
+void FormatShows::define(int id, const QString &code)
+{
+    if (++definitions_ > kMaxStyles)
+        refuseCount(path_, part_, QStringLiteral("format angka"), kMaxStyles);
+    budget_.charge(Budget::FormatCharacters, code.size(), part_);
+    const Shown shown = formatShows(id, code);
+    defined_.insert(id, {shown, quint8(shown == Shown::Number ? formatPadding(code) : 0)});
+}
+
+NumberShape FormatShows::shows(int id) const
+{
+    const auto it = defined_.constFind(id);
+    return it != defined_.cend() ? *it : NumberShape{formatShows(id, QString()), 0};
+}
+
+bool shownNumberText(double value, NumberShape shape, bool from1904, QString *text)
+{
+    switch (shape.shown) {
+    case Shown::Number:
+        // A whole number as its zeros show it (a fraction keeps its digits as they are).
+        if (shape.padding > 0 && value == std::floor(value) && std::fabs(value) < 1e15) {
+            *text = QString::number(qint64(std::fabs(value))).rightJustified(shape.padding, u'0');
+            if (value < 0)
+                text->prepend(u'-');
+            return true;
+        }
+        *text = workbookNumberText(value);
+        return true;
+    case Shown::Date: return serialDateText(value, from1904, text);
+    case Shown::Duration: {
+        // The same range as a date: far beyond what any duration in a statement holds.
+        if (!(value >= 0 && value < 3000000))
+            return false;
+        const qint64 seconds = std::llround(value * 86400.0);
+        *text = QStringLiteral("%1:%2:%3")
+                    .arg(seconds / 3600, 2, 10, QChar(u'0'))
+                    .arg(seconds / 60 % 60, 2, 10, QChar(u'0'))
+                    .arg(seconds % 60, 2, 10, QChar(u'0'));
+        return true;
+    }
+    }
+    return false;
+}
+
+void Cells::put(int row, int col, const QString &text)
+{
+    if (row < 0 || row >= kSheetRows || col < 0 || col >= kSheetCols)
+        refuse(path_, QStringLiteral("sel baris %1 kolom %2 di luar batas sheet (1.048.576 baris, kolom XFD)")
+                          .arg(qint64(row) + 1)
+                          .arg(qint64(col) + 1));
+    // Office software shows one of the two; which one, the file does not say.
+    if (cells_.find({row, col}) != cells_.end())
+        refuse(path_, QStringLiteral("sel %1 tercatat lebih dari sekali").arg(cellName(row, col)));
+    if (text.isEmpty())
+        return;
+    const int firstRow = lastRow_ < 0 ? row : std::min(firstRow_, row);
+    const int lastRow = std::max(lastRow_, row);
+    const int firstCol = lastCol_ < 0 ? col : std::min(firstCol_, col);
+    const int lastCol = std::max(lastCol_, col);
+    if (qint64(lastRow - firstRow + 1) * (lastCol - firstCol + 1) > kMaxRangeCells)
+        refuse(path_, QStringLiteral("sel %1 membuat rentang data lebih dari %2 sel, lebih dari yang dapat dimuat "
+                                     "sebuah rekening koran")
+                          .arg(cellName(row, col))
+                          .arg(kMaxRangeCells));
+    chars_ += text.size();
+    if (chars_ > kMaxTextChars)
+        refuse(path_,
+               QStringLiteral("isi sel sampai %1 melebihi %2 karakter").arg(cellName(row, col)).arg(kMaxTextChars));
+    const auto cell = [&] { return QStringLiteral("sel %1").arg(cellName(row, col)); };
+    budget_.charge(Budget::Cells, 1, cell);
+    budget_.charge(Budget::Characters, text.size(), cell);
+    firstRow_ = firstRow, lastRow_ = lastRow, firstCol_ = firstCol, lastCol_ = lastCol;
+    cells_[{row, col}] = text;
+}
+
+void SharedStrings::refuseTable() const
+{
+    refuse(path_, QStringLiteral("%1 memuat lebih dari %2 string atau %3 karakter, lebih dari yang dapat dimuat "
+                                 "sebuah rekening koran")
+                      .arg(table_)
+                      .arg(kMaxRangeCells)
+                      .arg(kMaxTextChars));
+}
+
+void SharedStrings::append(const QString &text)
+{
+    chars_ += text.size();
+    if (strings_.size() >= kMaxRangeCells || chars_ > kMaxTextChars)
+        refuseTable();
+    budget_.charge(Budget::Cells, 1, table_);
+    budget_.charge(Budget::Characters, text.size(), table_);
+    strings_.append(text);
+}
+
+void SharedStrings::expect(qint64 count) const
+{
+    if (count > kMaxRangeCells)
+        refuseTable();
+    budget_.expect(Budget::Cells, count, table_);
+}
+
+const QString &SharedStrings::at(qint64 index, int row, int col, const QString &written) const
+{
+    if (index < 0 || index >= strings_.size())
+        refuse(path_, QStringLiteral("sel %1: indeks string bersama %2 di luar tabel (%3 string)")
+                          .arg(cellName(row, col), written)
+                          .arg(strings_.size()));
+    return strings_[index];
+}
+
+void Cells::declare(const QString &sheet, qint64 firstRow, qint64 firstCol, qint64 lastRow, qint64 lastCol) const
+{
+    lastRow = std::min<qint64>(lastRow, kSheetRows - 1);
+    lastCol = std::min<qint64>(lastCol, kSheetCols - 1);
+    if (firstRow < 0 || firstCol < 0 || lastRow < firstRow || lastCol < firstCol)
+        return;
+    const qint64 cells = (lastRow - firstRow + 1) * (lastCol - firstCol + 1);
+    if (cells > kMaxRangeCells)
+        refuse(path_, QStringLiteral("sheet %1 menyatakan rentang data %2:%3 (%4 sel), lebih dari %5 sel yang dapat "
+                                     "dimuat sebuah rekening koran")
+                          .arg(sheet, cellName(int(firstRow), int(firstCol)), cellName(int(lastRow), int(lastCol)))
+                          .arg(cells)
+                          .arg(kMaxRangeCells));
+}
+
+WorkbookRange Cells::range(const QString &sheet) const
+{
+    WorkbookRange r;
+    r.sheet = sheet;
+    if (cells_.empty())
+        return r;
+    r.firstRow = firstRow_;
+    r.firstCol = firstCol_;
+    // A row is built for each row that holds a cell, as a cell is written into it: the
+    // range of two cells a million rows apart costs a million references to one empty row.
+    const QStringList empty(lastCol_ - firstCol_ + 1, QString());
+    r.rows = QList<QStringList>(lastRow_ - firstRow_ + 1, empty);
+    for (const auto &[at, text] : cells_)
+        r.rows[at.first - firstRow_][at.second - firstCol_] = text;
+    return r;
+}
+
+} // namespace workbook

@@ -1,0 +1,209 @@
+#include "platform/workbookxml.h"
+
+#include "database/errors.h"
+#include "platform/workbookcells.h"
+
+#include <QRegularExpression>
+
+#include <optional>
+
+namespace workbook {
+
+namespace {
+
+// The decoder of a part, by its first bytes: a byte-order mark or a first "<" of UTF-16 or
+// UTF-32, else the encoding its declaration names, else UTF-8. Invalid when it names an
+// encoding there is no decoder for.
+QStringDecoder partDecoder(const QByteArray &first)
+{
+    if (const std::optional<QStringConverter::Encoding> e = QStringConverter::encodingForData(first, u'<'))
+        return QStringDecoder(*e);
+    static const QRegularExpression declared(QStringLiteral("^<\\?xml[^>]*\\sencoding\\s*=\\s*[\"']([A-Za-z0-9._-]+)"));
+    const QRegularExpressionMatch m = declared.match(QString::fromLatin1(first.left(200)));
+    return m.hasMatch() ? QStringDecoder(m.captured(1).toLatin1().constData()) : QStringDecoder(QStringConverter::Utf8);
+}
+
+} // namespace
+
+XmlPart::XmlPart(const XlsxArchive &zip, const QString &name, QLatin1StringView counted,
+                 const std::function<void(QStringView)> &head)
+    : path_(zip.path()), name_(name), budget_(zip.budget()), markup_(counted)
+{
+    bytes_ = std::make_unique<PartBytes>(zip, name_, true);
+    try {
+        lookOver(head);
+    } catch (const TarveloError &) {
+        // Garbled bytes pass a cap as readily as they fail the sum: a part refused as it is
+        // looked over is read on to its end, and named damaged when it is.
+        if (bytes_->damaged())
+            bytes_->refuseUnlike();
+        throw;
+    }
+    bytes_->checkSum();
+    decoder_ = QStringDecoder();
+    bytes_.reset(); // one entry open at a time
+    bytes_ = std::make_unique<PartBytes>(zip, name_, false);
+}
+
+// The part looked at whole, a piece at a time, against the caps and the workbook's budget.
+void XmlPart::lookOver(const std::function<void(QStringView)> &head)
+{
+    const QString part = QStringLiteral("bagian ") + name_;
+    bool asIs = true; // the markup characters are the part's own bytes
+    while (const std::optional<QByteArray> bytes = bytes_->next(kLookedPiece)) {
+        // Every byte the reader will parse, and every reference it will expand (an "&" in a
+        // comment too: those are few and short), counted before it parses any.
+        budget_.charge(Budget::InflatedBytes, bytes->size(), part);
+        budget_.charge(Budget::References, bytes->count('&'), part);
+        const bool first = !decoder_.isValid();
+        if (first) {
+            choose(*bytes);
+            const QByteArrayView encoding(decoder_.name());
+            asIs = encoding == "UTF-8" || encoding == "ISO-8859-1";
+        }
+        const QString text = !asIs || (first && head) ? decode(*bytes) : QString();
+        if (first && head)
+            head(text);
+        if (asIs) {
+            lookAt(*bytes);
+        } else {
+            const QByteArray utf8 = text.toUtf8();
+            lookAt(utf8);
+        }
+    }
+}
+
+bool XmlPart::next()
+{
+    while (true) {
+        const QXmlStreamReader::TokenType token = x.readNext();
+        if (x.error() == QXmlStreamReader::PrematureEndOfDocumentError && feed())
+            continue;
+        if (x.hasError())
+            refuseUnread();
+        if (token == QXmlStreamReader::StartElement && ++depth_ > kMaxXmlDepth)
+            refuse(path_, QStringLiteral("bagian %1 bersarang lebih dari %2 tingkat (pada baris %3), lebih dalam "
+                                         "dari yang diperlukan workbook mana pun")
+                              .arg(name_)
+                              .arg(kMaxXmlDepth)
+                              .arg(x.lineNumber()));
+        // The reader looks a name's prefix up among all the namespaces declared around
+        // it, one by one, for every element and attribute.
+        if (token == QXmlStreamReader::StartElement) {
+            declared_[depth_] = int(x.namespaceDeclarations().size());
+            namespaces_ += declared_[depth_];
+            namespaceChars_[depth_] = 0;
+            for (const QXmlStreamNamespaceDeclaration &d : x.namespaceDeclarations())
+                namespaceChars_[depth_] += d.prefix().size() + d.namespaceUri().size();
+            namespacesChars_ += namespaceChars_[depth_];
+            if (namespacesChars_ > kMaxNamespaceChars)
+                refuse(path_, QStringLiteral("bagian %1 menyatakan namespace lebih dari %2 karakter sekaligus (pada "
+                                             "baris %3), lebih banyak dari yang diperlukan workbook mana pun")
+                                  .arg(name_)
+                                  .arg(kMaxNamespaceChars)
+                                  .arg(x.lineNumber()));
+            if (namespaces_ > kMaxXmlNamespaces)
+                refuse(path_, QStringLiteral("bagian %1 menyatakan lebih dari %2 namespace sekaligus (pada baris "
+                                             "%3), lebih banyak dari yang diperlukan workbook mana pun")
+                                  .arg(name_)
+                                  .arg(kMaxXmlNamespaces)
+                                  .arg(x.lineNumber()));
+        }
+        if (token == QXmlStreamReader::EndElement) {
+            namespacesChars_ -= namespaceChars_[depth_];
+            namespaces_ -= declared_[depth_--];
+        }
+        return token != QXmlStreamReader::EndDocument;
+    }
+}
+
+// The reader's refusal, in the operators' words: the reader says no more than its kind.
+void XmlPart::refuseUnread() const
+{
+    const QString where = QStringLiteral(" (pada baris %1, kolom %2)").arg(x.lineNumber()).arg(x.columnNumber());
+    switch (x.error()) {
+    case QXmlStreamReader::PrematureEndOfDocumentError:
+        refuse(path_, QStringLiteral("%1 rusak: isinya berakhir sebelum dokumennya selesai").arg(name_) + where);
+    case QXmlStreamReader::UnexpectedElementError:
+        refuse(path_, QStringLiteral("%1 rusak: memuat unsur yang tidak diharapkan").arg(name_) + where);
+    default:
+        refuse(path_, QStringLiteral("%1 rusak: susunan XML-nya tidak sah (tag tidak berpasangan, entitas yang tidak "
+                                     "dinyatakan, atau karakter yang tidak boleh ada)")
+                              .arg(name_) +
+                          where);
+    }
+}
+
+// Hands the reader the next piece of the part; false when none is left.
+bool XmlPart::feed()
+{
+    const std::optional<QByteArray> bytes = bytes_->next(kReadPiece);
+    if (!bytes)
+        return false;
+    x.addData(decode(*bytes)); // parsed as it stands: the declared encoding is not followed again
+    return true;
+}
+
+// The part's decoder, by its first piece.
+void XmlPart::choose(const QByteArray &first)
+{
+    decoder_ = partDecoder(first);
+    if (!decoder_.isValid())
+        refuse(path_, QStringLiteral("bagian %1 memakai encoding yang tidak dikenal").arg(name_));
+}
+
+// The next piece of the part decoded.
+QString XmlPart::decode(const QByteArray &bytes)
+{
+    if (!decoder_.isValid())
+        choose(bytes);
+    QString text = decoder_.decode(bytes);
+    if (decoder_.hasError())
+        refuse(path_, QStringLiteral("bagian %1 bukan teks dalam encoding-nya (%2)")
+                          .arg(name_, QLatin1StringView(decoder_.name())));
+    return text;
+}
+
+// Refuses the part where its markup passes a cap.
+void XmlPart::lookAt(QByteArrayView bytes)
+{
+    switch (markup_.lookAt(bytes.begin(), bytes.end())) {
+    case Passed::Nothing: return;
+    case Passed::Elements:
+        refuseCount(path_, QStringLiteral("bagian ") + name_, QStringLiteral("unsur"), kMaxPartElements);
+    case Passed::Depth:
+        refuse(path_, QStringLiteral("bagian %1 bersarang lebih dari %2 tingkat (pada baris %3), lebih dalam dari "
+                                     "yang diperlukan workbook mana pun")
+                          .arg(name_)
+                          .arg(kMaxXmlDepth)
+                          .arg(markup_.line()));
+    case Passed::Declaration:
+        refuse(path_, QStringLiteral("bagian %1 memuat DTD (<!DOCTYPE>, pada baris %2), yang tidak dimuat workbook "
+                                     "mana pun")
+                          .arg(name_)
+                          .arg(markup_.line()));
+    case Passed::Attributes:
+        refuse(path_, QStringLiteral("bagian %1 memuat unsur dengan lebih dari %2 atribut (pada baris %3), lebih "
+                                     "banyak dari yang diperlukan workbook mana pun")
+                          .arg(name_)
+                          .arg(kMaxXmlAttributes)
+                          .arg(markup_.line()));
+    case Passed::Long: {
+        static const QString pieces[] = {QStringLiteral("teks"), QStringLiteral("tag"), QStringLiteral("komentar"),
+                                         QStringLiteral("instruksi pemrosesan"), QStringLiteral("bagian CDATA")};
+        refuse(path_, QStringLiteral("bagian %1 memuat %2 lebih dari %3 MB (sampai baris %4), lebih panjang dari "
+                                     "yang diperlukan workbook mana pun")
+                          .arg(name_, pieces[int(markup_.longPiece())])
+                          .arg(kMaxTokenBytes / (1024 * 1024))
+                          .arg(markup_.line()));
+    }
+    case Passed::Instructions:
+        refuse(path_, QStringLiteral("bagian %1 memuat komentar dan instruksi pemrosesan lebih dari %2 MB (sampai "
+                                     "baris %3), lebih banyak dari yang dimuat workbook mana pun")
+                          .arg(name_)
+                          .arg(kMaxTokenBytes / (1024 * 1024))
+                          .arg(markup_.line()));
+    }
+}
+
+} // namespace workbook
