@@ -167,21 +167,36 @@ void TfrmLaporanRealtimeH2HMandiri::ShowRefunds()
                        " to_char(waktu_transaksi, 'DD/MM/YYYY') as tanggal from v_h2h_kelebihanbayar"
                        " where date(waktu_transaksi) between :tanggal1 and :tanggal2 ") +
         filterText() + QStringLiteral(" order by id_record_pembayaran");
+    const Dataset rows = nativeRows(sql, {{QStringLiteral("tanggal1"), sqlDate(edtTanggal1->date())},
+                                          {QStringLiteral("tanggal2"), sqlDate(edtTanggal2->date())}});
     const QStringList lines =
-        memoLines(nativeRows(sql, {{QStringLiteral("tanggal1"), sqlDate(edtTanggal1->date())},
-                                   {QStringLiteral("tanggal2"), sqlDate(edtTanggal2->date())}}),
-                  {QStringLiteral("id_record_tagihan"), QStringLiteral("nomor_pembayaran"), QStringLiteral("nama"),
-                   QStringLiteral("f_nominal"), QStringLiteral("f_keterangan"), QStringLiteral("kode_unik_transaksi_bank"),
-                   QStringLiteral("tanggal")});
+        memoLines(rows, {QStringLiteral("id_record_tagihan"), QStringLiteral("nomor_pembayaran"), QStringLiteral("nama"),
+                         QStringLiteral("f_nominal"), QStringLiteral("f_keterangan"),
+                         QStringLiteral("kode_unik_transaksi_bank"), QStringLiteral("tanggal")});
     if (lines.isEmpty())
         return;
+    // Each payment stands under its own reason, the reasons in the order of their first
+    // payment.
+    QStringList reasons;
+    QList<QStringList> linesOf;
+    const int reason = rows.fieldIndex(QStringLiteral("f_keterangan"));
+    for (int r = 0; r < lines.size(); ++r) {
+        const QString why = rows.cell(r, reason).asString();
+        qsizetype at = reasons.indexOf(why);
+        if (at < 0) {
+            reasons << why;
+            linesOf << QStringList();
+            at = reasons.size() - 1;
+        }
+        linesOf[at] << lines[r];
+    }
     auto *memo = new TfrmMessage(this);
     memo->setAttribute(Qt::WA_DeleteOnClose);
-    memo->addSection(QStringLiteral("PEMBAYARAN HOST2HOST UNTUK DIKEMBALIKAN: TIDAK ADA TAGIHAN TERBUKA YANG DAPAT "
-                                    "MENERIMANYA"),
-                     QStringLiteral("ID TAGIHAN | NOMOR PEMBAYARAN | NAMA | NOMINAL | KETERANGAN | TRANSAKSI BANK | "
-                                    "TANGGAL"),
-                     lines);
+    for (qsizetype i = 0; i < reasons.size(); ++i)
+        memo->addSection(QStringLiteral("PEMBAYARAN HOST2HOST UNTUK DIKEMBALIKAN: ") + reasons[i],
+                         QStringLiteral("ID TAGIHAN | NOMOR PEMBAYARAN | NAMA | NOMINAL | KETERANGAN | TRANSAKSI BANK | "
+                                        "TANGGAL"),
+                         linesOf[i]);
     memo->show();
 }
 

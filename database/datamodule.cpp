@@ -139,19 +139,22 @@ QString duplicateKeyWords(const QString &sqlState, const QString &serverText)
     const QStringList values = found.split(QStringLiteral(", "));
     // A value with ", " in it splits further: the last column takes what the others leave.
     const QString value = values.size() < columns.size() ? found : values.mid(columns.size() - 1).join(u", ");
-    QString field = named.captured(1);
+    return duplicateKeyField(named.captured(1)) + u' ' + value + QStringLiteral(" SUDAH ADA");
+}
+
+QString duplicateKeyField(const QString &column)
+{
+    QString field = column;
     if (field.startsWith(u"f_"))
         field = field.mid(2);
     static const QHash<QString, QString> words{{QStringLiteral("kodemk"), QStringLiteral("KODE MATAKULIAH")},
                                                {QStringLiteral("namajeniskeuangan"),
                                                 QStringLiteral("JENIS TRANSAKSI KEUANGAN")}};
     if (const auto it = words.constFind(field); it != words.constEnd())
-        field = *it;
-    else if (field.startsWith(u"kode") && field.size() > 4)
-        field = QStringLiteral("KODE ") + field.mid(4).toUpper().replace(u'_', u' ');
-    else
-        field = field.toUpper().replace(u'_', u' ');
-    return field + u' ' + value + QStringLiteral(" SUDAH ADA");
+        return *it;
+    if (field.startsWith(u"kode") && field.size() > 4)
+        return QStringLiteral("KODE ") + field.mid(4).toUpper().replace(u'_', u' ');
+    return field.toUpper().replace(u'_', u' ');
 }
 
 QString lockTimeoutMessage()

@@ -57,6 +57,9 @@ bool heldRowWaitEnded(const QString &sqlState);
 // code, the others being what the code is unique within. Any other refusal (a stored
 // function's own words under that state too) is returned as it came.
 QString duplicateKeyWords(const QString &sqlState, const QString &serverText);
+// The words that name a unique key's column in that refusal: "KODE JURUSAN" for
+// f_kodejurusan.
+QString duplicateKeyField(const QString &column);
 
 // What the data module asks of the user interface (cursor, connection LED, pending
 // events). The main window installs its implementation; the data module has no widgets.

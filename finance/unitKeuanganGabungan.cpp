@@ -28,7 +28,7 @@ TfrmKeuanganGabungan::TfrmKeuanganGabungan(const QString &studentId, std::functi
     : QDialog(parent), studentId_(studentId), reloadLedger_(std::move(reloadLedger))
 {
     setObjectName(QStringLiteral("frmKeuanganGabungan"));
-    setWindowTitle(QStringLiteral("PembayaranGabungan"));
+    setWindowTitle(QStringLiteral("Pembayaran Gabungan"));
     resize(762, 480);
     Grid = new TStringGrid(this, QStringLiteral("Grid"));
     Grid->setRowSelect(true);

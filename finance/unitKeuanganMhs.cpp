@@ -220,5 +220,16 @@ void TfrmKeuanganMhs::RelinkPayments()
                    {{QStringLiteral("id"), edtIDTagihan->text()}, {QStringLiteral("id_lama"), oldBill}});
     if (moved == 0)
         ShowMsg(ChangedMeanwhile(QStringLiteral("Pembayaran tagihan ") + oldBill).message(), 0);
-    FillH2HPayments();
+    // A payment moved to a bill posts it: the lines, the balance and the payments are read
+    // again, and the payment shows the items of the bill it now pays.
+    const QString bill = edtIDTagihan->text();
+    LoadStudentByNim();
+    PrepareH2HPaymentDetailGrid();
+    for (int row = 1; row < GridParentBayar->RowCount(); ++row) {
+        if (GridParentBayar->Cells(2, row) == bill) {
+            ShowPaymentDetail(row);
+            paymentChosen(row);
+            break;
+        }
+    }
 }

@@ -6,6 +6,7 @@
 #include "database/textroutines.h"
 #include "database/transaction.h"
 #include "platform/clock.h"
+#include "platform/columnchecks.h"
 #include "platform/columncombo.h"
 #include "platform/datepicker.h"
 #include "platform/widgets.h"
@@ -84,7 +85,7 @@ TfrmKeuanganMhs1::TfrmKeuanganMhs1(const RecordKey &key, const BillLineStudent &
 
     cmbJenisTransaksi = new TColumnComboBox(this, QStringLiteral("cmbJenisTransaksi"));
     edtTanggal = new TDatePicker(this, QStringLiteral("edtTanggal"));
-    edtJumlah = makeEdit(this, "edtJumlah", 12, true);
+    edtJumlah = makeEdit(this, "edtJumlah", 0, true);
     edtJumlah->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edtJumlah));
     edtTerbilang = new QPlainTextEdit(this);
     edtTerbilang->setObjectName(QStringLiteral("edtTerbilang"));
@@ -126,6 +127,7 @@ TfrmKeuanganMhs1::TfrmKeuanganMhs1(const RecordKey &key, const BillLineStudent &
     form()->addRow(StaticText1);
 
     requireFilled(edtJumlah, QStringLiteral("Jumlah Nominal Transaksi Wajib DiMasukkan"));
+    requireCount(edtJumlah, {.maxDigits = 12, .amount = true});
     checkColumn(edtJumlah, QStringLiteral("t_keuangan"), QStringLiteral("f_nilaisaldo"));
     checkColumn(edtKeterangan, QStringLiteral("t_keuangan"), QStringLiteral("f_keterangan"),
                 QStringLiteral("Keterangan Tambahan"));

@@ -8,6 +8,7 @@
 #include "finance/scholarships.h"
 #include "platform/batchwalk.h"
 #include "platform/clock.h"
+#include "platform/columnchecks.h"
 #include "platform/columncombo.h"
 #include "platform/datepicker.h"
 #include "platform/handlers.h"
@@ -198,7 +199,7 @@ TfrmPenerimaBeasiswa1::TfrmPenerimaBeasiswa1(const AwardTarget &target, QWidget 
     txtProgramStudi = readOnly("txtProgramStudi", QStringLiteral("PROGRAM STUDI"));
     txtIPK = readOnly("txtIPK", QStringLiteral("IPK"));
     txtNama->setMinimumWidth(300);
-    edtBesarBeasiswa = addEdit(f, this, "edtBesarBeasiswa", QStringLiteral("JUMLAH BEASISWA"), 9);
+    edtBesarBeasiswa = addEdit(f, this, "edtBesarBeasiswa", QStringLiteral("JUMLAH BEASISWA"));
     edtBesarBeasiswa->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edtBesarBeasiswa));
     edtTgl = new TDatePicker(this, QStringLiteral("edtTgl"));
@@ -208,6 +209,7 @@ TfrmPenerimaBeasiswa1::TfrmPenerimaBeasiswa1(const AwardTarget &target, QWidget 
     addCheck(edtNIM, [this] { return !studentId().isEmpty(); },
              QStringLiteral("Mahasiswa penerima beasiswa belum ditemukan, ketik NIM atau gunakan fasilitas Search"));
     requireText(this, edtBesarBeasiswa, QStringLiteral("Jumlah Beasiswa harus dimasukkan"));
+    requireCount(edtBesarBeasiswa, {.maxDigits = 9, .amount = true}, QStringLiteral("Jumlah Beasiswa"));
     checkColumn(edtBesarBeasiswa, QStringLiteral("t_beasiswamhs"), QStringLiteral("f_jumlahbeasiswa"),
                 QStringLiteral("Jumlah Beasiswa"));
     // An award of 0 rupiah is no award: it would count a recipient who got nothing.

@@ -3,6 +3,7 @@
 #include "database/formatting.h"
 #include "database/loginstate.h"
 #include "database/messages.h"
+#include "platform/columnchecks.h"
 #include "platform/columncombo.h"
 #include "platform/handlers.h"
 #include "platform/markentrygrid.h"
@@ -18,14 +19,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-bool markAbove(const QString &digits, int limit)
-{
-    QStringView d = QStringView(digits).trimmed();
-    while (d.size() > 1 && d.front() == u'0')
-        d = d.mid(1);
-    // Nine digits always fit an int; more are above any limit of a mark.
-    return d.size() > 9 || d.toInt() > limit;
-}
+#include <limits>
 
 QList<std::pair<QString, QString>> gradeLetterCounts(const Dataset &rows)
 {
@@ -276,8 +270,12 @@ bool TMarkEntryWindow::acceptTyped(const QString &text, int limit) const
 {
     if (text.trimmed().isEmpty() || Grid->Cells(ColId, 1).isEmpty())
         return false;
-    if (markAbove(text, limit)) {
-        ShowMsg(QStringLiteral("Nilai Tidak Boleh Lebih Besar Dari %1").arg(limit), 0);
+    // A sign or a fraction is refused, never stored as another mark; digits however many
+    // above the limit are refused as above it.
+    const QString why = countRefusal(QStringLiteral("Nilai"), text,
+                                     {.maxDigits = std::numeric_limits<int>::max(), .most = limit});
+    if (!why.isEmpty()) {
+        ShowMsg(why, 0);
         return false;
     }
     return true;

@@ -24,8 +24,6 @@ class TColumnComboBox;
 class TMarkEntryGrid;
 struct FieldColumn;
 
-// True when the digits stand for a number above limit, however many there are.
-bool markAbove(const QString &digits, int limit);
 // The report variables nA to nE (students per true letter, column "nilai") and pA to pE
 // (their share of every listed student in percent, at most three significant digits).
 QList<std::pair<QString, QString>> gradeLetterCounts(const Dataset &rows);

@@ -190,16 +190,20 @@ void focusField(QWidget *field)
     field->setFocus();
 }
 
+void showRefusal(const QString &why, QWidget *field)
+{
+    ShowMsg(why, 0);
+    focusField(field);
+}
+
 namespace {
 
-// True where there is no refusal; else it is shown as a warning, the focus put on the
-// field it names, and false.
+// True where there is no refusal; else it is shown and false.
 bool passOrShow(const QString &why, QWidget *field)
 {
     if (why.isEmpty())
         return true;
-    ShowMsg(why, 0);
-    focusField(field);
+    showRefusal(why, field);
     return false;
 }
 

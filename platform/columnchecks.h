@@ -89,6 +89,9 @@ QString fieldCaption(const QWidget *field);
 // Puts the focus on a field, bringing the page it stands on (of a stacked or tab widget)
 // to the front first: a field on a page out of view takes no focus.
 void focusField(QWidget *field);
+// Shows a refusal of what a field holds as a warning and puts the focus on the field: the
+// one way every check of a field says it.
+void showRefusal(const QString &why, QWidget *field);
 
 class TColumnChecks {
 public:

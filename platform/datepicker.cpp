@@ -183,18 +183,20 @@ void TDatePicker::nextSection()
         lineEdit()->setCursorPosition(int(lineEdit()->text().size()));
         return;
     }
-    // No such day: the typing starts over and the picker keeps the focus. An owner that
-    // refuses the typing as it is left says this instead of "incomplete", once.
-    typed_ = QStringList(sections_.size(), QString());
-    current_ = 0;
-    showTyped();
+    // No such day. An owner that refuses the typing as it is left says this instead of
+    // "incomplete", once: the typing starts over. Otherwise it is said at once and the
+    // date held before comes back, so that leaving the picker says nothing more.
     const QString noSuchDay = QStringLiteral("Tanggal ") + text + QStringLiteral(" Tidak Ada");
     if (refusedByOwner_) {
+        typed_ = QStringList(sections_.size(), QString());
+        current_ = 0;
+        showTyped();
         noSuchDay_ = noSuchDay;
         return;
     }
+    cancelTyping();
     ShowMsg(noSuchDay, 0);
-    if (typing_ && isVisible())
+    if (isVisible())
         setFocus(Qt::OtherFocusReason);
 }
 

@@ -12,8 +12,9 @@
 
 namespace {
 
-// Swallows every key of the digits editor that types something other than a digit;
-// Backspace, Tab and Enter pass.
+// Swallows every key of the digits editor that types something other than a digit or a
+// minus sign; Backspace, Tab and Enter pass. The sign stays in the text, so that the
+// commit refuses a negative mark instead of keeping its digits as another one.
 class MarkDigitsFilter : public QObject {
 public:
     MarkDigitsFilter(TMarkEntryGrid *grid, QObject *parent) : QObject(parent), grid_(grid) {}
@@ -22,8 +23,8 @@ public:
         if (event->type() != QEvent::KeyPress)
             return QObject::eventFilter(watched, event);
         const QString text = static_cast<QKeyEvent *>(event)->text();
-        if (text.isEmpty() || text.at(0).isDigit() || text == u"\b" || text == u"\t" || text == u"\r"
-            || text == u"\n")
+        if (text.isEmpty() || text.at(0).isDigit() || text == u"-" || text == u"\b" || text == u"\t"
+            || text == u"\r" || text == u"\n")
             return false;
         QApplication::beep();
         Q_EMIT grid_->keyRefused();

@@ -5,6 +5,7 @@
 #include "platform/mdi.h"
 #include "platform/scrollbody.h"
 
+#include "database/datamodule.h"
 #include "database/dataset.h"
 #include "database/dialogs.h"
 #include "database/errors.h"
@@ -64,11 +65,16 @@ void TRecordDialog::addCheck(QWidget *field, std::function<bool()> ok, const QSt
 
 void TRecordDialog::checkColumn(QWidget *field, const QString &table, const QString &column, const QString &caption)
 {
-    checks_.append({field, [field, table, column, caption] { return fieldRefusal(field, caption, table, column); }});
+    checks_.append(
+        {field, [field, table, column, caption] { return fieldRefusal(field, caption, table, column); }, column});
 }
 
 void TRecordDialog::requireCount(QWidget *field, const CountLimit &limit, const QString &caption)
 {
+    // A length would cut the digits past it before the bound sees them: the field keeps all
+    // it is given (a key filter of digits stays), and the bound refuses what is too long.
+    if (auto *edit = qobject_cast<QLineEdit *>(field))
+        edit->setMaxLength(32767);
     checks_.append({field, [field, limit, caption] { return countRefusal(field, limit, caption); }});
 }
 
@@ -89,8 +95,7 @@ bool TRecordDialog::validate()
         const QString refusal = c.refusal();
         if (refusal.isEmpty())
             continue;
-        ShowMsg(refusal, 0);
-        focusField(c.field);
+        showRefusal(refusal, c.field);
         return false;
     }
     return true;
@@ -174,12 +179,31 @@ void TRecordDialog::save()
         reloadOpenerQuietly();
         reject();
         return;
+    } catch (const DatabaseError &e) {
+        // A code another row holds is refused as the field's own checks are, on the field
+        // that holds it, so the operator corrects it there.
+        if (QWidget *field = duplicateField(e)) {
+            showRefusal(e.message(), field);
+            return;
+        }
+        dialogs().errorBox(e.message());
+        return;
     } catch (const TarveloError &e) {
         dialogs().errorBox(e.message());
         return;
     }
     reloadOpenerQuietly();
     accept();
+}
+
+QWidget *TRecordDialog::duplicateField(const DatabaseError &e) const
+{
+    if (e.sqlState() != u"23505")
+        return nullptr;
+    for (const Check &c : checks_)
+        if (!c.column.isEmpty() && e.message().startsWith(duplicateKeyField(c.column) + u' '))
+            return c.field;
+    return nullptr;
 }
 
 void TRecordDialog::reloadOpenerQuietly()

@@ -24,6 +24,7 @@
 #include <utility>
 
 class Dataset;
+class DatabaseError;
 struct CountLimit;
 class QFormLayout;
 class QLineEdit;
@@ -65,7 +66,8 @@ public:
     // the field by the caption, or by its label in the form.
     void checkColumn(QWidget *field, const QString &table, const QString &column, const QString &caption = QString());
     // The field's text must be a whole number of no sign within the limit (countRefusal,
-    // platform/columnchecks.h), the field named as checkColumn names it.
+    // platform/columnchecks.h), the field named as checkColumn names it. A line edit's
+    // length is lifted, so nothing typed past it is cut before the check.
     void requireCount(QWidget *field, const CountLimit &limit, const QString &caption = QString());
     virtual bool validate();
 
@@ -99,9 +101,12 @@ protected:
 
 private:
     void reloadOpenerQuietly();
+    // The field whose column a duplicate key refusal names (checkColumn); null for none.
+    QWidget *duplicateField(const DatabaseError &e) const;
     struct Check {
         QWidget *field;
         std::function<QString()> refusal; // empty when the check passes
+        QString column = {};              // the column checkColumn checks it against
     };
     QList<Check> checks_;
     quint8 mode_;

@@ -1,6 +1,7 @@
 #include "reference/unitRuang.h"
 
 #include "database/textroutines.h"
+#include "platform/columnchecks.h"
 #include "platform/columncombo.h"
 #include "platform/handlers.h"
 #include "platform/stringgrid.h"
@@ -25,7 +26,7 @@ const QStringList RuangHeaders = {QStringLiteral("NO"),      QStringLiteral("ID"
 // Digits only; an emptied ruangCapacity becomes 0 at once.
 QLineEdit *ruangCapacity(QWidget *parent, const char *name)
 {
-    QLineEdit *e = makeEdit(parent, name, 4);
+    QLineEdit *e = makeEdit(parent, name, 4); // as wide as four digits; the check bounds them
     e->setText(QStringLiteral("0"));
     e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
     QObject::connect(e, &QLineEdit::textChanged, e, [e](const QString &t) {
@@ -109,9 +110,14 @@ TfrmRuang1::TfrmRuang1(const RecordKey &key, QWidget *parent) : TRecordDialog(ke
     requireFilled(edtKodeRUANG, QStringLiteral("Kode Ruang Kosong"));
     const QString table = QStringLiteral("t_ruang");
     checkColumn(edtKodeRUANG, table, QStringLiteral("f_koderuang"), QStringLiteral("Kode Ruang"));
-    checkColumn(edtKapasitasKuliah, table, QStringLiteral("f_kapasitaskuliah"), QStringLiteral("Kapasitas Kuliah"));
-    checkColumn(edtKapasitasUTS, table, QStringLiteral("f_kapasitasuts"), QStringLiteral("Kapasitas UTS"));
-    checkColumn(edtKapasitasUAS, table, QStringLiteral("f_kapasitasuas"), QStringLiteral("Kapasitas UAS"));
+    const std::pair<QLineEdit *, const char *> capacities[] = {{edtKapasitasKuliah, "Kuliah"},
+                                                                {edtKapasitasUTS, "UTS"},
+                                                                {edtKapasitasUAS, "UAS"}};
+    for (const auto &[edit, of] : capacities) {
+        const QString caption = QStringLiteral("Kapasitas ") + QLatin1String(of);
+        requireCount(edit, {.maxDigits = 4}, caption);
+        checkColumn(edit, table, QStringLiteral("f_kapasitas") + QString::fromLatin1(of).toLower(), caption);
+    }
 
     FillJurusanCombo(cmbJurusan);
     FillColumnComboWidths(cmbJenis, QStringLiteral("select * from  t_jenisruang order by f_jenisruang"), 0, 150);

@@ -4,6 +4,7 @@
 #include "database/messages.h"
 #include "database/statements.h"
 #include "database/textroutines.h"
+#include "platform/columnchecks.h"
 #include "platform/columncombo.h"
 #include "platform/handlers.h"
 #include "platform/stringgrid.h"
@@ -32,7 +33,7 @@ TfrmAlokasiRuangUjian::TfrmAlokasiRuangUjian(QWidget *parent) : QWidget(parent)
     top->addWidget(BitBtn1);
     top->addSpacing(20);
     top->addWidget(new QLabel(QStringLiteral("Nomor Ujian Awal (abaikan angka nol)"), this));
-    edtNomorAwal = makeEdit(this, "edtNomorAwal", 6);
+    edtNomorAwal = makeEdit(this, "edtNomorAwal");
     edtNomorAwal->setText(QStringLiteral("1"));
     edtNomorAwal->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edtNomorAwal));
     top->addWidget(edtNomorAwal);
@@ -74,6 +75,9 @@ void TfrmAlokasiRuangUjian::btnTambahClick()
         edtNomorAwal->setFocus();
         return;
     }
+    // An exam number has six digits: more are refused, never cut into another start.
+    if (!checkCount(edtNomorAwal, {.maxDigits = 6}, QStringLiteral("Nomor Awal Ujian")))
+        return;
     if (!Confirm(QStringLiteral("Program akan menyusun ulang untuk gedung terpilih, apakah anda yakin ? ")))
         return;
     nativeValue(QStringLiteral("select fn_alokasiruangujian(:gedung_id, :nomorawal) "),

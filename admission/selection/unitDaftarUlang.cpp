@@ -8,6 +8,7 @@
 #include "database/messages.h"
 #include "database/statements.h"
 #include "platform/admissionheader.h"
+#include "platform/columnchecks.h"
 #include "platform/columncombo.h"
 #include "platform/datepicker.h"
 #include "platform/handlers.h"
@@ -523,8 +524,26 @@ void TfrmDaftarUlang::FindReregistrationApplicant()
     SelectColumnComboByColumn(cmbProgdi2, 3, text("f_pilihan_dua"));
     SelectColumnComboByColumn(cmbProgdi3, 3, text("f_pilihan_tiga"));
     SelectColumnComboByColumn(cmbDiterima, 0, text("f_progdi_id"));
+    if (cmbDiterima->ItemIndex() < 0)
+        selectPlacement(text("f_progditerima"), text("f_kelas"));
     SelectColumnComboByColumn(cmbDaftarUlang, 0, text("f_statusdaftarulang"));
     SelectColumnComboByColumn(cmbKelas, 0, text("f_kelas"));
+}
+
+// Without a study programme stored, where he was accepted is shown as the acceptance run
+// places him: the programme of his admission programme at his class's lecture time (the
+// evening for classes B and C), on the first campus that has it.
+void TfrmDaftarUlang::selectPlacement(const QString &kodepmb, const QString &kelas)
+{
+    if (kodepmb.trimmed().isEmpty())
+        return;
+    const QString time = (kelas == u"B" || kelas == u"C") ? QStringLiteral("B") : QStringLiteral("A");
+    for (int i = 0; i < cmbDiterima->ItemCount(); ++i) {
+        if (cmbDiterima->columnText(i, 3) == kodepmb && cmbDiterima->columnText(i, 4) == time) {
+            cmbDiterima->setItemIndex(i);
+            return;
+        }
+    }
 }
 
 void TfrmDaftarUlang::SaveBiodata()
@@ -578,6 +597,11 @@ void TfrmDaftarUlang::SaveAcceptanceByHand()
 {
     if (camaruId().isEmpty())
         return;
+    if (cmbDiterima->ItemIndex() < 0) {
+        ShowMsg(QStringLiteral("DITERIMA DI Belum Dipilih"), 0);
+        focusField(cmbDiterima);
+        return;
+    }
     // The state is stored as the chosen row's position: k_daftarulang lists its codes
     // from 0 in order, so the position is the code.
     const QString second = setNull2->isChecked() ? QString() : cmbProgdi2->selectedText(3);

@@ -109,6 +109,7 @@ private:
     void connectHandlers();
     QLineEdit *biodataEdit(const char *name) const;
     void fillProgrammeCombos();
+    void selectPlacement(const QString &kodepmb, const QString &kelas);
     void scanPage(int page);
     void showFileLine();
 };

@@ -1,6 +1,7 @@
 #include "admission/selection/unitRuangUjian.h"
 
 #include "database/textroutines.h"
+#include "platform/columnchecks.h"
 #include "platform/columncombo.h"
 #include "platform/handlers.h"
 #include "platform/stringgrid.h"
@@ -71,13 +72,14 @@ TfrmRuangUjian1::TfrmRuangUjian1(const RecordKey &key, QString gedungId, QWidget
     btnTutup()->setObjectName(QStringLiteral("BitBtn2"));
     btnTutup()->setText(QStringLiteral("&Batal"));
     edtKodeRuang = addEdit(form(), this, "edtKodeRuang", QStringLiteral("Kode Ruang"), 20, true);
-    edtDayaTampung = addEdit(form(), this, "edtDayaTampung", QStringLiteral("Daya Tampung"), 5);
+    edtDayaTampung = addEdit(form(), this, "edtDayaTampung", QStringLiteral("Daya Tampung"));
     edtDayaTampung->setText(QStringLiteral("0"));
     edtDayaTampung->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edtDayaTampung));
     // The seat count is a number column: an emptied field is refused here instead of by
     // the server's conversion message.
     requireFilled(edtDayaTampung, QStringLiteral("Daya Tampung Masih Kosong"));
+    requireCount(edtDayaTampung, {.maxDigits = 5});
     checkColumn(edtKodeRuang, QStringLiteral("t_ruangujian"), QStringLiteral("f_koderuang"));
     checkColumn(edtDayaTampung, QStringLiteral("t_ruangujian"), QStringLiteral("f_dayatampung"));
 }

@@ -255,9 +255,12 @@ void TfrmPembayaranManual::SavePayments()
                 .stampOperator();
             update.run();
         }
+        // He re-registered on the day of his first payment: a later save keeps that date, as
+        // an item whose amount was not touched keeps its own.
         if (total > 0)
-            execNative(QStringLiteral("update t_mahasiswabaru set f_statusdaftarulang = 1 ,  f_tgldaftarulang = "
-                                      ":tanggal where  f_mahasiswabaru_id = :mahasiswabaru_id"),
+            execNative(QStringLiteral("update t_mahasiswabaru set f_statusdaftarulang = 1, f_tgldaftarulang = case "
+                                      "when f_statusdaftarulang = 1 and f_tgldaftarulang is not null then "
+                                      "f_tgldaftarulang else :tanggal end where f_mahasiswabaru_id = :mahasiswabaru_id"),
                        {{QStringLiteral("tanggal"), sqlDate(edtTanggal->date())},
                         {QStringLiteral("mahasiswabaru_id"), applicant_}});
         tx.commit();

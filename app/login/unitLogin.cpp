@@ -253,6 +253,9 @@ bool TfrmLogin::tryLogin()
     auto text = [&row](const char *name) { return row.FieldByName(QLatin1String(name)).asString(); };
     if (row.RecordCount() == 0) {
         ShowMsg(QStringLiteral("Error Login, Silahkan Coba Lagi ? "), 0);
+        // The refused password goes: the next try is typed afresh.
+        edtPassword->clear();
+        edtPassword->setFocus();
         ++LoginFailureCount;
         account.close();
         if (LoginFailureCount == 3) {

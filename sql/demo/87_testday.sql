@@ -21,14 +21,16 @@ update t_camaru c
            and fn_nomorujian6(f_noujian) is null) n
  where c.f_camaru_id = n.f_camaru_id;
 
--- Eight engineering applicants of location 2 in room A102, placed and scored.
+-- Eight engineering applicants of location 2 in room A102, scored; all but the last placed,
+-- who is left for the reserve desk to pick.
 insert into t_camaru (f_angkatan, f_kelompokstudi, f_nomorkwitansi, f_jalurmasuk, f_lokasipendaftaran, f_nama,
                       f_alamat, f_norumah, f_kodert, f_koderw, f_kodepos, f_teleponarea, f_telepon,
                       f_pilihan_satu, f_pilihan_dua, f_pilihan_tiga, f_noujian, f_totalnilaiujian,
                       f_progditerima, f_kelas, f_statusdaftarulang, f_username, f_komputer)
 select u.f_angkatanpmb::text, 'R', '1000' || (30 + s.n)::text, 'A', '2', s.nama,
        'JL. LINTANG KARSA', (s.n * 3)::text, '01', '02', '07275', '010', '76000' || s.n::text,
-       s.satu, 'PL', '', lpad((20 + s.n)::text, 6, '0'), s.nilai, s.satu, s.kelas, s.du, 'admin', 'LOKET-2'
+       s.satu, 'PL', '', lpad((20 + s.n)::text, 6, '0'), s.nilai, case when s.kelas is not null then s.satu end,
+       s.kelas, s.du, 'admin', 'LOKET-2'
   from t_utility u,
        (values (1, 'AGUS SETIAWAN', 'PM', 78.5, 'A', 1), (2, 'BAYU KURNIAWAN', 'PM', 71.25, 'A', 0),
                (3, 'CANDRA WIBOWO', 'PM', 64, 'B', 1), (4, 'DIAN PERTIWI', 'PM', 58.75, 'C', 1),

@@ -41,6 +41,13 @@ on conflict do nothing;
 
 -- The JSP bills in the host-to-host tables, and today's payments: one of a JSP applicant,
 -- one of a student.
+-- When the bank took a payment: this morning at that time, or as many minutes before the
+-- demo is loaded (localtimestamp is the load's) when that comes first, never before today:
+-- no payment is stamped after the demo that holds it was put in.
+create function pg_temp.dibayar(jam time, menit integer) returns timestamp
+language sql stable as $$
+  select greatest(current_date::timestamp, least(current_date + jam, localtimestamp(0) - make_interval(mins => menit)))
+$$;
 select fn_sinkronisasitagihanjsp(u.f_angkatanpmb::text, to_char(current_date, 'DD/MM/YYYY'),
                                  to_char(current_date + 30, 'DD/MM/YYYY'))
   from t_utility u
@@ -48,8 +55,8 @@ select fn_sinkronisasitagihanjsp(u.f_angkatanpmb::text, to_char(current_date, 'D
 insert into pembayaran (id_record_tagihan, waktu_transaksi, nomor_pembayaran, kode_unik_transaksi_bank,
                         waktu_transaksi_bank, kode_bank, kanal_bayar_bank, kode_terminal_bank,
                         total_nilai_pembayaran, status_pembayaran, billref, metode_pembayaran, key_val_1)
-select t.id_record_tagihan, current_date + time '09:15', t.nomor_pembayaran, 'TRX-JSP-DEMO-1',
-       current_date + time '09:15', '008', 'TELLER', 'T0301', t.total_nilai_tagihan, 'LUNAS', 'BR-JSP-1', 'TUNAI',
+select t.id_record_tagihan, pg_temp.dibayar('09:15', 90), t.nomor_pembayaran, 'TRX-JSP-DEMO-1',
+       pg_temp.dibayar('09:15', 90), '008', 'TELLER', 'T0301', t.total_nilai_tagihan, 'LUNAS', 'BR-JSP-1', 'TUNAI',
        t.nama
   from tagihan t
  where t.id_record_tagihan like 'JSP%'
@@ -58,8 +65,8 @@ select t.id_record_tagihan, current_date + time '09:15', t.nomor_pembayaran, 'TR
 insert into pembayaran (id_record_tagihan, waktu_transaksi, nomor_pembayaran, kode_unik_transaksi_bank,
                         waktu_transaksi_bank, kode_bank, kanal_bayar_bank, kode_terminal_bank,
                         total_nilai_pembayaran, status_pembayaran, billref, metode_pembayaran, key_val_1, key_val_2)
-select t.id_record_tagihan, current_date + time '10:40', t.nomor_pembayaran, 'TRX-MHS-DEMO-1',
-       current_date + time '10:40', '008', 'ATM', 'A0127', t.total_nilai_tagihan, 'LUNAS', 'BR-MHS-1', 'TRANSFER',
+select t.id_record_tagihan, pg_temp.dibayar('10:40', 60), t.nomor_pembayaran, 'TRX-MHS-DEMO-1',
+       pg_temp.dibayar('10:40', 60), '008', 'ATM', 'A0127', t.total_nilai_tagihan, 'LUNAS', 'BR-MHS-1', 'TRANSFER',
        t.nama, t.nomor_induk
   from tagihan t
  where t.id_record_tagihan = 'MHS-20252-0001'
@@ -74,8 +81,8 @@ select fn_sinkronisasitagihanumpn_nkri(u.f_angkatanpmb::text, to_char(current_da
 insert into pembayaran (id_record_tagihan, waktu_transaksi, nomor_pembayaran, kode_unik_transaksi_bank,
                         waktu_transaksi_bank, kode_bank, kanal_bayar_bank, kode_terminal_bank,
                         total_nilai_pembayaran, status_pembayaran, billref, metode_pembayaran, key_val_1)
-select t.id_record_tagihan, current_date + time '11:05', t.nomor_pembayaran, 'TRX-NKRI-DEMO-1',
-       current_date + time '11:05', '008', 'MBANKING', 'M0042', t.total_nilai_tagihan - 500000, 'LUNAS', 'BR-NKRI-1',
+select t.id_record_tagihan, pg_temp.dibayar('11:05', 30), t.nomor_pembayaran, 'TRX-NKRI-DEMO-1',
+       pg_temp.dibayar('11:05', 30), '008', 'MBANKING', 'M0042', t.total_nilai_tagihan - 500000, 'LUNAS', 'BR-NKRI-1',
        'TRANSFER', t.nama
   from tagihan t
   join t_mahasiswabaru m on fn_idtagihancamaru(m.f_jalurmasuk, m.f_angkatan, m.f_mahasiswabaru_id) = t.id_record_tagihan

@@ -30,6 +30,18 @@ on conflict do nothing;
 select fn_spc_tagihan(1, 1, p.f_thakad, p.f_semester, 1::smallint)
   from t_periodeaktif p
  where p.f_programpendidikan = 'A' and not exists (select 1 from t_spc_bni_export);
+-- The BNI windows open on the department's first programme by code: its students are
+-- billed as well, at the tariffs of programme 1, so the run opens on bills.
+insert into t_tarifkeuanganmhs (f_jeniskeuangan_id, f_progdi_id, f_angkatan, f_thakad, f_semester, f_jalurmasuk, f_tarif)
+select t.f_jeniskeuangan_id, 2, t.f_angkatan, t.f_thakad, t.f_semester, t.f_jalurmasuk, t.f_tarif
+  from t_tarifkeuanganmhs t where t.f_progdi_id = 1
+on conflict do nothing;
+select fn_prosestagihanmhs(m.f_mahasiswa_id, p.f_thakad, p.f_semester, 1::smallint, 'admin', 'DEMO')
+  from t_mahasiswa m join t_periodeaktif p on p.f_programpendidikan = 'A'
+ where m.f_progdi_id = 2 and m.f_statusaktif = 'A';
+select fn_spc_tagihan(1, 2, p.f_thakad, p.f_semester, 1::smallint)
+  from t_periodeaktif p
+ where p.f_programpendidikan = 'A' and not exists (select 1 from t_spc_bni_export e where e.f_progdi_id = 2);
 
 -- A result line of the bank for a bill, as the bank writes it back (see fn_spc_import).
 create or replace function pg_temp.demo_bni_line(mahasiswa_id integer, jurnal text) returns text

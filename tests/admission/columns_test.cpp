@@ -51,6 +51,8 @@ TEST_F(AdmissionColumns, WhatAColumnCannotTakeIsRefusedInTheWindow)
          "t_kodemateriujian"},
         {"TfrmRuangUjian1", ruang, "edtKodeRuang", QString(21, u'R'), true,
          "KODE RUANG TERLALU PANJANG (PALING BANYAK 20 KARAKTER)", "t_ruangujian"},
+        {"TfrmRuangUjian1", ruang, "edtDayaTampung", QStringLiteral("400000"), false,
+         "DAYA TAMPUNG TERLALU BESAR (PALING BANYAK 5 ANGKA)", "t_ruangujian"},
         {"TfrmRuangUjian1", ruang, "edtDayaTampung", QStringLiteral("4O"), true, "DAYA TAMPUNG HARUS BERUPA ANGKA",
          "t_ruangujian"},
     };

@@ -140,7 +140,9 @@ TEST_F(H2HReport, BrowseListsTheRangesPaymentsToRefund)
     ASSERT_NE(memo, nullptr);
     const QStringList lines = memo->lines();
     ASSERT_EQ(lines.size(), 4) << lines.join(u'\n').toStdString();
-    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("PEMBAYARAN HOST2HOST UNTUK DIKEMBALIKAN")));
+    // The heading is the payments' own reason.
+    EXPECT_EQ(lines[0],
+              QStringLiteral("PEMBAYARAN HOST2HOST UNTUK DIKEMBALIKAN: TAGIHAN TIDAK MEMUAT RINCIAN YANG DAPAT DIBAYAR"));
     EXPECT_TRUE(lines[2].startsWith(QStringLiteral("JSP-2025-7 | jsp.agus | AGUS SETIAWAN | 5650000 | ")));
     EXPECT_TRUE(lines[3].startsWith(QStringLiteral("JSP-2025-8 | jsp.bellasafitri | BELLA SAFITRI | 6000000 | ")));
     delete memo;

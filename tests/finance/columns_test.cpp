@@ -67,8 +67,18 @@ TEST_F(FinanceColumns, WhatAColumnCannotTakeIsRefusedInTheWindow)
                            {{"edtNIM", "U911.25.01"}});
          },
          "edtBesarBeasiswa", QStringLiteral("5OO"), true, "JUMLAH BEASISWA HARUS BERUPA ANGKA", "t_beasiswamhs"},
+        {"TfrmPenerimaBeasiswa1",
+         [] {
+             return filled(std::make_unique<TfrmPenerimaBeasiswa1>(AwardTarget{QStringLiteral("2025/2026"), 1, 1}),
+                           {{"edtNIM", "U911.25.01"}});
+         },
+         "edtBesarBeasiswa", QStringLiteral("1000000000"), false,
+         "JUMLAH BEASISWA TERLALU BESAR (PALING BANYAK 9 ANGKA)", "t_beasiswamhs"},
         {"TfrmKeuanganMhs1", keuangan, "edtJumlah", QStringLiteral("15OOOO"), true, "JUMLAH HARUS BERUPA ANGKA",
          "t_keuangan"},
+        // An amount typed past the digits the field holds is refused, never cut into another.
+        {"TfrmKeuanganMhs1", keuangan, "edtJumlah", QString(20, u'9'), false,
+         "JUMLAH TERLALU BESAR (PALING BANYAK 12 ANGKA)", "t_keuangan"},
         // The receipt number is typed on a line marked paid.
         {"TfrmKeuanganMhs1",
          [&keuangan] {

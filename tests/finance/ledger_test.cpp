@@ -492,6 +492,8 @@ TEST_F(Ledger, HostToHostTabsFollowTheStudentNumberAndRelinkOnlyThePaymentChosen
     w.Button1->click();
     EXPECT_EQ(value(QStringLiteral("select id_record_tagihan from pembayaran where id_record_pembayaran = 41")),
               QStringLiteral("A"));
+    // What the move changed shows at once: the payment shows the items of its new bill.
+    EXPECT_EQ(column(w.GridChildBayar, 4), QStringList{"SPP"});
 
     // A bill id the table does not know is refused; the payment stays where it was.
     doubleClickRow(w.GridParentBayar, 1);

@@ -118,6 +118,18 @@ TEST_F(StaffEntry, AUtsMarkSavesTheRowWithItsBlanksAsZeroAndReadsTheResultBack)
         EXPECT_EQ(testDialogs().texts(), *bad ? QStringList({"NILAI TIDAK BOLEH LEBIH BESAR DARI 100"}) : QStringList())
             << bad;
     }
+    // A sign or a fraction is refused naming the mark, never stored as its digits.
+    const struct {
+        const char *typed;
+        const char *told;
+    } signs[] = {{"-5", "NILAI TIDAK BOLEH NEGATIF"}, {"5-", "NILAI HARUS BERUPA ANGKA"}};
+    for (const auto &c : signs) {
+        testDialogs().reset();
+        typeMark(w.Grid, EntryWindow::ColUts, 2, QString::fromLatin1(c.typed));
+        EXPECT_EQ(w.Grid->Cells(EntryWindow::ColUts, 2), "80") << c.typed;
+        EXPECT_EQ(testDialogs().texts(), QStringList{QString::fromLatin1(c.told)}) << c.typed;
+    }
+    EXPECT_EQ(testdb::value(QStringLiteral("select f_uts from t_krs where f_krs_id = %1").arg(krs(9502))), "80.00");
     typeMark(w.Grid, EntryWindow::ColUts, 3, QStringLiteral("100"));
     EXPECT_EQ(testdb::value(QStringLiteral("select f_uts from t_krs where f_krs_id = %1").arg(krs(9503))), "100.00");
     // The last row: the cursor stays.

@@ -70,6 +70,8 @@ struct Sheet {
     }
 };
 
+// A minus sign is kept for the commit to refuse: dropped, it would leave the digits of
+// another mark.
 TEST(MarkEntryGrid, TheDigitsEditorRefusesOtherKeysWithABeep)
 {
     Sheet s;
@@ -78,11 +80,11 @@ TEST(MarkEntryGrid, TheDigitsEditorRefusesOtherKeysWithABeep)
     QLineEdit *e = s.open(4, 1);
     ASSERT_NE(e, nullptr);
     typeText(e, QStringLiteral("8a-5."));
-    EXPECT_EQ(e->text(), QStringLiteral("85"));
-    EXPECT_EQ(refused, 3);
+    EXPECT_EQ(e->text(), QStringLiteral("8-5"));
+    EXPECT_EQ(refused, 2);
     pressKey(e, Qt::Key_Backspace, QStringLiteral("\b"));
-    EXPECT_EQ(e->text(), QStringLiteral("8"));
-    EXPECT_EQ(refused, 3);
+    EXPECT_EQ(e->text(), QStringLiteral("8-"));
+    EXPECT_EQ(refused, 2);
 }
 
 TEST(MarkEntryGrid, TheHookSeesTheOldTextAndARefusalPutsItBack)

@@ -36,6 +36,7 @@ TEST_F(LoginFlow, TwoWrongAttemptsThenTheRightOneLogIn)
     attempt(login, "budi", "Rahasia1");
     EXPECT_EQ(shownTexts(), QStringList({WrongLogin, WrongLogin}));
     EXPECT_TRUE(login->btnOK->isEnabled());
+    EXPECT_EQ(login->edtPassword->text(), QString()) << "the refused password stays";
 
     attempt(login, "budi", "rahasia1");
     EXPECT_EQ(terminated, 0);

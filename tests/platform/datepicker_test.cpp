@@ -75,8 +75,8 @@ TEST_F(DatePickerTest, DigitsFillTheSectionsInTheOrderOfTheFormat)
         {"an empty picker takes a typed date", QDate(), "01012020", QDate(2020, 1, 1), "01/01/2020", false, {}},
         {"digits left out leave the date as it was, shown incomplete", Today, "0509", Today, "05/09/____", true, {}},
         {"an empty picker typed incomplete stays empty", QDate(), "05", QDate(), "05/__/____", true, {}},
-        {"a day the month does not have starts the typing over", Today, "31022024", Today, "__/__/____", true,
-         {QStringLiteral("TANGGAL 31/02/2024 TIDAK ADA")}},
+        {"a day the month does not have is refused once and the date held before stays", Today, "31022024", Today,
+         "17/03/2026", false, {QStringLiteral("TANGGAL 31/02/2024 TIDAK ADA")}},
         {"backspace takes back the digits of the section before", Today, "0509\b\b1203", Today, "05/12/03__",
          true, {}},
     };
@@ -95,6 +95,20 @@ TEST_F(DatePickerTest, DigitsFillTheSectionsInTheOrderOfTheFormat)
         EXPECT_EQ(s.picker->isIncomplete(), c.incomplete);
         EXPECT_EQ(testDialogs().texts(), c.told);
     }
+}
+
+// After a day that does not exist, the picker holds its old date and the next click acts
+// with no second box.
+TEST_F(DatePickerTest, ADayThatDoesNotExistLeavesTheOldDateAndTheNextClickActs)
+{
+    Screen s(Today);
+    typeText(s.picker, QStringLiteral("31022026"));
+    mouseAt(s.button, QEvent::MouseButtonPress, s.button->rect().center());
+    mouseAt(s.button, QEvent::MouseButtonRelease, s.button->rect().center());
+    QApplication::processEvents();
+    EXPECT_EQ(testDialogs().texts(), QStringList{QStringLiteral("TANGGAL 31/02/2026 TIDAK ADA")});
+    EXPECT_EQ(s.clicks, 1);
+    EXPECT_EQ(s.picker->value(), Today);
 }
 
 // However the operator tries to leave a date typed incomplete, the picker keeps the focus

@@ -17,6 +17,9 @@
 #include "reference/unitTabelSMU1.h"
 #include "tests/support/columnrefusal.h"
 #include "tests/support/session.h"
+#include "tests/support/windowsystem.h"
+
+#include <QTest>
 
 namespace {
 
@@ -150,11 +153,57 @@ TEST_F(ReferenceColumns, WhatAColumnCannotTakeIsRefusedInTheWindow)
          "KODE RUANG TERLALU PANJANG (PALING BANYAK 20 KARAKTER)", "t_ruang"},
         {"TfrmRuang1", ruang, "edtKapasitasKuliah", QStringLiteral("4O"), true, "KAPASITAS KULIAH HARUS BERUPA ANGKA",
          "t_ruang"},
-        // A count past the column's range is refused as too large.
-        {"TfrmRuang1", ruang, "edtKapasitasUTS", QStringLiteral("40000"), true, "KAPASITAS UTS TERLALU BESAR", "t_ruang"},
+        // A count typed past the field's four digits is refused as too large, never cut.
+        {"TfrmRuang1", ruang, "edtKapasitasUTS", QStringLiteral("40000"), false,
+         "KAPASITAS UTS TERLALU BESAR (PALING BANYAK 4 ANGKA)", "t_ruang"},
         {"TfrmRuang1", ruang, "edtKapasitasUAS", QStringLiteral("4O"), true, "KAPASITAS UAS HARUS BERUPA ANGKA",
          "t_ruang"},
     };
     for (const ColumnRefusal &c : cases)
         expectRefusedInWindow(c);
+}
+
+// A code another row holds is refused on the code field, as the field's own checks are:
+// the focus goes there from "&Simpan", whichever dialog saved it.
+TEST_F(ReferenceColumns, ADuplicateCodeIsRefusedOnItsField)
+{
+    testdb::exec(QStringLiteral(
+        "insert into t_fakultas (f_fakultas_id, f_kodefakultas) values (861, 'FQ');"
+        "insert into t_jurusan (f_jurusan_id, f_kodejurusan, f_fakultas_id) values (861, 'Q7', 861);"
+        "insert into t_progdi (f_progdi_id, f_kodeprogdi, f_jurusan_id, f_kurikulum) values (861, 'QA', 861, '2012');"
+        "insert into t_ruang (f_ruang_id, f_jurusan_id, f_koderuang) select 860 + f_jurusan_id, f_jurusan_id, 'QR1'"
+        "  from t_jurusan;"
+        "insert into t_jeniskeuangan (f_jeniskeuangan_id, f_namajeniskeuangan) values (861, 'QSPP');"));
+    const struct {
+        const char *dialog;
+        std::function<std::unique_ptr<QDialog>()> open;
+        const char *field;
+        const char *typed;
+        const char *told;
+    } cases[] = {
+        {"TfrmFakultas1", make<TfrmFakultas1>(), "edtKode", "fq", "KODE FAKULTAS FQ SUDAH ADA"},
+        {"TfrmJurusan1", make<TfrmJurusan1>(), "edtKode", "q7 ", "KODE JURUSAN Q7 SUDAH ADA"},
+        {"TfrmProgdi1", [] { return filled(make<TfrmProgdi1>(QStringLiteral("861"))(), {{"edtNama", "SIPIL"}}); },
+         "edtKode", "QA", "KODE PROGDI QA SUDAH ADA"},
+        {"TfrmRuang1", make<TfrmRuang1>(), "edtKodeRUANG", "qr1", "KODE RUANG QR1 SUDAH ADA"},
+        {"TfrmJenisKeuangan1", make<TfrmJenisKeuangan1>(), "edtJenisTransaksi", "QSPP",
+         "JENIS TRANSAKSI KEUANGAN QSPP SUDAH ADA"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.dialog);
+        std::unique_ptr<QDialog> dialog = c.open();
+        showActive(dialog.get());
+        auto *code = dialog->findChild<QLineEdit *>(QString::fromLatin1(c.field));
+        ASSERT_NE(code, nullptr);
+        code->clear();
+        typeText(code, QString::fromLatin1(c.typed));
+        auto *save = qobject_cast<TRecordDialog *>(dialog.get())->btnSimpan();
+        testDialogs().reset();
+        QTest::mouseClick(save, Qt::LeftButton);
+        EXPECT_EQ(testDialogs().texts(), QStringList{QString::fromLatin1(c.told)});
+        awaitPlace(dialog.get(), code);
+        EXPECT_EQ(QApplication::focusWidget(), code)
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+        EXPECT_TRUE(dialog->isVisible());
+    }
 }

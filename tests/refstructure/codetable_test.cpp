@@ -275,7 +275,8 @@ TEST_F(CodeTableTest, ARefusedInsertKeepsTheDialogOpenAndTheList)
     });
     clickButton(w.get(), "btnTambah");
     ASSERT_EQ(testDialogs().shown.size(), 1);
-    EXPECT_EQ(testDialogs().shown[0].kind, QStringLiteral("error"));
+    // A code the table has is a refusal of the code field, said as its checks say theirs.
+    EXPECT_EQ(testDialogs().shown[0].kind, QStringLiteral("message"));
     EXPECT_EQ(rows(*w), before);
 }
 

@@ -112,7 +112,8 @@ TEST_F(SetupTest, CurriculaAreAddedAndDeletedButNotEdited)
     EXPECT_EQ(gridRows(w.Grid, 1, 1), QStringList{QStringLiteral("K2013")});
 }
 
-TEST_F(SetupTest, ADuplicateCurriculumReachesTheErrorBox)
+// A curriculum that exists is refused on its field, as the field's checks refuse.
+TEST_F(SetupTest, ADuplicateCurriculumIsRefusedOnItsField)
 {
     testdb::exec(QStringLiteral("insert into t_kurikulum (f_kurikulum) values ('2008')"));
     TfrmKurikulum w;
@@ -124,7 +125,7 @@ TEST_F(SetupTest, ADuplicateCurriculumReachesTheErrorBox)
     });
     clickButton(&w, "btnTambah");
     ASSERT_EQ(testDialogs().shown.size(), 1);
-    EXPECT_EQ(testDialogs().shown[0].kind, QStringLiteral("error"));
+    EXPECT_EQ(testDialogs().shown[0].kind, QStringLiteral("message"));
 }
 
 // --- graduate predicates -----------------------------------------------------------------

@@ -210,6 +210,34 @@ TEST_F(Desk, ManualAcceptanceStoresTheStatePositionAndEmptyChoices)
     EXPECT_EQ(w.edtStatusDaftarUlang->text(), QStringLiteral("GUGUR"));
 }
 
+// Without a study programme stored, the acceptance page opens on the one the acceptance
+// run places him in (his class's lecture time), and an empty choice is refused by name
+// with nothing written.
+TEST_F(Desk, ManualAcceptanceOpensOnThePlacementAndRefusesAnEmptyOne)
+{
+    const struct {
+        const char *kelas;
+        const char *shown;
+    } cases[] = {{"A", "81"}, {"B", "82"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kelas);
+        testdb::exec(QStringLiteral("delete from t_camaru"));
+        camaru(1, "1", "R00001", QStringLiteral("'PM', '%1', null, 0").arg(QLatin1String(c.kelas)).toLatin1().constData());
+        TfrmDaftarUlang w;
+        w.show();
+        w.edtNomorChange();
+        find(w, QStringLiteral("R00001"));
+        w.btnPenerimaan->click();
+        EXPECT_EQ(w.cmbDiterima->selectedText(0), QLatin1String(c.shown));
+        w.cmbDiterima->setItemIndex(-1);
+        testDialogs().reset();
+        w.btnDiterima->click();
+        EXPECT_EQ(testDialogs().texts(), QStringList{QStringLiteral("DITERIMA DI BELUM DIPILIH")});
+        EXPECT_EQ(w.focusWidget(), w.cmbDiterima);
+        EXPECT_EQ(placements(), QStringList{QStringLiteral("1|%1|-|-|0").arg(QLatin1String(c.kelas))});
+    }
+}
+
 // The two place pickers open with the desk's caller codes, and the chosen place lands in
 // the applicant's or the parents' code and name.
 TEST_F(Desk, PlacePickersWriteIntoTheDesk)

@@ -63,6 +63,31 @@ expect "the building class of the current curriculum, without marks, for package
       and fn_jumlahentrinilai(m.f_mahasiswa_id, p.f_thakad, p.f_semester::smallint, 1::smallint) = 0" 4
 expect "a department has a seven-hour day" \
   "select count(*) > 0 from t_jamkuliah where f_jumlahjam = 7" t
+expect "every student holds a code of each list the student editor saves" \
+  "select count(*) from t_mahasiswa m where not (
+      exists (select 1 from k_agama c where c.f_kode = m.f_agama)
+      and exists (select 1 from k_golongandarah c where c.f_kode = m.f_golongandarah)
+      and exists (select 1 from k_jurusansmu c where c.f_kode = m.f_jurusansmu)
+      and exists (select 1 from k_statusortu c where c.f_kode = m.f_statusortu)
+      and exists (select 1 from k_jabatanortu c where c.f_kode = m.f_jabatanortu)
+      and exists (select 1 from k_pekerjaanortu c where c.f_kode = m.f_pekerjaanortu)
+      and exists (select 1 from k_penghasilan c where c.f_kode = m.f_penghasilanortu)
+      and exists (select 1 from k_pendidikanortu c where c.f_kode = m.f_pendidikanayah)
+      and exists (select 1 from k_pendidikanortu c where c.f_kode = m.f_pendidikanibu))" 0
+expect "an accepted applicant whose programme is taught at his class's time holds its study programme" \
+  "select count(*) from t_camaru c where c.f_kelas is not null and c.f_progdi_id is null
+      and exists (select 1 from v_progdi v where v.f_kelompokstudi = c.f_kelompokstudi and v.f_kodepmb = c.f_progditerima
+                     and v.f_waktukuliah_id = case when c.f_kelas in ('B', 'C') then 'B' else 'A' end)" 0
+expect "no host-to-host payment is stamped after the demo was loaded" \
+  "select count(*) from pembayaran p, t_demo d
+    where greatest(p.waktu_transaksi, p.waktu_transaksi_bank) > d.f_tanggalmuat" 0
+expect "a scored written-test applicant is left unplaced for the reserve desk to pick" \
+  "select count(*) > 0 from t_camaru c join t_utility u on c.f_angkatan = u.f_angkatanpmb::text
+    where c.f_jalurmasuk = 'A' and c.f_totalnilaiujian is not null and c.f_kelas is null
+      and c.f_progditerima is null and c.f_statusdaftarulang in (0, 1)" t
+expect "the BNI windows' first programme (the first by code of the first department) has bills for the bank" \
+  "select count(*) > 0 from v_spc_export e
+    where e.f_progdi_id = (select p.f_progdi_id from t_progdi p where p.f_jurusan_id = 1 order by p.f_kodeprogdi limit 1)" t
 expect "the institution is in Karsapura" "select f_kota from t_badanhukum" KARSAPURA
 expect "an instalment paid in part: its slip asks what is still open of it" \
   "select fn_sisacicilanmhs(9603, p.f_thakad, p.f_semester, 1::smallint, 1, 1) || '/'

@@ -783,6 +783,9 @@ TEST_F(Schema, LoadingOverADatabaseWithACodeTwiceAsReadKeepsEveryRowAndThenRefus
         "drop index t_matakuliah_kode;"
         "alter table t_matakuliah add constraint t_matakuliah_kode unique (f_progdi_id, f_kurikulum, f_kodemk);"
         "drop index t_progdi_kode; drop index t_jeniskeuangan_nama;"
+        "drop index t_jurusan_kode;"
+        "alter table t_jurusan add constraint t_jurusan_f_kodejurusan_key unique (f_kodejurusan);"
+        "insert into t_jurusan (f_jurusan_id, f_kodejurusan) values (981, 'Q8'), (982, 'Q8 '), (983, 'q8');"
         "insert into t_fakultas (f_fakultas_id, f_kodefakultas) values (981, 'FR'), (982, 'fr'), (983, 'FR ');"
         "insert into t_progdi (f_progdi_id, f_kodeprogdi, f_jurusan_id) values (981, 'R1', 901), (982, 'r1', 901),"
         "  (983, 'R1', 902);"
@@ -800,15 +803,18 @@ TEST_F(Schema, LoadingOverADatabaseWithACodeTwiceAsReadKeepsEveryRowAndThenRefus
                   " union all select 'R ' || f_ruang_id || ' ' || f_koderuang from t_ruang where f_ruang_id > 980"
                   " union all select 'J ' || f_jeniskeuangan_id || ' ' || f_namajeniskeuangan from t_jeniskeuangan"
                   "  where f_jeniskeuangan_id > 980"
+                  " union all select 'D ' || f_jurusan_id || ' ' || f_kodejurusan from t_jurusan where f_jurusan_id > 980"
                   " order by 1")),
-              (QStringList{"F 981 FR", "F 982 fr-2", "F 983 FR-3", "J 981 SPP UJI", "J 982 SPP UJI-2", "M 981 KG103",
+              (QStringList{"D 981 Q8", "D 982 Q8-2", "D 983 q8-3", "F 981 FR", "F 982 fr-2", "F 983 FR-3", "J 981 SPP UJI",
+                           "J 982 SPP UJI-2", "M 981 KG103",
                            "M 982 KG103-2", "P 981 R1", "P 982 -2", "P 983 R1", "R 981 R101", "R 982 r101-2",
                            "R 983 R101-3"}));
     for (const char *again : {"insert into t_fakultas (f_kodefakultas) values (' fr ')",
                               "insert into t_progdi (f_kodeprogdi, f_jurusan_id) values ('r1', 902)",
                               "insert into t_matakuliah (f_kodemk, f_progdi_id, f_kurikulum) values ('kg103 ', 981, '2020')",
                               "insert into t_ruang (f_jurusan_id, f_koderuang) values (901, ' r101')",
-                              "insert into t_jeniskeuangan (f_namajeniskeuangan) values ('Spp Uji ')"})
+                              "insert into t_jeniskeuangan (f_namajeniskeuangan) values ('Spp Uji ')",
+                              "insert into t_jurusan (f_kodejurusan) values ('q8 ')"})
         EXPECT_EQ(failure(again), QStringLiteral("23505")) << again;
     // Loading again finds every code so kept and changes nothing.
     loadAgain();
@@ -816,7 +822,7 @@ TEST_F(Schema, LoadingOverADatabaseWithACodeTwiceAsReadKeepsEveryRowAndThenRefus
     testdb::exec(QStringLiteral(
         "delete from t_ruang where f_ruang_id > 980; delete from t_matakuliah where f_matakuliah_id > 980;"
         "delete from t_progdi where f_progdi_id > 980; delete from t_fakultas where f_fakultas_id > 980;"
-        "delete from t_jeniskeuangan where f_jeniskeuangan_id > 980"));
+        "delete from t_jeniskeuangan where f_jeniskeuangan_id > 980; delete from t_jurusan where f_jurusan_id > 980"));
 }
 
 // A database made before host-to-host payments were posted holds payments the connector

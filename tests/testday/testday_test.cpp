@@ -76,6 +76,11 @@ TEST_F(Rooms, AnAllocationRunsFromTheTypedStartAndARerunReplacesIt)
     w.edtNomorAwal->clear();
     w.btnTambahClick();
     EXPECT_EQ(testDialogs().texts(), QStringList{"NOMOR AWAL UJIAN MASIH KOSONG"});
+    // A seventh digit is refused before the question, never cut into another start.
+    testDialogs().reset();
+    typeText(w.edtNomorAwal, QStringLiteral("1000000"));
+    w.btnTambahClick();
+    EXPECT_EQ(testDialogs().texts(), QStringList{"NOMOR AWAL UJIAN TERLALU BESAR (PALING BANYAK 6 ANGKA)"});
 
     const struct {
         const char *start;

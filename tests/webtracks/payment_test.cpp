@@ -67,25 +67,31 @@ protected:
 
 // Per item: paid from 1 up carries the date, paid not below the bill is settled ('Y', so
 // an item billed 0 and unpaid is settled); the applicant is re-registered on the date
-// when anything was paid, and left as he was when nothing was.
+// when anything was paid, and left as he was when nothing was. One re-registered before
+// keeps his date, as an item not touched keeps its own.
 TEST_F(Payments, SaveRulesPerItemAndForTheApplicant)
 {
     const struct {
         const char *name;
+        const char *before; // the applicant's re-registration state and date before the save
         QStringList amounts;
         QStringList items;
         QString total;
         QString reRegistration;
         QString listedSpp; // "BAYAR SPP" of the reloaded list
     } cases[] = {
-        {"full", {"1000000", "5000000", "0"},
+        {"full", "0, null", {"1000000", "5000000", "0"},
          {"1000000|14/02/2025|Y", "5000000|14/02/2025|Y", "0||Y"}, "6000000", "1|2025-02-14", "1,000,000"},
-        {"partial", {"400000", "", "0"}, {"400000|14/02/2025|T", "0||T", "0||Y"}, "400000", "1|2025-02-14", "400,000"},
-        {"nothing paid", {"0", "0", "0"}, {"0||T", "0||T", "0||Y"}, "0", "1|2025-01-05", "0"},
+        {"partial", "0, null", {"400000", "", "0"}, {"400000|14/02/2025|T", "0||T", "0||Y"}, "400000", "1|2025-02-14",
+         "400,000"},
+        {"full, re-registered before", "1, '2025-01-05'", {"1000000", "5000000", "0"},
+         {"1000000|14/02/2025|Y", "5000000|14/02/2025|Y", "0||Y"}, "6000000", "1|2025-01-05", "1,000,000"},
+        {"nothing paid", "1, '2025-01-05'", {"0", "0", "0"}, {"0||T", "0||T", "0||Y"}, "0", "1|2025-01-05", "0"},
     };
     for (const auto &c : cases) {
-        testdb::exec(QStringLiteral("update t_mahasiswabaru set f_statusdaftarulang = 1, f_tgldaftarulang = "
-                                    "'2025-01-05' where f_mahasiswabaru_id = 501"));
+        testdb::exec(QStringLiteral("update t_mahasiswabaru set (f_statusdaftarulang, f_tgldaftarulang) = (%1) "
+                                    "where f_mahasiswabaru_id = 501")
+                         .arg(QLatin1String(c.before)));
         TfrmImportHerRegistrasicamaru w;
         chooseYear(w.cmbAngkatan);
         w.cmbJalurMasuk->selectByKey(QStringLiteral("B"));
