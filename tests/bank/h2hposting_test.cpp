@@ -489,7 +489,8 @@ TEST_F(H2HPosting, APostedPaymentKeepsItsAmountAndPayerAndIsAboveZero)
             << amount;
     const QString id = pay(connector, QStringLiteral("MHS-501"), 1650000);
     ASSERT_FALSE(id.startsWith(u"ERROR")) << id.toStdString();
-    Workstation office;
+    // The administrator, whose rights reach every column: the guard holds for him too.
+    Workstation office(testdb::adminUser());
     for (const char *write :
          {"total_nilai_pembayaran = 1", "total_nilai_pembayaran = 1650001", "nomor_pembayaran = '2501011502'",
           "key_val_1 = 'DEWI LESTARI'", "key_val_2 = '2501011502'", "kode_unik_transaksi_bank = 'TRX-LAIN'"}) {

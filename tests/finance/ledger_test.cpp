@@ -932,7 +932,7 @@ TEST_F(Ledger, TheCombinedPaymentNeverTakesALineTheBankPaidMeanwhile)
     lookUp(w, QStringLiteral("F.01"));
     // The connector's insert as another connection (its own role is shown in the bank's
     // suite; this suite's write log is not the connector's to write).
-    Workstation connector;
+    Workstation connector(testdb::adminUser());
     testDialogs().confirmAnswers = {true};
     ModalScripts modal;
     modal.on<TfrmKeuanganGabungan>(QStringLiteral("TfrmKeuanganGabungan"), [&connector](TfrmKeuanganGabungan &d) {
