@@ -41,6 +41,16 @@ QString workbookRefusal(const QByteArray &bytes, const QString &name)
     return QStringLiteral("read");
 }
 
+// The file is refused as no workbook, in words that say what is wrong with it.
+void expectRefusedSaying(const QByteArray &bytes, const char *name, const QString &says)
+{
+    const QString refusal = workbookRefusal(bytes, QLatin1String(name));
+    EXPECT_TRUE(refusal.startsWith(QStringLiteral("File %1 tidak dapat dibaca sebagai workbook Excel: ")
+                                       .arg(QLatin1String(name))))
+        << refusal.toStdString();
+    EXPECT_TRUE(refusal.contains(says)) << refusal.toStdString();
+}
+
 // The refusal of a file whose formula in that cell was saved without its result.
 QString formulaRefusal(const char *name, const char *cell)
 {
@@ -136,11 +146,7 @@ TEST(HostileWorkbook, FarCellsAndImpossibleDatesAreRefusedNamingTheFileAndTheCel
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const QString refusal = workbookRefusal(c.file, QLatin1String(c.name));
-        EXPECT_TRUE(refusal.startsWith(QStringLiteral("File %1 tidak dapat dibaca sebagai workbook Excel: ")
-                                           .arg(QLatin1String(c.name))))
-            << refusal.toStdString();
-        EXPECT_TRUE(refusal.contains(QString::fromUtf8(c.says))) << refusal.toStdString();
+        expectRefusedSaying(c.file, c.name, QString::fromUtf8(c.says));
     }
     // Dates within the years, a time of day alone, and the last column and row read.
     const WorkbookRange r = readWorkbookBytes(
@@ -656,11 +662,7 @@ TEST(HostileWorkbook, AWorkbookCostingMoreAsAWholeThanAnyIsRefusedBeforeTheWork)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const QString refusal = workbookRefusal(c.file, QLatin1String(c.name));
-        EXPECT_TRUE(refusal.startsWith(QStringLiteral("File %1 tidak dapat dibaca sebagai workbook Excel: ")
-                                           .arg(QLatin1String(c.name))))
-            << refusal.toStdString();
-        EXPECT_TRUE(refusal.contains(QLatin1String(c.says))) << refusal.toStdString();
+        expectRefusedSaying(c.file, c.name, QLatin1String(c.says));
     }
 
     // A range is only as large as its cells: the rows between two cells a million rows apart
