@@ -10,6 +10,42 @@
 
 namespace workbook {
 
+qint64 countOf(const char *p, const char *end, char c)
+{
+    qint64 count = 0;
+#if defined(__SSE2__)
+    const __m128i cs = _mm_set1_epi8(c);
+    for (; end - p >= 64; p += 64) {
+        quint64 bits = 0;
+        for (int i = 0; i < 64; i += 16)
+            bits |= quint64(quint32(_mm_movemask_epi8(
+                        _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i)), cs))))
+                    << i;
+        count += std::popcount(bits);
+    }
+#endif
+    for (; p < end; ++p)
+        count += *p == c;
+    return count;
+}
+
+const char *firstOf(const char *p, const char *end, char a, char b, char c)
+{
+#if defined(__SSE2__)
+    const __m128i as = _mm_set1_epi8(a), bs = _mm_set1_epi8(b), cs = _mm_set1_epi8(c);
+    for (; end - p >= 16; p += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        const int bits = _mm_movemask_epi8(
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, as), _mm_cmpeq_epi8(v, bs)), _mm_cmpeq_epi8(v, cs)));
+        if (bits != 0)
+            return p + std::countr_zero(unsigned(bits));
+    }
+#endif
+    while (p < end && *p != a && *p != b && *p != c)
+        ++p;
+    return p;
+}
+
 void Markup::named(char first, const char *rest, const char *end)
 {
     name_[0] = first;
@@ -17,14 +53,31 @@ void Markup::named(char first, const char *rest, const char *end)
     std::memcpy(name_ + 1, rest, size_t(nameSize_ - 1));
 }
 
+// Names are a few bytes each, one for every element of the part: compared here, byte by
+// byte, rather than through a library call each.
+void Markup::count(const char *name, qsizetype size)
+{
+    // Whatever its prefix.
+    for (qsizetype i = size - 1; i >= 0; --i)
+        if (name[i] == ':') {
+            name += i + 1;
+            size -= i + 1;
+            break;
+        }
+    if (size != counted_.size())
+        return;
+    const char *counted = counted_.data();
+    for (qsizetype i = 0; i < size; ++i)
+        if (name[i] != counted[i])
+            return;
+    ++counting_;
+}
+
 void Markup::nameEnded()
 {
     naming_ = false;
-    if (counted_.isEmpty())
-        return;
-    const QLatin1StringView name(name_, nameSize_);
-    if (name.sliced(name.indexOf(u':') + 1) == counted_)
-        ++counting_;
+    if (!counted_.isEmpty())
+        count(name_, nameSize_);
 }
 
 // How many of the 64 bytes from p, outside any tag, are taken at once: up to the first that
@@ -110,8 +163,7 @@ void Markup::nameEnded()
             const char *end = name + 1;
             while (*end != ' ' && *end != '\t' && *end != '\r' && *end != '/' && *end != '>')
                 ++end;
-            named(*name, name + 1, end);
-            nameEnded();
+            count(name, std::min<qsizetype>(end - name, qsizetype(sizeof name_)));
         }
     }
     looked += started;
@@ -306,10 +358,8 @@ Passed Markup::lookAt(const char *begin, const char *end)
                     p = n;
                     continue;
                 }
-                if (!counted_.isEmpty()) {
-                    named(p[1], p + 2, n);
-                    nameEnded();
-                }
+                if (!counted_.isEmpty())
+                    count(p + 1, std::min<qsizetype>(n - (p + 1), qsizetype(sizeof name_)));
                 if (*n == '/') {
                     --nesting;
                     ++n;
@@ -369,8 +419,7 @@ Passed Markup::lookAt(const char *begin, const char *end)
                 if (c == quote_)
                     quote_ = 0;
                 else if (!naming_) // up to the closing quote (or a "<", or a line break)
-                    while (p < end && *p != quote_ && *p != '<' && *p != '\n')
-                        ++p;
+                    p = firstOf(p, end, quote_, '<', '\n');
             } else if (c == '"' || c == '\'') {
                 quote_ = c;
             } else if (c == '>') {

@@ -10,6 +10,11 @@
 
 namespace workbook {
 
+// How many of the bytes from p to end are c.
+qint64 countOf(const char *p, const char *end, char c);
+// The first of the bytes from p to end that is a, b or c; end when none is.
+const char *firstOf(const char *p, const char *end, char a, char b, char c);
+
 // What the look-over of a part finds it to hold past a cap, the first it meets.
 enum class Passed : quint8 { Nothing, Elements, Depth, Declaration, Attributes, Long, Instructions };
 
@@ -62,6 +67,8 @@ private:
     Piece piece() const;
     void named(char first, const char *rest, const char *end);
     void nameEnded();
+    // Counts the name of `size` bytes from `name` when it is the counted one.
+    void count(const char *name, qsizetype size);
 
     QLatin1StringView counted_;
     qint64 counting_ = 0;

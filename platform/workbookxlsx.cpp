@@ -198,12 +198,14 @@ WorkbookRange readXlsx(const QString &path, const QByteArray &bytes)
         // The count the table declares is refused before its strings are looked at.
         static const QRegularExpression declared(
             QStringLiteral("<(?:[A-Za-z_][\\w.-]*:)?sst\\b[^>]*?\\suniqueCount\\s*=\\s*[\"'](\\d{1,15})[\"']"));
-        strings.emplace(zip, QStringLiteral("xl/sharedStrings.xml"), QLatin1StringView("si"), [&](QStringView head) {
-            const QRegularExpressionMatch m = declared.match(head);
-            if (m.hasMatch())
-                shared.expect(m.capturedView(1).toLongLong());
-        });
-        shared.expect(strings->counted());
+        strings.emplace(
+            zip, QStringLiteral("xl/sharedStrings.xml"), QLatin1StringView("si"),
+            [&](QStringView head) {
+                const QRegularExpressionMatch m = declared.match(head);
+                if (m.hasMatch())
+                    shared.expect(m.capturedView(1).toLongLong());
+            },
+            [&](qint64 counted) { shared.expect(counted); });
     }
     // The sheet is looked over before the strings are read: what the two hold together is
     // refused before either is read.
@@ -222,10 +224,11 @@ WorkbookRange readXlsx(const QString &path, const QByteArray &bytes)
         if (ends.size() <= 2 && xlsxCellRef(ends.first(), firstRow, firstCol) &&
             xlsxCellRef(ends.last(), lastRow, lastCol))
             found.declare(active.name, firstRow, firstCol, lastRow, lastCol);
+    }, [&](qint64 cells) {
+        // Its cells and the shared strings, counted as they are looked over, before any is read.
+        zip.budget().expect(Budget::Cells, (strings ? strings->counted() : 0) + cells,
+                            QStringLiteral("sheet ") + active.name);
     });
-    // Its cells and the shared strings, counted as they were looked over, before any is read.
-    zip.budget().expect(Budget::Cells, (strings ? strings->counted() : 0) + x.counted(),
-                        QStringLiteral("sheet ") + active.name);
 
     if (strings) {
         XmlPart &x = *strings;

@@ -26,16 +26,19 @@ QStringDecoder partDecoder(const QByteArray &first)
 } // namespace
 
 XmlPart::XmlPart(const XlsxArchive &zip, const QString &name, QLatin1StringView counted,
-                 const std::function<void(QStringView)> &head)
+                 const std::function<void(QStringView)> &head, const std::function<void(qint64)> &count)
     : path_(zip.path()), name_(name), budget_(zip.budget()), markup_(counted)
 {
     bytes_ = std::make_unique<PartBytes>(zip, name_, true);
     try {
-        lookOver(head);
+        lookOver(head, count);
     } catch (const TarveloError &) {
-        // Garbled bytes pass a cap as readily as they fail the sum: a part refused as it is
-        // looked over is read on to its end, and named damaged when it is.
-        if (bytes_->damaged())
+        // Garbled bytes pass a cap as readily as they fail the sum (an element nested too
+        // deep, a name of no encoding, a comment never closed): a part refused as it is
+        // looked over is read on to its end, and named damaged when it is. Not when what
+        // it holds costs too much: a few garbled bytes make no million elements, and
+        // reading on would cost as much again.
+        if (!costRefused_ && bytes_->damaged())
             bytes_->refuseUnlike();
         throw;
     }
@@ -45,16 +48,29 @@ XmlPart::XmlPart(const XlsxArchive &zip, const QString &name, QLatin1StringView 
     bytes_ = std::make_unique<PartBytes>(zip, name_, false);
 }
 
+template <typename F>
+void XmlPart::costing(F f)
+{
+    try {
+        f();
+    } catch (const TarveloError &) {
+        costRefused_ = true;
+        throw;
+    }
+}
+
 // The part looked at whole, a piece at a time, against the caps and the workbook's budget.
-void XmlPart::lookOver(const std::function<void(QStringView)> &head)
+void XmlPart::lookOver(const std::function<void(QStringView)> &head, const std::function<void(qint64)> &count)
 {
     const QString part = QStringLiteral("bagian ") + name_;
     bool asIs = true; // the markup characters are the part's own bytes
     while (const std::optional<QByteArray> bytes = bytes_->next(kLookedPiece)) {
         // Every byte the reader will parse, and every reference it will expand (an "&" in a
         // comment too: those are few and short), counted before it parses any.
-        budget_.charge(Budget::InflatedBytes, bytes->size(), part);
-        budget_.charge(Budget::References, bytes->count('&'), part);
+        costing([&] {
+            budget_.charge(Budget::InflatedBytes, bytes->size(), part);
+            budget_.charge(Budget::References, countOf(bytes->cbegin(), bytes->cend(), '&'), part);
+        });
         const bool first = !decoder_.isValid();
         if (first) {
             choose(*bytes);
@@ -63,13 +79,15 @@ void XmlPart::lookOver(const std::function<void(QStringView)> &head)
         }
         const QString text = !asIs || (first && head) ? decode(*bytes) : QString();
         if (first && head)
-            head(text);
+            costing([&] { head(text); });
         if (asIs) {
             lookAt(*bytes);
         } else {
             const QByteArray utf8 = text.toUtf8();
             lookAt(utf8);
         }
+        if (count)
+            costing([&] { count(markup_.counted()); });
     }
 }
 
@@ -170,6 +188,7 @@ void XmlPart::lookAt(QByteArrayView bytes)
     switch (markup_.lookAt(bytes.begin(), bytes.end())) {
     case Passed::Nothing: return;
     case Passed::Elements:
+        costRefused_ = true;
         refuseCount(path_, QStringLiteral("bagian ") + name_, QStringLiteral("unsur"), kMaxPartElements);
     case Passed::Depth:
         refuse(path_, QStringLiteral("bagian %1 bersarang lebih dari %2 tingkat (pada baris %3), lebih dalam dari "

@@ -34,10 +34,12 @@ namespace workbook {
 class XmlPart {
 public:
     // `counted`: the elements of that name (whatever their prefix) counted as the part is
-    // looked at. `head`: given the part's first piece before anything else is looked at, to
-    // refuse what the part declares of itself before its whole is.
+    // looked at, and given to `count` after each piece, to refuse as many as the workbook
+    // cannot hold before the rest is looked at. `head`: given the part's first piece before
+    // anything else is looked at, to refuse what the part declares of itself before its
+    // whole is.
     XmlPart(const XlsxArchive &zip, const QString &name, QLatin1StringView counted = {},
-            const std::function<void(QStringView)> &head = {});
+            const std::function<void(QStringView)> &head = {}, const std::function<void(qint64)> &count = {});
     XmlPart(const XmlPart &) = delete;
     XmlPart &operator=(const XmlPart &) = delete;
 
@@ -59,7 +61,11 @@ private:
     static constexpr qsizetype kLookedPiece = 64 * 1024;
     static constexpr qsizetype kReadPiece = kMaxTokenBytes;
 
-    void lookOver(const std::function<void(QStringView)> &head);
+    void lookOver(const std::function<void(QStringView)> &head, const std::function<void(qint64)> &count);
+    // Runs `f`, whose refusals say what the part costs: millions of things or bytes, which
+    // garbled bytes do not make, so such a refusal stands without the part read to its end.
+    template <typename F>
+    void costing(F f);
     [[noreturn]] void refuseUnread() const;
     bool feed();
     void choose(const QByteArray &first);
@@ -77,6 +83,7 @@ private:
     qint64 namespacesChars_ = 0;                   // and of all of them together
     QStringDecoder decoder_;
     Markup markup_;
+    bool costRefused_ = false;
 };
 
 } // namespace workbook
