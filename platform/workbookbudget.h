@@ -103,11 +103,18 @@ public:
             refuseSpent(item, where);
     }
 
-private:
+    // Refuses the file for passing the cap of `item` at `where`.
     [[noreturn]] void refuseSpent(Item item, const QString &where) const;
+
+private:
 
     QString path_;
     qint64 spent_[5] = {};
 };
+
+// The bytes the number formats of a part may take as written: each character at most ten
+// (a reference "&#x10FFFF;"), so a part whose formats take more holds more characters of
+// them than the workbook's budget; the look-over refuses it before the reader reads one.
+constexpr qint64 kMaxFormatsWritten = 10 * Budget::kCaps[Budget::FormatCharacters];
 
 } // namespace workbook

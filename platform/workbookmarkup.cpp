@@ -175,6 +175,33 @@ void Markup::nameEnded()
     return taken == ~quint64(0) ? 64 : std::countr_one(taken);
 }
 
+void Markup::opened()
+{
+    quote_ = 0;
+    attributes_ = 0;
+    namespaceBytes_ = 0;
+    value_ = Value::Other;
+}
+
+// What the attribute whose "=" is at `equals` gives: a namespace ("xmlns" or "xmlns:prefix"),
+// a number format's code, or anything else. Its name is read back from there, within the
+// piece: one begun in the piece before is not looked at, and is left to the reader.
+Markup::Value Markup::valueOf(const char *begin, const char *equals)
+{
+    const char *nameEnd = equals;
+    while (nameEnd > begin && (nameEnd[-1] == ' ' || nameEnd[-1] == '\t' || nameEnd[-1] == '\r' || nameEnd[-1] == '\n'))
+        --nameEnd;
+    const char *name = nameEnd;
+    while (name > begin && !markup(name[-1]))
+        --name;
+    if (name == begin)
+        return Value::Other;
+    const QLatin1StringView named(name, nameEnd - name);
+    if (named.startsWith(QLatin1StringView("xmlns")) && (named.size() == 5 || named[5] == u':'))
+        return Value::Namespace;
+    return named == QLatin1StringView("formatCode") ? Value::Format : Value::Other;
+}
+
 Markup::Piece Markup::piece() const
 {
     switch (tag_) {
@@ -350,8 +377,7 @@ Passed Markup::lookAt(const char *begin, const char *end)
                     ++n;
                 if (n == end || (*n != '>' && !(*n == '/' && n + 1 < end && n[1] == '>'))) {
                     tag_ = Tag::Start;
-                    quote_ = 0;
-                    attributes_ = 0;
+                    opened();
                     naming_ = true;
                     slash_ = false;
                     named(p[1], p + 2, n);
@@ -369,8 +395,7 @@ Passed Markup::lookAt(const char *begin, const char *end)
                 continue;
             }
             tag_ = Tag::Opened;
-            quote_ = 0;
-            attributes_ = 0;
+            opened();
             ++p;
             continue;
         }
@@ -382,8 +407,7 @@ Passed Markup::lookAt(const char *begin, const char *end)
             if (opens(p))
                 break;
             tag_ = Tag::Opened;
-            quote_ = 0;
-            attributes_ = 0;
+            opened();
             ++p;
         } else if (tag_ == Tag::Opened) {
             tag_ = c == '!' ? Tag::Declaration : c == '?' ? Tag::Instruction : c == '/' ? Tag::None : Tag::Start;
@@ -416,12 +440,24 @@ Passed Markup::lookAt(const char *begin, const char *end)
             slash_ = quote_ == 0 && c == '/';
             ++p;
             if (quote_ != 0) {
-                if (c == quote_)
+                if (c == quote_) {
                     quote_ = 0;
-                else if (!naming_) // up to the closing quote (or a "<", or a line break)
+                    // What the tag's namespace declarations hold, as the reader keeps them, and
+                    // the part's number formats, as the reader spends on them.
+                    const qint64 bytes = at(p) - 1 - valueSince_;
+                    if (value_ == Value::Namespace && (namespaceBytes_ += bytes) > kMaxNamespaceChars &&
+                        pass(Passed::Namespaces))
+                        break;
+                    if (value_ == Value::Format && (formatBytes_ += bytes) > kMaxFormatsWritten &&
+                        pass(Passed::Formats))
+                        break;
+                    value_ = Value::Other;
+                } else if (!naming_) { // up to the closing quote (or a "<", or a line break)
                     p = firstOf(p, end, quote_, '<', '\n');
+                }
             } else if (c == '"' || c == '\'') {
                 quote_ = c;
+                valueSince_ = at(p);
             } else if (c == '>') {
                 if (runs(p, piece()))
                     break;
@@ -429,9 +465,10 @@ Passed Markup::lookAt(const char *begin, const char *end)
                 since = at(p);
                 if (slash)
                     --nesting;
-            } else if (c == '=' && ++attributes_ > kMaxXmlAttributes) {
-                if (pass(Passed::Attributes))
+            } else if (c == '=') {
+                if (++attributes_ > kMaxXmlAttributes && pass(Passed::Attributes))
                     break;
+                value_ = valueOf(begin, p - 1);
             } else if (!naming_ && p < end && !markup(*p)) { // up to the next byte that means something in a tag
                 slash_ = false;
                 while (p < end && !markup(*p))

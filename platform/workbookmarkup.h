@@ -16,11 +16,12 @@ qint64 countOf(const char *p, const char *end, char c);
 const char *firstOf(const char *p, const char *end, char a, char b, char c);
 
 // What the look-over of a part finds it to hold past a cap, the first it meets.
-enum class Passed : quint8 { Nothing, Elements, Depth, Declaration, Attributes, Long, Instructions };
+enum class Passed : quint8 { Nothing, Elements, Depth, Declaration, Attributes, Namespaces, Formats, Long, Instructions };
 
 // The look-over of a part's markup, in its bytes a piece at a time: counts the elements,
 // follows how deep they nest, counts the attributes of each start tag (its "=" outside
-// quoted values) and stops at a DTD ("<!D"). A start tag opens an element, unless it
+// quoted values) and the bytes of its namespace declarations, adds up the bytes of the
+// part's number formats (its "formatCode" values) and stops at a DTD ("<!D"). A start tag opens an element, unless it
 // closes itself ("/>"), an end tag ("</") closes one. A "<" never stands inside a value, so
 // each one begins afresh, except in a comment ("<!--" to "--"), a processing instruction
 // ("<?" to "?>") and a CDATA section ("<![" to "]]>"), whose "<" mark nothing. It measures
@@ -67,6 +68,9 @@ private:
     Piece piece() const;
     void named(char first, const char *rest, const char *end);
     void nameEnded();
+    void opened();
+    enum class Value : quint8 { Other, Namespace, Format };
+    static Value valueOf(const char *begin, const char *equals);
     // Counts the name of `size` bytes from `name` when it is the counted one.
     void count(const char *name, qsizetype size);
 
@@ -91,6 +95,10 @@ private:
     Piece long_ = Piece::Text;
     char quote_ = 0;
     int attributes_ = 0;
+    Value value_ = Value::Other; // what the attribute whose value is looked at gives
+    qint64 valueSince_ = 0;      // where that value began
+    qint64 namespaceBytes_ = 0;  // the bytes the start tag's namespace declarations hold
+    qint64 formatBytes_ = 0;     // and the part's number formats
     qint64 looked_ = 0;  // the elements looked at
     qint64 nesting_ = 0; // how deep the element looked at lies
     char name_[64];      // the first bytes of the name of the start tag looked at, while naming_

@@ -100,11 +100,7 @@ bool XmlPart::next()
         if (x.hasError())
             refuseUnread();
         if (token == QXmlStreamReader::StartElement && ++depth_ > kMaxXmlDepth)
-            refuse(path_, QStringLiteral("bagian %1 bersarang lebih dari %2 tingkat (pada baris %3), lebih dalam "
-                                         "dari yang diperlukan workbook mana pun")
-                              .arg(name_)
-                              .arg(kMaxXmlDepth)
-                              .arg(x.lineNumber()));
+            refusePast(QStringLiteral("bersarang lebih dari %1 tingkat").arg(kMaxXmlDepth), x.lineNumber(), true);
         // The reader looks a name's prefix up among all the namespaces declared around
         // it, one by one, for every element and attribute.
         if (token == QXmlStreamReader::StartElement) {
@@ -115,17 +111,10 @@ bool XmlPart::next()
                 namespaceChars_[depth_] += d.prefix().size() + d.namespaceUri().size();
             namespacesChars_ += namespaceChars_[depth_];
             if (namespacesChars_ > kMaxNamespaceChars)
-                refuse(path_, QStringLiteral("bagian %1 menyatakan namespace lebih dari %2 karakter sekaligus (pada "
-                                             "baris %3), lebih banyak dari yang diperlukan workbook mana pun")
-                                  .arg(name_)
-                                  .arg(kMaxNamespaceChars)
-                                  .arg(x.lineNumber()));
+                refuseNamespaceChars(x.lineNumber());
             if (namespaces_ > kMaxXmlNamespaces)
-                refuse(path_, QStringLiteral("bagian %1 menyatakan lebih dari %2 namespace sekaligus (pada baris "
-                                             "%3), lebih banyak dari yang diperlukan workbook mana pun")
-                                  .arg(name_)
-                                  .arg(kMaxXmlNamespaces)
-                                  .arg(x.lineNumber()));
+                refusePast(QStringLiteral("menyatakan lebih dari %1 namespace sekaligus").arg(kMaxXmlNamespaces),
+                           x.lineNumber());
         }
         if (token == QXmlStreamReader::EndElement) {
             namespacesChars_ -= namespaceChars_[depth_];
@@ -133,6 +122,20 @@ bool XmlPart::next()
         }
         return token != QXmlStreamReader::EndDocument;
     }
+}
+
+// Refuses the part for holding, at `line`, more than any workbook needs: `holds` says what.
+void XmlPart::refusePast(const QString &holds, qint64 line, bool deeper) const
+{
+    refuse(path_, QStringLiteral("bagian %1 %2 (pada baris %3), %4 dari yang diperlukan workbook mana pun")
+                      .arg(name_, holds)
+                      .arg(line)
+                      .arg(deeper ? QStringLiteral("lebih dalam") : QStringLiteral("lebih banyak")));
+}
+
+void XmlPart::refuseNamespaceChars(qint64 line) const
+{
+    refusePast(QStringLiteral("menyatakan namespace lebih dari %1 karakter sekaligus").arg(kMaxNamespaceChars), line);
 }
 
 // The reader's refusal, in the operators' words: the reader says no more than its kind.
@@ -191,22 +194,21 @@ void XmlPart::lookAt(QByteArrayView bytes)
         costRefused_ = true;
         refuseCount(path_, QStringLiteral("bagian ") + name_, QStringLiteral("unsur"), kMaxPartElements);
     case Passed::Depth:
-        refuse(path_, QStringLiteral("bagian %1 bersarang lebih dari %2 tingkat (pada baris %3), lebih dalam dari "
-                                     "yang diperlukan workbook mana pun")
-                          .arg(name_)
-                          .arg(kMaxXmlDepth)
-                          .arg(markup_.line()));
+        refusePast(QStringLiteral("bersarang lebih dari %1 tingkat").arg(kMaxXmlDepth), markup_.line(), true);
     case Passed::Declaration:
         refuse(path_, QStringLiteral("bagian %1 memuat DTD (<!DOCTYPE>, pada baris %2), yang tidak dimuat workbook "
                                      "mana pun")
                           .arg(name_)
                           .arg(markup_.line()));
     case Passed::Attributes:
-        refuse(path_, QStringLiteral("bagian %1 memuat unsur dengan lebih dari %2 atribut (pada baris %3), lebih "
-                                     "banyak dari yang diperlukan workbook mana pun")
-                          .arg(name_)
-                          .arg(kMaxXmlAttributes)
-                          .arg(markup_.line()));
+        refusePast(QStringLiteral("memuat unsur dengan lebih dari %1 atribut").arg(kMaxXmlAttributes), markup_.line());
+    case Passed::Formats:
+        costRefused_ = true;
+        budget_.refuseSpent(Budget::FormatCharacters, QStringLiteral("bagian ") + name_);
+    case Passed::Namespaces:
+        // Kilobytes of declarations in one tag: no garbled byte makes them.
+        costRefused_ = true;
+        refuseNamespaceChars(markup_.line());
     case Passed::Long: {
         static const QString pieces[] = {QStringLiteral("teks"), QStringLiteral("tag"), QStringLiteral("komentar"),
                                          QStringLiteral("instruksi pemrosesan"), QStringLiteral("bagian CDATA")};

@@ -67,6 +67,8 @@ private:
     template <typename F>
     void costing(F f);
     [[noreturn]] void refuseUnread() const;
+    [[noreturn]] void refusePast(const QString &holds, qint64 line, bool deeper = false) const;
+    [[noreturn]] void refuseNamespaceChars(qint64 line) const;
     bool feed();
     void choose(const QByteArray &first);
     QString decode(const QByteArray &bytes);

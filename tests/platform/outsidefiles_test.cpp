@@ -632,6 +632,15 @@ TEST(HostileWorkbook, AWorkbookCostingMoreAsAWholeThanAnyIsRefusedBeforeTheWork)
                    QByteArray(600000, '0') + "\"/>";
         },
         2, "</numFmts></styleSheet>");
+    // More bytes of formats than ten for each character the budget holds.
+    ZipEntry formatsLookedOver = repeatedPart(
+        QStringLiteral("xl/styles.xml"), "<styleSheet><a></b><numFmts>",
+        [](qint64 i) {
+            return "<numFmt numFmtId=\"" + QByteArray::number(164 + i) + "\" formatCode=\"" +
+                   QByteArray(1000000, '0') + "\"/>";
+        },
+        11, "</numFmts></styleSheet>");
+    formatsLookedOver.deflate = true;
     const struct {
         const char *name;
         QByteArray file;
@@ -650,7 +659,7 @@ TEST(HostileWorkbook, AWorkbookCostingMoreAsAWholeThanAnyIsRefusedBeforeTheWork)
                                          return "<row r=\"" + QByteArray::number(r + 1) + "\">" +
                                                 QByteArray("<c t=\"s\"><v>0</v></c>").repeated(1000) + "</row>";
                                      },
-                                     500, "</sheetData></worksheet>")}),
+                                     500, "</sheetData><!DOCTYPE x></worksheet>")}),
          "sheet Mutasi membuat workbook melebihi 1000000 sel dan string bersama seluruhnya"},
         {"formats.xlsx", xlsxWithParts({formats}),
          "bagian xl/styles.xml membuat workbook melebihi 1048576 karakter format angka seluruhnya"},
@@ -659,6 +668,14 @@ TEST(HostileWorkbook, AWorkbookCostingMoreAsAWholeThanAnyIsRefusedBeforeTheWork)
         {"namespace.xlsx",
          xlsxWithParts({part(sheet, "<worksheet xmlns:n=\"" + QByteArray(70000, 'n') + "\"><sheetData/></worksheet>")}),
          "bagian xl/worksheets/sheet1.xml menyatakan namespace lebih dari 65536 karakter sekaligus (pada baris 1)"},
+        // The last two refused as they are looked over, before the reader meets the tags
+        // that do not pair in front of them.
+        {"namespace-looked-over.xlsx",
+         xlsxWithParts({part(sheet, "<worksheet><a></b>\n<x xmlns=\"" + QByteArray(40000, 'n') + "\" xmlns:n = '" +
+                                        QByteArray(30000, 'n') + "'/></worksheet>")}),
+         "bagian xl/worksheets/sheet1.xml menyatakan namespace lebih dari 65536 karakter sekaligus (pada baris 2)"},
+        {"formats-looked-over.xlsx", xlsxWithParts({formatsLookedOver}),
+         "bagian xl/styles.xml membuat workbook melebihi 1048576 karakter format angka seluruhnya"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
