@@ -28,81 +28,25 @@
 
 namespace {
 
-// Two working windows: a mark sheet in front of a window with fields of its own.
-struct Desk {
-    QMainWindow main;
-    QMdiArea *area = new QMdiArea;
-    QWidget *other = new QWidget;
-    QWidget *sheet = new QWidget;
-    TMarkEntryGrid *grid = new TMarkEntryGrid(sheet);
-
-    Desk()
-    {
-        main.setCentralWidget(area);
-        main.resize(1000, 700);
-        other->setObjectName(QStringLiteral("frmLain"));
-        (new QVBoxLayout(other))->addWidget(new QLineEdit(other));
-        sheet->setObjectName(QStringLiteral("frmNilai"));
-        (new QVBoxLayout(sheet))->addWidget(grid);
-        grid->ResetGrid({"NO", "ID", "NAMA", "NILAI"});
-        grid->setRowCount(3);
-        for (int r = 1; r <= 2; ++r)
-            grid->setCell(1, r, QString::number(r));
-        grid->setDigitsEditor(3);
-        showActive(&main);
-        addMDIChild(&main, other);
-        addMDIChild(&main, sheet);
-        settleWindows();
-    }
-};
-
-TEST(OperatorsPlace, ARefusedCellIsRefusedOnceAndItsWindowStaysInFront)
+TStringGrid *plainGrid(QWidget *sheet)
 {
-    Desk desk;
-    int validations = 0;
-    desk.grid->setValidate([&](int, int, const QString &, const QString &) {
-        ++validations;
-        dialogs().message(QStringLiteral("NILAI TIDAK BOLEH LEBIH DARI 100"), QString(), MessageIcon::Warning);
-        return false;
-    });
-    ASSERT_EQ(desk.area->activeSubWindow()->widget(), desk.sheet);
-    AnsweredBoxes boxes;
-    desk.grid->setCurrentCell(3, 1);
-    desk.grid->edit(desk.grid->gridModel()->index(0, 3));
-    auto *editor = desk.grid->findChild<QLineEdit *>(QStringLiteral("DigitsEditor"));
-    ASSERT_NE(editor, nullptr);
-    editor->setFocus();
-    typeText(editor, QStringLiteral("150"));
-    pressEnter(editor);
-    settleWindows();
-    EXPECT_EQ(boxes.texts, QStringList{QStringLiteral("NILAI TIDAK BOLEH LEBIH DARI 100")});
-    EXPECT_EQ(validations, 1);
-    EXPECT_EQ(desk.grid->Cells(3, 1), QString());
-    ASSERT_NE(desk.area->activeSubWindow(), nullptr);
-    EXPECT_EQ(desk.area->activeSubWindow()->widget(), desk.sheet);
-    EXPECT_EQ(desk.sheet->focusWidget(), desk.grid);
-
-    // Leaving the cell after the refusal shows nothing more.
-    desk.grid->setCurrentCell(3, 2);
-    settleWindows();
-    EXPECT_EQ(boxes.texts.size(), 1);
+    return new TStringGrid(sheet);
 }
 
-} // namespace
+TStringGrid *markGrid(QWidget *sheet)
+{
+    return new TMarkEntryGrid(sheet);
+}
 
-namespace {
-
-// The grid's own editors in a working window beside another with fields of its own: a
-// refused cell keeps its text, the refusal shows once, and the grid's window stays in
-// front with the refused cell current and the focus in the grid.
+// A grid in a working window in front of another with a field of its own.
 struct CellDesk {
     QMainWindow main;
     QMdiArea *area = new QMdiArea;
     QWidget *other = new QWidget;
     QWidget *sheet = new QWidget;
-    TStringGrid *grid = new TStringGrid(sheet);
+    TStringGrid *grid;
 
-    CellDesk()
+    explicit CellDesk(TStringGrid *(*makeGrid)(QWidget *) = plainGrid) : grid(makeGrid(sheet))
     {
         main.setCentralWidget(area);
         main.resize(1000, 700);
@@ -129,73 +73,26 @@ void checkScores(TStringGrid &grid)
                               }});
 }
 
-// Opens the score cell of the row and types into its editor, which it gives back.
-QLineEdit *typeScore(TStringGrid &grid, int row, const char *typed)
+// Opens the cell and types into its editor, which it gives back.
+QWidget *typeInto(TStringGrid &grid, int col, int row, const char *editorName, const char *typed)
 {
-    grid.setCurrentCell(2, row);
-    grid.edit(grid.gridModel()->index(row - 1, 2));
-    auto *editor = grid.findChild<QLineEdit *>(QStringLiteral("NumberCellEditor"));
-    EXPECT_NE(editor, nullptr);
+    grid.setCurrentCell(col, row);
+    grid.edit(grid.gridModel()->index(row - 1, col));
+    auto *editor = grid.findChild<QWidget *>(QString::fromLatin1(editorName));
+    EXPECT_NE(editor, nullptr) << editorName;
     if (!editor)
         return nullptr;
     editor->setFocus();
-    editor->selectAll();
+    if (auto *line = qobject_cast<QLineEdit *>(editor))
+        line->selectAll();
     typeText(editor, QString::fromLatin1(typed));
     return editor;
 }
 
-TEST(OperatorsPlace, EveryRefusedCellOfTheGridsEditorsKeepsItsWindowInFrontOnTheCell)
+// Opens the score cell of the row and types into its editor, which it gives back.
+QLineEdit *typeScore(TStringGrid &grid, int row, const char *typed)
 {
-    const struct {
-        const char *name;
-        int col;
-        const char *editor;
-        const char *typed;
-        const char *told;
-        const char *kept;
-    } cases[] = {
-        {"score above 100", 2, "NumberCellEditor", "150", "NILAI TIDAK BOLEH LEBIH BESAR DARI 100", "40"},
-        {"incomplete date", 3, "DateCellEditor", "0110",
-         "TANGGAL BELUM LENGKAP, KETIK TANGGAL SESUAI FORMAT DD/MM/YYYY", "01/09/2025"},
-        // Told as what it is, once: not as incomplete too.
-        {"a day that does not exist", 3, "DateCellEditor", "31022026", "TANGGAL 31/02/2026 TIDAK ADA", "01/09/2025"},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        CellDesk desk;
-        int asked = 0;
-        useNumberEditor(*desk.grid, 2, {.maxDigits = 3, .validate = [&](int, int, const QString &value) {
-                                            ++asked;
-                                            if (value.toInt() <= 100)
-                                                return true;
-                                            ShowMsg(QStringLiteral("Nilai Tidak Boleh Lebih Besar Dari 100"), 0);
-                                            return false;
-                                        }});
-        useDateEditor(*desk.grid, 3);
-        ASSERT_EQ(desk.area->activeSubWindow()->widget(), desk.sheet);
-        AnsweredBoxes boxes;
-        desk.grid->setCurrentCell(c.col, 1);
-        desk.grid->edit(desk.grid->gridModel()->index(0, c.col));
-        auto *editor = desk.grid->findChild<QWidget *>(QString::fromLatin1(c.editor));
-        ASSERT_NE(editor, nullptr);
-        editor->setFocus();
-        typeText(editor, QString::fromLatin1(c.typed));
-        pressEnter(editor);
-        settleWindows();
-        // The window system gives the main window back once the box has gone (offscreen the
-        // test does); the main window gives the focus to the control it last had, or to the
-        // next of its chain.
-        awaitPlace(&desk.main, desk.grid);
-        EXPECT_EQ(boxes.texts, QStringList{QString::fromLatin1(c.told)});
-        EXPECT_EQ(boxes.owners, QList<const QWidget *>{desk.sheet});
-        EXPECT_LE(asked, 1);
-        EXPECT_EQ(desk.grid->Cells(c.col, 1), QString::fromLatin1(c.kept));
-        ASSERT_NE(desk.area->activeSubWindow(), nullptr);
-        EXPECT_EQ(desk.area->activeSubWindow()->widget(), desk.sheet);
-        EXPECT_EQ(QApplication::focusWidget(), desk.grid);
-        EXPECT_EQ(desk.grid->Col(), c.col);
-        EXPECT_EQ(desk.grid->Row(), 1);
-    }
+    return qobject_cast<QLineEdit *>(typeInto(grid, 2, row, "NumberCellEditor", typed));
 }
 
 } // namespace
@@ -312,32 +209,90 @@ TEST(OperatorsPlace, ARefusalWhoseEditorStaysOpenIsToldOnce)
 
 namespace {
 
-// The operator, the working windows tiled side by side, leaves a refused cell by clicking
-// into the other window's field: the refusal is told once, and the grid's window comes
-// back in front on the refused cell, the focus in its grid.
+// The operator, the working windows tiled side by side, leaves a refused cell of each of the
+// grids' editors: by Enter, staying in its window, or by clicking into the other window's
+// field, which takes the focus and the front away from the grid's window. Either way the
+// refusal is told once, over the grid's window, the cell keeps its text, and the grid's
+// window is the one in front again on the refused cell, the focus in its grid; leaving the
+// cell afterwards tells nothing more.
 TEST(OperatorsPlace, ACellLeftForAnotherWindowBringsItsWindowBackOnTheRefusedCell)
 {
-    CellDesk desk;
-    tileMDIChildren(desk.area);
-    desk.area->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(desk.sheet->parentWidget()));
-    settleWindows();
-    checkScores(*desk.grid);
-    AnsweredBoxes boxes;
-    QLineEdit *editor = typeScore(*desk.grid, 1, "150");
-    ASSERT_NE(editor, nullptr);
-    auto *field = desk.other->findChild<QLineEdit *>();
-    ASSERT_NE(field, nullptr);
-    ASSERT_TRUE(field->isVisible());
-    // The click comes in through the main window as the window system delivers it.
-    QTest::mouseClick(field, Qt::LeftButton);
-    settleWindows();
-    awaitPlace(&desk.main, desk.grid);
-    EXPECT_EQ(boxes.texts, QStringList{QStringLiteral("NILAI TIDAK BOLEH LEBIH BESAR DARI 100")});
-    EXPECT_EQ(desk.grid->Cells(2, 1), QStringLiteral("40"));
-    ASSERT_NE(desk.area->activeSubWindow(), nullptr);
-    EXPECT_EQ(desk.area->activeSubWindow()->widget(), desk.sheet);
-    EXPECT_EQ(QApplication::focusWidget(), desk.grid);
-    EXPECT_EQ(desk.grid->Row(), 1);
+    const struct {
+        const char *name;
+        TStringGrid *(*makeGrid)(QWidget *);
+        int col;
+        const char *editor;
+        const char *typed;
+        const char *told;
+        const char *kept;
+        int asked; // how often the score's check ran
+    } cases[] = {
+        {"score above 100", plainGrid, 2, "NumberCellEditor", "150", "NILAI TIDAK BOLEH LEBIH BESAR DARI 100", "40", 1},
+        {"incomplete date", plainGrid, 3, "DateCellEditor", "0110",
+         "TANGGAL BELUM LENGKAP, KETIK TANGGAL SESUAI FORMAT DD/MM/YYYY", "01/09/2025", 0},
+        // Told as what it is, once: not as incomplete too.
+        {"a day that does not exist", plainGrid, 3, "DateCellEditor", "31022026", "TANGGAL 31/02/2026 TIDAK ADA",
+         "01/09/2025", 0},
+        // The mark-entry grid decides through a hook of its own.
+        {"mark above 100", markGrid, 2, "DigitsEditor", "150", "NILAI TIDAK BOLEH LEBIH BESAR DARI 100", "40", 1},
+    };
+    const struct {
+        const char *name;
+        bool toOtherWindow;
+    } ways[] = {{"by Enter", false}, {"by a click on the other window's field", true}};
+    for (const auto &c : cases)
+        for (const auto &way : ways) {
+            SCOPED_TRACE(std::string(c.name) + ", left " + way.name);
+            CellDesk desk(c.makeGrid);
+            int asked = 0;
+            const auto check = [&](const QString &value) {
+                ++asked;
+                if (value.toInt() <= 100)
+                    return true;
+                ShowMsg(QStringLiteral("Nilai Tidak Boleh Lebih Besar Dari 100"), 0);
+                return false;
+            };
+            if (auto *marks = qobject_cast<TMarkEntryGrid *>(desk.grid)) {
+                marks->setDigitsEditor(2);
+                marks->setValidate([&](int, int, const QString &, const QString &now) { return check(now); });
+            } else {
+                useNumberEditor(*desk.grid, 2,
+                                {.maxDigits = 3, .validate = [&](int, int, const QString &value) { return check(value); }});
+                useDateEditor(*desk.grid, 3);
+            }
+            tileMDIChildren(desk.area);
+            desk.area->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(desk.sheet->parentWidget()));
+            settleWindows();
+            AnsweredBoxes boxes;
+            QWidget *editor = typeInto(*desk.grid, c.col, 1, c.editor, c.typed);
+            ASSERT_NE(editor, nullptr);
+            if (way.toOtherWindow) {
+                auto *field = desk.other->findChild<QLineEdit *>();
+                ASSERT_NE(field, nullptr);
+                ASSERT_TRUE(field->isVisible());
+                // The click comes in through the main window as the window system delivers it.
+                QTest::mouseClick(field, Qt::LeftButton);
+            } else {
+                pressEnter(editor);
+            }
+            settleWindows();
+            // The window system gives the main window back once the box has gone (offscreen
+            // the test does); the main window gives the focus to the control it last had.
+            awaitPlace(&desk.main, desk.grid);
+            EXPECT_EQ(boxes.texts, QStringList{QString::fromLatin1(c.told)});
+            EXPECT_EQ(boxes.owners, QList<const QWidget *>{desk.sheet});
+            EXPECT_EQ(asked, c.asked);
+            EXPECT_EQ(desk.grid->Cells(c.col, 1), QString::fromLatin1(c.kept));
+            ASSERT_NE(desk.area->activeSubWindow(), nullptr);
+            EXPECT_EQ(desk.area->activeSubWindow()->widget(), desk.sheet);
+            EXPECT_EQ(QApplication::focusWidget(), desk.grid);
+            EXPECT_EQ(desk.grid->Col(), c.col);
+            EXPECT_EQ(desk.grid->Row(), 1);
+
+            desk.grid->setCurrentCell(c.col, 2);
+            settleWindows();
+            EXPECT_EQ(boxes.texts.size(), 1);
+        }
 }
 
 } // namespace
