@@ -156,7 +156,7 @@ TEST(OperatorsPlace, EveryRefusedCellOfTheGridsEditorsKeepsItsWindowInFrontOnThe
     } cases[] = {
         {"score above 100", 2, "NumberCellEditor", "150", "NILAI TIDAK BOLEH LEBIH BESAR DARI 100", "40"},
         {"incomplete date", 3, "DateCellEditor", "0110",
-         "TANGGAL BELUM LENGKAP, KETIK TANGGAL SESUAI FORMAT DD/MM/YYYY", "01/09/2025"},
+         "TANGGAL BELUM LENGKAP, KETIK TANGGAL SESUAI FORMAT DD/\u2060MM/\u2060YYYY", "01/09/2025"},
         // Told as what it is, once: not as incomplete too.
         {"a day that does not exist", 3, "DateCellEditor", "31022026", "TANGGAL 31/02/2026 TIDAK ADA", "01/09/2025"},
     };
@@ -186,7 +186,7 @@ TEST(OperatorsPlace, EveryRefusedCellOfTheGridsEditorsKeepsItsWindowInFrontOnThe
         // test does); the main window gives the focus to the control it last had, or to the
         // next of its chain.
         awaitPlace(&desk.main, desk.grid);
-        EXPECT_EQ(boxes.texts, QStringList{QString::fromLatin1(c.told)});
+        EXPECT_EQ(boxes.texts, QStringList{QString::fromUtf8(c.told)});
         EXPECT_EQ(boxes.owners, QList<const QWidget *>{desk.sheet});
         EXPECT_LE(asked, 1);
         EXPECT_EQ(desk.grid->Cells(c.col, 1), QString::fromLatin1(c.kept));
