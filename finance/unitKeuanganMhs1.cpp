@@ -148,7 +148,10 @@ TfrmKeuanganMhs1::TfrmKeuanganMhs1(const RecordKey &key, const BillLineStudent &
     FillSemesterCombo(cmbSemester);
     FillPerkuliahanCombo(cmbPerkuliahan);
     FillFeeTypeCombo();
-    FillCodeCombo(cmbLokasibayar, "k_lokasibayar", 0, 400);
+    // The places' names are short: their list opens as wide as its box, inside the dialog's
+    // 500 pixels (a longer name still shows whole).
+    FillCodeCombo(cmbLokasibayar, "k_lokasibayar", 0);
+    cmbLokasibayar->setDropDownWidth(0);
     cekLunasClick();
     if (isNew())
         cekLunas->hide();

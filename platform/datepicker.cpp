@@ -26,6 +26,20 @@ bool isMouseDownEvent(const QEvent *event)
 {
     return event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
 }
+
+// The text as one word that a message box never wraps: a box may break a line after a "/"
+// that a letter follows, which parts "DD/MM/" from "YYYY". A word joiner after each
+// separator forbids that break and shows nothing.
+QString unbroken(const QString &text)
+{
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        out += text[i];
+        if (!text[i].isLetterOrNumber() && i + 1 < text.size())
+            out += QChar(0x2060);
+    }
+    return out;
+}
 } // namespace
 
 TDatePicker::TDatePicker(QWidget *parent, const QString &name, const QString &displayFormat) : QDateEdit(parent)
@@ -48,7 +62,7 @@ QString TDatePicker::incompleteMessage() const
 {
     if (!noSuchDay_.isEmpty())
         return noSuchDay_;
-    return QStringLiteral("Tanggal Belum Lengkap, Ketik Tanggal Sesuai Format ") + displayFormat().toUpper();
+    return QStringLiteral("Tanggal Belum Lengkap, Ketik Tanggal Sesuai Format ") + unbroken(displayFormat().toUpper());
 }
 
 void TDatePicker::refuseIncomplete()

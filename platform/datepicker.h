@@ -33,7 +33,8 @@ public:
     // Says that the typed date is incomplete and puts the focus back on the picker.
     void refuseIncomplete();
     // What refuseIncomplete says: a date typed whole that names no day ("31/02/2026")
-    // and nothing typed since is told as that, else the typing is incomplete.
+    // and nothing typed since is told as that, else the typing is incomplete, naming the
+    // display format as one word that a message box never wraps inside.
     QString incompleteMessage() const;
     // An owner that refuses the incomplete date itself when the typing is left (the
     // editor of a grid cell, whose commit does): the picker then says nothing, not even

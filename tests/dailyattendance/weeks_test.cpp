@@ -210,7 +210,7 @@ TEST_F(Attendance, AnIncompleteStartDateKeepsTheCalendarInFrontOnItsCell)
     // test does).
     awaitPlace(main.get(), w->Grid);
 
-    EXPECT_EQ(boxes.texts, QStringList{QStringLiteral("TANGGAL BELUM LENGKAP, KETIK TANGGAL SESUAI FORMAT DD/MM/YYYY")});
+    EXPECT_EQ(boxes.texts, QStringList{QStringLiteral("TANGGAL BELUM LENGKAP, KETIK TANGGAL SESUAI FORMAT DD/\u2060MM/\u2060YYYY")});
     EXPECT_EQ(boxes.owners, QList<const QWidget *>{w});
     expectCalendarOnTheCell();
 

@@ -8,6 +8,7 @@
 #include "platform/mdi.h"
 #include "tests/applicantbills/fixture.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -63,6 +65,27 @@ std::string outOfView(const QList<QWidget *> &widgets)
     return out.join(u' ').toStdString();
 }
 
+// "Edit Keuangan Mhs" on a student's paid line, as the ledger opens it.
+std::unique_ptr<TfrmKeuanganMhs1> openPaidLine()
+{
+    testdb::exec(QStringLiteral(
+        "insert into t_jeniskeuangan (f_jeniskeuangan_id, f_namajeniskeuangan) values (1, 'SPP') on conflict do nothing;"
+        "insert into t_mahasiswa (f_mahasiswa_id, f_nim, f_nama, f_angkatan, f_programpendidikan, f_jalurmasuk) values"
+        "  (9101, 'F.01', 'ANI', '2025', 'A', 'A') on conflict do nothing;"
+        "delete from t_keuangan;"
+        "insert into t_keuangan (f_keuangan_id, f_mahasiswa_id, f_jeniskeuangan_id, f_nilaisaldo, f_thakad, f_semester,"
+        "  f_statuslunas, f_tanggal, f_lokasibayar, f_nomorbukti) values"
+        "  (11, 9101, 1, 1250000, '2025/2026', 1, 1, '2026-03-05', '1', 'BK-1')"));
+    auto d = std::make_unique<TfrmKeuanganMhs1>(RecordKey{1, QStringLiteral("11")},
+                                                BillLineStudent{QStringLiteral("9101"), QStringLiteral("F.01"),
+                                                                QStringLiteral("ANI")});
+    d->ensureLoaded();
+    centreOnScreen(d.get());
+    d->show();
+    settle();
+    return d;
+}
+
 using DeskFit = ApplicantBills;
 
 } // namespace
@@ -92,28 +115,33 @@ TEST_F(DeskFit, TheApplicantPaymentDeskShowsTheLoadedLinesAndTheirButtons)
 // "LUNAS" itself, and the buttons, where the operator can see them.
 TEST_F(DeskFit, UntickingLunasKeepsItInView)
 {
-    testdb::exec(QStringLiteral(
-        "insert into t_jeniskeuangan (f_jeniskeuangan_id, f_namajeniskeuangan) values (1, 'SPP') on conflict do nothing;"
-        "insert into t_mahasiswa (f_mahasiswa_id, f_nim, f_nama, f_angkatan, f_programpendidikan, f_jalurmasuk) values"
-        "  (9101, 'F.01', 'ANI', '2025', 'A', 'A') on conflict do nothing;"
-        "delete from t_keuangan;"
-        "insert into t_keuangan (f_keuangan_id, f_mahasiswa_id, f_jeniskeuangan_id, f_nilaisaldo, f_thakad, f_semester,"
-        "  f_statuslunas, f_tanggal, f_lokasibayar, f_nomorbukti) values"
-        "  (11, 9101, 1, 1250000, '2025/2026', 1, 1, '2026-03-05', '1', 'BK-1')"));
-    TfrmKeuanganMhs1 d(RecordKey{1, QStringLiteral("11")},
-                       {QStringLiteral("9101"), QStringLiteral("F.01"), QStringLiteral("ANI")});
-    d.ensureLoaded();
-    centreOnScreen(&d);
-    d.show();
+    const std::unique_ptr<TfrmKeuanganMhs1> d = openPaidLine();
+    ASSERT_TRUE(d->cekLunas->isChecked());
+    EXPECT_LE(d->frameGeometry().height(), WorkingAreaHeight);
+    EXPECT_EQ(outOfView({d->cekLunas, d->btnOK, d->btnCancel}), "");
+    d->cekLunas->click();
     settle();
-    ASSERT_TRUE(d.cekLunas->isChecked());
-    EXPECT_LE(d.frameGeometry().height(), WorkingAreaHeight);
-    EXPECT_EQ(outOfView({d.cekLunas, d.btnOK, d.btnCancel}), "");
-    d.cekLunas->click();
+    ASSERT_FALSE(d->cekLunas->isChecked());
+    EXPECT_EQ(outOfView({d->cekLunas, d->rbH2H, d->btnOK, d->btnCancel}), "");
+    d->cekLunas->click();
     settle();
-    ASSERT_FALSE(d.cekLunas->isChecked());
-    EXPECT_EQ(outOfView({d.cekLunas, d.rbH2H, d.btnOK, d.btnCancel}), "");
-    d.cekLunas->click();
+    EXPECT_EQ(outOfView({d->cekLunas, d->btnOK, d->btnCancel}), "");
+}
+
+// The places of payment open their list under "LOKASI BAYAR" within the dialog's width,
+// not reaching past its right edge.
+TEST_F(DeskFit, ThePlaceListLiesWithinTheBillLineDialog)
+{
+    const std::unique_ptr<TfrmKeuanganMhs1> d = openPaidLine();
+    ASSERT_TRUE(d->cmbLokasibayar->isEnabled());
+    d->cmbLokasibayar->showPopup();
     settle();
-    EXPECT_EQ(outOfView({d.cekLunas, d.btnOK, d.btnCancel}), "");
+    const QWidget *list = d->cmbLokasibayar->view()->window();
+    ASSERT_TRUE(list->isVisible());
+    const QRect dialog = d->frameGeometry();
+    const QRect shown = list->frameGeometry();
+    EXPECT_GE(shown.left(), dialog.left());
+    EXPECT_LE(shown.right(), dialog.right()) << "the list is " << shown.width() << " wide from " << shown.left()
+                                             << ", the dialog ends at " << dialog.right();
+    d->cmbLokasibayar->hidePopup();
 }

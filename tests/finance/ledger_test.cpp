@@ -374,7 +374,7 @@ TEST_F(Ledger, APaymentDateTypedIntoTglBayarIsTheDateSaved)
         typeText(d.edtTanggal, QStringLiteral("0509"));
         d.btnOK->click();
         EXPECT_EQ(testDialogs().texts(),
-                  QStringList{QStringLiteral("TANGGAL BELUM LENGKAP, KETIK TANGGAL SESUAI FORMAT DD/MM/YYYY")});
+                  QStringList{QStringLiteral("TANGGAL BELUM LENGKAP, KETIK TANGGAL SESUAI FORMAT DD/\u2060MM/\u2060YYYY")});
         EXPECT_EQ(state(11), QStringLiteral("0|-|9|-|1|-|-|0"));
         typeText(d.edtTanggal, QStringLiteral("2023"));
         d.btnOK->click();

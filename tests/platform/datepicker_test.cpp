@@ -17,6 +17,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStyleFactory>
+#include <QTextBoundaryFinder>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@
 namespace {
 
 const QDate Today(2026, 3, 17);
-const QString Incomplete = QStringLiteral("TANGGAL BELUM LENGKAP, KETIK TANGGAL SESUAI FORMAT DD/MM/YYYY");
+const QString Incomplete = QStringLiteral("TANGGAL BELUM LENGKAP, KETIK TANGGAL SESUAI FORMAT DD/\u2060MM/\u2060YYYY");
 
 // A window with a picker and a button, as a screen has them.
 struct Screen {
@@ -152,6 +153,22 @@ TEST_F(DatePickerTest, AnIncompleteDateIsRefusedWhicheverWayTheOperatorLeaves)
         s.button->click();
         EXPECT_EQ(s.clicks, 1);
         EXPECT_EQ(testDialogs().texts(), QStringList{Incomplete});
+    }
+}
+
+// The refusal names the format as one word: the box showing it may wrap the line before the
+// format, never inside it (a "/" or "-" that a letter follows is a place to wrap).
+TEST_F(DatePickerTest, TheRefusalNeverWrapsInsideTheFormat)
+{
+    for (const char *format : {"dd/MM/yyyy", "dd-MM-yyyy"}) {
+        SCOPED_TRACE(format);
+        const TDatePicker picker(nullptr, QStringLiteral("edtTanggal"), QString::fromLatin1(format));
+        const QString told = picker.incompleteMessage().toUpper();
+        const qsizetype from = told.lastIndexOf(u' ') + 1;
+        EXPECT_EQ(told.mid(from).remove(QChar(0x2060)), QString::fromLatin1(format).toUpper());
+        QTextBoundaryFinder wraps(QTextBoundaryFinder::Line, told);
+        wraps.setPosition(from);
+        EXPECT_EQ(wraps.toNextBoundary(), told.size()) << told.toStdString();
     }
 }
 

@@ -107,7 +107,7 @@ TEST_F(GridCells, TheDateEditorWritesTheDateAndRunsTheHookAfterEveryAcceptedDate
     d->setModelData(edit, grid.model(), index);
     EXPECT_EQ(grid.Cells(2, 1), QStringLiteral("05/09/2023"));
     EXPECT_EQ(testDialogs().texts(),
-              QStringList{QStringLiteral("TANGGAL BELUM LENGKAP, KETIK TANGGAL SESUAI FORMAT DD/MM/YYYY")});
+              QStringList{QStringLiteral("TANGGAL BELUM LENGKAP, KETIK TANGGAL SESUAI FORMAT DD/\u2060MM/\u2060YYYY")});
     EXPECT_EQ(accepted.size(), 4);
 }
 

@@ -229,7 +229,7 @@ TEST(OperatorsPlace, ACellLeftForAnotherWindowBringsItsWindowBackOnTheRefusedCel
     } cases[] = {
         {"score above 100", plainGrid, 2, "NumberCellEditor", "150", "NILAI TIDAK BOLEH LEBIH BESAR DARI 100", "40", 1},
         {"incomplete date", plainGrid, 3, "DateCellEditor", "0110",
-         "TANGGAL BELUM LENGKAP, KETIK TANGGAL SESUAI FORMAT DD/MM/YYYY", "01/09/2025", 0},
+         "TANGGAL BELUM LENGKAP, KETIK TANGGAL SESUAI FORMAT DD/\u2060MM/\u2060YYYY", "01/09/2025", 0},
         // Told as what it is, once: not as incomplete too.
         {"a day that does not exist", plainGrid, 3, "DateCellEditor", "31022026", "TANGGAL 31/02/2026 TIDAK ADA",
          "01/09/2025", 0},
@@ -279,7 +279,7 @@ TEST(OperatorsPlace, ACellLeftForAnotherWindowBringsItsWindowBackOnTheRefusedCel
             // The window system gives the main window back once the box has gone (offscreen
             // the test does); the main window gives the focus to the control it last had.
             awaitPlace(&desk.main, desk.grid);
-            EXPECT_EQ(boxes.texts, QStringList{QString::fromLatin1(c.told)});
+            EXPECT_EQ(boxes.texts, QStringList{QString::fromUtf8(c.told)});
             EXPECT_EQ(boxes.owners, QList<const QWidget *>{desk.sheet});
             EXPECT_EQ(asked, c.asked);
             EXPECT_EQ(desk.grid->Cells(c.col, 1), QString::fromLatin1(c.kept));

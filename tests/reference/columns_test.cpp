@@ -173,7 +173,11 @@ TEST_F(ReferenceColumns, ADuplicateCodeIsRefusedOnItsField)
         "insert into t_progdi (f_progdi_id, f_kodeprogdi, f_jurusan_id, f_kurikulum) values (861, 'QA', 861, '2012');"
         "insert into t_ruang (f_ruang_id, f_jurusan_id, f_koderuang) select 860 + f_jurusan_id, f_jurusan_id, 'QR1'"
         "  from t_jurusan;"
-        "insert into t_jeniskeuangan (f_jeniskeuangan_id, f_namajeniskeuangan) values (861, 'QSPP');"));
+        "insert into t_jeniskeuangan (f_jeniskeuangan_id, f_namajeniskeuangan) values (861, 'QSPP');"
+        // The course dialog saves only on a curriculum its list offers.
+        "insert into t_kurikulum (f_kurikulum) values ('2012') on conflict do nothing;"
+        "insert into t_matakuliah (f_kodemk, f_namamk, f_jurusan_id, f_progdi_id, f_kurikulum)"
+        "  values ('QMK1', 'STATIKA', 861, 861, '2012');"));
     const struct {
         const char *dialog;
         std::function<std::unique_ptr<QDialog>()> open;
@@ -188,6 +192,12 @@ TEST_F(ReferenceColumns, ADuplicateCodeIsRefusedOnItsField)
         {"TfrmRuang1", make<TfrmRuang1>(), "edtKodeRUANG", "qr1", "KODE RUANG QR1 SUDAH ADA"},
         {"TfrmJenisKeuangan1", make<TfrmJenisKeuangan1>(), "edtJenisTransaksi", "QSPP",
          "JENIS TRANSAKSI KEUANGAN QSPP SUDAH ADA"},
+        {"TfrmMatakuliah1",
+         [] {
+             return filled(make<TfrmMatakuliah1>(QStringLiteral("861"), QStringLiteral("861"), QStringLiteral("2012"))(),
+                           {{"edtNamamk", "MEKANIKA"}});
+         },
+         "edtKodeMK", " qmk1", "KODE MATAKULIAH QMK1 SUDAH ADA"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.dialog);

@@ -4,7 +4,8 @@
 # scripts/run (pooled, on a copy of the scripts and the database files, with a stand-in for
 # cmake and for the program) and a throwaway cluster with its pooler as scripts/test starts
 # them run under strace, which records every program started and its arguments. The
-# secrets set are the ones given: the stand-in program logs in with its settings file.
+# secrets set are the ones given: the stand-in program logs in with its settings file,
+# whose profile the run also checks as the login window shows it.
 set -uo pipefail
 root=$1
 . "$root/scripts/lib/pgcluster.sh"
@@ -56,6 +57,13 @@ got=$(cat "$var/program/login.out")
 [ "$got" = "nobody $key" ] || { echo "FAIL: the program's log-in through the pooler: $got"; failed=1; }
 got=$(cat "$var/program/rights.out")
 [ "$got" = "f f postgres t" ] || { echo "FAIL: the program's user may create or own more than rows: $got"; failed=1; }
+# The login's status bar shows the database beside the profile: the demo's profile is one
+# that setting.ini holds, and is not the database's name a second time.
+profile=$(sed -n 's/^profile=//p' "$var/program/library/environment.ini")
+database=$(sed -n 's/^4=//p' "$var/program/library/setting.ini" | head -n 1 | base64 -d)
+if [ -z "$profile" ] || [ "$profile" = "$database" ] || ! grep -qxF "[$profile]" "$var/program/library/setting.ini"; then
+  echo "FAIL: the demo's profile '$profile' beside its database '$database'"; failed=1
+fi
 
 # A throwaway cluster and pooler, as scripts/test and scripts/bench start them; the pooler
 # takes the password made for it.
