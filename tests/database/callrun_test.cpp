@@ -3,6 +3,7 @@
 #include "database/errors.h"
 #include "database/statements.h"
 #include "database/transaction.h"
+#include "tests/support/casewatch.h"
 #include "tests/support/printto.h"
 #include "tests/support/session.h"
 #include "tests/support/testdb.h"
@@ -15,58 +16,30 @@
 
 #include <algorithm>
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
-#include <mutex>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <utility>
 
 #include <sys/socket.h>
 
 namespace {
 
-// Bounds a wait of the program's connection that would otherwise last for ever: once the
-// limit passes, the connection's socket is shut, so the wait ends as a lost session, and
-// stop() tells that it did.
-class WaitBound {
+// Bounds a wait of the program's connection that would otherwise last for ever: after 20 s
+// the connection's socket is shut, so the wait ends as a lost session.
+class WaitBound : public CaseWatch {
 public:
-    WaitBound(int socket, std::chrono::seconds limit)
-        : watch_([this, socket, limit] {
-              std::unique_lock lock(mutex_);
-              if (!stopped_.wait_for(lock, limit, [this] { return stopping_; })) {
-                  fired_ = true;
-                  ::shutdown(socket, SHUT_RDWR);
-              }
+    explicit WaitBound(int socket)
+        : CaseWatch([socket](CaseWatch &watch) {
+              if (watch.endedWithin(std::chrono::seconds(20)))
+                  return false;
+              ::shutdown(socket, SHUT_RDWR);
+              return true;
           })
     {
     }
-    ~WaitBound() { stop(); }
-    WaitBound(const WaitBound &) = delete;
-    WaitBound &operator=(const WaitBound &) = delete;
-
-    // Ends the watch; true when the limit had passed.
-    bool stop()
-    {
-        {
-            std::lock_guard lock(mutex_);
-            stopping_ = true;
-        }
-        stopped_.notify_all();
-        if (watch_.joinable())
-            watch_.join();
-        return fired_;
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable stopped_;
-    bool stopping_ = false;
-    bool fired_ = false;
-    std::thread watch_; // last: starts once the members it reads are made
 };
 
 // cr_put(n) takes a number from cr_seq (which no rollback gives back, so the sequence
@@ -183,7 +156,7 @@ TEST_F(CallRun, AFaultEndsTheRunWithOnlyTheCommittedCallsWrittenAndAnswered)
         QString message;
         int refusedCall = -2, done = -2;
         DM->ZDBConn->Connect();
-        WaitBound bound(PQsocket(DM->ZDBConn->handle()), std::chrono::seconds(20));
+        WaitBound bound(PQsocket(DM->ZDBConn->handle()));
         {
             NativeCallRun calls(QStringLiteral("select cr_put_at(:n, :at, :how)"),
                                 [&](int call, const QString &answer) { answers.append({call, answer}); });
@@ -197,7 +170,7 @@ TEST_F(CallRun, AFaultEndsTheRunWithOnlyTheCommittedCallsWrittenAndAnswered)
             refusedCall = calls.refusedCall();
             done = calls.done();
         }
-        EXPECT_FALSE(bound.stop()) << "the run waited for answers that never came";
+        EXPECT_FALSE(bound.end()) << "the run waited for answers that never came";
         // The calls go in transactions of 50.
         const int kept = c.at / 50 * 50;
         if (std::string_view(c.how) == "end") {
