@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 
 #include <poll.h>
 
@@ -14,8 +15,10 @@ namespace {
 
 // Calls per group: one Sync each, and, outside a transaction, one transaction each. Two
 // groups are out at most, so the server works on one while the client sends the next,
-// and the answers of both fit the socket's buffers. Fewer than the 64 subtransactions a
-// backend keeps in its cache, so the savepoints cost the other sessions nothing.
+// and the answers of both fit the socket's buffers; but a group that commits is answered
+// before anything goes out after it (see closeGroup), so the run's own transactions go
+// one group at a time, a round trip for every 50 calls. Fewer than the 64 subtransactions
+// a backend keeps in its cache, so the savepoints cost the other sessions nothing.
 constexpr int kGroup = 50;
 
 const QByteArray kBegin = QByteArrayLiteral("begin");
@@ -65,6 +68,7 @@ void NativeCallRun::start()
     active_ = true;
     inGroup_ = 0;
     groupsOut_ = 0;
+    groupCommits_ = false;
 }
 
 void NativeCallRun::send(const StatementParams &params)
@@ -152,6 +156,8 @@ void NativeCallRun::queue(const QByteArray &sql, Kind kind, int call, const std:
                            nullptr, nullptr, 0))
         lost(QString());
     expected_.push_back({kind, call});
+    if (kind == Kind::Commit)
+        groupCommits_ = true;
 }
 
 void NativeCallRun::closeGroup()
@@ -162,6 +168,16 @@ void NativeCallRun::closeGroup()
     expected_.push_back({Kind::Sync, -1});
     ++groupsOut_;
     inGroup_ = 0;
+    // A group that commits may end with no transaction open: the last of a run does, and
+    // so does one whose commit the server refused (nothing after the commit runs). A pooler
+    // in transaction mode gives the server session back to its pool at the end of such a
+    // group, so what the run had already sent after it could go partly to that session,
+    // which then waits for the rest and never takes the pooler's reset (lost to the pool),
+    // and partly to another, where calls after the refused commit would run. Nothing goes
+    // out after it until it is answered.
+    if (std::exchange(groupCommits_, false))
+        while (groupsOut_ > 0)
+            readGroup();
 }
 
 // The next result of the statement being read, or the null that ends its results. The

@@ -99,6 +99,7 @@ private:
     std::deque<std::pair<int, QString>> answers_;
     bool ownTransaction_ = false;
     bool transactionOpen_ = false;
+    bool groupCommits_ = false; // the group being sent holds a commit
     bool active_ = false;
     int sent_ = 0;
     int inGroup_ = 0;

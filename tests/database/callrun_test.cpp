@@ -3,6 +3,7 @@
 #include "database/errors.h"
 #include "database/statements.h"
 #include "database/transaction.h"
+#include "tests/support/casewatch.h"
 #include "tests/support/printto.h"
 #include "tests/support/session.h"
 #include "tests/support/testdb.h"
@@ -14,10 +15,32 @@
 #include <libpq-fe.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include <sys/socket.h>
 
 namespace {
+
+// Bounds a wait of the program's connection that would otherwise last for ever: after 20 s
+// the connection's socket is shut, so the wait ends as a lost session.
+class WaitBound : public CaseWatch {
+public:
+    explicit WaitBound(int socket)
+        : CaseWatch([socket](CaseWatch &watch) {
+              if (watch.endedWithin(std::chrono::seconds(20)))
+                  return false;
+              ::shutdown(socket, SHUT_RDWR);
+              return true;
+          })
+    {
+    }
+};
 
 // cr_put(n) takes a number from cr_seq (which no rollback gives back, so the sequence
 // counts the calls that ran), writes n, and refuses a negative n after writing it.
@@ -115,8 +138,8 @@ TEST_F(CallRun, ARefusedCallKeepsTheCallsBeforeItAndRunsNoneAfter)
 
 // A fault that is no call's refusal ends the run wherever it falls: the session ended by
 // the server, or a commit the server refused. The calls of the transaction it hit are
-// neither written nor answered, none after them runs, done() says how many stay, and no
-// transaction is left open.
+// neither written nor answered, none after them runs, done() says how many stay, the run
+// does not wait for answers that never come, and no transaction is left open.
 TEST_F(CallRun, AFaultEndsTheRunWithOnlyTheCommittedCallsWrittenAndAnswered)
 {
     struct Case {
@@ -132,6 +155,8 @@ TEST_F(CallRun, AFaultEndsTheRunWithOnlyTheCommittedCallsWrittenAndAnswered)
         QList<QPair<int, QString>> answers;
         QString message;
         int refusedCall = -2, done = -2;
+        DM->ZDBConn->Connect();
+        WaitBound bound(PQsocket(DM->ZDBConn->handle()));
         {
             NativeCallRun calls(QStringLiteral("select cr_put_at(:n, :at, :how)"),
                                 [&](int call, const QString &answer) { answers.append({call, answer}); });
@@ -145,9 +170,14 @@ TEST_F(CallRun, AFaultEndsTheRunWithOnlyTheCommittedCallsWrittenAndAnswered)
             refusedCall = calls.refusedCall();
             done = calls.done();
         }
+        EXPECT_FALSE(bound.end()) << "the run waited for answers that never came";
         // The calls go in transactions of 50.
         const int kept = c.at / 50 * 50;
-        EXPECT_FALSE(message.isEmpty());
+        if (std::string_view(c.how) == "end") {
+            EXPECT_FALSE(message.isEmpty());
+        } else {
+            EXPECT_EQ(message, QStringLiteral("ANGKA %1 DITOLAK SAAT COMMIT").arg(c.at));
+        }
         EXPECT_EQ(refusedCall, -1);
         EXPECT_EQ(done, kept);
         EXPECT_EQ(answers.size(), kept);
@@ -160,6 +190,56 @@ TEST_F(CallRun, AFaultEndsTheRunWithOnlyTheCommittedCallsWrittenAndAnswered)
         }
         EXPECT_EQ(nativeValue(QStringLiteral("select count(*) from cr_test")), QString::number(kept));
     }
+}
+
+// Nothing goes out after a group of calls that commits until the server has answered it
+// whole. Such a group may end with no transaction open (its commit refused), and a pooler
+// in transaction mode gives the server session up there: what the run had sent on would
+// go partly to that session, which then waits for the rest and is lost to the pool, and
+// partly to another, where calls after the refused commit could run. The connection's
+// messages are read from libpq's trace, in the order they went out and came in.
+TEST_F(CallRun, NothingGoesOutAfterAGroupThatCommitsUntilItIsAnswered)
+{
+    DM->ZDBConn->Connect();
+    PGconn *pg = DM->ZDBConn->handle();
+    char *trace = nullptr;
+    size_t traceSize = 0;
+    FILE *traceFile = open_memstream(&trace, &traceSize);
+    ASSERT_NE(traceFile, nullptr);
+    PQtrace(pg, traceFile);
+    PQsetTraceFlags(pg, PQTRACE_SUPPRESS_TIMESTAMPS);
+    QList<QPair<int, QString>> answers;
+    const QString message = run(120, -1, &answers);
+    PQuntrace(pg);
+    fclose(traceFile);
+    const QStringList lines = QString::fromUtf8(trace, qsizetype(traceSize)).split(u'\n');
+    free(trace);
+    EXPECT_EQ(message, QString());
+    EXPECT_EQ(answers.size(), 120);
+
+    // Per Sync sent and not yet answered: whether its group commits.
+    std::deque<bool> out;
+    bool commits = false;
+    int syncs = 0;
+    for (const QString &line : lines) {
+        const QStringList f = line.split(u'\t');
+        if (f.size() < 3)
+            continue;
+        if (f[0] == QLatin1String("F")) {
+            ASSERT_TRUE(std::find(out.begin(), out.end(), true) == out.end())
+                << "sent before a group that commits was answered: " << line.toStdString();
+            if (f[2] == QLatin1String("Parse") && line.contains(QLatin1String("\"commit\"")))
+                commits = true;
+            if (f[2] == QLatin1String("Sync")) {
+                out.push_back(std::exchange(commits, false));
+                ++syncs;
+            }
+        } else if (f[0] == QLatin1String("B") && f[2] == QLatin1String("ReadyForQuery") && !out.empty()) {
+            out.pop_front();
+        }
+    }
+    // Three groups of calls and the last commit.
+    EXPECT_EQ(syncs, 4);
 }
 
 // A call refused after a call that left a row whose check refuses the commit: going back

@@ -8,6 +8,7 @@
 #include "database/errors.h"
 #include "database/statements.h"
 #include "database/transaction.h"
+#include "tests/support/casewatch.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/session.h"
 #include "tests/support/testdb.h"
@@ -19,10 +20,7 @@
 #include <QThread>
 
 #include <chrono>
-#include <condition_variable>
 #include <functional>
-#include <mutex>
-#include <thread>
 
 namespace {
 
@@ -57,50 +55,28 @@ QByteArray serverConnection(const char *options = "")
 // row that lasts three times the program's bound is cancelled on the server, so a path
 // that sends its statement without the bound fails its case in seconds, named, instead of
 // hanging until the runner gives up.
-class WaitGuard {
+class WaitGuard : public CaseWatch {
 public:
-    WaitGuard() : watcher_([this] { watch(); }) {}
-    ~WaitGuard() { end(); }
-    WaitGuard(const WaitGuard &) = delete;
-    WaitGuard &operator=(const WaitGuard &) = delete;
-
-    // Stops watching; true when the guard had to end a wait: the program's bound did not.
-    bool end()
-    {
-        {
-            const std::lock_guard lock(mutex_);
-            done_ = true;
-        }
-        wake_.notify_all();
-        if (watcher_.joinable())
-            watcher_.join();
-        return fired_;
-    }
+    WaitGuard() : CaseWatch(watch) {}
 
 private:
-    void watch()
+    static bool watch(CaseWatch &guard)
     {
-        std::unique_lock lock(mutex_);
-        if (wake_.wait_for(lock, std::chrono::seconds(3 * kLockTimeoutSeconds), [this] { return done_; }))
-            return;
+        if (guard.endedWithin(std::chrono::seconds(3 * kLockTimeoutSeconds)))
+            return false;
         PGconn *server = PQconnectdb(serverConnection().constData());
+        bool fired = false;
         // Every second until the case ends: a call run may wait more than once.
-        while (!done_) {
+        do {
             PGresult *r = PQexec(server, "select count(pg_cancel_backend(pid)) from pg_stat_activity "
                                          "where datname = current_database() and wait_event_type = 'Lock'");
             if (PQresultStatus(r) == PGRES_TUPLES_OK && qstrcmp(PQgetvalue(r, 0, 0), "0") != 0)
-                fired_ = true;
+                fired = true;
             PQclear(r);
-            wake_.wait_for(lock, std::chrono::seconds(1), [this] { return done_; });
-        }
+        } while (!guard.endedWithin(std::chrono::seconds(1)));
         PQfinish(server);
+        return fired;
     }
-
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    bool done_ = false;
-    bool fired_ = false; // written by the watcher, read once it has ended
-    std::thread watcher_;
 };
 
 struct Refusal {
