@@ -53,6 +53,10 @@ void PartBytes::checkSum() const
 
 bool PartBytes::damaged()
 {
+    // Its deflated data already found broken, and refused as that: the inflater is given
+    // nothing more once it has said so.
+    if (broken_)
+        return false;
     try {
         while (next(64 * 1024)) {
         }
@@ -103,12 +107,15 @@ std::optional<QByteArray> PartBytes::next(qsizetype piece)
         if (left >= 0 && left < piece)
             piece = qsizetype(left) + 1;
     }
+    if (broken_)
+        refuse(path_, QStringLiteral("bagian %1 rusak").arg(name_));
     QByteArray bytes(piece, Qt::Uninitialized);
     const zip_int64_t n = inflater_ ? inflateHere(bytes.data(), piece)
                                     : zip_fread(file_.get(), bytes.data(), zip_uint64_t(piece));
-    if (n < 0 && !inflater_ && zip_error_code_zip(zip_file_get_error(file_.get())) == ZIP_ER_CRC)
+    broken_ = n < 0;
+    if (broken_ && !inflater_ && zip_error_code_zip(zip_file_get_error(file_.get())) == ZIP_ER_CRC)
         refuseUnlike(); // as libzip sums it
-    if (n < 0)
+    if (broken_)
         refuse(path_, QStringLiteral("bagian %1 rusak").arg(name_));
     if (n == 0)
         return std::nullopt;

@@ -45,6 +45,7 @@ private:
     std::unique_ptr<Inflater> inflater_; // while a deflated entry is read
     zip_stat_t stat_;
     bool summing_ = false;
+    bool broken_ = false; // its stored bytes found to be no deflated data, or to end too soon
     quint32 sum_ = 0;
     qint64 inflated_ = 0;
 };
