@@ -166,6 +166,7 @@ protected:
         testdb::connectDataModule();
         testdb::exec("create table t_contoh_kode (f_id int primary key, f_nama text, f_jenis text)");
     }
+    static void TearDownTestSuite() { testdb::exec("drop table t_contoh_kode"); }
     void SetUp() override
     {
         resetSession({.emptied = {"t_contoh_kode"}});
