@@ -125,6 +125,10 @@ TEST_F(Roles, WhatTheProgramOrTheConnectorPlantsNeverRunsWithADefinersRights)
                                            "(select f_diposting || '/' || f_dikembalikan from t_pembayaranh2h) "
                                            "from t_keuangan where f_keuangan_id = 88011")),
               QStringLiteral("1 TRX-8801 1250000/0"));
+    // What each planted goes with it here: a session's temporary objects are dropped only as
+    // its server process ends, after the test, and the next test would meet them on their way.
+    EXPECT_EQ(program.run(QStringLiteral("drop function pg_temp.btrim(varchar)")), QString());
+    EXPECT_EQ(connector.run(QStringLiteral("drop function pg_temp.btrim(varchar); discard temp")), QString());
 }
 
 // The check the load runs first (sql/boundary.sql) names nothing in a loaded database: no
