@@ -153,9 +153,11 @@ void TfrmLoginOtorisasi::OKClick()
     QAbstractButton *id = ids_->button(pos);
     if (!name || !id)
         return;
+    // An account that never logged in before has no time to show: it says so.
+    const QString last = LoginLastTime.isEmpty() ? QStringLiteral("Belum Pernah") : LoginLastTime.str();
     ShowMsg(QStringLiteral("Selamat Datang ") + LoginFullName + QStringLiteral("\r\n")
                 + QStringLiteral("Anda Login Dengan Otoritas ") + name->text() + QStringLiteral("\r\n")
-                + QStringLiteral("Terakhir Login ") + LoginLastTime + QStringLiteral("\r\n")
+                + QStringLiteral("Terakhir Login ") + last + QStringLiteral("\r\n")
                 + QStringLiteral("JANGAN LUPA UNTUK UPDATE PASSWORD ANDA SECARA PERIODIK"),
             1);
     LoginGroupId = quint8(id->text().toUInt());

@@ -66,6 +66,32 @@ TEST_F(GroupChoice, OffersTheAccountsGroupsAndAppliesTheChosenOnesRights)
     EXPECT_EQ(main->menuItem("HMN11_1")->text(), "Kunci Aplikasi");
 }
 
+// The welcome names the previous login, and says so when there was none.
+TEST_F(GroupChoice, TheWelcomeSaysWhenTheAccountNeverLoggedInBefore)
+{
+    const struct {
+        const char *user;
+        const char *lastLogin; // null: never
+        const char *told;
+    } cases[] = {
+        {"pernah", "2021-07-05 13:40", "TERAKHIR LOGIN SENIN 05 JULI 2021 13:40"},
+        {"pertama", nullptr, "TERAKHIR LOGIN BELUM PERNAH"},
+    };
+    const int g = addGroup("UJI SAMBUT", {"9", "9_1"});
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.user);
+        addAccount(c.user, "benar123", {g});
+        testdb::exec(QStringLiteral("update t_password set f_lastlogin = %1 where f_username = %2")
+                         .arg(c.lastLogin ? sqlText(c.lastLogin) : QStringLiteral("null"), sqlText(c.user)));
+        testDialogs().reset();
+        loginAs(c.user, "benar123");
+        ASSERT_FALSE(shownTexts().isEmpty());
+        const QStringList lines = shownTexts().last().split(QStringLiteral("\r\n"));
+        ASSERT_EQ(lines.size(), 4) << shownTexts().last().toStdString();
+        EXPECT_EQ(lines[2], QString::fromLatin1(c.told));
+    }
+}
+
 TEST_F(GroupChoice, ARightWithdrawnInTheDatabaseDisablesTheItem)
 {
     const int g = addGroup("UJI CABUT", {"9", "9_1", "9_4"});
