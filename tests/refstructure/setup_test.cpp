@@ -112,20 +112,33 @@ TEST_F(SetupTest, CurriculaAreAddedAndDeletedButNotEdited)
     EXPECT_EQ(gridRows(w.Grid, 1, 1), QStringList{QStringLiteral("K2013")});
 }
 
-// A curriculum that exists is refused on its field, as the field's checks refuse.
+// A curriculum that exists is refused on its field, as the field's checks refuse: a warning
+// naming the curriculum, the focus back in the field from the button that saved, the dialog
+// open.
 TEST_F(SetupTest, ADuplicateCurriculumIsRefusedOnItsField)
 {
     testdb::exec(QStringLiteral("insert into t_kurikulum (f_kurikulum) values ('2008')"));
     TfrmKurikulum w;
     onModal([&](QWidget *dlg) {
-        child<QLineEdit>(dlg, "edtKurikulum")->setText(QStringLiteral("2008"));
+        auto *edt = child<QLineEdit>(dlg, "edtKurikulum");
+        edt->setText(QStringLiteral("2008"));
+        // The operator clicks "&Simpan", which takes the focus from the field.
+        auto *save = child<QPushButton>(dlg, "btnSimpan");
+        save->setFocus();
+        EXPECT_EQ(dlg->focusWidget(), save);
         clickButton(dlg, "btnSimpan");
         EXPECT_NE(asDialog(dlg)->result(), QDialog::Accepted);
+        EXPECT_EQ(dlg->focusWidget(), edt)
+            << (dlg->focusWidget() ? dlg->focusWidget()->objectName().toStdString() : "none");
         return 0;
     });
     clickButton(&w, "btnTambah");
     ASSERT_EQ(testDialogs().shown.size(), 1);
     EXPECT_EQ(testDialogs().shown[0].kind, QStringLiteral("message"));
+    EXPECT_EQ(testDialogs().shown[0].caption, QStringLiteral("Warning"));
+    EXPECT_EQ(testDialogs().shown[0].text, QStringLiteral("KURIKULUM 2008 SUDAH ADA"));
+    EXPECT_EQ(testdb::value(QStringLiteral("select count(*) from t_kurikulum where f_kurikulum = '2008'")),
+              QStringLiteral("1"));
 }
 
 // --- graduate predicates -----------------------------------------------------------------
