@@ -278,8 +278,12 @@ void TLedgerWindow::FillH2HPayments()
     PrepareH2HPaymentGrid();
     if (studentId().isEmpty() || paymentSelect().isEmpty())
         return;
+    // The payments stand in the order the bank took them: opening one rewrites its row, and a
+    // list read in the table's order would then move it.
     ledger::fillByFieldNames(GridParentBayar, PaymentHeaders,
-                             nativeRows(paymentSelect(), {{QStringLiteral("nim"), edtNIM->text()}}));
+                             nativeRows(paymentSelect() + QStringLiteral(" order by waktu_transaksi_bank, "
+                                                                         "id_record_pembayaran "),
+                                        {{QStringLiteral("nim"), edtNIM->text()}}));
 }
 
 void TLedgerWindow::ShowBillDetail(int row)

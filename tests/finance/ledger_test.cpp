@@ -531,6 +531,33 @@ TEST_F(Ledger, HostToHostTabsFollowTheStudentNumberAndRelinkOnlyThePaymentChosen
               (QStringList{"A", "C"}));
 }
 
+// The host-to-host payments stand in the order the bank took them, the earlier key first
+// at the same time, and keep it when a payment is opened and the list is read again.
+TEST_F(Ledger, HostToHostPaymentsKeepTheBanksOrderWhenOneIsOpened)
+{
+    testdb::exec(QStringLiteral(
+        "insert into tagihan (id_record_tagihan, nomor_pembayaran, nomor_induk, total_nilai_tagihan) values"
+        "  ('A', 'F.01', 'F.01', 1250000);"
+        "insert into pembayaran (id_record_pembayaran, id_record_tagihan, nomor_pembayaran, waktu_transaksi_bank,"
+        "  status_pembayaran, total_nilai_pembayaran) values"
+        "  (51, 'A', 'F.01', '2026-02-03 10:00', 'LUNAS', 400000),"
+        "  (52, 'A', 'F.01', '2026-02-02 09:00', 'LUNAS', 400000),"
+        "  (50, 'A', 'F.01', '2026-02-03 10:00', 'LUNAS', 450000)"));
+    const QStringList banksOrder{"52", "50", "51"};
+    TfrmKeuanganMhs w;
+    w.resize(1200, 700);
+    w.show();
+    lookUp(w, QStringLiteral("F.01"));
+    EXPECT_EQ(column(w.GridParentBayar, 1), banksOrder);
+    w.PageControl1->setCurrentIndex(2);
+    for (int row = 1; row <= banksOrder.size(); ++row) {
+        SCOPED_TRACE(row);
+        doubleClickRow(w.GridParentBayar, row);
+        lookUp(w, QStringLiteral("F.01"));
+        EXPECT_EQ(column(w.GridParentBayar, 1), banksOrder);
+    }
+}
+
 TEST_F(Ledger, ChosenLinesArePaidTogetherOrNotAtAll)
 {
     struct Case {
