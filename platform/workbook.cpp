@@ -25,8 +25,10 @@ QString officeOpens(const QByteArray &bytes)
     const std::optional<QStringConverter::Encoding> e = QStringConverter::encodingForData(first, u'<');
     QStringDecoder decoder(e ? *e : QStringConverter::Utf8);
     const QString head = QString(decoder.decode(first)).trimmed().toLower();
-    const QString saveAs = QStringLiteral("; buka file itu di Excel atau LibreOffice Calc, lalu simpan sebagai Excel "
-                                          "Workbook (.xlsx) atau Excel 97-2003 (.xls) dan pilih file yang disimpan");
+    // Not as .xls: LibreOffice Calc saves a text formula's results there as 0 when it shares
+    // the formula among cells.
+    const QString saveAs = QStringLiteral("; buka file itu di LibreOffice Calc lalu simpan ulang sebagai Excel "
+                                          "2007-365 (.xlsx) dan pilih file yang disimpan");
     if (head.contains(QLatin1StringView("urn:schemas-microsoft-com:office:spreadsheet")) ||
         head.contains(QLatin1StringView("progid=\"excel.sheet\"")))
         return QStringLiteral("isinya XML Spreadsheet 2003 (Excel 2003 XML), bukan workbook Excel") + saveAs;

@@ -17,8 +17,10 @@
 // and a date outside the years 1900 to 9999 refuse the file, naming it (and the cell, sheet
 // or part). So does a part that is not what the archive records of it (its checksum and
 // length), before anything read from it is used, named damaged also when its garbled bytes
-// passed a cap first; an archive holding a name twice or whose local header names another
-// part than its directory, or whose directory lists more than 10,000 entries or 1 MB; and a
+// passed a cap first; an archive holding a name twice, whose local header names another part
+// than its directory, that holds more than one end record, whose directory does not end where
+// its end record begins, that names a part neither in ASCII nor in UTF-8 flagged as such (or
+// by a Unicode name field), or whose directory lists more than 10,000 entries or 1 MB; and a
 // workbook past what one may cost as a whole (platform/workbookbudget.h: the bytes its parts
 // inflate to, its cells and strings, the characters read of them and of its number formats,
 // the character references its parts expand), refused before the work where it is counted.
@@ -30,7 +32,8 @@
 // (an empty one of no type is an empty text where another formula of the sheet holds its
 // result, as a writer that gives every formula its result writes one),
 // a result of a kind the formula cannot give (an .xls formula of a number holding an empty
-// text, of a text holding 0, a cell of a shared formula judged by that formula's tokens),
+// text, of a text holding 0, a cell of a shared or array formula judged by that formula's
+// tokens, one of a data table by the formula at the table's edge),
 // an empty text in an .xls never calculated (saved without RECALCID), or 0 in a workbook marked to be calculated when it is opened (what a program
 // that does not calculate leaves).
 // A range the sheet declares, or a count of shared strings the workbook declares, past the

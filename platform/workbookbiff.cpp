@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <iterator>
 
@@ -715,11 +716,19 @@ private:
                 // not calculate it: an empty text for every formula (a workbook saved without
                 // RECALCID was never calculated), or 0 for a text when a workbook it wrote
                 // was saved again without being calculated.
+                // A cell of a shared or an array formula holds only a reference to the formula's
+                // first cell, one of a data table a reference to the table's: judged by what that
+                // formula gives.
                 QByteArrayView tokens = n >= 22 ? r.data.sliced(22, std::min<qsizetype>(le16(d + 20), n - 22))
                                                 : QByteArrayView();
+                Gives gives = Gives::Any;
                 if (tokens.size() >= 5 && quint8(tokens[0]) == 0x01)
                     tokens = sharedTokens(le16(tokens.data() + 1), le16(tokens.data() + 3), at);
-                const Gives gives = tokens.isEmpty() ? Gives::Any : formulaGives(tokens);
+                if (tokens.size() >= 5 && quint8(tokens[0]) == 0x02)
+                    gives = tableGives(le16(tokens.data() + 1), le16(tokens.data() + 3), at, row, col);
+                else if (!tokens.isEmpty())
+                    gives = formulaGives(tokens);
+                noteGives(row, col, gives);
                 const bool number = le16(d + 12) != 0xFFFF;
                 const quint8 kind = quint8(d[6]);
                 const Gives stored = number ? Gives::Number
@@ -750,28 +759,90 @@ private:
         }
     }
 
-    // The tokens of the shared formula whose first cell is at (row, col), for a cell that
-    // refers to it (its own tokens hold only that reference): the SHRFMLA record that follows
-    // the first cell's FORMULA record (`next`, where the record after a FORMULA lies). Empty
-    // when there is none.
+    // The tokens of the shared or array formula whose first cell is at (row, col), for a cell
+    // that refers to it (its own tokens hold only that reference): the SHRFMLA or ARRAY record
+    // that follows the first cell's FORMULA record (`next`, where the record after a FORMULA
+    // lies). Empty when there is none.
     QByteArrayView sharedTokens(int row, int col, qsizetype next)
     {
         const quint32 key = quint32(row) << 8 | quint32(col & 0xFF);
         auto it = shared_.constFind(key);
-        if (it == shared_.cend() && next + 4 <= stream_.size() && le16(stream_.constData() + next) == 0x04BC) {
+        const quint16 type = next + 4 <= stream_.size() ? le16(stream_.constData() + next) : 0;
+        if (it == shared_.cend() && (type == 0x04BC || type == 0x0221)) {
             const Record s = recordAt(stream_, next);
-            if (s.data.size() >= 10 && le16(s.data.data()) == row && quint8(s.data[4]) == (col & 0xFF))
+            // Their tokens follow the cells they cover: SHRFMLA's after a byte and a count of
+            // the cells, ARRAY's after its options.
+            const qsizetype at = type == 0x04BC ? 10 : 14;
+            if (s.data.size() >= at && le16(s.data.data()) == row && quint8(s.data[4]) == (col & 0xFF))
                 it = shared_.insert(
-                    key, s.data.sliced(10, std::min<qsizetype>(le16(s.data.data() + 8), s.data.size() - 10)));
+                    key, s.data.sliced(at, std::min<qsizetype>(le16(s.data.data() + at - 2), s.data.size() - at)));
         }
         return it == shared_.cend() ? QByteArrayView() : *it;
+    }
+
+    // What a cell of the data table whose first cell is at (tableRow, tableCol) gives: what the
+    // formula it is calculated by gives, at the table's edge. The TABLE record follows the
+    // first cell's FORMULA record (at `next`); a table of two inputs is calculated by the
+    // formula at its corner, one of a row input by the formula left of the table in the
+    // cell's row, one of a column input by the formula above the table in the cell's column.
+    // The edge comes before the table's cells, in the row before or the same row.
+    Gives tableGives(int tableRow, int tableCol, qsizetype next, int row, int col)
+    {
+        const quint32 key = quint32(tableRow) << 8 | quint32(tableCol & 0xFF);
+        auto it = tables_.constFind(key);
+        if (it == tables_.cend() && next + 4 <= stream_.size() && le16(stream_.constData() + next) == 0x0236) {
+            const Record s = recordAt(stream_, next);
+            const char *t = s.data.data();
+            if (s.data.size() >= 16 && le16(t) == tableRow && quint8(t[4]) == (tableCol & 0xFF)) {
+                Table table{quint8(t[4]), quint8(t[6]), {}};
+                if (table.flags & 0x08)
+                    table.edge.append(givesAt(tableRow - 1, table.firstCol - 1));
+                else if (!(table.flags & 0x04))
+                    for (int c = table.firstCol; c <= quint8(t[5]); ++c)
+                        table.edge.append(givesAt(tableRow - 1, c));
+                it = tables_.insert(key, table);
+            }
+        }
+        if (it == tables_.cend())
+            return Gives::Any;
+        if (it->flags & 0x08)
+            return it->edge.value(0);
+        if (it->flags & 0x04)
+            return givesAt(row, it->firstCol - 1);
+        return it->edge.value(col - it->firstCol);
+    }
+
+    // What the formulas of the row being read, and of the row before it, give, by column: the
+    // edges of a data table.
+    void noteGives(int row, int col, Gives gives)
+    {
+        if (row != givesRow_) {
+            givesBefore_ = row == givesRow_ + 1 ? givesInRow_ : std::array<Gives, 256>{};
+            givesInRow_.fill(Gives::Any);
+            givesRow_ = row;
+        }
+        givesInRow_[col & 0xFF] = gives;
+    }
+    Gives givesAt(int row, int col) const
+    {
+        if (col < 0 || col > 0xFF)
+            return Gives::Any;
+        return row == givesRow_ ? givesInRow_[col] : row == givesRow_ - 1 ? givesBefore_[col] : Gives::Any;
     }
 
     QString path_;
     const QByteArray &stream_;
     Budget budget_;
     Cells cells_;
-    QHash<quint32, QByteArrayView> shared_; // the shared formulas' tokens by their first cell
+    QHash<quint32, QByteArrayView> shared_; // the shared and array formulas' tokens by their first cell
+    struct Table {
+        quint8 firstCol;
+        quint8 flags;      // 0x04 a row input, 0x08 two inputs
+        QList<Gives> edge; // what the formula at the corner, or above each column, gives
+    };
+    QHash<quint32, Table> tables_; // the data tables by their first cell
+    int givesRow_ = -1;
+    std::array<Gives, 256> givesInRow_{}, givesBefore_{};
     QList<Sheet> sheets_;
     SharedStrings sst_;
     QList<NumberShape> xfShows_;
@@ -790,8 +861,8 @@ WorkbookRange readBiff(const QString &path, const QByteArray &bytes)
         QByteArray stream;
         if (!file.stream(QStringLiteral("Workbook"), &stream))
             refuse(path, file.stream(QStringLiteral("Book"), &stream)
-                             ? QStringLiteral("format Excel 5.0/95 tidak didukung, simpan sebagai Excel 97-2003 "
-                                              "atau .xlsx")
+                             ? QStringLiteral("format Excel 5.0/95 tidak didukung; buka file itu di LibreOffice "
+                                              "Calc lalu simpan ulang sebagai Excel 2007-365 (.xlsx)")
                              : QStringLiteral("file rusak atau bukan format Excel 97-2003"));
         return BiffReader(path, stream).read();
     } catch (const Damaged &d) {

@@ -37,8 +37,10 @@ QString cellName(int row, int col)
 
 void refuseFormulaWithoutResult(const QString &path, int row, int col)
 {
-    refuse(path, QStringLiteral("sel %1 berisi rumus yang disimpan tanpa hasilnya; buka workbook di Excel dan "
-                                "simpan ulang")
+    // Re-saved as .xls, LibreOffice Calc leaves a shared or array formula's text results as 0
+    // again; as .xlsx it writes every result.
+    refuse(path, QStringLiteral("sel %1 berisi rumus yang disimpan tanpa hasilnya; buka workbook di LibreOffice Calc "
+                                "lalu simpan ulang sebagai Excel 2007-365 (.xlsx)")
                      .arg(cellName(row, col)));
 }
 

@@ -3,7 +3,9 @@
 #include "platform/workbookcells.h"
 
 #include <QSet>
+#include <QStringDecoder>
 
+#include <algorithm>
 #include <cstring>
 
 namespace workbook {
@@ -28,33 +30,66 @@ quint64 zip64(const char *p)
     refuse(path, QStringLiteral("arsip xlsx rusak: %1").arg(why));
 }
 
+// Whether the end record at `at` is one libzip would read: its comment within the file and,
+// unless a 64-bit locator precedes it, its directory on one disk and before it. libzip reads
+// every such record in the file's last 64 KB and keeps the one it judges best.
+bool endRecordAt(const char *b, qint64 size, qint64 at)
+{
+    if (at < 0 || at + 22 > size || std::memcmp(b + at, "PK\x05\x06", 4) != 0 || at + 22 + zip16(b + at + 20) > size)
+        return false;
+    if (at >= 20 && std::memcmp(b + at - 20, "PK\x06\x07", 4) == 0)
+        return true;
+    return zip32(b + at + 4) == 0 && zip16(b + at + 8) == zip16(b + at + 10) &&
+           quint64(zip32(b + at + 16)) + zip32(b + at + 12) <= quint64(at);
+}
+
+// A name as libzip and office software read it alike: plain ASCII, or UTF-8 flagged as such.
+// libzip reads any other name as CP437 (or takes it from a Unicode name field), so two
+// entries office software holds apart may be one entry there, or a part another.
+bool plainName(QByteArrayView name, bool flaggedUtf8)
+{
+    if (std::all_of(name.begin(), name.end(), [](char c) { return c >= 0x20 && c < 0x7F; }))
+        return true;
+    if (!flaggedUtf8 || std::any_of(name.begin(), name.end(), [](char c) { return quint8(c) < 0x20 || c == 0x7F; }))
+        return false;
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    [[maybe_unused]] const QString decoded = utf8.decode(name);
+    return !utf8.hasError();
+}
+
 // The archive's directory as its end record gives it, looked over before libzip reads it:
 // libzip holds every entry, with its extra fields, as it opens the archive, so a directory
 // larger than a workbook's is refused before. And office software reads an archive by its
 // directory as a whole, where libzip reads the first of two entries of one name, and the
 // data of an entry from its local header, whatever name that gives: an archive holding a
 // name twice, or a local header naming another part than the directory, shows one thing
-// there and another here, and is refused.
+// there and another here, and is refused. So is one of two end records (office software
+// reads the last, libzip the first it can), or of an end record naming a directory other
+// than the one just before it.
 void lookOverDirectory(const QString &path, const QByteArray &bytes)
 {
     const char *b = bytes.constData();
     const qint64 size = bytes.size();
-    // The end record: the last one (22 bytes and its comment) that ends within the file.
+    // The end record: 22 bytes and its comment, the only one within the file's last 64 KB
+    // (and the 20 bytes of a 64-bit locator before them).
     qint64 end = -1;
-    for (qint64 at = size - 22; at >= 0 && at >= size - 22 - 65535; --at)
-        if (b[at] == 'P' && b[at + 1] == 'K' && b[at + 2] == 5 && b[at + 3] == 6 &&
-            at + 22 + zip16(b + at + 20) <= size) {
-            end = at;
-            break;
-        }
+    for (qint64 at = size - 22; at >= 0 && at >= size - 22 - 65535 - 20; --at) {
+        if (!endRecordAt(b, size, at))
+            continue;
+        if (end >= 0)
+            refuseArchive(path, QStringLiteral("akhir direktori arsip tercatat lebih dari sekali"));
+        end = at;
+    }
     if (end < 0)
         refuseArchive(path, QStringLiteral("akhir direktori arsip tidak ditemukan"));
     quint64 entries = zip16(b + end + 10), directorySize = zip32(b + end + 12), directoryAt = zip32(b + end + 16);
     qint64 directoryEnd = end;
-    // An archive of the 64-bit form says where its own end record lies.
+    // An archive of the 64-bit form says where its own end record lies, just before the
+    // locator.
     if (end >= 20 && std::memcmp(b + end - 20, "PK\x06\x07", 4) == 0) {
         const quint64 at64 = zip64(b + end - 20 + 8);
-        if (at64 > quint64(end - 20) || end - 20 - qint64(at64) < 56 || std::memcmp(b + at64, "PK\x06\x06", 4) != 0)
+        if (at64 > quint64(end - 20) || end - 20 - qint64(at64) < 56 || std::memcmp(b + at64, "PK\x06\x06", 4) != 0 ||
+            zip64(b + at64 + 4) != quint64(end - 20) - at64 - 12)
             refuseArchive(path, QStringLiteral("akhir direktori arsip 64-bit tidak sah"));
         entries = zip64(b + at64 + 32);
         directorySize = zip64(b + at64 + 40);
@@ -70,6 +105,9 @@ void lookOverDirectory(const QString &path, const QByteArray &bytes)
                          .arg(kMaxDirectoryBytes / 1024));
     if (directoryAt > quint64(directoryEnd) || directorySize > quint64(directoryEnd) - directoryAt)
         refuseArchive(path, QStringLiteral("direktori arsip di luar file"));
+    // What lies between a directory and the end record is another directory's, or none's.
+    if (directoryAt + directorySize != quint64(directoryEnd))
+        refuseArchive(path, QStringLiteral("direktori arsip tidak bersambung dengan akhir direktorinya"));
     QSet<QByteArray> names;
     qint64 at = qint64(directoryAt);
     const qint64 last = qint64(directoryAt + directorySize);
@@ -82,19 +120,23 @@ void lookOverDirectory(const QString &path, const QByteArray &bytes)
             refuseArchive(path, QStringLiteral("direktori arsip terpotong"));
         const QByteArray name(b + at + 46, nameSize);
         const QString shown = QString::fromUtf8(name.left(100));
+        if (!plainName(name, zip16(b + at + 8) & 0x0800))
+            refuseArchive(path, QStringLiteral("nama bagian %1 bukan ASCII dan tidak ditandai UTF-8").arg(shown));
         if (names.contains(name))
             refuseArchive(path, QStringLiteral("bagian %1 tercatat lebih dari sekali di direktori arsip").arg(shown));
         names.insert(name);
-        // Where the entry's local header lies: in its 64-bit extra field when the 32 bits say so.
+        // Where the entry's local header lies (in its 64-bit extra field when the 32 bits say
+        // so), and a Unicode name, which libzip reads in place of the entry's own.
         quint64 local = zip32(b + at + 42);
-        if (local == 0xFFFFFFFFu) {
-            int skip = (zip32(b + at + 24) == 0xFFFFFFFFu ? 8 : 0) + (zip32(b + at + 20) == 0xFFFFFFFFu ? 8 : 0);
-            for (qint64 e = at + 46 + nameSize; e + 4 <= at + 46 + nameSize + extraSize;) {
-                const int id = zip16(b + e), length = zip16(b + e + 2);
-                if (id == 0x0001 && skip + 8 <= length && e + 4 + length <= at + 46 + nameSize + extraSize)
-                    local = zip64(b + e + 4 + skip);
-                e += 4 + length;
-            }
+        const int skip = (zip32(b + at + 24) == 0xFFFFFFFFu ? 8 : 0) + (zip32(b + at + 20) == 0xFFFFFFFFu ? 8 : 0);
+        for (qint64 e = at + 46 + nameSize; e + 4 <= at + 46 + nameSize + extraSize;) {
+            const int id = zip16(b + e), length = zip16(b + e + 2);
+            const bool within = e + 4 + length <= at + 46 + nameSize + extraSize;
+            if (id == 0x0001 && local == 0xFFFFFFFFu && skip + 8 <= length && within)
+                local = zip64(b + e + 4 + skip);
+            if (id == 0x7075 && (!within || length < 5 || QByteArrayView(b + e + 9, length - 5) != QByteArrayView(name)))
+                refuseArchive(path, QStringLiteral("bagian %1 membawa nama Unicode lain").arg(shown));
+            e += 4 + length;
         }
         if (size < 30 || local > quint64(size - 30) || std::memcmp(b + local, "PK\x03\x04", 4) != 0 ||
             qint64(local) + 30 + zip16(b + local + 26) > size)

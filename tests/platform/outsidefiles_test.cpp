@@ -55,7 +55,7 @@ void expectRefusedSaying(const QByteArray &bytes, const char *name, const QStrin
 QString formulaRefusal(const char *name, const char *cell)
 {
     return QStringLiteral("File %1 tidak dapat dibaca sebagai workbook Excel: sel %2 berisi rumus yang disimpan tanpa "
-                          "hasilnya; buka workbook di Excel dan simpan ulang")
+                          "hasilnya; buka workbook di LibreOffice Calc lalu simpan ulang sebagai Excel 2007-365 (.xlsx)")
         .arg(QLatin1String(name), QLatin1String(cell));
 }
 
@@ -766,7 +766,8 @@ TEST(HostileWorkbook, ACellReferringToWhatIsNotThereIsRefusedNamingTheCellOrTheS
         {"boolean-word.xlsx", xlsxCell("<c r=\"D2\" t=\"b\"><v>true</v></c>"),
          "sel D2: nilai boolean \"true\" bukan 0 atau 1"},
         {"formula.xlsx", xlsxCell("<c r=\"E2\"><f>SUM(A1:A2)</f></c>"),
-         "sel E2 berisi rumus yang disimpan tanpa hasilnya; buka workbook di Excel dan simpan ulang"},
+         "sel E2 berisi rumus yang disimpan tanpa hasilnya; buka workbook di LibreOffice Calc lalu simpan ulang sebagai "
+         "Excel 2007-365 (.xlsx)"},
         // A value the cell could not hold as written, and a cell given twice.
         {"two-values.xlsx", xlsxCell("<c r=\"B2\"><v>5</v><v>6</v></c>"), "sel B2 memuat lebih dari satu nilai"},
         {"not-a-number.xlsx", xlsxCell("<c r=\"C2\"><v>12abc</v></c>"), "sel C2: nilai \"12abc\" bukan bilangan"},
@@ -794,9 +795,11 @@ TEST(HostileWorkbook, ACellReferringToWhatIsNotThereIsRefusedNamingTheCellOrTheS
         {"boolean-two.xls", compoundFile(biffWorkbook(biffBoolErr(0, 3, 2, false))),
          "sel D1: nilai boolean 2 bukan 0 atau 1"},
         {"formula-then-cell.xls", compoundFile(biffWorkbook(biffTextFormula(1, 4) + biffNumber(1, 5, 0, 1))),
-         "sel E2 berisi rumus yang disimpan tanpa hasilnya; buka workbook di Excel dan simpan ulang"},
+         "sel E2 berisi rumus yang disimpan tanpa hasilnya; buka workbook di LibreOffice Calc lalu simpan ulang sebagai "
+         "Excel 2007-365 (.xlsx)"},
         {"formula-last.xls", compoundFile(biffWorkbook(biffTextFormula(1, 4))),
-         "sel E2 berisi rumus yang disimpan tanpa hasilnya; buka workbook di Excel dan simpan ulang"},
+         "sel E2 berisi rumus yang disimpan tanpa hasilnya; buka workbook di LibreOffice Calc lalu simpan ulang sebagai "
+         "Excel 2007-365 (.xlsx)"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(workbookRefusal(c.file, QLatin1String(c.name)),
@@ -1455,8 +1458,8 @@ TEST(HostileWorkbook, AWebPageOrAnExcel2003XmlFileIsRefusedSayingHowToSaveItAsAW
     QByteArray utf16("\xFF\xFE", 2);
     for (const QChar c : std::as_const(text))
         utf16.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
-    const QString saveAs = QStringLiteral("; buka file itu di Excel atau LibreOffice Calc, lalu simpan sebagai Excel "
-                                          "Workbook (.xlsx) atau Excel 97-2003 (.xls) dan pilih file yang disimpan");
+    const QString saveAs = QStringLiteral("; buka file itu di LibreOffice Calc lalu simpan ulang sebagai Excel "
+                                          "2007-365 (.xlsx) dan pilih file yang disimpan");
     const QString isXml = QStringLiteral("isinya XML Spreadsheet 2003 (Excel 2003 XML), bukan workbook Excel") + saveAs;
     const QString isHtml = QStringLiteral("isinya halaman web (HTML), bukan workbook Excel") + saveAs;
     const struct {
