@@ -1,21 +1,30 @@
--- Who may do what in the academic database. Each role below holds only what its work needs;
--- the schema's objects belong to the administrator who loads sql/ (a superuser), and no
--- other role creates anything in the schema public, so nothing there runs but our own code.
+-- Who may do what in the academic database, declared once: the views of the schema peran
+-- below name every right each role of ours holds (on the database, each schema, table,
+-- column, sequence and function, and its memberships), what each may own, and the default
+-- privileges an administrator may add; no setting of the database or of a role that acts
+-- in it applies (only an older installation's students' key, which sql/65_history.sql
+-- moves). The schema's objects belong to the administrator who loads sql/ (a superuser).
+-- sql/load makes an installation match the declaration: it takes back every right beyond
+-- it, from public and from every role, refuses to load while anything else beyond it is
+-- there (sql/boundary.sql names each with the statement that removes it), and grants the
+-- rights declared (sql/99_rights.sql). tests/sql/roles_test.cpp compares the whole
+-- catalogue with it.
 --
 -- - tarvelo_program (no login): the program's rights, held by the login role that every
 --   workstation's settings file names (scripts/run grants it to the demo's). It reads and
 --   writes the rows of every table of public (select, insert, update, delete) and uses
---   their sequences; it creates nothing in public and owns neither the database nor the
---   schema (sql/99_rights.sql). It alone reads the students' password key (the schema
---   rahasia, sql/65_history.sql).
+--   their sequences (usage, select: it never moves one); it creates nothing and owns
+--   nothing but the photos (large objects, sql/99_rights.sql). It alone reads the
+--   students' password key (the schema rahasia, sql/65_history.sql).
 --   Of what records a bank's money it writes only a host-to-host payment's bill and status
---   (moving and opening it), and a statement's rows through their validations, deleting
---   none.
+--   (moving and opening it), a statement's rows through their validations, deleting none,
+--   and the result lines of the BNI and Mandiri files as they are recorded; the lines a
+--   bank's run paid (t_keuanganbank) and what a run did with a result line are the runs'.
 -- - artajasa (login): the bank connector (sql/92_bank.sql). It reads the bills (tagihan,
 --   detil_tagihan) and writes only their describing columns, never who a bill is for, what
 --   it holds or whether it is active again once withdrawn; it records payments
 --   (pembayaran, detil_pembayaran) and writes all of a payment but its key and its bill.
---   It writes no bill line itself.
+--   It writes no bill line itself and owns nothing.
 -- - tarvelo_h2h (no login): owns the definer functions that post a host-to-host
 --   payment: fn_pembayaranh2h_posting (the trigger of the connector's insert),
 --   fn_pembayaranh2h_pindah (the trigger of a payment moved to another bill by the
@@ -26,43 +35,228 @@
 --   the paid columns of t_keuangan and t_keuanganmahasiswabaru, the re-registration mark
 --   of t_mahasiswabaru and what became of each payment (t_pembayaranh2h,
 --   t_pembayaranh2h_baris) (sql/92_bank.sql).
+-- - tarvelo_bank (no login): owns the definer functions of the runs that take a bank's
+--   money from its result files, fn_registrasi_mahasiswa_spc (BNI) and
+--   fn_registrasi_mahasiswa_bankmandiri (Bank Mandiri), which only the program's role may
+--   call. It reads the tables of public, locks the student, writes the paid columns of his
+--   bill lines and his period's status, what became of each result line, and the lines
+--   each payment paid (t_keuanganbank), so no workstation erases a bank's payment and
+--   then undoes the line it paid (sql/96_spc.sql).
 -- - tarvelo_fotoweb (no login): owns the definer function fn_bacafotounggahan,
 --   which reads one uploaded photo of the web front end from the server's upload folder;
 --   it is a member of pg_read_server_files for that and holds no table at all. The photo
 --   import (fn_importfotoregistrasi) runs as its caller and stores what it read
 --   (sql/82_web.sql).
 -- A definer function has search_path pg_catalog, pg_temp and names our objects
--- with their schema; tests/sql/roles_test.cpp checks every one of them against this list.
--- Nothing in the database belongs to a role this list does not name but the administrator:
--- sql/load refuses to load over a database where anything does (sql/boundary.sql).
+-- with their schema, or calls ours through a function that fixes its own path to
+-- pg_catalog, public, pg_temp; tests/sql/roles_test.cpp checks every one of them against
+-- this list.
+--
+-- This file runs first, also inside the check that precedes every load: it makes the roles
+-- and the declaration and grants nothing.
 do $$
 declare
   r text;
 begin
-  foreach r in array array['tarvelo_program', 'tarvelo_h2h', 'tarvelo_fotoweb'] loop
-    if not exists (select 1 from pg_roles where rolname = r) then
-      execute format('create role %I nologin', r);
+  foreach r in array array['tarvelo_program', 'tarvelo_h2h', 'tarvelo_fotoweb', 'tarvelo_bank'] loop
+    if not exists (select 1 from pg_catalog.pg_roles where rolname = r) then
+      execute pg_catalog.format('create role %I nologin', r);
     end if;
   end loop;
   -- The connector logs in; its password is set by the administrator, never here.
-  if not exists (select 1 from pg_roles where rolname = 'artajasa') then
+  if not exists (select 1 from pg_catalog.pg_roles where rolname = 'artajasa') then
     create role artajasa login;
   end if;
 end
 $$;
-grant pg_read_server_files to tarvelo_fotoweb;
 
--- Only the schema's owner creates in it, on a database of any age (a cluster before
--- PostgreSQL 15 lets every role create in public).
-revoke create on schema public from public;
-grant usage on schema public to tarvelo_program, artajasa, tarvelo_h2h;
+-- The declaration is the administrator's: no other role uses the schema.
+create schema if not exists peran;
 
--- No workstation makes a temporary object: a session's own tables come before public's in
--- every search, and through the pooler a server session passes from one workstation to
--- the next, so one workstation's temporary t_keuangan would take another's payments. The
--- program makes none; the administrator who loads sql/ still may.
-do $$
+-- The roles of ours.
+create or replace view peran.peran (peran, login) as
+values ('tarvelo_program'::text, false), ('artajasa', true), ('tarvelo_h2h', false), ('tarvelo_bank', false),
+       ('tarvelo_fotoweb', false);
+
+-- What a role of ours may own: the functions the load makes for it (classid, objid as
+-- pg_shdepend names them). The program's role owns the photos too (large objects, whoever
+-- stored them).
+create or replace view peran.milik (peran, classid, objid) as
+select m.peran, 'pg_catalog.pg_proc'::pg_catalog.regclass, f.oid
+  from (values ('tarvelo_h2h'::text, 'public.fn_postingpembayaranh2h(integer)'::text),
+               ('tarvelo_h2h', 'public.fn_pembayaranh2h_posting()'),
+               ('tarvelo_h2h', 'public.fn_pembayaranh2h_pindah()'),
+               ('tarvelo_bank', 'public.fn_registrasi_mahasiswa_spc()'),
+               ('tarvelo_bank', 'public.fn_registrasi_mahasiswa_bankmandiri(text, smallint)'),
+               ('tarvelo_fotoweb', 'public.fn_bacafotounggahan(text)')) m (peran, fungsi)
+  join pg_catalog.pg_proc f on f.oid = pg_catalog.to_regprocedure(m.fungsi);
+
+-- Every right a role holds in this database, one row per right: the role ('public' for
+-- every role), the object as pg_catalog addresses it (classid, objid, objsubid: a column's
+-- number, else 0) and the privilege as aclexplode names it. A role's membership in
+-- another is the row (pg_authid, the other role, 0, MEMBER). Nothing is held with grant
+-- option. The objects' owners hold what owning gives them and are not listed.
+create or replace view peran.hak (peran, classid, objid, objsubid, hak) as
+with tabel as (
+  select c.oid, c.relname::text as nama, c.relkind
+    from pg_catalog.pg_class c
+   where c.relnamespace = 'public'::pg_catalog.regnamespace and c.relkind in ('r', 'p', 'v', 'm', 'f', 'S')
+), bank (nama, hak) as (
+  -- the tables that record a bank's money, and what the program does with each
+  values ('pembayaran'::text, array['SELECT']), ('detil_pembayaran', array['SELECT']),
+         ('t_pembayaranh2h', array['SELECT']), ('t_pembayaranh2h_baris', array['SELECT']),
+         ('t_keuanganbank', array['SELECT']),
+         ('t_spc_bni_import', array['SELECT', 'INSERT']),
+         ('t_bankmandiri_import_csv_herregistrasi', array['SELECT', 'INSERT']),
+         ('t_mutasibankcamaru', array['SELECT', 'INSERT', 'UPDATE']),
+         -- the demo's mark, the load's alone
+         ('t_demo', array[]::text[])
+), kolom (peran, tabel, kolom, hak) as (
+  values
+    -- the program moves a host-to-host payment to another bill and opens it
+    ('tarvelo_program'::text, 'pembayaran'::text, array['id_record_tagihan', 'status_pembayaran'], 'UPDATE'::text),
+    ('artajasa', 'tagihan', array['is_tagihan_aktif', 'waktu_berlaku', 'waktu_berakhir', 'urutan_antrian',
+                                  'pembayaran_atau_voucher', 'voucher_nama', 'voucher_nama_fakultas',
+                                  'voucher_nama_prodi', 'voucher_nama_periode'], 'UPDATE'),
+    ('artajasa', 'detil_tagihan', array['label_jenis_biaya', 'label_jenis_biaya_panjang'], 'UPDATE'),
+    ('artajasa', 'pembayaran', array['waktu_transaksi', 'nomor_pembayaran', 'kode_unik_transaksi_bank',
+                                     'waktu_transaksi_bank', 'kode_bank', 'kanal_bayar_bank', 'kode_terminal_bank',
+                                     'total_nilai_pembayaran', 'status_pembayaran', 'id_record_rekonsiliasi',
+                                     'id_record_settlement', 'billref', 'metode_pembayaran', 'catatan', 'key_val_1',
+                                     'key_val_2', 'key_val_3', 'key_val_4', 'key_val_5'], 'UPDATE'),
+    -- a student's row is locked "for no key update", which asks for the right to update
+    -- one of its columns; neither posting updates any
+    ('tarvelo_h2h', 't_mahasiswa', array['f_ipk'], 'UPDATE'),
+    ('tarvelo_h2h', 't_keuangan', array['f_statuslunas', 'f_statuskirim', 'f_tanggal', 'f_lokasibayar',
+                                        'f_nomorbukti', 'f_userupdate', 'f_komputer', 'f_tanggalupdate'], 'UPDATE'),
+    ('tarvelo_h2h', 't_keuanganmahasiswabaru', array['f_jumlahbayar', 'f_statuslunas', 'f_tanggalbayar',
+                                                     'f_username', 'f_komputer', 'f_tanggalupdate'], 'UPDATE'),
+    ('tarvelo_h2h', 't_mahasiswabaru', array['f_statusdaftarulang', 'f_tgldaftarulang'], 'UPDATE'),
+    ('tarvelo_bank', 't_mahasiswa', array['f_ipk'], 'UPDATE'),
+    ('tarvelo_bank', 't_keuangan', array['f_statuslunas', 'f_statuskirim', 'f_tanggal', 'f_lokasibayar',
+                                         'f_nomorbukti', 'f_userupdate', 'f_komputer', 'f_tanggalupdate'], 'UPDATE'),
+    ('tarvelo_bank', 't_mahasiswahistori', array['f_statusaktif'], 'UPDATE'),
+    ('tarvelo_bank', 't_spc_bni_import', array['f_proceed', 'f_dibayar', 'f_dikembalikan'], 'UPDATE'),
+    ('tarvelo_bank', 't_bankmandiri_import_csv_herregistrasi', array['f_statusproses', 'f_dibayar',
+                                                                    'f_dikembalikan'], 'UPDATE')
+), tabelhak (peran, tabel, hak) as (
+  values ('artajasa'::text, 'tagihan'::text, array['SELECT']), ('artajasa', 'detil_tagihan', array['SELECT']),
+         ('artajasa', 'pembayaran', array['SELECT', 'INSERT']),
+         ('artajasa', 'detil_pembayaran', array['SELECT', 'INSERT', 'UPDATE']),
+         ('tarvelo_h2h', 'tagihan', array['SELECT']), ('tarvelo_h2h', 'detil_tagihan', array['SELECT']),
+         ('tarvelo_h2h', 'pembayaran', array['SELECT']), ('tarvelo_h2h', 'k_lokasibayar', array['SELECT']),
+         ('tarvelo_h2h', 't_mahasiswa', array['SELECT']), ('tarvelo_h2h', 't_mahasiswabaru', array['SELECT']),
+         ('tarvelo_h2h', 't_keuangan', array['SELECT']), ('tarvelo_h2h', 't_keuanganmahasiswabaru', array['SELECT']),
+         ('tarvelo_h2h', 't_pembayaranh2h', array['SELECT', 'INSERT', 'UPDATE', 'DELETE']),
+         ('tarvelo_h2h', 't_pembayaranh2h_baris', array['SELECT', 'INSERT']),
+         ('tarvelo_bank', 't_mahasiswahistori', array['INSERT']),
+         ('tarvelo_bank', 't_keuanganbank', array['INSERT'])
+), fungsi (peran, fungsi) as (
+  -- the functions of public that not every role runs, and who runs them (their owners run
+  -- their own); every other function and procedure of public runs for every role
+  values ('tarvelo_program'::text, 'public.fn_bacafotounggahan(text)'::text),
+         (null, 'public.fn_postingpembayaranh2h(integer)'),
+         ('tarvelo_program', 'public.fn_registrasi_mahasiswa_spc()'),
+         ('tarvelo_program', 'public.fn_registrasi_mahasiswa_bankmandiri(text, smallint)'),
+         -- what the photo reader reads a file with
+         ('tarvelo_fotoweb', 'pg_catalog.pg_stat_file(text, boolean)'),
+         ('tarvelo_fotoweb', 'pg_catalog.pg_read_binary_file(text, bigint, bigint, boolean)')
+)
+-- the database: every role connects, and makes nothing in it, temporary objects included
+-- (through the pooler a server session passes from one workstation to the next, so one
+-- workstation's temporary t_keuangan would take another's payments)
+select 'public'::text, 'pg_catalog.pg_database'::pg_catalog.regclass, d.oid, 0, 'CONNECT'::text
+  from pg_catalog.pg_database d where d.datname = pg_catalog.current_database()
+union all
+-- the schemas: public is used by every role and created in by its owner alone; rahasia by
+-- the program alone; peran by none
+select s.peran, 'pg_catalog.pg_namespace', n.oid, 0, 'USAGE'
+  from (values ('public'::text, 'public'::text), ('public', 'tarvelo_program'), ('public', 'artajasa'),
+               ('public', 'tarvelo_h2h'), ('public', 'tarvelo_bank'), ('rahasia', 'tarvelo_program')) s (skema, peran)
+  join pg_catalog.pg_namespace n on n.nspname = s.skema
+union all
+-- the program: every table and view of public, but for those of a bank's money
+select 'tarvelo_program', 'pg_catalog.pg_class', t.oid, 0, h
+  from tabel t
+ cross join pg_catalog.unnest(array['SELECT', 'INSERT', 'UPDATE', 'DELETE']) h
+ where t.relkind <> 'S' and t.nama not in (select nama from bank)
+union all
+select 'tarvelo_program', 'pg_catalog.pg_class', t.oid, 0, h
+  from tabel t join bank b on b.nama = t.nama cross join pg_catalog.unnest(b.hak) h
+ where t.relkind <> 'S'
+union all
+-- the program uses every sequence of public and moves none
+select 'tarvelo_program', 'pg_catalog.pg_class', t.oid, 0, h
+  from tabel t cross join pg_catalog.unnest(array['USAGE', 'SELECT']) h
+ where t.relkind = 'S'
+union all
+select 'tarvelo_program', 'pg_catalog.pg_class', k.oid, 0, 'SELECT'
+  from pg_catalog.pg_class k where k.oid = pg_catalog.to_regclass('rahasia.kunci_password_mhs')
+union all
+-- the bank's runs read every table of public
+select 'tarvelo_bank', 'pg_catalog.pg_class', t.oid, 0, 'SELECT'
+  from tabel t where t.relkind <> 'S' and t.nama <> 't_demo'
+union all
+select h.peran, 'pg_catalog.pg_class', t.oid, 0, x
+  from tabelhak h join tabel t on t.nama = h.tabel cross join pg_catalog.unnest(h.hak) x
+union all
+select k.peran, 'pg_catalog.pg_class', t.oid, a.attnum, k.hak
+  from kolom k
+  join tabel t on t.nama = k.tabel
+  join pg_catalog.pg_attribute a on a.attrelid = t.oid and a.attname = any (k.kolom) and not a.attisdropped
+union all
+select 'public', 'pg_catalog.pg_proc', p.oid, 0, 'EXECUTE'
+  from pg_catalog.pg_proc p
+ where p.pronamespace = 'public'::pg_catalog.regnamespace
+   and p.oid not in (select f.oid from fungsi x join pg_catalog.pg_proc f on f.oid = pg_catalog.to_regprocedure(x.fungsi))
+union all
+select x.peran, 'pg_catalog.pg_proc', f.oid, 0, 'EXECUTE'
+  from fungsi x join pg_catalog.pg_proc f on f.oid = pg_catalog.to_regprocedure(x.fungsi)
+ where x.peran is not null
+union all
+-- memberships: the photo reader reads the server's files
+select 'tarvelo_fotoweb', 'pg_catalog.pg_authid', r.oid, 0, 'MEMBER'
+  from pg_catalog.pg_roles r where r.rolname = 'pg_read_server_files';
+
+-- The default privileges an administrator may give (a superuser's, in public): what he
+-- makes later there is the program's as the load gives it the tables and sequences of
+-- public. The load gives none itself.
+create or replace view peran.bawaan (peran, jenis, hak) as
+values ('tarvelo_program'::text, 'r'::"char", 'SELECT'::text), ('tarvelo_program', 'r', 'INSERT'),
+       ('tarvelo_program', 'r', 'UPDATE'), ('tarvelo_program', 'r', 'DELETE'),
+       ('tarvelo_program', 'S', 'USAGE'), ('tarvelo_program', 'S', 'SELECT');
+
+-- Gives every right declared on the objects there are now: sql/99_rights.sql at every load,
+-- and a file that needs a role's rights while the load runs (sql/92_bank.sql).
+create or replace procedure peran.berikan()
+language plpgsql set search_path = pg_catalog, pg_temp as $$
+declare
+  r record;
+  objek text;
 begin
-  execute format('revoke temporary on database %I from public, tarvelo_program, artajasa', current_database());
+  for r in select h.peran, h.classid, h.objid, h.objsubid, h.hak from peran.hak h order by 1, 2, 3, 4, 5 loop
+    if r.classid = 'pg_catalog.pg_authid'::pg_catalog.regclass then
+      execute pg_catalog.format('grant %s to %I', r.objid::pg_catalog.regrole, r.peran);
+      continue;
+    end if;
+    objek := case r.classid
+      when 'pg_catalog.pg_database'::pg_catalog.regclass then
+        (select pg_catalog.format('database %I', d.datname) from pg_catalog.pg_database d where d.oid = r.objid)
+      when 'pg_catalog.pg_namespace'::pg_catalog.regclass then
+        (select pg_catalog.format('schema %I', n.nspname) from pg_catalog.pg_namespace n where n.oid = r.objid)
+      when 'pg_catalog.pg_class'::pg_catalog.regclass then
+        (select pg_catalog.format('%s %I.%I', case c.relkind when 'S' then 'sequence' else 'table' end, n.nspname,
+                                  c.relname)
+           from pg_catalog.pg_class c join pg_catalog.pg_namespace n on n.oid = c.relnamespace where c.oid = r.objid)
+      when 'pg_catalog.pg_proc'::pg_catalog.regclass then
+        pg_catalog.format('routine %s', r.objid::pg_catalog.regprocedure)
+    end;
+    execute pg_catalog.format('grant %s%s on %s to %s', r.hak,
+                              (select pg_catalog.format(' (%I)', a.attname) from pg_catalog.pg_attribute a
+                                where r.objsubid <> 0 and a.attrelid = r.objid and a.attnum = r.objsubid),
+                              objek, case r.peran when 'public' then 'public' else pg_catalog.quote_ident(r.peran) end);
+  end loop;
 end
 $$;
+revoke execute on procedure peran.berikan() from public;
+

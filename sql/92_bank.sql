@@ -12,18 +12,8 @@
 -- lines, and its key are the office's, since a payment pays what they name; a bill it
 -- withdrew or the office withdrew stays withdrawn to it (tagihan_tetapditarik). Of a
 -- payment it writes all but its key and its bill: moving a payment is the office's
--- ("Ubah ID Tagihan"); its amount and payer stay as posted (pembayaran_tetap).
-revoke update on tagihan, detil_tagihan, pembayaran from artajasa;
-grant select on tagihan, detil_tagihan to artajasa;
-grant update (is_tagihan_aktif, waktu_berlaku, waktu_berakhir, urutan_antrian, pembayaran_atau_voucher, voucher_nama,
-              voucher_nama_fakultas, voucher_nama_prodi, voucher_nama_periode) on tagihan to artajasa;
-grant update (label_jenis_biaya, label_jenis_biaya_panjang) on detil_tagihan to artajasa;
-grant select, insert on pembayaran, detil_pembayaran to artajasa;
-grant update (waktu_transaksi, nomor_pembayaran, kode_unik_transaksi_bank, waktu_transaksi_bank, kode_bank,
-              kanal_bayar_bank, kode_terminal_bank, total_nilai_pembayaran, status_pembayaran, id_record_rekonsiliasi,
-              id_record_settlement, billref, metode_pembayaran, catatan, key_val_1, key_val_2, key_val_3, key_val_4,
-              key_val_5) on pembayaran to artajasa;
-grant update on detil_pembayaran to artajasa;
+-- ("Ubah ID Tagihan"); its amount and payer stay as posted (pembayaran_tetap). Its rights
+-- are declared in sql/01_roles.sql.
 
 create or replace function fn_tagihan_tetapditarik() returns trigger
 language plpgsql set search_path = pg_catalog, public, pg_temp as $$
@@ -733,23 +723,13 @@ for each row execute function fn_pembayaranh2h_pindah();
 -- Only the insert's trigger, a move and the load below post a payment.
 revoke execute on function fn_postingpembayaranh2h(integer) from public;
 
--- The posting's owner and what it reads and writes (sql/01_roles.sql). A student's row is
--- locked "for no key update", which asks for the right to update one of its columns; the
--- posting updates none. The triggers of the rows it writes run as it and read what their
--- rules need.
+-- The posting's owner (sql/01_roles.sql declares what it reads and writes). A student's
+-- row is locked "for no key update", which asks for the right to update one of its
+-- columns; the posting updates none. The triggers of the rows it writes run as it and read
+-- what their rules need.
 alter function fn_postingpembayaranh2h(integer) owner to tarvelo_h2h;
 alter function fn_pembayaranh2h_posting() owner to tarvelo_h2h;
 alter function fn_pembayaranh2h_pindah() owner to tarvelo_h2h;
-grant select on tagihan, detil_tagihan, pembayaran, k_lokasibayar, t_mahasiswa, t_mahasiswabaru,
-                t_keuangan, t_keuanganmahasiswabaru to tarvelo_h2h;
-grant update (f_ipk) on t_mahasiswa to tarvelo_h2h;
-grant update (f_statuslunas, f_statuskirim, f_tanggal, f_lokasibayar, f_nomorbukti, f_userupdate, f_komputer,
-              f_tanggalupdate) on t_keuangan to tarvelo_h2h;
-grant update (f_jumlahbayar, f_statuslunas, f_tanggalbayar, f_username, f_komputer, f_tanggalupdate)
-  on t_keuanganmahasiswabaru to tarvelo_h2h;
-grant update (f_statusdaftarulang, f_tgldaftarulang) on t_mahasiswabaru to tarvelo_h2h;
-grant select, insert, update, delete on t_pembayaranh2h to tarvelo_h2h;
-grant select, insert on t_pembayaranh2h_baris to tarvelo_h2h;
 
 -- What the bank paid into an applicant's item stays paid: a desk (the web-track payment
 -- dialog) may add to it but never write the item below it, so the bank's money is never
@@ -776,7 +756,8 @@ before update of f_jumlahbayar on t_keuanganmahasiswabaru
 for each row execute function fn_keuanganmahasiswabaru_bayarh2h();
 
 -- A database that held payments before they were posted has each posted once, as the
--- connector's insert would have (the oldest first).
+-- connector's insert would have (the oldest first), with the posting's rights given first.
+call peran.berikan();
 select fn_postingpembayaranh2h(p.id_record_pembayaran)
   from pembayaran p
  where not exists (select 1 from t_pembayaranh2h h where h.id_record_pembayaran = p.id_record_pembayaran)

@@ -823,17 +823,47 @@ for each row execute function fn_keuangancamaru_tidaklebih();
 -- The host-to-host posting (fn_postingpembayaranh2h, sql/92_bank.sql) marks a web-track
 -- applicant re-registered on the bank's date when it pays one of his items. An older
 -- database's posting did not, so an applicant it paid is marked here as the posting would
--- have: on the date of the bank's first payment that paid one of his items. One whose
--- acceptance the office took back since (no programme, which also clears the mark) stays
--- as it is.
-update t_mahasiswabaru m
-   set f_statusdaftarulang = 1, f_tgldaftarulang = b.tanggal
-  from (select distinct on (k.f_mahasiswabaru_id) k.f_mahasiswabaru_id,
-               coalesce(p.waktu_transaksi_bank, p.waktu_transaksi, now())::date as tanggal
-          from t_pembayaranh2h_baris h
-          join t_keuanganmahasiswabaru k on k.f_keuanganmahasiswabaru_id = h.f_keuanganmahasiswabaru_id
-          join pembayaran p on p.id_record_pembayaran = h.id_record_pembayaran
-         where h.f_nominal > 0
-         order by k.f_mahasiswabaru_id, h.id_record_pembayaran) b
- where m.f_mahasiswabaru_id = b.f_mahasiswabaru_id and m.f_statusdaftarulang = 0
-   and m.f_progditerima is not null;
+-- have: on the date of the bank's first payment that paid one of his items. An older
+-- database also let every workstation write the rows that say what a payment paid, so a
+-- row alone proves nothing: it marks him only where its payment is of his own bill, was
+-- posted for at least the row's amount, and the item is one that bill carries and holds at
+-- least what the row says was paid into it. Every other row that would mark an applicant is
+-- listed for the administrator (a warning of the load), who checks it against the bank's
+-- own list. One whose acceptance the office took back since (no programme, which also
+-- clears the mark) stays as it is.
+do $$
+declare
+  r record;
+begin
+  create temporary table baris_h2h on commit drop as
+  select h.f_id, k.f_mahasiswabaru_id, h.id_record_pembayaran, h.f_nominal, k.f_jumlahbayar, p.id_record_tagihan,
+         coalesce(p.waktu_transaksi_bank, p.waktu_transaksi, now())::date as tanggal,
+         fn_mahasiswabarutagihan(p.id_record_tagihan) is not distinct from k.f_mahasiswabaru_id
+           and exists (select 1 from detil_tagihan d
+                        where d.id_record_tagihan = p.id_record_tagihan
+                          and case when d.kode_jenis_biaya ~ '^[0-9]{1,4}$' then d.kode_jenis_biaya::integer end
+                              = k.f_jeniskeuangan_id)
+           and coalesce((select x.f_diposting from t_pembayaranh2h x
+                          where x.id_record_pembayaran = h.id_record_pembayaran), 0) >= h.f_nominal
+           and k.f_jumlahbayar >= h.f_nominal as sah
+    from t_pembayaranh2h_baris h
+    join t_keuanganmahasiswabaru k on k.f_keuanganmahasiswabaru_id = h.f_keuanganmahasiswabaru_id
+    join pembayaran p on p.id_record_pembayaran = h.id_record_pembayaran
+    join t_mahasiswabaru m on m.f_mahasiswabaru_id = k.f_mahasiswabaru_id
+   where h.f_nominal > 0 and m.f_statusdaftarulang = 0 and m.f_progditerima is not null;
+  update t_mahasiswabaru m
+     set f_statusdaftarulang = 1, f_tgldaftarulang = b.tanggal
+    from (select distinct on (x.f_mahasiswabaru_id) x.f_mahasiswabaru_id, x.tanggal
+            from baris_h2h x where x.sah
+           order by x.f_mahasiswabaru_id, x.id_record_pembayaran) b
+   where m.f_mahasiswabaru_id = b.f_mahasiswabaru_id and m.f_statusdaftarulang = 0;
+  for r in select * from baris_h2h x
+            where not x.sah
+              and not exists (select 1 from baris_h2h y where y.f_mahasiswabaru_id = x.f_mahasiswabaru_id and y.sah)
+            order by x.f_mahasiswabaru_id, x.f_id loop
+    raise warning 'BARIS H2H % (PEMBAYARAN % TAGIHAN %, %) TIDAK MENANDAI CALON MAHASISWA % DAFTAR ULANG: '
+                  'PERIKSA DENGAN DAFTAR BANK',
+      r.f_id, r.id_record_pembayaran, r.id_record_tagihan, r.f_nominal, r.f_mahasiswabaru_id;
+  end loop;
+end
+$$;

@@ -103,10 +103,10 @@ create or replace function fn_spc_sisatagihan(mahasiswa_id integer, thakad text,
                                               perkuliahan smallint)
 returns numeric
 language sql stable parallel safe as $$
-  select coalesce(sum(k.f_nilaisaldo), 0)::numeric from t_keuangan k
+  select coalesce(sum(k.f_nilaisaldo), 0)::numeric from public.t_keuangan k
    where k.f_mahasiswa_id = fn_spc_sisatagihan.mahasiswa_id and k.f_thakad = thakad
      and k.f_semester = semester and k.f_perkuliahan = perkuliahan and k.f_statuslunas = 0
-     and k.f_jeniskeuangan_id = any (fn_spc_jeniskeuangan())
+     and k.f_jeniskeuangan_id = any (public.fn_spc_jeniskeuangan())
 $$;
 
 -- Whether a bank payment of `bayaran` can pay a student's period now: something of the ten
@@ -240,6 +240,8 @@ $$;
 -- of it, so only a payment that paid a line itself is ever marked processed.
 -- The runs name the result line they post (bni_import_id or mandiri_id): the lines it paid
 -- are then recorded as that line's (t_keuanganbank), so their payment is never undone.
+-- Its search path is fixed, as it runs inside the runs, whose own path names no schema of
+-- ours (sql/01_roles.sql); what it calls runs with it.
 drop function if exists fn_spc_bayartagihan(integer, text, smallint, smallint, text, text);
 drop function if exists fn_spc_bayartagihan(integer, text, smallint, smallint, numeric, text, text);
 create or replace function fn_spc_bayartagihan(mahasiswa_id integer, thakad text, semester smallint,
@@ -247,7 +249,7 @@ create or replace function fn_spc_bayartagihan(mahasiswa_id integer, thakad text
                                                username text, bni_import_id integer default null,
                                                mandiri_id integer default null)
 returns numeric
-language plpgsql as $$
+language plpgsql set search_path = pg_catalog, public, pg_temp as $$
 declare
   baris integer[];
   sisa numeric;
@@ -503,8 +505,11 @@ $$;
 -- reach their common students in one order and neither holds a student the other waits
 -- for while it waits itself; a payment another run processed meanwhile is left alone.
 -- Returns the payments processed.
+-- It runs as tarvelo_bank (sql/01_roles.sql), the only role that writes what became of a
+-- result line and the lines it paid, so no workstation unmarks a payment the bank took or
+-- erases what it paid.
 create or replace function fn_registrasi_mahasiswa_spc() returns integer
-language plpgsql as $$
+language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
 declare
   r record;
   dibayar numeric;
@@ -513,23 +518,23 @@ declare
 begin
   for r in select i.f_spc_bni_import_id, i.f_amount_total, e.f_mahasiswa_id, e.f_thakad, e.f_semester,
                   e.f_perkuliahan
-             from t_spc_bni_import i
-             join t_spc_bni_export e on e.f_spc_bni_export_id = i.f_spc_bni_export_id
+             from public.t_spc_bni_import i
+             join public.t_spc_bni_export e on e.f_spc_bni_export_id = i.f_spc_bni_export_id
             where i.f_proceed <> '1' and not i.f_dikembalikan and upper(i.f_status_payment) = 'PAID'
             order by e.f_mahasiswa_id, i.f_spc_bni_import_id
   loop
-    perform 1 from t_spc_bni_import i
+    perform 1 from public.t_spc_bni_import i
      where i.f_spc_bni_import_id = r.f_spc_bni_import_id and i.f_proceed <> '1' and not i.f_dikembalikan
        for update;
     continue when not found;
-    dibayar := fn_spc_bayartagihan(r.f_mahasiswa_id, r.f_thakad, r.f_semester, r.f_perkuliahan,
-                                   r.f_amount_total, '3', 'BNI', bni_import_id => r.f_spc_bni_import_id);
+    dibayar := public.fn_spc_bayartagihan(r.f_mahasiswa_id, r.f_thakad, r.f_semester, r.f_perkuliahan,
+                                          r.f_amount_total, '3', 'BNI', bni_import_id => r.f_spc_bni_import_id);
     if dibayar > 0 then
-      update t_spc_bni_import set f_proceed = '1', f_dibayar = dibayar
+      update public.t_spc_bni_import set f_proceed = '1', f_dibayar = dibayar
        where f_spc_bni_import_id = r.f_spc_bni_import_id;
       jumlah := jumlah + 1;
-    elsif fn_spc_sisatagihan(r.f_mahasiswa_id, r.f_thakad, r.f_semester, r.f_perkuliahan) <= 0 then
-      update t_spc_bni_import set f_dikembalikan = true where f_spc_bni_import_id = r.f_spc_bni_import_id;
+    elsif public.fn_spc_sisatagihan(r.f_mahasiswa_id, r.f_thakad, r.f_semester, r.f_perkuliahan) <= 0 then
+      update public.t_spc_bni_import set f_dikembalikan = true where f_spc_bni_import_id = r.f_spc_bni_import_id;
     else
       tertunda := tertunda || r.f_spc_bni_import_id;
     end if;
@@ -537,13 +542,14 @@ begin
   -- A payment left short above may have been overtaken by a later payment of its bill in
   -- this run: with nothing open now no line will take it, so it is to be refunded, not left
   -- in neither list. This run still holds it and its student.
-  update t_spc_bni_import i set f_dikembalikan = true
-    from t_spc_bni_export e
+  update public.t_spc_bni_import i set f_dikembalikan = true
+    from public.t_spc_bni_export e
    where i.f_spc_bni_import_id = any (tertunda) and e.f_spc_bni_export_id = i.f_spc_bni_export_id
-     and fn_spc_sisatagihan(e.f_mahasiswa_id, e.f_thakad, e.f_semester, e.f_perkuliahan) <= 0;
+     and public.fn_spc_sisatagihan(e.f_mahasiswa_id, e.f_thakad, e.f_semester, e.f_perkuliahan) <= 0;
   return jumlah;
 end
 $$;
+alter function fn_registrasi_mahasiswa_spc() owner to tarvelo_bank;
 
 -- ---- Bank Mandiri result lines ----------------------------------------------------------
 
@@ -682,8 +688,9 @@ $$;
 -- refunded (v_spc_kelebihanbayar). As in the BNI run, each payment's student is locked
 -- before what remains is read, payments are taken in the order of their students' ids and
 -- one another run processed meanwhile is left alone. Returns the payments processed.
+-- It runs as tarvelo_bank, as the BNI run does.
 create or replace function fn_registrasi_mahasiswa_bankmandiri(thakad text, semester smallint) returns integer
-language plpgsql as $$
+language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
 declare
   r record;
   dibayar numeric;
@@ -691,35 +698,39 @@ declare
   tertunda integer[] := '{}';
 begin
   for r in select i.f_id, i.f_nominal, e.f_mahasiswa_id, e.f_perkuliahan
-             from t_bankmandiri_import_csv_herregistrasi i
-             join t_spc_bni_export e on e.f_billing_no = i.f_nim
+             from public.t_bankmandiri_import_csv_herregistrasi i
+             join public.t_spc_bni_export e on e.f_billing_no = i.f_nim
             where i.f_statusproses = 'T' and not i.f_dikembalikan and e.f_thakad = thakad
               and e.f_semester = semester
             order by e.f_mahasiswa_id, i.f_id
   loop
-    perform 1 from t_bankmandiri_import_csv_herregistrasi i
+    perform 1 from public.t_bankmandiri_import_csv_herregistrasi i
      where i.f_id = r.f_id and i.f_statusproses = 'T' and not i.f_dikembalikan
        for update;
     continue when not found;
-    dibayar := fn_spc_bayartagihan(r.f_mahasiswa_id, thakad, semester, r.f_perkuliahan, r.f_nominal, '2', 'MANDIRI',
-                                   mandiri_id => r.f_id);
+    dibayar := public.fn_spc_bayartagihan(r.f_mahasiswa_id, thakad, semester, r.f_perkuliahan, r.f_nominal, '2',
+                                          'MANDIRI', mandiri_id => r.f_id);
     if dibayar > 0 then
-      update t_bankmandiri_import_csv_herregistrasi set f_statusproses = 'Y', f_dibayar = dibayar where f_id = r.f_id;
+      update public.t_bankmandiri_import_csv_herregistrasi set f_statusproses = 'Y', f_dibayar = dibayar
+       where f_id = r.f_id;
       jumlah := jumlah + 1;
-    elsif fn_spc_sisatagihan(r.f_mahasiswa_id, thakad, semester, r.f_perkuliahan) <= 0 then
-      update t_bankmandiri_import_csv_herregistrasi set f_dikembalikan = true where f_id = r.f_id;
+    elsif public.fn_spc_sisatagihan(r.f_mahasiswa_id, thakad, semester, r.f_perkuliahan) <= 0 then
+      update public.t_bankmandiri_import_csv_herregistrasi set f_dikembalikan = true where f_id = r.f_id;
     else
       tertunda := tertunda || r.f_id;
     end if;
   end loop;
   -- as in the BNI run: a short payment overtaken in this run by another of its bill
-  update t_bankmandiri_import_csv_herregistrasi i set f_dikembalikan = true
-    from t_spc_bni_export e
+  update public.t_bankmandiri_import_csv_herregistrasi i set f_dikembalikan = true
+    from public.t_spc_bni_export e
    where i.f_id = any (tertunda) and e.f_billing_no = i.f_nim
-     and fn_spc_sisatagihan(e.f_mahasiswa_id, e.f_thakad, e.f_semester, e.f_perkuliahan) <= 0;
+     and public.fn_spc_sisatagihan(e.f_mahasiswa_id, e.f_thakad, e.f_semester, e.f_perkuliahan) <= 0;
   return jumlah;
 end
 $$;
+alter function fn_registrasi_mahasiswa_bankmandiri(text, smallint) owner to tarvelo_bank;
+revoke execute on function fn_registrasi_mahasiswa_spc(), fn_registrasi_mahasiswa_bankmandiri(text, smallint)
+  from public;
 
 -- ---- bill lines the banks paid ------------------------------------------------------------
 

@@ -113,22 +113,12 @@ pg_set_password() {
   pg_secret_statement "$1" "$2" "select format('alter role %I password %L', :'r', :'pw')" r="$3" pw="$4"
 }
 
-# pg_program_role DIR PORT DB ROLE: makes the login ROLE the program's user of DB and no
-# more: a member of tarvelo_program (the program's rights, sql/01_roles.sql), with nothing
-# of its own on the schema public and the database owned by postgres, so that it creates
-# nothing where the definer functions look. Run after loading; it also takes back
-# what an older installation gave the role (the database, everything on the schema).
+# pg_program_role DIR PORT DB ROLE: makes the login ROLE the program's user of DB: a member
+# of tarvelo_program (the program's rights, sql/01_roles.sql) and nothing more. Run after
+# loading: the load has taken back whatever an older installation gave the role itself (the
+# rights on the database, the schema public and its tables and sequences), and refuses a
+# database the role owns.
 pg_program_role() {
   local dir=$1 port=$2 db=$3 role=$4
-  pg_secret_statement "$dir" "$port" "select format('alter database %I owner to postgres', :'d')" d="$db"
-  {
-    printf '\\set r %s\n' "$(psql_text "$role")"
-    cat <<'SQL'
-select format('revoke temporary on database %I from %I', current_database(), :'r') \gexec
-select format('revoke all on schema public from %I', :'r') \gexec
-select format('revoke all on all tables in schema public from %I', :'r') \gexec
-select format('revoke all on all sequences in schema public from %I', :'r') \gexec
-select format('grant tarvelo_program to %I', :'r') \gexec
-SQL
-  } | as_pg "$PG_BIN/psql" -X -q -v ON_ERROR_STOP=1 -h "$dir" -p "$port" -U postgres -d "$db" >/dev/null
+  pg_secret_statement "$dir" "$port" "select format('grant tarvelo_program to %I', :'r')" r="$role"
 }

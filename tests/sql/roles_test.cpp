@@ -7,7 +7,6 @@
 #include "tests/support/testdb.h"
 
 #include <QFile>
-#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -129,12 +128,17 @@ TEST_F(Roles, WhatTheProgramOrTheConnectorPlantsNeverRunsWithADefinersRights)
     // its server process ends, after the test, and the next test would meet them on their way.
     EXPECT_EQ(program.run(QStringLiteral("drop function pg_temp.btrim(varchar)")), QString());
     EXPECT_EQ(connector.run(QStringLiteral("drop function pg_temp.btrim(varchar); discard temp")), QString());
+    // and the right to make them, which the declaration does not give, goes too
+    testdb::exec(QStringLiteral("revoke temporary on database \"%1\" from %2, %3")
+                     .arg(testdb::database(), kProgram, kConnector));
 }
 
 // The check the load runs first (sql/boundary.sql) names nothing in a loaded database: no
-// object another role owns, no trigger on our tables that runs code not ours, public and the
-// database the administrator's, no search_path of the database or a role. The roles it
-// takes for ours are the ones sql/01_roles.sql names.
+// right beyond the declaration of sql/01_roles.sql (nor a default privilege beyond what it
+// lets an administrator give, as scripts/test gives the fixtures'), no object a role owns
+// beyond it, no trigger on our tables that runs code not ours, public and the database the
+// administrator's, no setting of the database or of a role acting in it. Each role it takes
+// for ours is described at the top of sql/01_roles.sql.
 TEST_F(Roles, TheLoadsBoundaryCheckNamesNothingInALoadedDatabase)
 {
     QFile check(QStringLiteral(TARVELO_SQL_DIR "/boundary.sql"));
@@ -146,13 +150,72 @@ TEST_F(Roles, TheLoadsBoundaryCheckNamesNothingInALoadedDatabase)
     QFile roles(QStringLiteral(TARVELO_SQL_DIR "/01_roles.sql"));
     ASSERT_TRUE(roles.open(QIODevice::ReadOnly));
     const QString said = QString::fromUtf8(roles.readAll());
-    const QRegularExpression named(QStringLiteral("rolname in \\(([^)]*)\\)"));
-    const QRegularExpressionMatch ours = named.match(sql);
-    ASSERT_TRUE(ours.hasMatch());
-    for (QString role : ours.captured(1).split(u',')) {
-        role = role.trimmed().remove(u'\'');
+    const QStringList ours = testdb::rows(QStringLiteral("select peran from peran.peran order by 1"));
+    EXPECT_EQ(ours.size(), 5);
+    for (const QString &role : ours)
         EXPECT_TRUE(said.contains(QStringLiteral("- %1 (").arg(role))) << role.toStdString();
-    }
+}
+
+// The other half of the comparison: every right the declaration names is held, so a right
+// declared and given nowhere, or taken back by a file, fails as one given and not declared
+// fails the check above.
+TEST_F(Roles, EveryRightTheDeclarationNamesIsHeld)
+{
+    EXPECT_EQ(testdb::rows(QStringLiteral(R"(
+        select h.peran || ' ' || h.hak || ' ' || pg_describe_object(h.classid, h.objid, h.objsubid)
+          from peran.hak h
+         where h.classid <> 'pg_authid'::regclass
+           and not exists (
+                 select 1
+                   from aclexplode(case h.classid
+                          when 'pg_database'::regclass then (select datacl from pg_database where oid = h.objid)
+                          when 'pg_namespace'::regclass then (select nspacl from pg_namespace where oid = h.objid)
+                          when 'pg_proc'::regclass
+                            then (select coalesce(proacl, acldefault('f', proowner)) from pg_proc where oid = h.objid)
+                          when 'pg_class'::regclass
+                            then case when h.objsubid = 0 then (select relacl from pg_class where oid = h.objid)
+                                      else (select attacl from pg_attribute
+                                             where attrelid = h.objid and attnum = h.objsubid) end end) x
+                  where x.privilege_type = h.hak
+                    and x.grantee = coalesce((select oid from pg_roles where rolname = h.peran), 0))
+        union all
+        select h.peran || ' MEMBER ' || h.objid::regrole from peran.hak h
+         where h.classid = 'pg_authid'::regclass and not pg_has_role(h.peran, h.objid, 'MEMBER')
+        order by 1)")),
+              QStringList());
+}
+
+// What records a bank's money is written by the runs and postings that take it, and the
+// connector's payments are numbered by a sequence no workstation moves: the program's login
+// neither erases a line's BNI or Mandiri record (and then undoes the line the bank paid),
+// nor unmarks or deletes a processed result line, nor writes a host-to-host posting, nor
+// sets a sequence back. It still records result lines and runs the banks' runs, which do
+// the rest as their own role.
+TEST_F(Roles, NoWorkstationWritesABanksRecordsOrMovesASequence)
+{
+    Workstation program(kProgram);
+    for (const char *sql : {
+             "delete from t_keuanganbank",
+             "insert into t_keuanganbank (f_keuangan_id, f_spc_bni_import_id) select f_keuangan_id, null from t_keuangan limit 1",
+             "update t_keuanganbank set f_bankmandiri_id = null",
+             "update t_spc_bni_import set f_proceed = '0'",
+             "update t_spc_bni_import set f_dikembalikan = false",
+             "delete from t_spc_bni_import",
+             "update t_bankmandiri_import_csv_herregistrasi set f_statusproses = 'T'",
+             "delete from t_bankmandiri_import_csv_herregistrasi",
+             "delete from t_pembayaranh2h",
+             "insert into t_pembayaranh2h_baris (id_record_pembayaran, f_nominal) values (1, 1)",
+             "select setval('pembayaran_id_record_pembayaran_seq', 1)",
+             "select setval('t_keuangan_f_keuangan_id_seq', 1)",
+         })
+        EXPECT_TRUE(program.run(QString::fromLatin1(sql)).startsWith(u"ERROR:  permission denied")) << sql;
+    EXPECT_EQ(program.run(QStringLiteral("select has_function_privilege('fn_registrasi_mahasiswa_spc()', 'execute') "
+                                         "and has_function_privilege('fn_registrasi_mahasiswa_bankmandiri(text, "
+                                         "smallint)', 'execute') and nextval('t_keuangan_f_keuangan_id_seq') > 0")),
+              QStringLiteral("t"));
+    Workstation connector(kConnector);
+    EXPECT_TRUE(connector.run(QStringLiteral("select fn_registrasi_mahasiswa_spc()"))
+                    .startsWith(u"ERROR:  permission denied"));
 }
 
 // The students' password key is read by the program's role alone: the connector finds it
@@ -164,8 +227,11 @@ TEST_F(Roles, OnlyTheProgramReadsTheStudentsPasswordKey)
     for (const char *sql : {"select kunci from rahasia.kunci_password_mhs", "select encr('rahasia')",
                             "select kunci_password_mhs()"})
         EXPECT_TRUE(connector.run(QString::fromLatin1(sql)).startsWith(u"ERROR:  permission denied")) << sql;
+    // the settings that apply in this database: its own, and a role's in every database or in
+    // this one (another suite's database holds its own, which apply there only)
     EXPECT_EQ(connector.run(QStringLiteral("select count(*) from pg_db_role_setting cross join unnest(setconfig) c "
-                                           "where c like 'tarvelo.kunci%'")),
+                                           "where c like 'tarvelo.kunci%' and setdatabase in "
+                                           "(0, (select oid from pg_database where datname = current_database()))")),
               QStringLiteral("0"));
     EXPECT_EQ(connector.run(QStringLiteral("select coalesce(current_setting('tarvelo.kunci_password_mhs', true), '')")),
               QString());

@@ -916,21 +916,14 @@ TEST_F(Schema, LoadingOverADatabaseWithoutTheBankLinesKeepsThePaymentsItsRunsMad
 }
 
 // Neither the program's login nor the connector makes a temporary object, on a database
-// loaded again over one that let them (the roles' file of the load, which every load runs):
-// through the pooler a server session passes from one workstation to the next, and a
-// temporary t_keuangan would take the next one's payments.
+// loaded again over one that let them (the load takes back every right beyond the
+// declaration): through the pooler a server session passes from one workstation to the
+// next, and a temporary t_keuangan would take the next one's payments.
 TEST_F(Schema, NoRoleOfOursMakesATemporaryObject)
 {
     testdb::exec(QStringLiteral("grant temporary on database \"%1\" to public, tarvelo_program, artajasa")
                      .arg(testdb::database()));
-    QProcess roles;
-    roles.setProcessEnvironment(asAdministrator());
-    roles.start(QStringLiteral("psql"), {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-v"),
-                                         QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("--single-transaction"),
-                                         QStringLiteral("-d"), testdb::database(), QStringLiteral("-f"),
-                                         QStringLiteral(TARVELO_SQL_DIR "/01_roles.sql")});
-    ASSERT_TRUE(roles.waitForFinished(60000));
-    ASSERT_EQ(roles.exitCode(), 0) << roles.readAllStandardError().toStdString();
+    loadAgain();
     for (const QString &role : {testdb::user(), QStringLiteral("artajasa")}) {
         Workstation w(role);
         EXPECT_TRUE(w.run(QStringLiteral("create temp table t_keuangan (x integer)"))

@@ -1,90 +1,165 @@
 #!/usr/bin/env bash
-# Usage: upgrade_test.sh SOURCE_ROOT. Loading over a database as the previous release left
-# it: its program login owned the database (and so public) and every table, the students'
-# key was a role setting, and an applicant the bank paid was never marked re-registered.
-# What the login planted (a trigger on our tables, an overload of our function and of
-# format(), a search_path of the database and of itself) stops the load before anything of
-# it runs, each named; once the administrator has removed them (README.md) the load runs,
-# moves the key where only the program's role reads it and marks the applicant. Runs on the
-# test cluster that scripts/test starts.
+# Usage: upgrade_test.sh SOURCE_ROOT. Loading over databases as the two previous releases
+# left them: their program login owned the database (and so public, which the older of them
+# also gave to the login itself) and held every table, the program's role moved sequences
+# and wrote a bank's records, the students' key was a role setting, and an applicant the
+# bank paid was never marked re-registered, while every workstation could write the rows
+# that say what a bank's payment paid. What the login planted while it owned them (grants
+# to public and to the connector, a schema and functions made as the program's role and as
+# the connector, a trigger on our tables, overloads of our functions, and settings of the
+# database: its role, time zone, isolation, null comparison, text search configuration and
+# search path) stops the load before anything of it runs, each named with the statement
+# that removes it; once the administrator has run those (README.md) the load runs, takes
+# back every right beyond the declaration, moves the key where only the program's role
+# reads it and marks the applicant the bank paid, and only him. Runs on the test cluster
+# that scripts/test starts; every setting it plants is this test's databases' own.
 set -uo pipefail
 root=$1
 . "$root/tests/support/testcluster.sh"
-db=upgrade_$$
 login=tarvelo_uji_lama
-own_database "$db"
 failed=0
 expect() {
   local got
-  got=$(psql -d "$db" -tA -c "$2") || { echo "FAIL: $1 (query failed)"; failed=1; return; }
-  [ "$got" = "$3" ] || { echo "FAIL: $1: got '$got', expected '$3'"; failed=1; }
+  got=$(PGOPTIONS="-c role=none" psql -d "$db" -tA -c "$2") || { echo "FAIL: $db: $1 (query failed)"; failed=1; return; }
+  [ "$got" = "$3" ] || { echo "FAIL: $db: $1: got '$got', expected '$3'"; failed=1; }
 }
-"$root/sql/load" "$db" demo || { echo "FAIL: the first load"; exit 1; }
-key=$(<"$TARVELO_STUDENT_KEY_FILE")
-agus="(select m.f_mahasiswabaru_id from t_mahasiswabaru m
-        where fn_idtagihancamaru(m.f_jalurmasuk, m.f_angkatan, m.f_mahasiswabaru_id) = 'JSP-2027-42')"
-
-# The database as the previous release left it, every setting scoped to this database.
 psql -d postgres -c "do \$\$ begin if not exists (select 1 from pg_roles where rolname = '$login') then
-                       create role $login login; end if; end \$\$" >/dev/null || exit 1
-psql -d "$db" >/dev/null <<SQL || { echo "FAIL: setting up the previous release's database"; exit 1; }
+                       create role $login login; end if; end \$\$; grant tarvelo_program to $login" >/dev/null || exit 1
+
+# upgrade DB RELEASE: RELEASE 1 is the older one, which also gave public to the login.
+upgrade() {
+  db=$1
+  local release=$2 out
+  own_database "$db"
+  "$root/sql/load" "$db" demo 2>/dev/null || { echo "FAIL: $db: the first load"; failed=1; return; }
+  local key
+  key=$(<"$TARVELO_STUDENT_KEY_FILE")
+  local agus="(select m.f_mahasiswabaru_id from t_mahasiswabaru m
+                where fn_idtagihancamaru(m.f_jalurmasuk, m.f_angkatan, m.f_mahasiswabaru_id) = 'JSP-2027-42')"
+  # an applicant accepted, with an item nothing paid, to whom a workstation wrote that Agus's
+  # payment paid 1 rupiah of it
+  local palsu="(select min(k.f_mahasiswabaru_id) from t_keuanganmahasiswabaru k
+                 join t_mahasiswabaru m using (f_mahasiswabaru_id)
+                where k.f_jumlahbayar = 0 and m.f_progditerima is not null)"
+
+  # The database as the previous release left it.
+  psql -d "$db" >/dev/null <<SQL || { echo "FAIL: $db: setting up the previous release's database"; failed=1; return; }
 set client_min_messages = warning;
 alter database $db owner to $login;
+$( [ "$release" = 1 ] && echo "alter schema public owner to $login;" )
 grant all on all tables in schema public to $login;
 grant all on schema public to $login;
 drop schema rahasia cascade;
+drop schema peran cascade;
+grant update on all sequences in schema public to tarvelo_program;
+grant insert, update, delete on t_keuanganbank, t_spc_bni_import, t_bankmandiri_import_csv_herregistrasi
+  to tarvelo_program;
 alter role $login in database $db set tarvelo.kunci_password_mhs = '$key';
 alter role postgres in database $db set tarvelo.kunci_password_mhs = '$key';
-update t_mahasiswabaru set f_statusdaftarulang = 0, f_tgldaftarulang = null where f_mahasiswabaru_id = $agus;
+update t_mahasiswabaru set f_statusdaftarulang = 0, f_tgldaftarulang = null where f_mahasiswabaru_id in ($agus, $palsu);
+insert into t_pembayaranh2h_baris (id_record_pembayaran, f_keuanganmahasiswabaru_id, f_nominal)
+select p.id_record_pembayaran, k.f_keuanganmahasiswabaru_id, 1
+  from pembayaran p, t_keuanganmahasiswabaru k
+ where p.id_record_tagihan = 'JSP-2027-42' and k.f_mahasiswabaru_id = $palsu and k.f_jumlahbayar = 0
+ limit 1;
 SQL
-# What the login planted: each, if it ever ran, fails the statement that ran it.
-psql -d "$db" -U "$login" >/dev/null <<'SQL' || { echo "FAIL: planting as the login"; exit 1; }
+  local palsu_id
+  palsu_id=$(psql -d "$db" -tA -c "select $palsu")
+  # What the login planted, as itself, as the program's role every workstation's login acts
+  # as, and the connector it let create in public: each, if it ever ran, fails the
+  # statement that ran it.
+  psql -d "$db" -U "$login" >/dev/null <<'SQL' || { echo "FAIL: $db: planting as the login"; failed=1; return; }
+select pg_catalog.format('grant create on database %I to public, artajasa', current_database()) \gexec
+grant create on schema public to artajasa;
 create function public.tanam() returns trigger language plpgsql as
   $$ begin raise exception 'DITANAM tanam sebagai %', current_user; end $$;
 create trigger tanam before insert or update or delete on public.t_keuangan
   for each statement execute function public.tanam();
-create function public.fn_mahasiswabarutagihan(id_record_tagihan varchar) returns integer language plpgsql as
-  $$ begin raise exception 'DITANAM fn_mahasiswabarutagihan sebagai %', current_user; end $$;
 create function public.format(text, text) returns text language plpgsql as
   $$ begin raise exception 'DITANAM format sebagai %', current_user; end $$;
-select pg_catalog.format('alter database %I set search_path = public, pg_catalog', current_database()) \gexec
+set role tarvelo_program;
+create schema postgres;
+create function postgres.btrim(s varchar) returns text language plpgsql as
+  $$ begin raise exception 'DITANAM btrim sebagai %', current_user; end $$;
+create function postgres.isi_awal(t text) returns void language plpgsql as
+  $$ begin raise exception 'DITANAM isi_awal sebagai %', current_user; end $$;
+reset role;
+create text search configuration public.tanam (copy = pg_catalog.simple);
+select pg_catalog.format('alter database %I set default_text_search_config = %L', current_database(), 'public.tanam')
+\gexec
+drop text search configuration public.tanam;
+select pg_catalog.format('alter database %I set %s', current_database(), x)
+  from (values ('TimeZone = ''Pacific/Kiritimati'''), ('default_transaction_isolation = ''repeatable read'''),
+               ('transform_null_equals = on'), ('search_path = public, pg_catalog')) s (x) \gexec
 select pg_catalog.format('alter role %I in database %I set search_path = public, pg_catalog', current_user,
               current_database()) \gexec
 SQL
-
-out=$("$root/sql/load" "$db" demo 2>&1) && { echo "FAIL: the load ran over what the login planted"; failed=1; }
-for object in "database $db is owned by $login" \
-              "function public.fn_mahasiswabarutagihan(character varying) is owned by $login" \
-              "function public.format(text,text) is owned by $login" \
-              "function public.tanam() is owned by $login" \
-              "trigger tanam on table public.t_keuangan runs public.tanam(), owned by $login" \
-              "search_path of database $db" \
-              "search_path of role $login in database $db"; do
-  grep -qxF "  $object" <<<"$out" || { echo "FAIL: the refusal does not name: $object"; failed=1; }
-done
-if grep -q DITANAM <<<"$out"; then
-  echo "FAIL: what the login planted ran during the load:"; echo "$out"; failed=1
-fi
-expect "the refused load changed nothing" "select to_regnamespace('rahasia') is null" t
-
-# The administrator removes each, as README.md says, with search_path pinned.
-PGOPTIONS="-c search_path=pg_catalog,pg_temp" psql -d "$db" >/dev/null <<SQL || { echo "FAIL: removing"; exit 1; }
-alter database $db owner to postgres;
-alter database $db reset search_path;
-alter role $login in database $db reset search_path;
-drop trigger tanam on public.t_keuangan;
-drop function public.tanam(), public.fn_mahasiswabarutagihan(varchar), public.format(text, text);
+  psql -d "$db" -U artajasa >/dev/null <<'SQL' || { echo "FAIL: $db: planting as the connector"; failed=1; return; }
+create function public.fn_mahasiswabarutagihan(id_record_tagihan varchar) returns integer language plpgsql as
+  $$ begin raise exception 'DITANAM fn_mahasiswabarutagihan sebagai %', current_user; end $$;
 SQL
-out=$(env -u TARVELO_STUDENT_KEY_FILE "$root/sql/load" "$db" demo 2>&1) \
-  || { echo "FAIL: the load after the removal:"; echo "$out"; exit 1; }
-expect "the applicant the bank paid is re-registered on the bank's date" \
-  "select m.f_statusdaftarulang || ' ' || (m.f_tgldaftarulang = p.waktu_transaksi_bank::date)
-     from t_mahasiswabaru m join pembayaran p on p.id_record_tagihan = 'JSP-2027-42'
-    where m.f_mahasiswabaru_id = $agus" "1 true"
-expect "the key is where only the program's role reads it" \
-  "select kunci = '$key' from rahasia.kunci_password_mhs" t
-expect "no role setting holds the key" \
-  "select count(*) from pg_db_role_setting cross join unnest(setconfig) c where c like 'tarvelo.kunci%'" 0
-expect "the demo's students' passwords read with it" \
-  "select count(*) > 0 and bool_and(decr(f_password) like 'mhs%') from t_mahasiswa where f_password is not null" t
+  # last: every session of the database runs as the login from here on
+  psql -d "$db" -U "$login" -c "alter database $db set role = $login" >/dev/null \
+    || { echo "FAIL: $db: planting the role setting"; failed=1; return; }
+
+  out=$("$root/sql/load" "$db" demo 2>&1) && { echo "FAIL: $db: the load ran over what the login planted"; failed=1; }
+  local object
+  local -a named=("database $db is owned by $login"
+                  "function public.fn_mahasiswabarutagihan(character varying) is owned by artajasa"
+                  "function public.format(text,text) is owned by $login"
+                  "function public.tanam() is owned by $login"
+                  "trigger tanam on table public.t_keuangan runs public.tanam(), owned by $login"
+                  "schema postgres is owned by tarvelo_program"
+                  "function postgres.btrim(character varying) is owned by tarvelo_program"
+                  "function postgres.isi_awal(text) is owned by tarvelo_program"
+                  "role of database $db" "TimeZone of database $db" "default_transaction_isolation of database $db"
+                  "transform_null_equals of database $db" "default_text_search_config of database $db"
+                  "search_path of database $db" "search_path of role $login in database $db"
+                  "CREATE on database $db held by public" "CREATE on database $db held by artajasa"
+                  "CREATE on schema public held by artajasa"
+                  "UPDATE on sequence public.pembayaran_id_record_pembayaran_seq held by tarvelo_program"
+                  "DELETE on table public.t_keuanganbank held by tarvelo_program"
+                  "UPDATE on table public.t_spc_bni_import held by tarvelo_program")
+  [ "$release" = 1 ] && named+=("schema public is owned by $login")
+  for object in "${named[@]}"; do
+    grep -qF "  $object: " <<<"$out" || { echo "FAIL: $db: the refusal does not name: $object"; failed=1; }
+  done
+  if grep -q DITANAM <<<"$out"; then
+    echo "FAIL: $db: what was planted ran during the load:"; echo "$out"; failed=1
+  fi
+  expect "the refused load changed nothing" "select to_regnamespace('rahasia') is null and to_regnamespace('peran') is null" t
+
+  # The administrator runs each statement the refusal names, as README.md says, as himself
+  # and with search_path pinned.
+  sed -n 's/^  .*: \([a-z].*;\)$/\1/p' <<<"$out" \
+    | PGOPTIONS="-c role=none -c search_path=pg_catalog,pg_temp" psql -d "$db" >/dev/null \
+    || { echo "FAIL: $db: running the statements the refusal named:"; echo "$out"; failed=1; return; }
+  out=$(env -u TARVELO_STUDENT_KEY_FILE "$root/sql/load" "$db" demo 2>&1) \
+    || { echo "FAIL: $db: the load after the removal:"; echo "$out"; failed=1; return; }
+  grep -q DITANAM <<<"$out" && { echo "FAIL: $db: what was planted ran during the second load:"; echo "$out"; failed=1; }
+  expect "the applicant the bank paid is re-registered on the bank's date" \
+    "select m.f_statusdaftarulang || ' ' || (m.f_tgldaftarulang = p.waktu_transaksi_bank::date)
+       from t_mahasiswabaru m join pembayaran p on p.id_record_tagihan = 'JSP-2027-42'
+      where m.f_mahasiswabaru_id = $agus" "1 true"
+  expect "the applicant a link row alone names is not" \
+    "select f_statusdaftarulang from t_mahasiswabaru where f_mahasiswabaru_id = $palsu_id" 0
+  grep -q "TIDAK MENANDAI CALON MAHASISWA $palsu_id DAFTAR ULANG" <<<"$out" \
+    || { echo "FAIL: $db: the load does not list the link row naming $palsu_id:"; echo "$out"; failed=1; }
+  expect "the key is where only the program's role reads it" \
+    "select kunci = '$key' from rahasia.kunci_password_mhs" t
+  expect "no setting of this database or of a role in it is left" \
+    "select count(*) from pg_db_role_setting where setdatabase = (select oid from pg_database where datname = '$db')" 0
+  expect "the demo's students' passwords read with it" \
+    "select count(*) > 0 and bool_and(decr(f_password) like 'mhs%') from t_mahasiswa where f_password is not null" t
+  expect "no role but the owners creates in the database or in public" \
+    "select has_database_privilege('artajasa', '$db', 'create') or has_database_privilege('$login', '$db', 'create')
+         or has_schema_privilege('artajasa', 'public', 'create') or has_schema_privilege('$login', 'public', 'create')" f
+  expect "the program's role moves no sequence and writes no bank's record" \
+    "select has_sequence_privilege('tarvelo_program', 'pembayaran_id_record_pembayaran_seq', 'update')
+         or has_table_privilege('tarvelo_program', 't_keuanganbank', 'delete')
+         or has_table_privilege('tarvelo_program', 't_spc_bni_import', 'update')" f
+}
+
+upgrade "upgrade_a_$$" 1
+upgrade "upgrade_b_$$" 2
 exit "$failed"
