@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -273,6 +274,12 @@ void typeCountWhole(QLineEdit *edit)
 {
     edit->setValidator(nullptr);
     edit->setMaxLength(32767);
+}
+
+QValidator *digitsKeepingSign(QObject *parent, int maxDigits)
+{
+    const QString digits = maxDigits < 0 ? QStringLiteral("*") : QStringLiteral("{0,%1}").arg(maxDigits);
+    return new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]") + digits), parent);
 }
 
 bool checkWholeNumber(QWidget *field, const QString &caption)

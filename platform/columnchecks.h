@@ -21,6 +21,8 @@
 #include <optional>
 
 class QLineEdit;
+class QObject;
+class QValidator;
 class QWidget;
 
 // The declared type of a column, as far as the checks need it.
@@ -78,6 +80,11 @@ bool checkCount(QWidget *field, const CountLimit &limit, const QString &caption 
 // Makes a line edit take such a number typed whole: no length and no key filter cut it or
 // drop a sign or a letter, so checkCount sees what the operator typed.
 void typeCountWhole(QLineEdit *edit);
+// The key filter of a field or cell that takes such a number: digits (at most maxDigits,
+// -1 for any number of them) after an optional "-". A letter typed goes nowhere; the sign
+// stays, so the check refuses the number naming the field instead of keeping its digits as
+// another number.
+QValidator *digitsKeepingSign(QObject *parent, int maxDigits = -1);
 
 // The text a field holds: line edits, plain-text memos, editable combos.
 QString fieldText(const QWidget *field);

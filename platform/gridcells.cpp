@@ -17,7 +17,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QRegularExpressionValidator>
 #include <QSet>
 #include <QSpinBox>
 
@@ -244,14 +243,10 @@ public:
         auto *edit = new QLineEdit(parent);
         edit->setObjectName(QStringLiteral("NumberCellEditor"));
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        if (how_.amount) {
-            // Typed whole, sign and all: what the cell cannot take is refused at the commit.
-            edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]*")), edit));
-            return edit;
-        }
-        edit->setMaxLength(how_.maxDigits);
-        const QRegularExpression digits(QStringLiteral("[0-9]{0,%1}").arg(how_.maxDigits));
-        edit->setValidator(new QRegularExpressionValidator(digits, edit));
+        // An amount is typed whole, sign and all: what the cell cannot take is refused at
+        // the commit. Another count keeps to its digits, its sign kept for the commit to
+        // refuse.
+        edit->setValidator(digitsKeepingSign(edit, how_.amount ? -1 : how_.maxDigits));
         return edit;
     }
     void setEditorData(QWidget *editor, const QModelIndex &index) const override
@@ -277,8 +272,8 @@ public:
         // The model's rows start under the header row of the grid.
         const int col = index.column();
         const int row = index.row() + 1;
-        if (how_.amount && !text.isEmpty())
-            if (const QString refusal = amountRefusal(col, row, text); !refusal.isEmpty()) {
+        if (!text.isEmpty())
+            if (const QString refusal = countRefusal(col, row, text); !refusal.isEmpty()) {
                 decideCellEdit(grid(), index, [&] {
                     ShowMsg(refusal, 0);
                     return false;
@@ -307,12 +302,17 @@ public:
 private:
     TStringGrid &grid() const { return *static_cast<TStringGrid *>(parent()); }
 
-    // What is wrong with an amount typed into the cell, named; empty when the cell takes it.
-    QString amountRefusal(int col, int row, const QString &text) const
+    // What is wrong with a number typed into the cell, named (a count that is no amount by
+    // its column's heading); empty when the cell takes it. A stepped one always fits.
+    QString countRefusal(int col, int row, const QString &text) const
     {
+        if (how_.spin)
+            return QString();
+        if (!how_.amount)
+            return ::countRefusal(grid().Cells(col, 0).trimmed(), text, {.maxDigits = how_.maxDigits});
         const QString name = how_.amount->name ? how_.amount->name(col, row) : QString();
         const std::optional<qint64> most = how_.amount->most ? how_.amount->most(col, row) : std::nullopt;
-        return countRefusal(name, text, {.maxDigits = how_.maxDigits, .most = most, .amount = true});
+        return ::countRefusal(name, text, {.maxDigits = how_.maxDigits, .most = most, .amount = true});
     }
 
     NumberCells how_;

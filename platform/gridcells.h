@@ -71,7 +71,9 @@ RadioGroupCells *useRadioGroupCells(TStringGrid &grid, int column, const QString
 //    written and saves nothing; an error the hook throws reaches the error box and the
 //    cell keeps the typed value. The hook's answer is not read.
 // Typed as digits (at most maxDigits), or with `spin` stepped from min to max (an empty
-// cell starting at min).
+// cell starting at min). A leading "-" stays in the editor: the commit refuses it naming
+// the cell by its column's heading ("NILAI TIDAK BOLEH NEGATIF"), never keeping its
+// digits as another number.
 //
 // An amount of whole rupiah (`amount` given) is typed whole: the editor cuts nothing and
 // takes a leading "-" too, and the commit refuses, naming the cell, a sign (an amount here

@@ -13,6 +13,7 @@
 #include "database/messages.h"
 
 #include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -72,9 +73,13 @@ void TRecordDialog::checkColumn(QWidget *field, const QString &table, const QStr
 void TRecordDialog::requireCount(QWidget *field, const CountLimit &limit, const QString &caption)
 {
     // A length would cut the digits past it before the bound sees them: the field keeps all
-    // it is given (a key filter of digits stays), and the bound refuses what is too long.
-    if (auto *edit = qobject_cast<QLineEdit *>(field))
+    // it is given, and the bound refuses what is too long. A key filter of digits stays but
+    // lets a sign through: dropped, it would leave the digits of another number.
+    if (auto *edit = qobject_cast<QLineEdit *>(field)) {
         edit->setMaxLength(32767);
+        if (edit->validator())
+            edit->setValidator(digitsKeepingSign(edit));
+    }
     checks_.append({field, [field, limit, caption] { return countRefusal(field, limit, caption); }});
 }
 
@@ -122,14 +127,29 @@ bool takesInput(const QWidget *w, const QWidget *dialog)
     return true;
 }
 
+// A field that shows what is typed into it: no list to choose from (a combo that is not
+// edited chooses the item a key begins, a year the operator never meant), no box to tick.
+bool takesTyping(const QWidget *w)
+{
+    if (const auto *combo = qobject_cast<const QComboBox *>(w))
+        return combo->isEditable();
+    return !qobject_cast<const QAbstractButton *>(w);
+}
+
 } // namespace
 
 QWidget *firstFieldTakingInput(QWidget *dialog, const QWidget *within)
 {
-    for (QWidget *w = dialog->nextInFocusChain(); w && w != dialog; w = w->nextInFocusChain())
-        if ((!within || within->isAncestorOf(w)) && takesInput(w, dialog))
+    QWidget *firstChoice = nullptr;
+    for (QWidget *w = dialog->nextInFocusChain(); w && w != dialog; w = w->nextInFocusChain()) {
+        if ((within && !within->isAncestorOf(w)) || !takesInput(w, dialog))
+            continue;
+        if (takesTyping(w))
             return w;
-    return nullptr;
+        if (!firstChoice)
+            firstChoice = w;
+    }
+    return firstChoice;
 }
 
 void TRecordDialog::showEvent(QShowEvent *event)

@@ -30,9 +30,10 @@ class QFormLayout;
 class QLineEdit;
 class QPushButton;
 
-// The first field of a dialog, in its focus chain, that the operator types into or chooses
-// in (shown, enabled, not read-only, no button), within `within` when given; null when
-// none. A dialog opens on it, so that what is typed first goes there.
+// The first field of a dialog, in its focus chain, that the operator types into (shown,
+// enabled, not read-only, no button, no list to choose from), within `within` when given;
+// without one, the first the operator chooses in; null when none. A dialog opens on it, so that what
+// is typed first goes there, never into a choice made before it.
 QWidget *firstFieldTakingInput(QWidget *dialog, const QWidget *within = nullptr);
 
 // What a record dialog opens on: the mode (0 a new record, 1 the row with this key; a
@@ -67,7 +68,8 @@ public:
     void checkColumn(QWidget *field, const QString &table, const QString &column, const QString &caption = QString());
     // The field's text must be a whole number of no sign within the limit (countRefusal,
     // platform/columnchecks.h), the field named as checkColumn names it. A line edit's
-    // length is lifted, so nothing typed past it is cut before the check.
+    // length is lifted, so nothing typed past it is cut before the check, and its key
+    // filter, if any, takes a sign, so that the check refuses it.
     void requireCount(QWidget *field, const CountLimit &limit, const QString &caption = QString());
     virtual bool validate();
 

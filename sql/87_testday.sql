@@ -18,6 +18,9 @@ create table if not exists t_ruangujian (
   f_gedung_id integer not null references t_gedung (f_gedung_id)
 );
 create index if not exists t_ruangujian_gedung on t_ruangujian (f_gedung_id, f_koderuang);
+-- The seat cards and attendance lists name a room by its code: two rooms of one building
+-- read alike would share the numbers of both.
+call keep_code_unique('t_ruangujian', 't_ruangujian_kode', 'f_ruangujian_id', '{f_gedung_id}', 'f_koderuang');
 
 -- A room's range of test numbers. A room still allocated cannot be deleted.
 create table if not exists t_alokasiruangujian (

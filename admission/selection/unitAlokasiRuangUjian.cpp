@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace {
@@ -35,7 +34,7 @@ TfrmAlokasiRuangUjian::TfrmAlokasiRuangUjian(QWidget *parent) : QWidget(parent)
     top->addWidget(new QLabel(QStringLiteral("Nomor Ujian Awal (abaikan angka nol)"), this));
     edtNomorAwal = makeEdit(this, "edtNomorAwal");
     edtNomorAwal->setText(QStringLiteral("1"));
-    edtNomorAwal->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edtNomorAwal));
+    edtNomorAwal->setValidator(digitsKeepingSign(edtNomorAwal));
     top->addWidget(edtNomorAwal);
     btnTambah = makeButton(this, "btnTambah", QStringLiteral("&Setup Alokasi"));
     btnTutup = makeButton(this, "btnTutup", QStringLiteral("&Tutup"));

@@ -358,6 +358,8 @@ void TfrmDaftarUlang::start()
     txtAngkatan->setText(AdmissionYear());
     Notebook1->setCurrentIndex(Otorisasi);
     btnEntri->setVisible(false);
+    // The desk opens on the test number, what the operator types first.
+    edtNomor->setFocus();
 }
 
 void TfrmDaftarUlang::connectHandlers()
@@ -618,8 +620,11 @@ void TfrmDaftarUlang::SaveAcceptanceByHand()
               {QStringLiteral("pilihan3"), third},
               {QStringLiteral("id"), camaruId()}});
     ShowMsg(QStringLiteral("DATA TELAH DIUBAH SECARA MANUAL"), 1);
+    // The operator goes on with the next test number. The focus goes there before the
+    // reload hides this page, which would hand it on to another window.
+    focusField(edtNomor);
     btnCari->click();
-    Notebook1->setCurrentIndex(Otorisasi);
+    edtNomor->selectAll();
 }
 
 void TfrmDaftarUlang::ImportReregistrationScanPage1()

@@ -3,6 +3,7 @@
 #include "admission/selection/selectionbar.h"
 #include "database/messages.h"
 #include "database/statements.h"
+#include "platform/columnchecks.h"
 #include "platform/columncombo.h"
 #include "platform/gridcells.h"
 #include "platform/handlers.h"
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace {
@@ -28,8 +28,8 @@ enum NonTulisCol { NonTulisId = 1, PilihanKe = 5, Nilai = 6 };
 
 QLineEdit *weightEdit(QWidget *parent, const char *name)
 {
-    auto *edit = makeEdit(parent, name, 3);
-    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), edit));
+    auto *edit = makeEdit(parent, name, 4);
+    edit->setValidator(digitsKeepingSign(edit, 3));
     return edit;
 }
 } // namespace
@@ -217,6 +217,9 @@ void TfrmInputNilaiNonTulis1::btnSimpanClick()
     for (QLineEdit *e : {edtUjianTulis, edtUjianNonTulis})
         if (e->text().trimmed().isEmpty())
             e->setText(QStringLiteral("0"));
+    if (!checkCount(edtUjianTulis, {.maxDigits = 3}, QStringLiteral("Bobot Ujian Tulis")) ||
+        !checkCount(edtUjianNonTulis, {.maxDigits = 3}, QStringLiteral("Bobot Ujian Non Tulis")))
+        return;
     const int tulis = edtUjianTulis->text().trimmed().toInt();
     const int nonTulis = edtUjianNonTulis->text().trimmed().toInt();
     if (tulis + nonTulis != 100) {

@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 
 namespace {
 const QStringList RoomHeaders = {QStringLiteral("No"), QStringLiteral("ID"), QStringLiteral("Kode Ruang"),
@@ -74,8 +73,7 @@ TfrmRuangUjian1::TfrmRuangUjian1(const RecordKey &key, QString gedungId, QWidget
     edtKodeRuang = addEdit(form(), this, "edtKodeRuang", QStringLiteral("Kode Ruang"), 20, true);
     edtDayaTampung = addEdit(form(), this, "edtDayaTampung", QStringLiteral("Daya Tampung"));
     edtDayaTampung->setText(QStringLiteral("0"));
-    edtDayaTampung->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edtDayaTampung));
+    edtDayaTampung->setValidator(digitsKeepingSign(edtDayaTampung));
     // The seat count is a number column: an emptied field is refused here instead of by
     // the server's conversion message.
     requireFilled(edtDayaTampung, QStringLiteral("Daya Tampung Masih Kosong"));

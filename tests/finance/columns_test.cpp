@@ -74,11 +74,20 @@ TEST_F(FinanceColumns, WhatAColumnCannotTakeIsRefusedInTheWindow)
          },
          "edtBesarBeasiswa", QStringLiteral("1000000000"), false,
          "JUMLAH BEASISWA TERLALU BESAR (PALING BANYAK 9 ANGKA)", "t_beasiswamhs"},
+        // A sign typed is refused naming the amount, never dropped into another amount.
+        {"TfrmPenerimaBeasiswa1",
+         [] {
+             return filled(std::make_unique<TfrmPenerimaBeasiswa1>(AwardTarget{QStringLiteral("2025/2026"), 1, 1}),
+                           {{"edtNIM", "U911.25.01"}});
+         },
+         "edtBesarBeasiswa", QStringLiteral("-500000"), false, "JUMLAH BEASISWA TIDAK BOLEH NEGATIF", "t_beasiswamhs"},
         {"TfrmKeuanganMhs1", keuangan, "edtJumlah", QStringLiteral("15OOOO"), true, "JUMLAH HARUS BERUPA ANGKA",
          "t_keuangan"},
         // An amount typed past the digits the field holds is refused, never cut into another.
         {"TfrmKeuanganMhs1", keuangan, "edtJumlah", QString(20, u'9'), false,
          "JUMLAH TERLALU BESAR (PALING BANYAK 12 ANGKA)", "t_keuangan"},
+        {"TfrmKeuanganMhs1", keuangan, "edtJumlah", QStringLiteral("-150000"), false, "JUMLAH TIDAK BOLEH NEGATIF",
+         "t_keuangan"},
         // The receipt number is typed on a line marked paid.
         {"TfrmKeuanganMhs1",
          [&keuangan] {

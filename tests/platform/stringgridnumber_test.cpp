@@ -1,5 +1,6 @@
-// The number editor that writes, then saves: digits only, a blank value validates nothing, and an
-// error of the validate hook reaches the error box while the cell keeps the typed value.
+// The number editor that writes, then saves: digits only, a sign refused, a blank value
+// validates nothing, and an error of the validate hook reaches the error box while the cell
+// keeps the typed value.
 
 #include "tests/support/gui.h"
 
@@ -27,6 +28,9 @@ TEST(PositiveNumberEditor, ConfirmedValuesReachTheHookAndBlankOnesDoNot)
     const Commit cases[] = {
         {"1500000", QStringLiteral("1500000"), {QStringLiteral("2:1:1500000")}},
         {"  ", QString(), {}},
+        // A sign stays in the editor and is refused naming the column, never dropped into
+        // another number.
+        {"-5", QStringLiteral("900"), {}},
     };
     for (const Commit &c : cases) {
         testDialogs().reset();
@@ -45,8 +49,8 @@ TEST(PositiveNumberEditor, ConfirmedValuesReachTheHookAndBlankOnesDoNot)
         std::unique_ptr<QWidget> editor(d->createEditor(&grid, {}, index));
         auto *edit = qobject_cast<QLineEdit *>(editor.get());
         ASSERT_NE(edit, nullptr);
-        // Signs, separators and letters are not accepted.
-        for (const QString &bad : {QStringLiteral("-5"), QStringLiteral("1,000"), QStringLiteral("1a")}) {
+        // Separators and letters are not accepted.
+        for (const QString &bad : {QStringLiteral("1,000"), QStringLiteral("1a")}) {
             int pos = 0;
             QString text = bad;
             EXPECT_NE(edit->validator()->validate(text, pos), QValidator::Acceptable) << bad.toStdString();
@@ -58,6 +62,9 @@ TEST(PositiveNumberEditor, ConfirmedValuesReachTheHookAndBlankOnesDoNot)
         d->setModelData(edit, grid.model(), index);
         EXPECT_EQ(grid.Cells(2, 1), c.cell) << c.typed;
         EXPECT_EQ(seen, c.validated) << c.typed;
+        EXPECT_EQ(testDialogs().texts(), c.typed[0] == '-' ? QStringList{QStringLiteral("2026 TIDAK BOLEH NEGATIF")}
+                                                             : QStringList{})
+            << c.typed;
     }
 }
 

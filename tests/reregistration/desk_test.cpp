@@ -10,9 +10,11 @@
 #include "reference/lookupwriteback.h"
 #include "reference/registration.h"
 #include "tests/reregistration/fixture.h"
+#include "tests/support/answeredboxes.h"
 #include "tests/support/gui.h"
 #include "tests/support/mainwindow.h"
 #include "tests/support/programfolder.h"
+#include "tests/support/windowsystem.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -21,8 +23,11 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTest>
 
 namespace {
 
@@ -352,6 +357,89 @@ TEST_F(Desk, ASecondCommandKeepsTheFirstPair)
     EXPECT_FALSE(desk->cmbJalurMasuk->isEnabled());
     EXPECT_EQ(main->dispatcher().run("MN1_11_1Click"), first);
     EXPECT_EQ(desk->cmbKelompokStudi->selectedText(0) + desk->cmbJalurMasuk->selectedText(0), QStringLiteral("TB"));
+}
+
+// The operator's place at the desk, on the virtual display: the window in front and the
+// control that takes what is typed, with another working window open beside the desk.
+class DeskPlace : public Reregistration {
+protected:
+    void SetUp() override
+    {
+        Reregistration::SetUp();
+        registerAdmissionSelectionWindows();
+        main = makeMainWindow();
+        // The main window sets its own connection up from the program folder; the desk works on the suite's database.
+        testdb::connectDataModule();
+        main->resize(1000, 700);
+        showActive(main.get());
+        main->dispatcher().run("MN1_10_2Click");
+    }
+    void TearDown() override
+    {
+        main.reset();
+        settleWindows();
+    }
+
+    // Opens the desk by its command.
+    TfrmDaftarUlang *openDesk()
+    {
+        auto *desk = qobject_cast<TfrmDaftarUlang *>(main->dispatcher().run("MN1_11_1Click"));
+        EXPECT_NE(desk, nullptr);
+        EXPECT_EQ(main->mdiArea()->subWindowList().size(), 2);
+        return desk;
+    }
+
+    // Keys as the window system delivers them: to the active window, which hands them to
+    // the control with the focus (or keeps them, with none).
+    static void typeIntoActiveWindow(const QString &text)
+    {
+        for (const QChar c : text) {
+            QWidget *active = QApplication::activeWindow();
+            ASSERT_NE(active, nullptr);
+            QTest::keyClick(active->windowHandle(), c.toLatin1());
+        }
+    }
+
+    TempProgramFolder folder;
+    std::unique_ptr<TfrmUtama> main;
+};
+
+TEST_F(DeskPlace, TheDeskOpenedByItsCommandTakesTheTestNumberTypedAtOnce)
+{
+    TfrmDaftarUlang *desk = openDesk();
+    ASSERT_NE(desk, nullptr);
+    typeIntoActiveWindow(QStringLiteral("000004"));
+    EXPECT_EQ(desk->edtNomor->text(), QStringLiteral("000004"));
+    EXPECT_EQ(QApplication::focusWidget(), desk->edtNomor);
+}
+
+// "Edit Penerimaan" saved and said: the desk stays in front with the focus on the test
+// number, the one found selected, so the next one typed takes its place; the window
+// beside it takes nothing.
+TEST_F(DeskPlace, AManualAcceptanceSavedKeepsTheDeskInFrontOnTheTestNumber)
+{
+    camaru(1, "1", "R00001");
+    TfrmDaftarUlang *desk = openDesk();
+    ASSERT_NE(desk, nullptr);
+    ASSERT_EQ(desk->cmbKelompokStudi->selectedText(0) + desk->cmbJalurMasuk->selectedText(0), QStringLiteral("RA"));
+    find(*desk, QStringLiteral("R00001"));
+    QTest::mouseClick(desk->btnPenerimaan, Qt::LeftButton);
+    ASSERT_TRUE(desk->btnDiterima->isVisible());
+    desk->cmbKelas->selectByKey(QStringLiteral("B"));
+
+    AnsweredBoxes boxes;
+    desk->btnDiterima->setFocus();
+    QTest::mouseClick(desk->btnDiterima, Qt::LeftButton);
+    settleWindows();
+    awaitPlace(main.get(), desk->edtNomor);
+
+    EXPECT_EQ(boxes.texts, QStringList{QStringLiteral("DATA TELAH DIUBAH SECARA MANUAL")});
+    EXPECT_EQ(placements(), QStringList{QStringLiteral("1|B|-|81|0")});
+    ASSERT_NE(main->mdiArea()->activeSubWindow(), nullptr);
+    EXPECT_EQ(main->mdiArea()->activeSubWindow()->widget(), desk);
+    EXPECT_EQ(QApplication::focusWidget(), desk->edtNomor);
+    typeIntoActiveWindow(QStringLiteral("R00002"));
+    EXPECT_EQ(desk->edtNomor->text(), QStringLiteral("R00002"));
 }
 
 } // namespace

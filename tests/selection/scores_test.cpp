@@ -143,6 +143,12 @@ TEST_F(NonWritten, AScoreIsStoredInTheChoiceOfTheProgrammeWhenItsCellIsLeft)
         EXPECT_EQ(w.Grid->Cells(6, c.row), QLatin1String(c.cell));
         EXPECT_EQ(testDialogs().texts(), c.message ? QStringList{QLatin1String(c.message)} : QStringList{});
     }
+    // A sign typed into the cell's own editor is refused naming the score, never stored as
+    // its digits.
+    testDialogs().reset();
+    typeIntoCell(w.Grid, 6, 2, QStringLiteral("-5"));
+    EXPECT_EQ(w.Grid->Cells(6, 2), QStringLiteral("0"));
+    EXPECT_EQ(testDialogs().texts(), QStringList{QStringLiteral("NILAI TIDAK BOLEH NEGATIF")});
     EXPECT_EQ(testdb::rows(QStringLiteral("select concat_ws('|', f_camaru_id, f_nilainontulis_1::int, "
                                           "f_nilainontulis_2::int, f_nilainontulis_3::int) from t_camaru order by 1")),
               (QStringList{"1|100|0|0", "2|0|0|0", "3|0|0|45", "4|0|51|0", "5|0|0|0"}));
@@ -216,25 +222,33 @@ TEST_F(NonWritten, TheWeightsAreSavedOnlyWhenTheyAddUpToAHundred)
 {
     auto &w = *w_;
     ModalScripts scripts;
+    const char *notAHundred = "TOTAL BOBOT HARUS SAMA DENGAN 100 %";
+    // A weight typed with a sign is refused naming it, never taken as its digits or as a
+    // negative share of the hundred.
     const struct {
         const char *tulis, *nonTulis;
-        bool saved;
-    } cases[] = {{"60", "30", false}, {"", "", false}, {"60", "40", true}};
+        const char *told; // none: saved
+    } cases[] = {{"60", "30", notAHundred},
+                 {"", "", notAHundred},
+                 {"-5", "105", "BOBOT UJIAN TULIS TIDAK BOLEH NEGATIF"},
+                 {"60", "40", nullptr}};
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.tulis) + "/" + c.nonTulis);
         testDialogs().reset();
         bool closed = false;
         scripts.steps.push_back([&](QWidget *dialog) {
             auto *d = qobject_cast<TfrmInputNilaiNonTulis1 *>(dialog);
-            d->edtUjianTulis->setText(QLatin1String(c.tulis));
-            d->edtUjianNonTulis->setText(QLatin1String(c.nonTulis));
+            for (auto [edit, typed] : {std::pair{d->edtUjianTulis, c.tulis}, std::pair{d->edtUjianNonTulis, c.nonTulis}}) {
+                edit->clear();
+                typeText(edit, QLatin1String(typed));
+            }
             clickButton(d, "btnSimpan");
             closed = d->result() == QDialog::Accepted;
             return d->result();
         });
         clickButton(&w, "btnSimpan");
-        EXPECT_EQ(closed, c.saved);
-        EXPECT_EQ(testDialogs().texts(), c.saved ? QStringList{} : QStringList{"TOTAL BOBOT HARUS SAMA DENGAN 100 %"});
+        EXPECT_EQ(closed, !c.told);
+        EXPECT_EQ(testDialogs().texts(), c.told ? QStringList{QLatin1String(c.told)} : QStringList{});
     }
     EXPECT_EQ(testdb::value(QStringLiteral("select f_bobottulis::int || '/' || f_bobotnontulis::int from t_progdipmb where "
                                            "f_kodepmb = 'PL'")),

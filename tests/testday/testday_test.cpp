@@ -12,6 +12,7 @@
 #include "admission/selection/unitScoreNilaiCamaru.h"
 #include "app/commands.h"
 #include "app/unitUtama.h"
+#include "database/errors.h"
 #include "database/statements.h"
 #include "platform/columncombo.h"
 #include "platform/mdi.h"
@@ -30,6 +31,8 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 
 namespace {
@@ -76,11 +79,23 @@ TEST_F(Rooms, AnAllocationRunsFromTheTypedStartAndARerunReplacesIt)
     w.edtNomorAwal->clear();
     w.btnTambahClick();
     EXPECT_EQ(testDialogs().texts(), QStringList{"NOMOR AWAL UJIAN MASIH KOSONG"});
-    // A seventh digit is refused before the question, never cut into another start.
-    testDialogs().reset();
-    typeText(w.edtNomorAwal, QStringLiteral("1000000"));
-    w.btnTambahClick();
-    EXPECT_EQ(testDialogs().texts(), QStringList{"NOMOR AWAL UJIAN TERLALU BESAR (PALING BANYAK 6 ANGKA)"});
+    // A seventh digit or a sign is refused before the question, never cut or dropped into
+    // another start.
+    const struct {
+        const char *typed;
+        const char *told;
+    } refused[] = {{"1000000", "NOMOR AWAL UJIAN TERLALU BESAR (PALING BANYAK 6 ANGKA)"},
+                   {"-5", "NOMOR AWAL UJIAN TIDAK BOLEH NEGATIF"}};
+    for (const auto &c : refused) {
+        testDialogs().reset();
+        w.edtNomorAwal->clear();
+        typeText(w.edtNomorAwal, QLatin1String(c.typed));
+        w.btnTambahClick();
+        EXPECT_EQ(testDialogs().texts(), QStringList{QLatin1String(c.told)}) << c.typed;
+        EXPECT_EQ(w.focusWidget(), w.edtNomorAwal) << c.typed;
+    }
+    EXPECT_EQ(testdb::value(QStringLiteral("select count(*) from v_alokasiruangujian where f_gedung_id = 1")),
+              QStringLiteral("0"));
 
     const struct {
         const char *start;
@@ -103,7 +118,9 @@ TEST_F(Rooms, AnAllocationRunsFromTheTypedStartAndARerunReplacesIt)
     testDialogs().confirmAnswers.push_back(true);
     w.edtNomorAwal->setText(QStringLiteral("999998"));
     clickButton(&w, "btnTambah");
-    ASSERT_EQ(testDialogs().shown.last().kind, QStringLiteral("error"));
+    // The database's refusal reads as a refusal.
+    ASSERT_EQ(testDialogs().shown.last().kind, QStringLiteral("message"));
+    EXPECT_EQ(testDialogs().shown.last().caption, QStringLiteral("Warning"));
     EXPECT_EQ(gridRows(w.Grid, {2, 4}), (QStringList{"A1|000007", "B2|000009"}));
 }
 
@@ -120,6 +137,12 @@ TEST_F(Rooms, ANewRoomGoesUnderTheBuildingChosenWhenSavedAndAnAllocatedRoomStays
     ModalScripts modals;
     modals.on<TfrmRuangUjian1>(QStringLiteral("TfrmRuangUjian1"), [](TfrmRuangUjian1 &d) {
         typeText(d.edtKodeRuang, QStringLiteral("r101"));
+        // A sign is refused naming the seats, never dropped into another count.
+        d.edtDayaTampung->clear();
+        typeText(d.edtDayaTampung, QStringLiteral("-5"));
+        d.save();
+        EXPECT_EQ(testDialogs().texts(), QStringList{"DAYA TAMPUNG TIDAK BOLEH NEGATIF"});
+        EXPECT_EQ(d.focusWidget(), d.edtDayaTampung);
         d.edtDayaTampung->clear();
         typeText(d.edtDayaTampung, QStringLiteral("4x0"));
         d.save();
@@ -140,6 +163,87 @@ TEST_F(Rooms, ANewRoomGoesUnderTheBuildingChosenWhenSavedAndAnAllocatedRoomStays
     EXPECT_EQ(testDialogs().shown.at(1).kind, QStringLiteral("error"));
     EXPECT_EQ(testdb::value(QStringLiteral("select count(*) from t_ruangujian where f_ruangujian_id = %1").arg(a1)),
               QStringLiteral("1"));
+}
+
+// A room's code is unique within its building as the operators read it: another room of
+// the building given it, in other letters or with blanks about it, is refused naming the
+// code, with the focus on the code and nothing stored; a room of another building may
+// have it.
+TEST_F(Rooms, ACodeAnotherRoomOfTheBuildingHasIsRefusedOnItsFieldHoweverTyped)
+{
+    const int a101 = room("A101", 20, 1);
+    room("A102", 20, 1);
+    TfrmRuangUjianCamaru w;
+    w.cmbGedung->selectByKey(QStringLiteral("1"));
+    clickButton(&w, "BitBtn1");
+    const auto rooms = [] {
+        return testdb::rows(QStringLiteral("select concat_ws('|', f_koderuang, f_gedung_id) from t_ruangujian "
+                                           "order by f_ruangujian_id"));
+    };
+    const QStringList before = rooms();
+    const struct {
+        const char *name;
+        const char *typed;
+        bool edit; // the room A101, else a new one
+    } cases[] = {{"A101 renamed in small letters", "a102", true},
+                 {"A101 renamed with blanks about it", " A102 ", true},
+                 {"a new room in mixed letters", "a102", false},
+                 {"a new room with a blank after it", "A102 ", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        testDialogs().reset();
+        bool onCode = false;
+        ModalScripts modals;
+        modals.on<TfrmRuangUjian1>(QStringLiteral("TfrmRuangUjian1"), [&](TfrmRuangUjian1 &d) {
+            d.edtKodeRuang->setText(QLatin1String(c.typed));
+            d.save();
+            onCode = d.focusWidget() == d.edtKodeRuang;
+        });
+        if (c.edit) {
+            w.Grid->setCurrentCell(2, findRow(w.Grid, 1, QString::number(a101)));
+            pressEnter(w.Grid);
+        } else {
+            clickButton(&w, "btnTambah");
+        }
+        EXPECT_EQ(testDialogs().texts(), QStringList{"KODE RUANG A102 SUDAH ADA"});
+        EXPECT_TRUE(onCode);
+        EXPECT_EQ(rooms(), before);
+    }
+    room("A102", 20, 2);
+    EXPECT_EQ(rooms(), (QStringList{"A101|1", "A102|1", "A102|2"}));
+}
+
+// A database made before held a building's room codes twice as read: loading sql/ over it
+// keeps every room and its allocation, the first by its key with its code, a later one with
+// its code marked, and then refuses the code however typed.
+TEST_F(Rooms, LoadingOverTwinRoomCodesKeepsEveryRoomAndMarksTheLaterCodes)
+{
+    testdb::exec(QStringLiteral("drop index t_ruangujian_kode"));
+    room("A102", 20, 1);
+    room("a102", 20, 1);
+    room("A102 ", 20, 1);
+    room("A102", 20, 2);
+    testdb::exec(QStringLiteral("select fn_alokasiruangujian(1, '1')"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PGHOST"), testdb::host());
+    env.insert(QStringLiteral("PGPORT"), QString::number(testdb::port()));
+    env.insert(QStringLiteral("PGUSER"), testdb::adminUser());
+    QProcess load;
+    load.setProcessEnvironment(env);
+    load.start(QStringLiteral(TARVELO_SQL_DIR "/load"), {testdb::database()});
+    ASSERT_TRUE(load.waitForFinished(120000));
+    ASSERT_EQ(load.exitCode(), 0) << load.readAllStandardError().toStdString();
+    EXPECT_EQ(testdb::rows(QStringLiteral("select concat_ws('|', r.f_koderuang, r.f_gedung_id, "
+                                          "(a.f_ruangujian_id is not null)::int) from t_ruangujian r "
+                                          "left join t_alokasiruangujian a using (f_ruangujian_id) "
+                                          "order by r.f_ruangujian_id")),
+              (QStringList{"A102|1|1", "a102-2|1|1", "A102-3|1|1", "A102|2|0"}));
+    try {
+        room(" a102", 5, 1);
+        ADD_FAILURE() << "a code the building has is stored";
+    } catch (const DatabaseError &e) {
+        EXPECT_EQ(e.sqlState(), QStringLiteral("23505"));
+    }
 }
 
 using Attendance = Testday;
