@@ -31,7 +31,12 @@ upgrade() {
   db=$1
   local release=$2 out
   own_database "$db"
-  "$root/sql/load" "$db" demo 2>/dev/null || { echo "FAIL: $db: the first load"; failed=1; return; }
+  out=$("$root/sql/load" "$db" demo 2>&1) || { echo "FAIL: $db: the first load:"; echo "$out"; failed=1; return; }
+  # a right a file gives and sql/01_roles.sql does not declare is taken back after the load,
+  # and named: on a new database none is
+  if grep -q "after the load" <<<"$out"; then
+    echo "FAIL: $db: the files give what sql/01_roles.sql does not declare:"; echo "$out"; failed=1
+  fi
   local key
   key=$(<"$TARVELO_STUDENT_KEY_FILE")
   local agus="(select m.f_mahasiswabaru_id from t_mahasiswabaru m
