@@ -42,8 +42,7 @@ QString officeOpens(const QByteArray &bytes)
 
 [[noreturn]] void refuseFileSize(const QString &path)
 {
-    refuse(path, QStringLiteral("file lebih dari %1 MB, lebih besar dari rekening koran mana pun")
-                     .arg(kMaxFileBytes / (1024 * 1024)));
+    refuse(path, QStringLiteral("file lebih dari %1 MB").arg(kMaxFileBytes / (1024 * 1024)) + splitAdvice());
 }
 
 } // namespace

@@ -5,25 +5,30 @@
 // whole: the one that was active when the workbook was saved, or the first not hidden when
 // that one is.
 //
-// Workbooks come from outside, so the reader is bounded: a file over 32 MB, an .xlsx part
-// that inflates past 64 MB, nests its elements more than 64 deep, gives an element more
-// than 64 attributes or more than 64 namespaces around it, holds a DTD or is not text in
-// its encoding (UTF-8 unless it says otherwise), a cell past the sheet's limits (1,048,576
-// rows, column XFD), a used range of more than 1,000,000 cells or more than 32M characters
-// of cell text (or shared strings beyond those counts), a part of more than 4,000,000
-// elements, a cell or string of more than 4,096 elements or 32,767 characters, a text,
-// tag, comment, processing instruction or CDATA section of a part longer than 1 MB (or
-// comments and instructions longer together), more than 65,536 styles or number formats,
-// and a date outside the years 1900 to 9999 refuse the file, naming it (and the cell, sheet
-// or part). So does a part that is not what the archive records of it (its checksum and
-// length), before anything read from it is used, named damaged also when its garbled bytes
+// Every workbook of the envelope (platform/workbookbudget.h: a year's statement of 60,000
+// rows x 12 columns, twelve monthly sheets of 17,000 rows in one workbook, the program's own
+// exports of 65,536 rows x 16 columns, as office software and the exports write them) is
+// read whole. Workbooks come from outside, so the reader is bounded by it: a file over
+// 96 MB, an .xlsx part that inflates past 160 MB, nests its elements more than 64 deep,
+// gives an element more than 64 attributes or more than 64 namespaces around it, holds a
+// DTD or is not text in its encoding (UTF-8 unless it says otherwise), a cell past the
+// sheet's limits (1,048,576 rows, column XFD), a used range of more than 1,048,576 cells
+// or more than 32M characters of cell text, shared strings past those of the twelve monthly
+// sheets (2,448,000 strings of 20 characters on average), a cell or string of more than
+// 4,096 elements or 32,767 characters, a text, tag, comment, processing instruction or CDATA
+// section of a part longer than 1 MB (or comments and instructions longer together), more
+// than 65,536 styles or number formats, and a date outside the years 1900 to 9999 refuse the
+// file, naming it (and the cell, sheet or part); a refusal for size names the limit and says
+// to split the statement by period. So does a part that is not what the archive records of
+// it (its checksum and length), before anything read from it is used, named damaged also when its garbled bytes
 // passed a cap first; an archive holding a name twice, whose local header names another part
 // than its directory, that holds more than one end record, whose directory does not end where
 // its end record begins, that names a part neither in ASCII nor in UTF-8 flagged as such (or
 // by a Unicode name field), or whose directory lists more than 10,000 entries or 1 MB; and a
-// workbook past what one may cost as a whole (platform/workbookbudget.h: the bytes its parts
-// inflate to, its cells and strings, the characters read of them and of its number formats,
-// the character references its parts expand), refused before the work where it is counted.
+// workbook past what the largest of the envelope costs as a whole (platform/workbookbudget.h:
+// the bytes its parts inflate to, the work of its elements, attributes, cells, strings and
+// number formats taken together, the characters read of them and of its number formats, the
+// character references its parts expand), refused before the work where it is counted.
 // So does a cell that refers to what is not there: a shared string by an index that is no
 // plain number or lies past the table, a boolean other than 0 or 1, a sheet whose records
 // would start inside the workbook's globals; a cell that cannot be read as it was written:

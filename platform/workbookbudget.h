@@ -5,6 +5,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <utility>
 
 namespace workbook {
@@ -12,13 +13,45 @@ namespace workbook {
 // A sheet holds at most 1,048,576 rows and 16,384 columns (A to XFD).
 constexpr int kSheetRows = 1048576;
 constexpr int kSheetCols = 16384;
-// What a statement can hold: the used range (rows x columns) and the characters of all
-// its cells. A workbook needing more is refused before it is laid out.
-constexpr qint64 kMaxRangeCells = 1000000;
+
+// The envelope: the largest honest workbooks the program takes, as office software
+// (LibreOffice, Gnumeric, Excel, XlsxWriter, openpyxl, xlwt) and the program's own exports
+// write them. Each of them is read whole, and every cap below follows from them: a workbook
+// past one costs more than the largest of them.
+//
+// A year's bank statement: 60,000 rows of twelve columns (date, number, name, programme,
+// description, reference, debit, credit, balance, branch, teller, note).
+constexpr qint64 kStatementRows = 60000;
+constexpr qint64 kStatementCols = 12;
+// The same year as twelve monthly sheets of 17,000 rows in one workbook: one sheet is read,
+// but an .xlsx or .xls keeps one table of shared strings for all of them.
+constexpr qint64 kMonthSheets = 12;
+constexpr qint64 kMonthRows = 17000;
+// The program's own exports at their largest: an .xls sheet's 65,536 rows of 16 columns,
+// and the same grid saved as .xlsx (by libxlsxwriter, with shared strings).
+constexpr qint64 kExportRows = 65536;
+constexpr qint64 kExportCols = 16;
+// Every cell of them may be a text of its own (a statement typed in from a bank's CSV file
+// keeps its dates and amounts as text), of 20 characters on average: the columns above run
+// from a date's 10 to a description's 40.
+constexpr qint64 kCellChars = 20;
+
+// What the sheet read may hold: the used range (rows x columns) of the largest of them, and
+// the characters of its cells (a description may run to a cell's 32,767). A workbook needing
+// more is refused before it is laid out.
+constexpr qint64 kMaxRangeCells = std::max(kStatementRows * kStatementCols, kExportRows * kExportCols);
 constexpr qint64 kMaxTextChars = 32 * 1024 * 1024;
-// The file itself, and each part of an .xlsx once inflated.
-constexpr qint64 kMaxFileBytes = 32 * 1024 * 1024;
-constexpr qint64 kMaxPartBytes = 64 * 1024 * 1024;
+// What a workbook's shared strings may hold: a text of its own for every cell of the twelve
+// monthly sheets, or of the largest export.
+constexpr qint64 kMaxSharedStrings =
+    std::max({kMonthSheets * kMonthRows * kStatementCols, kMaxRangeCells, kStatementRows * kStatementCols});
+constexpr qint64 kMaxStringChars = kMaxSharedStrings * kCellChars;
+// The file itself, and each part of an .xlsx once inflated: the largest export as an .xls
+// (a text of its own in every cell, in 16-bit characters in its shared strings, and the
+// cells naming them) takes some 75 MB; the twelve monthly sheets' shared strings, as
+// LibreOffice writes them (each text in "<si><t xml:space="preserve">"), some 140 MB.
+constexpr qint64 kMaxFileBytes = 96 * 1024 * 1024;
+constexpr qint64 kMaxPartBytes = 160 * 1024 * 1024;
 // How deep the elements of an .xlsx part nest: the deepest part a workbook needs (styles
 // and extensions) stays near ten levels, so a part nested deeper is no workbook's.
 constexpr int kMaxXmlDepth = 64;
@@ -29,12 +62,6 @@ constexpr int kMaxXmlAttributes = 64;
 // How many namespaces are declared around an element of an .xlsx part: a workbook declares
 // a dozen or so on its parts' root elements and a few on its extensions.
 constexpr int kMaxXmlNamespaces = 64;
-// How many elements a part of an .xlsx holds: a sheet of as many cells as a statement holds
-// needs a row, a cell and a value for each, the shared strings a string and its text; four
-// for each cell is more than either. Counted as the part is read, so a part of empty
-// elements (millions of them deflate to a few kilobytes) is refused before the reader has
-// spent more on it than on the largest statement.
-constexpr qint64 kMaxPartElements = 4 * kMaxRangeCells;
 // How many elements one cell of a sheet, or one string of the shared strings, holds: a text
 // of rich runs, each with its formatting, stays far below.
 constexpr int kMaxCellElements = 4096;
@@ -64,23 +91,49 @@ constexpr qint64 kMaxNamespaceChars = 64 * 1024;
 constexpr qint64 kMaxArchiveEntries = 10000;
 constexpr qint64 kMaxDirectoryBytes = 1024 * 1024;
 
+// What reading costs, in the work the budget counts: an element or an attribute of a part
+// is one (what the XML reader spends on it), a cell or a shared string held kHeldWork (the
+// text built and kept), a number format read kFormatWork (read for what it shows, at a
+// hundred elements' cost). An attribute whose prefix the reader looks up among more
+// namespaces than a workbook declares costs one more for every kNamespaceWork of them past
+// kWorkbookNamespaces.
+constexpr qint64 kHeldWork = 2;
+constexpr qint64 kFormatWork = 64;
+constexpr int kWorkbookNamespaces = 16;
+constexpr int kNamespaceWork = 4;
+// The work of the largest honest workbooks: the export, as libxlsxwriter writes it (a row
+// element with two attributes for each row; for each cell an element, its value and three
+// attributes, and a shared string and its text), and the twelve monthly sheets as
+// LibreOffice writes them (the sheet read so, each shared string two elements and an
+// attribute; and each row's seven attributes more).
+constexpr qint64 kExportWork =
+    kExportRows * 3 + kExportRows * kExportCols * (2 + 3 + kHeldWork) + kExportRows * kExportCols * (2 + kHeldWork);
+constexpr qint64 kMonthsWork = kMonthRows * 8 + kMonthRows * kStatementCols * (2 + 3 + kHeldWork) +
+                               kMonthSheets * kMonthRows * kStatementCols * (2 + 1 + kHeldWork);
+// A quarter more for the writers that spend more on each cell (a style, a rich text's runs).
+constexpr qint64 kMaxWork = std::max(kExportWork, kMonthsWork) * 5 / 4;
+// No part holds more elements than a whole workbook's work.
+constexpr qint64 kMaxPartElements = kMaxWork;
+
 // What one workbook may cost as a whole, whatever each of its parts holds within the caps
-// above: the bytes its parts inflate to (every part read, together), the cells and shared
-// strings it holds, the characters the readers build of them, the characters of its number
-// formats (each of which is read for what it shows at many times a cell's character's cost)
-// and the character references ("&lt;") its parts make the XML reader expand. Each is
-// charged before the work where it is counted before (a part's bytes and references as the
-// part is looked over, before the reader parses it; a table's strings and a sheet's cells
-// as they are counted there), else as the reader builds it; past its cap it refuses the file
-// naming the part that passed it. A statement of thousands of rows costs a small part of each.
+// above, no more than the largest honest workbook of the envelope costs: the bytes its
+// parts inflate to (every part read, together), the work of the elements, attributes,
+// cells, shared strings and number formats it makes the readers do, the characters the
+// readers build of its cells and strings, the characters of its number formats (each of
+// which is read for what it shows at many times a cell's character's cost) and the
+// character references ("&lt;") its parts make the XML reader expand. Each is charged before
+// the work where it is counted before (a part's bytes, references, elements and attributes
+// as the part is looked over, before the reader parses it; a table's strings and a sheet's
+// cells as they are counted there), else as the reader builds it; past its cap it refuses
+// the file naming the part that passed it, the limit in the operators' words and what to do.
 class Budget {
 public:
-    enum Item : quint8 { InflatedBytes, Cells, Characters, FormatCharacters, References };
-    // The XML reader parses some 100 MB of markup a second: past a part's cap, the bytes of a
-    // workbook as a whole stay near a second's. Its cells and strings together are held to
-    // what one sheet's range holds, so a workbook of as many strings as a sheet holds cells
-    // is refused before either is read.
-    static constexpr qint64 kCaps[] = {80 * 1024 * 1024, kMaxRangeCells, kMaxTextChars, 1024 * 1024, 1000000};
+    enum Item : quint8 { InflatedBytes, Work, Characters, FormatCharacters, References };
+    // The XML reader parses some 100 MB of markup a second: the bytes of the largest honest
+    // workbook's parts (the twelve monthly sheets' strings and the sheet read) with a fifth
+    // more.
+    static constexpr qint64 kCaps[] = {kMaxPartBytes * 6 / 5, kMaxWork, kMaxStringChars + kMaxTextChars,
+                                       1024 * 1024, 1000000};
 
     explicit Budget(QString path) : path_(std::move(path)) {}
     // Charges `amount` of `item` to the workbook for `where` (a part, a table, a cell),
@@ -102,12 +155,12 @@ public:
         if (spent_[item] + amount > kCaps[item])
             refuseSpent(item, where);
     }
+    qint64 spent(Item item) const { return spent_[item]; }
 
     // Refuses the file for passing the cap of `item` at `where`.
     [[noreturn]] void refuseSpent(Item item, const QString &where) const;
 
 private:
-
     QString path_;
     qint64 spent_[5] = {};
 };

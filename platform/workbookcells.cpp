@@ -19,15 +19,33 @@ void refuse(const QString &path, const QString &why)
         QStringLiteral("File %1 tidak dapat dibaca sebagai workbook Excel: %2").arg(QFileInfo(path).fileName(), why));
 }
 
+QString splitAdvice()
+{
+    return QStringLiteral("; yang dapat dibaca paling banyak rekening koran setahun (%1 baris x %2 kolom), dua belas "
+                          "sheet bulanan %3 baris, atau %4 baris x %5 kolom; pecah rekening koran per periode "
+                          "(misalnya per bulan atau per triwulan) lalu baca tiap filenya")
+        .arg(kStatementRows)
+        .arg(kStatementCols)
+        .arg(kMonthRows)
+        .arg(kExportRows)
+        .arg(kExportCols);
+}
+
 void Budget::refuseSpent(Item item, const QString &where) const
 {
-    static const char *const what[] = {"byte setelah diekstrak", "sel dan string bersama", "karakter teks",
-                                       "karakter format angka", "referensi karakter (&...;)"};
-    refuse(path_, QStringLiteral("%1 membuat workbook melebihi %2 %3 seluruhnya, lebih dari yang diperlukan workbook "
-                                 "mana pun")
-                      .arg(where)
-                      .arg(kCaps[item])
-                      .arg(QLatin1StringView(what[item])));
+    if (item == Work)
+        refuse(path_, QStringLiteral("%1 membuat workbook memuat unsur, atribut, sel dan string lebih banyak dari "
+                                     "workbook terbesar yang dapat dibaca")
+                              .arg(where) +
+                          splitAdvice());
+    static const char *const what[] = {"byte setelah diekstrak", "", "karakter teks", "karakter format angka",
+                                       "referensi karakter (&...;)"};
+    refuse(path_, QStringLiteral("%1 membuat workbook melebihi %2 %3 seluruhnya, lebih dari workbook terbesar yang "
+                                 "dapat dibaca")
+                          .arg(where)
+                          .arg(kCaps[item])
+                          .arg(QLatin1StringView(what[item])) +
+                      splitAdvice());
 }
 
 QString cellName(int row, int col)
@@ -130,6 +148,7 @@ void FormatShows::define(int id, const QString &code)
 {
     if (++definitions_ > kMaxStyles)
         refuseCount(path_, part_, QStringLiteral("format angka"), kMaxStyles);
+    budget_.charge(Budget::Work, kFormatWork, part_);
     budget_.charge(Budget::FormatCharacters, code.size(), part_);
     const Shown shown = formatShows(id, code);
     defined_.insert(id, {shown, quint8(shown == Shown::Number ? formatPadding(code) : 0)});
@@ -176,9 +195,15 @@ void Cells::put(int row, int col, const QString &text)
         refuse(path_, QStringLiteral("sel baris %1 kolom %2 di luar batas sheet (1.048.576 baris, kolom XFD)")
                           .arg(qint64(row) + 1)
                           .arg(qint64(col) + 1));
-    // Office software shows one of the two; which one, the file does not say.
-    if (cells_.find({row, col}) != cells_.end())
-        refuse(path_, QStringLiteral("sel %1 tercatat lebih dari sekali").arg(cellName(row, col)));
+    // Office software shows one of the two; which one, the file does not say. A cell in the
+    // sheet's own order is told twice by the one before it; any other, once all are in.
+    if (!cells_.empty()) {
+        const Cell &last = cells_.back();
+        if (last.row == row && last.col == col)
+            refuse(path_, QStringLiteral("sel %1 tercatat lebih dari sekali").arg(cellName(row, col)));
+        if (row < last.row || (row == last.row && col < last.col))
+            ordered_ = false;
+    }
     if (text.isEmpty())
         return;
     const int firstRow = lastRow_ < 0 ? row : std::min(firstRow_, row);
@@ -186,57 +211,66 @@ void Cells::put(int row, int col, const QString &text)
     const int firstCol = lastCol_ < 0 ? col : std::min(firstCol_, col);
     const int lastCol = std::max(lastCol_, col);
     if (qint64(lastRow - firstRow + 1) * (lastCol - firstCol + 1) > kMaxRangeCells)
-        refuse(path_, QStringLiteral("sel %1 membuat rentang data lebih dari %2 sel, lebih dari yang dapat dimuat "
-                                     "sebuah rekening koran")
-                          .arg(cellName(row, col))
-                          .arg(kMaxRangeCells));
+        refuse(path_, QStringLiteral("sel %1 membuat rentang data lebih dari %2 sel")
+                              .arg(cellName(row, col))
+                              .arg(kMaxRangeCells) +
+                          splitAdvice());
     chars_ += text.size();
     if (chars_ > kMaxTextChars)
         refuse(path_,
-               QStringLiteral("isi sel sampai %1 melebihi %2 karakter").arg(cellName(row, col)).arg(kMaxTextChars));
+               QStringLiteral("isi sel sampai %1 melebihi %2 karakter").arg(cellName(row, col)).arg(kMaxTextChars) +
+                   splitAdvice());
     const auto cell = [&] { return QStringLiteral("sel %1").arg(cellName(row, col)); };
-    budget_.charge(Budget::Cells, 1, cell);
+    budget_.charge(Budget::Work, kHeldWork, cell);
     budget_.charge(Budget::Characters, text.size(), cell);
     firstRow_ = firstRow, lastRow_ = lastRow, firstCol_ = firstCol, lastCol_ = lastCol;
-    cells_[{row, col}] = text;
+    cells_.push_back({row, col, text});
 }
 
 void SharedStrings::refuseTable() const
 {
-    refuse(path_, QStringLiteral("%1 memuat lebih dari %2 string atau %3 karakter, lebih dari yang dapat dimuat "
-                                 "sebuah rekening koran")
-                      .arg(table_)
-                      .arg(kMaxRangeCells)
-                      .arg(kMaxTextChars));
+    refuse(path_, QStringLiteral("%1 memuat lebih dari %2 string atau %3 karakter")
+                          .arg(table_)
+                          .arg(kMaxSharedStrings)
+                          .arg(kMaxStringChars) +
+                      splitAdvice());
 }
 
 void SharedStrings::append(const QString &text)
 {
     chars_ += text.size();
-    if (strings_.size() >= kMaxRangeCells || chars_ > kMaxTextChars)
+    if (qint64(spans_.size()) >= kMaxSharedStrings || chars_ > kMaxStringChars)
         refuseTable();
-    budget_.charge(Budget::Cells, 1, table_);
+    budget_.charge(Budget::Work, kHeldWork, table_);
     budget_.charge(Budget::Characters, text.size(), table_);
-    strings_.append(text);
+    // Blocks of a million characters: a string longer than what the last one has left
+    // begins the next.
+    constexpr qsizetype kBlock = 1024 * 1024;
+    if (blocks_.empty() || blocks_.back().size() + text.size() > std::max(kBlock, text.size()))
+        blocks_.emplace_back();
+    QString &block = blocks_.back();
+    spans_.push_back({quint32(blocks_.size() - 1), quint32(block.size()), quint32(text.size())});
+    block.append(text);
 }
 
 void SharedStrings::expect(qint64 count) const
 {
-    if (count > kMaxRangeCells)
+    if (count > kMaxSharedStrings)
         refuseTable();
-    budget_.expect(Budget::Cells, count, table_);
+    budget_.expect(Budget::Work, count * kHeldWork, table_);
 }
 
-const QString &SharedStrings::at(qint64 index, int row, int col, const QString &written) const
+QString SharedStrings::at(qint64 index, int row, int col, const QString &written) const
 {
-    if (index < 0 || index >= strings_.size())
+    if (index < 0 || index >= qint64(spans_.size()))
         refuse(path_, QStringLiteral("sel %1: indeks string bersama %2 di luar tabel (%3 string)")
                           .arg(cellName(row, col), written)
-                          .arg(strings_.size()));
-    return strings_[index];
+                          .arg(spans_.size()));
+    const Span &s = spans_[size_t(index)];
+    return QString(blocks_[s.block].constData() + s.start, s.size);
 }
 
-void Cells::declare(const QString &sheet, qint64 firstRow, qint64 firstCol, qint64 lastRow, qint64 lastCol) const
+void Cells::declare(const QString &sheet, qint64 firstRow, qint64 firstCol, qint64 lastRow, qint64 lastCol)
 {
     lastRow = std::min<qint64>(lastRow, kSheetRows - 1);
     lastCol = std::min<qint64>(lastCol, kSheetCols - 1);
@@ -244,27 +278,43 @@ void Cells::declare(const QString &sheet, qint64 firstRow, qint64 firstCol, qint
         return;
     const qint64 cells = (lastRow - firstRow + 1) * (lastCol - firstCol + 1);
     if (cells > kMaxRangeCells)
-        refuse(path_, QStringLiteral("sheet %1 menyatakan rentang data %2:%3 (%4 sel), lebih dari %5 sel yang dapat "
-                                     "dimuat sebuah rekening koran")
-                          .arg(sheet, cellName(int(firstRow), int(firstCol)), cellName(int(lastRow), int(lastCol)))
-                          .arg(cells)
-                          .arg(kMaxRangeCells));
+        refuse(path_, QStringLiteral("sheet %1 menyatakan rentang data %2:%3 (%4 sel), lebih dari %5 sel")
+                              .arg(sheet, cellName(int(firstRow), int(firstCol)), cellName(int(lastRow), int(lastCol)))
+                              .arg(cells)
+                              .arg(kMaxRangeCells) +
+                          splitAdvice());
+    // What the sheet declares is the file's claim, not its cells: room is made for no more
+    // than the budget leaves.
+    if (cells_.empty())
+        cells_.reserve(
+            size_t(std::min(cells, (Budget::kCaps[Budget::Work] - budget_.spent(Budget::Work)) / kHeldWork)));
 }
 
-WorkbookRange Cells::range(const QString &sheet) const
+WorkbookRange Cells::range(const QString &sheet)
 {
     WorkbookRange r;
     r.sheet = sheet;
     if (cells_.empty())
         return r;
+    if (!ordered_) {
+        std::stable_sort(cells_.begin(), cells_.end(),
+                         [](const Cell &a, const Cell &b) { return a.row != b.row ? a.row < b.row : a.col < b.col; });
+        const auto twice = std::adjacent_find(cells_.cbegin(), cells_.cend(), [](const Cell &a, const Cell &b) {
+            return a.row == b.row && a.col == b.col;
+        });
+        if (twice != cells_.cend())
+            refuse(path_, QStringLiteral("sel %1 tercatat lebih dari sekali").arg(cellName(twice->row, twice->col)));
+    }
     r.firstRow = firstRow_;
     r.firstCol = firstCol_;
     // A row is built for each row that holds a cell, as a cell is written into it: the
     // range of two cells a million rows apart costs a million references to one empty row.
     const QStringList empty(lastCol_ - firstCol_ + 1, QString());
     r.rows = QList<QStringList>(lastRow_ - firstRow_ + 1, empty);
-    for (const auto &[at, text] : cells_)
-        r.rows[at.first - firstRow_][at.second - firstCol_] = text;
+    for (Cell &cell : cells_)
+        r.rows[cell.row - firstRow_][cell.col - firstCol_] = std::move(cell.text);
+    cells_.clear();
+    cells_.shrink_to_fit();
     return r;
 }
 

@@ -12,7 +12,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <map>
+#include <vector>
 #include <utility>
 
 namespace workbook {
@@ -73,31 +73,42 @@ private:
 // years 1900 to 9999 (or a negative duration).
 bool shownNumberText(double value, NumberShape shape, bool from1904, QString *text);
 
-// The cells found, keyed by (row, column); the range is their bounding box. Refuses a cell
-// past the sheet's limits, a range larger than a statement holds and texts beyond the cap,
-// as each cell comes, so nothing grows past them; and a cell given twice, whose first
-// value would be lost without a word.
+// The words every refusal for size ends in: the limit is the envelope's, and what to do.
+QString splitAdvice();
+
+// The cells found; the range is their bounding box. Refuses a cell past the sheet's limits,
+// a range larger than the envelope's and texts beyond the cap, as each cell comes, so
+// nothing grows past them; and a cell given twice, whose first value would be lost without
+// a word. A cell is held as its place and its text alone, in the order it comes (a sheet's
+// own order, rows down and cells across, which needs no sorting), until the range is laid
+// out.
 class Cells {
 public:
     Cells(QString path, Budget &budget) : path_(std::move(path)), budget_(budget) {}
     void put(int row, int col, const QString &text);
     // Refuses a range the sheet declares before its cells (0-based, its last row and column
-    // within it) larger than a statement holds, naming the sheet and the range.
-    void declare(const QString &sheet, qint64 firstRow, qint64 firstCol, qint64 lastRow, qint64 lastCol) const;
+    // within it) larger than the envelope's, naming the sheet and the range; the cells of one
+    // it takes are held in room made for them at once.
+    void declare(const QString &sheet, qint64 firstRow, qint64 firstCol, qint64 lastRow, qint64 lastCol);
     // The range, each row as wide as the range; the rows without a cell are one row shared.
-    WorkbookRange range(const QString &sheet) const;
+    WorkbookRange range(const QString &sheet);
 
 private:
+    struct Cell {
+        int row, col;
+        QString text;
+    };
     QString path_;
     Budget &budget_;
-    std::map<std::pair<int, int>, QString> cells_;
+    std::vector<Cell> cells_;
+    bool ordered_ = true; // each cell after the one before, in rows down and cells across
     int firstRow_ = 0, lastRow_ = -1, firstCol_ = 0, lastCol_ = -1;
     qint64 chars_ = 0;
 };
 
-// A workbook's shared strings. No statement's cells refer to more strings, or more text,
-// than its range can hold: a table past that refuses the file, naming the table, as each
-// string comes.
+// A workbook's shared strings, their characters held one after another in blocks (no
+// allocation of its own for each). No workbook of the envelope holds more strings, or more
+// text: a table past that refuses the file, naming the table, as each string comes.
 class SharedStrings {
 public:
     SharedStrings(QString path, QString table, Budget &budget)
@@ -110,14 +121,18 @@ public:
     void expect(qint64 count) const;
     // The string a cell names by its index (written as the file has it); an index past the
     // table refuses the file, naming the cell.
-    const QString &at(qint64 index, int row, int col, const QString &written) const;
-    qsizetype size() const { return strings_.size(); }
+    QString at(qint64 index, int row, int col, const QString &written) const;
+    qsizetype size() const { return qsizetype(spans_.size()); }
 
 private:
     QString path_;
     QString table_;
     Budget &budget_;
-    QStringList strings_;
+    struct Span {
+        quint32 block, start, size;
+    };
+    std::vector<QString> blocks_;
+    std::vector<Span> spans_;
     qint64 chars_ = 0;
     [[noreturn]] void refuseTable() const;
 };

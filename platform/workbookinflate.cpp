@@ -124,8 +124,9 @@ std::optional<QByteArray> PartBytes::next(qsizetype piece)
     inflated_ += n;
     if (inflated_ > kMaxPartBytes)
         refuse(path_, QStringLiteral("bagian %1 lebih dari %2 MB setelah diekstrak")
-                          .arg(name_)
-                          .arg(kMaxPartBytes / (1024 * 1024)));
+                              .arg(name_)
+                              .arg(kMaxPartBytes / (1024 * 1024)) +
+                          splitAdvice());
     bytes.truncate(qsizetype(n));
     return bytes;
 }

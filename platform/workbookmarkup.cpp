@@ -466,6 +466,7 @@ Passed Markup::lookAt(const char *begin, const char *end)
                 if (slash)
                     --nesting;
             } else if (c == '=') {
+                ++attributesLooked_;
                 if (++attributes_ > kMaxXmlAttributes && pass(Passed::Attributes))
                     break;
                 value_ = valueOf(begin, p - 1);

@@ -50,6 +50,9 @@ public:
     Piece longPiece() const { return long_; }
     // The start tags of the counted name (whatever their prefix) looked at.
     qint64 counted() const { return counting_; }
+    // The elements, and the attributes (namespace declarations among them), looked at.
+    qint64 elements() const { return looked_; }
+    qint64 attributes() const { return attributesLooked_; }
 
 private:
     // The bytes that end a tag's name or change what its tag is.
@@ -95,6 +98,7 @@ private:
     Piece long_ = Piece::Text;
     char quote_ = 0;
     int attributes_ = 0;
+    qint64 attributesLooked_ = 0; // of every start tag
     Value value_ = Value::Other; // what the attribute whose value is looked at gives
     qint64 valueSince_ = 0;      // where that value began
     qint64 namespaceBytes_ = 0;  // the bytes the start tag's namespace declarations hold

@@ -89,7 +89,7 @@ QString xlsxText(const QString &text)
 }
 
 // A shared-string cell's text: its index plain decimal digits naming a string of the table.
-const QString &sharedText(const QString &path, const QString &value, const SharedStrings &shared, int row, int col)
+QString sharedText(const QString &path, const QString &value, const SharedStrings &shared, int row, int col)
 {
     const bool digits = !value.isEmpty() &&
                         std::all_of(value.cbegin(), value.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
@@ -226,7 +226,7 @@ WorkbookRange readXlsx(const QString &path, const QByteArray &bytes)
             found.declare(active.name, firstRow, firstCol, lastRow, lastCol);
     }, [&](qint64 cells) {
         // Its cells and the shared strings, counted as they are looked over, before any is read.
-        zip.budget().expect(Budget::Cells, (strings ? strings->counted() : 0) + cells,
+        zip.budget().expect(Budget::Work, ((strings ? strings->counted() : 0) + cells) * kHeldWork,
                             QStringLiteral("sheet ") + active.name);
     });
 

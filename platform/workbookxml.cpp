@@ -86,6 +86,11 @@ void XmlPart::lookOver(const std::function<void(QStringView)> &head, const std::
             const QByteArray utf8 = text.toUtf8();
             lookAt(utf8);
         }
+        // Its elements and attributes, the work the reader will do on them, with the whole
+        // workbook's: a part of empty elements is refused however many parts hold them.
+        const qint64 looked = markup_.elements() + markup_.attributes();
+        costing([&] { budget_.charge(Budget::Work, looked - work_, part); });
+        work_ = looked;
         if (count)
             costing([&] { count(markup_.counted()); });
     }
@@ -115,6 +120,15 @@ bool XmlPart::next()
             if (namespaces_ > kMaxXmlNamespaces)
                 refusePast(QStringLiteral("menyatakan lebih dari %1 namespace sekaligus").arg(kMaxXmlNamespaces),
                            x.lineNumber());
+            // The reader looks the element's and each attribute's prefix up among them all:
+            // past what a workbook declares, that costs more than the element itself.
+            if (namespaces_ > kWorkbookNamespaces) {
+                const qint64 lookups = x.attributes().size() + 1;
+                costing([&] {
+                    budget_.charge(Budget::Work, lookups * ((namespaces_ - kWorkbookNamespaces) / kNamespaceWork + 1),
+                                   QStringLiteral("bagian ") + name_);
+                });
+            }
         }
         if (token == QXmlStreamReader::EndElement) {
             namespacesChars_ -= namespaceChars_[depth_];
@@ -190,9 +204,7 @@ void XmlPart::lookAt(QByteArrayView bytes)
 {
     switch (markup_.lookAt(bytes.begin(), bytes.end())) {
     case Passed::Nothing: return;
-    case Passed::Elements:
-        costRefused_ = true;
-        refuseCount(path_, QStringLiteral("bagian ") + name_, QStringLiteral("unsur"), kMaxPartElements);
+    case Passed::Elements: costRefused_ = true; budget_.refuseSpent(Budget::Work, QStringLiteral("bagian ") + name_);
     case Passed::Depth:
         refusePast(QStringLiteral("bersarang lebih dari %1 tingkat").arg(kMaxXmlDepth), markup_.line(), true);
     case Passed::Declaration:

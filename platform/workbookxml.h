@@ -86,6 +86,7 @@ private:
     QStringDecoder decoder_;
     Markup markup_;
     bool costRefused_ = false;
+    qint64 work_ = 0; // the elements and attributes looked at, charged to the budget
 };
 
 } // namespace workbook

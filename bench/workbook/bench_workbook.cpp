@@ -1,81 +1,44 @@
-// Reads a bank statement of 2,000 rows (.xlsx and .xls) and prints the time next to the
-// refusal of workbooks whose sheet or shared strings nest millions of elements deep (a
-// few dozen kilobytes each, 60 MB once inflated), whose sheet gives one element a million
-// attributes, whose shared strings declare an entity that a string refers to a million
-// times, or whose sheet holds sixteen million empty elements between its cells (flat junk,
-// 64 MB once inflated); and the time of a workbook whose 65,000 styles name one format of
-// 64,000 characters. And sheets of a few dozen kilobytes holding one piece of markup of
-// 63 MB (a comment, a processing instruction, a CDATA section, a cell's text, an attribute's
-// value; 63 MB of blanks between rows; a shared string), sixty-three comments just under
-// the cap of one, a cell of sixty-three CDATA sections just under it, sixty CDATA sections
-// just under it between two rows (each refused), and sixty texts just under it, each in an
-// element of its own (read). And workbooks within each part's caps that would cost far more
-// as a whole (below, where they are made). Goal: each refusal costs less than
-// reading the ordinary .xlsx statement (the ratio divides the slowest refusal by that
-// read), every hostile file is read or refused within a second, and the peak memory stays
-// under 100 MB.
+// Reads the envelope's honest workbooks (platform/workbookbudget.h: a year's statement of
+// 60,000 rows x 12 columns as LibreOffice writes it, with shared strings and inline, and as
+// the program's .xls writer does; twelve monthly sheets of 17,000 rows in one workbook; the
+// program's exports of 65,536 x 16 cells as .xlsx and .xls) and, beside them, workbooks
+// made to cost as much as they can: each shape just under its cap (read) and past it
+// (refused): empty elements over five parts, prefixed attributes under sixty namespaces,
+// 1000 x 1000 numbers, 65,000 formats and styled cells, a range passing its cap at its last
+// cell, as many shared strings as the cap allows, the bytes a workbook may inflate to; and
+// the older hostile shapes: sheets or shared strings nested millions of elements deep, an
+// element of a million attributes, an entity referred to a million times, sixteen million
+// empty elements, one piece of markup of 63 MB, pieces just under the cap of one, a workbook
+// within each part's caps that would cost far more as a whole. Goal: no workbook, read or
+// refused, costs more time or peak memory than the largest honest one (the ratio divides the
+// slowest of them by the slowest honest read); where LibreOffice is installed, each honest
+// workbook is read faster than `soffice --headless --convert-to csv` converts it, at a lower
+// peak memory.
 
 #include "bench/benchutil.h"
 #include "database/errors.h"
-#include "platform/report/biffwriter.h"
 #include "platform/workbook.h"
+#include "platform/workbookbudget.h"
+#include "platform/report/biffwriter.h"
+#include "tests/fuzz/envelopefiles.h"
 #include "tests/fuzz/workbookfiles.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <malloc.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
 
 namespace {
-
-constexpr int kRows = 2000;
-
-// An .xlsx statement: date, description and amount per row, the texts shared.
-QByteArray statementXlsx()
-{
-    QByteArray shared = "<sst>";
-    QByteArray rows;
-    for (int r = 0; r < kRows; ++r) {
-        shared += "<si><t>TRF " + QByteArray::number(r) + " PEMBAYARAN FORMULIR NO 0012" + QByteArray::number(r) +
-                  "</t></si>";
-        const QByteArray n = QByteArray::number(r + 1);
-        rows += "<row r=\"" + n + "\"><c r=\"A" + n + "\" s=\"1\"><v>" + QByteArray::number(46000 + r % 300) +
-                "</v></c><c r=\"B" + n + "\" t=\"s\"><v>" + QByteArray::number(r) + "</v></c><c r=\"C" + n + "\"><v>" +
-                QByteArray::number(250000 + r) + "</v></c></row>";
-    }
-    shared += "</sst>";
-    return workbookfiles::xlsxWithParts(
-        {workbookfiles::part(QStringLiteral("xl/sharedStrings.xml"), shared),
-         workbookfiles::part(QStringLiteral("xl/worksheets/sheet1.xml"),
-                             "<worksheet><sheetData>" + rows + "</sheetData></worksheet>")});
-}
-
-QByteArray statementXls()
-{
-    report::BiffWorkbook book;
-    for (int r = 0; r < kRows; ++r) {
-        book.setNumber(r, 0, 46000 + r % 300);
-        book.setText(r, 1, QStringLiteral("TRF %1 PEMBAYARAN FORMULIR NO 0012%1").arg(r));
-        book.setNumber(r, 2, 250000 + r);
-    }
-    return book.toBytes();
-}
-
-bool refused(const QByteArray &bytes)
-{
-    try {
-        readWorkbookBytes(bytes, QStringLiteral("bersarang.xlsx"));
-    } catch (const TarveloError &) {
-        return true;
-    }
-    return false;
-}
 
 // A line of the process's status in MB: VmHWM its peak resident memory since it started or
 // since the last resetPeak(), VmRSS what is resident now.
@@ -91,20 +54,191 @@ long statusMegabytes(const char *field)
     return u.ru_maxrss / 1024;
 }
 
-long peakMegabytes()
-{
-    return statusMegabytes("VmHWM:");
-}
-
 // Sets the peak back to what is resident now, so the next peak is what the reads between
 // cost and not what building the files cost (the kernel's high-water mark of the process).
 void resetPeak()
 {
     malloc_trim(0); // what building the files freed goes back, so it is not counted as resident
-
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
     if (clear.open(QIODevice::WriteOnly))
         clear.write("5");
+}
+
+struct Shape {
+    QString what;
+    QByteArray file;
+    bool read;           // expected read (else refused)
+    bool honest;         // of the envelope
+    qsizetype rows = -1; // the rows an honest one reads
+    double ms = 0;
+    long peakMb = 0; // spent reading, over what was resident before
+    bool asExpected = false;
+    QString refusal;
+};
+
+// Reads the shape (best of `runs`), its time and the peak memory the read added.
+void measure(Shape &s, int runs)
+{
+    resetPeak();
+    const long before = statusMegabytes("VmRSS:");
+    s.asExpected = true;
+    s.ms = bestOf(runs, [&] {
+        try {
+            const WorkbookRange r = readWorkbookBytes(s.file, s.what);
+            s.asExpected = s.asExpected && s.read && (s.rows < 0 || r.rows.size() == s.rows);
+        } catch (const TarveloError &e) {
+            s.refusal = e.message();
+            s.asExpected = s.asExpected && !s.read;
+        }
+    });
+    s.peakMb = statusMegabytes("VmHWM:") - before;
+}
+
+// LibreOffice's conversion of the file to CSV, side by side: its time and its peak memory
+// (the children's high-water mark, so once per run of the benchmark it is of the largest
+// conversion so far); 0 where it is not installed.
+double sofficeMs(const QString &soffice, const QByteArray &file, const QString &name, long *peakMb)
+{
+    QTemporaryDir dir;
+    QFile f(dir.filePath(name));
+    if (!f.open(QIODevice::WriteOnly) || f.write(file) != file.size())
+        return 0;
+    f.close();
+    QElapsedTimer clock;
+    clock.start();
+    const int status = QProcess::execute(soffice,
+                                         {QStringLiteral("-env:UserInstallation=file://") + dir.path() +
+                                              QStringLiteral("/profile"),
+                                          QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+                                          QStringLiteral("csv"), QStringLiteral("--outdir"), dir.path(), f.fileName()});
+    const double ms = clock.nsecsElapsed() / 1e6;
+    rusage u{};
+    getrusage(RUSAGE_CHILDREN, &u);
+    *peakMb = u.ru_maxrss / 1024;
+    return status == 0 ? ms : 0;
+}
+
+// A part of `count` empty elements inside its root.
+workbookfiles::ZipEntry emptyElements(const char *name, const char *root, qint64 count)
+{
+    return workbookfiles::repeatedPart(
+        QLatin1String(name), QByteArray("<") + root + ">", [](qint64) { return QByteArray("<x/>"); }, count,
+        QByteArray("</") + root + ">");
+}
+
+// Five parts of `each` empty elements each, and a cell.
+QByteArray fivePartsOfEmpty(qint64 each)
+{
+    QList<workbookfiles::ZipEntry> parts;
+    for (const auto &[name, root] : {std::pair{"xl/_rels/workbook.xml.rels", "Relationships"},
+                                     {"xl/styles.xml", "styleSheet"},
+                                     {"xl/sharedStrings.xml", "sst"}})
+        parts.append(emptyElements(name, root, each));
+    parts.append(workbookfiles::repeatedPart(
+        QStringLiteral("xl/worksheets/sheet1.xml"), "<worksheet><sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c></row>",
+        [](qint64) { return QByteArray("<x/>"); }, each, "</sheetData></worksheet>"));
+    parts.append(workbookfiles::repeatedPart(
+        QStringLiteral("xl/workbook.xml"),
+        "<workbook xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets><sheet "
+        "name=\"Mutasi\" sheetId=\"1\" r:id=\"rId1\"/></sheets>",
+        [](qint64) { return QByteArray("<x/>"); }, each, "</workbook>"));
+    // The relationships part keeps its one relationship.
+    parts[0] = workbookfiles::repeatedPart(
+        QStringLiteral("xl/_rels/workbook.xml.rels"),
+        "<Relationships><Relationship Id=\"rId1\" Target=\"worksheets/sheet1.xml\"/>",
+        [](qint64) { return QByteArray("<x/>"); }, each, "</Relationships>");
+    return workbookfiles::xlsxWithParts(parts);
+}
+
+// `count` elements each of sixty attributes prefixed by sixty namespaces declared around them.
+QByteArray prefixedAttributes(qint64 count)
+{
+    QByteArray root = "<worksheet";
+    QByteArray element = "<n0:x";
+    for (int i = 0; i < 60; ++i) {
+        root += " xmlns:n" + QByteArray::number(i) + "=\"urn:n" + QByteArray::number(i) + "\"";
+        element += " n" + QByteArray::number(i) + ":a=\"1\"";
+    }
+    element += "/>";
+    return workbookfiles::xlsxWithParts({workbookfiles::repeatedPart(
+        QStringLiteral("xl/worksheets/sheet1.xml"),
+        root + "><sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c></row></sheetData><extLst>",
+        [element](qint64) { return element; }, count, "</extLst></worksheet>")});
+}
+
+// `rows` rows of `cols` numbers, styled by `styles` styles in turn (none: unstyled), and a
+// cell at `lastRow` in the first column (none: -1).
+QByteArray numbers(int rows, int cols, int styles, int lastRow)
+{
+    QList<workbookfiles::ZipEntry> parts;
+    parts.append(workbookfiles::repeatedPart(
+        QStringLiteral("xl/worksheets/sheet1.xml"), "<worksheet><sheetData>",
+        [cols, styles](qint64 r) {
+            QByteArray row = "<row>";
+            for (int c = 0; c < cols; ++c)
+                row += styles > 0 ? "<c s=\"" + QByteArray::number((r * cols + c) % styles) + "\"><v>7</v></c>"
+                                  : QByteArray("<c><v>7</v></c>");
+            return row + "</row>";
+        },
+        rows,
+        (lastRow >= 0 ? "<row r=\"" + QByteArray::number(lastRow + 1) + "\"><c><v>7</v></c></row>" : QByteArray()) +
+            "</sheetData></worksheet>"));
+    if (styles > 0)
+        parts.append(workbookfiles::repeatedPart(
+            QStringLiteral("xl/styles.xml"), "<styleSheet><numFmts>",
+            [](qint64 i) {
+                return "<numFmt numFmtId=\"" + QByteArray::number(164 + i) + "\" formatCode=\"#,##0." +
+                       QByteArray::number(i) + "\"/>";
+            },
+            styles,
+            "</numFmts><cellXfs>" +
+                [styles] {
+                    QByteArray xfs;
+                    for (int i = 0; i < styles; ++i)
+                        xfs += "<xf numFmtId=\"" + QByteArray::number(164 + i) + "\"/>";
+                    return xfs;
+                }() +
+                "</cellXfs></styleSheet>"));
+    return workbookfiles::xlsxWithParts(parts);
+}
+
+// An .xls of `rows` x `cols` numbers and, past them, one at (0, cols) when `past`.
+QByteArray xlsNumbers(int rows, int cols, bool past)
+{
+    report::BiffWorkbook book;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c)
+            book.setNumber(r, c, 7);
+    if (past)
+        book.setNumber(rows - 1, cols, 7);
+    return book.toBytes();
+}
+
+// `count` shared strings of their own and a cell naming the last.
+QByteArray manyShared(qint64 count)
+{
+    return workbookfiles::xlsxWithParts(
+        {workbookfiles::repeatedPart(
+             QStringLiteral("xl/sharedStrings.xml"), "<sst>",
+             [](qint64 i) { return "<si><t>" + QByteArray::number(i) + "</t></si>"; }, count, "</sst>"),
+         workbookfiles::part(QStringLiteral("xl/worksheets/sheet1.xml"),
+                             "<worksheet><sheetData><row r=\"1\"><c r=\"A1\" t=\"s\"><v>" +
+                                 QByteArray::number(count - 1) + "</v></c></row></sheetData></worksheet>")});
+}
+
+// Two parts of texts of 1,000 bytes, `megabytes` of them together.
+QByteArray inflating(qint64 megabytes)
+{
+    const QByteArray text = "<x>" + QByteArray(1017, 'a') + "</x>"; // 1 KB with its tags
+    const qint64 each = megabytes * 1024 / 2;
+    return workbookfiles::xlsxWithParts(
+        {workbookfiles::repeatedPart(
+             QStringLiteral("xl/sharedStrings.xml"), "<sst><si><t>a</t></si><extLst>", [text](qint64) { return text; },
+             each, "</extLst></sst>"),
+         workbookfiles::repeatedPart(
+             QStringLiteral("xl/worksheets/sheet1.xml"),
+             "<worksheet><sheetData><row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row></sheetData><extLst>",
+             [text](qint64) { return text; }, each, "</extLst></worksheet>")});
 }
 
 } // namespace
@@ -112,11 +246,41 @@ void resetPeak()
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    // Before any file is built: building one sets a peak of its own (the styles part is
-    // whole in memory before it is deflated) that would hide any rise below it.
-    const long startPeak = peakMegabytes();
-    const QByteArray xlsx = statementXlsx();
-    const QByteArray xls = statementXls();
+    using namespace workbook;
+    QList<Shape> shapes;
+    const auto honest = [&](const char *what, QByteArray file, qsizetype rows) {
+        shapes.append({QLatin1String(what), std::move(file), true, true, rows});
+    };
+    const auto crafted = [&](const char *what, QByteArray file, bool read) {
+        shapes.append({QLatin1String(what), std::move(file), read, false});
+    };
+    honest("statement 60,000 x 12 .xlsx (shared)", envelopefiles::statementXlsx(int(kStatementRows)), kStatementRows);
+    honest("statement 60,000 x 12 .xlsx (inline)", envelopefiles::statementXlsx(int(kStatementRows), true),
+           kStatementRows);
+    honest("statement 60,000 x 12 .xls", envelopefiles::statementXls(int(kStatementRows)), kStatementRows);
+    honest("12 months of 17,000 rows .xlsx", envelopefiles::monthlyXlsx(int(kMonthRows)), kMonthRows);
+    honest("export 65,536 x 16 .xlsx", envelopefiles::exportXlsx(int(kExportRows), int(kExportCols)), kExportRows);
+    honest("export 65,536 x 16 .xls", envelopefiles::exportXls(int(kExportRows), int(kExportCols)), kExportRows);
+
+    // Just under each cap, and past it.
+    const qint64 emptyEach = kMaxWork / 5 - 2000;
+    crafted("5 parts of empty elements, under", fivePartsOfEmpty(emptyEach), true);
+    crafted("5 parts of empty elements, past", fivePartsOfEmpty(emptyEach + 4000), false);
+    crafted("prefixed attributes, 60 namespaces, 20,000", prefixedAttributes(20000), true);
+    crafted("prefixed attributes, 60 namespaces, 40,000", prefixedAttributes(40000), false);
+    crafted("1000 x 1000 numbers", numbers(1000, 1000, 0, -1), true);
+    crafted("1024 x 1024 numbers", numbers(1024, 1024, 0, -1), true);
+    crafted("range past the cap at its last cell", numbers(1024, 1024, 0, 1024), false);
+    crafted(".xls 65,536 x 16 numbers", xlsNumbers(65536, 16, false), true);
+    crafted(".xls range past the cap at its last cell", xlsNumbers(65536, 16, true), false);
+    crafted("65,000 formats, 1000 x 1000 styled cells", numbers(1000, 1000, 65000, -1), true);
+    crafted("65,537 formats, styled cells", numbers(1000, 1000, 65537, -1), false);
+    crafted("2,448,000 shared strings", manyShared(kMaxSharedStrings), true);
+    crafted("2,448,001 shared strings", manyShared(kMaxSharedStrings + 1), false);
+    crafted("186 MB inflated", inflating(186), true);
+    crafted("194 MB inflated", inflating(194), false);
+
+    // The older hostile shapes.
     const QByteArray nestedSheet = workbookfiles::xlsxWithParts(
         {workbookfiles::nestedPart(QStringLiteral("xl/worksheets/sheet1.xml"), 20000000)});
     const QByteArray nestedStrings = workbookfiles::xlsxWithParts(
@@ -233,7 +397,7 @@ int main(int argc, char **argv)
         {"five parts of 60 MB of &lt; refused", workbookfiles::zipArchive(workbookfiles::xlsxEntries(fiveParts)),
          false},
         {"60 formats of 1 MB refused", sixtyFormats, false},
-        {"999,000 strings and cells refused", manyStrings, false},
+        {"999,000 strings and cells read", manyStrings, true},
         {"480 entries of 16 KB extras refused", extras, false},
         {"600,000 entries refused", entries, false},
         {"A1 and A1000000 read",
@@ -243,73 +407,63 @@ int main(int argc, char **argv)
         {"60 namespaces of 1 MB refused", workbookfiles::xlsxWithParts({nested}), false},
     };
 
-    qsizetype rows = 0;
-    resetPeak();
-    const double xlsxMs = bestOf(5, [&] { rows = readWorkbookBytes(xlsx, QStringLiteral("mutasi.xlsx")).rows.size(); });
-    const double xlsMs = bestOf(5, [&] { readWorkbookBytes(xls, QStringLiteral("mutasi.xls")); });
-    const long ordinaryPeak = peakMegabytes();
-    resetPeak();
-    const long filesResident = statusMegabytes("VmRSS:"); // the files built, held while they are read
-    bool allRefused = true;
-    const double sheetMs = bestOf(5, [&] { allRefused = refused(nestedSheet) && allRefused; });
-    const double stringsMs = bestOf(5, [&] { allRefused = refused(nestedStrings) && allRefused; });
-    const double attributesMs = bestOf(5, [&] { allRefused = refused(attributes) && allRefused; });
-    const double entitiesMs = bestOf(5, [&] { allRefused = refused(entities) && allRefused; });
-    const double flatMs = bestOf(5, [&] { allRefused = refused(flat) && allRefused; });
-    QString styled;
-    const double stylesMs = bestOf(3, [&] {
-        styled = readWorkbookBytes(manyStyles, QStringLiteral("gaya.xlsx")).rows[0][0];
-    });
-    double longMs[std::size(long_)];
+    crafted("nested sheet", nestedSheet, false);
+    crafted("nested strings", nestedStrings, false);
+    crafted("a million attributes", attributes, false);
+    crafted("an entity a million times", entities, false);
+    crafted("16,000,000 empty elements", flat, false);
+    crafted("one format, 65,000 styles", manyStyles, true);
+    for (const auto &l : long_)
+        crafted(l.what, l.file, l.read);
+    for (const auto &w : whole_)
+        crafted(w.what, w.file, w.read);
+
     bool allAsExpected = true;
-    for (size_t i = 0; i < std::size(long_); ++i)
-        longMs[i] = bestOf(3, [&] { allAsExpected = refused(long_[i].file) != long_[i].read && allAsExpected; });
-    double wholeMs[std::size(whole_)];
-    for (size_t i = 0; i < std::size(whole_); ++i)
-        wholeMs[i] = bestOf(3, [&] { allAsExpected = refused(whole_[i].file) != whole_[i].read && allAsExpected; });
-    const long hostilePeak = peakMegabytes();
-    if (rows != kRows || !allRefused || !allAsExpected || styled != QStringLiteral("15/03/2023")) {
-        std::fprintf(stderr, "bench_workbook: the statement read %lld rows, the hostile ones %s, the styled cell %s\n",
-                     qint64(rows), allRefused ? "were refused" : "were read", qPrintable(styled));
-        return 1;
+    double slowestHonest = 0, slowest = 0;
+    long largestHonestPeak = 0, largestPeak = 0;
+    for (Shape &s : shapes) {
+        measure(s, s.file.size() > 4 * 1024 * 1024 || s.honest ? 1 : 3);
+        allAsExpected = allAsExpected && s.asExpected;
+        if (!s.asExpected)
+            std::fprintf(stderr, "bench_workbook: %s was %s\n", qPrintable(s.what),
+                         s.read ? qPrintable(QStringLiteral("not read: ") + s.refusal) : "read, not refused");
+        (s.honest ? slowestHonest : slowest) = std::max(s.honest ? slowestHonest : slowest, s.ms);
+        (s.honest ? largestHonestPeak : largestPeak) = std::max(s.honest ? largestHonestPeak : largestPeak, s.peakMb);
     }
 
     QTextStream out(stdout);
-    out << "workbook read: a statement of " << kRows
-        << " rows, and workbooks that would cost far more than their size\n";
-    const auto line = [&](const char *what, double ms, const QByteArray &file) {
-        out << QStringLiteral("  %1 %2 ms (%3 KB)\n")
-                   .arg(QLatin1StringView(what), -32)
-                   .arg(ms, 0, 'f', 2)
-                   .arg(file.size() / 1024);
-    };
-    line("statement .xlsx", xlsxMs, xlsx);
-    line("statement .xls", xlsMs, xls);
-    line("nested sheet refused", sheetMs, nestedSheet);
-    line("nested strings refused", stringsMs, nestedStrings);
-    line("attributes refused", attributesMs, attributes);
-    line("entities refused", entitiesMs, entities);
-    line("flat junk refused", flatMs, flat);
-    line("one format, 65,000 styles read", stylesMs, manyStyles);
-    double slowest = std::max({sheetMs, stringsMs, attributesMs, entitiesMs, flatMs});
-    for (size_t i = 0; i < std::size(long_); ++i) {
-        line(long_[i].what, longMs[i], long_[i].file);
-        if (!long_[i].read)
-            slowest = std::max(slowest, longMs[i]);
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    out << "workbook read: the envelope's honest workbooks, and workbooks made to cost more than they hold\n";
+    bool fasterThanOffice = true;
+    for (const Shape &s : shapes) {
+        out << QStringLiteral("  %1 %2 %3 ms (%4 KB), %5 MB, %6 of the largest honest")
+                   .arg(s.honest ? QStringLiteral("read    ")
+                        : s.read ? QStringLiteral("read  ") + QChar(u'*') + u' '
+                                 : QStringLiteral("refused*"))
+                   .arg(s.what, -46)
+                   .arg(s.ms, 9, 'f', 1)
+                   .arg(s.file.size() / 1024)
+                   .arg(s.peakMb)
+                   .arg(s.ms / slowestHonest, 0, 'f', 2);
+        if (s.honest && !soffice.isEmpty()) {
+            long officePeak = 0;
+            const QString name = s.what.contains(QLatin1StringView(".xlsx")) ? QStringLiteral("buku.xlsx")
+                                                                             : QStringLiteral("buku.xls");
+            const double officeMs = sofficeMs(soffice, s.file, name, &officePeak);
+            out << QStringLiteral("; LibreOffice %1 ms, %2 MB").arg(officeMs, 0, 'f', 0).arg(officePeak);
+            fasterThanOffice = fasterThanOffice && officeMs > s.ms;
+        }
+        out << '\n';
     }
-    for (size_t i = 0; i < std::size(whole_); ++i) {
-        line(whole_[i].what, wholeMs[i], whole_[i].file);
-        if (!whole_[i].read)
-            slowest = std::max(slowest, wholeMs[i]);
-    }
-    out << QStringLiteral("  ratio slowest refusal / statement .xlsx read %1 (goal < 1)\n")
-               .arg(slowest / xlsxMs, 0, 'f', 2);
-    out << QStringLiteral("  peak memory %1 MB before the files were built, %2 MB reading the statements, %3 MB "
-                          "reading the others (%4 MB of it the files themselves: %5 MB spent reading)\n")
-               .arg(startPeak)
-               .arg(ordinaryPeak)
-               .arg(hostilePeak)
-               .arg(filesResident)
-               .arg(hostilePeak - filesResident);
-    return 0;
+    out << QStringLiteral("  ratio slowest made workbook (read or refused) / slowest honest read %1 (goal <= 1); "
+                          "peak memory %2 MB / %3 MB\n")
+               .arg(slowest / slowestHonest, 0, 'f', 2)
+               .arg(largestPeak)
+               .arg(largestHonestPeak);
+    if (soffice.isEmpty())
+        out << "  LibreOffice (soffice) is not installed: no side-by-side conversion\n";
+    else if (!fasterThanOffice)
+        out << "  an honest workbook was read slower than LibreOffice converts it\n";
+    out.flush();
+    return allAsExpected ? 0 : 1;
 }

@@ -28,6 +28,12 @@
 
 using namespace workbookfiles;
 
+// A failed comparison of texts shows the texts.
+void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << text.toStdString();
+}
+
 namespace {
 
 // The refusal of a workbook, or "read" when it was read.
@@ -57,6 +63,15 @@ QString formulaRefusal(const char *name, const char *cell)
     return QStringLiteral("File %1 tidak dapat dibaca sebagai workbook Excel: sel %2 berisi rumus yang disimpan tanpa "
                           "hasilnya; buka workbook di LibreOffice Calc lalu simpan ulang sebagai Excel 2007-365 (.xlsx)")
         .arg(QLatin1String(name), QLatin1String(cell));
+}
+
+// The refusal of a file whose table of shared strings holds more than any workbook's.
+QString tableRefusal(const char *name, const char *table)
+{
+    return QStringLiteral("File %1 tidak dapat dibaca sebagai workbook Excel: %2 memuat lebih dari 2448000 string atau "
+                          "48960000 karakter")
+               .arg(QLatin1String(name), QLatin1String(table)) +
+           workbook::splitAdvice();
 }
 
 QString tempFile(const QString &name, const QByteArray &bytes)
@@ -124,9 +139,9 @@ TEST(HostileWorkbook, FarCellsAndImpossibleDatesAreRefusedNamingTheFileAndTheCel
         {"whole-sheet.xlsx",
          xlsxAroundSheet("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row><row r=\"1048576\"><c r=\"XFD1048576\"><v>2</v>"
                          "</c></row>"),
-         "sel XFD1048576 membuat rentang data lebih dari 1000000 sel"},
-        {"tall.xlsx", xlsxAroundSheet("<row r=\"1\"><c r=\"A1\"><v>1</v></c><c r=\"A1048576\"><v>2</v></c></row>"),
-         "sel A1048576 membuat rentang data"},
+         "sel XFD1048576 membuat rentang data lebih dari 1048576 sel"},
+        {"tall.xlsx", xlsxAroundSheet("<row r=\"1\"><c r=\"A1\"><v>1</v></c><c r=\"B1048576\"><v>2</v></c></row>"),
+         "sel B1048576 membuat rentang data"},
         {"date-huge.xlsx", xlsxAroundSheet("<row r=\"1\"><c r=\"B3\" s=\"1\"><v>1e300</v></c></row>"),
          "sel B3: tanggal \"1e300\" di luar tahun 1900-9999"},
         {"date-nan.xlsx", xlsxAroundSheet("<row r=\"1\"><c r=\"A1\" s=\"1\"><v>nan</v></c></row>"), "sel A1: tanggal"},
@@ -140,7 +155,7 @@ TEST(HostileWorkbook, FarCellsAndImpossibleDatesAreRefusedNamingTheFileAndTheCel
         {"far-column.xls", compoundFile(biffWorkbook(biffNumber(0, 0, 0, 1) + biffNumber(0, 20000, 0, 2))),
          "sel baris 1 kolom 20001 di luar batas sheet"},
         {"wide.xls", compoundFile(biffWorkbook(biffNumber(0, 0, 0, 1) + biffNumber(65535, 255, 0, 2))),
-         "lebih dari 1000000 sel"},
+         "lebih dari 1048576 sel"},
         {"truncated.xls", compoundFile(biffWorkbook(biffNumber(0, 0, 0, 1))).left(1000), "file rusak"},
         {"cut-record.xls", compoundFile(biffWorkbook(biffNumber(0, 0, 0, 1).left(10))), "file rusak"},
     };
@@ -185,7 +200,8 @@ TEST(HostileWorkbook, InflatingPartsAreCutOffAndALyingSizeIsNotBelieved)
     EXPECT_LT(bombFile.size(), 1024 * 1024);
     EXPECT_EQ(workbookRefusal(bombFile, QStringLiteral("bom.xlsx")),
               QStringLiteral("File bom.xlsx tidak dapat dibaca sebagai workbook Excel: bagian "
-                             "xl/worksheets/sheet1.xml lebih dari 64 MB setelah diekstrak"));
+                             "xl/worksheets/sheet1.xml lebih dari 160 MB setelah diekstrak") +
+                  workbook::splitAdvice());
 
     // An entry that declares 4 GB and holds a few bytes: nothing is sized by the claim.
     ZipEntry lying;
@@ -198,13 +214,14 @@ TEST(HostileWorkbook, InflatingPartsAreCutOffAndALyingSizeIsNotBelieved)
         << refusal.toStdString();
 
     // A file larger than any statement is refused before it is read.
-    const QString big = tempFile(QStringLiteral("besar.xls"), QByteArray(33 * 1024 * 1024, 'x'));
+    const QString big = tempFile(QStringLiteral("besar.xls"), QByteArray(97 * 1024 * 1024, 'x'));
     try {
         readWorkbook(big);
-        ADD_FAILURE() << "a 33 MB workbook was read";
+        ADD_FAILURE() << "a 97 MB workbook was read";
     } catch (const TarveloError &e) {
         EXPECT_EQ(e.message(), QStringLiteral("File besar.xls tidak dapat dibaca sebagai workbook Excel: file lebih "
-                                              "dari 32 MB, lebih besar dari rekening koran mana pun"));
+                                              "dari 96 MB") +
+                                   workbook::splitAdvice());
     }
     // Every hostile workbook of this suite together stays far below what they asked for
     // (gigabytes).
@@ -245,11 +262,9 @@ TEST(HostileWorkbook, APartNestedDeeperThanAWorkbookNeedsIsRefusedNamingIt)
                                  "pun")
                       .arg(QLatin1String(cases[i].part)));
     }
-    // The table is refused at its 1,000,001st string, each held once.
+    // The table is refused by the count it declares, before its strings are read.
     EXPECT_EQ(workbookRefusal(manyStrings, QStringLiteral("string.xls")),
-              QStringLiteral("File string.xls tidak dapat dibaca sebagai workbook Excel: tabel string bersama (SST) "
-                             "memuat lebih dari 1000000 string atau 33554432 karakter, lebih dari yang dapat dimuat "
-                             "sebuah rekening koran"));
+              tableRefusal("string.xls", "tabel string bersama (SST)"));
     // What an ordinary statement costs: the refusal of a nested part comes at the 65th
     // level, before the reader has inflated more than its first piece of the part.
     EXPECT_LT(peakSinceResetMegabytes(), boundMb(100));
@@ -270,12 +285,10 @@ TEST(HostileWorkbook, APartNestedDeeperThanAWorkbookNeedsIsRefusedNamingIt)
 
     // Flat, but more shared strings than a statement's cells could refer to.
     ZipEntry strings = part(QStringLiteral("xl/sharedStrings.xml"),
-                            "<sst>" + QByteArray("<si/>").repeated(1000001) + "</sst>");
+                            "<sst>" + QByteArray("<si/>").repeated(workbook::kMaxSharedStrings + 1) + "</sst>");
     strings.deflate = true;
     EXPECT_EQ(workbookRefusal(xlsxWithParts({strings}), QStringLiteral("string.xlsx")),
-              QStringLiteral("File string.xlsx tidak dapat dibaca sebagai workbook Excel: xl/sharedStrings.xml memuat "
-                             "lebih dari 1000000 string atau 33554432 karakter, lebih dari yang dapat dimuat sebuah "
-                             "rekening koran"));
+              tableRefusal("string.xlsx", "xl/sharedStrings.xml"));
 }
 
 TEST(HostileWorkbook, APartThatWouldCostTheReaderFarMoreThanItsSizeIsRefusedNamingIt)
@@ -648,18 +661,20 @@ TEST(HostileWorkbook, AWorkbookCostingMoreAsAWholeThanAnyIsRefusedBeforeTheWork)
         {"references.xlsx", xlsxWithParts({elements(sheet, "worksheet", QByteArray("&lt;").repeated(250000), 5)}),
          "bagian xl/worksheets/sheet1.xml membuat workbook melebihi 1000000 referensi karakter (&...;) seluruhnya"},
         {"bytes.xlsx",
-         xlsxWithParts({elements(strings, "sst", kilobyte, 50000), elements(sheet, "worksheet", kilobyte, 50000)}),
-         "bagian xl/worksheets/sheet1.xml membuat workbook melebihi 83886080 byte setelah diekstrak seluruhnya"},
+         xlsxWithParts({elements(strings, "sst", kilobyte, 100000), elements(sheet, "worksheet", kilobyte, 100000)}),
+         "bagian xl/worksheets/sheet1.xml membuat workbook melebihi 201326592 byte setelah diekstrak seluruhnya"},
         {"cells.xlsx",
-         xlsxWithParts({repeatedPart(strings, "<sst>", [](qint64) { return QByteArray("<si><t>a</t></si>"); }, 600000,
-                                     "</sst>"),
+         xlsxWithParts({repeatedPart(strings, "<sst>", [](qint64) { return QByteArray("<si><t>a</t></si>"); },
+                                     2400000, "</sst>"),
                         repeatedPart(sheet, "<worksheet><sheetData>",
                                      [](qint64 r) {
                                          return "<row r=\"" + QByteArray::number(r + 1) + "\">" +
-                                                QByteArray("<c t=\"s\"><v>0</v></c>").repeated(1000) + "</row>";
+                                                QByteArray("<c t=\"s\" s=\"0\" a=\"1\" b=\"1\" c=\"1\"><v>0</v></c>")
+                                                    .repeated(1000) +
+                                                "</row>";
                                      },
-                                     500, "</sheetData><!DOCTYPE x></worksheet>")}),
-         "sheet Mutasi membuat workbook melebihi 1000000 sel dan string bersama seluruhnya"},
+                                     1000, "</sheetData><!DOCTYPE x></worksheet>")}),
+         "membuat workbook memuat unsur, atribut, sel dan string lebih banyak dari workbook terbesar yang dapat dibaca"},
         {"formats.xlsx", xlsxWithParts({formats}),
          "bagian xl/styles.xml membuat workbook melebihi 1048576 karakter format angka seluruhnya"},
         {"entries.xlsx", zipArchive(manyEntries), "direktori arsip xlsx mencatat 10005 bagian"},
@@ -998,9 +1013,10 @@ TEST(HostileWorkbook, ACellOfASharedFormulaIsJudgedByTheSharedFormulasTokens)
 TEST(HostileWorkbook, FlatJunkIsRefusedLongBeforeItIsParsedNamingThePart)
 {
     // Made here, small once deflated: empty elements by the million between the cells of a
-    // sheet, inside one cell, inside one shared string and between them, among the styles; a
-    // million and one empty shared strings; more styles and formats than office software
-    // keeps, in either kind of workbook. Each is refused, whatever real cells come after,
+    // sheet, inside one cell, inside one shared string and between them, among the styles,
+    // each more than the whole workbook's budget; more empty shared strings than the
+    // envelope's workbooks hold; more styles and formats than office software keeps, in
+    // either kind of workbook. Each is refused, whatever real cells come after,
     // within its bound: over twice what its refusal takes on a busy machine (0.1 to 1.7 s),
     // at most half of what parsing the junk takes (12.6 s between the cells, 9.6 s between
     // the strings, 2.7 s among the styles). Junk inside one cell or string costs the parser
@@ -1020,36 +1036,37 @@ TEST(HostileWorkbook, FlatJunkIsRefusedLongBeforeItIsParsedNamingThePart)
         QByteArray file;
         const char *says; // the refusal after the file's name
         qint64 withinMs = 2000;
+        bool split = false; // the refusal ends saying to split the statement
     } cases[] = {
         {"between-cells.xlsx",
-         xlsxWithParts({repeatedPart(sheet, "<worksheet><sheetData>" + cell, junk, 16000000, after)}),
-         "bagian xl/worksheets/sheet1.xml memuat lebih dari 4000000 unsur, lebih banyak dari yang diperlukan "
-         "workbook mana pun",
-         6000},
+         xlsxWithParts({repeatedPart(sheet, "<worksheet><sheetData>" + cell, junk, 18000000, after)}),
+         "bagian xl/worksheets/sheet1.xml membuat workbook memuat unsur, atribut, sel dan string lebih banyak dari "
+         "workbook terbesar yang dapat dibaca",
+         6000, true},
         {"in-a-cell.xlsx",
          xlsxWithParts({repeatedPart(sheet, "<worksheet><sheetData><row r=\"1\"><c r=\"A1\"><v>1</v>", junk, 1000000,
                                      "</c></row>" + after)}),
          "bagian xl/worksheets/sheet1.xml: sel A1 memuat lebih dari 4096 unsur, lebih banyak dari yang diperlukan sel "
          "mana pun"},
         {"between-strings.xlsx",
-         xlsxWithParts({repeatedPart(strings, "<sst><si><t>a</t></si>", junk, 16000000, "<si><t>b</t></si></sst>")}),
-         "bagian xl/sharedStrings.xml memuat lebih dari 4000000 unsur, lebih banyak dari yang diperlukan workbook mana "
-         "pun",
-         4500},
+         xlsxWithParts({repeatedPart(strings, "<sst><si><t>a</t></si>", junk, 18000000, "<si><t>b</t></si></sst>")}),
+         "bagian xl/sharedStrings.xml membuat workbook memuat unsur, atribut, sel dan string lebih banyak dari "
+         "workbook terbesar yang dapat dibaca",
+         4500, true},
         {"in-a-string.xlsx",
          xlsxWithParts({repeatedPart(strings, "<sst><si><t>a</t></si><si><t>b</t>", junk, 1000000, "</si></sst>")}),
          "bagian xl/sharedStrings.xml: string ke-2 memuat lebih dari 4096 unsur, lebih banyak dari yang diperlukan "
          "teks mana pun"},
         {"empty-strings.xlsx",
          xlsxWithParts({repeatedPart(
-             strings, "<sst>", [](qint64) { return QByteArray("<si/>"); }, 1000001, "</sst>")}),
-         "xl/sharedStrings.xml memuat lebih dari 1000000 string atau 33554432 karakter, lebih dari yang dapat dimuat "
-         "sebuah rekening koran"},
+             strings, "<sst>", [](qint64) { return QByteArray("<si/>"); }, workbook::kMaxSharedStrings + 1, "</sst>")}),
+         "xl/sharedStrings.xml memuat lebih dari 2448000 string atau 48960000 karakter", 2000, true},
         {"among-styles.xlsx",
-         xlsxWithParts({repeatedPart(styles, "<styleSheet><cellXfs><xf numFmtId=\"0\"/>", junk, 5000000,
+         xlsxWithParts({repeatedPart(styles, "<styleSheet><cellXfs><xf numFmtId=\"0\"/>", junk, 18000000,
                                      "</cellXfs></styleSheet>")}),
-         "bagian xl/styles.xml memuat lebih dari 4000000 unsur, lebih banyak dari yang diperlukan workbook mana pun",
-         1500},
+         "bagian xl/styles.xml membuat workbook memuat unsur, atribut, sel dan string lebih banyak dari workbook "
+         "terbesar yang dapat dibaca",
+         1500, true},
         {"styles.xlsx",
          xlsxWithParts({repeatedPart(
              styles, "<styleSheet><cellXfs>", [](qint64) { return QByteArray("<xf numFmtId=\"0\"/>"); }, 65537,
@@ -1079,7 +1096,8 @@ TEST(HostileWorkbook, FlatJunkIsRefusedLongBeforeItIsParsedNamingThePart)
         clock.start();
         EXPECT_EQ(workbookRefusal(c.file, QLatin1String(c.name)),
                   QStringLiteral("File %1 tidak dapat dibaca sebagai workbook Excel: %2")
-                      .arg(QLatin1String(c.name), QString::fromUtf8(c.says)));
+                          .arg(QLatin1String(c.name), QString::fromUtf8(c.says)) +
+                      (c.split ? workbook::splitAdvice() : QString()));
         // How fast the refusal comes is the workbook benchmark's to show.
         EXPECT_LT(clock.elapsed(), boundMs(c.withinMs));
     }
@@ -1485,32 +1503,33 @@ TEST(HostileWorkbook, AWebPageOrAnExcel2003XmlFileIsRefusedSayingHowToSaveItAsAW
     }
 }
 
-// A sheet declaring a range of one row past what a statement holds (1,001 rows of 1,000
-// cells, every cell there), and a workbook declaring a million and one shared strings
-// (every one there), are refused by what they declare, before the cells or the strings are
-// read: read first, they cost the reader seconds and a hundred megabytes and more. Files as
-// small, declaring the same over a cell or two, are refused alike.
+// A sheet declaring a range of one row past what the envelope holds (1,049 rows of 1,000
+// cells, every cell there), and a workbook declaring more shared strings than it holds
+// (a million and one there), are refused by what they declare, before the cells or the
+// strings are read: read first, they cost the reader seconds and a hundred megabytes and
+// more. Files as small, declaring the same over a cell or two, are refused alike.
 TEST(HostileWorkbook, ADeclaredRangeOrStringCountPastTheCapIsRefusedBeforeTheCells)
 {
     const QString sheet = QStringLiteral("xl/worksheets/sheet1.xml"), strings = QStringLiteral("xl/sharedStrings.xml");
     static const QByteArray row = "<row>" + QByteArray("<c><v>1</v></c>").repeated(1000) + "</row>";
-    const QByteArray dimension = "<worksheet><dimension ref=\"A1:ALL1001\"/><sheetData>";
-    // A DIMENSIONS record: rows 0 to 1,000 and columns 0 to 999, each its last plus one.
-    const QByteArray dimensions = biffRecord(0x0200, QByteArray::fromHex("00000000 e9030000 0000 e803 0000"));
-    QByteArray mulrks; // the .xls's 1,001 rows of 1,000 numbers
-    for (int r = 0; r < 1001; ++r) {
+    const QByteArray dimension = "<worksheet><dimension ref=\"A1:ALL1049\"/><sheetData>";
+    // A DIMENSIONS record: rows 0 to 1,048 and columns 0 to 999, each its last plus one.
+    const QByteArray dimensions = biffRecord(0x0200, QByteArray::fromHex("00000000 19040000 0000 e803 0000"));
+    QByteArray mulrks; // the .xls's 1,049 rows of 1,000 numbers
+    for (int r = 0; r < 1049; ++r) {
         QByteArray p;
         p.append(char(r & 0xFF)).append(char(r >> 8)).append(2, '\0');
         p += QByteArray::fromHex("0000 05000000").repeated(1000);
         p.append(char(0xE7)).append(char(0x03));
         mulrks += biffRecord(0x00BD, p);
     }
-    // An SST of empty strings: its count and as many as one record holds, the rest in CONTINUE records.
-    const auto sst = [](quint32 count) {
+    // An SST of `count` empty strings declaring `declared`: its counts and as many as one record
+    // holds, the rest in CONTINUE records.
+    const auto sst = [](quint32 count, quint32 declared) {
         QByteArray out;
         QByteArray head(8, '\0');
-        qToLittleEndian<quint32>(count, head.data());
-        qToLittleEndian<quint32>(count, head.data() + 4);
+        qToLittleEndian<quint32>(declared, head.data());
+        qToLittleEndian<quint32>(declared, head.data() + 4);
         const QByteArray empty("\0\0\0", 3);
         quint32 left = count;
         const quint32 first = std::min<quint32>(left, 2738);
@@ -1523,8 +1542,9 @@ TEST(HostileWorkbook, ADeclaredRangeOrStringCountPastTheCapIsRefusedBeforeTheCel
         }
         return out;
     };
-    const QString range = QStringLiteral("sheet Mutasi menyatakan rentang data A1:ALL1001 (1001000 sel), lebih dari "
-                                         "1000000 sel yang dapat dimuat sebuah rekening koran");
+    const QString range = QStringLiteral("sheet Mutasi menyatakan rentang data A1:ALL1049 (1049000 sel), lebih dari "
+                                         "1048576 sel") +
+                          workbook::splitAdvice();
     const struct {
         const char *name;
         QByteArray file;
@@ -1532,7 +1552,7 @@ TEST(HostileWorkbook, ADeclaredRangeOrStringCountPastTheCapIsRefusedBeforeTheCel
     } cases[] = {
         {"rentang.xlsx",
          xlsxWithParts({repeatedPart(
-             sheet, dimension, [](qint64) { return row; }, 1001, "</sheetData></worksheet>")}),
+             sheet, dimension, [](qint64) { return row; }, 1049, "</sheetData></worksheet>")}),
          range},
         {"rentang-kecil.xlsx",
          xlsxWithParts(
@@ -1540,14 +1560,12 @@ TEST(HostileWorkbook, ADeclaredRangeOrStringCountPastTheCapIsRefusedBeforeTheCel
          range},
         {"rentang.xls", compoundFile(biffWorkbook(dimensions + mulrks)), range},
         {"rentang-kecil.xls", compoundFile(biffWorkbook(dimensions + biffNumber(0, 0, 0, 1))), range},
-        {"string.xls", compoundFile(biffWorkbook(biffLabelSst(0, 0, 0), {}, -1, sst(1000001))),
-         QStringLiteral("tabel string bersama (SST) memuat lebih dari 1000000 string atau 33554432 karakter, lebih "
-                        "dari yang dapat dimuat sebuah rekening koran")},
+        {"string.xls", compoundFile(biffWorkbook(biffLabelSst(0, 0, 0), {}, -1, sst(1000001, 2448001))),
+         tableRefusal("string.xls", "tabel string bersama (SST)").section(QStringLiteral(": "), 1)},
         {"string-kecil.xlsx",
          xlsxWithParts(
-             {part(strings, "<sst count=\"2\" uniqueCount=\"1000001\"><si><t>a</t></si><si><t>b</t></si></sst>")}),
-         QStringLiteral("xl/sharedStrings.xml memuat lebih dari 1000000 string atau 33554432 karakter, lebih dari yang "
-                        "dapat dimuat sebuah rekening koran")},
+             {part(strings, "<sst count=\"2\" uniqueCount=\"2448001\"><si><t>a</t></si><si><t>b</t></si></sst>")}),
+         tableRefusal("string-kecil.xlsx", "xl/sharedStrings.xml").section(QStringLiteral(": "), 1)},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
