@@ -38,7 +38,8 @@
 // result, as a writer that gives every formula its result writes one),
 // a result of a kind the formula cannot give (an .xls formula of a number holding an empty
 // text, of a text holding 0, a cell of a shared or array formula judged by that formula's
-// tokens, one of a data table by the formula at the table's edge),
+// tokens, one of a data table by the formula at the table's edge, a cell of an .xlsx array
+// formula by the formula's text),
 // an empty text in an .xls never calculated (saved without RECALCID), or 0 in a workbook marked to be calculated when it is opened (what a program
 // that does not calculate leaves).
 // A range the sheet declares, or a count of shared strings the workbook declares, past the

@@ -4,6 +4,7 @@
 // file claims: what a damaged file asks for beyond its own bytes refuses it.
 
 #include "platform/workbookcells.h"
+#include "platform/workbookformula.h"
 
 #include <QHash>
 #include <QList>
@@ -12,7 +13,6 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <iterator>
 
 namespace workbook {
 
@@ -327,69 +327,6 @@ struct Sheet {
     QString name;
 };
 
-// What a formula gives whatever its cells hold, as far as its tokens (BIFF8's "parsed
-// expression") say: a number (arithmetic, a number, a function of numbers), a text (a text,
-// "&", a text function), a truth value (a comparison, a logical function), or any of them
-// (a reference, a function not known here, a choice between kinds, an expression that
-// cannot be walked).
-enum class Gives : quint8 { Any, Number, Text, Boolean };
-
-Gives either(Gives a, Gives b) { return a == b ? a : Gives::Any; }
-
-// The functions whose result is of one kind whatever their arguments, with the number of
-// arguments of those called with a fixed count (-1: called with the count given).
-struct Function {
-    int id;
-    int arguments;
-    Gives gives;
-};
-constexpr Function kFunctions[] = {
-    {0, -1, Gives::Number},    // COUNT
-    {2, 1, Gives::Boolean},    // ISNA
-    {3, 1, Gives::Boolean},    // ISERROR
-    {4, -1, Gives::Number},    // SUM
-    {5, -1, Gives::Number},    // AVERAGE
-    {6, -1, Gives::Number},    // MIN
-    {7, -1, Gives::Number},    // MAX
-    {13, -1, Gives::Text},     // DOLLAR
-    {14, -1, Gives::Text},     // FIXED
-    {20, 1, Gives::Number},    // SQRT
-    {24, 1, Gives::Number},    // ABS
-    {25, 1, Gives::Number},    // INT
-    {27, 2, Gives::Number},    // ROUND
-    {30, 2, Gives::Text},      // REPT
-    {31, 3, Gives::Text},      // MID
-    {32, 1, Gives::Number},    // LEN
-    {33, 1, Gives::Number},    // VALUE
-    {34, 0, Gives::Boolean},   // TRUE
-    {35, 0, Gives::Boolean},   // FALSE
-    {36, -1, Gives::Boolean},  // AND
-    {37, -1, Gives::Boolean},  // OR
-    {38, 1, Gives::Boolean},   // NOT
-    {39, 2, Gives::Number},    // MOD
-    {48, 2, Gives::Text},      // TEXT
-    {65, 3, Gives::Number},    // DATE
-    {67, 1, Gives::Number},    // DAY
-    {68, 1, Gives::Number},    // MONTH
-    {69, 1, Gives::Number},    // YEAR
-    {112, 1, Gives::Text},     // LOWER
-    {113, 1, Gives::Text},     // UPPER
-    {114, 1, Gives::Text},     // PROPER
-    {115, -1, Gives::Text},    // LEFT
-    {116, -1, Gives::Text},    // RIGHT
-    {118, 1, Gives::Text},     // TRIM
-    {120, -1, Gives::Text},    // SUBSTITUTE
-    {169, -1, Gives::Number},  // COUNTA
-    {212, 2, Gives::Number},   // ROUNDUP
-    {213, 2, Gives::Number},   // ROUNDDOWN
-    {221, 0, Gives::Number},   // TODAY
-    {228, -1, Gives::Number},  // SUMPRODUCT
-    {336, -1, Gives::Text},    // CONCATENATE
-    {345, -1, Gives::Number},  // SUMIF
-    {346, 2, Gives::Number},   // COUNTIF
-};
-constexpr int kIf = 1, kChoose = 100;
-
 // The tokens are walked as Excel evaluates them, each operand's kind on a stack: an
 // operator takes its operands and leaves its result, IF leaves the kind its two branches
 // share (FALSE for the one left out), CHOOSE the kind all its choices share.
@@ -450,16 +387,15 @@ Gives formulaGives(QByteArrayView rpn)
             if (at + size > rpn.size())
                 return Gives::Any;
             const int id = base == 0x21 ? le16(rpn.data() + at + 1) : le16(rpn.data() + at + 2) & 0x7FFF;
-            const Function *f = std::find_if(std::begin(kFunctions), std::end(kFunctions),
-                                             [id](const Function &g) { return g.id == id; });
-            const bool known = f != std::end(kFunctions);
+            const FormulaFunction *f = formulaFunction(id);
+            const bool known = f != nullptr;
             qsizetype count = base == 0x22 ? quint8(rpn[at + 1]) & 0x7F : known ? f->arguments : -1;
             if (count < 0 || stack.size() < count)
                 return Gives::Any;
             Gives gives = known ? f->gives : Gives::Any;
-            if (id == kIf && base == 0x22 && (count == 2 || count == 3))
+            if (id == kFormulaIf && base == 0x22 && (count == 2 || count == 3))
                 gives = either(stack[stack.size() - count + 1], count == 3 ? stack.last() : Gives::Boolean);
-            if (id == kChoose && base == 0x22 && count >= 2) {
+            if (id == kFormulaChoose && base == 0x22 && count >= 2) {
                 gives = stack[stack.size() - count + 1];
                 for (qsizetype i = stack.size() - count + 2; i < stack.size(); ++i)
                     gives = either(gives, stack[i]);

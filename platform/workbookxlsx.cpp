@@ -2,6 +2,7 @@
 // strings, the styles and the sheet shown first, each read through XmlPart.
 
 #include "platform/workbookcells.h"
+#include "platform/workbookformula.h"
 #include "platform/workbookxml.h"
 #include "platform/workbookzip.h"
 
@@ -294,6 +295,9 @@ WorkbookRange readXlsx(const QString &path, const QByteArray &bytes)
     int rowOfRow = -1, row = 0, col = -1, style = 0;
     QString type, value, inline_;
     bool inCell = false, inValue = false, inText = false, hasFormula = false;
+    QString arrayRef, formula; // an array formula's range and text
+    bool inFormula = false;
+    ArrayFormulas arrays;
     int values = 0, elements = 0;                   // of the cell being read
     std::optional<std::pair<int, int>> emptyResult; // the first formula of an empty value of no type
     bool resultGiven = false;                       // a formula holding a result given to it
@@ -328,6 +332,8 @@ WorkbookRange readXlsx(const QString &path, const QByteArray &bytes)
             value.clear();
             inline_.clear();
             hasFormula = false;
+            arrayRef.clear();
+            formula.clear();
             values = 0;
             elements = 1;
         } else if (inCell && x.isStart(QLatin1StringView("v"))) {
@@ -339,12 +345,17 @@ WorkbookRange readXlsx(const QString &path, const QByteArray &bytes)
             inValue = false;
         } else if (inCell && x.isStart(QLatin1StringView("f"))) {
             hasFormula = true;
+            if (x.attribute(QLatin1StringView("t")) == QLatin1StringView("array"))
+                arrayRef = x.attribute(QLatin1StringView("ref")).left(40).toString();
+            inFormula = !arrayRef.isEmpty();
+        } else if (inCell && x.isEnd(QLatin1StringView("f"))) {
+            inFormula = false;
         } else if (inCell && x.isStart(QLatin1StringView("t"))) {
             inText = true;
         } else if (inCell && x.isEnd(QLatin1StringView("t"))) {
             inText = false;
-        } else if (inCell && x.x.isCharacters() && (inValue || inText)) {
-            QString &held = inValue ? value : inline_;
+        } else if (inCell && x.x.isCharacters() && (inValue || inText || inFormula)) {
+            QString &held = inValue ? value : inText ? inline_ : formula;
             if (held.size() + x.x.text().size() > kMaxCellWritten)
                 refuseLongCell(path, row, col);
             held += x.x.text();
@@ -369,6 +380,26 @@ WorkbookRange readXlsx(const QString &path, const QByteArray &bytes)
             const bool untypedEmpty = hasFormula && values > 0 && value.isEmpty() && type.isEmpty();
             if (hasFormula && !untypedEmpty &&
                 (placeholder || values == 0 || (value.isEmpty() && type != QLatin1StringView("str"))))
+                refuseFormulaWithoutResult(path, row, col);
+            // The cells of an array formula beyond its first hold its results without it (as
+            // XlsxWriter writes them, 0 for each): each, and the first, is judged by what the
+            // formula gives.
+            Gives gives = hasFormula ? Gives::Any : arrays.covering(row, col);
+            if (!arrayRef.isEmpty()) {
+                gives = formulaTextGives(formula);
+                const QStringList ends = arrayRef.remove(u'$').split(u':');
+                int firstRow = 0, firstCol = 0, lastRow = 0, lastCol = 0;
+                if (ends.size() <= 2 && xlsxCellRef(ends.first(), firstRow, firstCol) &&
+                    xlsxCellRef(ends.last(), lastRow, lastCol))
+                    arrays.add(firstRow, firstCol, lastRow, lastCol, gives);
+            }
+            const Gives held = type == QLatin1StringView("s") || type == QLatin1StringView("str") ||
+                                       type == QLatin1StringView("inlineStr")
+                                   ? Gives::Text
+                               : type == QLatin1StringView("b") ? Gives::Boolean
+                               : number && !value.isEmpty()     ? Gives::Number
+                                                                : Gives::Any;
+            if (gives != Gives::Any && held != Gives::Any && gives != held)
                 refuseFormulaWithoutResult(path, row, col);
             if (untypedEmpty && !emptyResult)
                 emptyResult = std::make_pair(row, col);

@@ -4,6 +4,7 @@
 // refusal gives, which works in the office software it names.
 #include "database/errors.h"
 #include "platform/workbook.h"
+#include "platform/workbookformula.h"
 #include "tests/fuzz/workbookfiles.h"
 
 #include <QtEndian>
@@ -438,6 +439,106 @@ TEST(HostileWorkbook, ACellOfAnArrayFormulaOrDataTableIsJudgedByTheFormulasToken
                                            .arg(QLatin1String(c.reads));
         EXPECT_EQ(reading(c.file, c.name).toStdString(), expected.toStdString()) << c.name;
     }
+}
+
+// An .xlsx array formula is written in its first cell; the cells it covers beyond hold its
+// results alone (XlsxWriter writes 0 in each). Each is judged by what the formula's text
+// gives, and a number for a text refused naming the cell.
+TEST(HostileWorkbook, ACellOfAnXlsxArrayFormulaIsJudgedByTheFormulasText)
+{
+    // B2:B6 hold 100 to 500, C2:C6 the array formula of that text ("%F" in C2) with C2's
+    // result and the others' as given.
+    const auto column = [](const char *formula, const char *c2, const QList<const char *> &others) {
+        QByteArray rows;
+        for (int i = 0; i < 5; ++i) {
+            const QByteArray r = QByteArray::number(2 + i);
+            rows += "<row r=\"" + r + "\"><c r=\"B" + r + "\"><v>" + QByteArray::number(100 * (i + 1)) + "</v></c>";
+            rows += i == 0 ? QByteArray("<c r=\"C2\"") + c2 + "</c>" : "<c r=\"C" + r + "\"" + others[i - 1] + "</c>";
+            rows += "</row>";
+        }
+        return xlsxAroundSheet(rows.replace("%F", formula));
+    };
+    const char *ifYes = "IF(B2:B6&gt;250,\"Y\",\"N\")";
+    const char *textFirst = " t=\"str\"><f t=\"array\" ref=\"C2:C6\">%F</f><v>N</v>";
+    const char *zero = "><v>0</v>", *n = " t=\"str\"><v>N</v>", *y = " t=\"str\"><v>Y</v>";
+    const struct {
+        const char *name;
+        QByteArray file;
+        const char *reads; // its reading (rows by "/"), or the cell named in the refusal
+    } cases[] = {
+        {"if-xlsxwriter.xlsx", column(ifYes, textFirst, {zero, zero, zero, zero}), "C3"},
+        {"if-one-zero.xlsx", column(ifYes, textFirst, {n, y, zero, y}), "C5"},
+        {"if-texts.xlsx", column(ifYes, textFirst, {n, y, y, y}), "read: 100,N/200,N/300,Y/400,Y/500,Y"},
+        {"if-absolute.xlsx",
+         column("IF($B$2:$B$6&gt;250,\"Y\",\"N\")", " t=\"str\"><f t=\"array\" ref=\"$C$2:$C$6\">%F</f><v>N</v>",
+                {zero, y, y, y}),
+         "C3"},
+        {"joined.xlsx",
+         column("\"x\"&amp;B2:B6", " t=\"str\"><f t=\"array\" ref=\"C2:C6\">%F</f><v>x100</v>", {zero, zero, zero, zero}),
+         "C3"},
+        {"if-mixed.xlsx", column("IF(B2:B6&gt;250,\"Y\",0)", "><f t=\"array\" ref=\"C2:C6\">%F</f><v>0</v>", {zero, y, y, y}),
+         "read: 100,0/200,0/300,Y/400,Y/500,Y"},
+        {"twice.xlsx",
+         column("B2:B6*2", "><f t=\"array\" ref=\"C2:C6\">%F</f><v>200</v>",
+                {"><v>400</v>", "><v>600</v>", "><v>800</v>", "><v>1000</v>"}),
+         "read: 100,200/200,400/300,600/400,800/500,1000"},
+        // The first cell is judged as well: 0 for a text is what a program left that did not
+        // calculate it.
+        {"rept-first.xlsx", column("REPT(\"z\",2)", "><f t=\"array\" ref=\"C2:C2\">%F</f><v>0</v>", {n, n, n, n}), "C2"},
+    };
+    for (const auto &c : cases) {
+        const QString expected = QLatin1String(c.reads).startsWith(QLatin1String("read: "))
+                                     ? QLatin1String(c.reads)
+                                     : QStringLiteral("sel %1 berisi rumus yang disimpan tanpa hasilnya; buka workbook "
+                                                      "di LibreOffice Calc lalu simpan ulang sebagai Excel 2007-365 "
+                                                      "(.xlsx)")
+                                           .arg(QLatin1String(c.reads));
+        EXPECT_EQ(reading(c.file, c.name).toStdString(), expected.toStdString()) << c.name;
+    }
+}
+
+// What a formula's text gives, read as Excel reads it; what cannot be told gives any kind.
+TEST(WorkbookCells, AFormulasTextGivesTheKindItsOperatorsAndFunctionsGive)
+{
+    using workbook::Gives;
+    const struct {
+        const char *formula;
+        Gives gives;
+    } cases[] = {
+        {"IF(B2:B6>250,\"Y\",\"N\")", Gives::Text},
+        {"if( B2 > 250 , \"Y\" , \"N\" )", Gives::Text},
+        {"REPT(\"z\",2)", Gives::Text},
+        {"\"a\"\"b\"", Gives::Text},
+        {"'Mutasi ''2026'''!A1&\"\"", Gives::Text},
+        {"CHOOSE(A1,\"a\",\"b\")", Gives::Text},
+        {"(((TRIM(A1))))", Gives::Text},
+        {"_xlfn.CONCAT(A1,B1)", Gives::Any},
+        {"B2*2", Gives::Number},
+        {"-\"1\"", Gives::Number},
+        {"5%", Gives::Number},
+        {"1.5E+3", Gives::Number},
+        {"SUM(A1:A3,[1]Lain!B1)", Gives::Number},
+        {"B2>1", Gives::Boolean},
+        {"TRUE", Gives::Boolean},
+        {"IF(A1,\"x\",0)", Gives::Any},
+        {"IF(A1,\"x\")", Gives::Any},
+        {"IF(A1,,\"x\")", Gives::Any},
+        {"CHOOSE(A1,\"a\",1)", Gives::Any},
+        {"Mutasi!A1", Gives::Any},
+        {"#N/A", Gives::Any},
+        {"{1,\"a\"}", Gives::Any},
+        {"1:3", Gives::Any},
+        {"\"unclosed", Gives::Any},
+        {"UPPER(A1)&", Gives::Any},
+        {"TRIM(A1", Gives::Any},
+        {"TRIM(A1))", Gives::Any},
+        {"", Gives::Any},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(workbook::formulaTextGives(QString::fromUtf8(c.formula)), c.gives) << c.formula;
+    // Nested deeper than any formula Excel keeps, it is not walked to its end.
+    EXPECT_EQ(workbook::formulaTextGives(QString(100000, u'(') + u'1' + QString(100000, u')')), Gives::Any);
+    EXPECT_EQ(workbook::formulaTextGives(QString(100000, u'-') + u'1'), Gives::Any);
 }
 
 // A workbook office software opens that the reader does not: each refusal says to save it
