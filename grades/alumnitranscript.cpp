@@ -93,6 +93,11 @@ QList<DateRun> birthLine(const Graduate &g)
     return dateLine(place, place, g.lahir);
 }
 
+QList<DateRun> entryLine(const Graduate &g)
+{
+    return dateLine(QString(), QString(), g.masuk);
+}
+
 QList<DateRun> graduationLine(const Graduate &g)
 {
     return dateLine(QString(), QString(), g.lulus);
@@ -149,7 +154,7 @@ Variables pageTwoVariables(const Graduate &g, const QString &nama, int totalSks,
     return v;
 }
 
-Gate printGate(const QString &studentId, const QString &balance, const QString &status)
+Gate printGate(const QString &studentId, const QString &balance, const QString &status, bool hasCourses)
 {
     if (studentId.trimmed().isEmpty())
         return Gate::NoStudent;
@@ -164,7 +169,15 @@ Gate printGate(const QString &studentId, const QString &balance, const QString &
         return Gate::FeesOwed;
     if (status != u"LULUS")
         return Gate::NotGraduated;
+    if (!hasCourses)
+        return Gate::NoCourses;
     return Gate::Open;
+}
+
+QString noCoursesMessage(const QString &nim, const QString &nama)
+{
+    return QStringLiteral("Transkrip mahasiswa %1 - %2 belum berisi matakuliah, transkrip tidak dicetak")
+        .arg(nim.trimmed(), nama.trimmed());
 }
 
 } // namespace alumni

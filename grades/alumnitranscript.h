@@ -78,8 +78,10 @@ QList<DateRun> dateLine(const QString &indPrefix, const QString &engPrefix, cons
 // The runs appended to the memo, all in Arial 9 point.
 void appendDateLine(report::Report &r, const QString &memo, const QList<DateRun> &runs);
 
-// The three memos of the pages.
+// The memos of the pages. Every date of the transcript is written by dateLine, the entry
+// date too, so that the pages write one date form.
 QList<DateRun> birthLine(const Graduate &g);
+QList<DateRun> entryLine(const Graduate &g);
 QList<DateRun> graduationLine(const Graduate &g);
 QList<DateRun> signingLine(const Graduate &g);
 
@@ -92,9 +94,13 @@ Variables pageTwoVariables(const Graduate &g, const QString &nama, int totalSks,
                            const Conduct &conduct, const QString &level);
 
 // The print gates in their order.
-enum class Gate { NoStudent, FeesOwed, NotGraduated, Open };
+enum class Gate { NoStudent, FeesOwed, NotGraduated, NoCourses, Open };
 // `balance` is the balance as shown: a decimal number, negative while fees are owed. A
-// text that is no number cannot show the fees paid and is refused like a debt.
-Gate printGate(const QString &studentId, const QString &balance, const QString &status);
+// text that is no number cannot show the fees paid and is refused like a debt. A graduate
+// with no course listed has no transcript to print.
+Gate printGate(const QString &studentId, const QString &balance, const QString &status, bool hasCourses);
+
+// The refusal of a graduate whose transcript holds no course, naming the student.
+QString noCoursesMessage(const QString &nim, const QString &nama);
 
 } // namespace alumni

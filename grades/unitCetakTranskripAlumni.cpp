@@ -259,7 +259,7 @@ void TfrmCetakTranskripAlumni::LoadKelakuan()
 
 void TfrmCetakTranskripAlumni::btnCetakClick()
 {
-    switch (alumni::printGate(studentId(), edtTagihan->text(), edtStatus->text())) {
+    switch (alumni::printGate(studentId(), edtTagihan->text(), edtStatus->text(), !Grid->IsEmptyList())) {
     case alumni::Gate::NoStudent:
         return;
     case alumni::Gate::FeesOwed:
@@ -267,6 +267,9 @@ void TfrmCetakTranskripAlumni::btnCetakClick()
         return;
     case alumni::Gate::NotGraduated:
         ShowMsg(QStringLiteral("Mahasiswa Belum LULUS"), 0);
+        return;
+    case alumni::Gate::NoCourses:
+        ShowMsg(alumni::noCoursesMessage(edtDataMhs.nim, edtNama->text()), 0);
         return;
     case alumni::Gate::Open:
         PopupMenu1->popup(QCursor::pos());
@@ -320,6 +323,7 @@ bool TfrmCetakTranskripAlumni::PrintTranskripHalaman1()
     return printPage(QStringLiteral("rptTranskrip_1.frf"), QStringLiteral("transkrip_1.cds"),
                      alumni::pageOneVariables(g, edtNama->text()), [g](TfrReport &r) {
                          alumni::appendDateLine(r, QStringLiteral("memoTTL"), alumni::birthLine(g));
+                         alumni::appendDateLine(r, QStringLiteral("memoTglMasuk"), alumni::entryLine(g));
                          alumni::appendDateLine(r, QStringLiteral("memoTglLulus"), alumni::graduationLine(g));
                      });
 }

@@ -1,6 +1,6 @@
 -- Demo SPC bills of programme 1 (department 1) for the active period with a due date a
 -- month after loading, two more students of earlier intakes with open bills (one with a
--- ";" in the address), BNI result lines (one registered, one not yet) and Bank Mandiri
+-- ";" in the address), BNI result lines (one registered, two not yet) and Bank Mandiri
 -- result lines of the day of loading (one registered, one not yet).
 
 insert into t_mahasiswa (f_mahasiswa_id, f_nim, f_nama, f_jurusan_id, f_progdi_id, f_programpendidikan,
@@ -60,6 +60,16 @@ $$;
 select fn_spc_import(pg_temp.demo_bni_line(9002, 'DEMO-BNI-1'));
 select fn_registrasi_mahasiswa_spc() where not exists (select 1 from t_spc_bni_import where f_proceed = '1');
 select fn_spc_import(pg_temp.demo_bni_line(9601, 'DEMO-BNI-2'));
+-- The BNI import opens on the department's first programme by code, as the bill run does:
+-- the bank's result line for the first of its bills, not yet registered, so its list
+-- opens on a row.
+select fn_spc_import(pg_temp.demo_bni_line(e.f_mahasiswa_id, 'DEMO-BNI-3'))
+  from t_spc_bni_export e
+  join t_periodeaktif p on p.f_programpendidikan = 'A'
+ where e.f_progdi_id = (select f_progdi_id from t_progdi where f_jurusan_id = 1 order by f_kodeprogdi limit 1)
+   and (e.f_thakad, e.f_semester) = (p.f_thakad, p.f_semester)
+ order by e.f_angkatan, e.f_payee_id
+ limit 1;
 
 select fn_spc_mandiri_herregistrasi_import(concat_ws(';', to_char(current_date, 'DD/MM/YYYY'), v.ref, e.f_billing_no,
                                                      e.f_amount_total, 'HER REGISTRASI'))

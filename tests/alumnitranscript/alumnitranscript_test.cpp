@@ -82,23 +82,28 @@ TEST(AlumniDateLine, MonthPaddingTrimmedAndSuffixRaised)
 TEST(AlumniGates, InTheirOrder)
 {
     using alumni::Gate;
-    struct Case { const char *id, *balance, *status; Gate gate; } cases[] = {
-        {" ", "-1", "AKTIF", Gate::NoStudent},
-        {"7", "0", "LULUS", Gate::Open},
-        {"7", "0.00", "LULUS", Gate::Open},
-        {"7", "250000", "LULUS", Gate::Open},
-        {"7", "-1", "LULUS", Gate::FeesOwed},
-        {"7", "-0.50", "LULUS", Gate::FeesOwed}, // less than a rupiah is still owed
-        {"7", "-0", "LULUS", Gate::Open},
-        {"7", "", "LULUS", Gate::FeesOwed},      // no readable balance shows nothing paid
-        {"7", "-1", "AKTIF", Gate::FeesOwed},    // the fee gate comes first
-        {"7", "0", "AKTIF", Gate::NotGraduated},
-        {"7", "0", "lulus", Gate::NotGraduated},
-        {"7", "0", "LULUS ", Gate::NotGraduated},
+    struct Case { const char *id, *balance, *status; bool courses; Gate gate; } cases[] = {
+        {" ", "-1", "AKTIF", true, Gate::NoStudent},
+        {"7", "0", "LULUS", true, Gate::Open},
+        {"7", "0.00", "LULUS", true, Gate::Open},
+        {"7", "250000", "LULUS", true, Gate::Open},
+        {"7", "-1", "LULUS", true, Gate::FeesOwed},
+        {"7", "-0.50", "LULUS", true, Gate::FeesOwed}, // less than a rupiah is still owed
+        {"7", "-0", "LULUS", true, Gate::Open},
+        {"7", "", "LULUS", true, Gate::FeesOwed},      // no readable balance shows nothing paid
+        {"7", "-1", "AKTIF", true, Gate::FeesOwed},    // the fee gate comes first
+        {"7", "0", "AKTIF", true, Gate::NotGraduated},
+        {"7", "0", "lulus", true, Gate::NotGraduated},
+        {"7", "0", "LULUS ", true, Gate::NotGraduated},
+        // A transcript without a course prints nothing, after the other gates.
+        {"7", "0", "LULUS", false, Gate::NoCourses},
+        {"7", "0", "AKTIF", false, Gate::NotGraduated},
+        {"7", "-1", "LULUS", false, Gate::FeesOwed},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(alumni::printGate(QLatin1String(c.id), QLatin1String(c.balance), QLatin1String(c.status)), c.gate)
-            << c.balance << " " << c.status;
+        EXPECT_EQ(alumni::printGate(QLatin1String(c.id), QLatin1String(c.balance), QLatin1String(c.status), c.courses),
+                  c.gate)
+            << c.balance << " " << c.status << " " << c.courses;
 }
 
 // --- the window ---------------------------------------------------------------------------------
@@ -133,7 +138,9 @@ protected:
             "  (99002, 'TRX.002', 'BERHUTANG', 9941, 9951, '2020', 'L', 'LINTANGREJO', null, null, null, null, '', ''),"
             "  (99003, 'TRX.003', 'MASIH AKTIF', 9941, 9951, '2020', 'A', 'KARSAGIRI', null, null, null, null, '', ''),"
             "  (99004, 'TRX.004', 'EMPAT TAHUN', 9942, 9952, '2019', 'L', 'PATI', date '2001-01-01', date '2019-09-01',"
-            "   date '1899-12-30', date '2023-09-12', 'STLS-4', 'TR-4');"
+            "   date '1899-12-30', date '2023-09-12', 'STLS-4', 'TR-4'),"
+            "  (99005, 'TRX.005', 'TANPA NILAI', 9941, 9951, '2020', 'L', 'KARSAPURA', date '2002-05-05',"
+            "   date '2020-09-01', date '2023-08-21', date '2023-09-02', 'STLS-5', 'TR-5');"
             "insert into t_keuangan (f_mahasiswa_id, f_nilaisaldo, f_statuslunas) values (99002, 150000, 0);"
             "insert into t_transkrip (f_mahasiswa_id, f_matakuliah_id, f_thakad, f_semester, f_nilaihuruf, f_sumbernilai)"
             "  values (99001, 99401, '2020/2021', 1, 'A', 'KRS'), (99001, 99402, '2020/2021', 1, 'B', 'KRS'),"
@@ -238,9 +245,14 @@ TEST_F(AlumniTranscript, GatesRefuseDebtorsAndStudentsWhoHaveNotGraduated)
     lookUp(w, "9941", "9951", "TRX.003");
     w.btnCetakClick();
     lookUp(w, "9941", "9952", "TRX.001"); // another programme: not found
+    lookUp(w, "9941", "9951", "TRX.005"); // graduated and paid, but no course on the transcript
+    EXPECT_TRUE(w.Grid->IsEmptyList());
+    w.btnCetakClick();
     EXPECT_EQ(testDialogs().texts(),
               (QStringList{"MAHASISWA MASIH MEMILIKI TAGIHAN KEUANGAN YANG BELUM LUNAS", "MAHASISWA BELUM LULUS",
-                           "TIDAK DIKETEMUKAN MAHASISWA DENGAN NIM TRX.001 PADA PROGRAM STUDI TERPILIH"}));
+                           "TIDAK DIKETEMUKAN MAHASISWA DENGAN NIM TRX.001 PADA PROGRAM STUDI TERPILIH",
+                           "TRANSKRIP MAHASISWA TRX.005 - TANPA NILAI BELUM BERISI MATAKULIAH, TRANSKRIP TIDAK DICETAK"}));
+    EXPECT_EQ(testDialogs().shown.last().caption, QStringLiteral("Warning"));
     EXPECT_FALSE(w.PopupMenu1->isVisible());
     lookUp(w, "9941", "9951", "TRX.001");
     w.btnCetakClick();
@@ -301,6 +313,27 @@ TEST_F(AlumniTranscript, DateLinesRaiseTheSuffixAtTheSameSize)
     const report::PageItem *lulus = item(page, "memoTglLulus");
     ASSERT_NE(lulus, nullptr);
     EXPECT_EQ(lulus->text(), u"21 Agustus 2023 / August 21st , 2023");
+
+    // Every date of the page is written in the one form: the Indonesian date, " / ", the
+    // English month and day, the suffix raised, ", " and the year.
+    const struct {
+        const char *memo;
+        const char *text;
+    } dates[] = {
+        {"memoTTL", "Karsapura, 13 Maret 2002 / Karsapura, March 13th , 2002"},
+        {"memoTglMasuk", "01 September 2020 / September 01st , 2020"},
+        {"memoTglLulus", "21 Agustus 2023 / August 21st , 2023"},
+    };
+    for (const auto &d : dates) {
+        SCOPED_TRACE(d.memo);
+        const report::PageItem *date = item(page, d.memo);
+        ASSERT_NE(date, nullptr);
+        EXPECT_EQ(date->text(), QString::fromUtf8(d.text));
+        ASSERT_EQ(date->runs.size(), 4);
+        EXPECT_EQ(date->runs[2].rise, alumni::SuffixRise);
+        EXPECT_TRUE(date->runs[2].font.italic);
+        EXPECT_EQ(date->runs[3].rise, 0);
+    }
 
     // Page 2 signs with the certificate date; a graduation placeholder prints nothing.
     w.PreviewHalaman21Click();

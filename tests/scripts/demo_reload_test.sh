@@ -88,7 +88,15 @@ expect "a scored written-test applicant is left unplaced for the reserve desk to
 expect "the BNI windows' first programme (the first by code of the first department) has bills for the bank" \
   "select count(*) > 0 from v_spc_export e
     where e.f_progdi_id = (select p.f_progdi_id from t_progdi p where p.f_jurusan_id = 1 order by p.f_kodeprogdi limit 1)" t
+expect "the BNI import's first programme holds the bank's result lines of the active period" \
+  "select count(*) > 0 from v_spc_import i join t_periodeaktif a on a.f_programpendidikan = 'A'
+    where i.f_progdi_id = (select p.f_progdi_id from t_progdi p where p.f_jurusan_id = 1 order by p.f_kodeprogdi limit 1)
+      and (i.f_thakad, i.f_semester) = (a.f_thakad, a.f_semester)" t
 expect "the institution is in Karsapura" "select f_kota from t_badanhukum" KARSAPURA
+expect "every graduate carries the lettered courses the alumni transcript prints" \
+  "select string_agg(m.f_nim, ', ' order by m.f_nim) from t_mahasiswa m where m.f_statusaktif = 'L'
+      and not exists (select 1 from t_transkrip t where t.f_mahasiswa_id = m.f_mahasiswa_id
+                         and coalesce(t.f_nilaihuruf, '') <> '')" ""
 expect "an instalment paid in part: its slip asks what is still open of it" \
   "select fn_sisacicilanmhs(9603, p.f_thakad, p.f_semester, 1::smallint, 1, 1) || '/'
        || fn_pembayaranmhs(9603, 1, p.f_thakad, p.f_semester, 1::smallint)
