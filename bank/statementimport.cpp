@@ -7,6 +7,7 @@
 #include "database/textroutines.h"
 #include "platform/admissionheader.h"
 #include "platform/clock.h"
+#include "platform/columnchecks.h"
 #include "platform/datepicker.h"
 #include "platform/handlers.h"
 #include "platform/stringgrid.h"
@@ -132,7 +133,8 @@ TBankStatementImport::TBankStatementImport(QWidget *parent, StatementKind kind) 
         importRow->addWidget(b);
     auto *columns = new QFormLayout;
     importRow->addLayout(columns);
-    auto *digits = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), this);
+    // Digits; a sign typed stays, for the check to refuse instead of reading another column.
+    QValidator *digits = digitsKeepingSign(this, 2);
     auto columnEdit = [&](const char *name, const QString &label, const QString &initial) {
         QLineEdit *e = addEdit(columns, importPage, name, label, 2);
         e->setValidator(digits);
@@ -288,6 +290,9 @@ void TBankStatementImport::Validate()
             check.edit->setFocus();
             return;
         }
+    for (const auto &check : checks)
+        if (!checkCount(check.edit, {.maxDigits = 2}))
+            return;
     const int dateCol = txtTanggal->text().trimmed().toInt();
     const int textCol = txtKeterangan->text().trimmed().toInt();
     const int amountCol = txtSaldo->text().trimmed().toInt();

@@ -4,6 +4,7 @@
 #include "database/messages.h"
 #include "database/textroutines.h"
 #include "platform/clock.h"
+#include "platform/columnchecks.h"
 #include "platform/datepicker.h"
 #include "platform/handlers.h"
 #include "platform/recorddialog.h"
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace {
@@ -48,8 +48,8 @@ TfrmSP_Cetak1::TfrmSP_Cetak1(const WarningLetterKey &key, QWidget *parent)
     edtProgdi = spReadOnly(this, "edtProgdi");
     edtJurusan = spReadOnly(this, "edtJurusan");
     edtSemester = makeEdit(this, "edtSemester", 2);
-    // Digits only: the semester is printed as typed.
-    edtSemester->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edtSemester));
+    // Digits: the semester is printed as typed; a sign typed stays, for the print to refuse.
+    edtSemester->setValidator(digitsKeepingSign(edtSemester));
     edtThakad = spReadOnly(this, "edtThakad");
     edtNoSurat = makeEdit(this, "edtNoSurat", 25, true);
     edtAwalAbsensi = new TDatePicker(this, QStringLiteral("edtAwalAbsensi"));
@@ -208,6 +208,8 @@ void TfrmSP_Cetak1::Simpan()
 
 void TfrmSP_Cetak1::Cetak()
 {
+    if (!checkCount(edtSemester, {.maxDigits = 2}, QStringLiteral("Semester")))
+        return;
     Simpan(); // a refused save stops here: nothing prints that is not stored
     SnapshotPrintJob job;
     job.reportFile = level_.reportFile();

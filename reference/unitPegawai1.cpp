@@ -1,6 +1,7 @@
 #include "reference/unitPegawai1.h"
 
 #include "database/statements.h"
+#include "platform/columnchecks.h"
 #include "platform/datepicker.h"
 #include "platform/handlers.h"
 #include "database/formatting.h"
@@ -130,6 +131,8 @@ TfrmPegawai1::TfrmPegawai1(const RecordKey &key, QWidget *parent) : TRecordDialo
     };
     for (const auto &[field, column, caption] : typed)
         checkColumn(field, table, QString::fromLatin1(column), QString::fromLatin1(caption));
+    // A year and semester of digits: a sign typed is refused, never dropped into another.
+    requireCount(edtThnSemMulai, {.maxDigits = 5}, QStringLiteral("Thn Sem Mulai Kerja"));
 
     onSignal(SpeedButton1, &QToolButton::clicked, this, [] { OpenLookupDialog(LookupDialog::PTI, 1); });
 }

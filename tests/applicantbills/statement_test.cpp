@@ -10,6 +10,7 @@
 #include "platform/unitMessage.h"
 #include "platform/workbook.h"
 #include "tests/applicantbills/fixture.h"
+#include "tests/support/gui.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -147,6 +148,15 @@ TEST_F(ApplicantBills, TheValidationMarksEachBillOnceThoughEveryRowIsSentTwice)
     TfrmImportBankMandiriDaftarUlangi w;
     ASSERT_TRUE(w.LoadWorkbook(fixture("mutasi.xls")));
     EXPECT_EQ(w.GridImport->Cells(3, 3), QStringLiteral("UBP MANDIRI\r\nIKW 10012301 BUDI"));
+    // A column typed with a sign is refused naming it, never read as another column.
+    w.txtTanggal->clear();
+    typeText(w.txtTanggal, QStringLiteral("-2"));
+    w.txtKeterangan->setText(QStringLiteral("3"));
+    w.txtSaldo->setText(QStringLiteral("5"));
+    testDialogs().reset();
+    w.btnValidasi->click();
+    EXPECT_EQ(testDialogs().texts(), QStringList{"KOLOM TANGGAL TIDAK BOLEH NEGATIF"});
+    EXPECT_TRUE(w.Memo1->toPlainText().isEmpty());
     w.txtTanggal->setText(QStringLiteral("2"));
     w.txtKeterangan->setText(QStringLiteral("3"));
     w.txtSaldo->setText(QStringLiteral("5"));

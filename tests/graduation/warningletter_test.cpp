@@ -134,6 +134,15 @@ TEST_F(WarningLetters, ALetterIsInsertedOnceUpdatedByLaterSavesAndPrintedAsStore
         EXPECT_EQ(testdb::rows(letter),
                   QStringList({"1|002/SP/2025|2025-10-06|P902|2025-09-01|2025-09-02|15"}));
         d.edtNoSurat->setText(QStringLiteral("003/SP/2025"));
+        // A semester typed with a sign is refused naming it, and nothing is stored or printed.
+        testDialogs().reset();
+        d.edtSemester->clear();
+        typeText(d.edtSemester, QStringLiteral("-9"));
+        d.btnCetak->click();
+        EXPECT_EQ(testDialogs().texts(), QStringList{"SEMESTER TIDAK BOLEH NEGATIF"});
+        EXPECT_EQ(testdb::rows(letter),
+                  QStringList({"1|002/SP/2025|2025-10-06|P902|2025-09-01|2025-09-02|15"}));
+        EXPECT_EQ(d.frReport1.prepared().pageCount(), 0);
         d.edtSemester->setText(QStringLiteral("9"));
         d.btnCetak->click();
         EXPECT_EQ(testdb::rows(letter),

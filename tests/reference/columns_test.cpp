@@ -119,6 +119,9 @@ TEST_F(ReferenceColumns, WhatAColumnCannotTakeIsRefusedInTheWindow)
          "TEMPAT LAHIR TERLALU PANJANG (PALING BANYAK 20 KARAKTER)", "t_pegawai"},
         {"TfrmPegawai1", pegawai, "edtThnSemMulai", QStringLiteral("202611"), true,
          "THN SEM MULAI KERJA TERLALU PANJANG (PALING BANYAK 5 KARAKTER)", "t_pegawai"},
+        // A sign typed is refused naming the field, never dropped into another year.
+        {"TfrmPegawai1", pegawai, "edtThnSemMulai", QStringLiteral("-2026"), false,
+         "THN SEM MULAI KERJA TIDAK BOLEH NEGATIF", "t_pegawai"},
         {"TfrmPegawai1", pegawai, "edtNIPPNS", QString(10, u'9'), true,
          "NIP PNS TERLALU PANJANG (PALING BANYAK 9 KARAKTER)", "t_pegawai"},
         {"TfrmPegawai1", pegawai, "edtNIDN", QString(11, u'0'), true, "NIDN TERLALU PANJANG (PALING BANYAK 10 KARAKTER)",
