@@ -1,6 +1,7 @@
 #include "database/dialogs.h"
 
 #include "database/errors.h"
+#include "database/messages.h"
 
 #include <QFileInfo>
 #include <QTextStream>
@@ -55,12 +56,21 @@ QString saveFileWithExtension(const QString &caption, const QString &dir, const 
     return path;
 }
 
+void showErrorBox(const TarveloError &e)
+{
+    const auto *database = dynamic_cast<const DatabaseError *>(&e);
+    if (database && database->isRefusal())
+        ShowMsg(e.message(), 0);
+    else
+        dialogs().errorBox(e.message());
+}
+
 bool runGuarded(const std::function<bool()> &deliver)
 {
     try {
         return deliver();
     } catch (const TarveloError &e) {
-        dialogs().errorBox(e.message());
+        showErrorBox(e);
     } catch (const std::exception &e) {
         dialogs().errorBox(QString::fromLocal8Bit(e.what()));
     } catch (...) {

@@ -43,8 +43,15 @@ void setDialogs(Dialogs *d);
 QString saveFileWithExtension(const QString &caption, const QString &dir, const QString &filter,
                               const QString &extension);
 
+class TarveloError;
+
+// The default error box for an error: a refusal of the database in our words
+// (DatabaseError::isRefusal) is shown as every refusal is, whichever side found it, in the
+// "Warning" box of a field's refusal; anything else in the error box.
+void showErrorBox(const TarveloError &e);
+
 // The program's one policy for an error that escapes a handler: it is shown in the
-// default error box and the program goes on. The application's event delivery, the
+// default error box (showErrorBox) and the program goes on. The application's event delivery, the
 // test runner's and every window handler (onSignal, platform/handlers.h) run through it.
 // Returns what deliver returned, false after an error.
 bool runGuarded(const std::function<bool()> &deliver);

@@ -24,6 +24,25 @@ public:
     const QString &sqlState() const { return sqlState_; }
     const QString &statement() const { return statement_; }
     const QString &origin() const { return origin_; } // component that sent it, e.g. "ZQueryRs"
+    // A statement the database refused by a rule of ours, told in our words: a key or
+    // constraint (class 23), a value or a call our functions refuse (classes 22 and P0),
+    // its first line in capitals as every refusal of ours is written. A fault (a session
+    // lost, a statement the server cannot run) and a refusal in the server's own words,
+    // which no operator can act on, are none.
+    bool isRefusal() const
+    {
+        const QStringView cls = QStringView(sqlState_).left(2);
+        if (cls != u"23" && cls != u"22" && cls != u"P0")
+            return false;
+        const QString first = message().section(u'\n', 0, 0);
+        bool letters = false;
+        for (const QChar c : first) {
+            if (c.isLower())
+                return false;
+            letters = letters || c.isLetter();
+        }
+        return letters;
+    }
 
 private:
     QString sqlState_;

@@ -177,7 +177,9 @@ TEST_F(Admission, ANumberAnotherDeskSoldIsRefusedAndNothingPrints)
     w.btnCetak->click();
     setDialogs(&testDialogs());
     ASSERT_EQ(testDialogs().shown.size(), 2);
-    EXPECT_EQ(testDialogs().shown[1].kind, QStringLiteral("error"));
+    // The database's refusal reads as a refusal.
+    EXPECT_EQ(testDialogs().shown[1].kind, QStringLiteral("message"));
+    EXPECT_EQ(testDialogs().shown[1].caption, QStringLiteral("Warning"));
     EXPECT_EQ(testdb::value(QStringLiteral("select string_agg(f_username, ',') from t_penjualanformulir")),
               QStringLiteral("lain"));
     EXPECT_EQ(TfrReport::printJobCount(), 0);

@@ -182,7 +182,9 @@ TEST_F(ClassLists, BehaviourGradesOfCheckedAndUncheckedRowsAreStored)
                            "(9501, 9503) order by 1"),
               QStringList({"9501|C", "9503|"}));
     ASSERT_EQ(testDialogs().shown.size(), 1);
-    EXPECT_EQ(testDialogs().shown[0].kind, "error");
+    // The database's refusal reads as a refusal.
+    EXPECT_EQ(testDialogs().shown[0].kind, "message");
+    EXPECT_EQ(testDialogs().shown[0].caption, "Warning");
 }
 
 // Equal IPS rank by name; the print shows the ranking as fetched, and "&Cetak" waits for

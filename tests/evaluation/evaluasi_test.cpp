@@ -66,7 +66,9 @@ TEST_F(SemesterEvaluation, ARefusalStopsTheRunAtItsStudentAndKeepsTheEarlierOnes
     testDialogs().reset();
     w.btnEvaluasi->click();
     EXPECT_EQ(testDialogs().shown.size(), 1);
-    EXPECT_EQ(testDialogs().shown.value(0).kind, "error");
+    // The database's refusal reads as a refusal.
+    EXPECT_EQ(testDialogs().shown.value(0).kind, "message");
+    EXPECT_EQ(testDialogs().shown.value(0).caption, "Warning");
     EXPECT_EQ(history(9501, "f_statuslulus"), "L");
     EXPECT_EQ(history(9503, "f_statuslulus"), "");
     EXPECT_EQ(testdb::value("select count(*) from t_mahasiswa where f_ipk <> 0"), "0");

@@ -364,7 +364,9 @@ TEST_F(DepartmentTest, DeletingADepartmentInUseIsRefusedAndTheListStays)
     w.Grid->setCurrentCell(2, rowOf(w, "1"));
     pressKey(w.Grid, Qt::Key_Delete);
     EXPECT_EQ(testDialogs().shown.size(), 2);
-    EXPECT_EQ(testDialogs().shown.value(1).kind, QStringLiteral("error"));
+    // The database's refusal reads as a refusal.
+    EXPECT_EQ(testDialogs().shown.value(1).kind, QStringLiteral("message"));
+    EXPECT_EQ(testDialogs().shown.value(1).caption, QStringLiteral("Warning"));
     EXPECT_EQ(gridRows(w.Grid, 1, 1).size(), 3);
     w.Grid->setCurrentCell(2, rowOf(w, "2"));
     pressKey(w.Grid, Qt::Key_Delete);

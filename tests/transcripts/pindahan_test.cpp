@@ -64,7 +64,9 @@ TEST_F(Pindahan, ALetterForACourseGradedFromRegistrationsIsRefusedAndTheRowStays
     lookUp(w, "N01");
     chooseScore(w.Grid, TransferWindow::ColNilai, 1, QStringLiteral("B"));
     ASSERT_EQ(testDialogs().shown.size(), 1);
-    EXPECT_EQ(testDialogs().shown.front().kind, "error");
+    // The database's refusal reads as a refusal.
+    EXPECT_EQ(testDialogs().shown.front().kind, "message");
+    EXPECT_EQ(testDialogs().shown.front().caption, "Warning");
     EXPECT_TRUE(testDialogs().shown.front().text.contains(QLatin1String("SUDAH BERNILAI DARI KRS")));
     EXPECT_EQ(w.Grid->Cells(TransferWindow::ColNilai, 1), "");
     EXPECT_EQ(w.Grid->Cells(TransferWindow::ColFlag, 1), "0");
