@@ -110,8 +110,10 @@ constexpr qint64 kExportWork =
     kExportRows * 3 + kExportRows * kExportCols * (2 + 3 + kHeldWork) + kExportRows * kExportCols * (2 + kHeldWork);
 constexpr qint64 kMonthsWork = kMonthRows * 8 + kMonthRows * kStatementCols * (2 + 3 + kHeldWork) +
                                kMonthSheets * kMonthRows * kStatementCols * (2 + 1 + kHeldWork);
-// A quarter more for the writers that spend more on each cell (a style, a rich text's runs).
-constexpr qint64 kMaxWork = std::max(kExportWork, kMonthsWork) * 5 / 4;
+// A twentieth more for the writers that spend more on a cell or a row: no more, since
+// empty elements, the cheapest work to make, cost the reader as much a piece as the largest
+// honest workbook's, which with every text a string of its own is far from it already.
+constexpr qint64 kMaxWork = std::max(kExportWork, kMonthsWork) * 21 / 20;
 // No part holds more elements than a whole workbook's work.
 constexpr qint64 kMaxPartElements = kMaxWork;
 
