@@ -19,10 +19,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include <poll.h>
 #include <sys/socket.h>
 
 namespace {
@@ -189,6 +191,68 @@ TEST_F(CallRun, AFaultEndsTheRunWithOnlyTheCommittedCallsWrittenAndAnswered)
             EXPECT_EQ(PQtransactionStatus(DM->ZDBConn->handle()), PQTRANS_IDLE);
         }
         EXPECT_EQ(nativeValue(QStringLiteral("select count(*) from cr_test")), QString::number(kept));
+    }
+}
+
+// libpq takes in what the server has sent while it sends, once a write finds the session
+// gone; a later send then meets the end of the session, and from there libpq has forgotten
+// the statements still out. So the run takes what has arrived before each send and before
+// the Sync that closes a group, and the calls the server answered before the end stay
+// counted and answered: in the run's own transactions the 50 that the commit of the first
+// group keeps, inside the caller's transaction every call that ran. The calls here are
+// large enough that each goes out whole when the next is sent; the server ends the session
+// at call `end` of the second group, and the calls after the next are sent only once the
+// server has closed the connection, so a write of theirs fails every time.
+TEST_F(CallRun, WhatArrivedBeforeASendIsTakenWhenALaterSendFindsTheSessionEnded)
+{
+    struct Case {
+        int end;
+        bool inTransaction;
+        int done; // and answered
+    };
+    // Mid-group, the end is met by a later call's send; on the last call of a group inside
+    // the caller's transaction, by the Sync that closes it.
+    for (const Case c : {Case{55, false, 50}, Case{96, true, 96}}) {
+        SCOPED_TRACE(std::to_string(c.end) + (c.inTransaction ? " in a transaction" : ""));
+        SetUp();
+        const QString pad(70000, u'x');
+        QList<QPair<int, QString>> answers;
+        QString message;
+        int done = -2;
+        DM->ZDBConn->Connect();
+        const int socket = PQsocket(DM->ZDBConn->handle());
+        WaitBound bound(socket);
+        {
+            std::optional<NativeTransaction> tx;
+            if (c.inTransaction)
+                tx.emplace();
+            NativeCallRun calls(QStringLiteral("select cr_put_at(:n, :at, 'end') where :pad::text <> ''"),
+                                [&](int call, const QString &answer) { answers.append({call, answer}); });
+            try {
+                for (int i = 0; i < 200; ++i) {
+                    calls.send({{QStringLiteral("n"), i}, {QStringLiteral("at"), c.end}, {QStringLiteral("pad"), pad}});
+                    if (i == c.end + 1) {
+                        // The connection's far end has closed: every answer the server gave
+                        // is in the socket, and nothing more comes.
+                        pollfd closed{socket, POLLRDHUP, 0};
+                        ASSERT_EQ(poll(&closed, 1, 10000), 1) << "the server did not end the session";
+                        ASSERT_TRUE(closed.revents & POLLRDHUP);
+                    }
+                }
+                calls.finish();
+            } catch (const DatabaseError &e) {
+                message = e.message();
+            }
+            done = calls.done();
+        }
+        EXPECT_FALSE(bound.end()) << "the run waited for answers that never came";
+        EXPECT_FALSE(message.isEmpty());
+        EXPECT_EQ(done, c.done);
+        ASSERT_EQ(answers.size(), c.done);
+        EXPECT_EQ(answers.back(), qMakePair(c.done - 1, QStringLiteral("ok %1").arg(c.done - 1)));
+        // The caller's transaction went with the session.
+        EXPECT_EQ(written(), c.inTransaction ? QStringList() : numbers(0, c.done));
+        EXPECT_EQ(ran(), c.end + 1);
     }
 }
 
