@@ -18,11 +18,12 @@ namespace {
 const QStringList GelarLulusanHeaders = {QStringLiteral("No"), QStringLiteral("ID"), QStringLiteral("Batas Bawah IPK"),
                              QStringLiteral("Batas Atas IPK"), QStringLiteral("Predikat")};
 
-// A bound takes digits and the decimal point only; a comma is dropped like any other key.
+// A bound takes digits and the decimal point; a comma is dropped like any other key. A sign
+// stays, for the save to refuse instead of keeping another bound.
 void boundOnly(QLineEdit *edit)
 {
-    edit->setMaxLength(4);
-    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), edit));
+    edit->setMaxLength(5);
+    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9.]*")), edit));
 }
 
 // A bound as stored ("4.00"), not as a number without its trailing zeros.
@@ -90,6 +91,9 @@ TfrmGelarLulusan1::TfrmGelarLulusan1(const RecordKey &key, QWidget *parent) : TR
     requireFilled(edtBatasBawahIPK, QStringLiteral("Batas Bawah IPK Masih Kosong"));
     requireFilled(edtBatasAtasIPK, QStringLiteral("Batas Atas IPK Masih Kosong"));
     requireFilled(edtPredikat, QStringLiteral("Predikat Lulusan Masih Kosong"));
+    for (auto [edit, name] : {std::pair{edtBatasBawahIPK, "Batas Bawah IPK"}, std::pair{edtBatasAtasIPK, "Batas Atas IPK"}})
+        addCheck(edit, [edit] { return !edit->text().trimmed().startsWith(u'-'); },
+                 QLatin1String(name) + QStringLiteral(" Tidak Boleh Negatif"));
     // The bounds take digits and points: "1..2" or "123" would reach a numeric(4,2) column.
     const QString table = QStringLiteral("t_predikatlulusan");
     checkColumn(edtBatasBawahIPK, table, QStringLiteral("f_batasipkbawah"), QStringLiteral("Batas Bawah IPK"));

@@ -75,6 +75,9 @@ TEST_F(ReferenceColumns, WhatAColumnCannotTakeIsRefusedInTheWindow)
          "BATAS BAWAH IPK HARUS BERUPA ANGKA", "t_predikatlulusan"},
         {"TfrmGelarLulusan1", gelar, "edtBatasAtasIPK", QStringLiteral("3..5"), false,
          "BATAS ATAS IPK HARUS BERUPA ANGKA", "t_predikatlulusan"},
+        // A sign typed is refused naming the bound, never dropped into another one.
+        {"TfrmGelarLulusan1", gelar, "edtBatasBawahIPK", QStringLiteral("-2.75"), false,
+         "BATAS BAWAH IPK TIDAK BOLEH NEGATIF", "t_predikatlulusan"},
         {"TfrmGelarLulusan1", gelar, "edtPredikat", QString(31, u'P'), true,
          "PREDIKAT LULUSAN TERLALU PANJANG (PALING BANYAK 30 KARAKTER)", "t_predikatlulusan"},
         {"TfrmGelarLulusan1", gelar, "edtPredikat_Eng", QString(31, u'E'), true,
