@@ -399,7 +399,10 @@ WorkbookRange readXlsx(const QString &path, const QByteArray &bytes)
                                : type == QLatin1StringView("b") ? Gives::Boolean
                                : number && !value.isEmpty()     ? Gives::Number
                                                                 : Gives::Any;
-            if (gives != Gives::Any && held != Gives::Any && gives != held)
+            // A truth value may be held as a number: LibreOffice Calc writes one so under a
+            // number format, and shows it as 1 or 0.
+            if (gives != Gives::Any && held != Gives::Any && gives != held &&
+                (gives == Gives::Text || held == Gives::Text))
                 refuseFormulaWithoutResult(path, row, col);
             if (untypedEmpty && !emptyResult)
                 emptyResult = std::make_pair(row, col);

@@ -482,6 +482,11 @@ TEST(HostileWorkbook, ACellOfAnXlsxArrayFormulaIsJudgedByTheFormulasText)
          column("B2:B6*2", "><f t=\"array\" ref=\"C2:C6\">%F</f><v>200</v>",
                 {"><v>400</v>", "><v>600</v>", "><v>800</v>", "><v>1000</v>"}),
          "read: 100,200/200,400/300,600/400,800/500,1000"},
+        // Truth values as LibreOffice Calc writes them under a number format, as 1 and 0.
+        {"compared.xlsx",
+         column("B2:B6&gt;250", " t=\"b\"><f t=\"array\" ref=\"C2:C6\">%F</f><v>0</v>",
+                {"><v>0</v>", " t=\"b\"><v>1</v>", "><v>1</v>", "><v>1</v>"}),
+         "read: 100,FALSE/200,0/300,TRUE/400,1/500,1"},
         // The first cell is judged as well: 0 for a text is what a program left that did not
         // calculate it.
         {"rept-first.xlsx", column("REPT(\"z\",2)", "><f t=\"array\" ref=\"C2:C2\">%F</f><v>0</v>", {n, n, n, n}), "C2"},
