@@ -172,7 +172,7 @@ QList<Entry> workbookEntries(const QByteArray &sheetTarget = "worksheets/sheet1.
             continue;
         QByteArray data = e.bytes;
         data.replace("worksheets/sheet1.xml", sheetTarget);
-        out.append({e.name.toUtf8(), data});
+        out.append({e.name.toUtf8(), data, 0, {}});
     }
     return out;
 }
@@ -181,7 +181,9 @@ Entry sheetEntry(const QByteArray &name, const char *amount)
 {
     return {name,
             QByteArray("<worksheet><sheetData><row r=\"1\"><c r=\"A1\"><v>") + amount +
-                "</v></c></row></sheetData></worksheet>"};
+                "</v></c></row></sheetData></worksheet>",
+            0,
+            {}};
 }
 
 QList<QByteArray> namesOf(const QList<Entry> &entries)
@@ -320,8 +322,6 @@ QByteArray biffTableReference(int row, int col)
     return p;
 }
 
-const QByteArray kText = QByteArray::fromHex("000000000000ffff"), kZero(8, '\0');
-
 // A cell's formula result: a text (its STRING record after it) or a number.
 struct Result {
     const char *text = nullptr;
@@ -333,7 +333,8 @@ struct Result {
 QByteArray formulaCell(int row, int col, const Result &result, const QByteArray &tokens,
                        const QByteArray &after = {})
 {
-    QByteArray value = kText;
+    // A text's result is no number: its last two bytes are 0xFFFF.
+    QByteArray value = QByteArray::fromHex("000000000000ffff");
     if (!result.text) {
         const double v = result.number;
         value = QByteArray(reinterpret_cast<const char *>(&v), 8);
