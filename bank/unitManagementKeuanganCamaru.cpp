@@ -149,10 +149,19 @@ void TfrmManagementKeuanganCamaru::LoadList()
 
 void TfrmManagementKeuanganCamaru::walkTicked(const QString &question, const QString &sql)
 {
-    if (Confirm(question))
-        walkRows(*Grid, BatchWalk{.checkColumn = 2}, [this, &sql](int row) {
-            nativeValue(sql, {{QStringLiteral("camaru_id"), Grid->Cells(1, row).toInt()}});
-        });
+    if (Confirm(question)) {
+        // Each applicant's call stands alone: a stop keeps the ones before it, and says so.
+        int kept = 0, at = 0;
+        try {
+            walkRows(*Grid, BatchWalk{.checkColumn = 2}, [this, &sql, &kept, &at](int row) {
+                at = row;
+                nativeValue(sql, {{QStringLiteral("camaru_id"), Grid->Cells(1, row).toInt()}});
+                ++kept;
+            });
+        } catch (const DatabaseError &e) {
+            throw keptAndStopped(e, kept, at);
+        }
+    }
     cekAll->setChecked(false);
     Browse();
 }

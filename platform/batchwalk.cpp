@@ -183,6 +183,25 @@ CallOutcome walkItems(const QString &sql, const CallItems &items, ProgressSink &
 
 } // namespace
 
+QString keptWords(int kept) { return QStringLiteral("%1 disimpan").arg(kept); }
+
+QString stoppedWords(int at) { return QStringLiteral("berhenti di baris %1").arg(at); }
+
+QString nothingFromWords(int at) { return QStringLiteral("Baris %1 dan sesudahnya tidak disimpan.").arg(at); }
+
+DatabaseError keptAndStopped(const DatabaseError &stop, int kept, int at)
+{
+    return DatabaseError(stop.message() + u'\n' + keptWords(kept) + QStringLiteral(", ") + stoppedWords(at) + u'.',
+                         stop.sqlState(), stop.statement(), stop.origin());
+}
+
+DatabaseError LineWalk::stopError() const
+{
+    const DatabaseError told = keptAndStopped(stop.value_or(DatabaseError(QString())), stored, stoppedAt + 1);
+    return DatabaseError(told.message() + u'\n' + nothingFromWords(stoppedAt + 1), told.sqlState(), told.statement(),
+                         told.origin());
+}
+
 int walkCalls(TStringGrid &grid, const BatchWalk &walk, const RowCall &call)
 {
     return walkCalls(grid, walk, call, progressSink());
@@ -217,7 +236,7 @@ int walkCalls(TStringGrid &grid, const BatchWalk &walk, const RowCall &call, Pro
     const CallOutcome out = walkItems(call.sql, items, progress, walk.waitText);
     QApplication::processEvents();
     if (out.stop)
-        throw *out.stop;
+        throw keptAndStopped(*out.stop, out.stored, rowOf[size_t(out.stoppedAt)]);
     return out.taken;
 }
 

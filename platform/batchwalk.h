@@ -54,6 +54,17 @@ int walkRows(TStringGrid &grid, const BatchWalk &walk, const std::function<void(
 int walkRows(TStringGrid &grid, const BatchWalk &walk, const std::function<void(int row)> &perRow,
              ProgressSink &progress);
 
+// The words a run stopped early uses for what it kept, stated once for every run of calls
+// and every import's report: "<n> disimpan" and "berhenti di baris <m>", m counted from 1
+// (a file's line, a list's row as numbered) and the first whose work did not stay.
+QString keptWords(int kept);
+QString stoppedWords(int at);
+// "Baris <m> dan sesudahnya tidak disimpan.": where nothing after the stop ran either.
+QString nothingFromWords(int at);
+// The stop's error, its own words first (a refusal stays a refusal), with what the run kept
+// on a line of its own: "<n> disimpan, berhenti di baris <m>."
+DatabaseError keptAndStopped(const DatabaseError &stop, int kept, int at);
+
 // A walk whose work per row is one call of a statement (a stored function for the row's
 // id, say), with what the walk above shows and keeps. The calls go out through a
 // NativeCallRun (database/callrun.h), ahead of their answers; the screen (progress,
@@ -64,7 +75,9 @@ int walkRows(TStringGrid &grid, const BatchWalk &walk, const std::function<void(
 // refused row is handed there instead and the walk goes on with the next row. A fault that
 // is no row's refusal (the session ended, a commit refused) always stops the walk and is
 // rethrown. `answered` gets each row's answer (the first column of the call's first row),
-// in row order, once the call's work stays; it sends no statement of its own.
+// in row order, once the call's work stays; it sends no statement of its own. A stop's
+// error says, after its own words, how many rows were kept and the row (as numbered) where
+// the walk stopped (keptAndStopped).
 struct RowCall {
     QString sql;                                              // ":name" parameters
     std::function<StatementParams(int row)> params;
@@ -95,6 +108,8 @@ struct LineWalk {
     int stored = 0;                    // lines whose call's work stays (answered)
     int stoppedAt = -1;                // the first line not stored after a stop; -1: none
     std::optional<DatabaseError> stop; // what stopped the walk
+    // The stop told with what was kept and from which line (1-based) nothing was stored.
+    DatabaseError stopError() const;
 };
 LineWalk walkLines(int lines, const LineCall &call);
 LineWalk walkLines(int lines, const LineCall &call, ProgressSink &progress);

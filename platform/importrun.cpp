@@ -86,16 +86,16 @@ QStringList ImportReport::messageLines() const
     if (!refusals.isEmpty())
         out.append(QString());
     if (passed > 0)
-        out.append(QStringLiteral("%1 : %2 baris dibaca, %3 disimpan, %4 dilewati, %5 ditolak")
-                       .arg(source).arg(walked).arg(kept - passed).arg(passed).arg(refusals.size()));
+        out.append(QStringLiteral("%1 : %2 baris dibaca, %3, %4 dilewati, %5 ditolak")
+                       .arg(source).arg(walked).arg(keptWords(kept - passed)).arg(passed).arg(refusals.size()));
     else
-        out.append(QStringLiteral("%1 : %2 baris dibaca, %3 disimpan, %4 ditolak")
-                       .arg(source).arg(walked).arg(kept).arg(refusals.size()));
+        out.append(QStringLiteral("%1 : %2 baris dibaca, %3, %4 ditolak")
+                       .arg(source).arg(walked).arg(keptWords(kept)).arg(refusals.size()));
     if (!committed)
         out.append(QStringLiteral("Tidak ada data yang disimpan."));
     if (stoppedAt > 0) {
-        out.append(QStringLiteral("Impor berhenti di baris %1 : %2").arg(stoppedAt).arg(stopReason.simplified()));
-        out.append(QStringLiteral("Baris %1 dan sesudahnya tidak disimpan.").arg(stoppedAt));
+        out.append(QStringLiteral("Impor %1 : %2").arg(stoppedWords(stoppedAt), stopReason.simplified()));
+        out.append(nothingFromWords(stoppedAt));
     }
     return out;
 }

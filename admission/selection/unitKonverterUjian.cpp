@@ -87,8 +87,8 @@ QStringList TfrmKonverterUjian::ImportAnswerSheets(const QString &path)
                                        {QStringLiteral("lokasidaftar"), Bar->lokasi()}};
     // Each line's refusal, empty for a line taken. The database answers for every line, an
     // empty one too; the calls go ahead of their answers. A database error ends the import
-    // (no line after it is sent) and reaches the error box, which says from which line on
-    // nothing was stored; the refusals collected so far are not shown.
+    // (no line after it is sent) and reaches the error box, which says how many lines were
+    // stored and from which line on nothing was; the refusals collected so far are not shown.
     const int count = int(file.lines.size());
     QStringList refusals;
     refusals.resize(count);
@@ -111,9 +111,7 @@ QStringList TfrmKonverterUjian::ImportAnswerSheets(const QString &path)
     call.answered = [&](int i, const QString &answer) { refusals[i] = answer; };
     const LineWalk walked = walkLines(count, call);
     if (walked.stop)
-        throw DatabaseError(walked.stop->message() + QStringLiteral("\nBaris %1 dan sesudahnya tidak disimpan.")
-                                                       .arg(walked.stoppedAt + 1),
-                            walked.stop->sqlState(), walked.stop->statement(), walked.stop->origin());
+        throw walked.stopError();
     // The list holds the refusal texts alone, one line each.
     QStringList memo;
     for (const QString &refusal : std::as_const(refusals))

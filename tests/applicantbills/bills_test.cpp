@@ -166,3 +166,43 @@ TEST_F(ApplicantBills, TheManagementListWalksTheTickedRowsAndOpensTheEditDialog)
     doubleClickRow(w.Grid, 1);
     EXPECT_EQ(w.Grid->Cells(9, 1), QStringLiteral("Y"));
 }
+
+// A walk of the ticked applicants stopped part-way says how many it kept and the row where
+// it stopped, after the server's words: ANI (row 1) is posted, and the session ends at the
+// second row's first line.
+TEST_F(ApplicantBills, AManagementWalkEndedPartwaySaysHowManyItKeptAndTheRowWhereItStopped)
+{
+    testdb::exec(QStringLiteral(
+        "insert into t_jurusan (f_jurusan_id, f_kodejurusan, f_namajurusan, f_waktukuliah_id) values"
+        "  (31, '31', 'TEKNIK MESIN', 1) on conflict do nothing;"
+        "insert into t_progdi (f_progdi_id, f_kodeprogdi, f_namaprogdi, f_kelompokstudi, f_jurusan_id, f_kodepmb)"
+        "  values (31, 'TM', 'TEKNIK MESIN', 'R', 31, 'PM') on conflict do nothing;"
+        "update t_camaru set f_progdi_id = 31, f_statusdaftarulang = 1, f_nimsementara = '26X0310000' || f_camaru_id % 10,"
+        "  f_namaijazah = upper(f_nama) where f_camaru_id in (701, 703);"
+        "create function ab_endsession() returns trigger language plpgsql as $$ begin"
+        " if new.f_camaru_id = 703 then perform pg_terminate_backend(pg_backend_pid()); perform pg_sleep(30);"
+        " end if; return new; end $$;"
+        "create trigger ab_endsession before insert on t_keuangancamaru for each row execute function ab_endsession()"));
+    struct Restore {
+        ~Restore()
+        {
+            testdb::exec(QStringLiteral("drop trigger ab_endsession on t_keuangancamaru; drop function ab_endsession()"));
+        }
+    } restore;
+    TfrmManagementKeuanganCamaru w;
+    choose(w.cmbJurusan, QStringLiteral("31"));
+    choose(w.cmbProgdi, QStringLiteral("31"));
+    w.btnBrowse->click();
+    ASSERT_EQ(w.Grid->RowCount(), 3);
+    ASSERT_EQ(w.Grid->Cells(1, 1), QStringLiteral("701"));
+    w.cekAll->setChecked(true);
+    testDialogs().reset();
+    testDialogs().confirmAnswers = {true};
+    w.BitBtn1->click();
+    EXPECT_EQ(lines(701).size(), 2);
+    EXPECT_TRUE(lines(703).isEmpty());
+    ASSERT_EQ(testDialogs().shown.size(), 2); // the question, then the stop
+    EXPECT_EQ(testDialogs().shown.last().kind, QStringLiteral("error"));
+    EXPECT_TRUE(testDialogs().shown.last().text.endsWith(QStringLiteral("\n1 disimpan, berhenti di baris 2.")))
+        << testDialogs().shown.last().text.toStdString();
+}

@@ -191,6 +191,41 @@ TEST_F(Billing, ARefusedStudentIsRefusedAloneAndTheRunSaysWhoWasBilledAndWhoNot)
                              "B.02 BUNGA : MAHASISWA CUTI PADA PERIODE 2025/2026"));
 }
 
+// A run that ends part-way (its session ended by the server) says how many students it
+// kept and the row where it stopped, after the server's words, and the list shows what the
+// database holds: B.01 billed, B.02 refused on the way (on leave), and the session ended at
+// B.03, the third row.
+TEST_F(Billing, ARunEndedPartwaySaysHowManyStudentsItKeptAndTheRowWhereItStopped)
+{
+    testdb::exec("select fn_prosescutimhs(9202, '2025/2026', 1::smallint, '1', 'x', 'x')");
+    // B.03's first line ends the session that writes it.
+    testdb::exec(QStringLiteral(
+        "create function bt_endsession() returns trigger language plpgsql as $$ begin"
+        " if new.f_mahasiswa_id = 9203 then perform pg_terminate_backend(pg_backend_pid()); perform pg_sleep(30);"
+        " end if; return new; end $$;"
+        "create trigger bt_endsession before insert on t_keuangan for each row execute function bt_endsession()"));
+    struct Restore {
+        ~Restore()
+        {
+            testdb::exec(QStringLiteral(
+                "drop trigger bt_endsession on t_keuangan; drop function bt_endsession()"));
+        }
+    } restore;
+    TfrmDefaultTarifMhs w;
+    pick(w.header);
+    w.FillBillingStudents();
+    w.cekAll->click();
+    testDialogs().confirmAnswers = {true};
+    clickButton(&w, "btnProses");
+    EXPECT_EQ(bill(9201), QStringLiteral("4000000"));
+    EXPECT_EQ(bill(9203), QStringLiteral("0"));
+    EXPECT_EQ(column(w.Grid, 6), (QStringList{"4,000,000", "0", "0"}));
+    ASSERT_EQ(testDialogs().shown.size(), 2); // the question, then the stop
+    EXPECT_EQ(testDialogs().shown.last().kind, QStringLiteral("error"));
+    EXPECT_TRUE(testDialogs().shown.last().text.endsWith(QStringLiteral("\n1 disimpan, berhenti di baris 3.")))
+        << testDialogs().shown.last().text.toStdString();
+}
+
 namespace {
 
 // The tariff grid browsed for the picked period: the column of cohort 2025 and the SPP

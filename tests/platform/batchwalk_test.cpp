@@ -78,8 +78,8 @@ TEST_F(BatchWalkTest, AnEmptyListWalksNothing)
 }
 
 // The calls of a walk go to the database ahead of their answers; bw_put(id) takes a number
-// from bw_seq (no rollback gives it back, so it counts the calls that ran), writes the id
-// and refuses an id "x" after writing it.
+// from bw_seq (no rollback gives it back, so it counts the calls that ran), writes the id,
+// refuses an id "x" after writing it and ends its own session at an id "end".
 class BatchWalkCalls : public BatchWalkTest {
 protected:
     static void SetUpTestSuite()
@@ -90,7 +90,9 @@ protected:
             "drop sequence if exists bw_seq; create sequence bw_seq;"
             "create or replace function bw_put(id text) returns text language plpgsql as $$"
             " begin perform nextval('bw_seq'); insert into bw_test values (id);"
-            " if id = 'x' then raise exception 'DITOLAK %', id; end if; return 'ok ' || id; end $$"));
+            " if id = 'x' then raise exception 'DITOLAK %', id; end if;"
+            " if id = 'end' then perform pg_terminate_backend(pg_backend_pid()); perform pg_sleep(30); end if;"
+            " return 'ok ' || id; end $$"));
     }
     void SetUp() override
     {
@@ -133,7 +135,7 @@ TEST_F(BatchWalkCalls, ARefusedCallStopsTheWalkKeepsEarlierRowsAndRunsNoLaterCal
         walkCalls(grid, BatchWalk{}, put(&answers), progress);
         ADD_FAILURE() << "the refusal was not thrown";
     } catch (const DatabaseError &e) {
-        EXPECT_EQ(e.message(), QStringLiteral("DITOLAK x"));
+        EXPECT_EQ(e.message(), QStringLiteral("DITOLAK x\n1 disimpan, berhenti di baris 2."));
     }
     EXPECT_EQ(answers, QStringList{"1 ok a"});
     EXPECT_EQ(written(), QStringList{"a"});
@@ -159,6 +161,47 @@ TEST_F(BatchWalkCalls, WithRefusedSetARefusedRowIsHandedOnAndTheWalkGoesOn)
     EXPECT_TRUE(grid.isEnabled());
 }
 
+// A walk stopped early says, after the stop's own words, how many rows it kept and the row
+// where it stopped, the first whose work did not stay: a refusal nothing takes, or a fault
+// (the session ended) after a refused row was handed on. The rows are numbered as listed.
+TEST_F(BatchWalkCalls, AStopSaysHowManyRowsWereKeptAndTheRowWhereTheWalkStopped)
+{
+    struct Case {
+        const char *name;
+        QStringList ids;
+        bool goOn; // a refused row is handed on
+        QStringList written;
+        QString told; // after the stop's own words
+    };
+    const Case cases[] = {
+        {"a refusal", {"a", "b", "x", "d"}, false, {"a", "b"}, "2 disimpan, berhenti di baris 3."},
+        {"an ended session after a refusal", {"a", "x", "end", "d"}, true, {"a"}, "1 disimpan, berhenti di baris 3."},
+        {"an ended session first", {"end", "b", "c", "d"}, false, {}, "0 disimpan, berhenti di baris 1."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        QList<QStringList> rows;
+        for (const QString &id : c.ids)
+            rows.append({id});
+        fillRows(grid, {"NO", "ID"}, rows);
+        QStringList answers;
+        RowCall call = put(&answers);
+        if (c.goOn)
+            call.refused = [](int, const DatabaseError &) {};
+        QString message;
+        try {
+            walkCalls(grid, BatchWalk{}, call, progress);
+        } catch (const DatabaseError &e) {
+            message = e.message();
+        }
+        // The stop's own words come first, whatever they are.
+        EXPECT_TRUE(message.endsWith(u'\n' + c.told)) << message.toStdString();
+        EXPECT_GT(message.size(), c.told.size() + 1) << message.toStdString();
+        EXPECT_EQ(written(), c.written);
+    }
+}
+
 // The lines of a file: a line its caller keeps back is not sent; a refused line goes on
 // when `refused` takes it, and otherwise stops the walk, which then says where.
 TEST_F(BatchWalkCalls, LinesAreWalkedOneCallEachAndAStopSaysTheFirstLineNotStored)
@@ -172,10 +215,12 @@ TEST_F(BatchWalkCalls, LinesAreWalkedOneCallEachAndAStopSaysTheFirstLineNotStore
         QStringList written;
         int stored;
         int stoppedAt;
+        QString told; // the stop with what was kept, lines counted from 1
     };
     const Case cases[] = {
-        {"going on", true, {"0 ok a", "3 ok c", "4 ok d"}, {"2 DITOLAK x"}, {"a", "c", "d"}, 3, -1},
-        {"stopping", false, {"0 ok a"}, {}, {"a"}, 1, 2},
+        {"going on", true, {"0 ok a", "3 ok c", "4 ok d"}, {"2 DITOLAK x"}, {"a", "c", "d"}, 3, -1, {}},
+        {"stopping", false, {"0 ok a"}, {}, {"a"}, 1, 2,
+         "DITOLAK x\n1 disimpan, berhenti di baris 3.\nBaris 3 dan sesudahnya tidak disimpan."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -203,6 +248,7 @@ TEST_F(BatchWalkCalls, LinesAreWalkedOneCallEachAndAStopSaysTheFirstLineNotStore
         EXPECT_EQ(walked.stop.has_value(), c.stoppedAt >= 0);
         if (walked.stop) {
             EXPECT_EQ(walked.stop->message(), QStringLiteral("DITOLAK x"));
+            EXPECT_EQ(walked.stopError().message(), c.told);
         }
         EXPECT_EQ(progress.events.first(), "start 5");
         EXPECT_EQ(progress.events.last(), "finish");

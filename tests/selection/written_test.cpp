@@ -286,7 +286,7 @@ TEST_F(WrittenTest, AnImportCutShortSaysFromWhichLineNothingWasStored)
     ASSERT_EQ(testDialogs().shown.size(), 2); // the file dialog and the error box
     EXPECT_EQ(testDialogs().shown.last().kind, QStringLiteral("error"));
     EXPECT_TRUE(testDialogs().shown.last().text.endsWith(
-        QStringLiteral("Baris %1 dan sesudahnya tidak disimpan.").arg(k + 1)))
+        QStringLiteral("\n%1 disimpan, berhenti di baris %2.\nBaris %2 dan sesudahnya tidak disimpan.").arg(k).arg(k + 1)))
         << testDialogs().shown.last().text.toStdString();
 }
 
