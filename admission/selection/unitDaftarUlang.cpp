@@ -566,8 +566,8 @@ void TfrmDaftarUlang::SaveBiodata()
     edtStatusDaftarUlang->setText(QStringLiteral("Y"));
     if (!Confirm(QStringLiteral("Data Camaru telah di Update ( Daftar Ulang Sah ) , Apakah Anda ingin mengubah Record "
                                 "ini lagi ? "))) {
+        focusField(edtNomor);
         edtNomor->clear();
-        Notebook1->setCurrentIndex(Otorisasi);
     }
 }
 
@@ -591,6 +591,8 @@ void TfrmDaftarUlang::ResetReregistration()
         return;
     execOdbc(QString::fromLatin1(DaftarUlangResetSql), daftarUlangStamp(camaruId()));
     ShowMsg(QStringLiteral("Data Daftar Ulang Camaru telah di Reset ( Belum Daftar Ulang ) "), 1);
+    // Its button goes with the applicant: the focus goes on to the next test number first.
+    focusField(edtNomor);
     edtNomor->clear();
     ClearReregistrationForm();
 }
@@ -621,7 +623,8 @@ void TfrmDaftarUlang::SaveAcceptanceByHand()
               {QStringLiteral("id"), camaruId()}});
     ShowMsg(QStringLiteral("DATA TELAH DIUBAH SECARA MANUAL"), 1);
     // The operator goes on with the next test number. The focus goes there before the
-    // reload hides this page, which would hand it on to another window.
+    // reload hides this page, which would hand it on along the chain, to another window
+    // maybe; so it does after the biodata is saved and after a reset.
     focusField(edtNomor);
     btnCari->click();
     edtNomor->selectAll();

@@ -29,6 +29,8 @@
 #include <QStackedWidget>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 using Desk = Reregistration;
@@ -440,6 +442,45 @@ TEST_F(DeskPlace, AManualAcceptanceSavedKeepsTheDeskInFrontOnTheTestNumber)
     EXPECT_EQ(QApplication::focusWidget(), desk->edtNomor);
     typeIntoActiveWindow(QStringLiteral("R00002"));
     EXPECT_EQ(desk->edtNomor->text(), QStringLiteral("R00002"));
+}
+
+// The biodata saved and not to be changed again, or the re-registration reset: the desk
+// stays in front with the focus on the test number.
+TEST_F(DeskPlace, ASaveOrResetThatEndsTheApplicantKeepsTheDeskInFrontOnTheTestNumber)
+{
+    const struct {
+        const char *name;
+        std::function<void(TfrmDaftarUlang &)> act;
+    } cases[] = {{"biodata saved",
+                  [](TfrmDaftarUlang &desk) {
+                      QTest::mouseClick(desk.btnEntri, Qt::LeftButton);
+                      testDialogs().confirmAnswers.push_back(false); // not to be changed again
+                      desk.btnSimpan->setFocus();
+                      QTest::mouseClick(desk.btnSimpan, Qt::LeftButton);
+                  }},
+                 {"reset",
+                  [](TfrmDaftarUlang &desk) {
+                      testDialogs().confirmAnswers.push_back(true);
+                      desk.btnReset->setFocus();
+                      QTest::mouseClick(desk.btnReset, Qt::LeftButton);
+                  }}};
+    camaru(1, "1", "R00001", "'PM', 'A', 81, 1");
+    TfrmDaftarUlang *desk = openDesk();
+    ASSERT_NE(desk, nullptr);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        testdb::exec(QStringLiteral("update t_camaru set f_statusdaftarulang = 1"));
+        find(*desk, QStringLiteral("R00001"));
+        ASSERT_EQ(desk->edtStatusDaftarUlang->text(), QStringLiteral("Y"));
+        testDialogs().reset();
+        c.act(*desk);
+        settleWindows();
+        awaitPlace(main.get(), desk->edtNomor);
+        ASSERT_NE(main->mdiArea()->activeSubWindow(), nullptr);
+        EXPECT_EQ(main->mdiArea()->activeSubWindow()->widget(), desk);
+        EXPECT_EQ(QApplication::focusWidget(), desk->edtNomor);
+        EXPECT_TRUE(testDialogs().confirmAnswers.empty());
+    }
 }
 
 } // namespace
