@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -41,9 +42,19 @@ TEST(BillLinePlace, ANewLineTakesWhatIsTypedAtOnceInItsFirstField)
     // they are the amount, and the period it opens on stays chosen.
     QString focused = QStringLiteral("(none)");
     QString thakadBefore, thakad, jumlah;
-    QTimer::singleShot(0, [&] {
-        auto *d = qobject_cast<TfrmKeuanganMhs1 *>(QApplication::activeModalWidget());
-        ASSERT_NE(d, nullptr);
+    // Looks for the dialog while the click's handler runs it; a dialog that never comes is
+    // a failure, and whatever modal window stands instead is closed, so nothing hangs.
+    QTimer poll;
+    const QDeadlineTimer deadline(10000);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        auto *d = qobject_cast<TfrmKeuanganMhs1 *>(modal);
+        if (!d) {
+            if (modal && deadline.hasExpired())
+                modal->close();
+            return;
+        }
+        poll.stop();
         awaitActive(d);
         thakadBefore = d->cmbThakad->currentText();
         for (const char c : {'1', '5', '0', '0', '0', '0', '0'})
@@ -54,7 +65,9 @@ TEST(BillLinePlace, ANewLineTakesWhatIsTypedAtOnceInItsFirstField)
         jumlah = d->edtJumlah->text();
         d->reject();
     });
+    poll.start(20);
     QTest::mouseClick(ledger.btnTambah, Qt::LeftButton);
+    poll.stop();
     EXPECT_EQ(focused, QStringLiteral("edtJumlah"));
     EXPECT_EQ(jumlah, QStringLiteral("1500000"));
     EXPECT_EQ(thakad, thakadBefore);
