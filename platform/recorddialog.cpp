@@ -206,10 +206,10 @@ void TRecordDialog::save()
             showRefusal(e.message(), field);
             return;
         }
-        dialogs().errorBox(e.message());
+        showErrorBox(e);
         return;
     } catch (const TarveloError &e) {
-        dialogs().errorBox(e.message());
+        showErrorBox(e);
         return;
     }
     reloadOpenerQuietly();

@@ -189,7 +189,7 @@ void TfrmOtoritas::SaveAll()
         walkRows(*Grid, walk, [this](int row) { StoreRight(row); });
     } catch (const TarveloError &e) {
         // The rows after the refused one are not stored.
-        dialogs().errorBox(e.message());
+        showErrorBox(e);
     }
 }
 

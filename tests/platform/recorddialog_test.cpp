@@ -35,15 +35,16 @@ public:
     QLineEdit *edtKode;
     QLineEdit *edtNama;
     QStringList calls;
-    bool refuse = false;
+    // The database's answer to the insert, when it refuses it.
+    QString refusal, refusalState;
 
 protected:
     void loadRecord() override { calls.append("load " + recordId()); }
     bool insertRecord() override
     {
         calls.append("insert");
-        if (refuse)
-            throw DatabaseError("duplicate key value violates unique constraint", "23505");
+        if (!refusal.isEmpty())
+            throw DatabaseError(refusal, refusalState);
         return true;
     }
     bool updateRecord() override
@@ -108,21 +109,34 @@ TEST_F(RecordDialogTest, AnEditLoadsAndUpdatesTheRecordOfItsKey)
     EXPECT_EQ(dlg.calls, QStringList({"load 42", "update 42"}));
 }
 
+// The server's words come in the error box, a refusal in our words in the box a field's
+// refusal comes in; either way nothing is reloaded and the dialog stays open.
 TEST_F(RecordDialogTest, ADatabaseErrorIsShownAndTheDialogStaysOpen)
 {
-    TfrmContoh1 dlg(RecordKey{0, {}});
-    int reloads = 0;
-    dlg.reloadOpener = [&] { ++reloads; };
-    dlg.show();
-    dlg.refuse = true;
-    dlg.edtKode->setText("K");
-    dlg.edtNama->setText("N");
-    save(dlg);
-    ASSERT_EQ(testDialogs().shown.size(), 1);
-    EXPECT_EQ(testDialogs().shown[0].kind, "error");
-    EXPECT_EQ(testDialogs().shown[0].text, "duplicate key value violates unique constraint");
-    EXPECT_EQ(reloads, 0);
-    EXPECT_TRUE(dlg.isVisible());
+    const struct {
+        const char *text, *state, *kind;
+    } cases[] = {
+        {"duplicate key value violates unique constraint", "23505", "error"},
+        {"TAGIHAN SUDAH LUNAS", "23514", "message"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        testDialogs().reset();
+        TfrmContoh1 dlg(RecordKey{0, {}});
+        int reloads = 0;
+        dlg.reloadOpener = [&] { ++reloads; };
+        dlg.show();
+        dlg.refusal = c.text;
+        dlg.refusalState = c.state;
+        dlg.edtKode->setText("K");
+        dlg.edtNama->setText("N");
+        save(dlg);
+        ASSERT_EQ(testDialogs().shown.size(), 1);
+        EXPECT_EQ(testDialogs().shown[0].kind, c.kind);
+        EXPECT_EQ(testDialogs().shown[0].text, c.text);
+        EXPECT_EQ(reloads, 0);
+        EXPECT_TRUE(dlg.isVisible());
+    }
 }
 
 // A dialog on a table of its own, saved through the doorways, with a code combo.
