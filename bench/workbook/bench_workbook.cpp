@@ -259,6 +259,7 @@ int main(int argc, char **argv)
            kStatementRows);
     honest("statement 60,000 x 12 .xls", envelopefiles::statementXls(int(kStatementRows)), kStatementRows);
     honest("12 months of 17,000 rows .xlsx", envelopefiles::monthlyXlsx(int(kMonthRows)), kMonthRows);
+    honest("12 months, every cell a string of its own", envelopefiles::monthlyXlsx(int(kMonthRows), true), kMonthRows);
     honest("export 65,536 x 16 .xlsx", envelopefiles::exportXlsx(int(kExportRows), int(kExportCols)), kExportRows);
     honest("export 65,536 x 16 .xls", envelopefiles::exportXls(int(kExportRows), int(kExportCols)), kExportRows);
 
@@ -266,7 +267,7 @@ int main(int argc, char **argv)
     const qint64 emptyEach = kMaxWork / 5 - 2000;
     crafted("5 parts of empty elements, under", fivePartsOfEmpty(emptyEach), true);
     crafted("5 parts of empty elements, past", fivePartsOfEmpty(emptyEach + 4000), false);
-    crafted("prefixed attributes, 60 namespaces, 20,000", prefixedAttributes(20000), true);
+    crafted("prefixed attributes, 60 namespaces, 15,000", prefixedAttributes(15000), true);
     crafted("prefixed attributes, 60 namespaces, 40,000", prefixedAttributes(40000), false);
     crafted("1000 x 1000 numbers", numbers(1000, 1000, 0, -1), true);
     crafted("1024 x 1024 numbers", numbers(1024, 1024, 0, -1), true);

@@ -57,7 +57,7 @@ QByteArray columnName(int col)
 
 // A sheet's part as LibreOffice writes it, its text cells given by `textCell` (the whole
 // <c> element of a text).
-workbookfiles::ZipEntry sheetPart(const QString &name, int rows, int month,
+workbookfiles::ZipEntry sheetPart(const QString &name, int rows, int month, bool allText,
                                   const std::function<QByteArray(int, int, const QByteArray &)> &textCell)
 {
     const QByteArray head =
@@ -76,7 +76,7 @@ workbookfiles::ZipEntry sheetPart(const QString &name, int rows, int month,
         "zeroHeight=\"false\" outlineLevelRow=\"0\" outlineLevelCol=\"0\"/><sheetData>";
     return workbookfiles::repeatedPart(
         name, head,
-        [month, textCell](qint64 r) {
+        [month, allText, textCell](qint64 r) {
             const QByteArray n = QByteArray::number(r + 1);
             QByteArray row = "<row r=\"" + n +
                              "\" customFormat=\"false\" ht=\"12.8\" hidden=\"false\" customHeight=\"false\" "
@@ -84,7 +84,7 @@ workbookfiles::ZipEntry sheetPart(const QString &name, int rows, int month,
             for (int c = 0; c < kCols; ++c) {
                 const QByteArray ref = columnName(c) + n;
                 double value = 0;
-                if (statementNumber(int(r), c, &value, month))
+                if (!allText && statementNumber(int(r), c, &value, month))
                     row += "<c r=\"" + ref + "\" s=\"" + (c == 0 ? "1" : "0") + "\" t=\"n\"><v>" +
                            QByteArray::number(qint64(value)) + "</v></c>";
                 else
@@ -138,8 +138,9 @@ workbookfiles::ZipEntry stringsPart(const std::shared_ptr<Shared> &shared)
 QByteArray workbookOf(const QList<std::pair<QString, workbookfiles::ZipEntry>> &sheets,
                       const QList<workbookfiles::ZipEntry> &more);
 
-// `months` sheets of `rows` rows each, one table of shared strings for all.
-QByteArray monthlyOf(int months, int rows)
+// `months` sheets of `rows` rows each, one table of shared strings for all; with `allText`,
+// every cell a text, and a string of its own.
+QByteArray monthlyOf(int months, int rows, bool allText = false)
 {
     auto shared = std::make_shared<Shared>();
     shared->rows = rows;
@@ -147,11 +148,11 @@ QByteArray monthlyOf(int months, int rows)
     for (int m = 0; m < months; ++m)
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < kCols; ++c) {
-                if (!isText(r, c))
+                if (!allText && !isText(r, c))
                     continue;
                 // The number, the name, the description, the reference and the note are each
                 // row's own.
-                const bool own = r > 0 && (c == 1 || c == 2 || c == 4 || c == 5 || c == 11);
+                const bool own = allText || (r > 0 && (c == 1 || c == 2 || c == 4 || c == 5 || c == 11));
                 if (!own) {
                     const QString text = statementText(r, c, m);
                     const auto it = shared->repeated.constFind(text);
@@ -169,7 +170,7 @@ QByteArray monthlyOf(int months, int rows)
     QList<std::pair<QString, workbookfiles::ZipEntry>> sheets;
     for (int m = 0; m < months; ++m)
         sheets.append({months == 1 ? QStringLiteral("Mutasi") : QLatin1String(names[m]),
-                       sheetPart(QStringLiteral("xl/worksheets/sheet%1.xml").arg(m + 1), rows, m,
+                       sheetPart(QStringLiteral("xl/worksheets/sheet%1.xml").arg(m + 1), rows, m, allText,
                                  [shared, m](int r, int c, const QByteArray &ref) {
                                      return "<c r=\"" + ref + "\" s=\"0\" t=\"s\"><v>" +
                                             QByteArray::number(shared->cell(m, r, c)) + "</v></c>";
@@ -242,20 +243,19 @@ bool statementNumber(int row, int col, double *value, int month)
 QByteArray statementXlsx(int rows, bool inlineStrings)
 {
     if (inlineStrings)
-        return workbookOf({{QStringLiteral("Mutasi"), sheetPart(QStringLiteral("xl/worksheets/sheet1.xml"), rows, 0,
-                                                                [](int r, int c, const QByteArray &ref) {
-                                                                    return "<c r=\"" + ref +
-                                                                           "\" s=\"0\" t=\"inlineStr\"><is><t>" +
-                                                                           escaped(statementText(r, c)) +
-                                                                           "</t></is></c>";
-                                                                })}},
+        return workbookOf({{QStringLiteral("Mutasi"),
+                            sheetPart(QStringLiteral("xl/worksheets/sheet1.xml"), rows, 0, false,
+                                      [](int r, int c, const QByteArray &ref) {
+                                          return "<c r=\"" + ref + "\" s=\"0\" t=\"inlineStr\"><is><t>" +
+                                                 escaped(statementText(r, c)) + "</t></is></c>";
+                                      })}},
                           {});
     return monthlyOf(1, rows);
 }
 
-QByteArray monthlyXlsx(int rows)
+QByteArray monthlyXlsx(int rows, bool allText)
 {
-    return monthlyOf(12, rows);
+    return monthlyOf(12, rows, allText);
 }
 
 QByteArray statementXls(int rows)

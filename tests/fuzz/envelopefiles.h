@@ -22,8 +22,10 @@ bool statementNumber(int row, int col, double *value, int month = 0);
 // their attributes, the dates styled; or with its texts inline in the cells (inlineStr).
 QByteArray statementXlsx(int rows, bool inlineStrings = false);
 // The same year as twelve sheets of `rows` rows each, one table of shared strings for all;
-// the last sheet active.
-QByteArray monthlyXlsx(int rows);
+// the last sheet active. With `allText`, the envelope's largest: every cell a text (its
+// dates and amounts too, as a statement typed in from a bank's CSV file keeps them), each
+// a string of its own.
+QByteArray monthlyXlsx(int rows, bool allText = false);
 // The statement as an .xls, written by the program's own .xls writer (BIFF8, its texts in
 // the shared-string table, its dates as their texts).
 QByteArray statementXls(int rows);
