@@ -73,7 +73,7 @@ struct Shape {
     double ms = 0;
     long peakMb = 0; // spent reading, over what was resident before
     bool asExpected = false;
-    QString refusal;
+    QString refusal = {};
 };
 
 // Reads the shape (best of `runs`), its time and the peak memory the read added.

@@ -98,15 +98,19 @@ TEST_F(Posting, TheBillFileHoldsEveryLineOfTheCohortTrackAndPlace)
     EXPECT_EQ(g.readAll().count('\n'), 2);
 }
 
-TEST_F(ApplicantBills, TheManagementListWalksTheTickedRowsAndOpensTheEditDialog)
-{
-    testdb::exec(QStringLiteral(
+// ANI (701) and the third applicant (703) re-registered in mechanical engineering (31),
+// with temporary numbers and the names their diplomas carry: the management list's rows.
+const char *const kTwoReregisteredInMechanical =
         "insert into t_jurusan (f_jurusan_id, f_kodejurusan, f_namajurusan, f_waktukuliah_id) values"
         "  (31, '31', 'TEKNIK MESIN', 1) on conflict do nothing;"
         "insert into t_progdi (f_progdi_id, f_kodeprogdi, f_namaprogdi, f_kelompokstudi, f_jurusan_id, f_kodepmb)"
         "  values (31, 'TM', 'TEKNIK MESIN', 'R', 31, 'PM') on conflict do nothing;"
         "update t_camaru set f_progdi_id = 31, f_statusdaftarulang = 1, f_nimsementara = '26X0310000' || f_camaru_id % 10,"
-        "  f_namaijazah = upper(f_nama) where f_camaru_id in (701, 703)"));
+        "  f_namaijazah = upper(f_nama) where f_camaru_id in (701, 703)";
+
+TEST_F(ApplicantBills, TheManagementListWalksTheTickedRowsAndOpensTheEditDialog)
+{
+    testdb::exec(QLatin1String(kTwoReregisteredInMechanical));
     TfrmManagementKeuanganCamaru w;
     choose(w.cmbJurusan, QStringLiteral("31"));
     choose(w.cmbProgdi, QStringLiteral("31"));
@@ -172,13 +176,8 @@ TEST_F(ApplicantBills, TheManagementListWalksTheTickedRowsAndOpensTheEditDialog)
 // second row's first line.
 TEST_F(ApplicantBills, AManagementWalkEndedPartwaySaysHowManyItKeptAndTheRowWhereItStopped)
 {
+    testdb::exec(QLatin1String(kTwoReregisteredInMechanical));
     testdb::exec(QStringLiteral(
-        "insert into t_jurusan (f_jurusan_id, f_kodejurusan, f_namajurusan, f_waktukuliah_id) values"
-        "  (31, '31', 'TEKNIK MESIN', 1) on conflict do nothing;"
-        "insert into t_progdi (f_progdi_id, f_kodeprogdi, f_namaprogdi, f_kelompokstudi, f_jurusan_id, f_kodepmb)"
-        "  values (31, 'TM', 'TEKNIK MESIN', 'R', 31, 'PM') on conflict do nothing;"
-        "update t_camaru set f_progdi_id = 31, f_statusdaftarulang = 1, f_nimsementara = '26X0310000' || f_camaru_id % 10,"
-        "  f_namaijazah = upper(f_nama) where f_camaru_id in (701, 703);"
         "create function ab_endsession() returns trigger language plpgsql as $$ begin"
         " if new.f_camaru_id = 703 then perform pg_terminate_backend(pg_backend_pid()); perform pg_sleep(30);"
         " end if; return new; end $$;"

@@ -57,6 +57,16 @@ void pick(TPeriodHeader *h, const char *semesterLabel = nullptr)
     (void)semesterLabel;
 }
 
+// The run over every student the period lists, its question answered yes.
+void billEveryListedStudent(TfrmDefaultTarifMhs &w)
+{
+    pick(w.header);
+    w.FillBillingStudents();
+    w.cekAll->click();
+    testDialogs().confirmAnswers = {true};
+    clickButton(&w, "btnProses");
+}
+
 void setPeriod(TFeeTypeDesk &w)
 {
     w.cmbThakad->setCurrentIndex(w.cmbThakad->findText(QStringLiteral("2025/2026")));
@@ -175,11 +185,7 @@ TEST_F(Billing, ARefusedStudentIsRefusedAloneAndTheRunSaysWhoWasBilledAndWhoNot)
 {
     testdb::exec("select fn_prosescutimhs(9202, '2025/2026', 1::smallint, '1', 'x', 'x')");
     TfrmDefaultTarifMhs w;
-    pick(w.header);
-    w.FillBillingStudents();
-    w.cekAll->click();
-    testDialogs().confirmAnswers = {true};
-    clickButton(&w, "btnProses");
+    billEveryListedStudent(w);
     EXPECT_EQ(bill(9201), QStringLiteral("4000000"));
     EXPECT_EQ(bill(9202), QStringLiteral("0"));
     EXPECT_EQ(bill(9203), QStringLiteral("4000000"));
@@ -212,11 +218,7 @@ TEST_F(Billing, ARunEndedPartwaySaysHowManyStudentsItKeptAndTheRowWhereItStopped
         }
     } restore;
     TfrmDefaultTarifMhs w;
-    pick(w.header);
-    w.FillBillingStudents();
-    w.cekAll->click();
-    testDialogs().confirmAnswers = {true};
-    clickButton(&w, "btnProses");
+    billEveryListedStudent(w);
     EXPECT_EQ(bill(9201), QStringLiteral("4000000"));
     EXPECT_EQ(bill(9203), QStringLiteral("0"));
     EXPECT_EQ(column(w.Grid, 6), (QStringList{"4,000,000", "0", "0"}));

@@ -31,6 +31,17 @@ QString reading(const QByteArray &bytes, const char *name)
     }
 }
 
+// A case's expected reading: "read: <its rows>" as it stands, or the cell whose formula was
+// saved without its result, refused naming it.
+QString expectedReading(const char *reads)
+{
+    if (QLatin1String(reads).startsWith(QLatin1String("read: ")))
+        return QLatin1String(reads);
+    return QStringLiteral("sel %1 berisi rumus yang disimpan tanpa hasilnya; buka workbook di LibreOffice Calc lalu "
+                          "simpan ulang sebagai Excel 2007-365 (.xlsx)")
+        .arg(QLatin1String(reads));
+}
+
 void put16(QByteArray &out, quint32 v)
 {
     out.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF));
@@ -431,15 +442,8 @@ TEST(HostileWorkbook, ACellOfAnArrayFormulaOrDataTableIsJudgedByTheFormulasToken
          "B3"},
         {"two-inputs.xls", table(0x08, at(number, 0, 0), {one, zero, zero, one}), "read: 1,,/,1,0/,0,1"},
     };
-    for (const auto &c : cases) {
-        const QString expected = QLatin1String(c.reads).startsWith(QLatin1String("read: "))
-                                     ? QLatin1String(c.reads)
-                                     : QStringLiteral("sel %1 berisi rumus yang disimpan tanpa hasilnya; buka workbook "
-                                                      "di LibreOffice Calc lalu simpan ulang sebagai Excel 2007-365 "
-                                                      "(.xlsx)")
-                                           .arg(QLatin1String(c.reads));
-        EXPECT_EQ(reading(c.file, c.name).toStdString(), expected.toStdString()) << c.name;
-    }
+    for (const auto &c : cases)
+        EXPECT_EQ(reading(c.file, c.name).toStdString(), expectedReading(c.reads).toStdString()) << c.name;
 }
 
 // An .xlsx array formula is written in its first cell; the cells it covers beyond hold its
@@ -492,15 +496,8 @@ TEST(HostileWorkbook, ACellOfAnXlsxArrayFormulaIsJudgedByTheFormulasText)
         // calculate it.
         {"rept-first.xlsx", column("REPT(\"z\",2)", "><f t=\"array\" ref=\"C2:C2\">%F</f><v>0</v>", {n, n, n, n}), "C2"},
     };
-    for (const auto &c : cases) {
-        const QString expected = QLatin1String(c.reads).startsWith(QLatin1String("read: "))
-                                     ? QLatin1String(c.reads)
-                                     : QStringLiteral("sel %1 berisi rumus yang disimpan tanpa hasilnya; buka workbook "
-                                                      "di LibreOffice Calc lalu simpan ulang sebagai Excel 2007-365 "
-                                                      "(.xlsx)")
-                                           .arg(QLatin1String(c.reads));
-        EXPECT_EQ(reading(c.file, c.name).toStdString(), expected.toStdString()) << c.name;
-    }
+    for (const auto &c : cases)
+        EXPECT_EQ(reading(c.file, c.name).toStdString(), expectedReading(c.reads).toStdString()) << c.name;
 }
 
 // What a formula's text gives, read as Excel reads it; what cannot be told gives any kind.
