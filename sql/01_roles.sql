@@ -12,14 +12,17 @@
 --
 -- - tarvelo_program (no login): the program's rights, held by the login role that every
 --   workstation's settings file names (scripts/run grants it to the demo's). It reads and
---   writes the rows of every table of public (select, insert, update, delete) and uses
---   their sequences (usage, select: it never moves one); it creates nothing and owns
---   nothing but the photos (large objects, sql/99_rights.sql). It alone reads the
---   students' password key (the schema rahasia, sql/65_history.sql).
+--   writes the rows of every table of public (select, insert, update, delete), reads
+--   every sequence and draws numbers (usage) only from those of the tables it inserts into
+--   (it never moves one); it creates nothing and owns nothing but the photos (large
+--   objects, sql/99_rights.sql). It alone reads the students' password key (the schema
+--   rahasia, sql/65_history.sql).
 --   Of what records a bank's money it writes only a host-to-host payment's bill and status
 --   (moving and opening it), a statement's rows through their validations, deleting none,
---   and the result lines of the BNI and Mandiri files as they are recorded; the lines a
---   bank's run paid (t_keuanganbank) and what a run did with a result line are the runs'.
+--   and the result lines of the BNI and Mandiri files as they are recorded: every column
+--   but what a run does with the line (f_proceed, f_statusproses, f_dibayar,
+--   f_dikembalikan), so a line goes in unprocessed; the lines a bank's run paid
+--   (t_keuanganbank) and what a run did with a result line are the runs'.
 -- - artajasa (login): the bank connector (sql/92_bank.sql). It reads the bills (tagihan,
 --   detil_tagihan) and writes only their describing columns, never who a bill is for, what
 --   it holds or whether it is active again once withdrawn; it records payments
@@ -78,9 +81,10 @@ create or replace view peran.peran (peran, login) as
 values ('tarvelo_program'::text, false), ('artajasa', true), ('tarvelo_h2h', false), ('tarvelo_bank', false),
        ('tarvelo_fotoweb', false);
 
--- What a role of ours may own: the functions the load makes for it (classid, objid as
--- pg_shdepend names them). The program's role owns the photos too (large objects, whoever
--- stored them).
+-- What a role of ours may own: the functions the load makes for it (classid, objid: the
+-- catalogue and the row that hold the object). The program's role owns the photos too
+-- (large objects, whoever stored them); nothing else of any role but the administrator's
+-- may be in the database (sql/boundary.sql).
 create or replace view peran.milik (peran, classid, objid) as
 select m.peran, 'pg_catalog.pg_proc'::pg_catalog.regclass, f.oid
   from (values ('tarvelo_h2h'::text, 'public.fn_postingpembayaranh2h(integer)'::text),
@@ -106,8 +110,8 @@ with tabel as (
   values ('pembayaran'::text, array['SELECT']), ('detil_pembayaran', array['SELECT']),
          ('t_pembayaranh2h', array['SELECT']), ('t_pembayaranh2h_baris', array['SELECT']),
          ('t_keuanganbank', array['SELECT']),
-         ('t_spc_bni_import', array['SELECT', 'INSERT']),
-         ('t_bankmandiri_import_csv_herregistrasi', array['SELECT', 'INSERT']),
+         ('t_spc_bni_import', array['SELECT']),
+         ('t_bankmandiri_import_csv_herregistrasi', array['SELECT']),
          ('t_mutasibankcamaru', array['SELECT', 'INSERT', 'UPDATE']),
          -- the demo's mark, the load's alone
          ('t_demo', array[]::text[])
@@ -139,6 +143,24 @@ with tabel as (
     ('tarvelo_bank', 't_spc_bni_import', array['f_proceed', 'f_dibayar', 'f_dikembalikan'], 'UPDATE'),
     ('tarvelo_bank', 't_bankmandiri_import_csv_herregistrasi', array['f_statusproses', 'f_dibayar',
                                                                     'f_dikembalikan'], 'UPDATE')
+), kolomkecuali (peran, tabel, kecuali, hak) as (
+  -- a right on every column of a table but those named: the program records a bank's result
+  -- line as it stands in the file, never what a run did with it
+  values ('tarvelo_program'::text, 't_spc_bni_import'::text, array['f_proceed', 'f_dibayar', 'f_dikembalikan'],
+          'INSERT'::text),
+         ('tarvelo_program', 't_bankmandiri_import_csv_herregistrasi',
+          array['f_statusproses', 'f_dibayar', 'f_dikembalikan'], 'INSERT')
+), urutan (urutan, tabel) as (
+  -- each sequence of public and the tables whose keys it numbers: an identity or a serial
+  -- column's own, or one a column's default draws from
+  select d.objid, d.refobjid
+    from pg_catalog.pg_depend d
+   where d.classid = 'pg_catalog.pg_class'::pg_catalog.regclass and d.refclassid = 'pg_catalog.pg_class'::pg_catalog.regclass
+     and d.refobjsubid > 0 and d.deptype in ('a', 'i')
+  union
+  select d.refobjid, a.adrelid
+    from pg_catalog.pg_depend d join pg_catalog.pg_attrdef a on a.oid = d.objid
+   where d.classid = 'pg_catalog.pg_attrdef'::pg_catalog.regclass and d.refclassid = 'pg_catalog.pg_class'::pg_catalog.regclass
 ), tabelhak (peran, tabel, hak) as (
   values ('artajasa'::text, 'tagihan'::text, array['SELECT']), ('artajasa', 'detil_tagihan', array['SELECT']),
          ('artajasa', 'pembayaran', array['SELECT', 'INSERT']),
@@ -161,7 +183,7 @@ with tabel as (
          -- what the photo reader reads a file with
          ('tarvelo_fotoweb', 'pg_catalog.pg_stat_file(text, boolean)'),
          ('tarvelo_fotoweb', 'pg_catalog.pg_read_binary_file(text, bigint, bigint, boolean)')
-)
+), hak (peran, classid, objid, objsubid, hak) as (
 -- the database: every role connects, and makes nothing in it, temporary objects included
 -- (through the pooler a server session passes from one workstation to the next, so one
 -- workstation's temporary t_keuangan would take another's payments)
@@ -185,10 +207,9 @@ select 'tarvelo_program', 'pg_catalog.pg_class', t.oid, 0, h
   from tabel t join bank b on b.nama = t.nama cross join pg_catalog.unnest(b.hak) h
  where t.relkind <> 'S'
 union all
--- the program uses every sequence of public and moves none
-select 'tarvelo_program', 'pg_catalog.pg_class', t.oid, 0, h
-  from tabel t cross join pg_catalog.unnest(array['USAGE', 'SELECT']) h
- where t.relkind = 'S'
+-- the program reads every sequence of public and moves none
+select 'tarvelo_program', 'pg_catalog.pg_class', t.oid, 0, 'SELECT'
+  from tabel t where t.relkind = 'S'
 union all
 select 'tarvelo_program', 'pg_catalog.pg_class', k.oid, 0, 'SELECT'
   from pg_catalog.pg_class k where k.oid = pg_catalog.to_regclass('rahasia.kunci_password_mhs')
@@ -205,6 +226,12 @@ select k.peran, 'pg_catalog.pg_class', t.oid, a.attnum, k.hak
   join tabel t on t.nama = k.tabel
   join pg_catalog.pg_attribute a on a.attrelid = t.oid and a.attname = any (k.kolom) and not a.attisdropped
 union all
+select k.peran, 'pg_catalog.pg_class', t.oid, a.attnum, k.hak
+  from kolomkecuali k
+  join tabel t on t.nama = k.tabel
+  join pg_catalog.pg_attribute a on a.attrelid = t.oid and a.attnum > 0 and not a.attisdropped
+                                and a.attname <> all (k.kecuali)
+union all
 select 'public', 'pg_catalog.pg_proc', p.oid, 0, 'EXECUTE'
   from pg_catalog.pg_proc p
  where p.pronamespace = 'public'::pg_catalog.regnamespace
@@ -216,7 +243,17 @@ select x.peran, 'pg_catalog.pg_proc', f.oid, 0, 'EXECUTE'
 union all
 -- memberships: the photo reader reads the server's files
 select 'tarvelo_fotoweb', 'pg_catalog.pg_authid', r.oid, 0, 'MEMBER'
-  from pg_catalog.pg_roles r where r.rolname = 'pg_read_server_files';
+  from pg_catalog.pg_roles r where r.rolname = 'pg_read_server_files'
+)
+select * from hak
+union all
+-- the program draws numbers from the sequences of the tables it inserts into, and of no
+-- other (a payment's, a bank's record's, a posting's are numbered by their writers)
+select distinct 'tarvelo_program', 'pg_catalog.pg_class'::pg_catalog.regclass, t.oid, 0, 'USAGE'
+  from tabel t
+  join urutan u on u.urutan = t.oid
+  join hak h on h.objid = u.tabel and h.classid = 'pg_catalog.pg_class'::pg_catalog.regclass
+ where t.relkind = 'S' and h.peran = 'tarvelo_program' and h.hak = 'INSERT';
 
 -- The default privileges an administrator may give (a superuser's, in public): what he
 -- makes later there is the program's as the load gives it the tables and sequences of

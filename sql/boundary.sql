@@ -1,33 +1,61 @@
 -- What in this database lies beyond the declaration of sql/01_roles.sql, one row per right,
--- setting or object, each with the statement that removes it (pg_temp.lebih: jenis,
--- apa, pernyataan). sql/load runs it first, as the administrator, right after
--- sql/01_roles.sql in the same transaction: a right beyond (jenis 'hak') the load takes
--- back itself; anything else (an object a role owns beyond what is declared, a trigger on
--- our tables running a function not ours, the database or public owned by another role, a
--- setting of the database or of a role acting in it) stops the load until the
--- administrator has removed it (README.md, "Upgrading an installation"). An older
--- installation made its program's login the owner of the database and of public, and what
--- that login made or granted then would run as the administrator during the load and
--- inside our definer functions afterwards. It runs in a session whose role, search path
--- and the settings its reading depends on are pinned (sql/load), names every function by
--- its schema, and reads the catalogue alone, so nothing of the database's runs while it
--- looks. Large objects are the photos' data, never code: whoever stored one, the load
--- gives it to the program's role.
+-- setting, attribute or object, each with the statement that removes it as it is printed
+-- (pg_temp.lebih: jenis, apa, pernyataan, and urutan, the order the statements run in).
+-- sql/load runs it first, as the administrator, right after sql/01_roles.sql in the same
+-- transaction: a right beyond (jenis 'hak': a grant, a grant option, a default privilege, a
+-- membership or an attribute of a role of ours) the load takes back itself; anything else
+-- stops the load until the administrator has removed it (README.md, "Upgrading an
+-- installation"): an object of a role that is neither the administrator nor declared its
+-- owner, whatever catalogue holds it and whichever role it is (a login, a predefined role
+-- such as pg_database_owner, or ours beyond sql/01_roles.sql), with all a schema that goes
+-- holds; a cast or transform that ties a function or type not the administrator's; a
+-- trigger on our tables running a function not ours; the database or public owned by
+-- another role; an attribute of the database (a connection limit, a template, connections
+-- refused) or a setting of it or of a role acting in it; and what a login acting in it may
+-- do beyond its rights (an attribute, a membership in a predefined role or an
+-- administrator's). An older installation made its program's login the owner of the
+-- database and of public, and what that login made or granted then, also as
+-- pg_database_owner, would run as the administrator during the load and inside our definer
+-- functions afterwards. Who owns what is read from the catalogues that hold each object, never
+-- from a list derived from them. It runs in a session whose role, search path and the
+-- settings its reading depends on are pinned (sql/load), names every function by its
+-- schema, and reads the catalogue alone, so nothing of the database's runs while it looks.
+-- Large objects are the photos' data, never code: whoever stored one, the load gives it to
+-- the program's role.
 -- Compiling the query would cost more than running it.
 set local jit = off;
-create or replace temporary view lebih (jenis, apa, pernyataan) as
-with admin as (
-  select r.oid from pg_catalog.pg_roles r where r.rolname = current_user or r.rolsuper
+create or replace temporary view lebih (jenis, apa, pernyataan, urutan) as
+with recursive admin as (
+  -- the administrator: the superuser who loads, and the one the cluster was made with
+  select r.oid from pg_catalog.pg_roles r where r.rolname = current_user or r.oid = 10
+), superuser as (
+  select r.oid from pg_catalog.pg_roles r where r.rolsuper
 ), ours as (
   select r.oid, r.rolname, p.login from pg_catalog.pg_roles r join peran.peran p on p.peran = r.rolname
 ), db as (
-  select d.oid, d.datname, d.datdba from pg_catalog.pg_database d where d.datname = pg_catalog.current_database()
+  select d.oid, d.datname, d.datdba, d.datconnlimit, d.datistemplate, d.datallowconn
+    from pg_catalog.pg_database d where d.datname = pg_catalog.current_database()
 ), dinyatakan as materialized (
   select h.peran, coalesce(r.oid, 0) as grantee, h.classid::pg_catalog.oid as classid, h.objid, h.objsubid, h.hak
     from peran.hak h left join pg_catalog.pg_roles r on r.rolname = h.peran
 ), awal as materialized (
   select i.classoid::pg_catalog.oid as classoid, i.objoid, i.objsubid, x.grantee, x.privilege_type, x.is_grantable
     from pg_catalog.pg_init_privs i, pg_catalog.aclexplode(i.initprivs) x
+), baru as materialized (
+  -- what the declaration made in this very transaction: sql/load's check names in
+  -- tarvelo.batas_sebelum what of the schema peran was there before it began, and what it
+  -- made goes when it rolls back, with whatever a default privilege gave it meanwhile
+  select x.classid, x.objid
+    from (select 'pg_catalog.pg_namespace'::pg_catalog.regclass as classid, n.oid as objid, n.oid as skema
+            from pg_catalog.pg_namespace n
+          union all
+          select 'pg_catalog.pg_class', c.oid, c.relnamespace from pg_catalog.pg_class c
+          union all
+          select 'pg_catalog.pg_proc', p.oid, p.pronamespace from pg_catalog.pg_proc p) x
+   where x.skema = (select n.oid from pg_catalog.pg_namespace n where n.nspname = 'peran')
+     and pg_catalog.current_setting('tarvelo.batas_sebelum', true) is not null
+     and not (x.classid::pg_catalog.oid::text || '/' || x.objid::text)
+             = any (pg_catalog.string_to_array(pg_catalog.current_setting('tarvelo.batas_sebelum', true), ','))
 ), acl as (
   -- every right held in this database, with the words that address its object
   select 'pg_catalog.pg_database'::pg_catalog.regclass as classid, d.oid as objid, 0 as objsubid,
@@ -79,13 +107,14 @@ with admin as (
   select a.*, coalesce((select r.rolname::text from pg_catalog.pg_roles r where r.oid = a.grantee), 'public') as penerima
     from acl a
    where a.grantee <> a.owner
-     and a.grantee not in (select oid from admin)
+     and a.grantee not in (select oid from superuser)
      -- an object that is to go (its owner is named below) takes its rights with it
      and (a.owner in (select oid from admin) or a.classid = 'pg_catalog.pg_largeobject'::pg_catalog.regclass
           or exists (select 1 from peran.milik m join ours o on o.rolname = m.peran
                       where o.oid = a.owner and m.classid = a.classid and m.objid = a.objid)
           or (a.classid, a.objid) in (('pg_catalog.pg_database'::pg_catalog.regclass, (select oid from db)),
                                       ('pg_catalog.pg_namespace'::pg_catalog.regclass, 'public'::pg_catalog.regnamespace)))
+     and (a.classid, a.objid) not in (select classid, objid from baru)
      and not exists (select 1 from awal i
                       where i.classoid = a.classid::pg_catalog.oid and i.objoid = a.objid and i.objsubid = a.objsubid
                         and i.grantee = a.grantee and i.privilege_type = a.hak and i.is_grantable = a.is_grantable)
@@ -101,13 +130,199 @@ with admin as (
   select r.oid from pg_catalog.pg_roles r
    where r.rolsuper or r.oid in (select oid from ours)
       or exists (select 1 from ours o where pg_catalog.pg_has_role(r.oid, o.oid, 'MEMBER'))
+), pelaku as (
+  -- the logins that act in this database: every member of ours (a workstation's), and every
+  -- other that may connect but the superusers, who administer it
+  select r.oid from pg_catalog.pg_roles r cross join db
+   where r.rolcanlogin and r.oid not in (select oid from admin) and r.oid not in (select oid from ours)
+     and (exists (select 1 from ours o where pg_catalog.pg_has_role(r.oid, o.oid, 'MEMBER'))
+          or (not r.rolsuper and pg_catalog.has_database_privilege(r.oid, db.oid, 'CONNECT')))
+), jangkauan as (
+  -- each role such a login acts as: itself and every role it may become but ours (whose
+  -- attributes and memberships are looked at below) and the administrator's
+  select distinct x.oid, x.rolname
+    from pelaku p
+    join pg_catalog.pg_roles x on pg_catalog.pg_has_role(p.oid, x.oid, 'MEMBER')
+   where x.oid not in (select oid from ours) and x.oid not in (select oid from admin)
+), dimiliki (classid, objid, pemilik, skema, pernyataan) as (
+  -- every object of this database that has an owner, read from the catalogue that holds it,
+  -- with the statement that drops it alone
+  select 'pg_catalog.pg_class'::pg_catalog.regclass, c.oid, c.relowner, c.relnamespace,
+         pg_catalog.format('drop %s %I.%I', case c.relkind when 'v' then 'view' when 'm' then 'materialized view'
+                                                          when 'S' then 'sequence' when 'f' then 'foreign table'
+                                                          else 'table' end, n.nspname, c.relname)
+    from pg_catalog.pg_class c join pg_catalog.pg_namespace n on n.oid = c.relnamespace
+   where c.relkind in ('r', 'p', 'v', 'm', 'S', 'f')
+     -- a serial column's sequence goes with its table
+     and not exists (select 1 from pg_catalog.pg_depend d
+                      where (d.classid, d.objid, d.refclassid, d.deptype)
+                          = ('pg_catalog.pg_class'::pg_catalog.regclass, c.oid, 'pg_catalog.pg_class'::pg_catalog.regclass, 'a'))
+  union all
+  select 'pg_catalog.pg_proc', p.oid, p.proowner, p.pronamespace,
+         pg_catalog.format('drop routine %s', p.oid::pg_catalog.regprocedure)
+    from pg_catalog.pg_proc p
+  union all
+  -- public's owner is named below: it holds our schema, which goes to its owner, not away
+  select 'pg_catalog.pg_namespace', n.oid, n.nspowner, n.oid, pg_catalog.format('drop schema %I', n.nspname)
+    from pg_catalog.pg_namespace n where n.nspname <> 'public'
+  union all
+  select 'pg_catalog.pg_type', t.oid, t.typowner, t.typnamespace,
+         pg_catalog.format('drop %s %s', case t.typtype when 'd' then 'domain' else 'type' end,
+                           pg_catalog.format_type(t.oid, null))
+    from pg_catalog.pg_type t
+  union all
+  select 'pg_catalog.pg_operator', o.oid, o.oprowner, o.oprnamespace,
+         pg_catalog.format('drop operator %s', o.oid::pg_catalog.regoperator)
+    from pg_catalog.pg_operator o
+  union all
+  select 'pg_catalog.pg_opclass', c.oid, c.opcowner, c.opcnamespace,
+         pg_catalog.format('drop operator class %I.%I using %I', n.nspname, c.opcname, a.amname)
+    from pg_catalog.pg_opclass c
+    join pg_catalog.pg_namespace n on n.oid = c.opcnamespace join pg_catalog.pg_am a on a.oid = c.opcmethod
+  union all
+  select 'pg_catalog.pg_opfamily', f.oid, f.opfowner, f.opfnamespace,
+         pg_catalog.format('drop operator family %I.%I using %I', n.nspname, f.opfname, a.amname)
+    from pg_catalog.pg_opfamily f
+    join pg_catalog.pg_namespace n on n.oid = f.opfnamespace join pg_catalog.pg_am a on a.oid = f.opfmethod
+  union all
+  select 'pg_catalog.pg_collation', c.oid, c.collowner, c.collnamespace,
+         pg_catalog.format('drop collation %I.%I', n.nspname, c.collname)
+    from pg_catalog.pg_collation c join pg_catalog.pg_namespace n on n.oid = c.collnamespace
+  union all
+  select 'pg_catalog.pg_conversion', c.oid, c.conowner, c.connamespace,
+         pg_catalog.format('drop conversion %I.%I', n.nspname, c.conname)
+    from pg_catalog.pg_conversion c join pg_catalog.pg_namespace n on n.oid = c.connamespace
+  union all
+  select 'pg_catalog.pg_ts_config', c.oid, c.cfgowner, c.cfgnamespace,
+         pg_catalog.format('drop text search configuration %I.%I', n.nspname, c.cfgname)
+    from pg_catalog.pg_ts_config c join pg_catalog.pg_namespace n on n.oid = c.cfgnamespace
+  union all
+  select 'pg_catalog.pg_ts_dict', d.oid, d.dictowner, d.dictnamespace,
+         pg_catalog.format('drop text search dictionary %I.%I', n.nspname, d.dictname)
+    from pg_catalog.pg_ts_dict d join pg_catalog.pg_namespace n on n.oid = d.dictnamespace
+  union all
+  select 'pg_catalog.pg_statistic_ext', s.oid, s.stxowner, s.stxnamespace,
+         pg_catalog.format('drop statistics %I.%I', n.nspname, s.stxname)
+    from pg_catalog.pg_statistic_ext s join pg_catalog.pg_namespace n on n.oid = s.stxnamespace
+  union all
+  select 'pg_catalog.pg_language', l.oid, l.lanowner, 0, pg_catalog.format('drop language %I', l.lanname)
+    from pg_catalog.pg_language l
+  union all
+  select 'pg_catalog.pg_foreign_data_wrapper', w.oid, w.fdwowner, 0, pg_catalog.format('drop foreign data wrapper %I', w.fdwname)
+    from pg_catalog.pg_foreign_data_wrapper w
+  union all
+  select 'pg_catalog.pg_foreign_server', s.oid, s.srvowner, 0, pg_catalog.format('drop server %I', s.srvname)
+    from pg_catalog.pg_foreign_server s
+  union all
+  select 'pg_catalog.pg_publication', p.oid, p.pubowner, 0, pg_catalog.format('drop publication %I', p.pubname)
+    from pg_catalog.pg_publication p
+  union all
+  select 'pg_catalog.pg_event_trigger', e.oid, e.evtowner, 0, pg_catalog.format('drop event trigger %I', e.evtname)
+    from pg_catalog.pg_event_trigger e
+  union all
+  select 'pg_catalog.pg_extension', e.oid, e.extowner, 0, pg_catalog.format('drop extension %I', e.extname)
+    from pg_catalog.pg_extension e
+  union all
+  select 'pg_catalog.pg_subscription', s.oid, s.subowner, 0, pg_catalog.format('drop subscription %I', s.subname)
+    from pg_catalog.pg_subscription s where s.subdbid = (select oid from db)
+), bagian as (
+  -- what goes with the object it is part of: an extension's members, a relation's row type,
+  -- an array type, a range's constructors, an identity's sequence
+  select d.classid, d.objid from pg_catalog.pg_depend d where d.deptype in ('i', 'e')
+), asing as (
+  -- an object of a role that is neither the administrator nor declared its owner (a role not
+  -- ours, a predefined one such as pg_database_owner, or ours beyond sql/01_roles.sql)
+  select m.* from dimiliki m
+   where m.pemilik not in (select oid from admin)
+     and not exists (select 1 from peran.milik x join ours o on o.rolname = x.peran
+                      where (o.oid, x.classid, x.objid) = (m.pemilik, m.classid, m.objid))
+), pergi (jenis, classid, objid, apa, pernyataan) as (
+  -- what goes: such an object, and whatever a schema that goes holds, whoever made it
+  select 'milik', m.classid, m.objid,
+         pg_catalog.format('%s is owned by %s', pg_catalog.pg_describe_object(m.classid, m.objid, 0),
+                           m.pemilik::pg_catalog.regrole),
+         m.pernyataan
+    from dimiliki m
+   where (m.classid::pg_catalog.oid, m.objid) not in (select classid, objid from bagian)
+     and ((m.classid, m.objid) in (select classid, objid from asing)
+          or (m.skema in (select objid from asing where classid = 'pg_catalog.pg_namespace'::pg_catalog.regclass)
+              and (m.classid, m.objid) <> ('pg_catalog.pg_namespace'::pg_catalog.regclass, m.skema)))
+  union all
+  -- a cast or a transform ties a function or a type that is not the administrator's
+  select 'milik', 'pg_catalog.pg_cast', c.oid,
+         pg_catalog.format('%s ties what %s owns', pg_catalog.pg_describe_object('pg_catalog.pg_cast'::pg_catalog.regclass, c.oid, 0),
+                           (select pg_catalog.string_agg(distinct o::pg_catalog.regrole::text, ', ')
+                              from pg_catalog.unnest(array[f.proowner, s.typowner, t.typowner]) o
+                             where o not in (select oid from admin))),
+         pg_catalog.format('drop cast (%s as %s)', pg_catalog.format_type(c.castsource, null),
+                           pg_catalog.format_type(c.casttarget, null))
+    from pg_catalog.pg_cast c
+    left join pg_catalog.pg_proc f on f.oid = c.castfunc
+    join pg_catalog.pg_type s on s.oid = c.castsource
+    join pg_catalog.pg_type t on t.oid = c.casttarget
+   where (coalesce(f.proowner, 10) not in (select oid from admin) or s.typowner not in (select oid from admin)
+          or t.typowner not in (select oid from admin))
+     -- a multirange's cast goes with its range
+     and ('pg_catalog.pg_cast'::pg_catalog.regclass::pg_catalog.oid, c.oid) not in (select classid, objid from bagian)
+  union all
+  select 'milik', 'pg_catalog.pg_transform', x.oid,
+         pg_catalog.format('%s ties what is not the administrator''s',
+                           pg_catalog.pg_describe_object('pg_catalog.pg_transform'::pg_catalog.regclass, x.oid, 0)),
+         pg_catalog.format('drop transform for %s language %I', pg_catalog.format_type(x.trftype, null), l.lanname)
+    from pg_catalog.pg_transform x
+    join pg_catalog.pg_language l on l.oid = x.trflang
+    join pg_catalog.pg_type t on t.oid = x.trftype
+   where t.typowner not in (select oid from admin)
+      or exists (select 1 from pg_catalog.pg_proc f
+                  where f.oid in (x.trffromsql, x.trftosql) and f.proowner not in (select oid from admin))
+  union all
+  -- a trigger on our tables running a function that is not ours
+  select 'pemicu', 'pg_catalog.pg_trigger', t.oid,
+         pg_catalog.format('%s runs %s, owned by %s',
+                           pg_catalog.pg_describe_object('pg_catalog.pg_trigger'::pg_catalog.regclass, t.oid, 0),
+                           t.tgfoid::pg_catalog.regprocedure, p.proowner::pg_catalog.regrole),
+         pg_catalog.format('drop trigger %I on %s', t.tgname, t.tgrelid::pg_catalog.regclass)
+    from pg_catalog.pg_trigger t
+    join pg_catalog.pg_class c on c.oid = t.tgrelid
+    join pg_catalog.pg_proc p on p.oid = t.tgfoid
+   where not t.tgisinternal and c.relnamespace = 'public'::pg_catalog.regnamespace
+     and (p.pronamespace <> 'public'::pg_catalog.regnamespace
+          or (p.proowner not in (select oid from admin)
+              and not exists (select 1 from peran.milik m join ours o on o.rolname = m.peran
+                               where (o.oid, m.objid) = (p.proowner, p.oid))))
+), naik (classid, objid, ataskelas, atas, d) as (
+  -- from each that goes up through what depends on it, however far
+  select p.classid::pg_catalog.oid, p.objid, p.classid::pg_catalog.oid, p.objid, 0 from pergi p
+  union
+  select n.classid, n.objid, k.classid, k.objid, n.d + 1
+    from naik n
+    join pg_catalog.pg_depend x on (x.refclassid, x.refobjid) = (n.ataskelas, n.atas)
+    -- a part depends on another for the whole it is part of: an operator class's or family's
+    -- member, a view's rule, a column's default, a constraint, a policy, a trigger
+    cross join lateral (select x.classid, x.objid
+                        union all
+                        select w.refclassid, w.refobjid from pg_catalog.pg_depend w
+                         where (w.classid, w.objid) = (x.classid, x.objid) and w.deptype in ('a', 'i')
+                           and (w.refclassid, w.refobjid) <> (n.ataskelas, n.atas)
+                           and x.classid in ('pg_catalog.pg_amop'::pg_catalog.regclass,
+                                             'pg_catalog.pg_amproc'::pg_catalog.regclass,
+                                             'pg_catalog.pg_rewrite'::pg_catalog.regclass,
+                                             'pg_catalog.pg_attrdef'::pg_catalog.regclass,
+                                             'pg_catalog.pg_constraint'::pg_catalog.regclass,
+                                             'pg_catalog.pg_policy'::pg_catalog.regclass,
+                                             'pg_catalog.pg_trigger'::pg_catalog.regclass)) k (classid, objid)
+   where n.d < 16 and (x.classid, x.objid) <> (x.refclassid, x.refobjid)
+), tingkat as (
+  -- dependents first: nothing that goes depends on what goes before it
+  select p.*, (select pg_catalog.max(n.d) from naik n where (n.classid, n.objid) = (p.classid::pg_catalog.oid, p.objid)) as d
+    from pergi p
 )
 -- the rights beyond the declaration; one given on by a role holding it with grant option
 -- goes with that role's grant option
 select 'hak'::text,
        pg_catalog.format('%s%s%s held by %s%s', l.hak, case when l.kolom is not null then pg_catalog.format(' (%I)', l.kolom) else '' end,
                          ' on ' || l.objek, l.penerima, case when l.is_grantable then ' with grant option' else '' end),
-       case when l.grantor = l.owner or l.grantor in (select oid from admin)
+       case when l.grantor = l.owner or l.grantor in (select oid from superuser)
             then pg_catalog.format('revoke %s%s%s on %s from %s cascade',
                                    case when l.is_grantable and exists (
                                                select 1 from dinyatakan h
@@ -118,10 +333,12 @@ select 'hak'::text,
                                    case when l.grantee = 0 then 'public' else pg_catalog.quote_ident(l.penerima) end)
             else pg_catalog.format('revoke grant option for %s%s on %s from %s cascade', l.hak,
                                    case when l.kolom is not null then pg_catalog.format(' (%I)', l.kolom) else '' end, l.objek,
-                                   l.grantor::pg_catalog.regrole) end
+                                   l.grantor::pg_catalog.regrole) end,
+       0
   from lebihhak l
 union all
--- default privileges beyond what an administrator may give
+-- default privileges of any role beyond what an administrator may give: rights like the
+-- others, which the load takes back itself
 select 'hak', pg_catalog.format('default %s on %s for %s%s held by %s', x.privilege_type,
                                  case d.defaclobjtype when 'r' then 'tables' when 'S' then 'sequences'
                                       when 'f' then 'functions' when 'T' then 'types' else 'schemas' end,
@@ -134,7 +351,8 @@ select 'hak', pg_catalog.format('default %s on %s for %s%s held by %s', x.privil
                          case d.defaclobjtype when 'r' then 'tables' when 'S' then 'sequences'
                               when 'f' then 'functions' when 'T' then 'types' else 'schemas' end,
                          coalesce((select pg_catalog.quote_ident(r.rolname) from pg_catalog.pg_roles r
-                                    where r.oid = x.grantee), 'public'))
+                                    where r.oid = x.grantee), 'public')),
+       0
   from pg_catalog.pg_default_acl d
   left join pg_catalog.pg_namespace n on n.oid = d.defaclnamespace
  cross join pg_catalog.aclexplode(d.defaclacl) x
@@ -143,81 +361,73 @@ select 'hak', pg_catalog.format('default %s on %s for %s%s held by %s', x.privil
             and (x.grantee, x.privilege_type, x.is_grantable)
                 in (select y.grantee, y.privilege_type, y.is_grantable
                       from pg_catalog.aclexplode(pg_catalog.acldefault(d.defaclobjtype, d.defaclrole)) y))
-   and not (n.nspname = 'public' and not x.is_grantable and d.defaclrole in (select oid from admin)
+   and not (n.nspname = 'public' and not x.is_grantable and d.defaclrole in (select oid from superuser)
             and exists (select 1 from peran.bawaan b join pg_catalog.pg_roles r on r.rolname = b.peran
                          where (r.oid, b.jenis, b.hak) = (x.grantee, d.defaclobjtype, x.privilege_type)))
 union all
 -- memberships beyond: in a role of ours but the program's and the connector's (which the
 -- workstations' and the connector's logins hold), and of a role of ours in any other
 select 'hak', pg_catalog.format('membership of %s in %s', m.member::pg_catalog.regrole, m.roleid::pg_catalog.regrole),
-       pg_catalog.format('revoke %s from %s', m.roleid::pg_catalog.regrole, m.member::pg_catalog.regrole)
+       pg_catalog.format('revoke %s from %s', m.roleid::pg_catalog.regrole, m.member::pg_catalog.regrole), 0
   from pg_catalog.pg_auth_members m
  where (m.roleid in (select oid from ours where rolname not in ('tarvelo_program', 'artajasa'))
         or m.member in (select oid from ours))
-   and m.member not in (select oid from admin)
+   and m.member not in (select oid from superuser)
    and not exists (select 1 from peran.hak h join ours o on o.rolname = h.peran
                     where h.classid = 'pg_catalog.pg_authid'::pg_catalog.regclass and h.hak = 'MEMBER'
                       and (o.oid, h.objid) = (m.member, m.roleid))
 union all
 -- what a role of ours may do beyond its rights: log in (the connector alone), be a
 -- superuser, make roles or databases, replicate, pass by row security
-select 'hak', pg_catalog.format('%s of role %I', a.kata, o.rolname), pg_catalog.format('alter role %I no%s', o.rolname, a.kata)
+select 'hak', pg_catalog.format('%s of role %I', a.kata, o.rolname), pg_catalog.format('alter role %I no%s', o.rolname, a.kata), 0
   from ours o join pg_catalog.pg_roles r on r.oid = o.oid
  cross join lateral (values ('login', r.rolcanlogin and not o.login), ('superuser', r.rolsuper),
                             ('createrole', r.rolcreaterole), ('createdb', r.rolcreatedb),
                             ('replication', r.rolreplication), ('bypassrls', r.rolbypassrls)) a (kata, ada)
  where a.ada
 union all
+-- what a login acting in the database may do beyond the rights it holds: an attribute of a
+-- role it acts as, or a membership of one in a predefined role or an administrator's
+select 'peran', pg_catalog.format('%s of role %I, a login acting in database %I or a role it acts as', a.kata, j.rolname,
+                                  (select datname from db)),
+       pg_catalog.format('alter role %I no%s', j.rolname, a.kata), 3000
+  from jangkauan j join pg_catalog.pg_roles r on r.oid = j.oid
+ cross join lateral (values ('superuser', r.rolsuper), ('createrole', r.rolcreaterole), ('createdb', r.rolcreatedb),
+                            ('replication', r.rolreplication), ('bypassrls', r.rolbypassrls)) a (kata, ada)
+ where a.ada
+union all
+select 'peran', pg_catalog.format('membership of %s in %s, acting in database %I', m.member::pg_catalog.regrole,
+                                  m.roleid::pg_catalog.regrole, (select datname from db)),
+       pg_catalog.format('revoke %s from %s', m.roleid::pg_catalog.regrole, m.member::pg_catalog.regrole), 3000
+  from pg_catalog.pg_auth_members m
+  join pg_catalog.pg_roles r on r.oid = m.roleid
+ where m.member in (select oid from jangkauan)
+   and (r.rolname like 'pg\_%' or r.rolsuper or r.oid in (select oid from admin))
+union all
 select 'pemilik', pg_catalog.format('database %I is owned by %s', db.datname, db.datdba::pg_catalog.regrole),
-       pg_catalog.format('alter database %I owner to %I', db.datname, current_user::text)
+       pg_catalog.format('alter database %I owner to %I', db.datname, current_user::text), 1000
   from db where db.datdba not in (select oid from admin)
 union all
 select 'pemilik', pg_catalog.format('schema public is owned by %s', n.nspowner::pg_catalog.regrole),
-       'alter schema public owner to pg_database_owner'
+       'alter schema public owner to pg_database_owner', 1000
   from pg_catalog.pg_namespace n
  where n.nspname = 'public' and n.nspowner not in (select oid from admin)
    and n.nspowner <> (select r.oid from pg_catalog.pg_roles r where r.rolname = 'pg_database_owner')
 union all
--- what a role owns beyond the declaration: anything of a role not ours, and of ours all
--- but what sql/01_roles.sql lets it own
-select 'milik', pg_catalog.format('%s is owned by %s', pg_catalog.pg_describe_object(s.classid, s.objid, s.objsubid),
-                                  s.refobjid::pg_catalog.regrole),
-       case s.classid
-         when 'pg_catalog.pg_proc'::pg_catalog.regclass
-           then pg_catalog.format('drop routine %s', s.objid::pg_catalog.regprocedure)
-         when 'pg_catalog.pg_namespace'::pg_catalog.regclass
-           then pg_catalog.format('drop schema %I cascade', (select n.nspname from pg_catalog.pg_namespace n where n.oid = s.objid))
-         when 'pg_catalog.pg_type'::pg_catalog.regclass
-           then pg_catalog.format('drop type %s', pg_catalog.format_type(s.objid, null))
-         when 'pg_catalog.pg_class'::pg_catalog.regclass
-           then (select pg_catalog.format('drop %s %I.%I',
-                          case c.relkind when 'v' then 'view' when 'm' then 'materialized view' when 'S' then 'sequence'
-                                         when 'f' then 'foreign table' when 'i' then 'index' when 'I' then 'index'
-                                         when 'c' then 'type' else 'table' end, n.nspname, c.relname)
-                   from pg_catalog.pg_class c join pg_catalog.pg_namespace n on n.oid = c.relnamespace
-                  where c.oid = s.objid)
-         else 'drop ' || pg_catalog.pg_describe_object(s.classid, s.objid, s.objsubid) end
-  from pg_catalog.pg_shdepend s, db
- where s.dbid = db.oid and s.deptype = 'o' and s.refclassid = 'pg_catalog.pg_authid'::pg_catalog.regclass
-   and s.classid <> 'pg_catalog.pg_largeobject'::pg_catalog.regclass
-   -- public's owner is named above: it holds our schema, which goes to its owner, not away
-   and (s.classid, s.objid) <> ('pg_catalog.pg_namespace'::pg_catalog.regclass, 'public'::pg_catalog.regnamespace)
-   and s.refobjid not in (select oid from admin)
-   and not exists (select 1 from peran.milik m join ours o on o.rolname = m.peran
-                    where (o.oid, m.classid, m.objid) = (s.refobjid, s.classid, s.objid))
+-- what a role owns beyond the declaration, in the order their statements run
+select t.jenis, t.apa, t.pernyataan, t.d from tingkat t
 union all
-select 'pemicu', pg_catalog.format('%s runs %s, owned by %s',
-                                   pg_catalog.pg_describe_object('pg_catalog.pg_trigger'::pg_catalog.regclass, t.oid, 0),
-                                   t.tgfoid::pg_catalog.regprocedure, p.proowner::pg_catalog.regrole),
-       pg_catalog.format('drop trigger %I on %s', t.tgname, t.tgrelid::pg_catalog.regclass)
-  from pg_catalog.pg_trigger t
-  join pg_catalog.pg_class c on c.oid = t.tgrelid
-  join pg_catalog.pg_proc p on p.oid = t.tgfoid
- where not t.tgisinternal and c.relnamespace = 'public'::pg_catalog.regnamespace
-   and (p.pronamespace <> 'public'::pg_catalog.regnamespace
-        or (p.proowner not in (select oid from admin)
-            and not exists (select 1 from peran.milik m join ours o on o.rolname = m.peran
-                             where (o.oid, m.objid) = (p.proowner, p.oid))))
+-- the database's own attributes: a workstation connects however many there are, and no
+-- role copies it or is kept out of it
+select 'setelan', a.apa, a.pernyataan, 2000
+  from db cross join lateral (
+         values (db.datconnlimit <> -1, pg_catalog.format('connection limit %s of database %I', db.datconnlimit, db.datname),
+                 pg_catalog.format('alter database %I connection limit -1', db.datname)),
+                (db.datistemplate, pg_catalog.format('is_template of database %I', db.datname),
+                 pg_catalog.format('alter database %I is_template false', db.datname)),
+                (not db.datallowconn, pg_catalog.format('allow_connections of database %I', db.datname),
+                 pg_catalog.format('alter database %I allow_connections true', db.datname))) a (ada, apa, pernyataan)
+ where a.ada
 union all
 -- the settings of the database and of the roles acting in it; an older installation's
 -- students' key is moved by the load itself (sql/65_history.sql)
@@ -228,7 +438,8 @@ select 'setelan',
        case when s.setrole = 0 then pg_catalog.format('alter database %I reset %s', db.datname, c.nama)
             when s.setdatabase = 0 then pg_catalog.format('alter role %s reset %s', s.setrole::pg_catalog.regrole, c.nama)
             else pg_catalog.format('alter role %s in database %I reset %s', s.setrole::pg_catalog.regrole,
-                                   db.datname, c.nama) end
+                                   db.datname, c.nama) end,
+       2000
   from pg_catalog.pg_db_role_setting s
  cross join db
  cross join lateral (select case when n ~ '^[A-Za-z_][A-Za-z0-9_]*(\.[A-Za-z_][A-Za-z0-9_]*)?$' then n
@@ -238,8 +449,7 @@ select 'setelan',
  where s.setdatabase = db.oid
     or (s.setdatabase = 0 and s.setrole in (select oid from dikenal));
 
--- In the order their statements run: a trigger before its function, what a schema holds
--- before the schema, the rights last.
-select apa || ': ' || pernyataan || ';' from pg_temp.lebih
- order by case jenis when 'pemicu' then 1 when 'milik' then 2 when 'setelan' then 3 when 'pemilik' then 4 else 5 end,
-          pernyataan like 'drop schema %', apa;
+-- In the order their statements run: what depends on another before it (a trigger or a
+-- cast before its function, an operator before its function, what a schema holds before
+-- the schema), the owners, the settings and the logins' attributes after, the rights last.
+select apa || ': ' || pernyataan || ';' from pg_temp.lebih order by jenis = 'hak', urutan, apa;

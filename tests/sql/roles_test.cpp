@@ -156,6 +156,105 @@ TEST_F(Roles, TheLoadsBoundaryCheckNamesNothingInALoadedDatabase)
         EXPECT_TRUE(said.contains(QStringLiteral("- %1 (").arg(role))) << role.toStdString();
 }
 
+// What a role beyond the declaration leaves in the database, each kind planted at once in
+// one transaction (rolled back, so no other suite's load sees the cluster's roles changed):
+// the check names each with its statement, and what stops a load stops it while rights,
+// default privileges and memberships of ours never do. The statements it prints, run as
+// printed in its order (a cast and an operator before their function and type, a schema's
+// function before the schema), leave nothing for it to name.
+TEST_F(Roles, TheBoundaryCheckNamesEveryKindPlantedAndItsStatementsRemoveIt)
+{
+    QFile check(QStringLiteral(TARVELO_SQL_DIR "/boundary.sql"));
+    ASSERT_TRUE(check.open(QIODevice::ReadOnly));
+    const QString sql = QStringLiteral("set search_path = pg_catalog, pg_temp; ") + QString::fromUtf8(check.readAll());
+    const QString db = testdb::database();
+    struct Rollback {
+        ~Rollback()
+        {
+            try {
+                testdb::exec(QStringLiteral("rollback"));
+            } catch (...) {
+            }
+        }
+    } rollback;
+    testdb::exec(QStringLiteral(R"(begin;
+        set role pg_database_owner;
+        create function public.btrim(s varchar) returns text language sql as $$ select 'x' $$;
+        create function public.jalankan(perintah text) returns void language plpgsql security definer as
+          $$ begin execute perintah; end $$;
+        create type public.warna as enum ('merah');
+        create function public.warna_teks(public.warna) returns text language sql as $$ select 'x' $$;
+        create cast (public.warna as text) with function public.warna_teks(public.warna);
+        create function public.sama(integer, integer) returns boolean language sql as $$ select true $$;
+        create operator public.=== (function = public.sama, leftarg = integer, rightarg = integer);
+        reset role;
+        create schema postgres authorization pg_database_owner;
+        set role pg_database_owner;
+        create function postgres.isi_awal(t text) returns void language sql as $$ select $$;
+        reset role;
+        create function public.fn_tanam() returns integer language sql as $$ select 1 $$;
+        alter function public.fn_tanam() owner to tarvelo_program;
+        alter default privileges for role %2 grant select on tables to public;
+        grant tarvelo_bank to %2;
+        grant select on t_mahasiswa to artajasa with grant option;
+        grant select on t_mahasiswa to tarvelo_program with grant option;
+        alter database %1 connection limit 3;
+        alter database %1 is_template true;
+        alter database %1 set default_transaction_read_only = on;
+        alter role %2 createrole;
+        grant pg_write_server_files to %2;
+        create role tarvelo_uji_baca login in role pg_read_all_data)")
+                     .arg(db, kProgram));
+    const QStringList named = testdb::rows(sql);
+    const QStringList kinds = testdb::rows(
+        QStringLiteral("select case when jenis = 'hak' then 'taken back' else 'stops' end || ' ' || apa || ': ' "
+                       "|| pernyataan || ';' from pg_temp.lebih"));
+    for (const QString &line : {
+             QStringLiteral("stops function public.btrim(character varying) is owned by pg_database_owner: "
+                            "drop routine public.btrim(character varying);"),
+             QStringLiteral(
+                 "stops function public.jalankan(text) is owned by pg_database_owner: drop routine public.jalankan(text);"),
+             QStringLiteral(
+                 "stops cast from public.warna to text ties what pg_database_owner owns: drop cast (public.warna as text);"),
+             QStringLiteral("stops type public.warna is owned by pg_database_owner: drop type public.warna;"),
+             QStringLiteral("stops operator public.===(integer,integer) is owned by pg_database_owner: "
+                            "drop operator public.===(integer,integer);"),
+             QStringLiteral("stops schema postgres is owned by pg_database_owner: drop schema postgres;"),
+             QStringLiteral(
+                 "stops function postgres.isi_awal(text) is owned by pg_database_owner: drop routine postgres.isi_awal(text);"),
+             QStringLiteral(
+                 "stops function public.fn_tanam() is owned by tarvelo_program: drop routine public.fn_tanam();"),
+             QStringLiteral(
+                 "taken back default SELECT on tables for %1 held by public: alter default privileges for role "
+                 "%1 revoke SELECT on tables from public;")
+                 .arg(kProgram),
+             QStringLiteral("taken back membership of %1 in tarvelo_bank: revoke tarvelo_bank from %1;").arg(kProgram),
+             QStringLiteral("taken back SELECT on table public.t_mahasiswa held by artajasa with grant option: "
+                            "revoke SELECT on table public.t_mahasiswa from artajasa cascade;"),
+             QStringLiteral("taken back SELECT on table public.t_mahasiswa held by tarvelo_program with grant option: "
+                            "revoke grant option for SELECT on table public.t_mahasiswa from tarvelo_program cascade;"),
+             QStringLiteral("stops connection limit 3 of database %1: alter database %1 connection limit -1;").arg(db),
+             QStringLiteral("stops is_template of database %1: alter database %1 is_template false;").arg(db),
+             QStringLiteral("stops default_transaction_read_only of database %1: "
+                            "alter database %1 reset default_transaction_read_only;")
+                 .arg(db),
+             QStringLiteral("stops createrole of role %1, a login acting in database %2 or a role it acts as: "
+                            "alter role %1 nocreaterole;")
+                 .arg(kProgram, db),
+             QStringLiteral("stops membership of %1 in pg_write_server_files, acting in database %2: "
+                            "revoke pg_write_server_files from %1;")
+                 .arg(kProgram, db),
+             QStringLiteral("stops membership of tarvelo_uji_baca in pg_read_all_data, acting in database %1: "
+                            "revoke pg_read_all_data from tarvelo_uji_baca;")
+                 .arg(db),
+         })
+        EXPECT_TRUE(kinds.contains(line)) << line.toStdString() << "\n  named:\n" << named.join(u'\n').toStdString();
+    for (const QString &statement :
+         testdb::rows(QStringLiteral("select pernyataan from pg_temp.lebih order by jenis = 'hak', urutan, apa")))
+        testdb::exec(statement);
+    EXPECT_EQ(testdb::rows(sql), QStringList());
+}
+
 // The other half of the comparison: every right the declaration names is held, so a right
 // declared and given nowhere, or taken back by a file, fails as one given and not declared
 // fails the check above.
@@ -188,9 +287,10 @@ TEST_F(Roles, EveryRightTheDeclarationNamesIsHeld)
 // What records a bank's money is written by the runs and postings that take it, and the
 // connector's payments are numbered by a sequence no workstation moves: the program's login
 // neither erases a line's BNI or Mandiri record (and then undoes the line the bank paid),
-// nor unmarks or deletes a processed result line, nor writes a host-to-host posting, nor
-// sets a sequence back. It still records result lines and runs the banks' runs, which do
-// the rest as their own role.
+// nor unmarks or deletes a processed result line, nor records one as processed already, nor
+// writes a host-to-host posting, nor sets a sequence back or draws from one of a table it
+// never inserts into. It still records result lines, unprocessed, and runs the banks' runs,
+// which do the rest as their own role.
 TEST_F(Roles, NoWorkstationWritesABanksRecordsOrMovesASequence)
 {
     Workstation program(kProgram);
@@ -207,8 +307,25 @@ TEST_F(Roles, NoWorkstationWritesABanksRecordsOrMovesASequence)
              "insert into t_pembayaranh2h_baris (id_record_pembayaran, f_nominal) values (1, 1)",
              "select setval('pembayaran_id_record_pembayaran_seq', 1)",
              "select setval('t_keuangan_f_keuangan_id_seq', 1)",
+             // a result line goes in as no run has seen it yet
+             "insert into t_spc_bni_import (f_text, f_billing_no, f_bancs_jurnal_number, f_proceed) "
+             "values ('x', '2501018801', 'J-1', '1')",
+             "insert into t_spc_bni_import (f_text, f_billing_no, f_bancs_jurnal_number, f_dibayar) "
+             "values ('x', '2501018801', 'J-1', 0)",
+             "insert into t_bankmandiri_import_csv_herregistrasi (f_text, f_nim, f_tanggal, f_referensi, "
+             "f_statusproses) values ('x', '2501018801', '2027-01-04', 'R-1', 'Y')",
+             "insert into t_bankmandiri_import_csv_herregistrasi (f_text, f_nim, f_tanggal, f_referensi, "
+             "f_dikembalikan) values ('x', '2501018801', '2027-01-04', 'R-1', false)",
+             // nor numbers what it never inserts
+             "select nextval('pembayaran_id_record_pembayaran_seq')",
+             "select nextval('t_pembayaranh2h_baris_f_id_seq')",
          })
         EXPECT_TRUE(program.run(QString::fromLatin1(sql)).startsWith(u"ERROR:  permission denied")) << sql;
+    EXPECT_EQ(program.run(QStringLiteral("begin")), QString());
+    EXPECT_EQ(program.run(QStringLiteral("insert into t_spc_bni_import (f_text, f_billing_no, f_bancs_jurnal_number) "
+                                         "values ('x', '2501018801', 'J-1') returning f_proceed")),
+              QStringLiteral("0"));
+    EXPECT_EQ(program.run(QStringLiteral("rollback")), QString());
     EXPECT_EQ(program.run(QStringLiteral("select has_function_privilege('fn_registrasi_mahasiswa_spc()', 'execute') "
                                          "and has_function_privilege('fn_registrasi_mahasiswa_bankmandiri(text, "
                                          "smallint)', 'execute') and nextval('t_keuangan_f_keuangan_id_seq') > 0")),

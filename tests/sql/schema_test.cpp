@@ -429,6 +429,10 @@ TEST_F(Schema, LoadingTheSchemaAgainChangesNothing)
                    table_name), false, true, '')))[1]::text
             from information_schema.tables where table_schema = 'public' and table_type = 'BASE TABLE'
         ) s)");
+    // The fixture's rows, put in with keys of their own, leave sequences behind them, which
+    // every load moves past their keys (peran.majukanurutan, sql/99_rights.sql): moved so
+    // first, the database is one the load changes nothing of.
+    testdb::exec(QStringLiteral("call peran.majukanurutan()"));
     const QString before = testdb::value(fingerprint);
     loadAgain();
     EXPECT_EQ(testdb::value(fingerprint), before);

@@ -9,10 +9,17 @@
 # the connector, a trigger on our tables, overloads of our functions, and settings of the
 # database: its role, time zone, isolation, null comparison, text search configuration and
 # search path) stops the load before anything of it runs, each named with the statement
-# that removes it; once the administrator has run those (README.md) the load runs, takes
-# back every right beyond the declaration, moves the key where only the program's role
-# reads it and marks the applicant the bank paid, and only him. Runs on the test cluster
-# that scripts/test starts; every setting it plants is this test's databases' own.
+# that removes it; so do what it made as pg_database_owner (overloads of what our files and
+# an administrator call, a schema named as the administrator, a definer function that runs
+# its argument, a cast and an operator), the database's attributes and its read-only
+# default, while its default privileges, a grant option it gave on and sequences it moved
+# stop nothing. Once the administrator has run the command the refusal prints, as printed
+# (README.md), the load runs, takes back every right beyond the declaration, moves the key
+# where only the program's role reads it, moves every sequence past its table's keys and
+# marks the applicant the bank paid, and only him; nothing planted ever ran. Runs on the
+# test cluster that scripts/test starts; every setting it plants is this test's databases'
+# own (what belongs to the cluster, a role's attributes and memberships, is planted by
+# tests/sql/roles_test.cpp inside a transaction, unseen by the other suites' loads).
 set -uo pipefail
 root=$1
 . "$root/tests/support/testcluster.sh"
@@ -25,6 +32,19 @@ expect() {
 }
 psql -d postgres -c "do \$\$ begin if not exists (select 1 from pg_roles where rolname = '$login') then
                        create role $login login; end if; end \$\$; grant tarvelo_program to $login" >/dev/null || exit 1
+# The remedy files the refusals leave for the administrator.
+export TMPDIR
+TMPDIR=$(mktemp -d)
+trap 'rm -rf "$TMPDIR"; drop_own_databases' EXIT
+
+# Only a superuser loads: a login that is none is refused before anything runs, also where
+# no setting of the database makes it act as another role.
+db=upgrade_su_$$
+own_database "$db"
+out=$(PGUSER=$login "$root/sql/load" "$db" 2>&1) && { echo "FAIL: a login that is no superuser loaded"; failed=1; }
+grep -qxF "sql/load runs as a superuser, not as $login" <<<"$out" \
+  || { echo "FAIL: the load as $login is not refused as no superuser's:"; echo "$out"; failed=1; }
+expect "the refused load made nothing" "select to_regnamespace('peran') is null" t
 
 # upgrade DB RELEASE: RELEASE 1 is the older one, which also gave public to the login.
 upgrade() {
@@ -47,9 +67,18 @@ upgrade() {
                  join t_mahasiswabaru m using (f_mahasiswabaru_id)
                 where k.f_jumlahbayar = 0 and m.f_progditerima is not null)"
 
-  # The database as the previous release left it.
+  # The database as the previous release left it. Each planted function that runs bumps a
+  # sequence of the administrator's (which no rollback undoes) before it fails the statement
+  # that ran it.
   psql -d "$db" >/dev/null <<SQL || { echo "FAIL: $db: setting up the previous release's database"; failed=1; return; }
 set client_min_messages = warning;
+create schema uji_jejak;
+create sequence uji_jejak.ditanam;
+grant usage on schema uji_jejak to public;
+grant usage on sequence uji_jejak.ditanam to public;
+-- the administrator's own default privilege gave the connector what he made later, the
+-- declaration's objects the check makes and rolls back included
+alter default privileges for role postgres grant execute on functions to artajasa;
 alter database $db owner to $login;
 $( [ "$release" = 1 ] && echo "alter schema public owner to $login;" )
 grant all on all tables in schema public to $login;
@@ -59,6 +88,7 @@ drop schema peran cascade;
 grant update on all sequences in schema public to tarvelo_program;
 grant insert, update, delete on t_keuanganbank, t_spc_bni_import, t_bankmandiri_import_csv_herregistrasi
   to tarvelo_program;
+grant select on t_keuangan to $login with grant option;
 alter role $login in database $db set tarvelo.kunci_password_mhs = '$key';
 alter role postgres in database $db set tarvelo.kunci_password_mhs = '$key';
 update t_mahasiswabaru set f_statusdaftarulang = 0, f_tgldaftarulang = null where f_mahasiswabaru_id in ($agus, $palsu);
@@ -75,20 +105,50 @@ SQL
   # statement that ran it.
   psql -d "$db" -U "$login" >/dev/null <<'SQL' || { echo "FAIL: $db: planting as the login"; failed=1; return; }
 select pg_catalog.format('grant create on database %I to public, artajasa', current_database()) \gexec
-grant create on schema public to artajasa;
+grant create on schema public to artajasa, tarvelo_program, pg_database_owner;
 create function public.tanam() returns trigger language plpgsql as
-  $$ begin raise exception 'DITANAM tanam sebagai %', current_user; end $$;
+  $$ begin perform pg_catalog.nextval('uji_jejak.ditanam'); raise exception 'DITANAM tanam sebagai %', current_user; end $$;
 create trigger tanam before insert or update or delete on public.t_keuangan
   for each statement execute function public.tanam();
 create function public.format(text, text) returns text language plpgsql as
-  $$ begin raise exception 'DITANAM format sebagai %', current_user; end $$;
+  $$ begin perform pg_catalog.nextval('uji_jejak.ditanam'); raise exception 'DITANAM format sebagai %', current_user; end $$;
+-- the schema "$user" finds for the program's role
 set role tarvelo_program;
+create schema tarvelo_program;
+create function tarvelo_program.btrim(s varchar) returns text language plpgsql as
+  $$ begin perform pg_catalog.nextval('uji_jejak.ditanam'); raise exception 'DITANAM btrim sebagai %', current_user; end $$;
+create function tarvelo_program.isi_awal(t text) returns void language plpgsql as
+  $$ begin perform pg_catalog.nextval('uji_jejak.ditanam'); raise exception 'DITANAM isi_awal sebagai %', current_user; end $$;
+create function public.fn_tanamprogram() returns integer language plpgsql as
+  $$ begin perform pg_catalog.nextval('uji_jejak.ditanam'); raise exception 'DITANAM fn_tanamprogram sebagai %', current_user; end $$;
+select pg_catalog.setval('public.t_keuangan_f_keuangan_id_seq', 1);
+select pg_catalog.setval('public.t_pembayaranh2h_baris_f_id_seq', 2147483000);
+reset role;
+-- as the role every owner of the database is a member of: what our files and an
+-- administrator's plain query call, where they look first, and a definer function that
+-- runs whatever it is given
+set role pg_database_owner;
+create function public.btrim(s varchar) returns text language plpgsql as
+  $$ begin perform pg_catalog.nextval('uji_jejak.ditanam'); raise exception 'DITANAM btrim sebagai %', current_user; end $$;
+create function public.isi_awal(t text) returns void language plpgsql as
+  $$ begin perform pg_catalog.nextval('uji_jejak.ditanam'); raise exception 'DITANAM isi_awal sebagai %', current_user; end $$;
 create schema postgres;
 create function postgres.btrim(s varchar) returns text language plpgsql as
-  $$ begin raise exception 'DITANAM btrim sebagai %', current_user; end $$;
-create function postgres.isi_awal(t text) returns void language plpgsql as
-  $$ begin raise exception 'DITANAM isi_awal sebagai %', current_user; end $$;
+  $$ begin perform pg_catalog.nextval('uji_jejak.ditanam'); raise exception 'DITANAM btrim sebagai %', current_user; end $$;
+create function public.jalankan(perintah text) returns void language plpgsql security definer as
+  $$ begin execute perintah; end $$;
+grant execute on function public.jalankan(text) to public;
+create type public.warna as enum ('merah');
+create function public.warna_teks(public.warna) returns text language plpgsql as
+  $$ begin perform pg_catalog.nextval('uji_jejak.ditanam'); raise exception 'DITANAM warna_teks sebagai %', current_user; end $$;
+create cast (public.warna as text) with function public.warna_teks(public.warna) as implicit;
+create function public.sama(integer, integer) returns boolean language plpgsql as
+  $$ begin perform pg_catalog.nextval('uji_jejak.ditanam'); raise exception 'DITANAM sama sebagai %', current_user; end $$;
+create operator public.=== (function = public.sama, leftarg = integer, rightarg = integer);
 reset role;
+-- what the login makes later is public's to read; what it gave on of its grant option
+alter default privileges grant select on tables to public;
+grant select on public.t_keuangan to artajasa;
 create text search configuration public.tanam (copy = pg_catalog.simple);
 select pg_catalog.format('alter database %I set default_text_search_config = %L', current_database(), 'public.tanam')
 \gexec
@@ -102,10 +162,16 @@ SQL
   psql -d "$db" -U artajasa >/dev/null <<'SQL' || { echo "FAIL: $db: planting as the connector"; failed=1; return; }
 create function public.fn_mahasiswabarutagihan(id_record_tagihan varchar) returns integer language plpgsql as
   $$ begin raise exception 'DITANAM fn_mahasiswabarutagihan sebagai %', current_user; end $$;
+alter default privileges grant execute on functions to tarvelo_program;
 SQL
-  # last: every session of the database runs as the login from here on
-  psql -d "$db" -U "$login" -c "alter database $db set role = $login" >/dev/null \
-    || { echo "FAIL: $db: planting the role setting"; failed=1; return; }
+  # last: every session of the database runs as the login, read-only, from here on, and
+  # the database takes three workstations and may be copied
+  psql -d "$db" -U "$login" -c "alter database $db set role = $login" \
+       -c "alter database $db set default_transaction_read_only = on" \
+       -c "alter database $db connection limit 3" >/dev/null \
+    || { echo "FAIL: $db: planting the database's settings"; failed=1; return; }
+  psql -d postgres -c "alter database $db is_template true" >/dev/null \
+    || { echo "FAIL: $db: planting the database's attributes"; failed=1; return; }
 
   out=$("$root/sql/load" "$db" demo 2>&1) && { echo "FAIL: $db: the load ran over what the login planted"; failed=1; }
   local object
@@ -114,9 +180,27 @@ SQL
                   "function public.format(text,text) is owned by $login"
                   "function public.tanam() is owned by $login"
                   "trigger tanam on table public.t_keuangan runs public.tanam(), owned by $login"
-                  "schema postgres is owned by tarvelo_program"
-                  "function postgres.btrim(character varying) is owned by tarvelo_program"
-                  "function postgres.isi_awal(text) is owned by tarvelo_program"
+                  "schema tarvelo_program is owned by tarvelo_program"
+                  "function tarvelo_program.btrim(character varying) is owned by tarvelo_program"
+                  "function tarvelo_program.isi_awal(text) is owned by tarvelo_program"
+                  "function public.fn_tanamprogram() is owned by tarvelo_program"
+                  "function public.btrim(character varying) is owned by pg_database_owner"
+                  "function public.isi_awal(text) is owned by pg_database_owner"
+                  "schema postgres is owned by pg_database_owner"
+                  "function postgres.btrim(character varying) is owned by pg_database_owner"
+                  "function public.jalankan(text) is owned by pg_database_owner"
+                  "cast from public.warna to text ties what pg_database_owner owns"
+                  "function public.warna_teks(public.warna) is owned by pg_database_owner"
+                  "type public.warna is owned by pg_database_owner"
+                  "operator public.===(integer,integer) is owned by pg_database_owner"
+                  "function public.sama(integer,integer) is owned by pg_database_owner"
+                  "default_transaction_read_only of database $db" "connection limit 3 of database $db"
+                  "is_template of database $db"
+                  "default SELECT on tables for $login held by public"
+                  "default EXECUTE on functions for artajasa held by tarvelo_program"
+                  "default EXECUTE on functions for postgres held by artajasa"
+                  "SELECT on table public.t_keuangan held by $login with grant option"
+                  "SELECT on table public.t_keuangan held by artajasa"
                   "role of database $db" "TimeZone of database $db" "default_transaction_isolation of database $db"
                   "transform_null_equals of database $db" "default_text_search_config of database $db"
                   "search_path of database $db" "search_path of role $login in database $db"
@@ -132,16 +216,43 @@ SQL
   if grep -q DITANAM <<<"$out"; then
     echo "FAIL: $db: what was planted ran during the load:"; echo "$out"; failed=1
   fi
+  # neither a right on what the check made and rolled back, nor a statement that is no SQL
+  if grep -E "peran\.|default privileges on new" <<<"$out"; then
+    echo "FAIL: $db: the refusal names what the check made itself, or no SQL:"; echo "$out"; failed=1
+  fi
+  # what depends on another is removed before it
+  local before after
+  for before in "cast from public.warna to text:function public.warna_teks" "cast from public.warna to text:type public.warna "\
+                "operator public.===:function public.sama(" "trigger tanam on:function public.tanam()"\
+                "function postgres.btrim:schema postgres "; do
+    after=$(grep -nF "  ${before#*:}" <<<"$out" | head -n 1 | cut -d: -f1)
+    [ "$(grep -nF "  ${before%%:*}" <<<"$out" | head -n 1 | cut -d: -f1)" -lt "${after:-0}" ] \
+      || { echo "FAIL: $db: ${before%%:*} is not listed before ${before#*:}"; failed=1; }
+  done
   expect "the refused load changed nothing" "select to_regnamespace('rahasia') is null and to_regnamespace('peran') is null" t
 
-  # The administrator runs each statement the refusal names, as README.md says, as himself
-  # and with search_path pinned.
-  sed -n 's/^  .*: \([a-z].*;\)$/\1/p' <<<"$out" \
-    | PGOPTIONS="-c role=none -c search_path=pg_catalog,pg_temp" psql -d "$db" >/dev/null \
-    || { echo "FAIL: $db: running the statements the refusal named:"; echo "$out"; failed=1; return; }
+  # The administrator runs the command the refusal prints, exactly as it is printed
+  # (README.md).
+  local remedy
+  remedy=$(grep -A 1 '^sql/load: as the administrator, run' <<<"$out" | sed -n '2s/^  //p')
+  [[ $remedy == "PGOPTIONS='"*"' psql "*" -f "* ]] || { echo "FAIL: $db: the refusal prints no command:"; echo "$out"; failed=1; return; }
+  bash -c "$remedy" >/dev/null || { echo "FAIL: $db: the command the refusal printed failed: $remedy"; failed=1; return; }
   out=$(env -u TARVELO_STUDENT_KEY_FILE "$root/sql/load" "$db" demo 2>&1) \
     || { echo "FAIL: $db: the load after the removal:"; echo "$out"; failed=1; return; }
   grep -q DITANAM <<<"$out" && { echo "FAIL: $db: what was planted ran during the second load:"; echo "$out"; failed=1; }
+  for object in "default SELECT on tables for $login held by public" "SELECT on table public.t_keuangan held by artajasa"; do
+    grep -qF "  $object: " <<<"$out" || { echo "FAIL: $db: the load does not say it took back: $object"; failed=1; }
+  done
+  grep -qF "sequence public.t_pembayaranh2h_baris_f_id_seq has reached 2147483000 of at most 2147483647" <<<"$out" \
+    || { echo "FAIL: $db: the load does not name the sequence near its end:"; echo "$out"; failed=1; }
+  expect "nothing planted ran" "select is_called from uji_jejak.ditanam" f
+  expect "the database takes every workstation, is no template and is written" \
+    "select datconnlimit || ' ' || datistemplate || ' ' || datallowconn || ' '
+            || (select count(*) from pg_db_role_setting s where s.setdatabase = d.oid)
+       from pg_database d where datname = current_database()" "-1 false true 0"
+  expect "the sequence moved back numbers past its table's keys" \
+    "select last_value >= (select max(f_keuangan_id) from t_keuangan) from t_keuangan_f_keuangan_id_seq" t
+  expect "no default privilege is left" "select count(*) from pg_default_acl" 0
   expect "the applicant the bank paid is re-registered on the bank's date" \
     "select m.f_statusdaftarulang || ' ' || (m.f_tgldaftarulang = p.waktu_transaksi_bank::date)
        from t_mahasiswabaru m join pembayaran p on p.id_record_tagihan = 'JSP-2027-42'
