@@ -6,10 +6,12 @@
 #include "database/messages.h"
 #include "database/textroutines.h"
 #include "platform/admissionheader.h"
+#include "platform/backgroundread.h"
 #include "platform/clock.h"
 #include "platform/columnchecks.h"
 #include "platform/datepicker.h"
 #include "platform/handlers.h"
+#include "platform/readwatch.h"
 #include "platform/stringgrid.h"
 #include "platform/unitMessage.h"
 #include "platform/waitcursor.h"
@@ -26,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTabWidget>
@@ -33,6 +36,7 @@
 #include <QVBoxLayout>
 
 #include <exception>
+#include <memory>
 #include <new>
 
 namespace {
@@ -145,6 +149,8 @@ TBankStatementImport::TBankStatementImport(QWidget *parent, StatementKind kind) 
     txtKeterangan = columnEdit("txtKeterangan", QStringLiteral("KOLOM KETERANGAN"), kind_.descriptionColumn);
     txtSaldo = columnEdit("txtSaldo", QStringLiteral("KOLOM SALDO"), kind_.amountColumn);
     importRow->addStretch();
+    ReadLine = new TBackgroundRead(importPage);
+    importLayout->addWidget(ReadLine);
     GridImport = new TStringGrid(importPage, QStringLiteral("GridImport"));
     GridImport->setBanding(false);
     GridImport->setIdColumnHidden(false);
@@ -213,16 +219,54 @@ void TBankStatementImport::resetImportGrid()
         GridImport->setRowHeight(r, GridImport->DefaultRowHeight());
 }
 
+bool TBankStatementImport::reading() const
+{
+    return ReadLine->running();
+}
+
+bool TBankStatementImport::StartWorkbook(const QString &path)
+{
+    if (reading())
+        return false;
+    loaded_ = false;
+    // Nothing of the file before stays while this one is read, nor after it when this one is
+    // cancelled or refused.
+    GridImport->ResetGrid(statementNumberHeaders(kImportCols));
+    auto range = std::make_shared<WorkbookRange>();
+    const std::function<WorkbookRange(const QString &)> read = readWorkbookFile;
+    btnBuka->setEnabled(false);
+    btnValidasi->setEnabled(false);
+    return ReadLine->start(
+        path, [range, read, path] { *range = read(path); },
+        [this, range, path](std::exception_ptr fault) {
+            btnBuka->setEnabled(true);
+            btnValidasi->setEnabled(true);
+            loaded_ = showWorkbook(path, *range, fault);
+        });
+}
+
 bool TBankStatementImport::LoadWorkbook(const QString &path)
 {
-    WaitCursor wait;
-    resetImportGrid();
-    WorkbookRange range;
+    if (!StartWorkbook(path))
+        return false;
+    const QPointer<TBankStatementImport> self(this);
+    ReadLine->waitDone();
+    return self && loaded_;
+}
+
+bool TBankStatementImport::showWorkbook(const QString &path, const WorkbookRange &range, std::exception_ptr fault)
+{
     // Whatever the reader throws on a file from outside, memory running out included, is
-    // this file's refusal; the grid stays empty: nothing of a half-read file is shown.
+    // this file's refusal; the grid stays empty: nothing of a half-read file is shown. A
+    // read the operator cancelled leaves it empty too, the read line saying so.
+    if (!fault)
+        return showRange(range);
+    GridImport->ResetGrid(statementNumberHeaders(kImportCols));
     QString refusal;
     try {
-        range = readWorkbookFile(path);
+        std::rethrow_exception(fault);
+    } catch (const ReadCancelled &) {
+        return false;
     } catch (const TarveloError &e) {
         refusal = e.message();
     } catch (const std::bad_alloc &) {
@@ -234,12 +278,13 @@ bool TBankStatementImport::LoadWorkbook(const QString &path)
     } catch (...) {
         refusal = QStringLiteral("File %1 tidak dapat dibaca sebagai workbook Excel").arg(QFileInfo(path).fileName());
     }
-    if (!refusal.isNull()) {
-        range = WorkbookRange();
-        GridImport->ResetGrid(statementNumberHeaders(kImportCols));
-        ShowMsg(refusal, 0);
-        return false;
-    }
+    ShowMsg(refusal, 0);
+    return false;
+}
+
+bool TBankStatementImport::showRange(const WorkbookRange &range)
+{
+    WaitCursor wait;
     const int cols = range.columnCount() + 1;
     const int rows = int(range.rows.size());
     GridImport->BeginUpdate();
@@ -265,7 +310,7 @@ void TBankStatementImport::OpenWorkbook()
     // Statements are kept in the program's data folder, where the dialog opens.
     const QString path = dialogs().openFile(QString(), PathData, QStringLiteral("XLS Files|*.xls;*.xlsx"));
     if (!path.isEmpty())
-        LoadWorkbook(path);
+        StartWorkbook(path);
 }
 
 void TBankStatementImport::memoTop(const QString &line)
@@ -277,6 +322,9 @@ void TBankStatementImport::memoTop(const QString &line)
 
 void TBankStatementImport::Validate()
 {
+    // The grid is empty while a file is read.
+    if (reading())
+        return;
     GridImport->viewport()->update();
     const struct {
         QLineEdit *edit;

@@ -2,8 +2,9 @@
 // The bank statement imports: a window that loads Bank Mandiri's account statement (an
 // Excel workbook) into a grid, lets the operator name the date, description and amount
 // columns, and hands every row to a stored validation function that marks the matching
-// bill paid; its list tab shows what is marked paid. The four windows of the family
-// differ only in what StatementKind holds.
+// bill paid; its list tab shows what is marked paid. The workbook is read off the window's
+// thread (platform/backgroundread.h), the window naming it with how far and a cancel. The
+// four windows of the family differ only in what StatementKind holds.
 
 #include "database/statements.h"
 #include "platform/workbook.h"
@@ -12,6 +13,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <exception>
 #include <functional>
 
 class QComboBox;
@@ -21,6 +23,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class TAdmissionHeader;
+class TBackgroundRead;
 class TStringGrid;
 
 struct StatementKind {
@@ -54,9 +57,17 @@ public:
 
     // "&Browse" of the list tab.
     void Browse();
-    // Loads the workbook into the import grid; false (the message shown, the grid empty)
-    // when it cannot be read.
+    // Starts reading the workbook into the import grid, off the window's thread: the grid
+    // is emptied at once, the read line (ReadLine) names the file with how far and a cancel,
+    // and the window stays usable but for opening another file and the validation. When the
+    // read ends the grid shows the workbook, or stays empty when it cannot be read (the
+    // message shown) or the operator cancelled (the line says so). False, and nothing
+    // started, while a read runs.
+    bool StartWorkbook(const QString &path);
+    // The same, waiting (the window's events going on) until the read ends; true when the
+    // grid shows the workbook.
     bool LoadWorkbook(const QString &path);
+    bool reading() const;
     // "Buka File Transaksi".
     void OpenWorkbook();
     // "Validasi Data"; afterwards the money of this window's statements that paid no bill
@@ -70,7 +81,8 @@ public:
     // (v_mutasicamaru_tanpatagihan).
     QStringList noBillPaymentLines() const;
 
-    // The reader LoadWorkbook uses (platform/workbook.h); a test may put one in its place.
+    // The reader StartWorkbook runs on its own thread (platform/workbook.h, under the read
+    // line's watch); a test may put one in its place.
     std::function<WorkbookRange(const QString &)> readWorkbookFile = readWorkbook;
 
     TAdmissionHeader *Header;
@@ -90,10 +102,15 @@ public:
     QLineEdit *txtSaldo;
     TStringGrid *GridImport;
     QPlainTextEdit *Memo1;
+    TBackgroundRead *ReadLine;
 
 private:
     void resetImportGrid();
+    // Shows what the read of `path` gave; false when it showed nothing.
+    bool showWorkbook(const QString &path, const WorkbookRange &range, std::exception_ptr fault);
+    bool showRange(const WorkbookRange &range);
     void showUnpostedPayments();
     void memoTop(const QString &line);
     StatementKind kind_;
+    bool loaded_ = false; // the last read's workbook is shown
 };

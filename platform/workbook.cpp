@@ -1,6 +1,7 @@
 #include "platform/workbook.h"
 
 #include "database/errors.h"
+#include "platform/readwatch.h"
 #include "platform/workbookcells.h"
 
 #include <QFile>
@@ -84,6 +85,8 @@ WorkbookRange readWorkbook(const QString &path)
 WorkbookRange readWorkbookBytes(const QByteArray &bytes, const QString &path)
 {
     static const QByteArray ole = QByteArray::fromHex("d0cf11e0a1b11ae1");
+    if (ReadWatch *watch = currentReadWatch())
+        watch->look(0);
     if (bytes.size() > workbook::kMaxFileBytes)
         workbook::refuseFileSize(path);
     if (bytes.startsWith(ole))

@@ -71,6 +71,13 @@ struct WorkbookRange {
 
 // Throws TarveloError naming the file for a file that is missing, is no workbook (text or
 // HTML saved under an Excel name, say), is damaged or is past the bounds above.
+//
+// The reader keeps nothing between reads and shares nothing that changes, so a read may run
+// on a thread of its own. Under a watch (platform/readwatch.h, set on the reading thread by
+// a ReadWatchScope, as platform/backgroundread.h does) it tells the watch how far it came,
+// as the largest share of the workbook's budget spent, and looks at the cancel as it goes:
+// once the file is read in, and then every few thousand units its budget is charged; a
+// cancelled read throws ReadCancelled there.
 WorkbookRange readWorkbook(const QString &path);
 // The same over the file's bytes; `path` names it in refusals.
 WorkbookRange readWorkbookBytes(const QByteArray &bytes, const QString &path);

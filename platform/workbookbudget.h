@@ -2,6 +2,8 @@
 // What a workbook from outside may cost the reader, in one place: every cap the archive,
 // the inflater, the look-over and the cell readers hold a workbook to.
 
+#include "platform/readwatch.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -81,6 +83,10 @@ constexpr qint64 kMaxTokenBytes = 1024 * 1024;
 // How many cell styles, and number formats, a workbook defines: office software keeps at
 // most 64,000 of each (and a cell of an .xls names its style in 16 bits).
 constexpr int kMaxStyles = 65536;
+// How many sheets a workbook lists, hidden ones included: the envelope's holds twelve, one
+// sheet for every working day of a decade some 2,500; each is kept, named, while the
+// workbook is read.
+constexpr int kMaxSheets = 4096;
 // The characters the namespaces declared around an element of an .xlsx part hold together:
 // a workbook's are addresses of a few dozen characters each. The reader keeps every one
 // open around an element.
@@ -99,6 +105,13 @@ constexpr qint64 kMaxDirectoryBytes = 1024 * 1024;
 // kWorkbookNamespaces.
 constexpr qint64 kHeldWork = 2;
 constexpr qint64 kFormatWork = 64;
+// The XML reader compares each attribute of an element with every one before it (to find
+// one given twice): an element of n attributes costs it n(n-1)/2 comparisons more, each
+// some 6 ns against the 150 ns of an element or attribute. One is charged for every
+// kAttributeComparisons of them a part holds. The honest workbooks' cells (three
+// attributes: three comparisons) and rows (seven at most: twenty-one) cost 200,000 of the
+// export's and 60,000 of the twelve monthly sheets', within the twentieth kMaxWork allows.
+constexpr qint64 kAttributeComparisons = 16;
 constexpr int kWorkbookNamespaces = 16;
 constexpr int kNamespaceWork = 4;
 // The work of the largest honest workbooks: the export, as libxlsxwriter writes it (a row
@@ -150,6 +163,8 @@ public:
         if (spent_[item] + amount > kCaps[item])
             refuseSpent(item, where());
         spent_[item] += amount;
+        if (watch_ && (untilLook_ -= amount + 1) <= 0)
+            look();
     }
     // Refuses the file when `amount` more of `item` would pass its cap, charging nothing.
     void expect(Item item, qint64 amount, const QString &where) const
@@ -163,8 +178,24 @@ public:
     [[noreturn]] void refuseSpent(Item item, const QString &where) const;
 
 private:
+    // A read watched from a window (platform/readwatch.h, in scope when the budget is
+    // made) is looked at once its charges pass kLookUnits since the last look, the first
+    // charge included: how far it came is the largest share of a cap spent, and a
+    // cancelled read stops there with ReadCancelled.
+    static constexpr qint64 kLookUnits = 4096;
+    void look()
+    {
+        untilLook_ = kLookUnits;
+        qint64 permille = 0;
+        for (int item = 0; item < 5; ++item)
+            permille = std::max(permille, spent_[item] * 1000 / kCaps[item]);
+        watch_->look(int(permille));
+    }
+
     QString path_;
     qint64 spent_[5] = {};
+    ReadWatch *watch_ = currentReadWatch();
+    qint64 untilLook_ = 0;
 };
 
 // The bytes the number formats of a part may take as written: each character at most ten
