@@ -21,6 +21,7 @@ struct PartBytes::Inflater {
 // method, or encrypted, is read through libzip, which checks its sum as its end is read.
 PartBytes::PartBytes(const XlsxArchive &zip, const QString &name, bool summed) : path_(zip.path()), name_(name)
 {
+    zip.judgeName(name_);
     const QByteArray utf8 = name_.toUtf8();
     zip_flags_t flags = 0;
     zip_stat_init(&stat_);

@@ -2,11 +2,13 @@
 
 #include "platform/workbookcells.h"
 
+#include <QList>
 #include <QSet>
 #include <QStringDecoder>
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace workbook {
 
@@ -43,18 +45,46 @@ bool endRecordAt(const char *b, qint64 size, qint64 at)
            quint64(zip32(b + at + 16)) + zip32(b + at + 12) <= quint64(at);
 }
 
-// A name as libzip and office software read it alike: plain ASCII, or UTF-8 flagged as such.
-// libzip reads any other name as CP437 (or takes it from a Unicode name field), so two
-// entries office software holds apart may be one entry there, or a part another.
-bool plainName(QByteArrayView name, bool flaggedUtf8)
+// Whether a name is read alike by libzip and office software: plain ASCII, or UTF-8 flagged
+// as such. libzip reads any other name as CP437 (or as UTF-8 when it is valid UTF-8), so two
+// entries office software holds apart may be one entry there, or a part another. Such a name
+// is judged when the reader looks a part up by it (XlsxArchive::has()): an archive re-zipped
+// with a non-ASCII name of an image it never reads is read. A name holding a control
+// character, or flagged UTF-8 and not that, is made: it is refused whether used or not.
+enum class NameKind { Plain, Unflagged, Made };
+
+NameKind nameKind(QByteArrayView name, bool flaggedUtf8)
 {
     if (std::all_of(name.begin(), name.end(), [](char c) { return c >= 0x20 && c < 0x7F; }))
-        return true;
-    if (!flaggedUtf8 || std::any_of(name.begin(), name.end(), [](char c) { return quint8(c) < 0x20 || c == 0x7F; }))
-        return false;
+        return NameKind::Plain;
+    if (std::any_of(name.begin(), name.end(), [](char c) { return quint8(c) < 0x20 || c == 0x7F; }))
+        return NameKind::Made;
+    if (!flaggedUtf8)
+        return NameKind::Unflagged;
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     [[maybe_unused]] const QString decoded = utf8.decode(name);
-    return !utf8.hasError();
+    return utf8.hasError() ? NameKind::Made : NameKind::Plain;
+}
+
+QString notPlain(const QString &shown)
+{
+    return QStringLiteral("nama bagian %1 bukan ASCII dan tidak ditandai UTF-8").arg(shown);
+}
+
+// Where one of the end records' signatures (the end record, the 64-bit end record and its
+// locator) lies in `b` from `from` to `to`; -1 where none.
+qint64 nextSignature(const char *b, qint64 from, qint64 to)
+{
+    for (qint64 at = from; at + 4 <= to; ++at) {
+        const void *p = std::memchr(b + at, 'P', size_t(to - 3 - at));
+        if (!p)
+            return -1;
+        at = static_cast<const char *>(p) - b;
+        if (b[at + 1] == 'K' &&
+            ((b[at + 2] == 5 && b[at + 3] == 6) || (b[at + 2] == 6 && (b[at + 3] == 6 || b[at + 3] == 7))))
+            return at;
+    }
+    return -1;
 }
 
 // The archive's directory as its end record gives it, looked over before libzip reads it:
@@ -63,29 +93,37 @@ bool plainName(QByteArrayView name, bool flaggedUtf8)
 // directory as a whole, where libzip reads the first of two entries of one name, and the
 // data of an entry from its local header, whatever name that gives: an archive holding a
 // name twice, or a local header naming another part than the directory, shows one thing
-// there and another here, and is refused. So is one of two end records (office software
-// reads the last, libzip the first it can), or of an end record naming a directory other
-// than the one just before it.
-void lookOverDirectory(const QString &path, const QByteArray &bytes)
+// there and another here, and is refused. So is an archive with a second end record, or
+// of an end record naming a directory other than the one just before it: the programs
+// that read archives each look for the end record their own way (LibreOffice the last one,
+// whatever its fields, libzip the first it can read, Gnumeric another), so any signature
+// of an end record in the file's last 64 KB but the one read is one some program may read
+// in its place. Returns the entries whose names are judged only when used: their places in
+// the directory and their names.
+QList<std::pair<int, QByteArray>> lookOverDirectory(const QString &path, const QByteArray &bytes)
 {
     const char *b = bytes.constData();
     const qint64 size = bytes.size();
-    // The end record: 22 bytes and its comment, the only one within the file's last 64 KB
-    // (and the 20 bytes of a 64-bit locator before them).
+    // The end record: 22 bytes and its comment within the file's last 64 KB (and the 20
+    // bytes of a 64-bit locator before them), the only one there.
+    const qint64 from = std::max<qint64>(0, size - 22 - 65535 - 20);
+    QList<qint64> signatures;
     qint64 end = -1;
-    for (qint64 at = size - 22; at >= 0 && at >= size - 22 - 65535 - 20; --at) {
-        if (!endRecordAt(b, size, at))
-            continue;
-        if (end >= 0)
-            refuseArchive(path, QStringLiteral("akhir direktori arsip tercatat lebih dari sekali"));
-        end = at;
+    for (qint64 at = nextSignature(b, from, size); at >= 0; at = nextSignature(b, at + 1, size)) {
+        signatures.append(at);
+        if (b[at + 2] == 5) {
+            if (end >= 0)
+                refuseArchive(path, QStringLiteral("akhir direktori arsip tercatat lebih dari sekali"));
+            end = at;
+        }
     }
-    if (end < 0)
+    if (end < 0 || !endRecordAt(b, size, end))
         refuseArchive(path, QStringLiteral("akhir direktori arsip tidak ditemukan"));
     quint64 entries = zip16(b + end + 10), directorySize = zip32(b + end + 12), directoryAt = zip32(b + end + 16);
     qint64 directoryEnd = end;
     // An archive of the 64-bit form says where its own end record lies, just before the
     // locator.
+    qint64 locator = -1, end64 = -1;
     if (end >= 20 && std::memcmp(b + end - 20, "PK\x06\x07", 4) == 0) {
         const quint64 at64 = zip64(b + end - 20 + 8);
         if (at64 > quint64(end - 20) || end - 20 - qint64(at64) < 56 || std::memcmp(b + at64, "PK\x06\x06", 4) != 0 ||
@@ -95,7 +133,12 @@ void lookOverDirectory(const QString &path, const QByteArray &bytes)
         directorySize = zip64(b + at64 + 40);
         directoryAt = zip64(b + at64 + 48);
         directoryEnd = qint64(at64);
+        locator = end - 20;
+        end64 = qint64(at64);
     }
+    for (const qint64 at : signatures)
+        if (at != end && at != locator && at != end64)
+            refuseArchive(path, QStringLiteral("akhir direktori arsip tercatat lebih dari sekali"));
     if (entries > quint64(kMaxArchiveEntries) || directorySize > quint64(kMaxDirectoryBytes))
         refuse(path, QStringLiteral("direktori arsip xlsx mencatat %1 bagian dalam %2 byte, lebih dari %3 bagian atau "
                                     "%4 KB yang diperlukan workbook mana pun")
@@ -109,6 +152,7 @@ void lookOverDirectory(const QString &path, const QByteArray &bytes)
     if (directoryAt + directorySize != quint64(directoryEnd))
         refuseArchive(path, QStringLiteral("direktori arsip tidak bersambung dengan akhir direktorinya"));
     QSet<QByteArray> names;
+    QList<std::pair<int, QByteArray>> judgedWhenUsed;
     qint64 at = qint64(directoryAt);
     const qint64 last = qint64(directoryAt + directorySize);
     for (quint64 i = 0; i < entries; ++i) {
@@ -120,8 +164,12 @@ void lookOverDirectory(const QString &path, const QByteArray &bytes)
             refuseArchive(path, QStringLiteral("direktori arsip terpotong"));
         const QByteArray name(b + at + 46, nameSize);
         const QString shown = QString::fromUtf8(name.left(100));
-        if (!plainName(name, zip16(b + at + 8) & 0x0800))
-            refuseArchive(path, QStringLiteral("nama bagian %1 bukan ASCII dan tidak ditandai UTF-8").arg(shown));
+        switch (nameKind(name, zip16(b + at + 8) & 0x0800)) {
+        case NameKind::Plain: break;
+        case NameKind::Unflagged: judgedWhenUsed.append({int(i), name}); break;
+        case NameKind::Made: refuseArchive(path, notPlain(shown));
+        }
+        // Two names are one when their bytes are, however each is read.
         if (names.contains(name))
             refuseArchive(path, QStringLiteral("bagian %1 tercatat lebih dari sekali di direktori arsip").arg(shown));
         names.insert(name);
@@ -147,13 +195,14 @@ void lookOverDirectory(const QString &path, const QByteArray &bytes)
                                                     QByteArray(b + local + 30, zip16(b + local + 26)).left(100))));
         at = next;
     }
+    return judgedWhenUsed;
 }
 
 } // namespace
 
 XlsxArchive::XlsxArchive(const QString &path, const QByteArray &bytes) : path_(path), budget_(path)
 {
-    lookOverDirectory(path, bytes);
+    const QList<std::pair<int, QByteArray>> judgedWhenUsed = lookOverDirectory(path, bytes);
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t *source = zip_source_buffer_create(bytes.constData(), zip_uint64_t(bytes.size()), 0, &error);
@@ -164,6 +213,10 @@ XlsxArchive::XlsxArchive(const QString &path, const QByteArray &bytes) : path_(p
     zip_error_fini(&error);
     if (!zip_)
         refuse(path, QStringLiteral("arsip xlsx rusak"));
+    // Each such name as libzip finds it when a part is looked up.
+    for (const auto &[index, name] : judgedWhenUsed)
+        if (const char *read = zip_get_name(zip_, zip_uint64_t(index), 0))
+            notPlain_.insert(QByteArray(read), QString::fromUtf8(name.left(100)));
 }
 
 XlsxArchive::~XlsxArchive()
@@ -171,8 +224,16 @@ XlsxArchive::~XlsxArchive()
     zip_discard(zip_);
 }
 
+void XlsxArchive::judgeName(const QString &name) const
+{
+    const auto it = notPlain_.constFind(name.toUtf8());
+    if (it != notPlain_.cend())
+        refuseArchive(path_, notPlain(*it));
+}
+
 bool XlsxArchive::has(const QString &name) const
 {
+    judgeName(name);
     return zip_name_locate(zip_, name.toUtf8().constData(), 0) >= 0;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/workbookbudget.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 
 #include <zip.h>
@@ -19,7 +20,13 @@ public:
     XlsxArchive(const XlsxArchive &) = delete;
     XlsxArchive &operator=(const XlsxArchive &) = delete;
 
+    // Whether the archive holds a part of that name. Refuses the archive when the name is
+    // one an entry whose name libzip and office software read apart (neither ASCII nor
+    // flagged UTF-8) may stand for: such names are judged only once used.
     bool has(const QString &name) const;
+    // Refuses the archive, as has() does, when the name is one of those; each part read is
+    // judged so as it is opened.
+    void judgeName(const QString &name) const;
     const QString &path() const { return path_; }
     zip_t *zip() const { return zip_; }
     Budget &budget() const { return budget_; }
@@ -28,6 +35,8 @@ private:
     QString path_;
     mutable Budget budget_;
     zip_t *zip_ = nullptr;
+    // The names of those entries as libzip finds them, and as they are shown.
+    QHash<QByteArray, QString> notPlain_;
 };
 
 } // namespace workbook

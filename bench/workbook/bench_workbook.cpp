@@ -9,11 +9,23 @@
 // the older hostile shapes: sheets or shared strings nested millions of elements deep, an
 // element of a million attributes, an entity referred to a million times, sixteen million
 // empty elements, one piece of markup of 63 MB, pieces just under the cap of one, a workbook
-// within each part's caps that would cost far more as a whole. Goal: no workbook, read or
-// refused, costs more time or peak memory than the largest honest one (the ratio divides the
-// slowest of them by the slowest honest read); where LibreOffice is installed, each honest
-// workbook is read faster than `soffice --headless --convert-to csv` converts it, at a lower
-// peak memory.
+// within each part's caps that would cost far more as a whole. Then small workbooks within
+// every cap whose every step costs more than an honest cell's: an .xls shared formula of
+// 2,738 function tokens (as many as its record holds) that 1,048,000 cells refer to, 1024 x
+// 1024 dates written as dates (t="d"), as many numbers under a date-time format, 218,000
+// elements of 63 attributes, an .xls listing 7,200,000 hidden sheets (94 MB); each read or
+// refused, its time and peak weighed against the largest honest read's.
+// Goal: no workbook, read or refused, costs more time or peak memory than the largest honest
+// one (each ratio is printed against its goal of 1; timings vary, so none fails the run: the
+// run fails only when a workbook is read that should be refused or the other way round).
+// Every workbook is timed as the quickest of the same number of runs
+// (TARVELO_BENCH_WORKBOOK_RUNS, default 2). Where LibreOffice is installed (and
+// TARVELO_BENCH_WORKBOOK_OFFICE is not 0), each honest
+// workbook is also converted by `soffice --headless --convert-to csv` (the .xlsx ones carry
+// the package parts LibreOffice needs, _rels/.rels and [Content_Types].xml), timed the same
+// way in a child of its own whose peak memory is its own, less its start-up (the conversion
+// of a workbook of one cell, timed beside); a conversion whose output lacks rows is shown as
+// failed.
 
 #include "bench/benchutil.h"
 #include "database/errors.h"
@@ -25,18 +37,26 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <fcntl.h>
 #include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
+#include <zlib.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
+#include <optional>
 
 namespace {
 
@@ -74,6 +94,7 @@ struct Shape {
     long peakMb = 0; // spent reading, over what was resident before
     bool asExpected = false;
     QString refusal = {};
+    bool either = false; // read or refused alike: only its cost is weighed
 };
 
 // Reads the shape (best of `runs`), its time and the peak memory the read added.
@@ -85,37 +106,211 @@ void measure(Shape &s, int runs)
     s.ms = bestOf(runs, [&] {
         try {
             const WorkbookRange r = readWorkbookBytes(s.file, s.what);
-            s.asExpected = s.asExpected && s.read && (s.rows < 0 || r.rows.size() == s.rows);
+            s.asExpected = s.asExpected && (s.either || (s.read && (s.rows < 0 || r.rows.size() == s.rows)));
+            s.refusal.clear();
         } catch (const TarveloError &e) {
             s.refusal = e.message();
-            s.asExpected = s.asExpected && !s.read;
+            s.asExpected = s.asExpected && (s.either || !s.read);
         }
     });
     s.peakMb = statusMegabytes("VmHWM:") - before;
 }
 
-// LibreOffice's conversion of the file to CSV, side by side: its time and its peak memory
-// (the children's high-water mark, so once per run of the benchmark it is of the largest
-// conversion so far); 0 where it is not installed.
-double sofficeMs(const QString &soffice, const QByteArray &file, const QString &name, long *peakMb)
+// A program run to its end in a child process of its own: whether it ended with 0, its time
+// and its own peak memory (wait4 gives the child's rusage, its waited-for descendants
+// within, so each run's peak is its own and not the largest of the runs before it).
+struct Run {
+    bool ok = false;
+    double ms = 0;
+    long peakKb = 0;
+};
+
+// Runs argv[0] with its arguments from this process. A child keeps as its peak what it held
+// when it was forked, so this is called in a small process of its own (runAlone()), not
+// in the benchmark holding its workbooks.
+Run runHere(char **argv)
 {
-    QTemporaryDir dir;
-    QFile f(dir.filePath(name));
-    if (!f.open(QIODevice::WriteOnly) || f.write(file) != file.size())
-        return 0;
-    f.close();
+    Run run;
     QElapsedTimer clock;
     clock.start();
-    const int status = QProcess::execute(soffice,
-                                         {QStringLiteral("-env:UserInstallation=file://") + dir.path() +
-                                              QStringLiteral("/profile"),
-                                          QStringLiteral("--headless"), QStringLiteral("--convert-to"),
-                                          QStringLiteral("csv"), QStringLiteral("--outdir"), dir.path(), f.fileName()});
-    const double ms = clock.nsecsElapsed() / 1e6;
+    const pid_t child = fork();
+    if (child == 0) {
+        const int null = open("/dev/null", O_RDWR);
+        dup2(null, 0);
+        dup2(null, 1);
+        dup2(null, 2);
+        execv(argv[0], argv);
+        _exit(127);
+    }
+    if (child < 0)
+        return run;
+    int status = 0;
     rusage u{};
-    getrusage(RUSAGE_CHILDREN, &u);
-    *peakMb = u.ru_maxrss / 1024;
-    return status == 0 ? ms : 0;
+    while (wait4(child, &status, 0, &u) < 0 && errno == EINTR) {
+    }
+    run.ms = clock.nsecsElapsed() / 1e6;
+    run.peakKb = u.ru_maxrss;
+    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return run;
+}
+
+// The program run by this benchmark started afresh as `bench_workbook --alone PROGRAM ARGS`,
+// which prints what runHere() measured.
+Run runAlone(const QString &program, const QStringList &arguments)
+{
+    QProcess p;
+    p.start(QCoreApplication::applicationFilePath(), QStringList{QStringLiteral("--alone"), program} + arguments);
+    p.waitForFinished(-1);
+    const QList<QByteArray> said = p.readAllStandardOutput().trimmed().split(' ');
+    Run run;
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0 || said.size() != 3)
+        return run;
+    run.ok = said[0] == "1";
+    run.ms = said[1].toDouble();
+    run.peakKb = said[2].toLong();
+    return run;
+}
+
+// LibreOffice's conversion of a file to CSV, in a profile of its own made once; a conversion
+// counts only when LibreOffice ended well and its output holds every row (LibreOffice ends
+// with 0 on a file it could not load, writing nothing).
+class Office {
+public:
+    explicit Office(const QString &soffice) : soffice_(soffice) {}
+
+    struct Conversion {
+        bool ok = false;
+        double ms = 0;      // the quickest of the runs, start-up and all
+        long peakMb = 0;    // the largest of the runs' own peaks
+        qsizetype rows = 0; // the rows its output held, in the run that fell short
+    };
+
+    // Best of `runs` conversions of `file`, each to hold at least `rows` rows.
+    Conversion convert(const QByteArray &file, const QString &name, qsizetype rows, int runs)
+    {
+        Conversion c;
+        c.ms = 1e18;
+        QFile f(dir_.filePath(name));
+        if (!f.open(QIODevice::WriteOnly) || f.write(file) != file.size())
+            return c;
+        f.close();
+        const QString csv = dir_.filePath(QFileInfo(name).completeBaseName() + QStringLiteral(".csv"));
+        c.ok = true;
+        for (int i = 0; i < runs && c.ok; ++i) {
+            QFile::remove(csv);
+            const Run run = runAlone(soffice_,
+                                     {QStringLiteral("-env:UserInstallation=file://") + dir_.path() +
+                                          QStringLiteral("/profile"),
+                                      QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+                                      QStringLiteral("csv"), QStringLiteral("--outdir"), dir_.path(), f.fileName()});
+            c.rows = linesOf(csv);
+            c.ok = run.ok && c.rows >= rows;
+            c.ms = std::min(c.ms, run.ms);
+            c.peakMb = std::max(c.peakMb, run.peakKb / 1024);
+        }
+        QFile::remove(csv);
+        f.remove();
+        return c;
+    }
+
+private:
+    static qsizetype linesOf(const QString &path)
+    {
+        QFile f(path);
+        qsizetype lines = 0;
+        if (f.open(QIODevice::ReadOnly))
+            while (!f.atEnd())
+                if (!f.readLine().trimmed().isEmpty())
+                    ++lines;
+        return lines;
+    }
+
+    QString soffice_;
+    QTemporaryDir dir_;
+};
+
+// A stored zip entry added to an archive the workbook files made (no comment, no 64-bit
+// form): its local header and data before the directory, its record at the directory's end.
+QByteArray withEntry(const QByteArray &zip, const QByteArray &name, const QByteArray &data)
+{
+    const auto le16 = [](QByteArray &out, quint32 v) { out.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF)); };
+    const auto le32 = [&](QByteArray &out, quint32 v) {
+        le16(out, v & 0xFFFF);
+        le16(out, v >> 16);
+    };
+    const char *end = zip.constData() + zip.size() - 22;
+    const quint16 entries = qFromLittleEndian<quint16>(end + 10);
+    const quint32 directorySize = qFromLittleEndian<quint32>(end + 12),
+                  directoryAt = qFromLittleEndian<quint32>(end + 16);
+    const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef *>(data.constData()), uInt(data.size())));
+    const auto common = [&](QByteArray &h) {
+        le16(h, 20);
+        le16(h, 0);
+        le16(h, 0); // stored
+        le16(h, 0);
+        le16(h, 0x21);
+        le32(h, crc);
+        le32(h, quint32(data.size()));
+        le32(h, quint32(data.size()));
+        le16(h, quint32(name.size()));
+        le16(h, 0);
+    };
+    QByteArray local, record;
+    le32(local, 0x04034b50);
+    common(local);
+    local += name + data;
+    le32(record, 0x02014b50);
+    le16(record, 20);
+    common(record);
+    le16(record, 0);
+    le16(record, 0);
+    le16(record, 0);
+    le32(record, 0);
+    le32(record, directoryAt);
+    record += name;
+    QByteArray out = zip.left(directoryAt) + local + zip.mid(directoryAt, directorySize) + record;
+    le32(out, 0x06054b50);
+    le32(out, 0);
+    le16(out, entries + 1u);
+    le16(out, entries + 1u);
+    le32(out, directorySize + quint32(record.size()));
+    le32(out, directoryAt + quint32(local.size()));
+    le16(out, 0);
+    return out;
+}
+
+// The package's own parts, which office software needs to open a workbook and the reader
+// does not read: the relationships naming the workbook part and the content types of the
+// parts (those of the sheets as xl/worksheets/sheetN.xml).
+QByteArray asOfficeOpensIt(QByteArray xlsx)
+{
+    if (xlsx.contains("_rels/.rels"))
+        return xlsx;
+    QByteArray sheets;
+    for (int i = 1; i <= 12; ++i)
+        if (xlsx.contains("xl/worksheets/sheet" + QByteArray::number(i) + ".xml"))
+            sheets += "<Override PartName=\"/xl/worksheets/sheet" + QByteArray::number(i) +
+                      ".xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+"
+                      "xml\"/>";
+    xlsx = withEntry(xlsx, "[Content_Types].xml",
+                     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Types "
+                     "xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"><Default Extension=\"rels\" "
+                     "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/><Default "
+                     "Extension=\"xml\" ContentType=\"application/xml\"/><Override PartName=\"/xl/workbook.xml\" "
+                     "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>"
+                     "<Override PartName=\"/xl/styles.xml\" "
+                     "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml\"/>" +
+                         (xlsx.contains("xl/sharedStrings.xml")
+                              ? QByteArray("<Override PartName=\"/xl/sharedStrings.xml\" "
+                                           "ContentType=\"application/"
+                                           "vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml\"/>")
+                              : QByteArray()) +
+                         sheets + "</Types>");
+    return withEntry(xlsx, "_rels/.rels",
+                     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Relationships "
+                     "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"><Relationship Id=\"rId1\" "
+                     "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
+                     "Target=\"xl/workbook.xml\"/></Relationships>");
 }
 
 // A part of `count` empty elements inside its root.
@@ -241,10 +436,154 @@ QByteArray inflating(qint64 megabytes)
              [text](qint64) { return text; }, each, "</extLst></worksheet>")});
 }
 
+// ---- shapes within every cap that cost more than they hold --------------------------------
+
+// A stream in a compound file of 512-byte sectors, however large: the stream's sectors, the
+// FAT, the DIFAT sectors listing the FAT sectors past the header's 109, the directory.
+QByteArray compoundFileOfAnySize(QByteArray stream)
+{
+    const auto le16 = [](QByteArray &out, quint32 v) { out.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF)); };
+    const auto le32 = [&](QByteArray &out, quint32 v) {
+        le16(out, v & 0xFFFF);
+        le16(out, v >> 16);
+    };
+    constexpr quint32 kFree = 0xFFFFFFFF, kEnd = 0xFFFFFFFE, kFatSector = 0xFFFFFFFD, kDifatSector = 0xFFFFFFFC;
+    if (stream.size() < 4096)
+        stream.append(4096 - stream.size(), '\0');
+    stream.append((512 - stream.size() % 512) % 512, '\0');
+    const quint32 sectors = quint32(stream.size() / 512);
+    quint32 fats = 1, difats = 0;
+    for (;; ++fats) {
+        difats = fats > 109 ? (fats - 109 + 126) / 127 : 0;
+        if (fats * 128 >= sectors + fats + difats + 1)
+            break;
+    }
+    const quint32 fatAt = sectors, difatAt = sectors + fats, directoryAt = difatAt + difats;
+    QByteArray header = QByteArray::fromHex("d0cf11e0a1b11ae1");
+    header.append(16, '\0');
+    le16(header, 0x3E);
+    le16(header, 3);
+    le16(header, 0xFFFE);
+    le16(header, 9);
+    le16(header, 6);
+    header.append(6, '\0');
+    le32(header, 0);
+    le32(header, fats);
+    le32(header, directoryAt);
+    le32(header, 0);
+    le32(header, 4096);
+    le32(header, kEnd);
+    le32(header, 0);
+    le32(header, difats ? difatAt : kEnd);
+    le32(header, difats);
+    for (quint32 i = 0; i < 109; ++i)
+        le32(header, i < fats ? fatAt + i : kFree);
+    header.append(512 - header.size(), '\0');
+    QByteArray fat;
+    fat.reserve(qsizetype(fats) * 512);
+    for (quint32 i = 0; i < sectors; ++i)
+        le32(fat, i + 1 < sectors ? i + 1 : kEnd);
+    for (quint32 i = 0; i < fats; ++i)
+        le32(fat, kFatSector);
+    for (quint32 i = 0; i < difats; ++i)
+        le32(fat, kDifatSector);
+    le32(fat, kEnd); // the directory
+    while (fat.size() < qsizetype(fats) * 512)
+        le32(fat, kFree);
+    QByteArray difat;
+    for (quint32 k = 0; k < difats; ++k) {
+        for (quint32 j = 0; j < 127; ++j) {
+            const quint32 i = 109 + k * 127 + j;
+            le32(difat, i < fats ? fatAt + i : kFree);
+        }
+        le32(difat, k + 1 < difats ? difatAt + k + 1 : kEnd);
+    }
+    const auto entry = [&](const QString &name, quint8 type, quint32 child, quint32 start, quint32 size) {
+        QByteArray e;
+        for (QChar c : name)
+            le16(e, c.unicode());
+        e.append(64 - e.size(), '\0');
+        le16(e, quint32(2 * (name.size() + 1)));
+        e.append(char(type));
+        e.append(char(1));
+        le32(e, kFree);
+        le32(e, kFree);
+        le32(e, child);
+        e.append(36, '\0');
+        le32(e, start);
+        le32(e, size);
+        le32(e, 0);
+        return e;
+    };
+    QByteArray directory = entry(QStringLiteral("Root Entry"), 5, 1, kEnd, 0) +
+                           entry(QStringLiteral("Workbook"), 2, kFree, 0, quint32(stream.size()));
+    directory.append(512 - directory.size(), '\0');
+    return header + stream + fat + difat + directory;
+}
+
+// An .xls whose first cell holds a shared formula of `functions` function tokens (1 under
+// ABS under ABS...), the most a SHRFMLA record within the format's 8,224 bytes holds, and
+// each of `rows` x 16 cells refers to it.
+QByteArray sharedFormulaXls(int rows, int functions)
+{
+    QByteArray tokens("\x1E\x01\x00", 3); // 1
+    for (int i = 1; i < functions; ++i)
+        tokens.append("\x21\x18\x00", 3); // ABS
+    const double seven = 7;
+    const QByteArray result(reinterpret_cast<const char *>(&seven), 8);
+    const QByteArray reference = workbookfiles::biffSharedReference(0, 0);
+    QByteArray cells;
+    cells.reserve(qsizetype(rows) * 16 * 31 + tokens.size() + 64);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < 16; ++c) {
+            cells += workbookfiles::biffFormula(r, c, result, reference);
+            if (r == 0 && c == 0)
+                cells += workbookfiles::biffSharedFormula(0, rows - 1, 0, 15, tokens);
+        }
+    return compoundFileOfAnySize(workbookfiles::biffWorkbook(cells));
+}
+
+// An .xls listing `count` hidden sheets before its one sheet of one number.
+QByteArray hiddenSheetsXls(qint64 count)
+{
+    const QByteArray bound = workbookfiles::biffRecord(0x0085, QByteArray("\0\0\0\0\x01\0\x01\0h", 9));
+    return compoundFileOfAnySize(
+        workbookfiles::biffWorkbook(workbookfiles::biffNumber(0, 0, 0, 7), {}, -1, bound.repeated(count)));
+}
+
+// `rows` rows of 1024 cells each `cell`, the styles given (none: the workbook files' own).
+QByteArray cellsOf(int rows, const QByteArray &cell, const QByteArray &styles = {})
+{
+    QList<workbookfiles::ZipEntry> parts{workbookfiles::repeatedPart(
+        QStringLiteral("xl/worksheets/sheet1.xml"), "<worksheet><sheetData>",
+        [cell](qint64) { return "<row>" + cell.repeated(1024) + "</row>"; }, rows, "</sheetData></worksheet>")};
+    if (!styles.isEmpty())
+        parts.append(workbookfiles::part(QStringLiteral("xl/styles.xml"), styles));
+    return workbookfiles::xlsxWithParts(parts);
+}
+
+// `count` elements of 63 plain attributes after the sheet's one cell.
+QByteArray plainAttributes(qint64 count)
+{
+    QByteArray element = "<x";
+    for (int i = 0; i < 63; ++i)
+        element += " a" + QByteArray::number(i) + "=\"1\"";
+    element += "/>";
+    return workbookfiles::xlsxWithParts({workbookfiles::repeatedPart(
+        QStringLiteral("xl/worksheets/sheet1.xml"),
+        "<worksheet><sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c></row></sheetData><extLst>",
+        [element](qint64) { return element; }, count, "</extLst></worksheet>")});
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (argc > 2 && std::strcmp(argv[1], "--alone") == 0) {
+        const Run run = runHere(argv + 2);
+        std::printf("%d %.3f %ld\n", run.ok ? 1 : 0, run.ms, run.peakKb);
+        return 0;
+    }
     QCoreApplication app(argc, argv);
     using namespace workbook;
     QList<Shape> shapes;
@@ -254,12 +593,15 @@ int main(int argc, char **argv)
     const auto crafted = [&](const char *what, QByteArray file, bool read) {
         shapes.append({QLatin1String(what), std::move(file), read, false});
     };
-    honest("statement 60,000 x 12 .xlsx (shared)", envelopefiles::statementXlsx(int(kStatementRows)), kStatementRows);
-    honest("statement 60,000 x 12 .xlsx (inline)", envelopefiles::statementXlsx(int(kStatementRows), true),
+    // The statements with the package's own parts, as office software needs them.
+    honest("statement 60,000 x 12 .xlsx (shared)", asOfficeOpensIt(envelopefiles::statementXlsx(int(kStatementRows))),
            kStatementRows);
+    honest("statement 60,000 x 12 .xlsx (inline)",
+           asOfficeOpensIt(envelopefiles::statementXlsx(int(kStatementRows), true)), kStatementRows);
     honest("statement 60,000 x 12 .xls", envelopefiles::statementXls(int(kStatementRows)), kStatementRows);
-    honest("12 months of 17,000 rows .xlsx", envelopefiles::monthlyXlsx(int(kMonthRows)), kMonthRows);
-    honest("12 months, every cell a string of its own", envelopefiles::monthlyXlsx(int(kMonthRows), true), kMonthRows);
+    honest("12 months of 17,000 rows .xlsx", asOfficeOpensIt(envelopefiles::monthlyXlsx(int(kMonthRows))), kMonthRows);
+    honest("12 months, every cell a string of its own",
+           asOfficeOpensIt(envelopefiles::monthlyXlsx(int(kMonthRows), true)), kMonthRows);
     honest("export 65,536 x 16 .xlsx", envelopefiles::exportXlsx(int(kExportRows), int(kExportCols)), kExportRows);
     honest("export 65,536 x 16 .xls", envelopefiles::exportXls(int(kExportRows), int(kExportCols)), kExportRows);
 
@@ -419,11 +761,31 @@ int main(int argc, char **argv)
     for (const auto &w : whole_)
         crafted(w.what, w.file, w.read);
 
+    // Small files within every cap whose every step costs more than a cell of an honest one:
+    // read or refused, each weighed against the largest honest read.
+    const auto costly = [&](const char *what, QByteArray file) {
+        shapes.append({QLatin1String(what), std::move(file), true, false});
+        shapes.last().either = true;
+    };
+    costly(".xls shared formula of 2,738 tokens, 1,048,000 cells", sharedFormulaXls(65500, 2738));
+    costly("1024 x 1024 dates t=\"d\"", cellsOf(1024, "<c t=\"d\"><v>2026-01-15T10:30:00</v></c>"));
+    costly("1024 x 1024 numbers under a date-time format",
+           cellsOf(1024, "<c s=\"1\"><v>46037.4375</v></c>",
+                   "<styleSheet><numFmts><numFmt numFmtId=\"164\" formatCode=\"dd/mm/yyyy hh:mm:ss\"/></numFmts>"
+                   "<cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\"164\"/></cellXfs></styleSheet>"));
+    costly("218,000 elements of 63 attributes", plainAttributes(218000));
+    costly(".xls of 7,200,000 hidden sheets", hiddenSheetsXls(7200000));
+
+    // Every workbook, honest or made, and LibreOffice's conversions are timed alike: the
+    // quickest of the same number of runs.
+    const int runs = std::max(1, qEnvironmentVariableIsSet("TARVELO_BENCH_WORKBOOK_RUNS")
+                                     ? qEnvironmentVariableIntValue("TARVELO_BENCH_WORKBOOK_RUNS")
+                                     : 2);
     bool allAsExpected = true;
     double slowestHonest = 0, slowest = 0;
     long largestHonestPeak = 0, largestPeak = 0;
     for (Shape &s : shapes) {
-        measure(s, s.file.size() > 4 * 1024 * 1024 || s.honest ? 1 : 3);
+        measure(s, runs);
         allAsExpected = allAsExpected && s.asExpected;
         if (!s.asExpected)
             std::fprintf(stderr, "bench_workbook: %s was %s\n", qPrintable(s.what),
@@ -434,9 +796,27 @@ int main(int argc, char **argv)
 
     QTextStream out(stdout);
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    out << "workbook read: the envelope's honest workbooks, and workbooks made to cost more than they hold\n";
-    bool fasterThanOffice = true;
+    const bool officeWanted = qEnvironmentVariable("TARVELO_BENCH_WORKBOOK_OFFICE") != QLatin1String("0");
+    std::optional<Office> office;
+    double startupMs = 0;
+    long startupPeak = 0;
+    if (!soffice.isEmpty() && officeWanted) {
+        // LibreOffice's start-up, timed beside: the conversion of a workbook of one cell, after
+        // one that makes its profile.
+        office.emplace(soffice);
+        const QByteArray tiny = asOfficeOpensIt(
+            workbookfiles::xlsxAroundSheet("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>"));
+        office->convert(tiny, QStringLiteral("kecil.xlsx"), 1, 1);
+        const Office::Conversion start = office->convert(tiny, QStringLiteral("kecil.xlsx"), 1, runs);
+        startupMs = start.ok ? start.ms : 0;
+        startupPeak = start.peakMb;
+    }
+    out << "workbook read: the envelope's honest workbooks, and workbooks made to cost more than they hold (best of "
+        << runs << " runs each)\n";
+    bool fasterThanOffice = true, officeFailed = false;
     for (const Shape &s : shapes) {
+        if (s.either)
+            continue;
         out << QStringLiteral("  %1 %2 %3 ms (%4 KB), %5 MB, %6 of the largest honest")
                    .arg(s.honest ? QStringLiteral("read    ")
                         : s.read ? QStringLiteral("read  ") + QChar(u'*') + u' '
@@ -446,25 +826,58 @@ int main(int argc, char **argv)
                    .arg(s.file.size() / 1024)
                    .arg(s.peakMb)
                    .arg(s.ms / slowestHonest, 0, 'f', 2);
-        if (s.honest && !soffice.isEmpty()) {
-            long officePeak = 0;
+        if (s.honest && office) {
             const QString name = s.what.contains(QLatin1StringView(".xlsx")) ? QStringLiteral("buku.xlsx")
                                                                              : QStringLiteral("buku.xls");
-            const double officeMs = sofficeMs(soffice, s.file, name, &officePeak);
-            out << QStringLiteral("; LibreOffice %1 ms, %2 MB").arg(officeMs, 0, 'f', 0).arg(officePeak);
-            fasterThanOffice = fasterThanOffice && officeMs > s.ms;
+            const Office::Conversion c = office->convert(s.file, name, s.rows, runs);
+            if (c.ok) {
+                out << QStringLiteral("; LibreOffice %1 ms past its start-up, %2 MB")
+                           .arg(c.ms - startupMs, 0, 'f', 0)
+                           .arg(c.peakMb);
+                fasterThanOffice = fasterThanOffice && c.ms - startupMs > s.ms;
+            } else {
+                out << QStringLiteral("; LibreOffice failed (its output held %1 of %2 rows)").arg(c.rows).arg(s.rows);
+                officeFailed = true;
+            }
         }
         out << '\n';
     }
+    out << "workbooks within every cap whose steps cost more than an honest cell (goal <= 1 for each ratio):\n";
+    for (const Shape &s : shapes) {
+        if (!s.either)
+            continue;
+        // What a refusal said, past the file's name.
+        const QString said = s.refusal.mid(s.refusal.indexOf(QLatin1StringView("Excel: ")) + 7).left(90);
+        out << QStringLiteral("  %1 %2 in %3 ms (%4 KB), %5 MB; time %6, peak %7 of the largest honest%8\n")
+                   .arg(s.what, -54)
+                   .arg(s.refusal.isEmpty() ? QStringLiteral("read   ") : QStringLiteral("refused"))
+                   .arg(s.ms, 9, 'f', 1)
+                   .arg(s.file.size() / 1024)
+                   .arg(s.peakMb)
+                   .arg(s.ms / slowestHonest, 0, 'f', 2)
+                   .arg(double(s.peakMb) / std::max(1L, largestHonestPeak), 0, 'f', 2)
+                   .arg(s.refusal.isEmpty() ? QString() : QStringLiteral(" (") + said + u')');
+    }
     out << QStringLiteral("  ratio slowest made workbook (read or refused) / slowest honest read %1 (goal <= 1); "
-                          "peak memory %2 MB / %3 MB\n")
+                          "peak memory %2 MB / %3 MB, %4 (goal <= 1)\n")
                .arg(slowest / slowestHonest, 0, 'f', 2)
                .arg(largestPeak)
-               .arg(largestHonestPeak);
+               .arg(largestHonestPeak)
+               .arg(double(largestPeak) / std::max(1L, largestHonestPeak), 0, 'f', 2);
     if (soffice.isEmpty())
         out << "  LibreOffice (soffice) is not installed: no side-by-side conversion\n";
-    else if (!fasterThanOffice)
-        out << "  an honest workbook was read slower than LibreOffice converts it\n";
+    else if (!office)
+        out << "  LibreOffice left out (TARVELO_BENCH_WORKBOOK_OFFICE=0, as after the suite): no side-by-side "
+               "conversion\n";
+    else {
+        out << QStringLiteral("  LibreOffice's start-up (a workbook of one cell): %1 ms, %2 MB, taken off its times\n")
+                   .arg(startupMs, 0, 'f', 0)
+                   .arg(startupPeak);
+        if (officeFailed)
+            out << "  a conversion LibreOffice did not finish is shown as failed, not as a time\n";
+        if (!fasterThanOffice)
+            out << "  an honest workbook was read slower than LibreOffice converts it\n";
+    }
     out.flush();
     return allAsExpected ? 0 : 1;
 }

@@ -1,0 +1,233 @@
+// The archive of an .xlsx as the reader walks it before libzip opens it: an end record other
+// than the one read, wherever it hides and whatever its fields say, is refused, since some
+// program reads it in place of the one read; and a name neither ASCII nor flagged UTF-8 (as
+// Info-ZIP writes the names of a re-zipped workbook) is judged only when a part is looked up
+// by it.
+#include "database/errors.h"
+#include "platform/workbook.h"
+#include "tests/fuzz/workbookfiles.h"
+
+#include <zlib.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// "read: <its rows>" for a workbook read, else its refusal after the file's name.
+std::string reading(const QByteArray &bytes)
+{
+    const QString name = QStringLiteral("mutasi.xlsx");
+    try {
+        QStringList rows;
+        for (const QStringList &row : readWorkbookBytes(bytes, name).rows)
+            rows.append(row.join(u','));
+        return (QStringLiteral("read: ") + rows.join(u'/')).toStdString();
+    } catch (const TarveloError &e) {
+        const QString head = QStringLiteral("File %1 tidak dapat dibaca sebagai workbook Excel: ").arg(name);
+        return (e.message().startsWith(head) ? e.message().mid(head.size()) : e.message()).toStdString();
+    }
+}
+
+void put16(QByteArray &out, quint32 v)
+{
+    out.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF));
+}
+
+void put32(QByteArray &out, quint32 v)
+{
+    put16(out, v & 0xFFFF);
+    put16(out, v >> 16);
+}
+
+// A stored entry: its name's bytes as they stand and its flags (0x0800: the name is UTF-8).
+struct Entry {
+    QByteArray name;
+    QByteArray data;
+    quint16 flags = 0;
+};
+
+// Entries' local headers and data one after another, and each one's directory record.
+struct Laid {
+    QByteArray locals;
+    QList<QByteArray> records;
+
+    QByteArray directory(const QList<int> &which) const
+    {
+        QByteArray out;
+        for (int i : which)
+            out += records[i];
+        return out;
+    }
+};
+
+Laid lay(const QList<Entry> &entries)
+{
+    Laid laid;
+    for (const Entry &e : entries) {
+        const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef *>(e.data.constData()), uInt(e.data.size())));
+        const auto common = [&](QByteArray &h) {
+            put16(h, 20); // version needed
+            put16(h, e.flags);
+            put16(h, 0); // stored
+            put16(h, 0); // time
+            put16(h, 0x21);
+            put32(h, crc);
+            put32(h, quint32(e.data.size()));
+            put32(h, quint32(e.data.size()));
+            put16(h, quint32(e.name.size()));
+            put16(h, 0); // extra field
+        };
+        QByteArray record;
+        put32(record, 0x02014b50);
+        put16(record, 20); // made by
+        common(record);
+        put16(record, 0); // comment
+        put16(record, 0); // disk
+        put16(record, 0); // internal attributes
+        put32(record, 0); // external attributes
+        put32(record, quint32(laid.locals.size()));
+        laid.records.append(record + e.name);
+        put32(laid.locals, 0x04034b50);
+        common(laid.locals);
+        laid.locals += e.name + e.data;
+    }
+    return laid;
+}
+
+// An end record's fields.
+struct End {
+    int disk = 0;
+    int onDisk = 0, total = 0;
+    qint64 size = 0, at = 0;
+    int commentSize = -1; // -1: the comment's own
+};
+
+QByteArray endRecord(const End &e, const QByteArray &comment = {})
+{
+    QByteArray out;
+    put32(out, 0x06054b50);
+    put16(out, quint32(e.disk));
+    put16(out, quint32(e.disk));
+    put16(out, quint32(e.onDisk));
+    put16(out, quint32(e.total));
+    put32(out, quint32(e.size));
+    put32(out, quint32(e.at));
+    put16(out, quint32(e.commentSize >= 0 ? e.commentSize : comment.size()));
+    return out + comment;
+}
+
+// The test workbook's parts around a sheet of one amount in A1, the sheet part named by
+// `sheetTarget` from xl/.
+QList<Entry> workbookParts(const QByteArray &sheetTarget = "worksheets/sheet1.xml")
+{
+    QList<Entry> out;
+    for (const workbookfiles::ZipEntry &e : workbookfiles::xlsxEntries({}))
+        if (e.name != QLatin1String("xl/worksheets/sheet1.xml"))
+            out.append({e.name.toUtf8(), QByteArray(e.bytes).replace("worksheets/sheet1.xml", sheetTarget)});
+    return out;
+}
+
+Entry sheet(const QByteArray &name, const char *amount)
+{
+    return {name, QByteArray("<worksheet><sheetData><row r=\"1\"><c r=\"A1\"><v>") + amount +
+                      "</v></c></row></sheetData></worksheet>"};
+}
+
+QByteArray whole(const QList<Entry> &entries)
+{
+    const Laid laid = lay(entries);
+    QList<int> all;
+    for (int i = 0; i < entries.size(); ++i)
+        all.append(i);
+    const QByteArray directory = laid.directory(all);
+    return laid.locals + directory +
+           endRecord({0, int(entries.size()), int(entries.size()), directory.size(), laid.locals.size()});
+}
+
+} // namespace
+
+// LibreOffice reads an archive by the last end record in it, whatever its fields say; libzip
+// the first it can read; Gnumeric another. A second directory, showing the sheet of
+// 2,500,000 where the first shows 250,000, whose end record hides in the first one's comment
+// with a field libzip will not read, is refused as a damaged archive however it hides; so is
+// a lone signature of a 64-bit end record or its locator there. The comment without one is
+// read.
+TEST(ArchiveWalk, AnyEndRecordButTheOneReadIsRefused)
+{
+    const QList<Entry> parts = workbookParts();
+    const QByteArray name = "xl/worksheets/sheet1.xml";
+    const Laid laid = lay(parts + QList<Entry>{sheet(name, "250000"), sheet(name, "2500000")});
+    const int count = int(parts.size()) + 1;
+    QList<int> first, second;
+    for (int i = 0; i < count - 1; ++i)
+        first.append(i), second.append(i);
+    first.append(count - 1);
+    second.append(count);
+    const QByteArray firstDirectory = laid.directory(first), secondDirectory = laid.directory(second);
+    const qint64 firstAt = laid.locals.size();
+    const qint64 commentAt = firstAt + firstDirectory.size() + 22;
+    // The first directory and its end record, whose comment holds `filler`, the second
+    // directory and its end record of the fields given.
+    const auto hidden = [&](const QByteArray &filler, End second_) {
+        second_.size = secondDirectory.size();
+        return laid.locals + firstDirectory +
+               endRecord({0, count, count, firstDirectory.size(), firstAt},
+                         filler + secondDirectory + endRecord(second_));
+    };
+    const qint64 secondAt = commentAt, secondAfter600 = commentAt + 600; // where the second directory lies
+    const QByteArray filler(600, 'k');
+    QByteArray locator, end64;
+    put32(locator, 0x07064b50);
+    locator += QByteArray(16, '\0');
+    put32(end64, 0x06064b50);
+    end64 += QByteArray(52, '\0');
+
+    const std::string refused = "arsip xlsx rusak: akhir direktori arsip tercatat lebih dari sekali";
+    const struct {
+        const char *what;
+        QByteArray file;
+        std::string reads;
+    } cases[] = {
+        {"a comment without an end record",
+         laid.locals + firstDirectory + endRecord({0, count, count, firstDirectory.size(), firstAt}, filler),
+         "read: 250000"},
+        {"disk number 1", hidden({}, {1, count, count, 0, secondAt}), refused},
+        {"entries on the disk unlike the total", hidden({}, {0, count - 1, count, 0, secondAt}), refused},
+        {"a comment running past the file", hidden({}, {0, count, count, 0, secondAt, 1000}), refused},
+        // Past the filler, its directory said to lie 600 bytes on from where it does.
+        {"after 600 bytes of comment", hidden(filler, {0, count, count, 0, secondAfter600 + 600}), refused},
+        {"a 64-bit locator",
+         laid.locals + firstDirectory + endRecord({0, count, count, firstDirectory.size(), firstAt}, filler + locator),
+         refused},
+        {"a 64-bit end record",
+         laid.locals + firstDirectory + endRecord({0, count, count, firstDirectory.size(), firstAt}, end64 + filler),
+         refused},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(reading(c.file), c.reads) << c.what;
+}
+
+// Info-ZIP writes a name as the system gives it, not flagged UTF-8: a workbook re-zipped there
+// with an image named in Latin-1 is read, its image never looked at. A part the reader reads
+// under such a name (here the sheet, which libzip finds under "lembarä" from its CP437 name)
+// is still refused, and two entries of one name are, whatever their names' bytes.
+TEST(ArchiveWalk, NamesNeitherAsciiNorFlaggedAreJudgedWhenUsed)
+{
+    const Entry image{"xl/media/gambar\xe9.png", "\x89PNG"};
+    const QList<Entry> parts = workbookParts() + QList<Entry>{sheet("xl/worksheets/sheet1.xml", "250000")};
+    const struct {
+        const char *what;
+        QByteArray file;
+        std::string reads;
+    } cases[] = {
+        {"an image named in Latin-1", whole(parts + QList<Entry>{image}), "read: 250000"},
+        {"the sheet named in CP437",
+         whole(workbookParts("worksheets/lembar\xc3\xa4.xml") +
+               QList<Entry>{sheet("xl/worksheets/lembar\x84.xml", "250000")}),
+         "arsip xlsx rusak: nama bagian xl/worksheets/lembar\xef\xbf\xbd.xml bukan ASCII dan tidak ditandai UTF-8"},
+        {"the image twice", whole(parts + QList<Entry>{image, image}),
+         "arsip xlsx rusak: bagian xl/media/gambar\xef\xbf\xbd.png tercatat lebih dari sekali di direktori arsip"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(reading(c.file), c.reads) << c.what;
+}
