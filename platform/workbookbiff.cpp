@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <vector>
 
 namespace workbook {
 
@@ -184,6 +185,10 @@ struct Record {
     qsizetype next = 0; // where the following record starts
 };
 
+// BIFF8 holds at most 8,224 bytes of data in a record (a longer value goes on in CONTINUE
+// records): a longer one is no writer's, and would let one formula's tokens run to 64 KB.
+constexpr quint16 kMaxRecordBytes = 8224;
+
 Record recordAt(const QByteArray &stream, qsizetype at)
 {
     if (at < 0 || at + 4 > stream.size())
@@ -191,6 +196,12 @@ Record recordAt(const QByteArray &stream, qsizetype at)
     Record r;
     r.type = le16(stream.constData() + at);
     const quint16 length = le16(stream.constData() + at + 2);
+    if (length > kMaxRecordBytes)
+        damaged(QStringLiteral("rekaman BIFF pada byte %1 memuat %2 byte data, lebih dari %3 byte yang diizinkan "
+                               "format")
+                    .arg(at)
+                    .arg(length)
+                    .arg(kMaxRecordBytes));
     if (at + 4 + length > stream.size())
         damaged(QStringLiteral("rekaman BIFF terpotong pada byte %1").arg(at));
     r.data = QByteArrayView(stream.constData() + at + 4, length);
@@ -329,8 +340,9 @@ struct Sheet {
 
 // The tokens are walked as Excel evaluates them, each operand's kind on a stack: an
 // operator takes its operands and leaves its result, IF leaves the kind its two branches
-// share (FALSE for the one left out), CHOOSE the kind all its choices share.
-Gives formulaGives(QByteArrayView rpn)
+// share (FALSE for the one left out), CHOOSE the kind all its choices share. `walked` is set
+// to the tokens walked, the work the judgement cost.
+Gives formulaGives(QByteArrayView rpn, qint64 *walked)
 {
     QList<Gives> stack;
     const auto take = [&](qsizetype n) {
@@ -340,7 +352,9 @@ Gives formulaGives(QByteArrayView rpn)
         return true;
     };
     qsizetype at = 0;
+    *walked = 0;
     while (at < rpn.size()) {
+        ++*walked;
         const quint8 t = quint8(rpn[at]);
         const quint8 base = t >= 0x20 ? quint8((t & 0x1F) | 0x20) : t;
         qsizetype size = 1;
@@ -443,7 +457,9 @@ public:
         if (sheet.kind != 0)
             refuse(path_, QStringLiteral("sheet aktif %1 bukan lembar kerja").arg(sheet.name));
         readSheet(sheet);
-        return cells_.range(sheet.name);
+        WorkbookRange range = cells_.range(sheet.name);
+        emptiesGivenOnce(range);
+        return range;
     }
 
 private:
@@ -468,11 +484,16 @@ private:
                 return;
             case 0x0085: // BOUNDSHEET8
                 if (n >= 8) {
+                    // Each sheet is kept (its name shown in refusals), hidden ones too.
+                    if (sheets_.size() == kMaxSheets)
+                        refuseCount(path_, QStringLiteral("stream Workbook"), QStringLiteral("sheet"), kMaxSheets);
                     Pieces p;
                     p.add(r.data.sliced(6));
                     const int count = p.byte();
                     const bool wide = p.byte() & 1;
                     sheets_.append({le32(d), quint8(d[5]), (d[4] & 3) != 0, p.chars(count, wide)});
+                    budget_.charge(Budget::Work, kHeldWork, QStringLiteral("stream Workbook"));
+                    budget_.charge(Budget::Characters, count, QStringLiteral("stream Workbook"));
                 }
                 break;
             case 0x01C1: // RECALCID: the workbook was calculated when it was saved
@@ -492,6 +513,7 @@ private:
                         refuseCount(path_, QStringLiteral("stream Workbook"), QStringLiteral("gaya sel (XF)"),
                                     kMaxStyles);
                     xfFormats.append(le16(d + 2));
+                    budget_.charge(Budget::Work, 1, QStringLiteral("stream Workbook"));
                 }
                 break;
             case 0x041E: // FORMAT
@@ -578,7 +600,7 @@ private:
             if (r.type == 0x0207) {
                 if (pendingRow >= 0) {
                     Pieces p = withContinues(stream_, r, &at);
-                    cells_.put(pendingRow, pendingCol, cellText(p.string(false)));
+                    put(pendingRow, pendingCol, cellText(p.string(false)));
                     pendingRow = -1;
                 }
                 continue;
@@ -614,36 +636,36 @@ private:
             case 0x00FD: // LABELSST
                 if (n >= 10) {
                     const quint32 k = le32(d + 6);
-                    cells_.put(row, col, sst_.at(k, row, col, QString::number(k)));
+                    put(row, col, sst_.at(k, row, col, QString::number(k)));
                 }
                 break;
             case 0x0204: // LABEL
             case 0x00D6: { // RSTRING
                 Pieces p;
                 p.add(r.data.sliced(6));
-                cells_.put(row, col, cellText(p.string(false)));
+                put(row, col, cellText(p.string(false)));
                 break;
             }
             case 0x0203: // NUMBER
                 if (n >= 14) {
                     double v;
                     std::memcpy(&v, d + 6, sizeof v);
-                    cells_.put(row, col, numberText(v, xf, row, col));
+                    put(row, col, numberText(v, xf, row, col));
                 }
                 break;
             case 0x027E: // RK
                 if (n >= 10)
-                    cells_.put(row, col, numberText(rkValue(le32(d + 6)), xf, row, col));
+                    put(row, col, numberText(rkValue(le32(d + 6)), xf, row, col));
                 break;
             case 0x00BD: // MULRK: (xf, rk) pairs from the first column on
                 for (qsizetype i = 0; 4 + 6 * i + 6 <= n - 2; ++i) {
                     const char *e = d + 4 + 6 * i;
-                    cells_.put(row, col + int(i), numberText(rkValue(le32(e + 2)), le16(e), row, col + int(i)));
+                    put(row, col + int(i), numberText(rkValue(le32(e + 2)), le16(e), row, col + int(i)));
                 }
                 break;
             case 0x0205: // BOOLERR
                 if (n >= 8)
-                    cells_.put(row, col, d[7] ? errorText(quint8(d[6])) : booleanText(quint8(d[6]), row, col));
+                    put(row, col, d[7] ? errorText(quint8(d[6])) : booleanText(quint8(d[6]), row, col));
                 break;
             case 0x0006: { // FORMULA: its last result
                 if (n < 14)
@@ -655,15 +677,15 @@ private:
                 // A cell of a shared or an array formula holds only a reference to the formula's
                 // first cell, one of a data table a reference to the table's: judged by what that
                 // formula gives.
-                QByteArrayView tokens = n >= 22 ? r.data.sliced(22, std::min<qsizetype>(le16(d + 20), n - 22))
-                                                : QByteArrayView();
+                const QByteArrayView tokens =
+                    n >= 22 ? r.data.sliced(22, std::min<qsizetype>(le16(d + 20), n - 22)) : QByteArrayView();
                 Gives gives = Gives::Any;
                 if (tokens.size() >= 5 && quint8(tokens[0]) == 0x01)
-                    tokens = sharedTokens(le16(tokens.data() + 1), le16(tokens.data() + 3), at);
-                if (tokens.size() >= 5 && quint8(tokens[0]) == 0x02)
+                    gives = sharedGives(le16(tokens.data() + 1), le16(tokens.data() + 3), at, row, col);
+                else if (tokens.size() >= 5 && quint8(tokens[0]) == 0x02)
                     gives = tableGives(le16(tokens.data() + 1), le16(tokens.data() + 3), at, row, col);
                 else if (!tokens.isEmpty())
-                    gives = formulaGives(tokens);
+                    gives = judged(tokens, row, col);
                 noteGives(row, col, gives);
                 const bool number = le16(d + 12) != 0xFFFF;
                 const quint8 kind = quint8(d[6]);
@@ -677,15 +699,15 @@ private:
                 if (number) {
                     double v;
                     std::memcpy(&v, d + 6, sizeof v);
-                    cells_.put(row, col, numberText(v, xf, row, col));
+                    put(row, col, numberText(v, xf, row, col));
                 } else if (kind == 0) {
                     pendingRow = row, pendingCol = col;
                 } else if (kind == 1) {
-                    cells_.put(row, col, booleanText(quint8(d[8]), row, col));
+                    put(row, col, booleanText(quint8(d[8]), row, col));
                 } else if (kind == 2) {
-                    cells_.put(row, col, errorText(quint8(d[8])));
+                    put(row, col, errorText(quint8(d[8])));
                 } else if (kind == 3) {
-                    cells_.put(row, col, QString());
+                    put(row, col, QString());
                 }
                 break;
             }
@@ -695,13 +717,25 @@ private:
         }
     }
 
-    // The tokens of the shared or array formula whose first cell is at (row, col), for a cell
-    // that refers to it (its own tokens hold only that reference): the SHRFMLA or ARRAY record
-    // that follows the first cell's FORMULA record (`next`, where the record after a FORMULA
-    // lies). Empty when there is none.
-    QByteArrayView sharedTokens(int row, int col, qsizetype next)
+    // What a formula of these tokens gives, in the cell at (row, col): each token walked is
+    // charged to the workbook as it is judged.
+    Gives judged(QByteArrayView tokens, int row, int col)
     {
-        const quint32 key = quint32(row) << 8 | quint32(col & 0xFF);
+        qint64 walked = 0;
+        const Gives gives = formulaGives(tokens, &walked);
+        budget_.charge(Budget::Work, walked, [&] { return QStringLiteral("rumus sel %1").arg(cellName(row, col)); });
+        return gives;
+    }
+
+    // What the shared or array formula whose first cell is at (firstRow, firstCol) gives, for
+    // the cell at (row, col) that refers to it (its own tokens hold only that reference). The
+    // formula's tokens are in the SHRFMLA or ARRAY record that follows the first cell's
+    // FORMULA record (`next`, where the record after a FORMULA lies); they are judged there,
+    // once, and every cell referring to the formula takes that verdict: a formula of
+    // thousands of tokens over a million cells costs its tokens once. Any when there is none.
+    Gives sharedGives(int firstRow, int firstCol, qsizetype next, int row, int col)
+    {
+        const quint32 key = quint32(firstRow) << 8 | quint32(firstCol & 0xFF);
         auto it = shared_.constFind(key);
         const quint16 type = next + 4 <= stream_.size() ? le16(stream_.constData() + next) : 0;
         if (it == shared_.cend() && (type == 0x04BC || type == 0x0221)) {
@@ -709,11 +743,58 @@ private:
             // Their tokens follow the cells they cover: SHRFMLA's after a byte and a count of
             // the cells, ARRAY's after its options.
             const qsizetype at = type == 0x04BC ? 10 : 14;
-            if (s.data.size() >= at && le16(s.data.data()) == row && quint8(s.data[4]) == (col & 0xFF))
+            if (s.data.size() >= at && le16(s.data.data()) == firstRow && quint8(s.data[4]) == (firstCol & 0xFF))
                 it = shared_.insert(
-                    key, s.data.sliced(at, std::min<qsizetype>(le16(s.data.data() + at - 2), s.data.size() - at)));
+                    key,
+                    judged(s.data.sliced(at, std::min<qsizetype>(le16(s.data.data() + at - 2), s.data.size() - at)),
+                           row, col));
         }
-        return it == shared_.cend() ? QByteArrayView() : *it;
+        return it == shared_.cend() ? Gives::Any : *it;
+    }
+
+    // Every cell the sheet gives, empty ones too (a formula whose result is an empty text, a
+    // text cell of none), counts against the cells a sheet may give and is found given twice;
+    // the cells hold the ones with a text, an empty one is kept here by its place alone.
+    void put(int row, int col, const QString &text)
+    {
+        if (++given_ > kMaxRangeCells)
+            refuse(path_, QStringLiteral("sel %1 membuat sheet memuat lebih dari %2 sel (sel kosong termasuk)")
+                                  .arg(cellName(row, col))
+                                  .arg(kMaxRangeCells) +
+                              splitAdvice());
+        cells_.put(row, col, text);
+        // In the sheet's own order a cell given twice follows itself; out of it, an empty one
+        // is looked for among the others once all are in.
+        if (row == lastRow_ && col == lastCol_)
+            refuseTwice(row, col);
+        if (row < lastRow_ || (row == lastRow_ && col < lastCol_))
+            ordered_ = false;
+        lastRow_ = row, lastCol_ = col;
+        if (text.isEmpty()) {
+            budget_.charge(Budget::Work, kHeldWork, [&] { return QStringLiteral("sel %1").arg(cellName(row, col)); });
+            empties_.push_back(quint64(row) << 32 | quint32(col));
+        }
+    }
+    [[noreturn]] void refuseTwice(int row, int col) const
+    {
+        refuse(path_, QStringLiteral("sel %1 tercatat lebih dari sekali").arg(cellName(row, col)));
+    }
+    // Refuses an empty cell given twice, or where a cell with a text is (the cells have found
+    // those of a text given twice themselves).
+    void emptiesGivenOnce(const WorkbookRange &range)
+    {
+        if (ordered_ || empties_.empty())
+            return;
+        std::sort(empties_.begin(), empties_.end());
+        const auto twice = std::adjacent_find(empties_.cbegin(), empties_.cend());
+        if (twice != empties_.cend())
+            refuseTwice(int(*twice >> 32), int(*twice & 0xFFFFFFFFu));
+        for (const quint64 e : empties_) {
+            const int row = int(e >> 32) - range.firstRow, col = int(e & 0xFFFFFFFFu) - range.firstCol;
+            if (row >= 0 && row < range.rows.size() && col >= 0 && col < range.columnCount() &&
+                !range.rows[row][col].isEmpty())
+                refuseTwice(int(e >> 32), int(e & 0xFFFFFFFFu));
+        }
     }
 
     // What a cell of the data table whose first cell is at (tableRow, tableCol) gives: what the
@@ -736,6 +817,9 @@ private:
                 else if (!(table.flags & 0x04))
                     for (int c = table.firstCol; c <= quint8(t[5]); ++c)
                         table.edge.append(givesAt(tableRow - 1, c));
+                // Each column of the edge is looked at and kept.
+                budget_.charge(Budget::Work, 1 + table.edge.size(),
+                               [&] { return QStringLiteral("tabel data sel %1").arg(cellName(row, col)); });
                 it = tables_.insert(key, table);
             }
         }
@@ -770,7 +854,11 @@ private:
     const QByteArray &stream_;
     Budget budget_;
     Cells cells_;
-    QHash<quint32, QByteArrayView> shared_; // the shared and array formulas' tokens by their first cell
+    QHash<quint32, Gives> shared_; // what the shared and array formulas give, by their first cell
+    qint64 given_ = 0;              // the cells the sheet gave, empty ones too
+    int lastRow_ = -1, lastCol_ = -1;
+    bool ordered_ = true;           // each cell given after the one before, in rows down and cells across
+    std::vector<quint64> empties_;  // the empty cells' places: row << 32 | column
     struct Table {
         quint8 firstCol;
         quint8 flags;      // 0x04 a row input, 0x08 two inputs

@@ -1287,10 +1287,12 @@ TEST(HostileWorkbook, ANumberFormatIsReadOnceHoweverManyStylesNameIt)
     EXPECT_LT(clock.elapsed(), boundMs(5000));
 
     // The same in an .xls: one FORMAT record, and XF records naming it after the workbook's two.
+    // Its code within what one record holds (8,224 bytes of data).
+    const QByteArray xlsCode = QByteArray("_x").repeated(4000) + "dd/mm/yyyy";
     QByteArray format;
-    format.append("\xA4\x00", 2);                                                           // format 164
-    format.append(char(code.size() & 0xFF)).append(char(code.size() >> 8)).append(char(0)); // its length, 8-bit
-    format += code;
+    format.append("\xA4\x00", 2);                                                                 // format 164
+    format.append(char(xlsCode.size() & 0xFF)).append(char(xlsCode.size() >> 8)).append(char(0)); // its length, 8-bit
+    format += xlsCode;
     const QByteArray xfs = biffRecord(0x00E0, QByteArray("\x00\x00\xA4\x00", 4)).repeated(65534);
     const QByteArray xls =
         compoundFile(biffWorkbook(biffNumber(0, 0, 65535, 45000), {}, -1, biffRecord(0x041E, format) + xfs));
