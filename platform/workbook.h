@@ -18,13 +18,17 @@
 // 4,096 elements or 32,767 characters, a text, tag, comment, processing instruction or CDATA
 // section of a part longer than 1 MB (or comments and instructions longer together), more
 // than 65,536 styles or number formats, and a date outside the years 1900 to 9999 refuse the
-// file, naming it (and the cell, sheet or part); a refusal for size names the limit and says
-// to split the statement by period. So does a part that is not what the archive records of
+// file, naming it (and the cell, sheet or part); a refusal for a size an honest statement past
+// the envelope reaches names the limit and says to split the statement by period, one that only a
+// made or damaged file reaches names the file as such. So does a part that is not what the archive records of
 // it (its checksum and length), before anything read from it is used, named damaged also when its garbled bytes
 // passed a cap first; an archive holding a name twice, whose local header names another part
 // than its directory, that holds more than one end record, whose directory does not end where
-// its end record begins, that names a part neither in ASCII nor in UTF-8 flagged as such (or
-// by a Unicode name field), or whose directory lists more than 10,000 entries or 1 MB; and a
+// its end record begins, that holds an end record's signature in its last 64 KB besides the
+// one read, that names a part it reads neither in ASCII nor in UTF-8 flagged as such (or by a
+// Unicode name field), or whose directory lists more than 10,000 entries or 1 MB; an .xls
+// with a record longer than the format's 8,224 bytes, more than 4,096 sheets, or more than
+// 1,048,576 cells given (empty ones included); and a
 // workbook past what the largest of the envelope costs as a whole (platform/workbookbudget.h:
 // the bytes its parts inflate to, the work of its elements, attributes, cells, strings and
 // number formats taken together, the characters read of them and of its number formats, the
@@ -47,7 +51,8 @@
 // XML workbook (which office software opens, whatever its name) is refused saying what it
 // is and how to save it as a workbook.
 //
-// Cell texts: a text cell as it stands (the escapes "_xHHHH_" of .xlsx decoded), with every
+// Cell texts, each by its own style, else (an .xlsx cell without one) by its row's where the
+// row sets one, else by its column's, as office software shows it: a text cell as it stands (the escapes "_xHHHH_" of .xlsx decoded), with every
 // line break inside it held as CR LF; a date cell "dd/MM/yyyy" (a time of day other than
 // midnight follows as " HH:mm:ss"), a time of day alone "HH:mm:ss", a duration ("[h]:mm")
 // "HH:mm:ss" with as many hours as it holds; a number as plain digits, with "." only

@@ -3,10 +3,8 @@
 #include "database/errors.h"
 #include "platform/report/reportexport.h"
 
-#include <QDate>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QTime>
 
 #include <algorithm>
 #include <cmath>
@@ -31,8 +29,25 @@ QString splitAdvice()
         .arg(kExportCols);
 }
 
+QString madeFileNote()
+{
+    return QStringLiteral("; file ini rusak atau bukan workbook yang ditulis program spreadsheet (Excel, LibreOffice "
+                          "Calc, Gnumeric)");
+}
+
 void Budget::refuseSpent(Item item, const QString &where) const
 {
+    // A megabyte of number formats is no statement's, however long: a statement holds a few
+    // dozen formats of a few dozen characters, whatever its period.
+    if (item == FormatCharacters)
+        refuse(path_, QStringLiteral("%1 membuat workbook melebihi %2 karakter format angka seluruhnya, lebih dari "
+                                     "yang ditulis program spreadsheet mana pun")
+                              .arg(where)
+                              .arg(kCaps[item]) +
+                          madeFileNote());
+    // The others an honest statement longer than the envelope's reaches (its bytes, the work
+    // of its cells and strings, their characters, the "&amp;" of its texts): it is told how
+    // to split it.
     if (item == Work)
         refuse(path_, QStringLiteral("%1 membuat workbook memuat unsur, atribut, sel dan string lebih banyak dari "
                                      "workbook terbesar yang dapat dibaca")
@@ -80,12 +95,94 @@ QString cellText(QString text)
     return text;
 }
 
-QString dateText(const QDate &date, int secondsOfDay)
+namespace {
+
+// Days from 1 January 1970 to a date of the proleptic Gregorian calendar, and back (by the
+// calendar's 400-year cycles of 146,097 days, counted from 1 March so that a leap day ends
+// its year).
+constexpr qint64 daysFromCivil(qint64 y, int m, int d)
 {
-    QString text = date.toString(QStringLiteral("dd/MM/yyyy"));
-    if (secondsOfDay > 0)
-        text += u' ' + QTime(0, 0).addSecs(secondsOfDay).toString(QStringLiteral("HH:mm:ss"));
-    return text;
+    y -= m <= 2;
+    const qint64 era = (y >= 0 ? y : y - 399) / 400;
+    const qint64 yoe = y - era * 400;
+    const qint64 doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const qint64 doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
+struct Civil {
+    qint64 year;
+    int month, day;
+};
+
+constexpr Civil civilFromDays(qint64 z)
+{
+    z += 719468;
+    const qint64 era = (z >= 0 ? z : z - 146096) / 146097;
+    const qint64 doe = z - era * 146097;
+    const qint64 yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const qint64 doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const qint64 mp = (5 * doy + 2) / 153;
+    const int d = int(doy - (153 * mp + 2) / 5 + 1);
+    const int m = int(mp < 10 ? mp + 3 : mp - 9);
+    return {yoe + era * 400 + (m <= 2), m, d};
+}
+
+static_assert(civilFromDays(daysFromCivil(2026, 1, 1)).day == 1 && daysFromCivil(1970, 1, 1) == 0);
+
+bool leap(qint64 y)
+{
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
+
+int monthDays(qint64 y, int m)
+{
+    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return m == 2 && leap(y) ? 29 : days[m - 1];
+}
+
+// Writes `value` in `width` digits (with leading zeros) at `at`, returning where it ends.
+char16_t *digits(char16_t *at, qint64 value, int width)
+{
+    for (int i = width - 1; i >= 0; --i, value /= 10)
+        at[i] = char16_t(u'0' + value % 10);
+    return at + width;
+}
+
+// "HH:mm:ss" of a time of day (or of a duration's hours, in as many digits as they take).
+char16_t *clockText(char16_t *at, qint64 seconds)
+{
+    const qint64 hours = seconds / 3600;
+    int width = 2;
+    for (qint64 h = hours / 100; h > 0; h /= 10)
+        ++width;
+    at = digits(at, hours, width);
+    *at++ = u':';
+    at = digits(at, seconds / 60 % 60, 2);
+    *at++ = u':';
+    return digits(at, seconds % 60, 2);
+}
+
+QString textOf(const char16_t *begin, const char16_t *end)
+{
+    return QString(reinterpret_cast<const QChar *>(begin), end - begin);
+}
+
+} // namespace
+
+QString dateText(int year, int month, int day, int secondsOfDay)
+{
+    char16_t text[19];
+    char16_t *at = digits(text, day, 2);
+    *at++ = u'/';
+    at = digits(at, month, 2);
+    *at++ = u'/';
+    at = digits(at, year, 4);
+    if (secondsOfDay > 0) {
+        *at++ = u' ';
+        at = clockText(at, secondsOfDay);
+    }
+    return textOf(text, at);
 }
 
 bool serialDateText(double serial, bool from1904, QString *text)
@@ -97,17 +194,93 @@ bool serialDateText(double serial, bool from1904, QString *text)
     const qint64 day = total / 86400;
     const int seconds = int(total % 86400);
     if (day == 0) {
-        *text = QTime(0, 0).addSecs(seconds).toString(QStringLiteral("HH:mm:ss"));
+        char16_t time[8];
+        *text = textOf(time, clockText(time, seconds));
         return true;
     }
     // The 1900 system counts a 29 February 1900 that never was: its serials from 61 on
     // are days since 30 December 1899, the ones before since 31 December 1899.
-    const QDate base = from1904 ? QDate(1904, 1, 1) : QDate(1899, 12, day < 61 ? 31 : 30);
-    const QDate date = base.addDays(day);
-    if (date.year() < 1900 || date.year() > 9999)
+    static constexpr qint64 from1904Base = daysFromCivil(1904, 1, 1);
+    static constexpr qint64 base1900 = daysFromCivil(1899, 12, 30);
+    const qint64 base = from1904 ? from1904Base : base1900 + (day < 61 ? 1 : 0);
+    const Civil date = civilFromDays(base + day);
+    if (date.year < 1900 || date.year > 9999)
         return false;
-    *text = dateText(date, seconds);
+    *text = dateText(int(date.year), date.month, date.day, seconds);
     return true;
+}
+
+IsoDate isoDateText(QStringView written, QString *text)
+{
+    const qsizetype size = written.size();
+    const auto digitAt = [&](qsizetype i) { return i < size && written[i] >= u'0' && written[i] <= u'9'; };
+    // The number of `n` digits from `i`, or -1 when they are not all there.
+    const auto number = [&](qsizetype i, int n) {
+        int value = 0;
+        for (int k = 0; k < n; ++k) {
+            if (!digitAt(i + k))
+                return -1;
+            value = value * 10 + (written[i + k].unicode() - u'0');
+        }
+        return value;
+    };
+    if (size < 10 || written[4] != u'-' || written[7] != u'-')
+        return IsoDate::NotIso;
+    const int year = number(0, 4), month = number(5, 2), day = number(8, 2);
+    if (year < 0 || month < 1 || month > 12 || day < 1 || day > monthDays(year, month))
+        return IsoDate::NotIso;
+    qsizetype i = 10;
+    int seconds = 0;
+    bool nextDay = false;
+    if (i < size && (written[i] == u'T' || written[i] == u't' || written[i] == u' ')) {
+        const int hour = number(i + 1, 2), minute = i + 3 < size && written[i + 3] == u':' ? number(i + 4, 2) : -1;
+        if (hour < 0 || minute < 0)
+            return IsoDate::NotIso;
+        i += 6;
+        int second = 0;
+        if (i < size && written[i] == u':') {
+            second = number(i + 1, 2);
+            if (second < 0)
+                return IsoDate::NotIso;
+            i += 3;
+            if (i < size && (written[i] == u'.' || written[i] == u',')) {
+                if (!digitAt(++i))
+                    return IsoDate::NotIso;
+                while (digitAt(i))
+                    ++i;
+            }
+        }
+        nextDay = hour == 24 && minute == 0 && second == 0;
+        if (!nextDay && (hour > 23 || minute > 59 || second > 59))
+            return IsoDate::NotIso;
+        seconds = nextDay ? 0 : hour * 3600 + minute * 60 + second;
+        // The zone the time was written in, which changes nothing shown.
+        if (i < size && (written[i] == u'Z' || written[i] == u'z')) {
+            ++i;
+        } else if (i < size && (written[i] == u'+' || written[i] == u'-')) {
+            const int hours = number(i + 1, 2);
+            if (hours < 0 || hours > 23)
+                return IsoDate::NotIso;
+            i += 3;
+            if (i < size && written[i] == u':')
+                ++i;
+            if (digitAt(i)) {
+                const int minutes = number(i, 2);
+                if (minutes < 0 || minutes > 59)
+                    return IsoDate::NotIso;
+                i += 2;
+            }
+        }
+    }
+    if (i != size)
+        return IsoDate::NotIso;
+    Civil date{year, month, day};
+    if (nextDay)
+        date = civilFromDays(daysFromCivil(year, month, day) + 1);
+    if (date.year < 1900 || date.year > 9999)
+        return IsoDate::OutOfYears;
+    *text = dateText(int(date.year), date.month, date.day, seconds);
+    return IsoDate::Read;
 }
 
 Shown formatShows(int id, const QString &code)
@@ -178,11 +351,8 @@ bool shownNumberText(double value, NumberShape shape, bool from1904, QString *te
         // The same range as a date: far beyond what any duration in a statement holds.
         if (!(value >= 0 && value < 3000000))
             return false;
-        const qint64 seconds = std::llround(value * 86400.0);
-        *text = QStringLiteral("%1:%2:%3")
-                    .arg(seconds / 3600, 2, 10, QChar(u'0'))
-                    .arg(seconds / 60 % 60, 2, 10, QChar(u'0'))
-                    .arg(seconds % 60, 2, 10, QChar(u'0'));
+        char16_t duration[24];
+        *text = textOf(duration, clockText(duration, std::llround(value * 86400.0)));
         return true;
     }
     }

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <vector>
 #include <utility>
@@ -29,12 +30,22 @@ QString cellName(int row, int col);
 
 // A text cell's text with every line break as CR LF.
 QString cellText(QString text);
-// A date as its cell text: dd/MM/yyyy, a time of day other than midnight after it.
-QString dateText(const QDate &date, int secondsOfDay);
+// A date as its cell text: dd/MM/yyyy, a time of day other than midnight after it. Dates
+// and times come by the hundred thousand: their texts are built digit by digit, without a
+// format read or a time zone looked up for each.
+QString dateText(int year, int month, int day, int secondsOfDay);
 // A serial day number of the workbook's date system as the date text (dd/MM/yyyy, a time
 // of day other than midnight after it); a serial below 1 is a time of day alone
 // (HH:mm:ss). False for a serial that is no date of the years 1900 to 9999.
 bool serialDateText(double serial, bool from1904, QString *text);
+// The text of a date cell written in ISO 8601 (.xlsx "d" cells): "yyyy-MM-dd", with a time
+// after "T" (or a blank) as "HH:mm", "HH:mm:ss" or with a fraction of a second, and a zone
+// ("Z", "+07:00", "+0700", "+07") after that. The date and time are shown as written: the
+// zone is not applied, nor the workstation's own (a time a clock change skips is still
+// the time the cell holds); a fraction of a second is dropped, and "24:00" is the next
+// day's midnight.
+enum class IsoDate : quint8 { Read, NotIso, OutOfYears };
+IsoDate isoDateText(QStringView written, QString *text);
 
 // How a number format (its id, and its code for ids the workbook defines) shows its number:
 // as it stands, as a date or a time of day, or as a duration whose hours run past 24
@@ -73,8 +84,14 @@ private:
 // years 1900 to 9999 (or a negative duration).
 bool shownNumberText(double value, NumberShape shape, bool from1904, QString *text);
 
-// The words every refusal for size ends in: the limit is the envelope's, and what to do.
+// The words a refusal for size ends in: the limit is the envelope's, and what to do. Only
+// a workbook past a cap an honest statement longer than the envelope reaches is told so
+// (its range, its texts and strings, its bytes, the work of reading it as a whole).
 QString splitAdvice();
+// The words a refusal of a file no office software writes ends in (number formats of a
+// megabyte, elements of attributes by the dozen in their hundred thousands): splitting it
+// helps nothing, so it is named for what it is.
+QString madeFileNote();
 
 // The cells found; the range is their bounding box. Refuses a cell past the sheet's limits,
 // a range larger than the envelope's and texts beyond the cap, as each cell comes, so

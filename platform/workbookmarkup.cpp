@@ -469,6 +469,7 @@ Passed Markup::lookAt(const char *begin, const char *end)
                 ++attributesLooked_;
                 if (++attributes_ > kMaxXmlAttributes && pass(Passed::Attributes))
                     break;
+                comparisons_ += attributes_ - 1; // with each one before it
                 value_ = valueOf(begin, p - 1);
             } else if (!naming_ && p < end && !markup(*p)) { // up to the next byte that means something in a tag
                 slash_ = false;

@@ -20,9 +20,10 @@ enum class Passed : quint8 { Nothing, Elements, Depth, Declaration, Attributes, 
 
 // The look-over of a part's markup, in its bytes a piece at a time: counts the elements,
 // follows how deep they nest, counts the attributes of each start tag (its "=" outside
-// quoted values) and the bytes of its namespace declarations, adds up the bytes of the
-// part's number formats (its "formatCode" values) and stops at a DTD ("<!D"). A start tag opens an element, unless it
-// closes itself ("/>"), an end tag ("</") closes one. A "<" never stands inside a value, so
+// quoted values), the reader's comparisons of them and the bytes of its namespace
+// declarations, adds up the bytes of the part's number formats (its "formatCode" values)
+// and stops at a DTD ("<!D"). A start tag opens an element, unless it closes itself
+// ("/>"), an end tag ("</") closes one. A "<" never stands inside a value, so
 // each one begins afresh, except in a comment ("<!--" to "--"), a processing instruction
 // ("<?" to "?>") and a CDATA section ("<![" to "]]>"), whose "<" mark nothing. It measures
 // every piece of markup from its "<" (or, for a text, from the ">" before it) to where it
@@ -53,6 +54,9 @@ public:
     // The elements, and the attributes (namespace declarations among them), looked at.
     qint64 elements() const { return looked_; }
     qint64 attributes() const { return attributesLooked_; }
+    // The comparisons the XML reader makes of the attributes of each start tag, each with
+    // every one before it in the tag: n(n-1)/2 for a tag of n.
+    qint64 comparisons() const { return comparisons_; }
 
 private:
     // The bytes that end a tag's name or change what its tag is.
@@ -99,6 +103,7 @@ private:
     char quote_ = 0;
     int attributes_ = 0;
     qint64 attributesLooked_ = 0; // of every start tag
+    qint64 comparisons_ = 0;      // of them, as the reader makes them
     Value value_ = Value::Other; // what the attribute whose value is looked at gives
     qint64 valueSince_ = 0;      // where that value began
     qint64 namespaceBytes_ = 0;  // the bytes the start tag's namespace declarations hold

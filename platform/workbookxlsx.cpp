@@ -6,11 +6,13 @@
 #include "platform/workbookxml.h"
 #include "platform/workbookzip.h"
 
-#include <QDateTime>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <numeric>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace workbook {
 
@@ -124,6 +126,58 @@ QString heldText(const QString &path, const QString &written, int row, int col)
         refuseLongCell(path, row, col);
     return cellText(std::move(text));
 }
+
+// The styles a sheet gives its columns (<cols><col min max style>), for the cells that name
+// none of their own, as office software shows them: Gnumeric writes a column's format so,
+// and its cells without a style. A column named by more than one takes the last; a sheet
+// has one <col> for each column at most.
+class ColumnStyles {
+public:
+    ColumnStyles(QString path, QString part) : path_(std::move(path)), part_(std::move(part)) {}
+    void add(QStringView min, QStringView max, QStringView style)
+    {
+        if (++given_ > kSheetCols)
+            refuseCount(path_, part_, QStringLiteral("kolom (<col>)"), kSheetCols);
+        bool minOk = false, maxOk = false;
+        const int first = min.toInt(&minOk), last = max.toInt(&maxOk);
+        if (!minOk || !maxOk || first < 1 || last < first || first > kSheetCols)
+            return;
+        spans_.push_back({first - 1, std::min(last, kSheetCols) - 1, std::max(style.toInt(), 0)});
+    }
+    // Once the sheet's columns are all given: each column's style, the last span naming it
+    // taken first, every column set once.
+    void settle()
+    {
+        if (spans_.empty())
+            return;
+        of_.assign(kSheetCols, -1);
+        std::vector<int> unset(kSheetCols + 1); // the first column from here not yet set
+        std::iota(unset.begin(), unset.end(), 0);
+        const auto next = [&](int c) {
+            while (unset[c] != c)
+                c = unset[c] = unset[unset[c]];
+            return c;
+        };
+        for (auto span = spans_.crbegin(); span != spans_.crend(); ++span)
+            for (int c = next(span->first); c <= span->last; c = next(c)) {
+                of_[c] = span->style;
+                unset[c] = c + 1;
+            }
+        spans_.clear();
+        spans_.shrink_to_fit();
+    }
+    // The style of column `col`; -1 for none.
+    int of(int col) const { return of_.empty() ? -1 : of_[size_t(col)]; }
+
+private:
+    struct Span {
+        int first, last, style;
+    };
+    QString path_, part_;
+    int given_ = 0;
+    std::vector<Span> spans_;
+    std::vector<int> of_;
+};
 
 } // namespace
 
@@ -293,6 +347,11 @@ WorkbookRange readXlsx(const QString &path, const QByteArray &bytes)
 
     // A cell without a reference follows the one before it in its row.
     int rowOfRow = -1, row = 0, col = -1, style = 0;
+    // A cell naming no style of its own takes its row's (one given with customFormat), else
+    // its column's.
+    int rowStyle = -1;
+    ColumnStyles columnStyles(path, QStringLiteral("bagian ") + sheetPart);
+    bool inColumns = false, columnsGiven = false;
     QString type, value, inline_;
     bool inCell = false, inValue = false, inText = false, hasFormula = false;
     QString arrayRef, formula; // an array formula's range and text
@@ -307,7 +366,20 @@ WorkbookRange readXlsx(const QString &path, const QByteArray &bytes)
                                         "diperlukan sel mana pun")
                              .arg(sheetPart, cellName(row, col))
                              .arg(kMaxCellElements));
-        if (x.isStart(QLatin1StringView("row"))) {
+        if (x.isStart(QLatin1StringView("cols"))) {
+            inColumns = !columnsGiven; // a sheet has one <cols>: what another says is not read
+        } else if (x.isEnd(QLatin1StringView("cols"))) {
+            if (inColumns)
+                columnStyles.settle();
+            inColumns = false;
+            columnsGiven = true;
+        } else if (inColumns && x.isStart(QLatin1StringView("col"))) {
+            columnStyles.add(x.attribute(QLatin1StringView("min")), x.attribute(QLatin1StringView("max")),
+                             x.attribute(QLatin1StringView("style")));
+        } else if (x.isStart(QLatin1StringView("row"))) {
+            rowStyle = isTrue(x.attribute(QLatin1StringView("customFormat")))
+                           ? std::max(x.attribute(QLatin1StringView("s")).toInt(), 0)
+                           : -1;
             const QStringView r = x.attribute(QLatin1StringView("r"));
             bool ok = false;
             const qint64 n = r.toLongLong(&ok);
@@ -328,7 +400,10 @@ WorkbookRange readXlsx(const QString &path, const QByteArray &bytes)
             }
             inCell = true;
             type = x.attribute(QLatin1StringView("t")).toString();
-            style = x.attribute(QLatin1StringView("s")).toInt();
+            if (x.x.attributes().hasAttribute(QLatin1StringView("s")))
+                style = x.attribute(QLatin1StringView("s")).toInt();
+            else
+                style = rowStyle >= 0 ? rowStyle : std::max(columnStyles.of(col), 0);
             value.clear();
             inline_.clear();
             hasFormula = false;
@@ -421,10 +496,11 @@ WorkbookRange readXlsx(const QString &path, const QByteArray &bytes)
                                      .arg(cellName(row, col), value.left(30)));
                 text = value == QLatin1StringView("1") ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
             } else if (type == QLatin1StringView("d")) {
-                const QDateTime dt = QDateTime::fromString(value, Qt::ISODate);
-                if (dt.isValid() && (dt.date().year() < 1900 || dt.date().year() > 9999))
+                const IsoDate read = isoDateText(value, &text);
+                if (read == IsoDate::OutOfYears)
                     refuse(path, QStringLiteral("sel %1: tanggal di luar tahun 1900-9999").arg(cellName(row, col)));
-                text = dt.isValid() ? dateText(dt.date(), dt.time().msecsSinceStartOfDay() / 1000) : cellText(value);
+                if (read == IsoDate::NotIso)
+                    text = cellText(value);
             } else if (!number) {
                 refuse(path,
                        QStringLiteral("sel %1: jenis sel \"%2\" tidak dikenal").arg(cellName(row, col), type.left(30)));

@@ -87,9 +87,19 @@ void XmlPart::lookOver(const std::function<void(QStringView)> &head, const std::
             lookAt(utf8);
         }
         // Its elements and attributes, the work the reader will do on them, with the whole
-        // workbook's: a part of empty elements is refused however many parts hold them.
-        const qint64 looked = markup_.elements() + markup_.attributes();
-        costing([&] { budget_.charge(Budget::Work, looked - work_, part); });
+        // workbook's: a part of empty elements is refused however many parts hold them. And
+        // the comparisons of each tag's attributes, which grow as their square: a part
+        // where those cost the reader more than its elements and attributes themselves
+        // (elements of dozens of attributes by the thousand, no workbook's) is refused as
+        // no workbook office software writes.
+        const qint64 held = markup_.elements() + markup_.attributes();
+        const qint64 compared = markup_.comparisons() / kAttributeComparisons;
+        const qint64 looked = held + compared;
+        costing([&] {
+            if (compared > held && budget_.spent(Budget::Work) + (looked - work_) > Budget::kCaps[Budget::Work])
+                refuseCompared();
+            budget_.charge(Budget::Work, looked - work_, part);
+        });
         work_ = looked;
         if (count)
             costing([&] { count(markup_.counted()); });
@@ -145,6 +155,14 @@ void XmlPart::refusePast(const QString &holds, qint64 line, bool deeper) const
                       .arg(name_, holds)
                       .arg(line)
                       .arg(deeper ? QStringLiteral("lebih dalam") : QStringLiteral("lebih banyak")));
+}
+
+void XmlPart::refuseCompared() const
+{
+    refuse(path_, QStringLiteral("bagian %1 memuat unsur dengan begitu banyak atribut sehingga membacanya lebih berat "
+                                 "dari workbook terbesar yang dapat dibaca")
+                          .arg(name_) +
+                      madeFileNote());
 }
 
 void XmlPart::refuseNamespaceChars(qint64 line) const

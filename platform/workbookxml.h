@@ -69,6 +69,7 @@ private:
     [[noreturn]] void refuseUnread() const;
     [[noreturn]] void refusePast(const QString &holds, qint64 line, bool deeper = false) const;
     [[noreturn]] void refuseNamespaceChars(qint64 line) const;
+    [[noreturn]] void refuseCompared() const;
     bool feed();
     void choose(const QByteArray &first);
     QString decode(const QByteArray &bytes);
@@ -86,7 +87,7 @@ private:
     QStringDecoder decoder_;
     Markup markup_;
     bool costRefused_ = false;
-    qint64 work_ = 0; // the elements and attributes looked at, charged to the budget
+    qint64 work_ = 0; // the elements, attributes and comparisons looked at, charged to the budget
 };
 
 } // namespace workbook
