@@ -322,7 +322,8 @@ void NativeCallRun::lost(const QString &message)
     // inside a NativeTransaction, refuses, as after any loss).
     DM->ZDBConn->Disconnect();
     pg_ = nullptr;
-    refusal_ = std::make_unique<DatabaseError>(text, QStringLiteral("08006"), sql_, QStringLiteral("NativeCallRun"));
+    refusal_ = std::make_unique<DatabaseError>(sessionLostWords(text), QStringLiteral("08006"), sql_,
+                                               QStringLiteral("NativeCallRun"));
     // What committed before the loss stays and is answered; the rest went with the session.
     deliver();
     answers_.clear();

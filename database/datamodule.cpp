@@ -58,7 +58,7 @@ QString resultError(const pg_result *res, pg_conn *conn, QString *sqlState)
     QString text = primary ? QString::fromUtf8(primary) : QString::fromUtf8(PQerrorMessage(conn)).trimmed();
     if (const char *detail = res ? PQresultErrorField(res, PG_DIAG_MESSAGE_DETAIL) : nullptr)
         text += u'\n' + QString::fromUtf8(detail);
-    return duplicateKeyWords(*sqlState, text);
+    return keyRefusalWords(*sqlState, text);
 }
 
 bool sessionEnded(const pg_result *res, pg_conn *conn)
@@ -155,6 +155,90 @@ QString duplicateKeyField(const QString &column)
     if (field.startsWith(u"kode") && field.size() > 4)
         return QStringLiteral("KODE ") + field.mid(4).toUpper().replace(u'_', u' ');
     return field.toUpper().replace(u'_', u' ');
+}
+
+QString usedTableWords(const QString &table)
+{
+    static const QHash<QString, QString> words{
+        {QStringLiteral("t_mahasiswa"), QStringLiteral("DATA MAHASISWA")},
+        {QStringLiteral("t_mahasiswahistori"), QStringLiteral("RIWAYAT STATUS MAHASISWA")},
+        {QStringLiteral("t_mahasiswabaru"), QStringLiteral("DATA MAHASISWA BARU")},
+        {QStringLiteral("t_camaru"), QStringLiteral("DATA CAMARU")},
+        {QStringLiteral("t_camaru_web"), QStringLiteral("DATA CAMARU WEB")},
+        {QStringLiteral("web_registrasi"), QStringLiteral("DATA REGISTRASI WEB")},
+        {QStringLiteral("t_pegawai"), QStringLiteral("DATA PEGAWAI")},
+        {QStringLiteral("t_matakuliah"), QStringLiteral("DATA MATAKULIAH")},
+        {QStringLiteral("t_fakultas"), QStringLiteral("DATA FAKULTAS")},
+        {QStringLiteral("t_jurusan"), QStringLiteral("DATA JURUSAN")},
+        {QStringLiteral("t_progdi"), QStringLiteral("DATA PROGRAM STUDI")},
+        {QStringLiteral("t_progdipmb"), QStringLiteral("PROGRAM STUDI PMB")},
+        {QStringLiteral("t_ruang"), QStringLiteral("DATA RUANG")},
+        {QStringLiteral("t_ruangujian"), QStringLiteral("RUANG UJIAN")},
+        {QStringLiteral("t_alokasiruangujian"), QStringLiteral("ALOKASI RUANG UJIAN")},
+        {QStringLiteral("t_jadwal"), QStringLiteral("JADWAL KULIAH")},
+        {QStringLiteral("t_jadwaldosen"), QStringLiteral("JADWAL DOSEN")},
+        {QStringLiteral("t_jadwalpertemuan"), QStringLiteral("JADWAL PERTEMUAN")},
+        {QStringLiteral("t_jadwalujian"), QStringLiteral("JADWAL UJIAN")},
+        {QStringLiteral("t_transkrip"), QStringLiteral("TRANSKRIP NILAI")},
+        {QStringLiteral("t_penandatangan"), QStringLiteral("PENANDATANGAN")},
+        {QStringLiteral("t_suratperingatan"), QStringLiteral("SURAT PERINGATAN")},
+        {QStringLiteral("t_keuangan"), QStringLiteral("KEUANGAN MAHASISWA")},
+        {QStringLiteral("t_keuanganmahasiswabaru"), QStringLiteral("KEUANGAN MAHASISWA BARU")},
+        {QStringLiteral("t_jenisreduksi"), QStringLiteral("JENIS REDUKSI")},
+        {QStringLiteral("k_kabupaten"), QStringLiteral("TABEL KABUPATEN")},
+        {QStringLiteral("k_smu"), QStringLiteral("TABEL SMU")},
+        {QStringLiteral("k_gelarjenjang"), QStringLiteral("GELAR JENJANG STUDI")},
+        {QStringLiteral("t_daftarpilihanjurusankerjasama"), QStringLiteral("PILIHAN KERJASAMA")},
+        {QStringLiteral("t_penjualanformulir"), QStringLiteral("PENJUALAN FORMULIR")},
+        {QStringLiteral("t_tarifcamaru"), QStringLiteral("TARIF CAMARU")},
+        {QStringLiteral("t_materiujian"), QStringLiteral("MATERI UJIAN")},
+        {QStringLiteral("t_kodemateriujian"), QStringLiteral("KODE MATERI UJIAN")},
+        {QStringLiteral("t_web_progdi"), QStringLiteral("PROGRAM STUDI WEB")},
+        {QStringLiteral("t_kurikulum"), QStringLiteral("DATA KURIKULUM")},
+        {QStringLiteral("t_absensidosen"), QStringLiteral("ABSENSI DOSEN")}};
+    if (const auto it = words.constFind(table); it != words.constEnd())
+        return *it;
+    QString name = table;
+    if (name.startsWith(u"t_") || name.startsWith(u"k_"))
+        name = name.mid(2);
+    return QStringLiteral("TABEL ") + name.toUpper();
+}
+
+QString usedRowWords(const QString &sqlState, const QString &serverText)
+{
+    if (sqlState != u"23503")
+        return serverText;
+    // The names quoted in the first line, in the server's quotes or a translation's.
+    static const QRegularExpression quoted(
+        QStringLiteral("[\"\u00ab\u00bb\u201c\u201d\u201e]([A-Za-z_][A-Za-z0-9_$.]*)[\"\u00ab\u00bb\u201c\u201d]"));
+    QStringList names;
+    for (auto it = quoted.globalMatch(serverText.section(u'\n', 0, 0)); it.hasNext();)
+        names << it.next().captured(1);
+    if (names.size() != 3)
+        return serverText;
+    return QStringLiteral("DATA MASIH DIPAKAI DI ") + usedTableWords(names[2]) + QStringLiteral(", TIDAK DAPAT DIHAPUS");
+}
+
+QString keyRefusalWords(const QString &sqlState, const QString &serverText)
+{
+    return sqlState == u"23503" ? usedRowWords(sqlState, serverText) : duplicateKeyWords(sqlState, serverText);
+}
+
+QString sessionLostWords(const QString &serverText)
+{
+    QString words = QStringLiteral("Hubungan ke database terputus: yang sedang dikerjakan TIDAK disimpan. Tindakan "
+                                   "berikutnya menyambung kembali ke database; ulangi yang tadi.");
+    const QString said = serverText.simplified();
+    if (!said.isEmpty())
+        words += QStringLiteral(" (") + said + u')';
+    return words;
+}
+
+bool sessionLostState(const QString &sqlState)
+{
+    if (sqlState == u"57P01" || sqlState == u"57P02")
+        return true;
+    return sqlState.startsWith(u"08") && sqlState != u"08001" && sqlState != u"08004";
 }
 
 QString lockTimeoutMessage()
@@ -432,8 +516,7 @@ void TZConnection::setInTransaction(bool open)
 
 DatabaseError TZConnection::lostDuringTransaction()
 {
-    return DatabaseError(QStringLiteral("The connection to the database was lost during the transaction"),
-                         QStringLiteral("08006"), QString(), QStringLiteral("ZDBConn"));
+    return DatabaseError(sessionLostWords(), QStringLiteral("08006"), QString(), QStringLiteral("ZDBConn"));
 }
 
 // TZQuery ------------------------------------------------------------------------------
@@ -534,12 +617,10 @@ void TZQuery::fail(const PGresult *res)
     QString state;
     const QString msg = resultError(res, pg, &state);
     // A connection the server dropped is given up, so the next statement reconnects
-    // (or, inside a transaction, refuses: see setInTransaction).
+    // (or, inside a transaction, refuses until the transaction ends: see setInTransaction).
     if (sessionEnded(res, pg)) {
         conn_->Disconnect();
-        if (conn_->transactionLost())
-            throw DatabaseError(TZConnection::lostDuringTransaction().message() + u'\n' + msg, QStringLiteral("08006"),
-                                sql_, name_);
+        throw DatabaseError(sessionLostWords(msg), QStringLiteral("08006"), sql_, name_);
     }
     throw DatabaseError(msg, state, sql_, name_);
 }
@@ -585,8 +666,9 @@ void TZQuery::send(bool wantRows)
     if (pipeline) {
         if (PQenterPipelineMode(pg) != 1 || !send(lockWaitBound(), {}) || !send(text, values)
             || PQpipelineSync(pg) != 1) {
+            const QString msg = QString::fromUtf8(PQerrorMessage(pg)).trimmed();
             conn_->Disconnect();
-            throw DatabaseError(QString::fromUtf8(PQerrorMessage(pg)).trimmed(), QStringLiteral("08006"), sql_, name_);
+            throw DatabaseError(sessionLostWords(msg), QStringLiteral("08006"), sql_, name_);
         }
     } else if (!send(text, values)) {
         fail(nullptr);
@@ -655,7 +737,7 @@ void TZQuery::receive(bool wantRows)
             if (!error || !sessionEnded(error.get(), pg)) {
                 const QString msg = QString::fromUtf8(PQerrorMessage(pg)).trimmed();
                 conn_->Disconnect();
-                throw DatabaseError(msg, QStringLiteral("08006"), sql_, name_);
+                throw DatabaseError(sessionLostWords(msg), QStringLiteral("08006"), sql_, name_);
             }
         }
     }

@@ -60,6 +60,28 @@ QString duplicateKeyWords(const QString &sqlState, const QString &serverText);
 // The words that name a unique key's column in that refusal: "KODE JURUSAN" for
 // f_kodejurusan.
 QString duplicateKeyField(const QString &column);
+// A delete refused because rows of another table still refer to the row by a declared key
+// (SQLSTATE 23503, the server's "update or delete on table "a" violates foreign key
+// constraint "c" on table "b""), said as every used code's refusal is: "DATA MASIH
+// DIPAKAI DI <what the operators call b>, TIDAK DAPAT DIHAPUS", without the constraint's
+// name, whatever language the server speaks (the three quoted names of that message; an
+// insert's or update's refusal names two). Any other text is returned as it came.
+QString usedRowWords(const QString &sqlState, const QString &serverText);
+// What the operators call a table that uses codes and reference rows ("t_jadwal": "JADWAL
+// KULIAH"), as the database's fn_namatabel names them; "TABEL <NAME>" for one not listed.
+QString usedTableWords(const QString &table);
+// A key's refusal in the operators' words: usedRowWords, then duplicateKeyWords.
+QString keyRefusalWords(const QString &sqlState, const QString &serverText);
+
+// The words of a session with the database that ended under a statement (the server ended
+// it, the connection broke): what was being done is not saved, and the next action
+// connects anew (the connection is given up at once; inside a transaction, once the
+// transaction has ended, as it has by the time an operator reads them). The server's own
+// words follow in parentheses, when there are any.
+QString sessionLostWords(const QString &serverText = QString());
+// Whether a state says the session ended: connection failures (class 08, but for a connect
+// that never succeeded) and the server's ending of it (57P01, 57P02).
+bool sessionLostState(const QString &sqlState);
 
 // What the data module asks of the user interface (cursor, connection LED, pending
 // events). The main window installs its implementation; the data module has no widgets.

@@ -56,7 +56,7 @@ QString serverWords(const QString &text)
 {
     QString state;
     const QString said = serverWords(diagnostics(type, h, &state));
-    const QString text = duplicateKeyWords(state, said);
+    const QString text = sessionLostState(state) ? sessionLostWords(said) : keyRefusalWords(state, said);
     // A wait for a held row that ended reads as on the native path.
     throw DatabaseError(heldRowWaitEnded(state) ? lockTimeoutMessage() : text, state, sql, origin);
 }

@@ -2,6 +2,7 @@
 
 #include "database/formatting.h"
 #include "database/loginstate.h"
+#include "database/messages.h"
 #include "database/money.h"
 #include "database/textroutines.h"
 #include "finance/ledgergrid.h"
@@ -27,6 +28,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 QStringList slipInfoLabels()
@@ -42,6 +45,26 @@ QComboBox *periodCombo(QWidget *parent, const char *name)
     auto *c = new QComboBox(parent);
     c->setObjectName(QString::fromLatin1(name));
     return c;
+}
+
+// The lines of a period a slip offers to the bank (open, sent), each as "id|type|amount",
+// in id order: what the grid showed and what the database holds now compare by these.
+QStringList offeredLines(const Dataset &lines)
+{
+    QStringList out;
+    const int id = lines.fieldIndex(QStringLiteral("f_keuangan_id")),
+              type = lines.fieldIndex(QStringLiteral("f_jeniskeuangan_id")),
+              amount = lines.fieldIndex(QStringLiteral("f_nilaisaldo")),
+              paid = lines.fieldIndex(QStringLiteral("f_statuslunas")),
+              sent = lines.fieldIndex(QStringLiteral("f_statuskirim"));
+    for (int r = 0; r < lines.RecordCount(); ++r)
+        if (lines.cell(r, paid).asString() == u"0" && lines.cell(r, sent).asString() == u"1")
+            out << lines.cell(r, id).asString() + u'|' + lines.cell(r, type).asString() + u'|' +
+                       Money::fromField(lines.cell(r, amount)).digits();
+    std::sort(out.begin(), out.end(), [](const QString &a, const QString &b) {
+        return a.section(u'|', 0, 0).toLongLong() < b.section(u'|', 0, 0).toLongLong();
+    });
+    return out;
 }
 
 } // namespace
@@ -134,6 +157,9 @@ TfrmKeuanganMhsCetak::TfrmKeuanganMhsCetak(QWidget *parent, const char *instance
 
     connectStudentNumber(this, edtNIM, btnCariMhs, member_.callerCode, [this] { LoadStudentByNim(); },
                          [this] { clearStudent(); });
+    // Another period chosen: the grid shows its lines, so the slip prints them.
+    for (QComboBox *c : {cmbThakad, cmbSemester, cmbPerkuliahan})
+        onSignal(c, &QComboBox::currentIndexChanged, this, [this] { fillLines(); });
     connect(cekInformasi, &QCheckBox::toggled, panelInformasi, &QWidget::setVisible);
     connect(btnCetak, &QPushButton::clicked, this, [this] { PopupMenu1->popup(QCursor::pos()); });
     connect(btnKeluar, &QPushButton::clicked, this, &QWidget::close);
@@ -159,6 +185,8 @@ void TfrmKeuanganMhsCetak::resetInformation()
 void TfrmKeuanganMhsCetak::clearStudent()
 {
     resetInformation();
+    shown_ = {};
+    shownLines_ = Dataset();
     ledger::prepare(Grid, ledger::lineHeaders());
     showPlaceholderPhoto(fotoMhs);
 }
@@ -171,10 +199,40 @@ QString TfrmKeuanganMhsCetak::info(const QString &label) const
 
 StatementParams TfrmKeuanganMhsCetak::periodParams() const
 {
+    if (shown_.thakad.isEmpty())
+        return {};
     return {{QStringLiteral("mahasiswa_id"), studentId().toInt()},
-            {QStringLiteral("thakad"), cmbThakad->currentText()},
-            {QStringLiteral("semester"), cmbSemester->currentIndex() + 1},
-            {QStringLiteral("perkuliahan"), cmbPerkuliahan->currentIndex() + 1}};
+            {QStringLiteral("thakad"), shown_.thakad},
+            {QStringLiteral("semester"), shown_.semester},
+            {QStringLiteral("perkuliahan"), shown_.perkuliahan}};
+}
+
+namespace {
+
+const QString PeriodLinesSql = QStringLiteral(
+    " select *, fn_semester(f_semester), fn_lokasibayar(lokasibayar) from v_keuanganmhs where f_mahasiswa_id = "
+    ":mahasiswa_id and (f_thakad, f_semester, f_perkuliahan) = (:thakad, :semester, :perkuliahan)   order by  "
+    "f_thakad asc, f_semester asc, f_jeniskeuangan_id, f_tanggal ");
+
+} // namespace
+
+void TfrmKeuanganMhsCetak::fillLines()
+{
+    // Emptied first: should the read fail, the grid shows no period and nothing prints.
+    shown_ = {};
+    shownLines_ = Dataset();
+    ledger::prepare(Grid, ledger::lineHeaders());
+    if (studentId().isEmpty())
+        return;
+    const Period period{cmbThakad->currentText(), cmbSemester->currentIndex() + 1, cmbPerkuliahan->currentIndex() + 1,
+                        cmbSemester->currentText()};
+    Dataset lines = nativeRows(PeriodLinesSql, {{QStringLiteral("mahasiswa_id"), studentId().toInt()},
+                                                {QStringLiteral("thakad"), period.thakad},
+                                                {QStringLiteral("semester"), period.semester},
+                                                {QStringLiteral("perkuliahan"), period.perkuliahan}});
+    ledger::fill(Grid, ledger::lineHeaders(), lines);
+    shown_ = period;
+    shownLines_ = std::move(lines);
 }
 
 void TfrmKeuanganMhsCetak::LoadStudentByNim()
@@ -191,23 +249,28 @@ void TfrmKeuanganMhsCetak::LoadStudentByNim()
     c.cmbPerkuliahan = cmbPerkuliahan;
     if (!::LoadStudentByNim(member_, c))
         return;
-    ledger::fill(Grid, ledger::lineHeaders(),
-                 nativeRows(QStringLiteral(" select *, fn_semester(f_semester), fn_lokasibayar(lokasibayar) from "
-                                           "v_keuanganmhs where f_mahasiswa_id = :mahasiswa_id and (f_thakad, "
-                                           "f_semester, f_perkuliahan) = (:thakad, :semester, :perkuliahan)   order "
-                                           "by  f_thakad asc, f_semester asc, f_jeniskeuangan_id, f_tanggal "),
-                            periodParams()));
+    fillLines();
 }
 
 bool TfrmKeuanganMhsCetak::printSlip(const QString &reportFile, bool full)
 {
-    if (studentId().isEmpty())
+    if (studentId().isEmpty() || shown_.thakad.isEmpty())
         return false;
     const Dataset lines = nativeRows(
         QStringLiteral("select * from v_keuanganmhs where f_mahasiswa_id = :mahasiswa_id and  f_statuslunas = 0 and "
                        "f_statuskirim = 1   and (f_thakad,f_semester, f_perkuliahan) = (:thakad,:semester, "
                        ":perkuliahan) order by  f_jeniskeuangan_id "),
         periodParams());
+    // The slip is the grid's: lines changed since it was filled are shown before any print.
+    if (offeredLines(lines) != offeredLines(shownLines_)) {
+        const QString period = shown_.thakad + QStringLiteral(" semester ") + shown_.semesterText;
+        fillLines();
+        ShowMsg(QStringLiteral("Tagihan periode ") + period +
+                    QStringLiteral(" berubah sejak ditampilkan. Daftar tagihan sudah dimuat ulang; periksa lalu cetak "
+                                   "lagi. Tidak ada yang dicetak."),
+                0);
+        return false;
+    }
     CdsFile = QStringLiteral("rptBuktiSetoran.cds");
     lines.SaveToFile(PathCds + CdsFile);
     // Whole rupiah added as integers: the total and its words never carry a fraction.
@@ -223,8 +286,8 @@ bool TfrmKeuanganMhsCetak::printSlip(const QString &reportFile, bool full)
     job.datasets = {{QStringLiteral("cdsClient"), &cdsClient, {}}};
     job.variables = {{QStringLiteral("program"), QuotedStr(info(QStringLiteral("PROGRAM")))},
                      {QStringLiteral("waktukuliah"), QuotedStr(info(QStringLiteral("WAKTU KULIAH")))},
-                     {QStringLiteral("thakad"), QuotedStr(cmbThakad->currentText())},
-                     {QStringLiteral("semester"), QuotedStr(QString::number(cmbSemester->currentIndex() + 1))},
+                     {QStringLiteral("thakad"), QuotedStr(shown_.thakad)},
+                     {QStringLiteral("semester"), QuotedStr(QString::number(shown_.semester))},
                      {QStringLiteral("jurusan"), QuotedStr(info(QStringLiteral("JURUSAN")))},
                      {QStringLiteral("terbilang"), QuotedStr(Terbilang(total.digits()))}};
     if (full) {

@@ -3,8 +3,11 @@
 // slip of the period's open lines offered to the bank, in two layouts, with the total in
 // figures and words. The instalment slip window is this window with its differences.
 //
-// The grid shows the period of the last lookup; a print reads the period combos as they
-// stand, so a changed period prints without a new lookup.
+// The grid shows the lines of the period the combos stand on: a change of year, semester
+// or course type refills it. A slip prints what the grid shows: the period it was filled
+// for and its open lines offered to the bank; should those lines have changed in the
+// database since (paid, added, withdrawn at another desk), the grid is refilled, the
+// operator told, and nothing printed.
 
 #include "database/dataset.h"
 #include "database/statements.h"
@@ -58,8 +61,12 @@ protected:
                          const QStringList &infoLabels);
     // The value of the information grid's row of that label.
     QString info(const QString &label) const;
-    // :mahasiswa_id, :thakad, :semester and :perkuliahan as the combos stand.
+    // :mahasiswa_id, :thakad, :semester and :perkuliahan of the period the grid shows
+    // (empty while it shows none).
     StatementParams periodParams() const;
+    // The year and the semester's text of that period, as the slips print them.
+    QString shownThakad() const { return shown_.thakad; }
+    QString shownSemesterText() const { return shown_.semesterText; }
     // The slip of the open lines offered to the bank: `full` adds the programme and the
     // workstation's date, as the detail layout prints them.
     bool printSlip(const QString &reportFile, bool full);
@@ -69,6 +76,17 @@ protected:
 private:
     void clearStudent();
     void resetInformation();
+    // The loaded student's lines of the period the combos stand on, into the grid.
+    void fillLines();
+    // The grid's period, as it was when the grid was filled.
+    struct Period {
+        QString thakad;
+        int semester = 0;
+        int perkuliahan = 0;
+        QString semesterText;
+    };
+    Period shown_;
+    Dataset shownLines_; // the rows the grid was filled from
 
     const StudentLookupMember &member_;
     QStringList infoLabels_;

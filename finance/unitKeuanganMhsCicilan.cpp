@@ -43,7 +43,7 @@ TfrmKeuanganMhsCicilan::TfrmKeuanganMhsCicilan(QWidget *parent)
 
 bool TfrmKeuanganMhsCicilan::CetakTagihanCicilan(int n)
 {
-    if (studentId().isEmpty())
+    if (studentId().isEmpty() || periodParams().isEmpty())
         return false;
     CdsFile = QStringLiteral("rptBuktiSetoranCicilan_%1.cds").arg(n);
     const QString tanggal = FormatDateTime(QStringLiteral("DD/MM/YYYY"), edtTglBayar->date());
@@ -94,8 +94,8 @@ bool TfrmKeuanganMhsCicilan::CetakTagihanCicilan(int n)
     job.reportFile = ReportFile;
     job.cdsFile = CdsFile;
     job.datasets = {{QStringLiteral("cdsClient"), &cdsClient, {}}};
-    job.variables = {{QStringLiteral("thakad"), QuotedStr(cmbThakad->currentText())},
-                     {QStringLiteral("semester"), QuotedStr(cmbSemester->currentText())},
+    job.variables = {{QStringLiteral("thakad"), QuotedStr(shownThakad())},
+                     {QStringLiteral("semester"), QuotedStr(shownSemesterText())},
                      {QStringLiteral("jurusan"), QuotedStr(info(QStringLiteral("JURUSAN")))},
                      {QStringLiteral("programstudi"), QuotedStr(info(QStringLiteral("PROGRAM STUDI")))},
                      {QStringLiteral("terbilang"), QuotedStr(Terbilang(total.digits()))},

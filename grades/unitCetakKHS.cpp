@@ -2,6 +2,7 @@
 
 #include "database/formatting.h"
 #include "database/loginstate.h"
+#include "database/messages.h"
 #include "database/money.h"
 #include "database/statements.h"
 #include "database/textroutines.h"
@@ -80,6 +81,11 @@ TfrmCetakKHS::TfrmCetakKHS(QWidget *parent)
             return;
         if (col == ColIps) {
             showPeriodGrades(row, "frmCetakKHS1", QStringLiteral("f_namamk"));
+            return;
+        }
+        // The fee gate of the batch holds here too: no preview of a student who owes.
+        if (owes(row)) {
+            tellHeldBack({row});
             return;
         }
         // The preview shows the courses of the row's own student: they are prepared first.
@@ -180,19 +186,44 @@ bool TfrmCetakKHS::PrintKHS(int row, SnapshotPrintJob::Output output)
     return SnapshotPrint(frReport1, job);
 }
 
+bool TfrmCetakKHS::owes(int row) const
+{
+    return khsBalance(Grid->Cells(ColSisaTagihan, row)).isNegative();
+}
+
+QString TfrmCetakKHS::heldBackWords(const QList<int> &rows) const
+{
+    QStringList lines{lblHint->text() + QStringLiteral(". Tidak dicetak :")};
+    for (int row : rows)
+        lines << Grid->Cells(ColNim, row) + QStringLiteral(" ") + Grid->Cells(ColNama, row) +
+                     QStringLiteral(" (sisa tagihan ") + Grid->Cells(ColSisaTagihan, row).trimmed() + u')';
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+void TfrmCetakKHS::tellHeldBack(const QList<int> &rows)
+{
+    ShowMsg(heldBackWords(rows), 0);
+}
+
 int TfrmCetakKHS::CetakBatch()
 {
     BatchWalk walk;
     walk.checkColumn = ColCetak;
     walk.followRow = true;
     int printed = 0;
-    // A student who still owes fees of earlier periods is passed over, as the hint says.
+    QList<int> heldBack;
+    // A student who still owes fees of earlier periods is passed over, as the hint says,
+    // and named once the walk is done.
     walkRows(*Grid, walk, [&](int row) {
-        if (khsBalance(Grid->Cells(ColSisaTagihan, row)).isNegative())
+        if (owes(row)) {
+            heldBack << row;
             return;
+        }
         PrepareKHS(row);
         if (PrintKHS(row, SnapshotPrintJob::Output::PrintDialog))
             ++printed;
     });
+    if (!heldBack.isEmpty())
+        tellHeldBack(heldBack);
     return printed;
 }

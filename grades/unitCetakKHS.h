@@ -3,6 +3,7 @@
 // IPS, result, behaviour grade, absences, balance and semester count. "&Cetak" prints the
 // marksheet of every checked student who owes nothing of earlier periods through the
 // print dialog; a double-click previews one marksheet, or on "IPS" shows the courses.
+// A student who owes is printed on neither path: both name him in the hint's words.
 
 #include "database/dataset.h"
 #include "grades/classevaluation.h"
@@ -28,6 +29,11 @@ public:
     bool PrintKHS(int row, SnapshotPrintJob::Output output);
     // "&Cetak": the checked rows whose balance is 0 or more. Returns how many printed.
     int CetakBatch();
+    // The fee gate: the row's balance of earlier periods is below 0.
+    bool owes(int row) const;
+    // The words naming the students the gate held back: the hint, then one line each with
+    // NIM, name and balance.
+    QString heldBackWords(const QList<int> &rows) const;
 
     TDatePicker *edtTanggalCetak;
     QCheckBox *cekAll;
@@ -40,4 +46,5 @@ public:
 
 private:
     void readKajur();
+    void tellHeldBack(const QList<int> &rows);
 };

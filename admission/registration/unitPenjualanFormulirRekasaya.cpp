@@ -1,6 +1,7 @@
 #include "admission/registration/unitPenjualanFormulirRekasaya.h"
 
 #include "admission/registration/radiogroup.h"
+#include "admission/registration/receiptprint.h"
 #include "database/datamodule.h"
 #include "database/dialogs.h"
 #include "database/formatting.h"
@@ -162,7 +163,7 @@ void TfrmPenjualanFormulirRekayasa::Sell()
                  params);
     }
     // "Rekayasa" and "Rp." keep the two blanks between them.
-    printReceipt({{QStringLiteral("nomor"), nomor},
+    printReceipt(nomor, {{QStringLiteral("nomor"), nomor},
                   {QStringLiteral("keterangan"), QStringLiteral("Formulir ") + QString::number(k) +
                                                      QStringLiteral(" Pilihan Bidang Rekayasa ") + QStringLiteral(" Rp. ") +
                                                      FormatAmount(tarif.rupiah())},
@@ -185,7 +186,7 @@ void TfrmPenjualanFormulirRekayasa::Reprint()
     }
     const QString nomor = row.FieldByName(QStringLiteral("f_nomorkwitansi")).asString();
     const Field deadline = row.FieldByName(QStringLiteral("f_tglpengembalian"));
-    printReceipt({{QStringLiteral("nomor"), nomor},
+    printReceipt(nomor, {{QStringLiteral("nomor"), nomor},
                   {QStringLiteral("keterangan"),
                    QStringLiteral("Formulir ") + nomor.left(1) + QStringLiteral(" Pilihan Bidang ") +
                        row.FieldByName(QStringLiteral("fn_kelompokstudi")).asString() + QStringLiteral(" Rp. ") +
@@ -195,7 +196,9 @@ void TfrmPenjualanFormulirRekayasa::Reprint()
                   {QStringLiteral("tglkembali"), deadline.isNull() ? QString() : FormatDateTime(ReceiptDate, deadline.asDate())}});
 }
 
-void TfrmPenjualanFormulirRekayasa::printReceipt(const QList<std::pair<QString, QString>> &values)
+// The sale is recorded before its receipt prints: a receipt the printer did not take is
+// offered again, the sale standing either way.
+void TfrmPenjualanFormulirRekayasa::printReceipt(const QString &nomor, const QList<std::pair<QString, QString>> &values)
 {
     SnapshotPrintJob job;
     job.reportFile = SaleReceipt;
@@ -203,5 +206,5 @@ void TfrmPenjualanFormulirRekayasa::printReceipt(const QList<std::pair<QString, 
     job.output = SnapshotPrintJob::Output::Direct;
     job.copies = 1;
     job.parent = this;
-    SnapshotPrint(frReport1, job);
+    printReceiptOfferingAgain(frReport1, job, nomor, QStringLiteral("Penjualan formulir sudah tercatat."));
 }

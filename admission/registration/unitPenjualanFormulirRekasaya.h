@@ -1,7 +1,8 @@
 #pragma once
 // The sale desk of the written-test admission: a form of the engineering group with one,
 // two or three programme choices is sold under the next receipt number, recorded with
-// its return deadline and its receipt printed; a sold receipt can be printed again.
+// its return deadline and its receipt printed; a sold receipt can be printed again. A
+// receipt the printer does not take is offered again (admission/registration/receiptprint.h).
 
 #include "database/money.h"
 #include "platform/report/frreport.h"
@@ -43,6 +44,6 @@ public:
     TfrReport frReport1;
 
 private:
-    void printReceipt(const QList<std::pair<QString, QString>> &values);
+    void printReceipt(const QString &nomor, const QList<std::pair<QString, QString>> &values);
     Money tarif_[3];
 };

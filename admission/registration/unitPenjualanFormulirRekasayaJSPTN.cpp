@@ -1,5 +1,6 @@
 #include "admission/registration/unitPenjualanFormulirRekasayaJSPTN.h"
 
+#include "admission/registration/receiptprint.h"
 #include "database/datamodule.h"
 #include "database/formatting.h"
 #include "database/loginstate.h"
@@ -110,7 +111,8 @@ void TfrmPenjualanFormulirRekayasaJSPTN::Print()
     job.output = SnapshotPrintJob::Output::Direct;
     job.copies = 1;
     job.parent = this;
-    if (!SnapshotPrint(frReport1, job) || camaruId_.isEmpty())
+    if (!printReceiptOfferingAgain(frReport1, job, nomor, QStringLiteral("Cetakannya belum dicatat.")) ||
+        camaruId_.isEmpty())
         return;
     execOdbc(QStringLiteral("select fn_prosescetakcamarujsp(cint(:camaru_id), :username, :komputer)"),
              {{QStringLiteral("camaru_id"), camaruId_},

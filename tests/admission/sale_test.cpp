@@ -14,6 +14,7 @@
 #include "tests/support/pdftext.h"
 
 #include <QDateEdit>
+#include <QPrinterInfo>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,7 +43,19 @@ public:
     {
         testDialogs().message(text, caption, icon);
     }
+    bool question(const QString &text, const QString &caption) override
+    {
+        if (whileAsked)
+            whileAsked();
+        return testDialogs().question(text, caption);
+    }
+    std::optional<QString> input(const QString &caption, const QString &prompt, const QString &initial,
+                                 bool password) override
+    {
+        return testDialogs().input(caption, prompt, initial, password);
+    }
     std::function<void()> meanwhile;
+    std::function<void()> whileAsked; // before a question is answered
 };
 
 QString sale(const QString &nomor)
@@ -141,6 +154,52 @@ TEST_F(Admission, SaleRecordsTheRowAndPrintsItsReceiptPerDeadlineKind)
     EXPECT_EQ(w.lblNorformulir->text(), QStringLiteral("300004"));
 }
 
+// Without a printer the sale stands and the desk says so in its words, asking whether to
+// print the receipt again: Yes tries again (and prints once the printer is back), No
+// leaves the receipt for the reprint, which offers it again the same way.
+TEST_F(Admission, AReceiptWithoutAPrinterIsOfferedAgainAndTheSaleStands)
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        GTEST_SKIP() << "this machine has a printer";
+    TfrmPenjualanFormulirRekayasa w;
+    RacingDialogs desk;
+    int asked = 0;
+    desk.whileAsked = [&] {
+        // The operator plugs the printer in before the second answer.
+        if (++asked == 2)
+            TfrReport::setPrintToFolder(prints.dir.path());
+    };
+    setDialogs(&desk);
+    const struct Restore {
+        ~Restore() { setDialogs(&testDialogs()); }
+    } restore;
+    TfrReport::setPrintToFolder(QString());
+    const QString offered = QStringLiteral("Kwitansi nomor 100001 belum tercetak: printer tidak ada atau tidak siap. "
+                                           "Penjualan formulir sudah tercatat.\nPeriksa printer, lalu cetak ulang?");
+    testDialogs().confirmAnswers = {true, true, true};
+    w.btnCetak->click();
+    ASSERT_EQ(testDialogs().shown.size(), 3) << testDialogs().texts().join(u'|').toStdString();
+    for (int i : {1, 2}) {
+        EXPECT_EQ(testDialogs().shown[i].kind, QStringLiteral("question"));
+        EXPECT_EQ(testDialogs().shown[i].caption, QStringLiteral("Cetak Ulang"));
+        EXPECT_EQ(testDialogs().shown[i].text, offered);
+    }
+    EXPECT_EQ(sale(QStringLiteral("100001")).section(u'|', 0, 1), QStringLiteral("2031|R"));
+    ASSERT_EQ(TfrReport::printJobCount(), 1);
+    EXPECT_TRUE(pdfText(printed(1)).contains(QStringLiteral("100001")));
+
+    // The reprint without a printer: the same words; No prints nothing.
+    TfrReport::setPrintToFolder(QString());
+    testDialogs().reset();
+    testDialogs().inputAnswers = {QStringLiteral("100001")};
+    testDialogs().confirmAnswers = {false};
+    w.btnCetakUlang->click();
+    setDialogs(&testDialogs());
+    EXPECT_EQ(testDialogs().texts().value(1), offered);
+    EXPECT_EQ(testDialogs().shown.size(), 2);
+    EXPECT_EQ(testdb::value(QStringLiteral("select count(*) from t_penjualanformulir")), QStringLiteral("1"));
+}
+
 TEST_F(Admission, CancelledSaleRecordsAndPrintsNothing)
 {
     TfrmPenjualanFormulirRekayasa w;
@@ -180,6 +239,7 @@ TEST_F(Admission, ANumberAnotherDeskSoldIsRefusedAndNothingPrints)
     // The database's refusal reads as a refusal.
     EXPECT_EQ(testDialogs().shown[1].kind, QStringLiteral("message"));
     EXPECT_EQ(testDialogs().shown[1].caption, QStringLiteral("Warning"));
+    EXPECT_EQ(testDialogs().shown[1].text, QStringLiteral("NOMORKWITANSI 100001 SUDAH ADA"));
     EXPECT_EQ(testdb::value(QStringLiteral("select string_agg(f_username, ',') from t_penjualanformulir")),
               QStringLiteral("lain"));
     EXPECT_EQ(TfrReport::printJobCount(), 0);
@@ -248,6 +308,45 @@ TEST_F(Admission, JspReceiptFindsOnlyItsTrackAndRecordsThePrint)
     // Retyping the number asks for a new lookup.
     w.edtNoKwitansi->setText(QStringLiteral("10002"));
     EXPECT_TRUE(w.edtNama->text().isEmpty());
+}
+
+// The JSP receipt without a printer: the desk says so and offers it again; No records no
+// print, Yes with the printer back prints it and records it.
+TEST_F(Admission, AJspReceiptWithoutAPrinterIsOfferedAgainAndRecordedOnlyOncePrinted)
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        GTEST_SKIP() << "this machine has a printer";
+    testdb::exec(QStringLiteral("insert into t_camaru (f_camaru_id, f_angkatan, f_kelompokstudi, f_nomorkwitansi, "
+                                "f_jalurmasuk, f_nama) values (9101, '2031', 'T', '100021', 'B', 'SITI AMINAH')"));
+    TfrmPenjualanFormulirRekayasaJSPTN w;
+    RacingDialogs desk;
+    desk.whileAsked = [&] {
+        if (!testDialogs().confirmAnswers.empty() && testDialogs().confirmAnswers.front())
+            TfrReport::setPrintToFolder(prints.dir.path());
+    };
+    setDialogs(&desk);
+    const struct Restore {
+        ~Restore() { setDialogs(&testDialogs()); }
+    } restore;
+    const auto printedStamp = [] {
+        return testdb::value(QStringLiteral("select f_tglcetakformulir is not null from t_camaru where f_camaru_id = 9101"));
+    };
+    for (const bool again : {false, true}) {
+        SCOPED_TRACE(again ? "Yes" : "No");
+        TfrReport::setPrintToFolder(QString());
+        testDialogs().reset();
+        w.edtNoKwitansi->setText(QStringLiteral("100021"));
+        w.OK->click();
+        testDialogs().confirmAnswers = {true, again};
+        w.btnCetak->click();
+        ASSERT_EQ(testDialogs().shown.size(), 2);
+        EXPECT_EQ(testDialogs().shown[1].kind, QStringLiteral("question"));
+        EXPECT_EQ(testDialogs().shown[1].text,
+                  QStringLiteral("Kwitansi nomor 100021 belum tercetak: printer tidak ada atau tidak siap. Cetakannya "
+                                 "belum dicatat.\nPeriksa printer, lalu cetak ulang?"));
+        EXPECT_EQ(TfrReport::printJobCount(), again ? 1 : 0);
+        EXPECT_EQ(printedStamp(), again ? QStringLiteral("t") : QStringLiteral("f"));
+    }
 }
 
 // Saving writes the settings, opens the year and stores the schedule of the group shown;

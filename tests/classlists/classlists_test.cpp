@@ -185,6 +185,7 @@ TEST_F(ClassLists, BehaviourGradesOfCheckedAndUncheckedRowsAreStored)
     // The database's refusal reads as a refusal.
     EXPECT_EQ(testDialogs().shown[0].kind, "message");
     EXPECT_EQ(testDialogs().shown[0].caption, "Warning");
+    EXPECT_EQ(testDialogs().shown[0].text, "HISTORI MAHASISWA PERIODE 2025/2026 SEMESTER 1 TIDAK ADA");
 }
 
 // Equal IPS rank by name; the print shows the ranking as fetched, and "&Cetak" waits for

@@ -435,6 +435,41 @@ TEST(DuplicateKeyWords, NameTheFieldAndTheValue)
             << c.said;
 }
 
+// A delete refused because another table's rows still refer to the row is told as a used
+// code is, naming that table in the operators' words and not the constraint, whatever
+// language the server speaks; an insert's refusal and our own words under the state stay.
+TEST(UsedRowWords, NameWhatStillUsesTheRow)
+{
+    const struct {
+        const char *said;
+        const char *told;
+    } cases[] = {
+        {"update or delete on table \"t_ruangujian\" violates foreign key constraint \"t_alokasiruangujian_f_ruangujian_id_fkey\""
+         " on table \"t_alokasiruangujian\"\nKey (f_ruangujian_id)=(5) is still referenced from table \"t_alokasiruangujian\".",
+         "DATA MASIH DIPAKAI DI ALOKASI RUANG UJIAN, TIDAK DAPAT DIHAPUS"},
+        {"update or delete on table \"t_matakuliah\" violates foreign key constraint \"x\" on table \"t_jadwal\"\n"
+         "Key is still referenced from table \"t_jadwal\".",
+         "DATA MASIH DIPAKAI DI JADWAL KULIAH, TIDAK DAPAT DIHAPUS"},
+        {"update or delete on table \"t_gedung\" violates foreign key constraint \"x\" on table \"t_contoh_pakai\"",
+         "DATA MASIH DIPAKAI DI TABEL CONTOH_PAKAI, TIDAK DAPAT DIHAPUS"},
+        {"Aktualisieren oder L\u00f6schen in Tabelle \u00bbt_ruangujian\u00ab verletzt Fremdschl\u00fcssel-Constraint "
+         "\u00bbx\u00ab von Tabelle \u00bbt_alokasiruangujian\u00ab",
+         "DATA MASIH DIPAKAI DI ALOKASI RUANG UJIAN, TIDAK DAPAT DIHAPUS"},
+        {"insert or update on table \"t_jurusan\" violates foreign key constraint \"x\"\n"
+         "Key (f_fakultas_id)=(9) is not present in table \"t_fakultas\".",
+         "insert or update on table \"t_jurusan\" violates foreign key constraint \"x\"\n"
+         "Key (f_fakultas_id)=(9) is not present in table \"t_fakultas\"."},
+        {"KODE 01 MASIH DIPAKAI DI DATA MAHASISWA, TIDAK DAPAT DIHAPUS",
+         "KODE 01 MASIH DIPAKAI DI DATA MAHASISWA, TIDAK DAPAT DIHAPUS"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(keyRefusalWords(QStringLiteral("23503"), QString::fromUtf8(c.said)), QString::fromUtf8(c.told))
+            << c.said;
+        // Under another state the same words are not this rule's.
+        EXPECT_EQ(keyRefusalWords(QStringLiteral("42P01"), QString::fromUtf8(c.said)), QString::fromUtf8(c.said));
+    }
+}
+
 TEST_F(DataModule, OdbcStatementErrorsReachTheCaller)
 {
     DM->ExecRs->setSQL(QStringLiteral("update no_such_table set x = 1"));

@@ -69,6 +69,8 @@ TEST_F(SemesterEvaluation, ARefusalStopsTheRunAtItsStudentAndKeepsTheEarlierOnes
     // The database's refusal reads as a refusal.
     EXPECT_EQ(testDialogs().shown.value(0).kind, "message");
     EXPECT_EQ(testDialogs().shown.value(0).caption, "Warning");
+    EXPECT_EQ(testDialogs().shown.value(0).text,
+              "HISTORI MAHASISWA PERIODE 2025/2026 SEMESTER 1 TIDAK ADA\n1 DISIMPAN, BERHENTI DI BARIS 2.");
     EXPECT_EQ(history(9501, "f_statuslulus"), "L");
     EXPECT_EQ(history(9503, "f_statuslulus"), "");
     EXPECT_EQ(testdb::value("select count(*) from t_mahasiswa where f_ipk <> 0"), "0");

@@ -89,4 +89,39 @@ TEST_F(Marksheets, ADoubleClickPreviewsTheMarksheetOfThatRowsOwnStudent)
     closePreviews();
 }
 
+// BUDI owes 1 rupiah of the period before: neither the batch nor a double-click on his row
+// prints or previews his marksheet, and both name him in the words of the window's hint.
+TEST_F(Marksheets, AStudentWhoOwesIsPrintedOnNoPathAndNamedInTheHintsWords)
+{
+    testdb::exec("insert into t_keuangan (f_mahasiswa_id, f_nilaisaldo, f_thakad, f_semester, f_statuslunas) values"
+                 " (9502, 1, '2024/2025', 2, 0)");
+    MarksheetWindow w;
+    w.resize(1400, 700);
+    w.show();
+    chooseClass(*w.Chain);
+    w.btnBrowse->click();
+    const int budi = findRow(w.Grid, MarksheetWindow::ColNama, QStringLiteral("BUDI"));
+    ASSERT_GT(budi, 0);
+    const QString told = QStringLiteral("MARKSHEET HANYA BISA DICETAK UNTUK MAHASISWA YANG SUDAH MELUNASI TAGIHAN "
+                                        "KEUANGAN. TIDAK DICETAK :\r\n%1 BUDI (SISA TAGIHAN -1)")
+                             .arg(w.Grid->Cells(MarksheetWindow::ColNim, budi));
+
+    testDialogs().reset();
+    doubleClickCell(*w.Grid, MarksheetWindow::ColNama, budi);
+    ASSERT_EQ(testDialogs().shown.size(), 1);
+    EXPECT_EQ(testDialogs().shown[0].text, told);
+    EXPECT_EQ(testDialogs().shown[0].caption, QStringLiteral("Warning"));
+    for (QWidget *top : QApplication::topLevelWidgets())
+        EXPECT_FALSE(qobject_cast<TfrPreview *>(top) && top->isVisible()) << "a preview opened";
+    EXPECT_FALSE(w.frReport1.Variables.contains(QStringLiteral("nama")));
+
+    testDialogs().reset();
+    PrintFolder folder;
+    w.Grid->SetCheckBoxState(MarksheetWindow::ColCetak, budi, true);
+    w.btnEvaluasi->click();
+    EXPECT_EQ(TfrReport::printJobCount(), 0);
+    EXPECT_EQ(testDialogs().texts(), QStringList{told});
+    closePreviews();
+}
+
 } // namespace

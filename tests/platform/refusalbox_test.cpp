@@ -9,6 +9,7 @@
 #include "platform/qtdialogs.h"
 #include "tests/support/scripteddialogs.h"
 #include "tests/support/session.h"
+#include "tests/support/testdb.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -21,6 +22,8 @@ namespace {
 
 class RefusalBox : public ::testing::Test {
 protected:
+    // The suite's own session, so that it runs alone as well as among the others.
+    static void SetUpTestSuite() { testdb::connectDataModule(); }
     void SetUp() override
     {
         resetSession();
@@ -53,6 +56,14 @@ const Statement statements[] = {
      "division by zero"},
     {"a function's fault in its own words", "do $$ begin raise exception 'Jadwal 7 tidak ada' using errcode = 'P0002'; end $$",
      false, "Jadwal 7 tidak ada"},
+    // Words in capitals do not make a refusal of a state no rule of ours raises: a table
+    // missing, a statement the server cannot parse, a fault inside the server.
+    {"a missing table told in capitals", "do $$ begin raise exception 'TABEL UJIAN TIDAK ADA' using errcode = '42P01'; end $$",
+     false, "TABEL UJIAN TIDAK ADA"},
+    {"a syntax error told in capitals", "do $$ begin raise exception 'PERINTAH TIDAK DIKENAL' using errcode = '42601'; end $$",
+     false, "PERINTAH TIDAK DIKENAL"},
+    {"a fault of the server told in capitals", "do $$ begin raise exception 'KESALAHAN DALAM' using errcode = 'XX000'; end $$",
+     false, "KESALAHAN DALAM"},
 };
 
 // A handler's refusal from the database comes in the box a field's refusal comes in.
@@ -74,6 +85,28 @@ TEST_F(RefusalBox, AHandlersRefusalReadsAsAFieldsAndAFaultStaysAnError)
             EXPECT_EQ(box.kind, QStringLiteral("error"));
         }
     }
+}
+
+// A session the server ends under a handler's statement is a fault, told in the error box in
+// our words: what was being done is not saved and the next action connects anew, which it
+// does.
+TEST_F(RefusalBox, ALostSessionSaysNothingWasSavedAndTheNextActionReconnects)
+{
+    QPushButton button;
+    QString sql = QStringLiteral("do $$ begin perform pg_terminate_backend(pg_backend_pid()); perform pg_sleep(30); end $$");
+    onSignal(&button, &QPushButton::clicked, &button, [&] { execNative(sql); });
+    testDialogs().reset();
+    button.click();
+    ASSERT_EQ(testDialogs().shown.size(), 1);
+    EXPECT_EQ(testDialogs().shown[0].kind, QStringLiteral("error"));
+    EXPECT_EQ(testDialogs().shown[0].text,
+              QStringLiteral("Hubungan ke database terputus: yang sedang dikerjakan TIDAK disimpan. Tindakan berikutnya "
+                             "menyambung kembali ke database; ulangi yang tadi. (terminating connection due to "
+                             "administrator command)"));
+    sql = QStringLiteral("select 1");
+    testDialogs().reset();
+    button.click();
+    EXPECT_TRUE(testDialogs().shown.isEmpty()) << testDialogs().texts().join(u'|').toStdString();
 }
 
 // On screen: a refusal is the warning box titled "Warning", a fault the error box titled

@@ -367,6 +367,8 @@ TEST_F(DepartmentTest, DeletingADepartmentInUseIsRefusedAndTheListStays)
     // The database's refusal reads as a refusal.
     EXPECT_EQ(testDialogs().shown.value(1).kind, QStringLiteral("message"));
     EXPECT_EQ(testDialogs().shown.value(1).caption, QStringLiteral("Warning"));
+    EXPECT_EQ(testDialogs().shown.value(1).text,
+              QStringLiteral("DATA MASIH DIPAKAI DI DATA PROGRAM STUDI, TIDAK DAPAT DIHAPUS"));
     EXPECT_EQ(gridRows(w.Grid, 1, 1).size(), 3);
     w.Grid->setCurrentCell(2, rowOf(w, "2"));
     pressKey(w.Grid, Qt::Key_Delete);

@@ -177,16 +177,51 @@ TEST_F(Slips, TheSlipHoldsOnlyThePeriodsOpenLinesOfferedToTheBankAndTheirWholeTo
     EXPECT_TRUE(text.contains(QStringLiteral("5,000,000"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("150,000"))) << text.toStdString();
 
-    // A period changed without a new lookup prints that period; the grid keeps the old one.
+    // Another semester chosen without a new lookup: the grid shows its lines, and the slip
+    // prints them.
     {
         FixedClock clock(QDateTime(QDate(2026, 3, 9), QTime(10, 0)));
         setPeriod(w, "2025/2026", 2);
+        EXPECT_EQ(w.Grid->RowCount() - 1, 1);
         ASSERT_TRUE(w.CetakTagihanFull1Click());
-        EXPECT_EQ(w.Grid->RowCount() - 1, 4);
+        EXPECT_EQ(w.Grid->RowCount() - 1, 1);
+        EXPECT_EQ(variable(w.frReport1, "semester"), QStringLiteral("'2'"));
         EXPECT_EQ(variable(w.frReport1, "terbilang"), QStringLiteral("'sembilan puluh sembilan ribu rupiah '"));
         EXPECT_EQ(variable(w.frReport1, "tanggal"), QStringLiteral("'09 Maret 2026'"));
         EXPECT_TRUE(printed(w.frReport1).contains(QStringLiteral("99,000")));
     }
+}
+
+// The slip is the grid's: another year chosen refills the grid and the slip prints that
+// year's lines; a line paid at another desk after the grid was filled is shown first, with
+// words saying so, and no slip prints; the refilled grid then prints as it shows.
+TEST_F(Slips, TheSlipPrintsThePeriodAndLinesTheGridShows)
+{
+    line(9301, 3, QStringLiteral("77000"), 1, false, "2024/2025", 1);
+    line(9301, 11, QStringLiteral("5000"), 1, false, "2024/2025", 1);
+    TfrmKeuanganMhsCetak w;
+    setPeriod(w);
+    lookUp(w, QStringLiteral("C.01"));
+    ASSERT_EQ(w.Grid->RowCount() - 1, 2);
+    setPeriod(w, "2024/2025", 1);
+    EXPECT_EQ(w.Grid->RowCount() - 1, 2);
+    for (const QString &period : column(w.Grid, ledger::column(ledger::ColPeriode, false)))
+        EXPECT_TRUE(period.startsWith(QStringLiteral("2024/2025 "))) << period.toStdString();
+    ASSERT_TRUE(w.CetakTagihanKosong1Click()) << testDialogs().texts().join("\n").toStdString();
+    EXPECT_EQ(variable(w.frReport1, "thakad"), QStringLiteral("'2024/2025'"));
+    EXPECT_EQ(variable(w.frReport1, "semester"), QStringLiteral("'1'"));
+    EXPECT_EQ(variable(w.frReport1, "terbilang"), QStringLiteral("'delapan puluh dua ribu rupiah '"));
+
+    testdb::exec(QStringLiteral("update t_keuangan set f_statuslunas = 1, f_tanggal = '2025-09-01', f_lokasibayar = '1'"
+                                " where f_mahasiswa_id = 9301 and f_jeniskeuangan_id = 11"));
+    testDialogs().reset();
+    EXPECT_FALSE(w.CetakTagihanKosong1Click());
+    EXPECT_EQ(testDialogs().texts(),
+              QStringList{"TAGIHAN PERIODE 2024/2025 SEMESTER GANJIL BERUBAH SEJAK DITAMPILKAN. DAFTAR TAGIHAN SUDAH "
+                          "DIMUAT ULANG; PERIKSA LALU CETAK LAGI. TIDAK ADA YANG DICETAK."});
+    EXPECT_EQ(variable(w.frReport1, "terbilang"), QStringLiteral("'delapan puluh dua ribu rupiah '"));
+    ASSERT_TRUE(w.CetakTagihanKosong1Click());
+    EXPECT_EQ(variable(w.frReport1, "terbilang"), QStringLiteral("'tujuh puluh tujuh ribu rupiah '"));
 }
 
 TEST_F(Slips, AnAgreementChecksItsSumsAndItsLetterShowsTheWaiverAndNoDeadlineForNothing)

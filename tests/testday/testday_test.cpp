@@ -118,9 +118,10 @@ TEST_F(Rooms, AnAllocationRunsFromTheTypedStartAndARerunReplacesIt)
     testDialogs().confirmAnswers.push_back(true);
     w.edtNomorAwal->setText(QStringLiteral("999998"));
     clickButton(&w, "btnTambah");
-    // The database's refusal reads as a refusal.
+    // The database's refusal reads as a refusal, in its words.
     ASSERT_EQ(testDialogs().shown.last().kind, QStringLiteral("message"));
     EXPECT_EQ(testDialogs().shown.last().caption, QStringLiteral("Warning"));
+    EXPECT_EQ(testDialogs().shown.last().text, QStringLiteral("NOMOR UJIAN MELEWATI 999999"));
     EXPECT_EQ(gridRows(w.Grid, {2, 4}), (QStringList{"A1|000007", "B2|000009"}));
 }
 
@@ -152,7 +153,8 @@ TEST_F(Rooms, ANewRoomGoesUnderTheBuildingChosenWhenSavedAndAnAllocatedRoomStays
                                           "t_ruangujian order by f_ruangujian_id")),
               (QStringList{"A1|2|1", "R101|40|2"}));
 
-    // Deleting a room still allocated is refused by the database; the room stays listed.
+    // Deleting a room still allocated is refused by the database as a used code is, in our
+    // words in the Warning box; the room stays listed.
     w.cmbGedung->selectByKey(QStringLiteral("1"));
     clickButton(&w, "BitBtn1");
     testDialogs().reset();
@@ -160,7 +162,11 @@ TEST_F(Rooms, ANewRoomGoesUnderTheBuildingChosenWhenSavedAndAnAllocatedRoomStays
     w.Grid->setCurrentCell(2, 1);
     pressKey(w.Grid, Qt::Key_Delete);
     ASSERT_EQ(testDialogs().shown.size(), 2);
-    EXPECT_EQ(testDialogs().shown.at(1).kind, QStringLiteral("error"));
+    EXPECT_EQ(testDialogs().shown.at(1).kind, QStringLiteral("message"));
+    EXPECT_EQ(testDialogs().shown.at(1).caption, QStringLiteral("Warning"));
+    EXPECT_EQ(testDialogs().shown.at(1).text,
+              QStringLiteral("DATA MASIH DIPAKAI DI ALOKASI RUANG UJIAN, TIDAK DAPAT DIHAPUS"));
+    EXPECT_EQ(column(w.Grid, 2), QStringList{"A1"});
     EXPECT_EQ(testdb::value(QStringLiteral("select count(*) from t_ruangujian where f_ruangujian_id = %1").arg(a1)),
               QStringLiteral("1"));
 }
