@@ -149,7 +149,8 @@ QString duplicateKeyField(const QString &column)
         field = field.mid(2);
     static const QHash<QString, QString> words{{QStringLiteral("kodemk"), QStringLiteral("KODE MATAKULIAH")},
                                                {QStringLiteral("namajeniskeuangan"),
-                                                QStringLiteral("JENIS TRANSAKSI KEUANGAN")}};
+                                                QStringLiteral("JENIS TRANSAKSI KEUANGAN")},
+                                               {QStringLiteral("nomorkwitansi"), QStringLiteral("NOMOR KWITANSI")}};
     if (const auto it = words.constFind(field); it != words.constEnd())
         return *it;
     if (field.startsWith(u"kode") && field.size() > 4)

@@ -172,11 +172,18 @@ void TfrmDefaultTarifMhs::btnProsesClick()
     ShowMsg(text, walked.refused.isEmpty() ? 1 : 0);
 }
 
-// Only the ticked students lose their bills, although the question speaks of all shown.
+// Only the ticked students lose their unpaid bills of the period, and the question says
+// so, with how many they are; with none ticked nothing is asked and nothing goes.
 void TfrmDefaultTarifMhs::btnHapusClick()
 {
-    if (!Confirm(QStringLiteral("   PERHATIAN !!! \r\n - SEMUA TAGIHAN MAHASISWA YANG TAMPIL & PADA PERIODE TERPILIH "
-                                "AKAN DI HILANGKAN ?")))
+    const qsizetype ticked = Grid->CheckedRows(2).size();
+    if (ticked == 0) {
+        ShowMsg(QStringLiteral("Belum Ada Mahasiswa Yang Dicentang, Tidak Ada Tagihan Yang Dihapus"), 0);
+        return;
+    }
+    if (!Confirm(QStringLiteral("   PERHATIAN !!! \r\n - TAGIHAN %1 MAHASISWA YANG DICENTANG PADA PERIODE TERPILIH "
+                                "AKAN DI HILANGKAN (TAGIHAN YANG SUDAH LUNAS TETAP) ?")
+                     .arg(ticked)))
         return;
     const QStringList refused =
         walkTicked(QStringLiteral("select fn_deletetagihanmhs(f_mahasiswa_id , :thakad, cint2(:semester), "

@@ -126,15 +126,18 @@ TfrmKeuanganMhs1::TfrmKeuanganMhs1(const RecordKey &key, const BillLineStudent &
     form()->addRow(cekLunas);
     form()->addRow(StaticText1);
 
+    const CountLimit jumlahLimit{.maxDigits = 12, .amount = true};
     requireFilled(edtJumlah, QStringLiteral("Jumlah Nominal Transaksi Wajib DiMasukkan"));
-    requireCount(edtJumlah, {.maxDigits = 12, .amount = true});
+    requireCount(edtJumlah, jumlahLimit);
     checkColumn(edtJumlah, QStringLiteral("t_keuangan"), QStringLiteral("f_nilaisaldo"));
     checkColumn(edtKeterangan, QStringLiteral("t_keuangan"), QStringLiteral("f_keterangan"),
                 QStringLiteral("Keterangan Tambahan"));
     checkColumn(edtNoBukti, QStringLiteral("t_keuangan"), QStringLiteral("f_nomorbukti"));
-    connect(edtJumlah, &QLineEdit::textChanged, this, [this](const QString &text) {
-        if (!text.trimmed().isEmpty())
-            edtTerbilang->setPlainText(Terbilang(text));
+    // The words say only an amount the line takes: a sign ("-5"), a letter or too many
+    // digits leave them empty, as an emptied field does, and OK refuses the number by name.
+    connect(edtJumlah, &QLineEdit::textChanged, this, [this, jumlahLimit](const QString &text) {
+        const bool amount = !text.trimmed().isEmpty() && countRefusal(QString(), text, jumlahLimit).isEmpty();
+        edtTerbilang->setPlainText(amount ? Terbilang(text) : QString());
     });
     connect(edtKeterangan, &QPlainTextEdit::textChanged, this, [this] {
         const QString text = edtKeterangan->toPlainText();

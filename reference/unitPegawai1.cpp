@@ -129,10 +129,13 @@ TfrmPegawai1::TfrmPegawai1(const RecordKey &key, QWidget *parent) : TRecordDialo
         {edtNIPPNS, "f_nipnegeri", "NIP PNS"},
         {edtNIDN, "f_nidn", "NIDN"},
     };
-    for (const auto &[field, column, caption] : typed)
+    for (const auto &[field, column, caption] : typed) {
+        // A year and semester of digits: a sign typed is refused, never dropped into another,
+        // and refused as a sign before the column's length would call "-19961" too long.
+        if (field == edtThnSemMulai)
+            requireCount(edtThnSemMulai, {.maxDigits = 5}, QString::fromLatin1(caption));
         checkColumn(field, table, QString::fromLatin1(column), QString::fromLatin1(caption));
-    // A year and semester of digits: a sign typed is refused, never dropped into another.
-    requireCount(edtThnSemMulai, {.maxDigits = 5}, QStringLiteral("Thn Sem Mulai Kerja"));
+    }
 
     onSignal(SpeedButton1, &QToolButton::clicked, this, [] { OpenLookupDialog(LookupDialog::PTI, 1); });
 }

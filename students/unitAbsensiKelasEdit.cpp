@@ -19,11 +19,12 @@ TfrmAbsensiKelasEdit::TfrmAbsensiKelasEdit(QWidget *parent)
     onSignal(btnEdit, &QPushButton::clicked, this, [this] { Simpan(); });
 }
 
-// A box once shown stays shown when a later date has fewer hours.
+// The hour boxes follow the chosen day: a date with fewer hours hides the boxes past them
+// again, as the grid drops their columns.
 void TfrmAbsensiKelasEdit::hoursRead()
 {
     if (Day->c[0])
-        Day->showHourBoxes(false);
+        Day->showHourBoxes(true);
 }
 
 void TfrmAbsensiKelasEdit::Simpan()

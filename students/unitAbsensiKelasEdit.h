@@ -1,6 +1,7 @@
 #pragma once
 // The correction of one class's stored attendance on one date: hours are stored as typed,
-// so a cleared hour stays empty; hours beyond the day's lesson hours are emptied.
+// so a cleared hour stays empty; hours beyond the day's lesson hours are emptied. Its hour
+// boxes are those of the chosen day.
 
 #include "students/attendancedaywindow.h"
 

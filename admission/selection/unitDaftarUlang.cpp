@@ -575,8 +575,11 @@ void TfrmDaftarUlang::MarkReregistered()
 {
     if (edtStatusDaftarUlang->text() != QStringLiteral("T") || camaruId().isEmpty())
         return;
-    execOdbc(QStringLiteral(" UPDATE t_camaru set  f_statusdaftarulang = 1  WHERE f_camaru_id = :id "),
-             {{QStringLiteral("id"), camaruId()}});
+    // Marked without biodata, it still carries who marked it, where and when, as the
+    // biodata save does.
+    execOdbc(QStringLiteral(" UPDATE t_camaru set  f_statusdaftarulang = 1 , f_komputer =:komputer ,  f_username "
+                            "=:username ,  f_tanggalupdate =now()  WHERE f_camaru_id = :id "),
+             daftarUlangStamp(camaruId()));
     ShowMsg(QStringLiteral("CAMARU BERHASIL DAFTAR ULANG"), 1);
     edtStatusDaftarUlang->setText(QStringLiteral("Y"));
 }
@@ -610,17 +613,19 @@ void TfrmDaftarUlang::SaveAcceptanceByHand()
     // from 0 in order, so the position is the code.
     const QString second = setNull2->isChecked() ? QString() : cmbProgdi2->selectedText(3);
     const QString third = setNull3->isChecked() ? QString() : cmbProgdi3->selectedText(3);
+    StatementParams params{{QStringLiteral("status"), cmbDaftarUlang->ItemIndex()},
+                           {QStringLiteral("progditerima"), cmbDiterima->selectedText(3)},
+                           {QStringLiteral("kelas"), cmbKelas->selectedText(0)},
+                           {QStringLiteral("progdi_id"), cmbDiterima->selectedText(0)},
+                           {QStringLiteral("pilihan1"), cmbProgdi1->selectedText(3)},
+                           {QStringLiteral("pilihan2"), second},
+                           {QStringLiteral("pilihan3"), third}};
+    params.append(daftarUlangStamp(camaruId()));
     execOdbc(QStringLiteral(" UPDATE t_camaru set  f_statusdaftarulang = :status, f_progditerima = :progditerima, "
                             "f_kelas = :kelas,  f_progdi_id = :progdi_id , f_nimsementara = null, f_pilihan_satu = "
-                            ":pilihan1, f_pilihan_dua = :pilihan2, f_pilihan_tiga = :pilihan3  WHERE f_camaru_id = :id "),
-             {{QStringLiteral("status"), cmbDaftarUlang->ItemIndex()},
-              {QStringLiteral("progditerima"), cmbDiterima->selectedText(3)},
-              {QStringLiteral("kelas"), cmbKelas->selectedText(0)},
-              {QStringLiteral("progdi_id"), cmbDiterima->selectedText(0)},
-              {QStringLiteral("pilihan1"), cmbProgdi1->selectedText(3)},
-              {QStringLiteral("pilihan2"), second},
-              {QStringLiteral("pilihan3"), third},
-              {QStringLiteral("id"), camaruId()}});
+                            ":pilihan1, f_pilihan_dua = :pilihan2, f_pilihan_tiga = :pilihan3 , f_komputer =:komputer "
+                            ",  f_username =:username ,  f_tanggalupdate =now()  WHERE f_camaru_id = :id "),
+             params);
     ShowMsg(QStringLiteral("DATA TELAH DIUBAH SECARA MANUAL"), 1);
     // The operator goes on with the next test number. The focus goes there before the
     // reload hides this page, which would hand it on along the chain, to another window

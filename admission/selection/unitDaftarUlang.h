@@ -3,6 +3,7 @@
 // the desk's cohort, study group, track and location, takes his biodata (typed or scanned
 // in two pages), marks or resets the re-registration, and changes the acceptance by hand.
 // The command that opens the desk fixes its study group and track for the window's life.
+// Every write of the desk stamps the applicant with who made it, on which computer and when.
 
 #include <QList>
 #include <QWidget>

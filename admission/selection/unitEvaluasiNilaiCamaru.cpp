@@ -60,12 +60,17 @@ TfrmEvaluasiNilaiCamaru::TfrmEvaluasiNilaiCamaru(QWidget *parent) : QWidget(pare
 void TfrmEvaluasiNilaiCamaru::LoadChoiceRankingList()
 {
     Grid->ResetGrid(EvaluasiNilaiHeaders);
+    // The ranking run gives a choice it did not rank (none made, or no score in it) rank 0,
+    // which is no rank: the list and its workbook leave it empty, as they leave its score.
     const Dataset rows = nativeRows(
         QStringLiteral(
             "select f_camaru_id, f_nama, f_noujian , f_nomorkwitansi, f_totalnilai_1, f_totalnilai_2,f_totalnilai_3,  "
-            "fn_namaprogdi_kodeprogdipmb(fn_kodeprogdi_kodepmb(f_pilihan_satu, f_kelompokstudi )) as satu, f_rangking_satu, "
-            "fn_namaprogdi_kodeprogdipmb(fn_kodeprogdi_kodepmb(f_pilihan_dua, f_kelompokstudi )) as dua  , f_rangking_dua, "
-            "fn_namaprogdi_kodeprogdipmb(fn_kodeprogdi_kodepmb(f_pilihan_tiga, f_kelompokstudi )) as tiga, f_rangking_tiga "
+            "fn_namaprogdi_kodeprogdipmb(fn_kodeprogdi_kodepmb(f_pilihan_satu, f_kelompokstudi )) as satu, "
+            "nullif(f_rangking_satu, 0) as f_rangking_satu, "
+            "fn_namaprogdi_kodeprogdipmb(fn_kodeprogdi_kodepmb(f_pilihan_dua, f_kelompokstudi )) as dua  , "
+            "nullif(f_rangking_dua, 0) as f_rangking_dua, "
+            "fn_namaprogdi_kodeprogdipmb(fn_kodeprogdi_kodepmb(f_pilihan_tiga, f_kelompokstudi )) as tiga, "
+            "nullif(f_rangking_tiga, 0) as f_rangking_tiga "
             "  from t_camaru  where f_lokasipendaftaran = :lokasipendaftaran and   f_angkatan = :angkatan and "
             "f_kelompokstudi = :kelompok and f_noujian <> '' and f_totalnilaiujian is not null   order by  f_noujian asc"),
         {{QStringLiteral("lokasipendaftaran"), Bar->lokasi()},

@@ -101,7 +101,11 @@ void TPasswordDlg::OKBtnClick()
         return;
     // As typed: blanks count. Computed here, so the lock sends nothing to the server.
     if (DatabaseMd5(Password->text()) != LoginPasswordDigest.str()) {
+        // A refused password leaves the field: the next try is typed afresh, and nobody
+        // passing by finds it there.
+        Password->clear();
         ShowMsg(QStringLiteral("Password Salah, Coba Lagi !"), 0);
+        Password->setFocus();
         return;
     }
     mayClose_ = true;

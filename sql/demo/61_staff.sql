@@ -22,7 +22,8 @@ insert into t_gelar (f_gelar_id, f_kodegelar, f_urutangelar, f_posisi) values
 on conflict do nothing;
 select fn_syncidentity('t_gelar', 'f_gelar_id');
 
--- The ids are those the finance reports name: 1 spp to 12 wisuda, and there is no 8.
+-- The ids are those the finance reports name: 1 spp to 12 wisuda, and there is no 8; 17
+-- is the re-registration form fee of the applicants' bills (their "FORMULIR" column).
 insert into t_jeniskeuangan (f_jeniskeuangan_id, f_namajeniskeuangan, f_keterangan,
                              f_nomorrekening, f_wajiblunas) values
   (1, 'SPP', 'Sumbangan Pembinaan Pendidikan', '1360012345678', 1),
@@ -35,7 +36,8 @@ insert into t_jeniskeuangan (f_jeniskeuangan_id, f_namajeniskeuangan, f_keterang
   (9, 'PRAKTEK', 'Biaya praktikum per semester', '1360012345685', 1),
   (10, 'BPKP', 'Biaya pengembangan kompetensi profesi', '1360012345686', 0),
   (11, 'DENDA', 'Denda keterlambatan pembayaran', '1360012345687', 1),
-  (12, 'WISUDA', 'Biaya wisuda', '1360012345688', 1)
+  (12, 'WISUDA', 'Biaya wisuda', '1360012345688', 1),
+  (17, 'FORMULIR', 'Biaya formulir daftar ulang mahasiswa baru', '1360012345689', 1)
 on conflict do nothing;
 select fn_syncidentity('t_jeniskeuangan', 'f_jeniskeuangan_id');
 

@@ -79,8 +79,8 @@ select u.f_angkatanpmb::text, v.jalur, v.kelompok, v.ref, coalesce(v.kwitansi, v
                nilai, rank1, rank2, sumbangan, diterima, daftarulang, nim)
  where not exists (select 1 from t_mahasiswabaru);
 
--- Bill items of every accepted applicant: SPP, DPP, BKKFM, KTM; the re-registered ones
--- paid SPP (one of them in part) and the first two their DPP.
+-- Bill items of every accepted applicant: SPP, DPP, BKKFM, KTM and the re-registration
+-- form; the re-registered ones paid SPP (one of them in part) and the first two their DPP.
 insert into t_keuanganmahasiswabaru (f_mahasiswabaru_id, f_jeniskeuangan_id, f_nilaisaldo, f_jumlahbayar,
                                      f_tanggalbayar, f_statuslunas)
 select m.f_mahasiswabaru_id, j.jenis, j.nilai,
@@ -90,7 +90,7 @@ select m.f_mahasiswabaru_id, j.jenis, j.nilai,
             else 0 end,
        '', 'T'
   from t_mahasiswabaru m,
-       (values (1, 2750000), (2, 5000000), (3, 350000), (6, 50000)) as j (jenis, nilai)
+       (values (1, 2750000), (2, 5000000), (3, 350000), (6, 50000), (17, 100000)) as j (jenis, nilai)
  where m.f_progditerima is not null
    and not exists (select 1 from t_keuanganmahasiswabaru);
 update t_keuanganmahasiswabaru k

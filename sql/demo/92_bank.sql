@@ -30,11 +30,12 @@ select u.f_angkatanpmb::text, v.jalur, 'R', v.ref, v.ref, v.nama, v.nama, v.kela
          as v (ref, jalur, nama, kelamin, sekolah, progdi, sumbangan, cadangan, tulis, registrasi)
  where not exists (select 1 from t_mahasiswabaru m where m.f_referensi = v.ref);
 
--- Their bill items: SPP, DPP (when pledged), BKKFM, KTM and the form.
+-- Their bill items: SPP, DPP (when pledged), BKKFM, KTM, practicals and the
+-- re-registration form.
 insert into t_keuanganmahasiswabaru (f_mahasiswabaru_id, f_jeniskeuangan_id, f_nilaisaldo)
 select m.f_mahasiswabaru_id, j.jenis, case when j.jenis = 2 then m.f_sumbangan else j.nilai end
   from t_mahasiswabaru m,
-       (values (1, 2750000), (2, 0), (3, 350000), (6, 50000), (9, 400000)) as j (jenis, nilai)
+       (values (1, 2750000), (2, 0), (3, 350000), (6, 50000), (9, 400000), (17, 100000)) as j (jenis, nilai)
  where m.f_referensi in ('nk.rahmat', 'nk.sinta', 'kh.taufik', 'dz.umar', 'vv.vina')
    and (j.jenis <> 2 or m.f_sumbangan > 0)
 on conflict do nothing;

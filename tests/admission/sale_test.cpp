@@ -239,7 +239,7 @@ TEST_F(Admission, ANumberAnotherDeskSoldIsRefusedAndNothingPrints)
     // The database's refusal reads as a refusal.
     EXPECT_EQ(testDialogs().shown[1].kind, QStringLiteral("message"));
     EXPECT_EQ(testDialogs().shown[1].caption, QStringLiteral("Warning"));
-    EXPECT_EQ(testDialogs().shown[1].text, QStringLiteral("NOMORKWITANSI 100001 SUDAH ADA"));
+    EXPECT_EQ(testDialogs().shown[1].text, QStringLiteral("NOMOR KWITANSI 100001 SUDAH ADA"));
     EXPECT_EQ(testdb::value(QStringLiteral("select string_agg(f_username, ',') from t_penjualanformulir")),
               QStringLiteral("lain"));
     EXPECT_EQ(TfrReport::printJobCount(), 0);

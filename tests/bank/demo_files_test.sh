@@ -2,8 +2,9 @@
 # Usage: demo_files_test.sh SOURCE_ROOT. The demo's sample result files of the banks, read
 # into a demo database twice as the result windows send them (every line whole to the
 # window's function): the second reading records nothing and every line of it is passed
-# over; and the demo's applicant bill file names each billing key once and holds no paid
-# line. Runs on the test cluster that scripts/test starts.
+# over; the demo's applicant bill file names each billing key once and holds no paid
+# line; and the track bills carry the catalogue's form fee. Runs on the test cluster that
+# scripts/test starts.
 set -uo pipefail
 root=$1
 . "$root/tests/support/testcluster.sh"
@@ -93,5 +94,22 @@ fi
 refunds=$(psql -d "$db" -tA -c "select count(*) from v_h2h_kelebihanbayar where f_nominal > 0")
 if [ "${refunds:-0}" -eq 0 ]; then
   echo "FAIL: the demo lists no host-to-host payment to refund"; fail=1
+fi
+
+# The form fee (fee type 17) is in the demo's catalogue, and every track of the track-bill
+# windows has an accepted applicant whose "FORMULIR" reads it; the DOV bill file's form
+# slot carries what is open of it.
+forms=$(psql -d "$db" -tA -c "select fn_jeniskeuangan(17) || ' ' || coalesce(string_agg(distinct f_jalurmasuk, ''
+                                 order by f_jalurmasuk), '')
+                              from t_mahasiswabaru
+                             where f_progditerima is not null and fn_tagihancamaru(f_mahasiswabaru_id, 17) > 0
+                               and f_jalurmasuk in ('A', 'B', 'C', 'G', 'H', 'O')")
+if [ "$forms" != "FORMULIR ABCGHO" ]; then
+  echo "FAIL: the form fee of the track bills, by track: '$forms' (want 'FORMULIR ABCGHO')"; fail=1
+fi
+dov=$(psql -d "$db" -tA -c "select count(*) from t_mahasiswabaru where f_jalurmasuk = 'C' and f_progditerima is not null
+                              and fn_sisatagihancamaru(f_mahasiswabaru_id, 17) > 0")
+if [ "${dov:-0}" -eq 0 ]; then
+  echo "FAIL: no DOV bill of the demo has a form amount open"; fail=1
 fi
 exit $fail

@@ -178,6 +178,47 @@ TEST_F(Billing, TheBillRunCreatesAStudentsLinesOnceAndTheRemovalKeepsPaidLines)
     EXPECT_EQ(bill(9203), QStringLiteral("4000000"));
 }
 
+// "Hapus Tagihan" asks about the ticked students, by their count, and takes the bills of
+// those only; with none ticked it asks nothing and says nothing went.
+TEST_F(Billing, TheRemovalAsksAboutTheTickedStudentsOnly)
+{
+    const struct {
+        const char *name;
+        QList<int> ticked;
+        std::deque<bool> answers;
+        QString told;
+        const char *bills; // B.01, B.02, B.03 afterwards
+    } cases[] = {
+        {"none ticked", {}, {}, QStringLiteral("BELUM ADA MAHASISWA YANG DICENTANG, TIDAK ADA TAGIHAN YANG DIHAPUS"),
+         "4000000|4000000|4000000"},
+        {"two ticked, no", {1, 3}, {false},
+         QStringLiteral("   PERHATIAN !!! \r\n - TAGIHAN 2 MAHASISWA YANG DICENTANG PADA PERIODE TERPILIH AKAN DI "
+                        "HILANGKAN (TAGIHAN YANG SUDAH LUNAS TETAP) ?"),
+         "4000000|4000000|4000000"},
+        {"one ticked, yes", {2}, {true},
+         QStringLiteral("   PERHATIAN !!! \r\n - TAGIHAN 1 MAHASISWA YANG DICENTANG PADA PERIODE TERPILIH AKAN DI "
+                        "HILANGKAN (TAGIHAN YANG SUDAH LUNAS TETAP) ?"),
+         "4000000|0|4000000"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        for (int id : {9201, 9202, 9203})
+            billRun(id);
+        TfrmDefaultTarifMhs w;
+        pick(w.header);
+        w.FillBillingStudents();
+        ASSERT_EQ(column(w.Grid, 3), (QStringList{"B.01", "B.02", "B.03"}));
+        for (int row : c.ticked)
+            w.Grid->SetCheckBoxState(2, row, true);
+        testDialogs().reset();
+        testDialogs().confirmAnswers = c.answers;
+        clickButton(&w, "btnHapus");
+        EXPECT_EQ(testDialogs().texts(), QStringList{c.told});
+        EXPECT_EQ(bill(9201) + u'|' + bill(9202) + u'|' + bill(9203), QLatin1String(c.bills));
+    }
+}
+
 // A student the database refuses (on leave in the period) is refused alone: the students
 // after him are billed too, the list shows the new totals, and one message says how many
 // were billed and who was refused and why.

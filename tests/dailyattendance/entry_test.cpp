@@ -151,13 +151,37 @@ TEST_F(Attendance, TheCorrectionStoresHoursAsTypedAndRefusesADayItCannotShow)
     EXPECT_EQ(storedHours(),
               QStringList({"N01:2025-09-01:H.HHHHH..", "N01:2025-09-04:HHHH.....", "N02:2025-09-01:HHHHHHH.."}));
 
-    // Thursday has 4 hours: nothing is stored, and the boxes once shown stay shown.
+    // Thursday has 4 hours: nothing is stored, and the boxes past the fifth go.
     w.edtTanggal->setDate(QDate(2025, 9, 4));
-    EXPECT_FALSE(w.Day->c[6]->isHidden());
+    EXPECT_TRUE(w.Day->c[5]->isHidden());
     w.btnEdit->click();
     EXPECT_EQ(testDialogs().texts(),
               QStringList{"JUMLAH JAM KULIAH PADA HARI TERPILIH HARUS 5 SAMPAI 9, ABSENSI TIDAK DISIMPAN"});
     EXPECT_EQ(storedHours()[1], "N01:2025-09-04:HHHH.....");
+}
+
+// The correction window's hour boxes follow the chosen day's hours, fewer as well as more.
+TEST_F(Attendance, TheCorrectionsHourBoxesFollowTheChosenDay)
+{
+    testdb::exec("insert into t_jamkuliah (f_jurusan_id, f_hari_id, f_jumlahjam) values (901, 6, 8)");
+    TfrmAbsensiKelasEdit w;
+    chooseClass(*w.Chain);
+    const struct {
+        QDate date;
+        const char *boxes; // the captions of the boxes shown
+    } cases[] = {{QDate(2025, 9, 6), "1 2 3 4 5 6 7 8"},   // Saturday, 8 hours
+                 {QDate(2025, 9, 1), "1 2 3 4 5 6 7"},     // Monday, 7
+                 {QDate(2025, 9, 5), "1 2 3 4 5 6"},       // Friday, 6
+                 {QDate(2025, 9, 2), "1 2 3 4 5"},         // Tuesday, 5
+                 {QDate(2025, 9, 13), "1 2 3 4 5 6 7 8"}}; // Saturday again
+    for (const auto &c : cases) {
+        w.edtTanggal->setDate(c.date);
+        QStringList shown;
+        for (const QCheckBox *box : w.Day->c)
+            if (!box->isHidden())
+                shown << box->text();
+        EXPECT_EQ(shown.join(u' '), QLatin1String(c.boxes)) << c.date.toString().toStdString();
+    }
 }
 
 TEST_F(Attendance, TheBrowseShowsTheDaysCompensationReadOnly)

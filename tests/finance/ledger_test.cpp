@@ -235,6 +235,34 @@ TEST_F(Ledger, ANewLineStaysUnpaidWhateverTheDialogShows)
               QColor(Qt::red));
 }
 
+// "Tagihan Baru": the amount in words follows only an amount the line takes; a sign or a
+// letter shows no words, and OK refuses the number by name.
+TEST_F(Ledger, TheAmountInWordsFollowsOnlyAnAmountTheLineTakes)
+{
+    TfrmKeuanganMhs w;
+    lookUp(w, QStringLiteral("F.02"));
+    ModalScripts modal;
+    modal.on<TfrmKeuanganMhs1>(QStringLiteral("TfrmKeuanganMhs1"), [](TfrmKeuanganMhs1 &d) {
+        const struct {
+            const char *typed, *words;
+        } cases[] = {{"5", "lima rupiah "}, {"-5", ""}, {"", ""}, {"1250000", "satu juta dua ratus lima puluh ribu rupiah "},
+                     {"-1250000", ""}, {"1234567890123", ""}, {"-5", ""}};
+        for (const auto &c : cases) {
+            d.edtJumlah->clear();
+            typeText(d.edtJumlah, QLatin1String(c.typed));
+            EXPECT_EQ(d.edtJumlah->text(), QLatin1String(c.typed));
+            EXPECT_EQ(d.edtTerbilang->toPlainText(), QLatin1String(c.words)) << c.typed;
+        }
+        testDialogs().reset();
+        d.btnOK->click();
+        EXPECT_EQ(testDialogs().texts(), QStringList{"JUMLAH TIDAK BOLEH NEGATIF"});
+        EXPECT_EQ(d.edtTerbilang->toPlainText(), QString());
+        d.btnCancel->click();
+    });
+    w.btnTambah->click();
+    EXPECT_EQ(value(QStringLiteral("select count(*) from t_keuangan where f_mahasiswa_id = 9102")), QStringLiteral("0"));
+}
+
 TEST_F(Ledger, MarkingPaidAndBackToUnpaidKeepsTheLineConsistent)
 {
     line(11, 9101, 1, 1250000, 2, 1, 1, "cicilan");

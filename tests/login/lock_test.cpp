@@ -96,6 +96,7 @@ TEST_F(Lock, TheMainWindowsTimerOpensTheDialogThatOnlyThePasswordCloses)
         dlg->OKBtn->click(); // all blank: ignored
         dlg->Password->setText("benar123 ");
         dlg->OKBtn->click(); // the digest is of the text as typed
+        EXPECT_EQ(dlg->Password->text(), QString()); // the refused password leaves the field
         dlg->Password->setText("benar123");
         dlg->OKBtn->click();
         EXPECT_FALSE(dlg->isVisible());

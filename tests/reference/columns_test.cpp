@@ -120,10 +120,17 @@ TEST_F(ReferenceColumns, WhatAColumnCannotTakeIsRefusedInTheWindow)
          "GELAR TERTINGGI TERLALU PANJANG (PALING BANYAK 50 KARAKTER)", "t_pegawai"},
         {"TfrmPegawai1", pegawai, "edtTempLahir", QString(21, u'T'), true,
          "TEMPAT LAHIR TERLALU PANJANG (PALING BANYAK 20 KARAKTER)", "t_pegawai"},
+        // A year and semester is a number: too many digits are refused as a number is.
         {"TfrmPegawai1", pegawai, "edtThnSemMulai", QStringLiteral("202611"), true,
+         "THN SEM MULAI KERJA TERLALU BESAR (PALING BANYAK 5 ANGKA)", "t_pegawai"},
+        // Leading zeros past the column's five characters are refused by its length.
+        {"TfrmPegawai1", pegawai, "edtThnSemMulai", QStringLiteral("020261"), false,
          "THN SEM MULAI KERJA TERLALU PANJANG (PALING BANYAK 5 KARAKTER)", "t_pegawai"},
-        // A sign typed is refused naming the field, never dropped into another year.
+        // A sign typed is refused naming the field, never dropped into another year, and
+        // as a sign before the length of what was typed.
         {"TfrmPegawai1", pegawai, "edtThnSemMulai", QStringLiteral("-2026"), false,
+         "THN SEM MULAI KERJA TIDAK BOLEH NEGATIF", "t_pegawai"},
+        {"TfrmPegawai1", pegawai, "edtThnSemMulai", QStringLiteral("-19961"), false,
          "THN SEM MULAI KERJA TIDAK BOLEH NEGATIF", "t_pegawai"},
         {"TfrmPegawai1", pegawai, "edtNIPPNS", QString(10, u'9'), true,
          "NIP PNS TERLALU PANJANG (PALING BANYAK 9 KARAKTER)", "t_pegawai"},

@@ -217,6 +217,42 @@ TEST_F(Desk, ManualAcceptanceStoresTheStatePositionAndEmptyChoices)
     EXPECT_EQ(w.edtStatusDaftarUlang->text(), QStringLiteral("GUGUR"));
 }
 
+// "DAFTAR ULANG" and the "Edit Penerimaan" save stamp the applicant with who changed him,
+// on which computer and when, as the biodata save and the reset do.
+TEST_F(Desk, MarkAndManualAcceptanceStampWhoWhereAndWhen)
+{
+    const struct {
+        const char *name;
+        void (*act)(TfrmDaftarUlang &);
+        const char *said;
+        const char *stored; // state|user|computer|stamped now
+    } cases[] = {{"DAFTAR ULANG", [](TfrmDaftarUlang &w) { w.btnDaftarUlang->click(); },
+                  "CAMARU BERHASIL DAFTAR ULANG", "1|kasir|MEJA-1|t"},
+                 {"Edit Penerimaan",
+                  [](TfrmDaftarUlang &w) {
+                      w.btnPenerimaan->click();
+                      w.cmbKelas->selectByKey(QStringLiteral("B"));
+                      w.btnDiterima->click();
+                  },
+                  "DATA TELAH DIUBAH SECARA MANUAL", "0|kasir|MEJA-1|t"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        testdb::exec(QStringLiteral("delete from t_camaru"));
+        camaru(1, "1", "R00001");
+        testdb::exec(QStringLiteral("update t_camaru set f_username = 'lama', f_komputer = 'MEJA-9', "
+                                    "f_tanggalupdate = timestamp '2020-01-01 08:00'"));
+        TfrmDaftarUlang w;
+        w.edtNomorChange();
+        find(w, QStringLiteral("R00001"));
+        testDialogs().reset();
+        c.act(w);
+        EXPECT_EQ(testDialogs().texts(), QStringList{QLatin1String(c.said)});
+        EXPECT_EQ(testdb::value(QStringLiteral("select concat_ws('|', f_statusdaftarulang, f_username, f_komputer, "
+                                               "f_tanggalupdate > timestamp '2020-01-01 08:00') from t_camaru")),
+                  QLatin1String(c.stored));
+    }
+}
+
 // Without a study programme stored, the acceptance page opens on the one the acceptance
 // run places him in (his class's lecture time), and an empty choice is refused by name
 // with nothing written.

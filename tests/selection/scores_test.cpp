@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -283,18 +284,18 @@ protected:
 
 // Ranks within each choice: 2 and 3 tie on 80 in PM (the lower test number first); 4 and 5
 // tie on 71 in PL as second choice (the higher written score first). 6 has no sheet and
-// is not listed; 7 of the other location is left alone.
+// is not listed; 7 of the other location is left alone. A choice not made shows no rank.
 TEST_F(Ranking, ApplicantsAreRankedWithinEachChoiceOfTheirLocation)
 {
     auto &w = *w_;
     w.btnHitungClick();
     EXPECT_EQ(testDialogs().texts().last(), QStringLiteral("PROSES RANGKING TELAH SELESAI"));
     EXPECT_EQ(gridRows(w.Grid, 2, 13),
-              (QStringList{"R0001|SATU|100001|TEKNIK MESIN|90|1|||0|||0",
-                           "R0002|DUA|100002|TEKNIK MESIN|80|2|||0|||0",
-                           "R0003|TIGA|100003|TEKNIK MESIN|80|3|||0|||0",
-                           "R0004|EMPAT|200004|KONSTRUKSI GEDUNG|80|1|TEKNIK LISTRIK|71|1|||0",
-                           "R0005|LIMA|200005|KONSTRUKSI GEDUNG|71|2|TEKNIK LISTRIK|71|2|||0"}));
+              (QStringList{"R0001|SATU|100001|TEKNIK MESIN|90|1||||||",
+                           "R0002|DUA|100002|TEKNIK MESIN|80|2||||||",
+                           "R0003|TIGA|100003|TEKNIK MESIN|80|3||||||",
+                           "R0004|EMPAT|200004|KONSTRUKSI GEDUNG|80|1|TEKNIK LISTRIK|71|1|||",
+                           "R0005|LIMA|200005|KONSTRUKSI GEDUNG|71|2|TEKNIK LISTRIK|71|2|||"}));
     EXPECT_EQ(testdb::value(QStringLiteral("select f_rangking_satu from t_camaru where f_camaru_id = 7")), QStringLiteral("0"));
     EXPECT_TRUE(QFile::exists(PathCds + QStringLiteral("rangkingcamaruall.cds")));
     EXPECT_TRUE(w.btnHitung->isEnabled());
@@ -346,6 +347,11 @@ TEST_F(Ranking, TheExportWritesAWorkbookInTheDataFolderWhateverTheStemHolds)
     const QString text = QString::fromUtf8(python.readAllStandardOutput());
     EXPECT_TRUE(text.contains(QStringLiteral("BIDANG STUDI ") + group.toUpper())) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("R0004"))) << text.toStdString();
+    // A choice not made has no rank in the workbook either: the row ends with its first choice.
+    const QStringList lines = text.split(u'\n');
+    const auto first = std::find_if(lines.begin(), lines.end(), [](const QString &l) { return l.contains(u"R0001"); });
+    ASSERT_NE(first, lines.end()) << text.toStdString();
+    EXPECT_EQ(*first, QStringLiteral("n:1|R0001|SATU|n:100001|TEKNIK MESIN|n:90||n:1")) << text.toStdString();
 
     // A stem with separators names a file in the data folder, never a path out of it.
     EXPECT_TRUE(ExportReportToExcel(w.frReport1, w.cdsClient, QStringLiteral("../cds/X\\Y:1"), QStringLiteral("rangkingcamaruall.cds"),
