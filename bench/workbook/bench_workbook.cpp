@@ -438,89 +438,6 @@ QByteArray inflating(qint64 megabytes)
 
 // ---- shapes within every cap that cost more than they hold --------------------------------
 
-// A stream in a compound file of 512-byte sectors, however large: the stream's sectors, the
-// FAT, the DIFAT sectors listing the FAT sectors past the header's 109, the directory.
-QByteArray compoundFileOfAnySize(QByteArray stream)
-{
-    const auto le16 = [](QByteArray &out, quint32 v) { out.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF)); };
-    const auto le32 = [&](QByteArray &out, quint32 v) {
-        le16(out, v & 0xFFFF);
-        le16(out, v >> 16);
-    };
-    constexpr quint32 kFree = 0xFFFFFFFF, kEnd = 0xFFFFFFFE, kFatSector = 0xFFFFFFFD, kDifatSector = 0xFFFFFFFC;
-    if (stream.size() < 4096)
-        stream.append(4096 - stream.size(), '\0');
-    stream.append((512 - stream.size() % 512) % 512, '\0');
-    const quint32 sectors = quint32(stream.size() / 512);
-    quint32 fats = 1, difats = 0;
-    for (;; ++fats) {
-        difats = fats > 109 ? (fats - 109 + 126) / 127 : 0;
-        if (fats * 128 >= sectors + fats + difats + 1)
-            break;
-    }
-    const quint32 fatAt = sectors, difatAt = sectors + fats, directoryAt = difatAt + difats;
-    QByteArray header = QByteArray::fromHex("d0cf11e0a1b11ae1");
-    header.append(16, '\0');
-    le16(header, 0x3E);
-    le16(header, 3);
-    le16(header, 0xFFFE);
-    le16(header, 9);
-    le16(header, 6);
-    header.append(6, '\0');
-    le32(header, 0);
-    le32(header, fats);
-    le32(header, directoryAt);
-    le32(header, 0);
-    le32(header, 4096);
-    le32(header, kEnd);
-    le32(header, 0);
-    le32(header, difats ? difatAt : kEnd);
-    le32(header, difats);
-    for (quint32 i = 0; i < 109; ++i)
-        le32(header, i < fats ? fatAt + i : kFree);
-    header.append(512 - header.size(), '\0');
-    QByteArray fat;
-    fat.reserve(qsizetype(fats) * 512);
-    for (quint32 i = 0; i < sectors; ++i)
-        le32(fat, i + 1 < sectors ? i + 1 : kEnd);
-    for (quint32 i = 0; i < fats; ++i)
-        le32(fat, kFatSector);
-    for (quint32 i = 0; i < difats; ++i)
-        le32(fat, kDifatSector);
-    le32(fat, kEnd); // the directory
-    while (fat.size() < qsizetype(fats) * 512)
-        le32(fat, kFree);
-    QByteArray difat;
-    for (quint32 k = 0; k < difats; ++k) {
-        for (quint32 j = 0; j < 127; ++j) {
-            const quint32 i = 109 + k * 127 + j;
-            le32(difat, i < fats ? fatAt + i : kFree);
-        }
-        le32(difat, k + 1 < difats ? difatAt + k + 1 : kEnd);
-    }
-    const auto entry = [&](const QString &name, quint8 type, quint32 child, quint32 start, quint32 size) {
-        QByteArray e;
-        for (QChar c : name)
-            le16(e, c.unicode());
-        e.append(64 - e.size(), '\0');
-        le16(e, quint32(2 * (name.size() + 1)));
-        e.append(char(type));
-        e.append(char(1));
-        le32(e, kFree);
-        le32(e, kFree);
-        le32(e, child);
-        e.append(36, '\0');
-        le32(e, start);
-        le32(e, size);
-        le32(e, 0);
-        return e;
-    };
-    QByteArray directory = entry(QStringLiteral("Root Entry"), 5, 1, kEnd, 0) +
-                           entry(QStringLiteral("Workbook"), 2, kFree, 0, quint32(stream.size()));
-    directory.append(512 - directory.size(), '\0');
-    return header + stream + fat + difat + directory;
-}
-
 // An .xls whose first cell holds a shared formula of `functions` function tokens (1 under
 // ABS under ABS...), the most a SHRFMLA record within the format's 8,224 bytes holds, and
 // each of `rows` x 16 cells refers to it.
@@ -540,14 +457,14 @@ QByteArray sharedFormulaXls(int rows, int functions)
             if (r == 0 && c == 0)
                 cells += workbookfiles::biffSharedFormula(0, rows - 1, 0, 15, tokens);
         }
-    return compoundFileOfAnySize(workbookfiles::biffWorkbook(cells));
+    return workbookfiles::compoundFileOfAnySize(workbookfiles::biffWorkbook(cells));
 }
 
 // An .xls listing `count` hidden sheets before its one sheet of one number.
 QByteArray hiddenSheetsXls(qint64 count)
 {
     const QByteArray bound = workbookfiles::biffRecord(0x0085, QByteArray("\0\0\0\0\x01\0\x01\0h", 9));
-    return compoundFileOfAnySize(
+    return workbookfiles::compoundFileOfAnySize(
         workbookfiles::biffWorkbook(workbookfiles::biffNumber(0, 0, 0, 7), {}, -1, bound.repeated(count)));
 }
 

@@ -1,5 +1,8 @@
 #include "tests/fuzz/workbookfiles.h"
 
+#include "database/errors.h"
+#include "platform/workbook.h"
+
 #include <QtEndian>
 
 #include <algorithm>
@@ -518,6 +521,99 @@ QByteArray compoundFile(const QByteArray &stream)
     directory += entry(QStringLiteral("Workbook"), 2, 0xFFFFFFFF, quint32(directoryAt + 1), quint32(body.size()));
     directory.append(512 - directory.size(), '\0');
     return header + fat + directory + body;
+}
+
+// A stream in a compound file of 512-byte sectors, however large: the stream's sectors, the
+// FAT, the DIFAT sectors listing the FAT sectors past the header's 109, the directory.
+QByteArray compoundFileOfAnySize(QByteArray stream)
+{
+    constexpr quint32 kFree = 0xFFFFFFFF, kEnd = 0xFFFFFFFE, kFatSector = 0xFFFFFFFD, kDifatSector = 0xFFFFFFFC;
+    if (stream.size() < 4096)
+        stream.append(4096 - stream.size(), '\0');
+    stream.append((512 - stream.size() % 512) % 512, '\0');
+    const quint32 sectors = quint32(stream.size() / 512);
+    quint32 fats = 1, difats = 0;
+    for (;; ++fats) {
+        difats = fats > 109 ? (fats - 109 + 126) / 127 : 0;
+        if (fats * 128 >= sectors + fats + difats + 1)
+            break;
+    }
+    const quint32 fatAt = sectors, difatAt = sectors + fats, directoryAt = difatAt + difats;
+    QByteArray header = QByteArray::fromHex("d0cf11e0a1b11ae1");
+    header.append(16, '\0');
+    put16(header, 0x3E);
+    put16(header, 3);
+    put16(header, 0xFFFE);
+    put16(header, 9);
+    put16(header, 6);
+    header.append(6, '\0');
+    put32(header, 0);
+    put32(header, fats);
+    put32(header, directoryAt);
+    put32(header, 0);
+    put32(header, 4096);
+    put32(header, kEnd);
+    put32(header, 0);
+    put32(header, difats ? difatAt : kEnd);
+    put32(header, difats);
+    for (quint32 i = 0; i < 109; ++i)
+        put32(header, i < fats ? fatAt + i : kFree);
+    header.append(512 - header.size(), '\0');
+    QByteArray fat;
+    fat.reserve(qsizetype(fats) * 512);
+    for (quint32 i = 0; i < sectors; ++i)
+        put32(fat, i + 1 < sectors ? i + 1 : kEnd);
+    for (quint32 i = 0; i < fats; ++i)
+        put32(fat, kFatSector);
+    for (quint32 i = 0; i < difats; ++i)
+        put32(fat, kDifatSector);
+    put32(fat, kEnd); // the directory
+    while (fat.size() < qsizetype(fats) * 512)
+        put32(fat, kFree);
+    QByteArray difat;
+    for (quint32 k = 0; k < difats; ++k) {
+        for (quint32 j = 0; j < 127; ++j) {
+            const quint32 i = 109 + k * 127 + j;
+            put32(difat, i < fats ? fatAt + i : kFree);
+        }
+        put32(difat, k + 1 < difats ? difatAt + k + 1 : kEnd);
+    }
+    const auto entry = [](const QString &name, quint8 type, quint32 child, quint32 start, quint32 size) {
+        QByteArray e;
+        for (QChar c : name)
+            put16(e, c.unicode());
+        e.append(64 - e.size(), '\0');
+        put16(e, quint32(2 * (name.size() + 1)));
+        e.append(char(type));
+        e.append(char(1));
+        put32(e, kFree);
+        put32(e, kFree);
+        put32(e, child);
+        e.append(36, '\0');
+        put32(e, start);
+        put32(e, size);
+        put32(e, 0);
+        return e;
+    };
+    QByteArray directory = entry(QStringLiteral("Root Entry"), 5, 1, kEnd, 0) +
+                           entry(QStringLiteral("Workbook"), 2, kFree, 0, quint32(stream.size()));
+    directory.append(512 - directory.size(), '\0');
+    return header + stream + fat + difat + directory;
+}
+
+QString workbookRefusal(const QByteArray &bytes, const QString &name)
+{
+    try {
+        readWorkbookBytes(bytes, name);
+    } catch (const TarveloError &e) {
+        return e.message();
+    }
+    return QStringLiteral("read");
+}
+
+QString refusedAs(const char *name, const QString &why)
+{
+    return QStringLiteral("File %1 tidak dapat dibaca sebagai workbook Excel: ").arg(QLatin1String(name)) + why;
 }
 
 } // namespace workbookfiles

@@ -85,5 +85,12 @@ struct BiffSheet {
 QByteArray biffWorkbook(const QList<BiffSheet> &sheets, int activeTab);
 // A compound file holding `stream` as its "Workbook" stream.
 QByteArray compoundFile(const QByteArray &stream);
+// The same for a stream of any size: the FAT past the header's 109 sectors listed by DIFAT
+// sectors, as a large .xls is saved.
+QByteArray compoundFileOfAnySize(QByteArray stream);
+
+// The refusal of a workbook, or "read" when it was read; and a refusal's words for a file.
+QString workbookRefusal(const QByteArray &bytes, const QString &name);
+QString refusedAs(const char *name, const QString &why);
 
 } // namespace workbookfiles

@@ -36,16 +36,6 @@ void PrintTo(const QString &text, std::ostream *os)
 
 namespace {
 
-// The refusal of a workbook, or "read" when it was read.
-QString workbookRefusal(const QByteArray &bytes, const QString &name)
-{
-    try {
-        readWorkbookBytes(bytes, name);
-    } catch (const TarveloError &e) {
-        return e.message();
-    }
-    return QStringLiteral("read");
-}
 
 // The file is refused as no workbook, in words that say what is wrong with it.
 void expectRefusedSaying(const QByteArray &bytes, const char *name, const QString &says)

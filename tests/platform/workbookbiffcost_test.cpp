@@ -38,93 +38,6 @@ void put32(QByteArray &out, quint32 v)
     out.append(b, 4);
 }
 
-// The refusal of a workbook, or "read" when it was read.
-QString refusal(const QByteArray &bytes, const QString &name)
-{
-    try {
-        readWorkbookBytes(bytes, name);
-    } catch (const TarveloError &e) {
-        return e.message();
-    }
-    return QStringLiteral("read");
-}
-
-QString refusedAs(const char *name, const QString &why)
-{
-    return QStringLiteral("File %1 tidak dapat dibaca sebagai workbook Excel: ").arg(QLatin1String(name)) + why;
-}
-
-// A compound file of version 4 (sectors of 4096 bytes) holding `stream` as its "Workbook":
-// room for streams far past the 7 MB of the fuzz targets' version 3.
-QByteArray largeCompoundFile(const QByteArray &stream)
-{
-    constexpr int kSector = 4096;
-    const quint32 streamSize = quint32(std::max<qsizetype>(stream.size(), kSector));
-    const quint32 streamSectors = (streamSize + kSector - 1) / kSector;
-    quint32 fatSectors = 1;
-    while (fatSectors * (kSector / 4) < fatSectors + 1 + streamSectors)
-        ++fatSectors;
-    const quint32 directoryAt = fatSectors;
-
-    QByteArray header = QByteArray::fromHex("d0cf11e0a1b11ae1");
-    header.append(16, '\0');
-    put16(header, 0x3E);
-    put16(header, 4);
-    put16(header, 0xFFFE);
-    put16(header, 12);
-    put16(header, 6);
-    header.append(6, '\0');
-    put32(header, 1);            // directory sectors
-    put32(header, fatSectors);   // FAT sectors
-    put32(header, directoryAt);  // first directory sector
-    put32(header, 0);            // transaction
-    put32(header, 4096);         // mini stream cutoff
-    put32(header, 0xFFFFFFFE);   // first mini FAT sector
-    put32(header, 0);
-    put32(header, 0xFFFFFFFE);   // first DIFAT sector
-    put32(header, 0);
-    for (quint32 i = 0; i < 109; ++i)
-        put32(header, i < fatSectors ? i : 0xFFFFFFFF);
-    header.append(kSector - header.size(), '\0');
-
-    QByteArray fat;
-    for (quint32 i = 0; i < fatSectors; ++i)
-        put32(fat, 0xFFFFFFFD);
-    put32(fat, 0xFFFFFFFE);
-    for (quint32 i = 0; i < streamSectors; ++i)
-        put32(fat, i + 1 < streamSectors ? directoryAt + 2 + i : 0xFFFFFFFE);
-    fat.append((kSector - fat.size() % kSector) % kSector, '\xFF');
-
-    const auto entry = [](const QString &name, quint8 type, quint32 child, quint32 start, quint32 size) {
-        QByteArray e;
-        for (QChar c : name)
-            put16(e, c.unicode());
-        e.append(64 - e.size(), '\0');
-        put16(e, quint32(2 * (name.size() + 1)));
-        e.append(char(type));
-        e.append(char(1));
-        put32(e, 0xFFFFFFFF);
-        put32(e, 0xFFFFFFFF);
-        put32(e, child);
-        e.append(16 + 4 + 16, '\0');
-        put32(e, start);
-        put32(e, size);
-        put32(e, 0);
-        return e;
-    };
-    QByteArray directory = entry(QStringLiteral("Root Entry"), 5, 1, 0xFFFFFFFE, 0);
-    directory += entry(QStringLiteral("Workbook"), 2, 0xFFFFFFFF, directoryAt + 1, streamSize);
-    directory.append(kSector - directory.size(), '\0');
-    // One buffer, the stream copied into it once and padded to its last sector.
-    QByteArray file;
-    file.reserve(header.size() + fat.size() + directory.size() + qsizetype(streamSectors) * kSector);
-    file += header;
-    file += fat;
-    file += directory;
-    file += stream;
-    file.append(header.size() + fat.size() + directory.size() + qsizetype(streamSectors) * kSector - file.size(), '\0');
-    return file;
-}
 
 // The globals' RECALCID: the workbook was calculated when it was saved.
 QByteArray calculated()
@@ -198,7 +111,7 @@ TEST(BiffCost, EveryTokenWalkedIsChargedToTheWorkbook)
     cells.reserve(1800 * (tokens.size() + 26));
     for (int row = 0; row < 1800; ++row)
         cells += biffFormula(row, 0, kOne, tokens);
-    const QString refused = refusal(largeCompoundFile(biffWorkbook(cells, {}, -1, calculated())),
+    const QString refused = workbookRefusal(compoundFileOfAnySize(biffWorkbook(cells, {}, -1, calculated())),
                                     QStringLiteral("kurung.xls"));
     EXPECT_TRUE(refused.startsWith(refusedAs("kurung.xls", QStringLiteral("rumus sel A1")))) << refused.toStdString();
 }
@@ -234,7 +147,7 @@ TEST(BiffCost, ARecordLongerThanTheFormatAllowsIsRefusedAsDamaged)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const QString refused = refusal(largeCompoundFile(c.stream), QStringLiteral("rekaman.xls"));
+        const QString refused = workbookRefusal(compoundFileOfAnySize(c.stream), QStringLiteral("rekaman.xls"));
         EXPECT_EQ(refused, c.refused.isEmpty() ? QStringLiteral("read") : c.refused);
     }
 }
@@ -271,7 +184,7 @@ TEST(BiffCost, AnEmptyCellGivenTwiceIsRefusedNamingIt)
         SCOPED_TRACE(c.name);
         const QByteArray file = compoundFile(biffWorkbook(c.cells, {}, -1, calculated()));
         if (c.twice) {
-            EXPECT_EQ(refusal(file, QStringLiteral("dua.xls")),
+            EXPECT_EQ(workbookRefusal(file, QStringLiteral("dua.xls")),
                       refusedAs("dua.xls", QStringLiteral("sel %1 tercatat lebih dari sekali").arg(QLatin1String(c.twice))));
             continue;
         }
@@ -300,7 +213,7 @@ TEST(BiffCost, EmptyCellsCountAgainstTheCellsASheetMayGive)
         qToLittleEndian<quint16>(quint16(k % kCols), at + 6);
     }
     cells += biffFormula(int(kCells / kCols), int(kCells % kCols), kEmptyText, QByteArray::fromHex("170000"));
-    EXPECT_EQ(refusal(largeCompoundFile(biffWorkbook(cells, {}, -1, calculated())), QStringLiteral("kosong.xls")),
+    EXPECT_EQ(workbookRefusal(compoundFileOfAnySize(biffWorkbook(cells, {}, -1, calculated())), QStringLiteral("kosong.xls")),
               refusedAs("kosong.xls", QStringLiteral("sel %1 membuat sheet memuat lebih dari %2 sel (sel kosong termasuk)")
                                           .arg(workbook::cellName(int(kCells / kCols), int(kCells % kCols)))
                                           .arg(kCells)) +
@@ -315,7 +228,7 @@ TEST(BiffCost, AFloodOfSheetsIsRefusedNamingIt)
         QList<BiffSheet> list{{QStringLiteral("Mutasi"), false, biffNumber(0, 0, 0, 7)}};
         for (int i = 1; i < sheets; ++i)
             list.append({QStringLiteral("S%1").arg(i), true, QByteArray()});
-        return largeCompoundFile(biffWorkbook(list, 0));
+        return compoundFileOfAnySize(biffWorkbook(list, 0));
     };
     try {
         const WorkbookRange r = readWorkbookBytes(listing(workbook::kMaxSheets), QStringLiteral("sheet.xls"));
@@ -324,7 +237,7 @@ TEST(BiffCost, AFloodOfSheetsIsRefusedNamingIt)
     } catch (const TarveloError &e) {
         ADD_FAILURE() << e.message().toStdString();
     }
-    EXPECT_EQ(refusal(listing(workbook::kMaxSheets + 1), QStringLiteral("sheet.xls")),
+    EXPECT_EQ(workbookRefusal(listing(workbook::kMaxSheets + 1), QStringLiteral("sheet.xls")),
               refusedAs("sheet.xls", QStringLiteral("stream Workbook memuat lebih dari 4096 sheet, lebih banyak dari "
                                                     "yang diperlukan workbook mana pun")));
 }

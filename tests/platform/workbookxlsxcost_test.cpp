@@ -28,21 +28,6 @@ namespace {
 
 const QString kSheet = QStringLiteral("xl/worksheets/sheet1.xml");
 
-// The refusal of a workbook, or "read" when it was read.
-QString refusal(const QByteArray &bytes, const QString &name)
-{
-    try {
-        readWorkbookBytes(bytes, name);
-    } catch (const TarveloError &e) {
-        return e.message();
-    }
-    return QStringLiteral("read");
-}
-
-QString refusedAs(const char *name, const QString &why)
-{
-    return QStringLiteral("File %1 tidak dapat dibaca sebagai workbook Excel: ").arg(QLatin1String(name)) + why;
-}
 
 // The workstation's time zone for as long as it lives, given back after.
 class TimeZone {
@@ -115,7 +100,7 @@ TEST(XlsxStyles, ACellWithoutAStyleOfItsOwnTakesItsRowsElseItsColumns)
         }
     }
     // A sheet has a <col> for each column at most.
-    EXPECT_EQ(refusal(xlsxWithParts({repeatedPart(
+    EXPECT_EQ(workbookRefusal(xlsxWithParts({repeatedPart(
                           kSheet, head + "<cols>", [](qint64) { return QByteArray("<col min=\"1\" max=\"16384\"/>"); },
                           16385, "</cols><sheetData/></worksheet>")}),
                       QStringLiteral("kolom.xlsx")),
@@ -158,7 +143,7 @@ TEST(XlsxDates, ADateCellReadsAsWrittenWhateverTheWorkstationsZone)
         const QByteArray file = xlsxAroundSheet(QByteArray("<row r=\"1\"><c r=\"A1\" t=\"d\"><v>") + c.written +
                                                 "</v></c></row>");
         if (!c.reads) {
-            EXPECT_EQ(refusal(file, QStringLiteral("tanggal.xlsx")),
+            EXPECT_EQ(workbookRefusal(file, QStringLiteral("tanggal.xlsx")),
                       refusedAs("tanggal.xlsx", QStringLiteral("sel A1: tanggal di luar tahun 1900-9999")));
             continue;
         }
@@ -247,7 +232,7 @@ TEST(XlsxCost, AttributesAreChargedAsTheReaderComparesThem)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_LT(c.file.size(), 1024 * 1024);
-        const QString got = refusal(c.file, QLatin1String(c.name));
+        const QString got = workbookRefusal(c.file, QLatin1String(c.name));
         EXPECT_EQ(got, c.says == QLatin1String("read") ? c.says : refusedAs(c.name, c.says));
         EXPECT_FALSE(got.contains(QStringLiteral("pecah rekening koran")));
     }
@@ -290,7 +275,7 @@ TEST(XlsxRefusals, AMadeFileIsNamedSoAndOnlyAFilePastTheEnvelopeIsToldToSplit)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(refusal(c.file, QLatin1String(c.name)), refusedAs(c.name, c.says));
+        EXPECT_EQ(workbookRefusal(c.file, QLatin1String(c.name)), refusedAs(c.name, c.says));
     }
     EXPECT_FALSE(madeFormats.contains(QStringLiteral("pecah rekening koran")));
     EXPECT_TRUE(workbook::splitAdvice().contains(QStringLiteral("pecah rekening koran per periode")));
