@@ -116,8 +116,10 @@ TEST_F(DonorTest, ARowStillReferencedIsNotDeletedAndTheListKeepsItsRows)
         pressKey(w->Grid, Qt::Key_Delete);
         ASSERT_EQ(testDialogs().shown.size(), 2) << c.table.toStdString();
         EXPECT_EQ(testDialogs().shown[0].text, QStringLiteral("ANDA YAKIN RECORD INI AKAN DIHAPUS ? "));
-        EXPECT_EQ(testDialogs().shown[1].kind, QStringLiteral("error"));
-        EXPECT_TRUE(testDialogs().shown[1].text.contains(c.referencedBy)) << testDialogs().shown[1].text.toStdString();
+        // Refused as a row still used, in the Warning box, naming what uses it.
+        EXPECT_EQ(testDialogs().shown[1].kind, QStringLiteral("message"));
+        EXPECT_EQ(testDialogs().shown[1].text, QStringLiteral("DATA MASIH DIPAKAI DI TABEL %1, TIDAK DAPAT DIHAPUS")
+                                                   .arg(c.referencedBy.mid(2).toUpper()));
         EXPECT_EQ(gridRows(w->Grid, 1, 2), before);
         EXPECT_EQ(testdb::value(QStringLiteral("select count(*) from %1 where %2 = %3")
                                     .arg(c.table, c.table == "t_beasiswa" ? "f_beasiswa_id" : "f_donorbeasiswa_id", c.key)),

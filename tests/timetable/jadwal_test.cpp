@@ -266,7 +266,7 @@ TEST_F(Jadwal, ARefusedDeleteIsNamedTheOthersGoAndTheListReloads)
     w.btnHapus->click();
     const QString refusal = testDialogs().texts().value(1);
     EXPECT_TRUE(refusal.startsWith("JADWAL BERIKUT TIDAK DAPAT DIHAPUS :\r\nU101 - ALJABAR KELAS 1B : ")) << refusal.toStdString();
-    EXPECT_TRUE(refusal.contains("T_ABSENSIDOSEN")) << refusal.toStdString();
+    EXPECT_TRUE(refusal.endsWith("DATA MASIH DIPAKAI DI ABSENSI DOSEN, TIDAK DAPAT DIHAPUS")) << refusal.toStdString();
     EXPECT_EQ(courses(w), QStringList({"ALJABAR 1A", "CITRA 1A", "ALJABAR 1B", " "}));
     EXPECT_EQ(w.Grid->CheckedRows(TfrmJadwal::ColCheck), QList<int>{});
 
