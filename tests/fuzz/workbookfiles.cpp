@@ -601,6 +601,19 @@ QByteArray compoundFileOfAnySize(QByteArray stream)
     return header + stream + fat + difat + directory;
 }
 
+ZipEntry numberFormatsPart(const QByteArray &before, int length, qint64 count)
+{
+    ZipEntry styles = repeatedPart(
+        QStringLiteral("xl/styles.xml"), "<styleSheet>" + before + "<numFmts>",
+        [length](qint64 i) {
+            return "<numFmt numFmtId=\"" + QByteArray::number(164 + i) + "\" formatCode=\"" + QByteArray(length, '0') +
+                   "\"/>";
+        },
+        count, "</numFmts></styleSheet>");
+    styles.deflate = true;
+    return styles;
+}
+
 QString workbookRefusal(const QByteArray &bytes, const QString &name)
 {
     try {

@@ -52,6 +52,9 @@ ZipEntry repeatedPart(const QString &name, const QByteArray &head, const std::fu
                       qint64 count, const QByteArray &tail);
 // A part of `depth` elements each inside the one before.
 ZipEntry nestedPart(const QString &name, qint64 depth);
+// A styles part (deflated) of `count` number formats of `length` characters each, after
+// `before`.
+ZipEntry numberFormatsPart(const QByteArray &before, int length, qint64 count);
 
 // BIFF8 records.
 QByteArray biffRecord(quint16 type, const QByteArray &payload);

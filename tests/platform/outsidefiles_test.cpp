@@ -628,21 +628,9 @@ TEST(HostileWorkbook, AWorkbookCostingMoreAsAWholeThanAnyIsRefusedBeforeTheWork)
         e.directoryExtra = QByteArray("\xff\xff\0\0", 4).repeated(4000); // empty fields of an unknown kind
         wideEntries.append(e);
     }
-    // A styles part of `count` number formats of `length` characters each, after `before`.
-    const auto formatsPart = [](const QByteArray &before, int length, qint64 count) {
-        ZipEntry styles = repeatedPart(
-            QStringLiteral("xl/styles.xml"), "<styleSheet>" + before + "<numFmts>",
-            [length](qint64 i) {
-                return "<numFmt numFmtId=\"" + QByteArray::number(164 + i) + "\" formatCode=\"" +
-                       QByteArray(length, '0') + "\"/>";
-            },
-            count, "</numFmts></styleSheet>");
-        styles.deflate = true;
-        return styles;
-    };
-    const ZipEntry formats = formatsPart({}, 600000, 2);
+    const ZipEntry formats = numberFormatsPart({}, 600000, 2);
     // More bytes of formats than ten for each character the budget holds.
-    const ZipEntry formatsLookedOver = formatsPart("<a></b>", 1000000, 11);
+    const ZipEntry formatsLookedOver = numberFormatsPart("<a></b>", 1000000, 11);
     const struct {
         const char *name;
         QByteArray file;

@@ -245,15 +245,7 @@ TEST(XlsxCost, AttributesAreChargedAsTheReaderComparesThem)
 TEST(XlsxRefusals, AMadeFileIsNamedSoAndOnlyAFilePastTheEnvelopeIsToldToSplit)
 {
     const auto formats = [](const QByteArray &before, int length, qint64 count) {
-        ZipEntry styles = repeatedPart(
-            QStringLiteral("xl/styles.xml"), "<styleSheet>" + before + "<numFmts>",
-            [length](qint64 i) {
-                return "<numFmt numFmtId=\"" + QByteArray::number(164 + i) + "\" formatCode=\"" +
-                       QByteArray(length, '0') + "\"/>";
-            },
-            count, "</numFmts></styleSheet>");
-        styles.deflate = true;
-        return xlsxWithParts({styles});
+        return xlsxWithParts({numberFormatsPart(before, length, count)});
     };
     const QString madeFormats = QStringLiteral("bagian xl/styles.xml membuat workbook melebihi 1048576 karakter format "
                                                "angka seluruhnya, lebih dari yang ditulis program spreadsheet mana "
