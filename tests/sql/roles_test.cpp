@@ -330,6 +330,10 @@ TEST_F(Roles, TheBoundaryCheckNamesEveryKindPlantedAndItsStatementsRemoveIt)
                             "alter role tarvelo_uji_pemilik reset statement_timeout;"),
          })
         EXPECT_TRUE(kinds.contains(line)) << line.toStdString() << "\n  named:\n" << named.join(u'\n').toStdString();
+    // a type's and a language's use by every role is what each is made with
+    for (const QString &made : {QStringLiteral("USAGE on type public.zz_domain held by public"),
+                                QStringLiteral("USAGE on language plpgsql held by public")})
+        EXPECT_FALSE(named.join(u'\n').contains(made)) << made.toStdString();
     const QStringList statements = testdb::rows(
         QStringLiteral("select pernyataan from pg_temp.lebih order by jenis = 'hak', urutan, apa"));
     // no event trigger runs while the others go
