@@ -108,48 +108,44 @@ with recursive admin as (
     join pg_catalog.pg_namespace n on n.oid = p.pronamespace
    cross join pg_catalog.aclexplode(coalesce(p.proacl, pg_catalog.acldefault('f', p.proowner))) a
   union all
-  select 'pg_catalog.pg_largeobject', l.oid, 0, l.lomowner, pg_catalog.format('large object %s', l.oid), null, false,
-         a.grantor, a.grantee, a.privilege_type, a.is_grantable, false
-    from pg_catalog.pg_largeobject_metadata l
-   cross join pg_catalog.aclexplode(l.lomacl) a
-  union all
-  -- a type's, a language's use by every role is what each is made with
-  select 'pg_catalog.pg_type', t.oid, 0, t.typowner, pg_catalog.format('type %s', pg_catalog.format_type(t.oid, null)),
-         null, n.nspname in ('pg_catalog', 'information_schema'),
-         a.grantor, a.grantee, a.privilege_type, a.is_grantable, false
-    from pg_catalog.pg_type t
-    join pg_catalog.pg_namespace n on n.oid = t.typnamespace
-   cross join pg_catalog.aclexplode(t.typacl) a
-   where not (a.grantee = 0 and a.privilege_type = 'USAGE' and not a.is_grantable)
-  union all
-  select 'pg_catalog.pg_language', l.oid, 0, l.lanowner, pg_catalog.format('language %I', l.lanname), null, false,
-         a.grantor, a.grantee, a.privilege_type, a.is_grantable, false
-    from pg_catalog.pg_language l
-   cross join pg_catalog.aclexplode(l.lanacl) a
-   where not (a.grantee = 0 and a.privilege_type = 'USAGE' and not a.is_grantable)
-  union all
-  select 'pg_catalog.pg_foreign_data_wrapper', w.oid, 0, w.fdwowner, pg_catalog.format('foreign data wrapper %I', w.fdwname),
-         null, false, a.grantor, a.grantee, a.privilege_type, a.is_grantable, false
-    from pg_catalog.pg_foreign_data_wrapper w
-   cross join pg_catalog.aclexplode(w.fdwacl) a
-  union all
-  select 'pg_catalog.pg_foreign_server', s.oid, 0, s.srvowner, pg_catalog.format('foreign server %I', s.srvname), null,
-         false, a.grantor, a.grantee, a.privilege_type, a.is_grantable, false
-    from pg_catalog.pg_foreign_server s
-   cross join pg_catalog.aclexplode(s.srvacl) a
-  union all
-  select 'pg_catalog.pg_tablespace', t.oid, 0, t.spcowner, pg_catalog.format('tablespace %I', t.spcname), null, false,
-         a.grantor, a.grantee, a.privilege_type, a.is_grantable, true
-    from pg_catalog.pg_tablespace t
-   cross join pg_catalog.aclexplode(t.spcacl) a
-  union all
-  -- a parameter's rights are given by a superuser, as if by the one the cluster was made with
-  select 'pg_catalog.pg_parameter_acl', p.oid, 0, 10::pg_catalog.oid,
-         pg_catalog.format('parameter %s', case when p.parname ~ '^[a-z_][a-z0-9_]*(\.[a-z_][a-z0-9_]*)?$' then p.parname
-                                                else pg_catalog.quote_ident(p.parname) end),
-         null, false, a.grantor, a.grantee, a.privilege_type, a.is_grantable, true
-    from pg_catalog.pg_parameter_acl p
-   cross join pg_catalog.aclexplode(p.paracl) a
+  -- the rights held as each object stores them (one made with none gives none, but the use
+  -- of a type or a language by every role, which each is made with); gugus: what every
+  -- database shares
+  select x.classid, x.objid, 0, x.owner, x.objek, null, x.sistem,
+         a.grantor, a.grantee, a.privilege_type, a.is_grantable, x.gugus
+    from (select 'pg_catalog.pg_largeobject'::pg_catalog.regclass, l.oid, l.lomowner,
+                 pg_catalog.format('large object %s', l.oid), l.lomacl, false, false
+            from pg_catalog.pg_largeobject_metadata l
+          union all
+          select 'pg_catalog.pg_type', t.oid, t.typowner, pg_catalog.format('type %s', pg_catalog.format_type(t.oid, null)),
+                 t.typacl, t.typnamespace in ('pg_catalog'::pg_catalog.regnamespace, 'information_schema'::pg_catalog.regnamespace),
+                 false
+            from pg_catalog.pg_type t
+          union all
+          select 'pg_catalog.pg_language', l.oid, l.lanowner, pg_catalog.format('language %I', l.lanname), l.lanacl, false, false
+            from pg_catalog.pg_language l
+          union all
+          select 'pg_catalog.pg_foreign_data_wrapper', w.oid, w.fdwowner,
+                 pg_catalog.format('foreign data wrapper %I', w.fdwname), w.fdwacl, false, false
+            from pg_catalog.pg_foreign_data_wrapper w
+          union all
+          select 'pg_catalog.pg_foreign_server', s.oid, s.srvowner, pg_catalog.format('foreign server %I', s.srvname),
+                 s.srvacl, false, false
+            from pg_catalog.pg_foreign_server s
+          union all
+          select 'pg_catalog.pg_tablespace', t.oid, t.spcowner, pg_catalog.format('tablespace %I', t.spcname), t.spcacl,
+                 false, true
+            from pg_catalog.pg_tablespace t
+          union all
+          -- a parameter's rights are given by a superuser, as if by the one the cluster was made with
+          select 'pg_catalog.pg_parameter_acl', p.oid, 10::pg_catalog.oid,
+                 pg_catalog.format('parameter %s', case when p.parname ~ '^[a-z_][a-z0-9_]*(\.[a-z_][a-z0-9_]*)?$'
+                                                        then p.parname else pg_catalog.quote_ident(p.parname) end),
+                 p.paracl, false, true
+            from pg_catalog.pg_parameter_acl p) x (classid, objid, owner, objek, acl, sistem, gugus)
+   cross join pg_catalog.aclexplode(x.acl) a
+   where not (x.classid in ('pg_catalog.pg_type'::pg_catalog.regclass, 'pg_catalog.pg_language'::pg_catalog.regclass)
+              and a.grantee = 0 and a.privilege_type = 'USAGE' and not a.is_grantable)
 ), lebihhak as (
   -- what of it is beyond: neither the owner's own, nor a superuser's, nor a system
   -- object's as the cluster was made, nor declared
