@@ -22,6 +22,18 @@ protected:
     static void SetUpTestSuite() { loginHolding(kProgram, QStringLiteral("tarvelo_program")); }
 };
 
+// Rolls back the transaction a test began, however the test ends, so that nothing it planted
+// reaches the next test or another suite.
+struct Rollback {
+    ~Rollback()
+    {
+        try {
+            testdb::exec(QStringLiteral("rollback"));
+        } catch (...) {
+        }
+    }
+};
+
 } // namespace
 
 // The catalogue holds no definer function whose search path is not pg_catalog, pg_temp,
@@ -170,15 +182,7 @@ TEST_F(Roles, TheBoundaryCheckNamesEveryKindPlantedAndItsStatementsRemoveIt)
     ASSERT_TRUE(check.open(QIODevice::ReadOnly));
     const QString sql = QStringLiteral("set search_path = pg_catalog, pg_temp; ") + QString::fromUtf8(check.readAll());
     const QString db = testdb::database();
-    struct Rollback {
-        ~Rollback()
-        {
-            try {
-                testdb::exec(QStringLiteral("rollback"));
-            } catch (...) {
-            }
-        }
-    } rollback;
+    Rollback rollback;
     testdb::exec(QStringLiteral(R"(begin;
         set role pg_database_owner;
         create function public.btrim(s varchar) returns text language sql as $$ select 'x' $$;
@@ -354,6 +358,7 @@ TEST_F(Roles, EveryCatalogueIsReadByTheBoundaryCheckOrNamedAsHoldingNothingOfARo
 {
     QFile check(QStringLiteral(TARVELO_SQL_DIR "/boundary.sql"));
     ASSERT_TRUE(check.open(QIODevice::ReadOnly));
+    Rollback rollback;
     testdb::exec(QStringLiteral("begin; set local search_path = pg_catalog, pg_temp; ") +
                  QString::fromUtf8(check.readAll()));
     const QStringList faults = testdb::rows(QStringLiteral(R"(
@@ -376,7 +381,6 @@ TEST_F(Roles, EveryCatalogueIsReadByTheBoundaryCheckOrNamedAsHoldingNothingOfARo
         union all
         select t.katalog || ': no reason given' from pg_temp.takdibaca t where coalesce(t.alasan, '') = ''
         order by 1)"));
-    testdb::exec(QStringLiteral("rollback"));
     EXPECT_EQ(faults, QStringList());
 }
 
