@@ -1,9 +1,11 @@
 -- Who may do what in the academic database, declared once: the views of the schema peran
 -- below name every right each role of ours holds (on the database, each schema, table,
--- column, sequence and function, and its memberships), what each may own, and the default
--- privileges an administrator may add; no setting of the database or of a role that acts
--- in it applies (only an older installation's students' key, which sql/65_history.sql
--- moves). The schema's objects belong to the administrator who loads sql/ (a superuser).
+-- column, sequence and function, and its memberships), what each may own, the default
+-- privileges an administrator may add and the triggers of our tables; no setting of the
+-- database or of a role that acts in it applies (only an older installation's students'
+-- key, which sql/65_history.sql moves), and no role of ours holds a right on a parameter
+-- or a tablespace. The schema's objects belong to the administrator who loads sql/ (a
+-- superuser), and the schema holds nothing else (sql/load).
 -- sql/load makes an installation match the declaration: it takes back every right beyond
 -- it, from public and from every role, refuses to load while anything else beyond it is
 -- there (sql/boundary.sql names each with the statement that removes it), and grants the
@@ -262,6 +264,54 @@ create or replace view peran.bawaan (peran, jenis, hak) as
 values ('tarvelo_program'::text, 'r'::"char", 'SELECT'::text), ('tarvelo_program', 'r', 'INSERT'),
        ('tarvelo_program', 'r', 'UPDATE'), ('tarvelo_program', 'r', 'DELETE'),
        ('tarvelo_program', 'S', 'USAGE'), ('tarvelo_program', 'S', 'SELECT');
+
+-- The triggers of our tables (all of public), each with the function it runs (as
+-- regprocedure names it): the files make these and no other, and a trigger that is not
+-- here, whatever it runs, is another role's (sql/boundary.sql). The code tables and the
+-- reference data that the reference windows delete from each refuse to delete a row still
+-- used (sql/98_codesinuse.sql makes those from this list).
+create or replace view peran.picu (tabel, pemicu, fungsi) as
+values ('pembayaran'::text, 'pembayaran_pindah'::text, 'public.fn_pembayaranh2h_pindah()'::text),
+       ('pembayaran', 'pembayaran_posting', 'public.fn_pembayaranh2h_posting()'),
+       ('pembayaran', 'pembayaran_tetap', 'public.fn_pembayaran_tetap()'),
+       ('t_camaru', 't_camaru_fotomilikprogram', 'public.fn_fotomilikprogram()'),
+       ('t_camaru', 't_camaru_unlinkfoto', 'public.fn_unlinkfotocamaru()'),
+       ('t_keuangan', 't_keuangan_kunci', 'public.fn_keuangan_kuncimahasiswa()'),
+       ('t_keuangan', 't_keuangan_simpanbank', 'public.fn_keuangan_simpanbank()'),
+       ('t_keuangancamaru', 't_keuangancamaru_kunci', 'public.fn_kuncitagihancamaru_baris()'),
+       ('t_keuangancamaru', 't_keuangancamaru_simpanbank', 'public.fn_keuangancamaru_simpanbank()'),
+       ('t_keuangancamaru', 't_keuangancamaru_tidaklebih', 'public.fn_keuangancamaru_tidaklebih()'),
+       ('t_keuanganmahasiswabaru', 't_keuanganmahasiswabaru_bayarh2h', 'public.fn_keuanganmahasiswabaru_bayarh2h()'),
+       ('t_keuanganmahasiswabaru', 't_keuanganmahasiswabaru_kunci', 'public.fn_kuncitagihanmahasiswabaru_baris()'),
+       ('t_krs', 't_krs_nilai', 'public.tg_krs_nilai()'),
+       ('t_krs', 't_krs_peserta', 'public.tg_krs_peserta()'),
+       ('t_mahasiswa', 't_mahasiswa_fotomilikprogram', 'public.fn_fotomilikprogram()'),
+       ('t_mahasiswa', 't_mahasiswa_nim', 'public.fn_t_mahasiswa_nim()'),
+       ('t_mahasiswa', 't_mahasiswa_unlinkfoto', 'public.fn_mahasiswa_unlinkfoto()'),
+       ('t_mahasiswaabsensi', 't_mahasiswaabsensi_hitung', 'public.tg_mahasiswaabsensi_hitung()'),
+       ('t_mahasiswabaru', 't_mahasiswabaru_simpanbayar', 'public.fn_mahasiswabaru_simpanbayar()'),
+       ('t_menu', 't_menu_kodemenu', 'public.fn_t_menu_kodemenu()'),
+       ('t_mutasibankcamaru', 't_mutasibankcamaru_tetap', 'public.fn_mutasibankcamaru_tetap()'),
+       ('t_otoritas', 't_otoritas_hapus', 'public.fn_t_otoritas_hapus()'),
+       ('t_progdi', 't_progdi_kodepmb', 'public.fn_t_progdi_kodepmb()'),
+       ('t_progdipmb', 't_progdipmb_dipakai', 'public.fn_t_progdipmb_dipakai()'),
+       ('t_transkrip', 't_transkrip_log', 'public.fn_transkrip_log()'),
+       ('tagihan', 'tagihan_tetapditarik', 'public.fn_tagihan_tetapditarik()'),
+       ('web_penjualanformulir', 'web_penjualanformulir_simpanbayar', 'public.fn_penjualanformulir_simpanbayar()'),
+       ('web_registrasi', 'web_registrasi_fotomilikprogram', 'public.fn_fotomilikprogram()'),
+       ('web_registrasi', 'web_registrasi_unlinkfoto', 'public.fn_unlinkfotocamaru()')
+union all
+select t, t || '_dipakai', 'public.fn_tolakhapusdipakai()'
+  from pg_catalog.unnest(array[
+         'k_jenismatakuliah', 'k_kelompokmatakuliah', 'k_kelompokmatakuliah_ikw', 'k_jeniskurikulum',
+         'k_statusaktifdosen', 'k_pendidikantertinggi', 'k_ikatankerja', 'k_jabatanakademik',
+         'k_jenjangstudi', 't_kelompokstudi', 'k_jurusansmu', 'k_propinsi', 'k_kodetempat',
+         'k_jeniskelamin', 'k_agama', 'k_statusaktifmhs', 'k_data', 'k_pekerjaanortu', 'k_penghasilan',
+         'k_pendidikanortu', 'k_akreditasi', 'k_pelaksanaupdatekurikulum', 'k_periodeupdatekurikulum',
+         'k_metodeperkuliahan', 'k_metodeperkuliahansp', 'k_kabupaten', 'k_smu', 'k_pti',
+         'k_pilihanuniversitas', 'k_pilihanjurusankerjasama', 'k_pilihanjenjangkerjasama',
+         't_fakultas', 't_jurusan', 't_progdi', 't_ruang', 't_matakuliah', 't_pegawai', 't_kurikulum',
+         't_jeniskeuangan']::text[]) t;
 
 -- Gives every right declared on the objects there are now: sql/99_rights.sql at every load,
 -- and a file that needs a role's rights while the load runs (sql/92_bank.sql).

@@ -144,22 +144,13 @@ begin
 end
 $$;
 
--- The code tables and the reference data that the reference windows delete from.
+-- The code tables and the reference data that the reference windows delete from, as the
+-- declaration of our triggers names them (peran.picu, sql/01_roles.sql).
 do $$
 declare
   t text;
 begin
-  foreach t in array array[
-      'k_jenismatakuliah', 'k_kelompokmatakuliah', 'k_kelompokmatakuliah_ikw', 'k_jeniskurikulum',
-      'k_statusaktifdosen', 'k_pendidikantertinggi', 'k_ikatankerja', 'k_jabatanakademik',
-      'k_jenjangstudi', 't_kelompokstudi', 'k_jurusansmu', 'k_propinsi', 'k_kodetempat',
-      'k_jeniskelamin', 'k_agama', 'k_statusaktifmhs', 'k_data', 'k_pekerjaanortu', 'k_penghasilan',
-      'k_pendidikanortu', 'k_akreditasi', 'k_pelaksanaupdatekurikulum', 'k_periodeupdatekurikulum',
-      'k_metodeperkuliahan', 'k_metodeperkuliahansp', 'k_kabupaten', 'k_smu', 'k_pti',
-      'k_pilihanuniversitas', 'k_pilihanjurusankerjasama', 'k_pilihanjenjangkerjasama',
-      't_fakultas', 't_jurusan', 't_progdi', 't_ruang', 't_matakuliah', 't_pegawai', 't_kurikulum',
-      't_jeniskeuangan']
-  loop
+  for t in select p.tabel from peran.picu p where p.fungsi = 'public.fn_tolakhapusdipakai()' loop
     if to_regclass(t) is not null then
       execute format('create or replace trigger %I before delete on %I
                         for each row execute function fn_tolakhapusdipakai()', t || '_dipakai', t);

@@ -3,23 +3,33 @@
 -- (pg_temp.lebih: jenis, apa, pernyataan, and urutan, the order the statements run in).
 -- sql/load runs it first, as the administrator, right after sql/01_roles.sql in the same
 -- transaction: a right beyond (jenis 'hak': a grant, a grant option, a default privilege, a
--- membership or an attribute of a role of ours) the load takes back itself; anything else
--- stops the load until the administrator has removed it (README.md, "Upgrading an
--- installation"): an object of a role that is neither the administrator nor declared its
--- owner, whatever catalogue holds it and whichever role it is (a login, a predefined role
--- such as pg_database_owner, or ours beyond sql/01_roles.sql), with all a schema that goes
--- holds; a cast or transform that ties a function or type not the administrator's; a
--- trigger on our tables running a function not ours; the database or public owned by
--- another role; an attribute of the database (a connection limit, a template, connections
--- refused) or a setting of it or of a role acting in it; and what a login acting in it may
--- do beyond its rights (an attribute, a membership in a predefined role or an
--- administrator's). An older installation made its program's login the owner of the
--- database and of public, and what that login made or granted then, also as
--- pg_database_owner, would run as the administrator during the load and inside our definer
--- functions afterwards. Who owns what is read from the catalogues that hold each object, never
--- from a list derived from them. It runs in a session whose role, search path and the
--- settings its reading depends on are pinned (sql/load), names every function by its
--- schema, and reads the catalogue alone, so nothing of the database's runs while it looks.
+-- membership, an attribute or a setting of a role of ours or of one of their members, a
+-- right on a parameter or tablespace held by ours, a setting of any other role in this
+-- database) the load takes back itself, so that no login can stop it; anything else stops
+-- the load until the administrator has removed it (README.md, "Upgrading an installation"):
+-- an event trigger not wholly the administrator's; an object of a role that is neither the
+-- administrator nor declared its owner, whatever catalogue holds it and whichever role it
+-- is (a login, a predefined role such as pg_database_owner, or ours beyond
+-- sql/01_roles.sql), with all a schema that goes holds; a user mapping but a superuser's on
+-- the administrator's server; a cast or transform that ties a function or type not the
+-- administrator's; a trigger on our tables that sql/01_roles.sql does not declare; the
+-- database or public owned by another role; an attribute of the database (a connection
+-- limit, a template) or a setting of it, of a superuser or of a login that owns the
+-- database or public; and what a login acting in it may do beyond its rights (an attribute,
+-- a membership in a predefined role or an administrator's, a right on a parameter or a
+-- tablespace). A schema peran that is not the declaration's alone sql/load has renamed
+-- before the declaration ran (tarvelo.batas_peran names the new name), so that nothing in
+-- it bends the declaration, and the rename is listed first. An older installation made its
+-- program's login the owner of the database and of public, and what that login made or
+-- granted then, also as pg_database_owner, would run as the administrator during the load
+-- and inside our definer functions afterwards. Who owns what is read from the catalogues
+-- that hold each object, never from a list derived from them; every catalogue of
+-- pg_catalog is either read here or named in pg_temp.takdibaca with the reason it holds
+-- nothing of a role (tests/sql/roles_test.cpp holds the running server's catalogues to
+-- that). It runs in a session whose role, search path and the settings its reading depends
+-- on are pinned (sql/load), after sql/load has disabled, in the same transaction and before
+-- anything of it is DDL, every event trigger this lists; it names every function by its
+-- schema and reads the catalogue alone, so nothing of the database's runs while it looks.
 -- Large objects are the photos' data, never code: whoever stored one, the load gives it to
 -- the program's role.
 -- Compiling the query would cost more than running it.
@@ -27,17 +37,17 @@ set local jit = off;
 create or replace temporary view lebih (jenis, apa, pernyataan, urutan) as
 with recursive admin as (
   -- the administrator: the superuser who loads, and the one the cluster was made with
-  select r.oid from pg_catalog.pg_roles r where r.rolname = current_user or r.oid = 10
+  select r.oid from pg_catalog.pg_authid r where r.rolname = current_user or r.oid = 10
 ), superuser as (
-  select r.oid from pg_catalog.pg_roles r where r.rolsuper
+  select r.oid from pg_catalog.pg_authid r where r.rolsuper
 ), ours as (
-  select r.oid, r.rolname, p.login from pg_catalog.pg_roles r join peran.peran p on p.peran = r.rolname
+  select r.oid, r.rolname, p.login from pg_catalog.pg_authid r join peran.peran p on p.peran = r.rolname
 ), db as (
-  select d.oid, d.datname, d.datdba, d.datconnlimit, d.datistemplate, d.datallowconn
+  select d.oid, d.datname, d.datdba, d.datconnlimit, d.datistemplate
     from pg_catalog.pg_database d where d.datname = pg_catalog.current_database()
 ), dinyatakan as materialized (
   select h.peran, coalesce(r.oid, 0) as grantee, h.classid::pg_catalog.oid as classid, h.objid, h.objsubid, h.hak
-    from peran.hak h left join pg_catalog.pg_roles r on r.rolname = h.peran
+    from peran.hak h left join pg_catalog.pg_authid r on r.rolname = h.peran
 ), awal as materialized (
   select i.classoid::pg_catalog.oid as classoid, i.objoid, i.objsubid, x.grantee, x.privilege_type, x.is_grantable
     from pg_catalog.pg_init_privs i, pg_catalog.aclexplode(i.initprivs) x
@@ -57,24 +67,25 @@ with recursive admin as (
      and not (x.classid::pg_catalog.oid::text || '/' || x.objid::text)
              = any (pg_catalog.string_to_array(pg_catalog.current_setting('tarvelo.batas_sebelum', true), ','))
 ), acl as (
-  -- every right held in this database, with the words that address its object
+  -- every right held in this database, with the words that address its object, and those
+  -- on what every database shares (gugus: a tablespace, a parameter)
   select 'pg_catalog.pg_database'::pg_catalog.regclass as classid, d.oid as objid, 0 as objsubid,
          d.datdba as owner, pg_catalog.format('database %I', d.datname) as objek, null::text as kolom, false as sistem,
-         a.grantor, a.grantee, a.privilege_type as hak, a.is_grantable
+         a.grantor, a.grantee, a.privilege_type as hak, a.is_grantable, false as gugus
     from db d
    cross join pg_catalog.aclexplode(coalesce((select x.datacl from pg_catalog.pg_database x where x.oid = d.oid),
                                              pg_catalog.acldefault('d', d.datdba))) a
   union all
   select 'pg_catalog.pg_namespace', n.oid, 0, n.nspowner, pg_catalog.format('schema %I', n.nspname), null,
          n.nspname in ('pg_catalog', 'information_schema') or n.nspname like 'pg\_toast%' or n.nspname like 'pg\_temp%',
-         a.grantor, a.grantee, a.privilege_type, a.is_grantable
+         a.grantor, a.grantee, a.privilege_type, a.is_grantable, false
     from pg_catalog.pg_namespace n
    cross join pg_catalog.aclexplode(coalesce(n.nspacl, pg_catalog.acldefault('n', n.nspowner))) a
   union all
   select 'pg_catalog.pg_class', c.oid, 0, c.relowner,
          pg_catalog.format('%s %I.%I', case c.relkind when 'S' then 'sequence' else 'table' end, n.nspname, c.relname),
          null, n.nspname in ('pg_catalog', 'information_schema'),
-         a.grantor, a.grantee, a.privilege_type, a.is_grantable
+         a.grantor, a.grantee, a.privilege_type, a.is_grantable, false
     from pg_catalog.pg_class c
     join pg_catalog.pg_namespace n on n.oid = c.relnamespace
    cross join pg_catalog.aclexplode(coalesce(c.relacl, pg_catalog.acldefault((case c.relkind when 'S' then 's' else 'r' end)::"char",
@@ -83,7 +94,7 @@ with recursive admin as (
   union all
   select 'pg_catalog.pg_class', c.oid, t.attnum, c.relowner, pg_catalog.format('table %I.%I', n.nspname, c.relname),
          t.attname::text, n.nspname in ('pg_catalog', 'information_schema'),
-         a.grantor, a.grantee, a.privilege_type, a.is_grantable
+         a.grantor, a.grantee, a.privilege_type, a.is_grantable, false
     from pg_catalog.pg_attribute t
     join pg_catalog.pg_class c on c.oid = t.attrelid
     join pg_catalog.pg_namespace n on n.oid = c.relnamespace
@@ -92,24 +103,59 @@ with recursive admin as (
   union all
   select 'pg_catalog.pg_proc', p.oid, 0, p.proowner, pg_catalog.format('routine %s', p.oid::pg_catalog.regprocedure),
          null, n.nspname in ('pg_catalog', 'information_schema'),
-         a.grantor, a.grantee, a.privilege_type, a.is_grantable
+         a.grantor, a.grantee, a.privilege_type, a.is_grantable, false
     from pg_catalog.pg_proc p
     join pg_catalog.pg_namespace n on n.oid = p.pronamespace
    cross join pg_catalog.aclexplode(coalesce(p.proacl, pg_catalog.acldefault('f', p.proowner))) a
   union all
-  select 'pg_catalog.pg_largeobject', l.oid, 0, l.lomowner, pg_catalog.format('large object %s', l.oid), null, false,
-         a.grantor, a.grantee, a.privilege_type, a.is_grantable
-    from pg_catalog.pg_largeobject_metadata l
-   cross join pg_catalog.aclexplode(l.lomacl) a
+  -- the rights held as each object stores them (one made with none gives none, but the use
+  -- of a type or a language by every role, which each is made with); gugus: what every
+  -- database shares
+  select x.classid, x.objid, 0, x.owner, x.objek, null, x.sistem,
+         a.grantor, a.grantee, a.privilege_type, a.is_grantable, x.gugus
+    from (select 'pg_catalog.pg_largeobject'::pg_catalog.regclass, l.oid, l.lomowner,
+                 pg_catalog.format('large object %s', l.oid), l.lomacl, false, false
+            from pg_catalog.pg_largeobject_metadata l
+          union all
+          select 'pg_catalog.pg_type', t.oid, t.typowner, pg_catalog.format('type %s', pg_catalog.format_type(t.oid, null)),
+                 t.typacl, t.typnamespace in ('pg_catalog'::pg_catalog.regnamespace, 'information_schema'::pg_catalog.regnamespace),
+                 false
+            from pg_catalog.pg_type t
+          union all
+          select 'pg_catalog.pg_language', l.oid, l.lanowner, pg_catalog.format('language %I', l.lanname), l.lanacl, false, false
+            from pg_catalog.pg_language l
+          union all
+          select 'pg_catalog.pg_foreign_data_wrapper', w.oid, w.fdwowner,
+                 pg_catalog.format('foreign data wrapper %I', w.fdwname), w.fdwacl, false, false
+            from pg_catalog.pg_foreign_data_wrapper w
+          union all
+          select 'pg_catalog.pg_foreign_server', s.oid, s.srvowner, pg_catalog.format('foreign server %I', s.srvname),
+                 s.srvacl, false, false
+            from pg_catalog.pg_foreign_server s
+          union all
+          select 'pg_catalog.pg_tablespace', t.oid, t.spcowner, pg_catalog.format('tablespace %I', t.spcname), t.spcacl,
+                 false, true
+            from pg_catalog.pg_tablespace t
+          union all
+          -- a parameter's rights are given by a superuser, as if by the one the cluster was made with
+          select 'pg_catalog.pg_parameter_acl', p.oid, 10::pg_catalog.oid,
+                 pg_catalog.format('parameter %s', case when p.parname ~ '^[a-z_][a-z0-9_]*(\.[a-z_][a-z0-9_]*)?$'
+                                                        then p.parname else pg_catalog.quote_ident(p.parname) end),
+                 p.paracl, false, true
+            from pg_catalog.pg_parameter_acl p) x (classid, objid, owner, objek, acl, sistem, gugus)
+   cross join pg_catalog.aclexplode(x.acl) a
+   where not (x.classid in ('pg_catalog.pg_type'::pg_catalog.regclass, 'pg_catalog.pg_language'::pg_catalog.regclass)
+              and a.grantee = 0 and a.privilege_type = 'USAGE' and not a.is_grantable)
 ), lebihhak as (
   -- what of it is beyond: neither the owner's own, nor a superuser's, nor a system
   -- object's as the cluster was made, nor declared
-  select a.*, coalesce((select r.rolname::text from pg_catalog.pg_roles r where r.oid = a.grantee), 'public') as penerima
+  select a.*, coalesce((select r.rolname::text from pg_catalog.pg_authid r where r.oid = a.grantee), 'public') as penerima
     from acl a
    where a.grantee <> a.owner
      and a.grantee not in (select oid from superuser)
-     -- an object that is to go (its owner is named below) takes its rights with it
-     and (a.owner in (select oid from admin) or a.classid = 'pg_catalog.pg_largeobject'::pg_catalog.regclass
+     -- an object that is to go (its owner is named below) takes its rights with it; what every
+     -- database shares stays, its owner whoever it is
+     and (a.owner in (select oid from admin) or a.classid = 'pg_catalog.pg_largeobject'::pg_catalog.regclass or a.gugus
           or exists (select 1 from peran.milik m join ours o on o.rolname = m.peran
                       where o.oid = a.owner and m.classid = a.classid and m.objid = a.objid)
           or (a.classid, a.objid) in (('pg_catalog.pg_database'::pg_catalog.regclass, (select oid from db)),
@@ -124,16 +170,26 @@ with recursive admin as (
               and exists (select 1 from dinyatakan h
                            where h.classid = a.classid::pg_catalog.oid and h.objid = a.objid
                              and h.objsubid = a.objsubid and h.hak = a.hak and h.grantee = a.grantee))
+), anggota as (
+  -- ours and every role but a superuser that is a member of ours (the workstations' logins)
+  select r.oid from pg_catalog.pg_authid r
+   where r.oid in (select oid from ours)
+      or (not r.rolsuper and exists (select 1 from ours o where pg_catalog.pg_has_role(r.oid, o.oid, 'MEMBER')))
 ), dikenal as (
-  -- the settings of the database and of the roles acting in it: ours, the administrators
-  -- and every member of ours (the workstations' logins)
-  select r.oid from pg_catalog.pg_roles r
-   where r.rolsuper or r.oid in (select oid from ours)
-      or exists (select 1 from ours o where pg_catalog.pg_has_role(r.oid, o.oid, 'MEMBER'))
+  -- whose settings in every database are read: the administrators, ours and their members,
+  -- and the owner of the database or of public (an older installation's program login,
+  -- which the upgrade makes a member of ours)
+  select oid from superuser
+  union
+  select oid from anggota
+  union
+  select datdba from db
+  union
+  select n.nspowner from pg_catalog.pg_namespace n where n.nspname = 'public'
 ), pelaku as (
   -- the logins that act in this database: every member of ours (a workstation's), and every
   -- other that may connect but the superusers, who administer it
-  select r.oid from pg_catalog.pg_roles r cross join db
+  select r.oid from pg_catalog.pg_authid r cross join db
    where r.rolcanlogin and r.oid not in (select oid from admin) and r.oid not in (select oid from ours)
      and (exists (select 1 from ours o where pg_catalog.pg_has_role(r.oid, o.oid, 'MEMBER'))
           or (not r.rolsuper and pg_catalog.has_database_privilege(r.oid, db.oid, 'CONNECT')))
@@ -142,7 +198,7 @@ with recursive admin as (
   -- attributes and memberships are looked at below) and the administrator's
   select distinct x.oid, x.rolname
     from pelaku p
-    join pg_catalog.pg_roles x on pg_catalog.pg_has_role(p.oid, x.oid, 'MEMBER')
+    join pg_catalog.pg_authid x on pg_catalog.pg_has_role(p.oid, x.oid, 'MEMBER')
    where x.oid not in (select oid from ours) and x.oid not in (select oid from admin)
 ), dimiliki (classid, objid, pemilik, skema, pernyataan) as (
   -- every object of this database that has an owner, read from the catalogue that holds it,
@@ -276,7 +332,8 @@ with recursive admin as (
       or exists (select 1 from pg_catalog.pg_proc f
                   where f.oid in (x.trffromsql, x.trftosql) and f.proowner not in (select oid from admin))
   union all
-  -- a trigger on our tables running a function that is not ours
+  -- a trigger on our tables that the declaration does not name, whatever function it runs
+  -- (one of ours run on another table or event does what it was never written for)
   select 'pemicu', 'pg_catalog.pg_trigger', t.oid,
          pg_catalog.format('%s runs %s, owned by %s',
                            pg_catalog.pg_describe_object('pg_catalog.pg_trigger'::pg_catalog.regclass, t.oid, 0),
@@ -285,11 +342,36 @@ with recursive admin as (
     from pg_catalog.pg_trigger t
     join pg_catalog.pg_class c on c.oid = t.tgrelid
     join pg_catalog.pg_proc p on p.oid = t.tgfoid
-   where not t.tgisinternal and c.relnamespace = 'public'::pg_catalog.regnamespace
-     and (p.pronamespace <> 'public'::pg_catalog.regnamespace
-          or (p.proowner not in (select oid from admin)
-              and not exists (select 1 from peran.milik m join ours o on o.rolname = m.peran
-                               where (o.oid, m.objid) = (p.proowner, p.oid))))
+   where not t.tgisinternal and c.relowner in (select oid from admin)
+     and c.relnamespace not in ('pg_catalog'::pg_catalog.regnamespace, 'information_schema'::pg_catalog.regnamespace)
+     and not exists (select 1 from peran.picu x
+                      where (t.tgrelid, t.tgname, t.tgfoid)
+                          = (pg_catalog.to_regclass(pg_catalog.format('public.%I', x.tabel)), x.pemicu,
+                             pg_catalog.to_regprocedure(x.fungsi)))
+  union all
+  -- an event trigger of the administrator's that runs a function not his (one of another
+  -- owner is named above): it goes before its function
+  select 'milik', 'pg_catalog.pg_event_trigger', e.oid,
+         pg_catalog.format('%s runs %s, owned by %s',
+                           pg_catalog.pg_describe_object('pg_catalog.pg_event_trigger'::pg_catalog.regclass, e.oid, 0),
+                           e.evtfoid::pg_catalog.regprocedure, p.proowner::pg_catalog.regrole),
+         pg_catalog.format('drop event trigger %I', e.evtname)
+    from pg_catalog.pg_event_trigger e
+    join pg_catalog.pg_proc p on p.oid = e.evtfoid
+   where e.evtowner in (select oid from admin) and p.proowner not in (select oid from admin)
+  union all
+  -- a user mapping hands a role what a server logs in with: each but a superuser's on a
+  -- server of the administrator's, before its server
+  select 'milik', 'pg_catalog.pg_user_mapping', u.oid,
+         pg_catalog.format('user mapping for %s on server %I',
+                           coalesce((select r.rolname::text from pg_catalog.pg_authid r where r.oid = u.umuser), 'public'),
+                           s.srvname),
+         pg_catalog.format('drop user mapping for %s server %I',
+                           coalesce((select pg_catalog.quote_ident(r.rolname) from pg_catalog.pg_authid r
+                                      where r.oid = u.umuser), 'public'), s.srvname)
+    from pg_catalog.pg_user_mapping u
+    join pg_catalog.pg_foreign_server s on s.oid = u.umserver
+   where s.srvowner not in (select oid from admin) or u.umuser not in (select oid from superuser)
 ), naik (classid, objid, ataskelas, atas, d) as (
   -- from each that goes up through what depends on it, however far
   select p.classid::pg_catalog.oid, p.objid, p.classid::pg_catalog.oid, p.objid, 0 from pergi p
@@ -318,8 +400,10 @@ with recursive admin as (
     from pergi p
 )
 -- the rights beyond the declaration; one given on by a role holding it with grant option
--- goes with that role's grant option
-select 'hak'::text,
+-- goes with that role's grant option. A right on what every database shares is taken back
+-- from a role of ours; held by every role or by one a login acting in the database acts
+-- as, it may serve another database, and the administrator decides
+select case when l.gugus and l.grantee not in (select oid from ours) then 'peran' else 'hak' end,
        pg_catalog.format('%s%s%s held by %s%s', l.hak, case when l.kolom is not null then pg_catalog.format(' (%I)', l.kolom) else '' end,
                          ' on ' || l.objek, l.penerima, case when l.is_grantable then ' with grant option' else '' end),
        case when l.grantor = l.owner or l.grantor in (select oid from superuser)
@@ -334,8 +418,9 @@ select 'hak'::text,
             else pg_catalog.format('revoke grant option for %s%s on %s from %s cascade', l.hak,
                                    case when l.kolom is not null then pg_catalog.format(' (%I)', l.kolom) else '' end, l.objek,
                                    l.grantor::pg_catalog.regrole) end,
-       0
+       case when l.gugus and l.grantee not in (select oid from ours) then 3000 else 0 end
   from lebihhak l
+ where not l.gugus or l.grantee = 0 or l.grantee in (select oid from ours) or l.grantee in (select oid from jangkauan)
 union all
 -- default privileges of any role beyond what an administrator may give: rights like the
 -- others, which the load takes back itself
@@ -344,13 +429,13 @@ select 'hak', pg_catalog.format('default %s on %s for %s%s held by %s', x.privil
                                       when 'f' then 'functions' when 'T' then 'types' else 'schemas' end,
                                  d.defaclrole::pg_catalog.regrole,
                                  coalesce(' in schema ' || pg_catalog.quote_ident(n.nspname), ''),
-                                 coalesce((select r.rolname::text from pg_catalog.pg_roles r where r.oid = x.grantee), 'public')),
+                                 coalesce((select r.rolname::text from pg_catalog.pg_authid r where r.oid = x.grantee), 'public')),
        pg_catalog.format('alter default privileges for role %s%s revoke %s on %s from %s',
                          d.defaclrole::pg_catalog.regrole,
                          coalesce(' in schema ' || pg_catalog.quote_ident(n.nspname), ''), x.privilege_type,
                          case d.defaclobjtype when 'r' then 'tables' when 'S' then 'sequences'
                               when 'f' then 'functions' when 'T' then 'types' else 'schemas' end,
-                         coalesce((select pg_catalog.quote_ident(r.rolname) from pg_catalog.pg_roles r
+                         coalesce((select pg_catalog.quote_ident(r.rolname) from pg_catalog.pg_authid r
                                     where r.oid = x.grantee), 'public')),
        0
   from pg_catalog.pg_default_acl d
@@ -362,7 +447,7 @@ select 'hak', pg_catalog.format('default %s on %s for %s%s held by %s', x.privil
                 in (select y.grantee, y.privilege_type, y.is_grantable
                       from pg_catalog.aclexplode(pg_catalog.acldefault(d.defaclobjtype, d.defaclrole)) y))
    and not (n.nspname = 'public' and not x.is_grantable and d.defaclrole in (select oid from superuser)
-            and exists (select 1 from peran.bawaan b join pg_catalog.pg_roles r on r.rolname = b.peran
+            and exists (select 1 from peran.bawaan b join pg_catalog.pg_authid r on r.rolname = b.peran
                          where (r.oid, b.jenis, b.hak) = (x.grantee, d.defaclobjtype, x.privilege_type)))
 union all
 -- memberships beyond: in a role of ours but the program's and the connector's (which the
@@ -380,7 +465,7 @@ union all
 -- what a role of ours may do beyond its rights: log in (the connector alone), be a
 -- superuser, make roles or databases, replicate, pass by row security
 select 'hak', pg_catalog.format('%s of role %I', a.kata, o.rolname), pg_catalog.format('alter role %I no%s', o.rolname, a.kata), 0
-  from ours o join pg_catalog.pg_roles r on r.oid = o.oid
+  from ours o join pg_catalog.pg_authid r on r.oid = o.oid
  cross join lateral (values ('login', r.rolcanlogin and not o.login), ('superuser', r.rolsuper),
                             ('createrole', r.rolcreaterole), ('createdb', r.rolcreatedb),
                             ('replication', r.rolreplication), ('bypassrls', r.rolbypassrls)) a (kata, ada)
@@ -391,7 +476,7 @@ union all
 select 'peran', pg_catalog.format('%s of role %I, a login acting in database %I or a role it acts as', a.kata, j.rolname,
                                   (select datname from db)),
        pg_catalog.format('alter role %I no%s', j.rolname, a.kata), 3000
-  from jangkauan j join pg_catalog.pg_roles r on r.oid = j.oid
+  from jangkauan j join pg_catalog.pg_authid r on r.oid = j.oid
  cross join lateral (values ('superuser', r.rolsuper), ('createrole', r.rolcreaterole), ('createdb', r.rolcreatedb),
                             ('replication', r.rolreplication), ('bypassrls', r.rolbypassrls)) a (kata, ada)
  where a.ada
@@ -400,7 +485,7 @@ select 'peran', pg_catalog.format('membership of %s in %s, acting in database %I
                                   m.roleid::pg_catalog.regrole, (select datname from db)),
        pg_catalog.format('revoke %s from %s', m.roleid::pg_catalog.regrole, m.member::pg_catalog.regrole), 3000
   from pg_catalog.pg_auth_members m
-  join pg_catalog.pg_roles r on r.oid = m.roleid
+  join pg_catalog.pg_authid r on r.oid = m.roleid
  where m.member in (select oid from jangkauan)
    and (r.rolname like 'pg\_%' or r.rolsuper or r.oid in (select oid from admin))
 union all
@@ -412,26 +497,39 @@ select 'pemilik', pg_catalog.format('schema public is owned by %s', n.nspowner::
        'alter schema public owner to pg_database_owner', 1000
   from pg_catalog.pg_namespace n
  where n.nspname = 'public' and n.nspowner not in (select oid from admin)
-   and n.nspowner <> (select r.oid from pg_catalog.pg_roles r where r.rolname = 'pg_database_owner')
+   and n.nspowner <> (select r.oid from pg_catalog.pg_authid r where r.rolname = 'pg_database_owner')
 union all
--- what a role owns beyond the declaration, in the order their statements run
-select t.jenis, t.apa, t.pernyataan, t.d from tingkat t
+-- what a role owns beyond the declaration, in the order their statements run: an event
+-- trigger first, so that none runs while the others go
+select t.jenis, t.apa, t.pernyataan,
+       case when t.classid = 'pg_catalog.pg_event_trigger'::pg_catalog.regclass then -2 else t.d end
+  from tingkat t
+union all
+-- a schema peran that was not the declaration's alone, renamed before the declaration ran
+-- (sql/load): what it holds is named above under its new name
+select 'milik',
+       pg_catalog.format('schema peran %s', case when n.nspowner in (select oid from admin)
+                                                 then 'holds what is not the administrator''s or no view'
+                                                 else 'is owned by ' || n.nspowner::pg_catalog.regrole::text end),
+       pg_catalog.format('alter schema peran rename to %I', n.nspname), -1
+  from pg_catalog.pg_namespace n
+ where n.nspname = pg_catalog.current_setting('tarvelo.batas_peran', true)
 union all
 -- the database's own attributes: a workstation connects however many there are, and no
--- role copies it or is kept out of it
+-- role copies it (one that refuses connections is never checked: the load cannot connect)
 select 'setelan', a.apa, a.pernyataan, 2000
   from db cross join lateral (
          values (db.datconnlimit <> -1, pg_catalog.format('connection limit %s of database %I', db.datconnlimit, db.datname),
                  pg_catalog.format('alter database %I connection limit -1', db.datname)),
                 (db.datistemplate, pg_catalog.format('is_template of database %I', db.datname),
-                 pg_catalog.format('alter database %I is_template false', db.datname)),
-                (not db.datallowconn, pg_catalog.format('allow_connections of database %I', db.datname),
-                 pg_catalog.format('alter database %I allow_connections true', db.datname))) a (ada, apa, pernyataan)
+                 pg_catalog.format('alter database %I is_template false', db.datname))) a (ada, apa, pernyataan)
  where a.ada
 union all
 -- the settings of the database and of the roles acting in it; an older installation's
--- students' key is moved by the load itself (sql/65_history.sql)
-select 'setelan',
+-- students' key is moved by the load itself (sql/65_history.sql). Any role sets its own
+-- without a right: those of ours and their members, and any role's but a superuser's in
+-- this database, the load takes back itself, so that none stops it
+select case when k.kembali then 'hak' else 'setelan' end,
        case when s.setrole = 0 then pg_catalog.format('%s of database %I', c.nama, db.datname)
             when s.setdatabase = 0 then pg_catalog.format('%s of role %s', c.nama, s.setrole::pg_catalog.regrole)
             else pg_catalog.format('%s of role %s in database %I', c.nama, s.setrole::pg_catalog.regrole, db.datname) end,
@@ -439,9 +537,12 @@ select 'setelan',
             when s.setdatabase = 0 then pg_catalog.format('alter role %s reset %s', s.setrole::pg_catalog.regrole, c.nama)
             else pg_catalog.format('alter role %s in database %I reset %s', s.setrole::pg_catalog.regrole,
                                    db.datname, c.nama) end,
-       2000
+       case when k.kembali then 0 else 2000 end
   from pg_catalog.pg_db_role_setting s
  cross join db
+ cross join lateral (select s.setrole <> 0 and (s.setrole in (select oid from anggota)
+                                                or (s.setdatabase = db.oid and s.setrole not in (select oid from superuser)))
+                       as kembali) k
  cross join lateral (select case when n ~ '^[A-Za-z_][A-Za-z0-9_]*(\.[A-Za-z_][A-Za-z0-9_]*)?$' then n
                                  else pg_catalog.quote_ident(n) end as nama
                        from pg_catalog.unnest(s.setconfig) x, pg_catalog.split_part(x, '=', 1) n
@@ -449,7 +550,42 @@ select 'setelan',
  where s.setdatabase = db.oid
     or (s.setdatabase = 0 and s.setrole in (select oid from dikenal));
 
--- In the order their statements run: what depends on another before it (a trigger or a
--- cast before its function, an operator before its function, what a schema holds before
--- the schema), the owners, the settings and the logins' attributes after, the rights last.
+-- The catalogues of pg_catalog the check above does not read, each with why nothing of a
+-- role is there: every other one it reads (tests/sql/roles_test.cpp holds the running
+-- server's catalogues to that, so that one a later server adds is decided on here).
+create or replace temporary view takdibaca (katalog, alasan) as
+values ('pg_aggregate'::text, 'an aggregate is a row of pg_proc, its owner and rights read there'::text),
+       ('pg_amop', 'a member of an operator family, which pg_opfamily owns'),
+       ('pg_amproc', 'a member of an operator family, which pg_opfamily owns'),
+       ('pg_attrdef', 'a column''s default is its table''s; what it calls pg_proc owns'),
+       ('pg_constraint', 'a constraint is its table''s or its domain''s; what it calls pg_proc owns'),
+       ('pg_description', 'a comment, text alone'),
+       ('pg_enum', 'an enum''s labels are its type''s (pg_type)'),
+       ('pg_foreign_table', 'a foreign table''s server and options are its relation''s (pg_class)'),
+       ('pg_index', 'an index is its table''s; what its expressions call pg_proc owns'),
+       ('pg_inherits', 'which relation inherits from which, both owned in pg_class'),
+       ('pg_largeobject', 'a large object''s data; its owner and rights are in pg_largeobject_metadata'),
+       ('pg_partitioned_table', 'how a table is partitioned is the table''s (pg_class)'),
+       ('pg_policy', 'a row policy is made by its table''s owner alone and narrows what rights give; what it calls pg_proc owns'),
+       ('pg_publication_namespace', 'a publication''s schemas are the publication''s (pg_publication)'),
+       ('pg_publication_rel', 'a publication''s tables are the publication''s (pg_publication)'),
+       ('pg_range', 'a range''s subtype and functions are its type''s (pg_type), the functions pg_proc''s'),
+       ('pg_replication_origin', 'a name for replication''s progress, made by a superuser, owned by none'),
+       ('pg_rewrite', 'a rule is made by its relation''s owner alone, a view''s rule is the view'),
+       ('pg_seclabel', 'a security label, set and read by a label provider alone; it gives no right'),
+       ('pg_sequence', 'a sequence''s numbers are its relation''s (pg_class)'),
+       ('pg_shdepend', 'who owns or holds what, derived from the catalogues read here (without the predefined roles)'),
+       ('pg_shdescription', 'a comment, text alone'),
+       ('pg_shseclabel', 'a security label, set and read by a label provider alone; it gives no right'),
+       ('pg_statistic', 'the planner''s statistics of columns'),
+       ('pg_statistic_ext_data', 'the data of extended statistics, which pg_statistic_ext owns'),
+       ('pg_subscription_rel', 'a subscription''s tables are the subscription''s (pg_subscription)'),
+       ('pg_ts_config_map', 'a text search configuration''s mapping is the configuration''s (pg_ts_config)'),
+       ('pg_ts_parser', 'made by a superuser alone and owned by none; its functions pg_proc owns'),
+       ('pg_ts_template', 'made by a superuser alone and owned by none; its functions pg_proc owns');
+
+-- In the order their statements run: the event triggers first, then a schema peran renamed,
+-- what depends on another before it (a trigger or a cast before its function, an operator
+-- before its function, a user mapping before its server, what a schema holds before the
+-- schema), the owners, the settings and the logins' attributes after, the rights last.
 select apa || ': ' || pernyataan || ';' from pg_temp.lebih order by jenis = 'hak', urutan, apa;

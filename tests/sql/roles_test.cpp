@@ -22,6 +22,18 @@ protected:
     static void SetUpTestSuite() { loginHolding(kProgram, QStringLiteral("tarvelo_program")); }
 };
 
+// Rolls back the transaction a test began, however the test ends, so that nothing it planted
+// reaches the next test or another suite.
+struct Rollback {
+    ~Rollback()
+    {
+        try {
+            testdb::exec(QStringLiteral("rollback"));
+        } catch (...) {
+        }
+    }
+};
+
 } // namespace
 
 // The catalogue holds no definer function whose search path is not pg_catalog, pg_temp,
@@ -158,25 +170,19 @@ TEST_F(Roles, TheLoadsBoundaryCheckNamesNothingInALoadedDatabase)
 
 // What a role beyond the declaration leaves in the database, each kind planted at once in
 // one transaction (rolled back, so no other suite's load sees the cluster's roles changed):
-// the check names each with its statement, and what stops a load stops it while rights,
-// default privileges and memberships of ours never do. The statements it prints, run as
-// printed in its order (a cast and an operator before their function and type, a schema's
-// function before the schema), leave nothing for it to name.
+// the check names each with its statement, and what stops a load stops it while rights
+// (on a parameter or tablespace too, held by ours), default privileges, memberships of ours
+// and the settings a role gives itself never do. The statements it prints, run as printed
+// in its order (the event triggers first, a cast and an operator before their function and
+// type, a user mapping before its server, a schema's function before the schema), leave
+// nothing for it to name.
 TEST_F(Roles, TheBoundaryCheckNamesEveryKindPlantedAndItsStatementsRemoveIt)
 {
     QFile check(QStringLiteral(TARVELO_SQL_DIR "/boundary.sql"));
     ASSERT_TRUE(check.open(QIODevice::ReadOnly));
     const QString sql = QStringLiteral("set search_path = pg_catalog, pg_temp; ") + QString::fromUtf8(check.readAll());
     const QString db = testdb::database();
-    struct Rollback {
-        ~Rollback()
-        {
-            try {
-                testdb::exec(QStringLiteral("rollback"));
-            } catch (...) {
-            }
-        }
-    } rollback;
+    Rollback rollback;
     testdb::exec(QStringLiteral(R"(begin;
         set role pg_database_owner;
         create function public.btrim(s varchar) returns text language sql as $$ select 'x' $$;
@@ -203,7 +209,41 @@ TEST_F(Roles, TheBoundaryCheckNamesEveryKindPlantedAndItsStatementsRemoveIt)
         alter database %1 set default_transaction_read_only = on;
         alter role %2 createrole;
         grant pg_write_server_files to %2;
-        create role tarvelo_uji_baca login in role pg_read_all_data)")
+        create role tarvelo_uji_baca login in role pg_read_all_data;
+        alter role tarvelo_uji_baca in database %1 set work_mem = '2MB';
+        grant set on parameter session_replication_role to %2;
+        grant alter system on parameter work_mem to tarvelo_program;
+        grant create on tablespace pg_default to artajasa;
+        grant usage on language plpgsql to artajasa;
+        create domain public.zz_domain as integer;
+        grant usage on domain public.zz_domain to artajasa;
+        create foreign data wrapper zz_fdw;
+        grant usage on foreign data wrapper zz_fdw to %2, pg_database_owner;
+        create server zz_srv_admin foreign data wrapper zz_fdw;
+        grant usage on foreign server zz_srv_admin to %2;
+        create user mapping for %2 server zz_srv_admin;
+        set role pg_database_owner;
+        create server zz_srv foreign data wrapper zz_fdw;
+        create user mapping for public server zz_srv;
+        reset role;
+        create trigger zz_picu after insert on public.t_keuangan
+          for each row execute function public.fn_pembayaranh2h_posting();
+        alter role %2 set application_name = 'x';
+        alter role %2 in database %1 set work_mem = '1MB';
+        alter role %2 set local_preload_libraries = 'tarvelo_tiada';
+        alter role artajasa set search_path = public;
+        create role tarvelo_uji_pemilik login;
+        alter database %1 owner to tarvelo_uji_pemilik;
+        alter role tarvelo_uji_pemilik set statement_timeout = '1ms';
+        set role pg_database_owner;
+        create function public.zz_evtfn() returns event_trigger language plpgsql as $$ begin end $$;
+        reset role;
+        create event trigger zz_evt on sql_drop execute function public.zz_evtfn();
+        create role tarvelo_uji_admlama superuser nologin;
+        set role tarvelo_uji_admlama;
+        create function public.zz_evtfn_lama() returns event_trigger language plpgsql as $$ begin end $$;
+        create event trigger zz_evt_lama on ddl_command_end execute function public.zz_evtfn_lama();
+        reset role)")
                      .arg(db, kProgram));
     const QStringList named = testdb::rows(sql);
     const QStringList kinds = testdb::rows(
@@ -247,12 +287,122 @@ TEST_F(Roles, TheBoundaryCheckNamesEveryKindPlantedAndItsStatementsRemoveIt)
              QStringLiteral("stops membership of tarvelo_uji_baca in pg_read_all_data, acting in database %1: "
                             "revoke pg_read_all_data from tarvelo_uji_baca;")
                  .arg(db),
+             QStringLiteral(
+                 "stops event trigger zz_evt_lama is owned by tarvelo_uji_admlama: drop event trigger zz_evt_lama;"),
+             QStringLiteral("stops event trigger zz_evt runs public.zz_evtfn(), owned by pg_database_owner: "
+                            "drop event trigger zz_evt;"),
+             QStringLiteral("stops SET on parameter session_replication_role held by %1: "
+                            "revoke SET on parameter session_replication_role from %1 cascade;")
+                 .arg(kProgram),
+             QStringLiteral("taken back ALTER SYSTEM on parameter work_mem held by tarvelo_program: "
+                            "revoke ALTER SYSTEM on parameter work_mem from tarvelo_program cascade;"),
+             QStringLiteral("taken back CREATE on tablespace pg_default held by artajasa: "
+                            "revoke CREATE on tablespace pg_default from artajasa cascade;"),
+             QStringLiteral("taken back USAGE on language plpgsql held by artajasa: "
+                            "revoke USAGE on language plpgsql from artajasa cascade;"),
+             QStringLiteral("taken back USAGE on type public.zz_domain held by artajasa: "
+                            "revoke USAGE on type public.zz_domain from artajasa cascade;"),
+             QStringLiteral("taken back USAGE on foreign data wrapper zz_fdw held by %1: "
+                            "revoke USAGE on foreign data wrapper zz_fdw from %1 cascade;")
+                 .arg(kProgram),
+             QStringLiteral("taken back USAGE on foreign server zz_srv_admin held by %1: "
+                            "revoke USAGE on foreign server zz_srv_admin from %1 cascade;")
+                 .arg(kProgram),
+             QStringLiteral(
+                 "stops user mapping for %1 on server zz_srv_admin: drop user mapping for %1 server zz_srv_admin;")
+                 .arg(kProgram),
+             QStringLiteral(
+                 "stops user mapping for public on server zz_srv: drop user mapping for public server zz_srv;"),
+             QStringLiteral("stops server zz_srv is owned by pg_database_owner: drop server zz_srv;"),
+             QStringLiteral("stops trigger zz_picu on table public.t_keuangan runs public.fn_pembayaranh2h_posting(), "
+                            "owned by tarvelo_h2h: drop trigger zz_picu on public.t_keuangan;"),
+             QStringLiteral("taken back application_name of role %1: alter role %1 reset application_name;")
+                 .arg(kProgram),
+             QStringLiteral(
+                 "taken back work_mem of role %1 in database %2: alter role %1 in database %2 reset work_mem;")
+                 .arg(kProgram, db),
+             QStringLiteral(
+                 "taken back local_preload_libraries of role %1: alter role %1 reset local_preload_libraries;")
+                 .arg(kProgram),
+             QStringLiteral("taken back search_path of role artajasa: alter role artajasa reset search_path;"),
+             QStringLiteral("taken back work_mem of role tarvelo_uji_baca in database %1: "
+                            "alter role tarvelo_uji_baca in database %1 reset work_mem;")
+                 .arg(db),
+             QStringLiteral("stops database %1 is owned by tarvelo_uji_pemilik: alter database %1 owner to postgres;")
+                 .arg(db),
+             QStringLiteral("stops statement_timeout of role tarvelo_uji_pemilik: "
+                            "alter role tarvelo_uji_pemilik reset statement_timeout;"),
          })
         EXPECT_TRUE(kinds.contains(line)) << line.toStdString() << "\n  named:\n" << named.join(u'\n').toStdString();
-    for (const QString &statement :
-         testdb::rows(QStringLiteral("select pernyataan from pg_temp.lebih order by jenis = 'hak', urutan, apa")))
+    // a type's and a language's use by every role is what each is made with
+    for (const QString &made : {QStringLiteral("USAGE on type public.zz_domain held by public"),
+                                QStringLiteral("USAGE on language plpgsql held by public")})
+        EXPECT_FALSE(named.join(u'\n').contains(made)) << made.toStdString();
+    const QStringList statements = testdb::rows(
+        QStringLiteral("select pernyataan from pg_temp.lebih order by jenis = 'hak', urutan, apa"));
+    // no event trigger runs while the others go
+    ASSERT_GE(statements.size(), 2);
+    EXPECT_EQ(statements.mid(0, 2), (QStringList{QStringLiteral("drop event trigger zz_evt"),
+                                                 QStringLiteral("drop event trigger zz_evt_lama")}));
+    for (const QString &statement : statements)
         testdb::exec(statement);
     EXPECT_EQ(testdb::rows(sql), QStringList());
+}
+
+// Every catalogue of pg_catalog of the running server is either read by the check (a
+// relation its query scans, as the server stores the view, where no comment reaches) or
+// named in the check's list of those that hold nothing of a role, with the reason; never
+// both, and the list names only catalogues there are. A catalogue a later server adds fails
+// here until it is decided on.
+TEST_F(Roles, EveryCatalogueIsReadByTheBoundaryCheckOrNamedAsHoldingNothingOfARole)
+{
+    QFile check(QStringLiteral(TARVELO_SQL_DIR "/boundary.sql"));
+    ASSERT_TRUE(check.open(QIODevice::ReadOnly));
+    Rollback rollback;
+    testdb::exec(QStringLiteral("begin; set local search_path = pg_catalog, pg_temp; ") +
+                 QString::fromUtf8(check.readAll()));
+    const QStringList faults = testdb::rows(QStringLiteral(R"(
+        with dibaca as (
+          select distinct m[1]::oid as oid
+            from pg_rewrite r, regexp_matches(r.ev_action::text, ':rtekind 0 :relid (\d+)', 'g') m
+           where r.ev_class = 'pg_temp.lebih'::regclass
+        ), katalog as (
+          select c.oid, c.relname::text as nama from pg_class c
+           where c.relnamespace = 'pg_catalog'::regnamespace and c.relkind = 'r'
+        )
+        select k.nama || ': neither read nor named' from katalog k
+         where k.oid not in (select oid from dibaca) and k.nama not in (select katalog from pg_temp.takdibaca)
+        union all
+        select k.nama || ': read and named as holding nothing' from katalog k
+         where k.oid in (select oid from dibaca) and k.nama in (select katalog from pg_temp.takdibaca)
+        union all
+        select t.katalog || ': no such catalogue' from pg_temp.takdibaca t
+         where t.katalog not in (select nama from katalog)
+        union all
+        select t.katalog || ': no reason given' from pg_temp.takdibaca t where coalesce(t.alasan, '') = ''
+        order by 1)"));
+    EXPECT_EQ(faults, QStringList());
+}
+
+// The declaration names every trigger of our tables, each as the files make it (table,
+// name, function), and the files make every one it names.
+TEST_F(Roles, TheDeclaredTriggersAreTheOnesTheFilesMake)
+{
+    EXPECT_EQ(testdb::rows(QStringLiteral(R"(
+        with dinyatakan as (
+          select to_regclass(format('public.%I', p.tabel)) as tabel, p.pemicu, to_regprocedure(p.fungsi) as fungsi,
+                 p.tabel || ' ' || p.pemicu || ' ' || p.fungsi as nama
+            from peran.picu p
+        )
+        select d.nama || ': declared, not made' from dinyatakan d
+         where not exists (select 1 from pg_trigger t where (t.tgrelid, t.tgname, t.tgfoid) = (d.tabel, d.pemicu, d.fungsi))
+        union all
+        select t.tgrelid::regclass || ' ' || t.tgname || ': made, not declared' from pg_trigger t
+         where not t.tgisinternal
+           and not exists (select 1 from dinyatakan d where (t.tgrelid, t.tgname, t.tgfoid) = (d.tabel, d.pemicu, d.fungsi))
+        order by 1)")),
+              QStringList());
+    EXPECT_GT(testdb::value(QStringLiteral("select count(*) from peran.picu")).toInt(), 60);
 }
 
 // The other half of the comparison: every right the declaration names is held, so a right

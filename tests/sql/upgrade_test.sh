@@ -11,31 +11,53 @@
 # search path) stops the load before anything of it runs, each named with the statement
 # that removes it; so do what it made as pg_database_owner (overloads of what our files and
 # an administrator call, a schema named as the administrator, a definer function that runs
-# its argument, a cast and an operator), the database's attributes and its read-only
-# default, while its default privileges, a grant option it gave on and sequences it moved
-# stop nothing. Once the administrator has run the command the refusal prints, as printed
-# (README.md), the load runs, takes back every right beyond the declaration, moves the key
-# where only the program's role reads it, moves every sequence past its table's keys and
-# marks the applicant the bank paid, and only him; nothing planted ever ran. Runs on the
+# its argument, a cast and an operator), an event trigger of an older administrator's and
+# one of the administrator's running pg_database_owner's function, a schema peran of its
+# own, a foreign server with its user mapping, a trigger of ours on another table, the
+# database's attributes and every setting the load's sessions pin (its read-only default,
+# time limits, replication role, libraries loaded at connection), while its default
+# privileges, a grant option it gave on, sequences it moved, a right on a foreign data
+# wrapper and the settings that the login and the connector gave their own roles in the
+# database (one of which keeps the login out) stop nothing. Once the administrator has run
+# the command the refusal prints, as printed (README.md, word for word), the load runs,
+# takes back every right and role setting beyond the declaration, moves the key where only
+# the program's role reads it, moves every sequence past its table's keys and marks the
+# applicant the bank paid, and only him; nothing planted ever ran, and every session of
+# the load, the remedy's too, ran with its pins, whatever the database, a role or the
+# administrator's own environment (PGOPTIONS, PGTZ) said: an event trigger of the
+# administrator's looks at each session's settings at each of its statements. Runs on the
 # test cluster that scripts/test starts; every setting it plants is this test's databases'
-# own (what belongs to the cluster, a role's attributes and memberships, is planted by
-# tests/sql/roles_test.cpp inside a transaction, unseen by the other suites' loads).
+# own (what belongs to the cluster, a role's attributes, memberships, settings in every
+# database and rights on parameters, is planted by tests/sql/roles_test.cpp inside a
+# transaction, unseen by the other suites' loads), and the older administrator is a role of
+# this run's own that logs in nowhere.
 set -uo pipefail
 root=$1
 . "$root/tests/support/testcluster.sh"
 login=tarvelo_uji_lama
+oldadmin=tarvelo_uji_admlama_$$
 failed=0
+# The administrator's own sessions here: kept from what the planted settings would do to
+# them, as the load keeps its own.
+admin_options="-c role=none -c statement_timeout=0 -c lock_timeout=0 -c idle_in_transaction_session_timeout=0
+  -c idle_session_timeout=0 -c local_preload_libraries= -c session_preload_libraries= -c session_replication_role=origin"
 expect() {
   local got
-  got=$(PGOPTIONS="-c role=none" psql -d "$db" -tA -c "$2") || { echo "FAIL: $db: $1 (query failed)"; failed=1; return; }
+  got=$(PGOPTIONS=$admin_options psql -d "$db" -tA -c "$2") || { echo "FAIL: $db: $1 (query failed)"; failed=1; return; }
   [ "$got" = "$3" ] || { echo "FAIL: $db: $1: got '$got', expected '$3'"; failed=1; }
 }
 psql -d postgres -c "do \$\$ begin if not exists (select 1 from pg_roles where rolname = '$login') then
                        create role $login login; end if; end \$\$; grant tarvelo_program to $login" >/dev/null || exit 1
+psql -d postgres -c "create role $oldadmin superuser nologin" >/dev/null || exit 1
+# The time zone of the server, the one the load's files run in.
+server_zone=$(psql -d postgres -tA -c "select reset_val from pg_settings where name = 'TimeZone'") || exit 1
+# The administrator's own environment: another search path and time zone, which the pins
+# override.
+admin_env=(PGOPTIONS="-c search_path=uji_jejak,public -c TimeZone=Pacific/Kiritimati" PGTZ=Pacific/Kiritimati)
 # The remedy files the refusals leave for the administrator.
 export TMPDIR
 TMPDIR=$(mktemp -d)
-trap 'rm -rf "$TMPDIR"; drop_own_databases' EXIT
+trap 'rm -rf "$TMPDIR"; drop_own_databases; psql -d postgres -c "drop role if exists $oldadmin" >/dev/null' EXIT
 
 # Only a superuser loads: a login that is none is refused before anything runs, also where
 # no setting of the database makes it act as another role.
@@ -89,6 +111,9 @@ grant update on all sequences in schema public to tarvelo_program;
 grant insert, update, delete on t_keuanganbank, t_spc_bni_import, t_bankmandiri_import_csv_herregistrasi
   to tarvelo_program;
 grant select on t_keuangan to $login with grant option;
+-- an older administrator's foreign data wrapper, which he let the login use
+create foreign data wrapper zz_fdw;
+grant usage on foreign data wrapper zz_fdw to $login;
 alter role $login in database $db set tarvelo.kunci_password_mhs = '$key';
 alter role postgres in database $db set tarvelo.kunci_password_mhs = '$key';
 update t_mahasiswabaru set f_statusdaftarulang = 0, f_tgldaftarulang = null where f_mahasiswabaru_id in ($agus, $palsu);
@@ -145,7 +170,15 @@ create cast (public.warna as text) with function public.warna_teks(public.warna)
 create function public.sama(integer, integer) returns boolean language plpgsql as
   $$ begin perform pg_catalog.nextval('uji_jejak.ditanam'); raise exception 'DITANAM sama sebagai %', current_user; end $$;
 create operator public.=== (function = public.sama, leftarg = integer, rightarg = integer);
+-- what an administrator's event trigger runs below
+create function public.zz_evtfn() returns event_trigger language plpgsql as
+  $$ begin perform pg_catalog.nextval('uji_jejak.ditanam'); raise exception 'DITANAM zz_evtfn sebagai %', current_user; end $$;
 reset role;
+-- a server on the wrapper it may use, with a mapping for every role; and one of our
+-- functions run by a trigger of the login's on another table
+create server zz_srv foreign data wrapper zz_fdw;
+create user mapping for public server zz_srv;
+create trigger zz_picu after insert on public.t_keuangan for each row execute function public.fn_pembayaranh2h_posting();
 -- what the login makes later is public's to read; what it gave on of its grant option
 alter default privileges grant select on tables to public;
 grant select on public.t_keuangan to artajasa;
@@ -159,21 +192,89 @@ select pg_catalog.format('alter database %I set %s', current_database(), x)
 select pg_catalog.format('alter role %I in database %I set search_path = public, pg_catalog', current_user,
               current_database()) \gexec
 SQL
+  # a schema named as our declaration's, of the login's own: a table of the view's name, or
+  # a view
+  psql -d "$db" -U "$login" -c "create schema peran" \
+       -c "$( [ "$release" = 1 ] && echo "create table peran.peran (peran text, login boolean)" \
+              || echo "create view peran.peran (peran, login) as values ('$login'::text, true)")" >/dev/null \
+    || { echo "FAIL: $db: planting the login's schema peran"; failed=1; return; }
   psql -d "$db" -U artajasa >/dev/null <<'SQL' || { echo "FAIL: $db: planting as the connector"; failed=1; return; }
 create function public.fn_mahasiswabarutagihan(id_record_tagihan varchar) returns integer language plpgsql as
   $$ begin raise exception 'DITANAM fn_mahasiswabarutagihan sebagai %', current_user; end $$;
 alter default privileges grant execute on functions to tarvelo_program;
+-- its own role's setting in the database, which needs no right
+select pg_catalog.format('alter role artajasa in database %I set search_path = public', current_database()) \gexec
+SQL
+  # Event triggers, which fire on every statement that follows that makes or changes an
+  # object: one of an older administrator's (made as a superuser who is not the one who
+  # loads) running his function on every drop, one of the administrator's running what the
+  # login made as pg_database_owner, and the administrator's own that looks at the settings
+  # each session it fires in runs with (its reset value: what the session began with) and
+  # counts one that is not the load's pin; the time zone the load's files run in is the
+  # server's.
+  psql -d "$db" >/dev/null <<SQL || { echo "FAIL: $db: planting the event triggers"; failed=1; return; }
+set client_min_messages = warning;
+set role $oldadmin;
+create function public.zz_evtfn_lama() returns event_trigger language plpgsql as
+  \$\$ begin perform pg_catalog.nextval('uji_jejak.ditanam'); raise exception 'DITANAM zz_evtfn_lama sebagai %', current_user; end \$\$;
+create event trigger zz_evt_lama on sql_drop execute function public.zz_evtfn_lama();
+alter event trigger zz_evt_lama enable always;
+reset role;
+create sequence uji_jejak.lepas;
+create function uji_jejak.pin() returns event_trigger language plpgsql as \$\$
+declare
+  lepas text;
+begin
+  select pg_catalog.string_agg(s.name || ' = ' || s.reset_val, ', ') into lepas
+    from pg_catalog.pg_settings s
+   where s.reset_val is distinct from
+         case s.name when 'default_transaction_isolation' then 'read committed'
+                     when 'default_transaction_read_only' then 'off' when 'transform_null_equals' then 'off'
+                     when 'default_text_search_config' then 'pg_catalog.simple'
+                     when 'session_replication_role' then 'origin' when 'check_function_bodies' then 'on'
+                     when 'statement_timeout' then '0' when 'lock_timeout' then '0'
+                     when 'idle_in_transaction_session_timeout' then '0' when 'idle_session_timeout' then '0'
+                     when 'local_preload_libraries' then '' when 'session_preload_libraries' then ''
+                     when 'search_path' then (case when s.reset_val in ('pg_catalog,pg_temp', 'public') then s.reset_val end)
+                     -- the files' sessions run in the server's time zone
+                     when 'TimeZone' then (case when (select x.reset_val from pg_catalog.pg_settings x
+                                                       where x.name = 'search_path') = 'public'
+                                                then '$server_zone' else s.reset_val end)
+                     else s.reset_val end;
+  if lepas is not null then
+    perform pg_catalog.nextval('uji_jejak.lepas');
+    raise exception 'LEPAS %', lepas;
+  end if;
+end
+\$\$;
+create event trigger zz_evt on ddl_command_end execute function public.zz_evtfn();
+create event trigger uji_jejak_pin on ddl_command_start execute function uji_jejak.pin();
+alter event trigger uji_jejak_pin enable always;
 SQL
   # last: every session of the database runs as the login, read-only, from here on, and
-  # the database takes three workstations and may be copied
+  # the database takes three workstations and may be copied; the login gives its own role
+  # in the database a setting and a library that keeps every session of it out. Every
+  # setting the load's sessions pin is set on the database or on the administrator's role
+  # in it.
   psql -d "$db" -U "$login" -c "alter database $db set role = $login" \
        -c "alter database $db set default_transaction_read_only = on" \
-       -c "alter database $db connection limit 3" >/dev/null \
+       -c "alter database $db connection limit 3" \
+       -c "alter role $login in database $db set application_name = 'x'" \
+       -c "alter role $login in database $db set local_preload_libraries = 'tarvelo_tiada'" >/dev/null \
     || { echo "FAIL: $db: planting the database's settings"; failed=1; return; }
-  psql -d postgres -c "alter database $db is_template true" >/dev/null \
+  psql -d postgres -c "alter database $db is_template true" \
+       -c "alter database $db set statement_timeout = '1ms'" \
+       -c "alter database $db set idle_in_transaction_session_timeout = '1ms'" \
+       -c "alter database $db set session_replication_role = replica" \
+       -c "alter database $db set check_function_bodies = off" \
+       -c "alter database $db set local_preload_libraries = 'tarvelo_tiada'" \
+       -c "alter role postgres in database $db set lock_timeout = '1ms'" \
+       -c "alter role postgres in database $db set idle_session_timeout = '1ms'" \
+       -c "alter role postgres in database $db set session_preload_libraries = 'tarvelo_tiada'" >/dev/null \
     || { echo "FAIL: $db: planting the database's attributes"; failed=1; return; }
 
-  out=$("$root/sql/load" "$db" demo 2>&1) && { echo "FAIL: $db: the load ran over what the login planted"; failed=1; }
+  out=$(env "${admin_env[@]}" "$root/sql/load" "$db" demo 2>&1) \
+    && { echo "FAIL: $db: the load ran over what the login planted"; failed=1; }
   local object
   local -a named=("database $db is owned by $login"
                   "function public.fn_mahasiswabarutagihan(character varying) is owned by artajasa"
@@ -208,13 +309,35 @@ SQL
                   "CREATE on schema public held by artajasa"
                   "UPDATE on sequence public.pembayaran_id_record_pembayaran_seq held by tarvelo_program"
                   "DELETE on table public.t_keuanganbank held by tarvelo_program"
-                  "UPDATE on table public.t_spc_bni_import held by tarvelo_program")
+                  "UPDATE on table public.t_spc_bni_import held by tarvelo_program"
+                  "event trigger zz_evt runs public.zz_evtfn(), owned by pg_database_owner"
+                  "function public.zz_evtfn() is owned by pg_database_owner"
+                  "event trigger zz_evt_lama is owned by $oldadmin"
+                  "function public.zz_evtfn_lama() is owned by $oldadmin"
+                  "user mapping for public on server zz_srv" "server zz_srv is owned by $login"
+                  "USAGE on foreign data wrapper zz_fdw held by $login"
+                  "trigger zz_picu on table public.t_keuangan runs public.fn_pembayaranh2h_posting(), owned by tarvelo_h2h"
+                  "schema peran is owned by $login"
+                  "statement_timeout of database $db" "idle_in_transaction_session_timeout of database $db"
+                  "session_replication_role of database $db" "check_function_bodies of database $db"
+                  "local_preload_libraries of database $db" "lock_timeout of role postgres in database $db"
+                  "idle_session_timeout of role postgres in database $db"
+                  "session_preload_libraries of role postgres in database $db"
+                  "application_name of role $login in database $db" "local_preload_libraries of role $login in database $db"
+                  "search_path of role artajasa in database $db")
   [ "$release" = 1 ] && named+=("schema public is owned by $login")
+  # the schema peran of the login's goes aside under a name of its own, and all it holds
+  # goes with it
+  local aside
+  aside=$(grep -oE "^  schema peran is owned by $login: alter schema peran rename to peran_[0-9]+;$" <<<"$out" | grep -oE 'peran_[0-9]+')
+  [ -n "$aside" ] || { echo "FAIL: $db: the refusal does not set the login's schema peran aside:"; echo "$out"; failed=1; }
+  named+=("schema $aside is owned by $login"
+          "$( [ "$release" = 1 ] && echo table || echo view ) $aside.peran is owned by $login")
   for object in "${named[@]}"; do
     grep -qF "  $object: " <<<"$out" || { echo "FAIL: $db: the refusal does not name: $object"; failed=1; }
   done
-  if grep -q DITANAM <<<"$out"; then
-    echo "FAIL: $db: what was planted ran during the load:"; echo "$out"; failed=1
+  if grep -qE 'DITANAM|LEPAS' <<<"$out"; then
+    echo "FAIL: $db: what was planted ran during the load, or a session ran unpinned:"; echo "$out"; failed=1
   fi
   # neither a right on what the check made and rolled back, nor a statement that is no SQL
   if grep -E "peran\.|default privileges on new" <<<"$out"; then
@@ -224,28 +347,57 @@ SQL
   local before after
   for before in "cast from public.warna to text:function public.warna_teks" "cast from public.warna to text:type public.warna "\
                 "operator public.===:function public.sama(" "trigger tanam on:function public.tanam()"\
-                "function postgres.btrim:schema postgres "; do
+                "function postgres.btrim:schema postgres " "event trigger zz_evt runs:function public.zz_evtfn()"\
+                "event trigger zz_evt_lama:function public.zz_evtfn_lama()" "user mapping for public:server zz_srv"\
+                "schema peran is owned:schema $aside "; do
     after=$(grep -nF "  ${before#*:}" <<<"$out" | head -n 1 | cut -d: -f1)
     [ "$(grep -nF "  ${before%%:*}" <<<"$out" | head -n 1 | cut -d: -f1)" -lt "${after:-0}" ] \
       || { echo "FAIL: $db: ${before%%:*} is not listed before ${before#*:}"; failed=1; }
   done
-  expect "the refused load changed nothing" "select to_regnamespace('rahasia') is null and to_regnamespace('peran') is null" t
+  expect "the refused load changed nothing" \
+    "select to_regnamespace('rahasia') is null
+            and (select nspowner::regrole::text from pg_namespace where nspname = 'peran') = '$login'
+            and (select count(*) from pg_class where relnamespace = 'peran'::regnamespace and relkind in ('r', 'v')) = 1" t
 
   # The administrator runs the command the refusal prints, exactly as it is printed
   # (README.md).
   local remedy
   remedy=$(grep -A 1 '^sql/load: as the administrator, run' <<<"$out" | sed -n '2s/^  //p')
   [[ $remedy == "PGOPTIONS='"*"' psql "*" -f "* ]] || { echo "FAIL: $db: the refusal prints no command:"; echo "$out"; failed=1; return; }
+  # It is the README's, word for word, with this database's connection and file.
+  local file=${remedy##* -f } readme
+  [[ $file == "$TMPDIR"/tarvelo-batas.??????.sql ]] || { echo "FAIL: $db: the remedy's file is not named as the README says: $file"; failed=1; }
+  readme=$(grep -m 1 "^    PGOPTIONS='" "$root/README.md" | sed 's/^    //')
+  readme=${readme//HOST/$PGHOST}
+  readme=${readme//PORT/$PGPORT}
+  readme=${readme/ -d DB / -d $db }
+  readme=${readme/\/tmp\/tarvelo-batas.XXXXXX.sql/$file}
+  [ "$remedy" = "$readme" ] || { echo "FAIL: $db: the printed command is not the README's:"; echo "  $remedy"; echo "  $readme"; failed=1; }
+  # the event triggers go before anything else runs
+  [ "$(head -n 2 "$file" | grep -c '^drop event trigger zz_evt')" = 2 ] \
+    || { echo "FAIL: $db: the remedy does not drop the event triggers first:"; cat "$file"; failed=1; }
   bash -c "$remedy" >/dev/null || { echo "FAIL: $db: the command the refusal printed failed: $remedy"; failed=1; return; }
-  out=$(env -u TARVELO_STUDENT_KEY_FILE "$root/sql/load" "$db" demo 2>&1) \
+  out=$(env -u TARVELO_STUDENT_KEY_FILE "${admin_env[@]}" "$root/sql/load" "$db" demo 2>&1) \
     || { echo "FAIL: $db: the load after the removal:"; echo "$out"; failed=1; return; }
-  grep -q DITANAM <<<"$out" && { echo "FAIL: $db: what was planted ran during the second load:"; echo "$out"; failed=1; }
-  for object in "default SELECT on tables for $login held by public" "SELECT on table public.t_keuangan held by artajasa"; do
+  grep -qE 'DITANAM|LEPAS' <<<"$out" \
+    && { echo "FAIL: $db: what was planted ran during the second load, or a session ran unpinned:"; echo "$out"; failed=1; }
+  for object in "default SELECT on tables for $login held by public" "SELECT on table public.t_keuangan held by artajasa" \
+                "USAGE on foreign data wrapper zz_fdw held by $login" "application_name of role $login in database $db" \
+                "local_preload_libraries of role $login in database $db" "search_path of role artajasa in database $db"; do
     grep -qF "  $object: " <<<"$out" || { echo "FAIL: $db: the load does not say it took back: $object"; failed=1; }
   done
   grep -qF "sequence public.t_pembayaranh2h_baris_f_id_seq has reached 2147483000 of at most 2147483647" <<<"$out" \
     || { echo "FAIL: $db: the load does not name the sequence near its end:"; echo "$out"; failed=1; }
   expect "nothing planted ran" "select is_called from uji_jejak.ditanam" f
+  expect "every session of the load ran with its pins" "select is_called from uji_jejak.lepas" f
+  expect "only the administrator's own event trigger is left" "select string_agg(evtname, ' ') from pg_event_trigger" uji_jejak_pin
+  expect "no server is left and the login uses no wrapper" \
+    "select exists (select 1 from pg_foreign_server) or has_foreign_data_wrapper_privilege('$login', 'zz_fdw', 'usage')" f
+  expect "no trigger the declaration does not name is left" "select count(*) from pg_trigger where tgname = 'zz_picu'" 0
+  expect "peran is the administrator's and the login's is gone" \
+    "select (select nspowner from pg_namespace where nspname = 'peran') = 10 and to_regnamespace('$aside') is null" t
+  [ "$(psql -d "$db" -U "$login" -tA -c "select 1" 2>&1)" = 1 ] \
+    || { echo "FAIL: $db: the login is still kept out of the database by its own setting"; failed=1; }
   expect "the database takes every workstation, is no template and is written" \
     "select datconnlimit || ' ' || datistemplate || ' ' || datallowconn || ' '
             || (select count(*) from pg_db_role_setting s where s.setdatabase = d.oid)
