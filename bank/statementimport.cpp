@@ -7,6 +7,7 @@
 #include "database/textroutines.h"
 #include "platform/admissionheader.h"
 #include "platform/backgroundread.h"
+#include "platform/batchwalk.h"
 #include "platform/clock.h"
 #include "platform/columnchecks.h"
 #include "platform/datepicker.h"
@@ -18,7 +19,6 @@
 #include "platform/widgets.h"
 #include "platform/workbook.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFileInfo>
@@ -133,7 +133,9 @@ TBankStatementImport::TBankStatementImport(QWidget *parent, StatementKind kind) 
     btnBuka = makeButton(importPage, "btnBuka", QStringLiteral("Buka File Transaksi"));
     btnValidasi = makeButton(importPage, "btnValidasi", QStringLiteral("Validasi Data"));
     btnRefresh = makeButton(importPage, "btnRefresh", QStringLiteral("Refresh"));
-    for (QPushButton *b : {btnBuka, btnValidasi, btnRefresh})
+    btnBerhenti = makeButton(importPage, "btnBerhenti", QStringLiteral("&Berhenti"));
+    btnBerhenti->hide();
+    for (QPushButton *b : {btnBuka, btnValidasi, btnRefresh, btnBerhenti})
         importRow->addWidget(b);
     auto *columns = new QFormLayout;
     importRow->addLayout(columns);
@@ -224,9 +226,14 @@ bool TBankStatementImport::reading() const
     return ReadLine->running();
 }
 
+bool TBankStatementImport::validating() const
+{
+    return walking(*GridImport);
+}
+
 bool TBankStatementImport::StartWorkbook(const QString &path)
 {
-    if (reading())
+    if (reading() || validating())
         return false;
     loaded_ = false;
     // Nothing of the file before stays while this one is read, nor after it when this one is
@@ -322,8 +329,8 @@ void TBankStatementImport::memoTop(const QString &line)
 
 void TBankStatementImport::Validate()
 {
-    // The grid is empty while a file is read.
-    if (reading())
+    // The grid is empty while a file is read, and a validation is not started inside itself.
+    if (reading() || validating())
         return;
     GridImport->viewport()->update();
     const struct {
@@ -345,37 +352,51 @@ void TBankStatementImport::Validate()
     const int textCol = txtKeterangan->text().trimmed().toInt();
     const int amountCol = txtSaldo->text().trimmed().toInt();
     Memo1->clear();
-    GridImport->setEnabled(false);
-    // The grid comes back also when the database refuses a row; the rows before it stay done.
-    struct Enable {
-        TStringGrid *g;
-        ~Enable() { g->setEnabled(true); }
-    } enable{GridImport};
-    // Each row goes with its place among the equal rows before it (:urutan), so the
-    // database tells a second transfer alike in all from the same row sent again.
-    const QString select =
-        QStringLiteral("select %1(:tanggal, :keterangan, :nominal, :urutan) as bayar").arg(kind_.validation);
-    const QString call = QStringLiteral("select %1(:tanggal, :keterangan, :nominal, :urutan)").arg(kind_.validation);
+    // A row as it is sent and shown: the description trimmed, its line breaks kept as "#"
+    // and a line feed.
+    struct Values {
+        QString date, description, amount;
+    };
+    const auto valuesOf = [this, dateCol, textCol, amountCol](int row) {
+        Values v{GridImport->Cells(dateCol, row), GridImport->Cells(textCol, row).trimmed(),
+                 GridImport->Cells(amountCol, row)};
+        v.description.replace(u'\r', u'#');
+        return v;
+    };
+    // One call per row, its answer the row's result. Each row goes with its place among the
+    // equal rows before it (:urutan), so the database tells a second transfer alike in all
+    // from the same row sent again.
     QHash<QString, int> alike;
-    const int last = GridImport->IsEmptyList() ? 0 : GridImport->RowCount() - 1;
-    for (int row = 1; row <= last; ++row) {
-        GridImport->setCurrentCell(std::max(1, GridImport->Col()), row);
-        const QString date = GridImport->Cells(dateCol, row);
-        QString description = GridImport->Cells(textCol, row).trimmed();
-        description.replace(u'\r', u'#');
-        const QString amount = GridImport->Cells(amountCol, row);
-        memoTop(QStringLiteral("VALIDASI TANGGAL -> ") + date + QStringLiteral(" VALUE -> ") + description +
-                QStringLiteral(" NOMINAL -> ") + amount);
-        const int place = ++alike[date + QChar(0x1f) + description + QChar(0x1f) + amount];
-        const StatementParams p{{QStringLiteral("tanggal"), date},
-                                {QStringLiteral("keterangan"), description},
-                                {QStringLiteral("nominal"), amount},
-                                {QStringLiteral("urutan"), place}};
-        memoTop(QStringLiteral("RESULT ==> ") + nativeValue(select, p));
-        execNative(call, p);
-        QApplication::processEvents();
-    }
-    ShowMsg(QStringLiteral("Validasi Selesai, Silahkan Klik Browse Untuk Melihat Transaksi Yang Berhasil"), 1);
+    RowCall call;
+    call.sql = QStringLiteral("select %1(:tanggal, :keterangan, :nominal, :urutan)").arg(kind_.validation);
+    call.params = [&](int row) {
+        const Values v = valuesOf(row);
+        const int place = ++alike[v.date + QChar(0x1f) + v.description + QChar(0x1f) + v.amount];
+        return StatementParams{{QStringLiteral("tanggal"), v.date},
+                               {QStringLiteral("keterangan"), v.description},
+                               {QStringLiteral("nominal"), v.amount},
+                               {QStringLiteral("urutan"), place}};
+    };
+    call.answered = [&](int row, const QString &answer) {
+        const Values v = valuesOf(row);
+        memoTop(QStringLiteral("VALIDASI TANGGAL -> ") + v.date + QStringLiteral(" VALUE -> ") + v.description +
+                QStringLiteral(" NOMINAL -> ") + v.amount);
+        memoTop(QStringLiteral("RESULT ==> ") + answer);
+    };
+    BatchWalk walk;
+    walk.requireId = false;
+    walk.followRow = true;
+    walk.waitText = QStringLiteral("Validasi data transaksi ...");
+    walk.busy = {btnBuka, btnValidasi, btnRefresh, txtTanggal, txtKeterangan, txtSaldo};
+    WalkStop stop(btnBerhenti);
+    walk.stop = &stop;
+    // A refusal of the database stops the walk: the rows before it stay validated, and its
+    // error says how far it came. The window closed meanwhile ends it with WindowClosed.
+    walkCalls(*GridImport, walk, call);
+    if (stop.stopped())
+        ShowMsg(QStringLiteral("Validasi Dihentikan: ") + stop.words() + u'.', 1);
+    else
+        ShowMsg(QStringLiteral("Validasi Selesai, Silahkan Klik Browse Untuk Melihat Transaksi Yang Berhasil"), 1);
     showUnpostedPayments();
 }
 

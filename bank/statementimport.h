@@ -3,8 +3,10 @@
 // Excel workbook) into a grid, lets the operator name the date, description and amount
 // columns, and hands every row to a stored validation function that marks the matching
 // bill paid; its list tab shows what is marked paid. The workbook is read off the window's
-// thread (platform/backgroundread.h), the window naming it with how far and a cancel. The
-// four windows of the family differ only in what StatementKind holds.
+// thread (platform/backgroundread.h), the window naming it with how far and a cancel; the
+// validation is a walk of calls over the grid (platform/batchwalk.h), with its progress on
+// the status bar and a stop. The four windows of the family differ only in what
+// StatementKind holds.
 
 #include "database/statements.h"
 #include "platform/workbook.h"
@@ -70,10 +72,17 @@ public:
     bool reading() const;
     // "Buka File Transaksi".
     void OpenWorkbook();
-    // "Validasi Data"; afterwards the money of this window's statements that paid no bill
-    // is shown in the message window, when there is any: what is to be refunded, and apart
-    // from it what the bank took for no bill at all.
+    // "Validasi Data": every row of the grid to the validation function, one call each,
+    // sent ahead of the answers; each row's values and the answer go to the top of the
+    // memo. Meanwhile the status bar shows how far, "Berhenti" stops it between rows (the
+    // rows before stay validated, none after is sent, and the box says how far it came),
+    // and the window's buttons that would open a file or validate again are disabled; the
+    // window closed meanwhile ends it there (WindowClosed, told by the program's policy).
+    // Afterwards the money of this window's statements that paid no bill is shown in the
+    // message window, when there is any: what is to be refunded, and apart from it what
+    // the bank took for no bill at all. Nothing while a file is read or a validation runs.
     void Validate();
+    bool validating() const;
     // That money, one line each: date, description, amount and the row's result
     // (v_mutasicamaru_kelebihanbayar).
     QStringList unpostedPaymentLines() const;
@@ -97,6 +106,7 @@ public:
     QPushButton *btnBuka;
     QPushButton *btnValidasi;
     QPushButton *btnRefresh;
+    QPushButton *btnBerhenti; // shown while "Validasi Data" runs
     QLineEdit *txtTanggal;
     QLineEdit *txtKeterangan;
     QLineEdit *txtSaldo;

@@ -71,6 +71,8 @@ bool runGuarded(const std::function<bool()> &deliver)
         return deliver();
     } catch (const TarveloError &e) {
         showErrorBox(e);
+    } catch (const WindowClosed &e) {
+        ShowMsg(e.message(), 1);
     } catch (const std::exception &e) {
         dialogs().errorBox(QString::fromLocal8Bit(e.what()));
     } catch (...) {

@@ -51,7 +51,9 @@ class TarveloError;
 void showErrorBox(const TarveloError &e);
 
 // The program's one policy for an error that escapes a handler: it is shown in the
-// default error box (showErrorBox) and the program goes on. The application's event delivery, the
-// test runner's and every window handler (onSignal, platform/handlers.h) run through it.
-// Returns what deliver returned, false after an error.
+// default error box (showErrorBox) and the program goes on; a window closed under its own
+// long work (WindowClosed, database/errors.h) is told in the "Informasi" box, with how far
+// the work came. The application's event delivery, the test runner's and every window
+// handler (onSignal, platform/handlers.h) run through it. Returns what deliver returned,
+// false after an error.
 bool runGuarded(const std::function<bool()> &deliver);

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <stdexcept>
+#include <string>
 
 class TarveloError : public std::runtime_error {
 public:
@@ -66,4 +67,21 @@ public:
 class SnapshotError : public TarveloError {
 public:
     using TarveloError::TarveloError;
+};
+
+// The window of a long piece of work (a walk over its list, platform/batchwalk.h) closed
+// under it, between two rows: thrown from the work past every frame of the window, which is
+// gone, to the handler that started it, where the program's one policy (runGuarded) tells the
+// operator, as information, how far the work came. No TarveloError, so no window's own catch
+// of its errors (which would show them in the window or reload its list) runs for a window
+// that is gone.
+class WindowClosed : public std::exception {
+public:
+    explicit WindowClosed(const QString &message) : message_(message), what_(message.toStdString()) {}
+    const QString &message() const { return message_; }
+    const char *what() const noexcept override { return what_.c_str(); }
+
+private:
+    QString message_;
+    std::string what_;
 };

@@ -9,9 +9,16 @@
 //     readLine->start(path, [rows, path] { *rows = readWorkbook(path); },
 //                     [this, rows](std::exception_ptr fault) { ... });
 //
-// A cancelled read ends with ReadCancelled and leaves the line saying the read was
-// cancelled; whatever else the read threw is the window's to tell. A window that goes
-// while its read runs cancels it and waits for its thread: nothing of it is shown then.
+// What the read writes is the read's own (held by the read's function, as `rows` above), so
+// it stands as long as the read runs, whatever becomes of the window.
+//
+// A cancelled read ends with ReadCancelled, whatever its reader did after the cancel (one
+// that returned, or threw, before it looked at its watch again is cancelled all the same),
+// and leaves the line saying the read was cancelled; whatever else the read threw is the
+// window's to tell. A window that goes while its read runs cancels it and goes at once: the
+// reader stops at its next look on its own thread, which ends by itself, and nothing of the
+// read is shown or reaches the window. The program's end cancels the reads still running
+// and waits for their threads, so no reader outlives it.
 
 #include <QString>
 #include <QWidget>
@@ -23,9 +30,8 @@
 class QLabel;
 class QProgressBar;
 class QPushButton;
-class QThread;
 class QTimer;
-class ReadWatch;
+struct BackgroundReadJob;
 
 class TBackgroundRead : public QWidget {
     Q_OBJECT
@@ -45,6 +51,9 @@ public:
     // Waits, the window's events going on, until no read runs (or the line goes).
     void waitDone();
 
+    // The read threads of every line still running, their lines gone or not.
+    static int runningReads();
+
     QLabel *lblBaca;
     QProgressBar *barBaca;
     QPushButton *btnBatal;
@@ -54,11 +63,10 @@ Q_SIGNALS:
     void finished();
 
 private:
-    struct Job;
     void showProgress();
-    void ended();
+    void ended(const std::shared_ptr<BackgroundReadJob> &job);
 
-    std::shared_ptr<Job> job_;
-    QThread *thread_ = nullptr;
+    std::shared_ptr<BackgroundReadJob> job_;
+    std::function<void(std::exception_ptr)> done_;
     QTimer *poll_;
 };

@@ -7,13 +7,16 @@
 #include "platform/stringgrid.h"
 #include "platform/waitcursor.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
 #include <QElapsedTimer>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -22,20 +25,48 @@ const char *const kRunning = "tarveloBatchRunning";
 // How often a walk of calls looks at the screen: about as often as the eye follows.
 constexpr qint64 kScreenEveryMs = 100;
 
-// Restores cursor, grid and progress however the walk ends.
+// The window a grid is in, as the operator closes it: its MDI frame, or its own window.
+QWidget *closableWindow(TStringGrid &grid)
+{
+    for (QWidget *w = grid.parentWidget(); w; w = w->parentWidget())
+        if (qobject_cast<QMdiSubWindow *>(w))
+            return w;
+    return grid.window();
+}
+
+// Restores cursor, grid, the window's busy controls, its stop and the progress however the
+// walk ends; everything of the window is held weakly, since the window may go during the
+// walk.
 class WalkGuard {
 public:
-    WalkGuard(TStringGrid &grid, ProgressSink &progress, int rows)
-        : grid_(&grid), progress_(progress), wasEnabled_(grid.isEnabled()), hadFocus_(grid.hasFocus())
+    WalkGuard(TStringGrid &grid, const BatchWalk &walk, ProgressSink &progress, int rows)
+        : grid_(&grid), window_(closableWindow(grid)), wasShown_(window_->isVisible()), progress_(progress),
+          wasEnabled_(grid.isEnabled()), hadFocus_(grid.hasFocus()), caption_(windowCaption(grid))
     {
         grid.setProperty(kRunning, true);
         grid.setEnabled(false);
+        for (QWidget *w : walk.busy)
+            if (w) {
+                // Given back as the window had set it, whatever its parents' state.
+                busy_.emplace_back(QPointer<QWidget>(w), !w->testAttribute(Qt::WA_ForceDisabled));
+                w->setEnabled(false);
+            }
+        if (walk.stop && walk.stop->button()) {
+            stopButton_ = walk.stop->button();
+            stopButton_->setEnabled(true);
+            stopButton_->show();
+        }
         progress_.start(rows);
     }
     ~WalkGuard()
     {
         progress_.finish();
         wait_.release();
+        if (stopButton_)
+            stopButton_->hide();
+        for (const auto &[w, enabled] : busy_)
+            if (w)
+                w->setEnabled(enabled);
         if (grid_) {
             grid_->setEnabled(wasEnabled_);
             grid_->setProperty(kRunning, QVariant());
@@ -44,17 +75,79 @@ public:
                 grid_->setFocus();
         }
     }
-    bool gridAlive() const { return !grid_.isNull(); }
+    // The grid is there and its window not closed: the window shown at the walk's start is
+    // still shown (a close hides it at once and frees it later; a minimised window is
+    // shown still).
+    bool windowOpen() const { return grid_ && !(wasShown_ && window_ && !window_->isVisible()); }
+    const QString &caption() const { return caption_; }
+    // The window's close, told once the walk has let go of everything of the window.
+    [[noreturn]] void closed(int kept, int at) const { throw WindowClosed(closedWords(caption_, kept, at)); }
 
 private:
     QPointer<TStringGrid> grid_;
+    QPointer<QWidget> window_;
+    bool wasShown_;
     ProgressSink &progress_;
     bool wasEnabled_;
     bool hadFocus_;
+    QString caption_;
+    std::vector<std::pair<QPointer<QWidget>, bool>> busy_;
+    QPointer<QAbstractButton> stopButton_;
     WaitCursor wait_;
 };
 
+bool stopRequested(const BatchWalk &walk)
+{
+    return walk.stop && walk.stop->requested();
+}
+
 } // namespace
+
+struct WalkStop::Button {
+    QPointer<QAbstractButton> button;
+    QMetaObject::Connection clicked;
+};
+
+WalkStop::WalkStop(QAbstractButton *button) : button_(std::make_unique<Button>())
+{
+    button_->button = button;
+    if (button)
+        button_->clicked = QObject::connect(button, &QAbstractButton::clicked, [this] { request(); });
+}
+
+WalkStop::~WalkStop()
+{
+    QObject::disconnect(button_->clicked);
+}
+
+QAbstractButton *WalkStop::button() const
+{
+    return button_->button.data();
+}
+
+QString WalkStop::words() const
+{
+    return keptWords(kept_) + QStringLiteral(", ") + stoppedWords(at_);
+}
+
+void WalkStop::ended(int kept, int at)
+{
+    kept_ = kept;
+    at_ = at;
+}
+
+QString windowCaption(const QWidget &widget)
+{
+    for (const QWidget *w = &widget; w; w = w->parentWidget())
+        if (!w->windowTitle().isEmpty())
+            return w->windowTitle();
+    return QString();
+}
+
+bool walking(const TStringGrid &grid)
+{
+    return grid.property(kRunning).toBool();
+}
 
 int walkRows(TStringGrid &grid, const BatchWalk &walk, const std::function<void(int row)> &perRow)
 {
@@ -77,14 +170,20 @@ bool takeRow(TStringGrid &grid, const BatchWalk &walk, int r)
 int walkRows(TStringGrid &grid, const BatchWalk &walk, const std::function<void(int row)> &perRow,
              ProgressSink &progress)
 {
-    if (grid.property(kRunning).toBool() || grid.IsEmptyList())
+    if (walking(grid) || grid.IsEmptyList())
         return 0;
     const int rows = grid.RowCount() - 1;
     int done = 0;
-    WalkGuard guard(grid, progress, rows);
+    WalkGuard guard(grid, walk, progress, rows);
     for (int r = 1; r <= rows; ++r) {
-        if (!guard.gridAlive() || r >= grid.RowCount())
+        if (!guard.windowOpen())
+            guard.closed(done, r);
+        if (r >= grid.RowCount())
             break;
+        if (stopRequested(walk)) {
+            walk.stop->ended(done, r);
+            return done;
+        }
         progress.step(walk.waitText);
         if (takeRow(grid, walk, r)) {
             perRow(r);
@@ -92,6 +191,8 @@ int walkRows(TStringGrid &grid, const BatchWalk &walk, const std::function<void(
         }
         QApplication::processEvents();
     }
+    if (!guard.windowOpen())
+        guard.closed(done, 0);
     return done;
 }
 
@@ -115,6 +216,7 @@ struct CallOutcome {
     int stored = 0; // items whose call's work stays
     int stoppedAt = -1;
     std::optional<DatabaseError> stop;
+    int cutAt = -1; // the first item not sent once `alive` said no more; -1: none
 };
 
 CallOutcome walkItems(const QString &sql, const CallItems &items, ProgressSink &progress, const QString &waitText)
@@ -135,8 +237,10 @@ CallOutcome walkItems(const QString &sql, const CallItems &items, ProgressSink &
         int current = next;
         try {
             for (; current < items.count; ++current) {
-                if (items.alive && !items.alive())
+                if (items.alive && !items.alive()) {
+                    out.cutAt = current;
                     break;
+                }
                 const bool first = current > reached;
                 reached = std::max(reached, current);
                 if (first)
@@ -189,6 +293,16 @@ QString stoppedWords(int at) { return QStringLiteral("berhenti di baris %1").arg
 
 QString nothingFromWords(int at) { return QStringLiteral("Baris %1 dan sesudahnya tidak disimpan.").arg(at); }
 
+QString closedWords(const QString &caption, int kept, int at)
+{
+    QString words = caption.isEmpty() ? QStringLiteral("Jendela ditutup: ")
+                                      : QStringLiteral("Jendela %1 ditutup: ").arg(caption);
+    words += keptWords(kept);
+    if (at > 0)
+        words += QStringLiteral(", ") + stoppedWords(at);
+    return words + u'.';
+}
+
 DatabaseError keptAndStopped(const DatabaseError &stop, int kept, int at)
 {
     return DatabaseError(stop.message() + u'\n' + keptWords(kept) + QStringLiteral(", ") + stoppedWords(at) + u'.',
@@ -209,10 +323,10 @@ int walkCalls(TStringGrid &grid, const BatchWalk &walk, const RowCall &call)
 
 int walkCalls(TStringGrid &grid, const BatchWalk &walk, const RowCall &call, ProgressSink &progress)
 {
-    if (grid.property(kRunning).toBool() || grid.IsEmptyList())
+    if (walking(grid) || grid.IsEmptyList())
         return 0;
     const int rows = grid.RowCount() - 1;
-    WalkGuard guard(grid, progress, rows);
+    WalkGuard guard(grid, walk, progress, rows);
     // Item k is row rowOf[k]: row k + 1, or in id order the row of the k-th smallest id.
     std::vector<int> rowOf(size_t(std::max(rows, 0)));
     for (int r = 1; r <= rows; ++r)
@@ -222,7 +336,7 @@ int walkCalls(TStringGrid &grid, const BatchWalk &walk, const RowCall &call, Pro
                          [&grid](int a, int b) { return grid.Cells(1, a).toLongLong() < grid.Cells(1, b).toLongLong(); });
     CallItems items;
     items.count = rows;
-    items.alive = [&] { return guard.gridAlive(); };
+    items.alive = [&] { return guard.windowOpen() && !stopRequested(walk); };
     items.params = [&](int item) -> std::optional<StatementParams> {
         const int row = rowOf[size_t(item)];
         if (row >= grid.RowCount() || !takeRow(grid, walk, row))
@@ -234,9 +348,22 @@ int walkCalls(TStringGrid &grid, const BatchWalk &walk, const RowCall &call, Pro
     if (call.refused)
         items.refused = [&](int item, const DatabaseError &e) { call.refused(rowOf[size_t(item)], e); };
     const CallOutcome out = walkItems(call.sql, items, progress, walk.waitText);
-    QApplication::processEvents();
+    // Where the walk ended short of its last row, as numbered: stopped, or its window closed.
+    const int at = out.cutAt >= 0 ? rowOf[size_t(out.cutAt)] : 0;
+    if (guard.windowOpen())
+        QApplication::processEvents();
+    if (!guard.windowOpen()) {
+        // A refusal that ended the walk is told with the close, which took the window it
+        // would have been shown over.
+        if (out.stop)
+            throw WindowClosed(out.stop->message() + u'\n' +
+                               closedWords(guard.caption(), out.stored, rowOf[size_t(out.stoppedAt)]));
+        guard.closed(out.stored, at);
+    }
     if (out.stop)
         throw keptAndStopped(*out.stop, out.stored, rowOf[size_t(out.stoppedAt)]);
+    if (at > 0 && walk.stop)
+        walk.stop->ended(out.stored, at);
     return out.taken;
 }
 

@@ -2,22 +2,34 @@
 // Walks the rows of a list for a batch action: one callback per checked row, with the
 // hourglass cursor, the progress sink advanced per row and pending events processed
 // between rows. The grid is disabled meanwhile, so the operator cannot sort or tick it
-// under the walk.
+// under the walk, and so are the window's controls that would start a walk again
+// (BatchWalk::busy); the window's stop (WalkStop) ends it between rows.
 //
 // An exception from the callback (a DatabaseError, say) stops the walk: the rows before
 // it stay written, cursor, grid and progress are restored, and the exception is rethrown
 // for the default error box.
+//
+// The window closed while the walk processes events (its MDI frame, or its own window, shown
+// at the walk's start and hidden by the close; or the grid destroyed with it) ends the walk
+// there, and the walk throws WindowClosed (database/errors.h) saying how far it came: nothing
+// of the window, which goes, runs after its walk, and the handler that started it returns at
+// once, the program's policy (runGuarded) telling the operator.
 
 #include "database/errors.h"
 #include "database/statements.h"
 #include "platform/progress.h"
 #include "platform/waitcursor.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+
 #include <functional>
+#include <memory>
 #include <optional>
 
+class QAbstractButton;
+class QWidget;
 class TStringGrid;
 
 // The hourglass and the progress sink started for `max` steps, for the length of a walk or
@@ -34,6 +46,40 @@ private:
     ProgressSink &progress_;
 };
 
+// The operator's stop of a walk, the window's code holding it for the walk's length: its
+// button, shown and enabled while the walk runs and hidden after, ends the walk at its next
+// look at the screen (walkRows after every row, a walk of calls about every 100 ms). The
+// rows before keep their work, no row after is sent, and the walk returns as after its last
+// row; the stop then tells how far it came.
+class WalkStop {
+public:
+    explicit WalkStop(QAbstractButton *button = nullptr);
+    ~WalkStop();
+    WalkStop(const WalkStop &) = delete;
+    WalkStop &operator=(const WalkStop &) = delete;
+
+    QAbstractButton *button() const;
+    // What the button does; the walk ends at its next look.
+    void request() { requested_ = true; }
+    bool requested() const { return requested_; }
+    // After the walk: whether the stop ended it before its last row, how many rows' work
+    // stays, and the first row (as numbered) not done.
+    bool stopped() const { return at_ > 0; }
+    int kept() const { return kept_; }
+    int at() const { return at_; }
+    // "<n> disimpan, berhenti di baris <m>" (keptWords, stoppedWords).
+    QString words() const;
+    // The walk's record of where the stop ended it.
+    void ended(int kept, int at);
+
+private:
+    struct Button;
+    std::unique_ptr<Button> button_;
+    bool requested_ = false;
+    int kept_ = 0;
+    int at_ = 0;
+};
+
 struct BatchWalk {
     int checkColumn = -1;       // rows whose box here is checked; -1: every data row
     QString waitText{};         // shown per row in the progress sink
@@ -46,10 +92,20 @@ struct BatchWalk {
     // the other waits for while each waits for one the other holds. `answered` and
     // `refused` still name each row.
     bool idOrder = false;
+    // The window's controls that would start this walk again, or another on the same rows
+    // (its buttons, the edits a walk reads): disabled for the walk's length and given back
+    // as they were.
+    QList<QWidget *> busy{};
+    // The operator's stop; without one the walk runs to its end.
+    WalkStop *stop = nullptr;
 };
 
+// Whether a walk runs on the grid now.
+bool walking(const TStringGrid &grid);
+
 // Returns the number of rows handed to the callback. A walk started while another runs
-// on the same grid does nothing and returns 0. Stops early when the grid is destroyed.
+// on the same grid does nothing and returns 0. Throws WindowClosed when the window is
+// closed under the walk (above).
 int walkRows(TStringGrid &grid, const BatchWalk &walk, const std::function<void(int row)> &perRow);
 int walkRows(TStringGrid &grid, const BatchWalk &walk, const std::function<void(int row)> &perRow,
              ProgressSink &progress);
@@ -61,6 +117,12 @@ QString keptWords(int kept);
 QString stoppedWords(int at);
 // "Baris <m> dan sesudahnya tidak disimpan.": where nothing after the stop ran either.
 QString nothingFromWords(int at);
+// The caption of the window a widget is in: the nearest of it and its parents that has one
+// (a working window inside its MDI frame has its own).
+QString windowCaption(const QWidget &widget);
+// What a walk whose window closed under it says (WindowClosed): "Jendela <caption> ditutup:
+// <n> disimpan, berhenti di baris <m>.", without the stop when every row was done (at 0).
+QString closedWords(const QString &caption, int kept, int at);
 // The stop's error, its own words first (a refusal stays a refusal), with what the run kept
 // on a line of its own: "<n> disimpan, berhenti di baris <m>."
 DatabaseError keptAndStopped(const DatabaseError &stop, int kept, int at);
@@ -77,7 +139,9 @@ DatabaseError keptAndStopped(const DatabaseError &stop, int kept, int at);
 // rethrown. `answered` gets each row's answer (the first column of the call's first row),
 // in row order, once the call's work stays; it sends no statement of its own. A stop's
 // error says, after its own words, how many rows were kept and the row (as numbered) where
-// the walk stopped (keptAndStopped).
+// the walk stopped (keptAndStopped). The operator's stop (BatchWalk::stop) and the window's
+// close are looked at before every call: the calls sent before keep their work, none after
+// is sent.
 struct RowCall {
     QString sql;                                              // ":name" parameters
     std::function<StatementParams(int row)> params;

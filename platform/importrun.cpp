@@ -48,6 +48,9 @@ public:
             exec("rollback to savepoint import_line");
     }
 
+    // Line by line, the lines whose work stays so far.
+    int kept() const { return report_.walked - int(report_.refusals.size()); }
+
     ImportReport finish()
     {
         if (tx_) {
@@ -127,7 +130,21 @@ ImportReport ImportRun::runRows(TStringGrid &grid, const std::function<void(int 
     BatchWalk walk;
     walk.waitText = waitText;
     walk.requireId = false;
-    walkRows(grid, walk, [&](int row) { session.line(row, [&] { step(row); }); });
+    const QString caption = windowCaption(grid);
+    const int rows = grid.IsEmptyList() ? 0 : grid.RowCount() - 1;
+    int last = 0;
+    try {
+        walkRows(grid, walk, [&](int row) {
+            last = row;
+            session.line(row, [&] { step(row); });
+        });
+    } catch (const WindowClosed &) {
+        // Told as the run keeps it: its one transaction goes with the window, and nothing of
+        // it stays; line by line, the lines walked and not refused stay.
+        if (mode == OneTransaction)
+            throw WindowClosed(closedWords(caption, 0, 1));
+        throw WindowClosed(closedWords(caption, session.kept(), last < rows ? last + 1 : 0));
+    }
     return session.finish();
 }
 

@@ -393,8 +393,8 @@ language sql immutable as $$
 $$;
 
 -- Every statement row a validation took for a payment, with what became of it. The row is
--- known again when the window sends it the second time and when a later import brings it
--- again, so it never pays twice, and money the bank received for a bill that it did not
+-- known again when a later import brings it again (or a validation stopped or cut short is
+-- run again), so it never pays twice, and money the bank received for a bill that it did not
 -- pay stays listed (v_mutasicamaru_kelebihanbayar). A row is named by the validation that
 -- took it, its date, description and amount, and its place among the equal rows of its
 -- statement (f_urutan): a second transfer alike in all on one day is a payment of its own.

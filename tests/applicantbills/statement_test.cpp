@@ -1,7 +1,7 @@
 // Bank statements: the workbook reader on .xls and .xlsx fixtures whose data start away
 // from A1 on the second, active sheet; the refusal of what is no workbook; the validation
-// run through the memo; and the validation functions, called twice per row as the
-// windows call them.
+// run through the memo, one call per row; and the validation functions, each row called
+// twice, as a statement validated again calls them.
 
 #include "bank/unitImportDataBankMandiri.h"
 #include "bank/unitImportDataBankMandiriDaftarUlang.h"
@@ -42,6 +42,42 @@ const QList<QStringList> StatementRows = {
 };
 
 class Statement : public ApplicantBills, public ::testing::WithParamInterface<const char *> {};
+
+// Counts the calls of a validation function for the test's length: the function is put
+// under another name and called through a stand-in of its name that counts each call.
+class CountedCalls {
+public:
+    explicit CountedCalls(const QString &function) : function_(function)
+    {
+        testdb::exec(
+            QStringLiteral(
+                "alter function %1(text, text, text, integer) rename to uji_validasi_asli;"
+                "create sequence uji_panggilan;"
+                "create function %1(tanggal text, keterangan text, nominal text, urutan integer default 1) returns text"
+                "  language plpgsql as $$ begin perform nextval('uji_panggilan');"
+                "  return uji_validasi_asli(tanggal, keterangan, nominal, urutan); end $$;"
+                "grant execute on function %1(text, text, text, integer) to tarvelo_program;"
+                "grant usage on sequence uji_panggilan to tarvelo_program")
+                .arg(function_));
+    }
+    ~CountedCalls()
+    {
+        testdb::exec(QStringLiteral("drop function %1(text, text, text, integer);"
+                                    "alter function uji_validasi_asli(text, text, text, integer) rename to %1;"
+                                    "drop sequence uji_panggilan")
+                         .arg(function_));
+    }
+    CountedCalls(const CountedCalls &) = delete;
+    CountedCalls &operator=(const CountedCalls &) = delete;
+    static int count()
+    {
+        return testdb::value(QStringLiteral("select case when is_called then last_value else 0 end from uji_panggilan"))
+            .toInt();
+    }
+
+private:
+    QString function_;
+};
 
 } // namespace
 
@@ -138,7 +174,10 @@ TEST_F(ApplicantBills, NumberCellsAreWrittenAsPlainDigits)
         EXPECT_EQ(workbookNumberText(c.value), QLatin1String(c.text)) << c.text;
 }
 
-TEST_F(ApplicantBills, TheValidationMarksEachBillOnceThoughEveryRowIsSentTwice)
+// Each row of the statement is one call of the validation function, its answer the row's
+// result in the memo; each bill is marked paid once, and the statement validated again finds
+// both paid.
+TEST_F(ApplicantBills, TheValidationCallsItsFunctionOncePerRowAndMarksEachBillOnce)
 {
     testdb::exec(QStringLiteral(
         "insert into t_camaru (f_camaru_id, f_angkatan, f_kelompokstudi, f_nomorkwitansi, f_jalurmasuk,"
@@ -160,7 +199,9 @@ TEST_F(ApplicantBills, TheValidationMarksEachBillOnceThoughEveryRowIsSentTwice)
     w.txtTanggal->setText(QStringLiteral("2"));
     w.txtKeterangan->setText(QStringLiteral("3"));
     w.txtSaldo->setText(QStringLiteral("5"));
+    const CountedCalls calls(QStringLiteral("fn_importvalidasipembayarancamaru_bankmandiri_daftarulang"));
     w.btnValidasi->click();
+    EXPECT_EQ(CountedCalls::count(), w.GridImport->RowCount() - 1);
     EXPECT_TRUE(w.GridImport->isEnabled());
     EXPECT_EQ(lines(704), (QStringList{"01|2750000|2750000|01/12/2026|Y|BANK MANDIRI",
                                        "02|5000000|5000000|02/12/2026|Y|BANK MANDIRI"}));
@@ -185,6 +226,7 @@ TEST_F(ApplicantBills, TheValidationMarksEachBillOnceThoughEveryRowIsSentTwice)
 
     // The same statement again finds both bills paid and changes nothing.
     w.btnValidasi->click();
+    EXPECT_EQ(CountedCalls::count(), 2 * (w.GridImport->RowCount() - 1));
     EXPECT_TRUE(w.Memo1->toPlainText().contains(QStringLiteral("RESULT ==> SUDAH LUNAS 10012301 Budi")));
     EXPECT_EQ(lines(704).join(u';'), QStringLiteral("01|2750000|2750000|01/12/2026|Y|BANK MANDIRI;"
                                                     "02|5000000|5000000|02/12/2026|Y|BANK MANDIRI"));

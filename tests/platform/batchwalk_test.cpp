@@ -7,6 +7,13 @@
 #include "tests/support/testdb.h"
 
 #include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -92,7 +99,10 @@ protected:
             " begin perform nextval('bw_seq'); insert into bw_test values (id);"
             " if id = 'x' then raise exception 'DITOLAK %', id; end if;"
             " if id = 'end' then perform pg_terminate_backend(pg_backend_pid()); perform pg_sleep(30); end if;"
-            " return 'ok ' || id; end $$"));
+            " return 'ok ' || id; end $$;"
+            // A call with some work in it, so a walk of a thousand lasts past several looks.
+            "create or replace function bw_work(id text) returns text language plpgsql as $$"
+            " begin perform count(*) from generate_series(1, 20000); return bw_put(id); end $$"));
     }
     void SetUp() override
     {
@@ -251,6 +261,196 @@ TEST_F(BatchWalkCalls, LinesAreWalkedOneCallEachAndAStopSaysTheFirstLineNotStore
             EXPECT_EQ(walked.stopError().message(), c.told);
         }
         EXPECT_EQ(progress.events.first(), "start 5");
+        EXPECT_EQ(progress.events.last(), "finish");
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+}
+
+// A working window of a walk: a list and its controls, freed when it is closed, as the
+// program's windows are.
+struct WalkWindow {
+    QPointer<QWidget> window;
+    TStringGrid *grid;
+    QPushButton *stop;
+    QPushButton *again;    // would start the walk again
+    QPushButton *disabled; // disabled by the window itself
+
+    explicit WalkWindow(int rows)
+    {
+        auto *w = new QWidget;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->setWindowTitle(QStringLiteral("Daftar Uji"));
+        auto *layout = new QVBoxLayout(w);
+        grid = new TStringGrid(w);
+        stop = new QPushButton(QStringLiteral("&Berhenti"), w);
+        stop->hide();
+        again = new QPushButton(QStringLiteral("Proses"), w);
+        disabled = new QPushButton(QStringLiteral("Cetak"), w);
+        disabled->setEnabled(false);
+        for (QWidget *c : {static_cast<QWidget *>(grid), static_cast<QWidget *>(stop), static_cast<QWidget *>(again),
+                           static_cast<QWidget *>(disabled)})
+            layout->addWidget(c);
+        QList<QStringList> list;
+        for (int k = 1; k <= rows; ++k)
+            list.append({QStringLiteral("r%1").arg(k)});
+        fillRows(*grid, {"NO", "ID"}, list);
+        window = w;
+        w->show();
+    }
+    ~WalkWindow() { delete window.data(); }
+    BatchWalk walk(WalkStop *s) const
+    {
+        return BatchWalk{.waitText = "Tunggu...", .busy = {again, disabled}, .stop = s};
+    }
+};
+
+// Runs `f` when the walk next lets events run, as what the operator does meanwhile.
+void duringWalk(std::function<void()> f)
+{
+    QTimer::singleShot(0, qApp, std::move(f));
+}
+
+// The window closed under a walk ends it there: the walk throws WindowClosed saying how far
+// it came, so nothing after the walk runs for a window that goes; no row after the close is
+// walked. Closed as the operator closes it (hidden, freed later) or freed at once.
+TEST_F(BatchWalkTest, AWindowClosedUnderAWalkEndsItThereSayingHowFarItCame)
+{
+    const struct {
+        const char *name;
+        bool freed; // freed at once; else closed
+    } cases[] = {{"closed", false}, {"freed", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        progress.events.clear();
+        WalkWindow w(4);
+        const QPointer<QWidget> window = w.window;
+        QStringList walked;
+        bool returned = false;
+        try {
+            walkRows(
+                *w.grid, w.walk(nullptr),
+                [&](int row) {
+                    walked.append(w.grid->Cells(1, row));
+                    if (row == 2)
+                        duringWalk([&] {
+                            if (c.freed)
+                                delete window.data();
+                            else
+                                window->close();
+                        });
+                },
+                progress);
+            returned = true;
+        } catch (const WindowClosed &e) {
+            EXPECT_EQ(e.message(), QStringLiteral("Jendela Daftar Uji ditutup: 2 disimpan, berhenti di baris 3."));
+        }
+        EXPECT_FALSE(returned) << "the walk returned to a window that is closed";
+        EXPECT_EQ(walked, QStringList({"r1", "r2"}));
+        EXPECT_EQ(progress.events.last(), "finish");
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 10000));
+    }
+}
+
+// The operator's stop ends a walk between rows: the rows before are done, none after, and the
+// stop says how far it came. Meanwhile the stop is shown, the controls that would start a walk
+// again are disabled (a second walk on the grid does nothing), and everything is given back
+// after, a control the window had disabled staying so.
+TEST_F(BatchWalkTest, TheStopEndsAWalkBetweenRowsSayingHowFarItCame)
+{
+    WalkWindow w(5);
+    WalkStop stop(w.stop);
+    QStringList walked;
+    bool stopShown = false, againEnabled = true, disabledEnabled = true, isWalking = false;
+    int nested = -1;
+    const int n = walkRows(
+        *w.grid, w.walk(&stop),
+        [&](int row) {
+            walked.append(w.grid->Cells(1, row));
+            if (row == 2) {
+                stopShown = w.stop->isVisible() && w.stop->isEnabled();
+                againEnabled = w.again->isEnabled();
+                disabledEnabled = w.disabled->isEnabled();
+                isWalking = walking(*w.grid);
+                nested = walkRows(
+                    *w.grid, BatchWalk{}, [&](int) { walked.append("nested"); }, progress);
+                duringWalk([&] { w.stop->click(); });
+            }
+        },
+        progress);
+    EXPECT_EQ(n, 2);
+    EXPECT_EQ(walked, QStringList({"r1", "r2"}));
+    EXPECT_TRUE(stop.stopped());
+    EXPECT_EQ(stop.kept(), 2);
+    EXPECT_EQ(stop.at(), 3);
+    EXPECT_EQ(stop.words(), QStringLiteral("2 disimpan, berhenti di baris 3"));
+    EXPECT_TRUE(stopShown);
+    EXPECT_FALSE(againEnabled);
+    EXPECT_FALSE(disabledEnabled);
+    EXPECT_TRUE(isWalking);
+    EXPECT_EQ(nested, 0);
+    EXPECT_FALSE(w.stop->isVisible());
+    EXPECT_TRUE(w.again->isEnabled());
+    EXPECT_FALSE(w.disabled->isEnabled());
+    EXPECT_FALSE(walking(*w.grid));
+    EXPECT_TRUE(w.grid->isEnabled());
+
+    // A walk not stopped runs to its end and says it was not stopped.
+    WalkStop unused(w.stop);
+    walked.clear();
+    EXPECT_EQ(walkRows(
+                  *w.grid, w.walk(&unused), [&](int row) { walked.append(w.grid->Cells(1, row)); }, progress),
+              5);
+    EXPECT_FALSE(unused.stopped());
+}
+
+// A walk of calls looks at the window's close and the operator's stop each time it looks at
+// the screen: the calls sent before stay, none after is sent, and it says how far it came,
+// the rows kept being those written.
+TEST_F(BatchWalkCalls, AWalkOfCallsEndsAtItsNextLookWhenStoppedOrItsWindowIsClosed)
+{
+    constexpr int rows = 1000;
+    for (const bool close : {false, true}) {
+        SCOPED_TRACE(close ? "closed" : "stopped");
+        SetUp();
+        WalkWindow w(rows);
+        WalkStop stop(w.stop);
+        RowCall call;
+        call.sql = QStringLiteral("select bw_work(:id)");
+        call.params = [&w](int row) { return StatementParams{{QStringLiteral("id"), w.grid->Cells(1, row)}}; };
+        int answered = 0;
+        call.answered = [&answered](int, const QString &) { ++answered; };
+        const QPointer<QWidget> window = w.window;
+        duringWalk([&] {
+            if (close)
+                window->close();
+            else
+                w.stop->click();
+        });
+        QString closedWith;
+        int taken = -1;
+        try {
+            taken = walkCalls(*w.grid, w.walk(&stop), call, progress);
+        } catch (const WindowClosed &e) {
+            closedWith = e.message();
+        }
+        const int kept = int(written().size());
+        EXPECT_GT(kept, 0);
+        EXPECT_LT(kept, rows);
+        EXPECT_EQ(answered, kept);
+        if (close) {
+            EXPECT_EQ(closedWith, QStringLiteral("Jendela Daftar Uji ditutup: %1 disimpan, berhenti di baris %2.")
+                                      .arg(kept)
+                                      .arg(kept + 1));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 10000));
+        } else {
+            EXPECT_TRUE(closedWith.isEmpty()) << closedWith.toStdString();
+            EXPECT_EQ(taken, kept);
+            EXPECT_TRUE(stop.stopped());
+            EXPECT_EQ(stop.words(), QStringLiteral("%1 disimpan, berhenti di baris %2").arg(kept).arg(kept + 1));
+            EXPECT_TRUE(w.again->isEnabled());
+            EXPECT_FALSE(w.stop->isVisible());
+        }
         EXPECT_EQ(progress.events.last(), "finish");
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }

@@ -1,0 +1,290 @@
+// "Validasi Data" is a walk of the shared kind (platform/batchwalk.h): the status bar shows how
+// far it came, "Berhenti" stops it between rows and the box says how far it came, the
+// window's buttons that would open a file or validate again are disabled while it runs, and
+// the window closed meanwhile goes at once, the walk ending there and saying how far it came.
+// Every row is one call of the validation function.
+
+#include "app/statusbar.h"
+#include "app/unitUtama.h"
+#include "bank/registration.h"
+#include "bank/unitImportDataBankMandiriDaftarUlang.h"
+#include "platform/progress.h"
+#include "platform/stringgrid.h"
+#include "platform/workbook.h"
+#include "tests/applicantbills/fixture.h"
+#include "tests/support/gui.h"
+#include "tests/support/mainwindow.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// How long a test waits for what should come at once: a missing guard fails in seconds
+// instead of hanging.
+constexpr int kWalkBoundMs = 10000;
+// What "at once" is for the operator.
+constexpr int kWalkAtOnceMs = 1000;
+
+// A statement of `count` transfers that name no bill: each one is kept (TIDAK DITEMUKAN), so
+// the kept rows are counted in t_mutasibankcamaru. Enough of them that the walk looks at the
+// screen (every 100 ms) many times before its end.
+constexpr int kRows = 4000;
+
+WorkbookRange walkTransfers(int count)
+{
+    WorkbookRange r;
+    for (int k = 1; k <= count; ++k)
+        r.rows.append({QStringLiteral("03/12/2026"), QStringLiteral("TRF 9%1 X").arg(k, 6, 10, QLatin1Char('0')),
+                       QString::number(1000 + k)});
+    return r;
+}
+
+// The status bar of the walk, as a test sees it: what it was told, a run of equal steps
+// told once.
+struct WatchedProgress : ProgressSink {
+    QStringList events;
+    int steps = 0;
+    void start(int max) override { events.append(QStringLiteral("start %1").arg(max)); }
+    void step(const QString &text) override
+    {
+        if (events.isEmpty() || events.last() != QStringLiteral("step ") + text)
+            events.append(QStringLiteral("step ") + text);
+        ++steps;
+    }
+    void finish() override { events.append(QStringLiteral("finish")); }
+};
+
+// Installs the sink for the test's length.
+struct ProgressScope {
+    explicit ProgressScope(ProgressSink *sink) { setProgressSink(sink); }
+    ~ProgressScope() { setProgressSink(nullptr); }
+};
+
+// Runs `f` on the window's thread when its events next run: in the walk, as what the
+// operator does while it runs reaches the program.
+void postToWalk(std::function<void()> f)
+{
+    QTimer::singleShot(0, qApp, std::move(f));
+}
+
+int keptRows()
+{
+    return testdb::value(QStringLiteral("select count(*) from t_mutasibankcamaru")).toInt();
+}
+
+int memoResults(const QPlainTextEdit *memo)
+{
+    return int(memo->toPlainText().count(QStringLiteral("RESULT ==> ")));
+}
+
+void prepare(TBankStatementImport &w)
+{
+    w.PageControl1->setCurrentIndex(1);
+    w.readWorkbookFile = [](const QString &) { return walkTransfers(kRows); };
+    w.txtTanggal->setText(QStringLiteral("1"));
+    w.txtKeterangan->setText(QStringLiteral("2"));
+    w.txtSaldo->setText(QStringLiteral("3"));
+}
+
+} // namespace
+
+// The walk shows how far on the status bar, disables what would start it again (a second
+// "Validasi Data" clicked meanwhile does nothing) and shows "Berhenti"; stopped, it keeps the
+// rows before, sends none after and says how far it came. Validated again, it goes through.
+TEST_F(ApplicantBills, TheValidationShowsHowFarAndStopsSayingHowFarItCame)
+{
+    TfrmImportBankMandiriDaftarUlangi w;
+    w.show();
+    prepare(w);
+    ASSERT_TRUE(w.LoadWorkbook(QStringLiteral("mutasi.xlsx")));
+    ASSERT_EQ(w.GridImport->RowCount(), kRows + 1);
+    EXPECT_FALSE(w.btnBerhenti->isVisible());
+    testDialogs().reset();
+
+    WatchedProgress progress;
+    const ProgressScope scope(&progress);
+    struct During {
+        bool buka = true, validasi = true, refresh = true, kolom = true, berhenti = false, validating = false;
+    } during;
+    // While the rows go, the operator clicks "Validasi Data" again, then "Berhenti".
+    bool looked = false;
+    postToWalk([&] {
+        looked = true;
+        during = {w.btnBuka->isEnabled(),
+                  w.btnValidasi->isEnabled(),
+                  w.btnRefresh->isEnabled(),
+                  w.txtTanggal->isEnabled(),
+                  w.btnBerhenti->isVisible() && w.btnBerhenti->isEnabled(),
+                  w.validating()};
+        w.btnValidasi->click();
+        w.Validate();
+        w.btnBerhenti->click();
+    });
+    w.btnValidasi->click();
+    ASSERT_TRUE(looked);
+
+    EXPECT_FALSE(during.buka);
+    EXPECT_FALSE(during.validasi);
+    EXPECT_FALSE(during.refresh);
+    EXPECT_FALSE(during.kolom);
+    EXPECT_TRUE(during.berhenti);
+    EXPECT_TRUE(during.validating);
+    // One walk, shown on the status bar from its start to its end.
+    ASSERT_GE(progress.events.size(), 3);
+    EXPECT_EQ(progress.events.first(), QStringLiteral("start %1").arg(kRows));
+    EXPECT_EQ(progress.events.count(QStringLiteral("start %1").arg(kRows)), 1);
+    EXPECT_EQ(progress.events[1], QStringLiteral("step Validasi data transaksi ..."));
+    EXPECT_EQ(progress.events.last(), QStringLiteral("finish"));
+
+    // Stopped between rows: the rows before stay validated, each once, none after was sent.
+    const int kept = keptRows();
+    EXPECT_GT(kept, 0);
+    EXPECT_LT(kept, kRows);
+    EXPECT_GE(progress.steps, kept);
+    EXPECT_EQ(memoResults(w.Memo1), kept);
+    EXPECT_EQ(testDialogs().texts(),
+              QStringList{
+                  QStringLiteral("VALIDASI DIHENTIKAN: %1 DISIMPAN, BERHENTI DI BARIS %2.").arg(kept).arg(kept + 1)});
+    EXPECT_TRUE(w.btnBuka->isEnabled());
+    EXPECT_TRUE(w.btnValidasi->isEnabled());
+    EXPECT_TRUE(w.btnRefresh->isEnabled());
+    EXPECT_TRUE(w.txtTanggal->isEnabled());
+    EXPECT_TRUE(w.GridImport->isEnabled());
+    EXPECT_FALSE(w.btnBerhenti->isVisible());
+    EXPECT_FALSE(w.validating());
+
+    // Validated again, the statement goes through; the rows kept before are known again.
+    testDialogs().reset();
+    w.btnValidasi->click();
+    EXPECT_EQ(keptRows(), kRows);
+    EXPECT_EQ(memoResults(w.Memo1), kRows);
+    EXPECT_TRUE(w.Memo1->toPlainText().startsWith(
+        QStringLiteral("RESULT ==> TIDAK DITEMUKAN\nVALIDASI TANGGAL -> 03/12/2026 VALUE -> TRF 9%1 X NOMINAL -> %2\n")
+            .arg(kRows, 6, 10, QLatin1Char('0'))
+            .arg(1000 + kRows)))
+        << w.Memo1->toPlainText().left(300).toStdString();
+    ASSERT_FALSE(testDialogs().texts().isEmpty());
+    EXPECT_EQ(testDialogs().texts().first(),
+              QStringLiteral("VALIDASI SELESAI, SILAHKAN KLIK BROWSE UNTUK MELIHAT TRANSAKSI YANG BERHASIL"));
+}
+
+// The window closed while its statement is validated goes at once: the walk ends at its next
+// look, nothing of the window runs after it, and the box says how far it came; the desk
+// answers at once. The rows before the close stay validated, none after was sent.
+TEST_F(ApplicantBills, AWindowClosedWhileItsStatementIsValidatedGoesAtOnceSayingHowFarItCame)
+{
+    auto *w = new TfrmImportBankMandiriDaftarUlangi;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    const QPointer<QWidget> alive(w);
+    const QString caption = w->windowTitle();
+    ASSERT_FALSE(caption.isEmpty());
+    w->show();
+    prepare(*w);
+    ASSERT_TRUE(w->LoadWorkbook(QStringLiteral("mutasi.xlsx")));
+    testDialogs().reset();
+
+    WatchedProgress progress;
+    const ProgressScope scope(&progress);
+    // The operator closes the window while the rows go.
+    QElapsedTimer sinceClose;
+    postToWalk([&] {
+        sinceClose.start();
+        w->close();
+    });
+    w->btnValidasi->click();
+    ASSERT_TRUE(sinceClose.isValid());
+    // The click that started the walk has returned, within a second of the close, and the
+    // window goes.
+    EXPECT_LT(sinceClose.elapsed(), kWalkAtOnceMs);
+    EXPECT_EQ(progress.events.last(), QStringLiteral("finish"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, kWalkBoundMs));
+
+    const int kept = keptRows();
+    EXPECT_GT(kept, 0);
+    EXPECT_LT(kept, kRows);
+    EXPECT_EQ(testDialogs().texts(),
+              QStringList{QStringLiteral("Jendela %1 ditutup: %2 disimpan, berhenti di baris %3.")
+                              .arg(caption)
+                              .arg(kept)
+                              .arg(kept + 1)
+                              .toUpper()});
+
+    // The desk answers at once.
+    bool answered = false;
+    QElapsedTimer sinceAsked;
+    sinceAsked.start();
+    QTimer::singleShot(0, qApp, [&] { answered = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answered; }, kWalkBoundMs));
+    EXPECT_LT(sinceAsked.elapsed(), kWalkAtOnceMs);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(keptRows(), kept);
+}
+
+// In the program: the window opened by its command is an MDI child, the main window's status
+// bar shows how far the validation came, and closing the child's frame while the rows go ends
+// the walk at once, the box saying how far it came; the status bar is cleared.
+TEST_F(ApplicantBills, TheValidationOfTheWindowOpenedByItsCommandShowsOnTheStatusBarAndEndsWithItsFrame)
+{
+    registerBankWindows();
+    auto main = makeMainWindow();
+    // The main window sets its own connection up from the program folder; the window works
+    // on the suite's database.
+    testdb::connectDataModule();
+    main->show();
+    auto *w = qobject_cast<TfrmImportBankMandiriDaftarUlangi *>(main->dispatcher().run("MN1_10_16Click"));
+    ASSERT_NE(w, nullptr);
+    const QPointer<QWidget> alive(w);
+    const QPointer<QMdiSubWindow> frame(qobject_cast<QMdiSubWindow *>(w->parentWidget()));
+    ASSERT_FALSE(frame.isNull());
+    const QString caption = w->windowTitle();
+    prepare(*w);
+    ASSERT_TRUE(w->LoadWorkbook(QStringLiteral("mutasi.xlsx")));
+    testDialogs().reset();
+
+    MainStatusBar *status = main->mxStatusBar1;
+    struct {
+        int max = -1, value = -1;
+        QString text;
+    } bar;
+    QElapsedTimer sinceClose;
+    postToWalk([&] {
+        bar = {status->progressBar()->maximum(), status->progressBar()->value(), status->panel(6)->text()};
+        // The operator closes the window's frame while the rows go.
+        sinceClose.start();
+        frame->close();
+    });
+    w->btnValidasi->click();
+    ASSERT_TRUE(sinceClose.isValid());
+    EXPECT_LT(sinceClose.elapsed(), kWalkAtOnceMs);
+    EXPECT_EQ(bar.max, kRows);
+    EXPECT_GT(bar.value, 0);
+    EXPECT_LT(bar.value, kRows);
+    EXPECT_EQ(bar.text, QStringLiteral("Validasi data transaksi ..."));
+    EXPECT_EQ(status->progressBar()->value(), 0);
+    EXPECT_TRUE(status->panel(6)->text().isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull() && frame.isNull(); }, kWalkBoundMs));
+
+    const int kept = keptRows();
+    EXPECT_GT(kept, 0);
+    EXPECT_LT(kept, kRows);
+    EXPECT_EQ(testDialogs().texts(),
+              QStringList{QStringLiteral("Jendela %1 ditutup: %2 disimpan, berhenti di baris %3.")
+                              .arg(caption)
+                              .arg(kept)
+                              .arg(kept + 1)
+                              .toUpper()});
+    main.reset();
+}
