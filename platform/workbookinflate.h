@@ -14,7 +14,8 @@ namespace workbook {
 
 class PartBytes {
 public:
-    // `summed`: the bytes are summed as they come, for checkSum() at their end.
+    // `summed`: the bytes are summed as they come, for checkSum() at their end. Every piece
+    // inflated is a step of the archive's budget.
     PartBytes(const XlsxArchive &zip, const QString &name, bool summed);
     ~PartBytes();
     PartBytes(const PartBytes &) = delete;
@@ -34,8 +35,11 @@ private:
     bool unlike() const;
     zip_int64_t inflateHere(char *out, qsizetype size);
 
+    [[noreturn]] void refusePastCap() const;
+
     QString path_;
     QString name_;
+    Budget &budget_;
     // Closed however the part ends, a refusal in the constructor too.
     struct Close {
         void operator()(zip_file_t *f) const { zip_fclose(f); }

@@ -109,6 +109,9 @@ void XmlPart::lookOver(const std::function<void(QStringView)> &head, const std::
 bool XmlPart::next()
 {
     while (true) {
+        // Each token a step of the budget: its elements and attributes were charged as the
+        // part was looked over.
+        budget_.paid();
         const QXmlStreamReader::TokenType token = x.readNext();
         if (x.error() == QXmlStreamReader::PrematureEndOfDocumentError && feed())
             continue;

@@ -14,8 +14,9 @@ namespace workbook {
 
 class XlsxArchive {
 public:
-    // Refuses, naming the file, an archive libzip cannot open.
-    XlsxArchive(const QString &path, const QByteArray &bytes);
+    // Refuses, naming the file, an archive libzip cannot open; its directory is walked
+    // through the budget, which the reading of every part goes through after.
+    XlsxArchive(const QByteArray &bytes, Budget &budget);
     ~XlsxArchive();
     XlsxArchive(const XlsxArchive &) = delete;
     XlsxArchive &operator=(const XlsxArchive &) = delete;
@@ -33,7 +34,7 @@ public:
 
 private:
     QString path_;
-    mutable Budget budget_;
+    Budget &budget_;
     zip_t *zip_ = nullptr;
     // The names of those entries as libzip finds them, and as they are shown.
     QHash<QByteArray, QString> notPlain_;

@@ -231,3 +231,56 @@ TEST(ArchiveWalk, NamesNeitherAsciiNorFlaggedAreJudgedWhenUsed)
     for (const auto &c : cases)
         EXPECT_EQ(reading(c.file), c.reads) << c.what;
 }
+
+// The four bytes of an end record's signature are data where every program reads them as
+// data: in the stored bytes of an entry, as the directory records them (a picture, a part
+// stored as it is), and in the comment of the end record read where LibreOffice does not
+// look for one (it looks in the last 534 bytes) and libzip cannot read one. Each such
+// workbook was refused as holding a second end record; LibreOffice reads them all. One where
+// LibreOffice looks, or between the entries, is still refused.
+TEST(ArchiveWalk, AnEndRecordsSignatureInAnEntrysDataOrFarInTheCommentIsData)
+{
+    const QList<Entry> parts = workbookParts() + QList<Entry>{sheet("xl/worksheets/sheet1.xml", "250000")};
+    const QByteArray signature = "PK\x05\x06";
+    const Entry picture{"xl/media/image1.png", "\x89PNG\r\n" + signature + QByteArray("\x13\x07\xff\x01 gambar")};
+    const Entry stored{"docProps/custom.xml", "<Properties>" + signature + "</Properties>"};
+    // The whole workbook, its end record holding `comment`.
+    const auto commented = [&](const QByteArray &comment) {
+        const Laid laid = lay(parts);
+        QList<int> all;
+        for (int i = 0; i < parts.size(); ++i)
+            all.append(i);
+        const QByteArray directory = laid.directory(all);
+        return laid.locals + directory +
+               endRecord({0, int(parts.size()), int(parts.size()), directory.size(), laid.locals.size()}, comment);
+    };
+    // Junk between the last entry and the directory, outside every entry.
+    const auto between = [&] {
+        QList<Entry> all = parts;
+        Laid laid = lay(all);
+        QList<int> which;
+        for (int i = 0; i < all.size(); ++i)
+            which.append(i);
+        const QByteArray directory = laid.directory(which);
+        const QByteArray locals = laid.locals + signature + QByteArray(30, 'j');
+        return locals + directory +
+               endRecord({0, int(all.size()), int(all.size()), directory.size(), locals.size()});
+    };
+    const std::string refused = "arsip xlsx rusak: akhir direktori arsip tercatat lebih dari sekali";
+    const struct {
+        const char *what;
+        QByteArray file;
+        std::string reads;
+    } cases[] = {
+        {"a picture holding it", whole(parts + QList<Entry>{picture}), "read: 250000"},
+        {"a part stored holding it", whole(QList<Entry>{stored} + parts), "read: 250000"},
+        {"a comment holding it before LibreOffice's last 534 bytes",
+         commented("Dibuat oleh " + signature + QByteArray(1000, 'k')), "read: 250000"},
+        {"a comment holding it in its last 21 bytes", commented("Dibuat oleh " + signature + "kk"), "read: 250000"},
+        {"a comment holding it where LibreOffice looks", commented(QByteArray(100, 'k') + signature + QByteArray(100, 'k')),
+         refused},
+        {"between the entries and the directory", between(), refused},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(reading(c.file), c.reads) << c.what;
+}
