@@ -67,12 +67,15 @@ QByteArray sum(qsizetype chars)
 TEST(WorkbookWatch, EveryCostlyStepIsLookedAtAsItGoesAndACancelStopsItThere)
 {
     const QByteArray formula = sum(229000);
-    // Empty CONTINUE records after a formula's text, and records no reader reads.
-    QByteArray continues, unread;
+    // Empty CONTINUE records after a formula's text, and records no reader reads; beside the
+    // same bytes in few records (the sectors they are read from cost alike).
+    QByteArray continues, unread, few;
     for (int i = 0; i < 300000; ++i) {
         continues += biffRecord(0x003C, QByteArray());
         unread += biffRecord(0x00EB, QByteArray());
     }
+    while (few.size() < continues.size())
+        few += biffRecord(0x00EB, QByteArray(8220, 'x'));
     const QByteArray text = biffTextFormula(0, 0) + biffString(QStringLiteral("a"));
     const struct {
         const char *step;
@@ -84,9 +87,10 @@ TEST(WorkbookWatch, EveryCostlyStepIsLookedAtAsItGoesAndACancelStopsItThere)
          xlsxAroundSheet("<row r=\"1\"><c r=\"A1\"><f t=\"array\" ref=\"A1\">" + formula + "</f><v>1</v></c></row>"),
          xlsxAroundSheet("<row r=\"1\"><c r=\"A1\"><f t=\"normal\" si=\"A1\">" + formula + "</f><v>1</v></c></row>"),
          20},
-        {"empty CONTINUE records walked", compoundFile(biffWorkbook(text + continues)), compoundFile(biffWorkbook(text)),
+        {"empty CONTINUE records walked", compoundFile(biffWorkbook(text + continues)),
+         compoundFile(biffWorkbook(text + few)), 50},
+        {"records of nothing walked", compoundFile(biffWorkbook(text + unread)), compoundFile(biffWorkbook(text + few)),
          50},
-        {"records of nothing walked", compoundFile(biffWorkbook(text + unread)), compoundFile(biffWorkbook(text)), 50},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.step);
@@ -102,8 +106,8 @@ TEST(WorkbookWatch, EveryCostlyStepIsLookedAtAsItGoesAndACancelStopsItThere)
 }
 
 // A part is looked over whole, its elements charged, before the XML reader parses it; the
-// parse is looked at too, each token a step: cancelled once the part is looked over, it
-// stops within the tokens between two looks, not at the part's end.
+// parse is looked at too, each token a step: cancelled once the parse has begun, it stops
+// within the tokens between two looks, not at the part's end.
 TEST(WorkbookWatch, APartLookedOverIsLookedAtAsItIsParsed)
 {
     const QByteArray file = xlsxWithParts({repeatedPart(
@@ -119,6 +123,8 @@ TEST(WorkbookWatch, APartLookedOverIsLookedAtAsItIsParsed)
     workbook::Budget budget(QStringLiteral("token.xlsx"));
     const workbook::XlsxArchive zip(file, budget);
     workbook::XmlPart part(zip, QStringLiteral("xl/worksheets/sheet1.xml"));
+    // Its first token, and with it the part's first megabyte handed to the XML reader.
+    ASSERT_TRUE(part.next());
     cancelling = true;
     qint64 tokens = 0;
     EXPECT_THROW(
