@@ -526,7 +526,7 @@ private:
             const qsizetype n = r.data.size();
             switch (r.type) {
             case 0x000A: // EOF
-                for (int f : xfFormats)
+                for (int f : budget_.paidEach(xfFormats)) // each charged as its XF was read
                     xfShows_.append(formats.shows(f));
                 globalsEnd_ = at;
                 return;

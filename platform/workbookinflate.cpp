@@ -95,6 +95,10 @@ zip_int64_t PartBytes::inflateHere(char *out, qsizetype size)
             const zip_int64_t n = zip_fread(file_.get(), inflater_->in, sizeof inflater_->in);
             if (n < 0)
                 return -1;
+            // Stored bytes that inflate to nothing (empty blocks by the million) cost the
+            // inflater all the same: each piece of them a step.
+            stored_ += n;
+            budget_.paid(n);
             inflater_->drained = n == 0; // what the inflater holds may still end the data
             z.next_in = reinterpret_cast<uint8_t *>(inflater_->in);
             z.avail_in = uint32_t(n);

@@ -26,6 +26,8 @@ public:
     // At the part's end: refuses it when what was read is not what the archive records of
     // it (its checksum and length).
     void checkSum() const;
+    // The bytes of the entry read so far, as it is stored (deflated).
+    qint64 stored() const { return stored_; }
     // After a refusal of what the part holds: whether the part, read on to its end (or to
     // the cap), is damaged, its sum or its deflated data wrong.
     bool damaged();
@@ -52,6 +54,7 @@ private:
     bool broken_ = false; // its stored bytes found to be no deflated data, or to end too soon
     quint32 sum_ = 0;
     qint64 inflated_ = 0;
+    qint64 stored_ = 0;
 };
 
 } // namespace workbook
