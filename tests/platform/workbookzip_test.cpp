@@ -133,15 +133,18 @@ Entry sheet(const QByteArray &name, const char *amount)
                       "</v></c></row></sheetData></worksheet>"};
 }
 
-QByteArray whole(const QList<Entry> &entries)
+// The archive of the entries, its end record holding `comment`, and `between` laid after
+// the entries, before the directory.
+QByteArray whole(const QList<Entry> &entries, const QByteArray &comment = {}, const QByteArray &between = {})
 {
     const Laid laid = lay(entries);
     QList<int> all;
     for (int i = 0; i < entries.size(); ++i)
         all.append(i);
     const QByteArray directory = laid.directory(all);
-    return laid.locals + directory +
-           endRecord({0, int(entries.size()), int(entries.size()), directory.size(), laid.locals.size()});
+    const QByteArray locals = laid.locals + between;
+    return locals + directory +
+           endRecord({0, int(entries.size()), int(entries.size()), directory.size(), locals.size()}, comment);
 }
 
 } // namespace
@@ -244,28 +247,6 @@ TEST(ArchiveWalk, AnEndRecordsSignatureInAnEntrysDataOrFarInTheCommentIsData)
     const QByteArray signature = "PK\x05\x06";
     const Entry picture{"xl/media/image1.png", "\x89PNG\r\n" + signature + QByteArray("\x13\x07\xff\x01 gambar")};
     const Entry stored{"docProps/custom.xml", "<Properties>" + signature + "</Properties>"};
-    // The whole workbook, its end record holding `comment`.
-    const auto commented = [&](const QByteArray &comment) {
-        const Laid laid = lay(parts);
-        QList<int> all;
-        for (int i = 0; i < parts.size(); ++i)
-            all.append(i);
-        const QByteArray directory = laid.directory(all);
-        return laid.locals + directory +
-               endRecord({0, int(parts.size()), int(parts.size()), directory.size(), laid.locals.size()}, comment);
-    };
-    // Junk between the last entry and the directory, outside every entry.
-    const auto between = [&] {
-        QList<Entry> all = parts;
-        Laid laid = lay(all);
-        QList<int> which;
-        for (int i = 0; i < all.size(); ++i)
-            which.append(i);
-        const QByteArray directory = laid.directory(which);
-        const QByteArray locals = laid.locals + signature + QByteArray(30, 'j');
-        return locals + directory +
-               endRecord({0, int(all.size()), int(all.size()), directory.size(), locals.size()});
-    };
     const std::string refused = "arsip xlsx rusak: akhir direktori arsip tercatat lebih dari sekali";
     const struct {
         const char *what;
@@ -275,11 +256,11 @@ TEST(ArchiveWalk, AnEndRecordsSignatureInAnEntrysDataOrFarInTheCommentIsData)
         {"a picture holding it", whole(parts + QList<Entry>{picture}), "read: 250000"},
         {"a part stored holding it", whole(QList<Entry>{stored} + parts), "read: 250000"},
         {"a comment holding it before LibreOffice's last 534 bytes",
-         commented("Dibuat oleh " + signature + QByteArray(1000, 'k')), "read: 250000"},
-        {"a comment holding it in its last 21 bytes", commented("Dibuat oleh " + signature + "kk"), "read: 250000"},
-        {"a comment holding it where LibreOffice looks", commented(QByteArray(100, 'k') + signature + QByteArray(100, 'k')),
-         refused},
-        {"between the entries and the directory", between(), refused},
+         whole(parts, "Dibuat oleh " + signature + QByteArray(1000, 'k')), "read: 250000"},
+        {"a comment holding it in its last 21 bytes", whole(parts, "Dibuat oleh " + signature + "kk"), "read: 250000"},
+        {"a comment holding it where LibreOffice looks",
+         whole(parts, QByteArray(100, 'k') + signature + QByteArray(100, 'k')), refused},
+        {"between the entries and the directory", whole(parts, {}, signature + QByteArray(30, 'j')), refused},
     };
     for (const auto &c : cases)
         EXPECT_EQ(reading(c.file), c.reads) << c.what;
