@@ -281,7 +281,7 @@ XlsxArchive::XlsxArchive(const QByteArray &bytes, Budget &budget) : path_(budget
     zip_error_init(&error);
     zip_source_t *source = zip_source_buffer_create(bytes.constData(), zip_uint64_t(bytes.size()), 0, &error);
     if (source)
-        zip_ = zip_open_from_source(source, ZIP_RDONLY, &error);
+        zip_.reset(zip_open_from_source(source, ZIP_RDONLY, &error));
     if (source && !zip_)
         zip_source_free(source);
     zip_error_fini(&error);
@@ -289,24 +289,21 @@ XlsxArchive::XlsxArchive(const QByteArray &bytes, Budget &budget) : path_(budget
         refuse(path_, QStringLiteral("arsip xlsx rusak"));
     // libzip reads the directory walked above, and no other it may have found in the data
     // of an entry: the same entries, named alike, one by one.
-    if (zip_get_num_entries(zip_, 0) != zip_int64_t(names.size()))
+    if (zip_get_num_entries(zip(), 0) != zip_int64_t(names.size()))
         refuseArchive(path_, QStringLiteral("akhir direktori arsip tercatat lebih dari sekali"));
     zip_uint64_t entry = 0;
     for (const QByteArray &name : budget_.paidEach(names)) {
-        const char *read = zip_get_name(zip_, entry++, ZIP_FL_ENC_RAW);
+        const char *read = zip_get_name(zip(), entry++, ZIP_FL_ENC_RAW);
         if (!read || QByteArrayView(read) != QByteArrayView(name))
             refuseArchive(path_, QStringLiteral("akhir direktori arsip tercatat lebih dari sekali"));
     }
     // Each such name as libzip finds it when a part is looked up.
     for (const auto &[index, name] : budget_.paidEach(judgedWhenUsed))
-        if (const char *read = zip_get_name(zip_, zip_uint64_t(index), 0))
+        if (const char *read = zip_get_name(zip(), zip_uint64_t(index), 0))
             notPlain_.insert(QByteArray(read), QString::fromUtf8(name.left(100)));
 }
 
-XlsxArchive::~XlsxArchive()
-{
-    zip_discard(zip_);
-}
+XlsxArchive::~XlsxArchive() = default;
 
 void XlsxArchive::judgeName(const QString &name) const
 {
@@ -318,7 +315,7 @@ void XlsxArchive::judgeName(const QString &name) const
 bool XlsxArchive::has(const QString &name) const
 {
     judgeName(name);
-    return zip_name_locate(zip_, name.toUtf8().constData(), 0) >= 0;
+    return zip_name_locate(zip(), name.toUtf8().constData(), 0) >= 0;
 }
 
 } // namespace workbook

@@ -10,6 +10,8 @@
 
 #include <zip.h>
 
+#include <memory>
+
 namespace workbook {
 
 class XlsxArchive {
@@ -29,13 +31,17 @@ public:
     // judged so as it is opened.
     void judgeName(const QString &name) const;
     const QString &path() const { return path_; }
-    zip_t *zip() const { return zip_; }
+    zip_t *zip() const { return zip_.get(); }
     Budget &budget() const { return budget_; }
 
 private:
     QString path_;
     Budget &budget_;
-    zip_t *zip_ = nullptr;
+    // Discarded however the archive ends, a refusal or a cancel in its constructor too.
+    struct Discard {
+        void operator()(zip_t *z) const { zip_discard(z); }
+    };
+    std::unique_ptr<zip_t, Discard> zip_;
     // The names of those entries as libzip finds them, and as they are shown.
     QHash<QByteArray, QString> notPlain_;
 };

@@ -165,3 +165,27 @@ TEST(WorkbookWatch, AFileIsLookedAtAsItIsReadIn)
         }
     }
 }
+
+// Cancelled at any of its looks, in the archive's directory, a part's look-over, its parse,
+// the records of a compound file or the laying out of the cells, a read stops at that look
+// and holds nothing open after (the sanitizers' build finds what it would leave).
+TEST(WorkbookWatch, AReadCancelledAtAnyOfItsLooksStopsThere)
+{
+    QByteArray sheet, records;
+    for (int row = 0; row < 3000; ++row) {
+        sheet += "<row r=\"" + QByteArray::number(row + 1) + "\"><c r=\"A" + QByteArray::number(row + 1) +
+                 "\" t=\"s\"><v>" + QByteArray::number(row % 2) + "</v></c><c r=\"B" + QByteArray::number(row + 1) +
+                 "\"><v>" + QByteArray::number(row * 1000) + "</v></c></row>";
+        records += biffLabel(row, 0, QStringLiteral("SETORAN %1").arg(row)) + biffNumber(row, 1, 0, row * 1000);
+    }
+    for (const QByteArray &file : {xlsxAroundSheet(sheet), compoundFile(biffWorkbook(records))}) {
+        const Watched whole = watched(file);
+        ASSERT_EQ(whole.ended, QStringLiteral("read"));
+        ASSERT_GT(whole.looks, 10);
+        for (qint64 at = 1; at <= whole.looks; ++at) {
+            const Watched cancelled = watched(file, at);
+            EXPECT_EQ(cancelled.ended, QStringLiteral("cancelled")) << "at look " << at;
+            EXPECT_EQ(cancelled.looks, at);
+        }
+    }
+}
