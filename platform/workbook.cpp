@@ -10,6 +10,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <optional>
 
 namespace workbook {
@@ -54,17 +57,62 @@ QString workbookNumberText(double value)
 {
     if (!std::isfinite(value))
         return QString();
-    if (value == std::floor(value) && std::fabs(value) < 1e15)
+    // A whole number the double holds exactly, digit for digit (-0 is 0).
+    if (value == std::floor(value) && std::fabs(value) < 9007199254740992.0)
         return QString::number(qint64(value));
-    // Fifteen significant digits, as a workbook keeps them, written out without exponent.
-    QString text = QString::number(value, 'f', std::max(0, 14 - int(std::floor(std::log10(std::fabs(value))))));
-    if (text.contains(u'.')) {
-        while (text.endsWith(u'0'))
-            text.chop(1);
-        if (text.endsWith(u'.'))
-            text.chop(1);
+    // Its fifteen significant digits, as a workbook keeps them, and the power of ten of the
+    // first: "d.ddddddddddddde±XX", no more than 21 characters whatever the number.
+    char printed[32];
+    const int length = std::snprintf(printed, sizeof printed, "%.14e", std::fabs(value));
+    const char *e = static_cast<const char *>(std::memchr(printed, 'e', size_t(std::max(length, 0))));
+    if (!e)
+        return QString();
+    const int exponent = std::atoi(e + 1);
+    char digits[15];
+    int count = 0;
+    for (const char *p = printed; p < e && count < 15; ++p)
+        if (*p >= '0' && *p <= '9')
+            digits[count++] = *p;
+    while (count > 1 && digits[count - 1] == '0')
+        --count;
+    // Written out where that takes no more than fifteen places on either side of the point,
+    // as LibreOffice Calc does; else the digits with their exponent, as it shows them in a
+    // General cell (1.2345678901234E+297).
+    char16_t text[40];
+    char16_t *at = text;
+    if (value < 0)
+        *at++ = u'-';
+    if (exponent <= -15 || exponent >= 15) {
+        *at++ = char16_t(digits[0]);
+        if (count > 1) {
+            *at++ = u'.';
+            for (int i = 1; i < count; ++i)
+                *at++ = char16_t(digits[i]);
+        }
+        *at++ = u'E';
+        *at++ = exponent < 0 ? u'-' : u'+';
+        const int power = std::abs(exponent);
+        if (power >= 100)
+            *at++ = char16_t(u'0' + power / 100);
+        *at++ = char16_t(u'0' + power / 10 % 10);
+        *at++ = char16_t(u'0' + power % 10);
+    } else if (exponent < 0) {
+        *at++ = u'0';
+        *at++ = u'.';
+        for (int i = 1; i < -exponent; ++i)
+            *at++ = u'0';
+        for (int i = 0; i < count; ++i)
+            *at++ = char16_t(digits[i]);
+    } else {
+        for (int i = 0; i <= exponent; ++i)
+            *at++ = i < count ? char16_t(digits[i]) : u'0';
+        if (count > exponent + 1) {
+            *at++ = u'.';
+            for (int i = exponent + 1; i < count; ++i)
+                *at++ = char16_t(digits[i]);
+        }
     }
-    return text;
+    return QString(reinterpret_cast<const QChar *>(text), at - text);
 }
 
 WorkbookRange readWorkbook(const QString &path)
@@ -74,26 +122,47 @@ WorkbookRange readWorkbook(const QString &path)
         workbook::refuse(path, QStringLiteral("file tidak dapat dibuka"));
     if (file.size() > workbook::kMaxFileBytes)
         workbook::refuseFileSize(path);
-    // Read to the cap and a byte more: a file that grows meanwhile is refused as well.
-    const QByteArray bytes = file.read(workbook::kMaxFileBytes + 1);
+    // Read to the cap and a byte more, a piece at a time, each looked at: a file on a slow
+    // share is cancelled as it comes in, and one that grows meanwhile is refused as well.
+    workbook::Budget budget(path);
+    QByteArray bytes;
+    bytes.reserve(qsizetype(std::min<qint64>(file.size(), workbook::kMaxFileBytes) + 1));
+    constexpr qint64 kPiece = 1024 * 1024;
+    while (true) {
+        const QByteArray read = file.read(std::min<qint64>(kPiece, workbook::kMaxFileBytes + 1 - bytes.size()));
+        if (read.isEmpty())
+            break;
+        bytes += read;
+        budget.paid(read.size());
+        if (bytes.size() > workbook::kMaxFileBytes)
+            workbook::refuseFileSize(path);
+    }
     file.close();
-    if (bytes.size() > workbook::kMaxFileBytes)
-        workbook::refuseFileSize(path);
-    return readWorkbookBytes(bytes, path);
+    return workbook::readWorkbookBytes(bytes, budget);
 }
 
 WorkbookRange readWorkbookBytes(const QByteArray &bytes, const QString &path)
 {
-    static const QByteArray ole = QByteArray::fromHex("d0cf11e0a1b11ae1");
-    if (ReadWatch *watch = currentReadWatch())
-        watch->look(0);
-    if (bytes.size() > workbook::kMaxFileBytes)
-        workbook::refuseFileSize(path);
-    if (bytes.startsWith(ole))
-        return workbook::readBiff(path, bytes);
-    if (bytes.startsWith("PK\x03\x04"))
-        return workbook::readXlsx(path, bytes);
-    if (const QString opens = workbook::officeOpens(bytes); !opens.isEmpty())
-        workbook::refuse(path, opens);
-    workbook::refuse(path, QStringLiteral("isi file bukan workbook Excel (.xls atau .xlsx)"));
+    workbook::Budget budget(path);
+    return workbook::readWorkbookBytes(bytes, budget);
 }
+
+namespace workbook {
+
+WorkbookRange readWorkbookBytes(const QByteArray &bytes, Budget &budget)
+{
+    static const QByteArray ole = QByteArray::fromHex("d0cf11e0a1b11ae1");
+    const QString &path = budget.path();
+    budget.paid(0); // the first look, before anything is read of it
+    if (bytes.size() > kMaxFileBytes)
+        refuseFileSize(path);
+    if (bytes.startsWith(ole))
+        return readBiff(bytes, budget);
+    if (bytes.startsWith("PK\x03\x04"))
+        return readXlsx(bytes, budget);
+    if (const QString opens = officeOpens(bytes); !opens.isEmpty())
+        refuse(path, opens);
+    refuse(path, QStringLiteral("isi file bukan workbook Excel (.xls atau .xlsx)"));
+}
+
+} // namespace workbook

@@ -20,12 +20,14 @@
 // than 65,536 styles or number formats, and a date outside the years 1900 to 9999 refuse the
 // file, naming it (and the cell, sheet or part); a refusal for a size an honest statement past
 // the envelope reaches names the limit and says to split the statement by period, one that only a
-// made or damaged file reaches names the file as such. So does a part that is not what the archive records of
+// made or damaged file reaches (a part deflated to a hundredth of itself or less that
+// inflates past the cap, say) names the file as such. So does a part that is not what the archive records of
 // it (its checksum and length), before anything read from it is used, named damaged also when its garbled bytes
 // passed a cap first; an archive holding a name twice, whose local header names another part
 // than its directory, that holds more than one end record, whose directory does not end where
 // its end record begins, that holds an end record's signature in its last 64 KB besides the
-// one read, that names a part it reads neither in ASCII nor in UTF-8 flagged as such (or by a
+// one read (other than as data: in an entry's stored bytes, or in the end record's comment
+// where LibreOffice looks for none and libzip reads none), that names a part it reads neither in ASCII nor in UTF-8 flagged as such (or by a
 // Unicode name field), or whose directory lists more than 10,000 entries or 1 MB; an .xls
 // with a record longer than the format's 8,224 bytes, more than 4,096 sheets, or more than
 // 1,048,576 cells given (empty ones included); and a
@@ -55,9 +57,12 @@
 // row sets one, else by its column's, as office software shows it: a text cell as it stands (the escapes "_xHHHH_" of .xlsx decoded), with every
 // line break inside it held as CR LF; a date cell "dd/MM/yyyy" (a time of day other than
 // midnight follows as " HH:mm:ss"), a time of day alone "HH:mm:ss", a duration ("[h]:mm")
-// "HH:mm:ss" with as many hours as it holds; a number as plain digits, with "." only
-// before a fraction and never an exponent, a whole number shown through a format of zeros
-// ("0000000000") padded with its leading zeros.
+// "HH:mm:ss" with as many hours as it holds; a number as LibreOffice Calc shows it in a
+// General cell, built from its fifteen significant digits: written out, with "." only
+// before a fraction, where that takes fewer than fifteen places on either side of the point
+// (a whole number the double holds exactly, to 2^53, digit for digit), else its digits with
+// an exponent ("1.2345678901234E+297", "1.5E-20"); a whole number shown through a format of
+// zeros ("0000000000") padded with its leading zeros.
 
 #include <QByteArray>
 #include <QList>
@@ -81,8 +86,10 @@ struct WorkbookRange {
 // on a thread of its own. Under a watch (platform/readwatch.h, set on the reading thread by
 // a ReadWatchScope, as platform/backgroundread.h does) it tells the watch how far it came,
 // as the largest share of the workbook's budget spent, and looks at the cancel as it goes:
-// once the file is read in, and then every few thousand units its budget is charged; a
-// cancelled read throws ReadCancelled there.
+// every step of it (a piece of the file read in or inflated, a record, an XML token, a
+// formula's operand, a cell) passes the budget, and every few thousand units charged or
+// steps paid for it looks; a cancelled read throws ReadCancelled there, whatever step it is
+// in.
 WorkbookRange readWorkbook(const QString &path);
 // The same over the file's bytes; `path` names it in refusals.
 WorkbookRange readWorkbookBytes(const QByteArray &bytes, const QString &path);

@@ -34,9 +34,11 @@ public:
 
 // ---- the compound file ------------------------------------------------------------------
 
+// Every sector it reads out of the file is charged to the workbook's budget as bytes taken
+// out of it, as an .xlsx part's inflated bytes are.
 class CompoundFile {
 public:
-    explicit CompoundFile(const QByteArray &bytes) : bytes_(bytes)
+    CompoundFile(const QByteArray &bytes, Budget &budget) : bytes_(bytes), budget_(budget)
     {
         if (bytes.size() < 512)
             damaged(QStringLiteral("header compound file terpotong"));
@@ -61,17 +63,22 @@ public:
         for (quint32 steps = 0; quint32(fatList.size()) < fatSectors; ++steps) {
             if (difat >= sectors_ || steps > sectors_)
                 damaged(QStringLiteral("rantai DIFAT rusak"));
-            const char *d = sector(difat);
+            const char *d = chargedSector(difat);
             for (int i = 0; i < perDifat && quint32(fatList.size()) < fatSectors; ++i)
                 fatList.append(le32(d + 4 * i));
             difat = le32(d + 4 * perDifat);
         }
-        fat_.reserve(fatList.size() * (sectorSize_ / 4));
-        for (quint32 s : fatList) {
+        // The FAT describes the file's sectors, and no more of it is kept: a FAT claiming
+        // every sector of the file holds 128 entries for each.
+        const qsizetype perSector = sectorSize_ / 4;
+        fat_.reserve(std::min<qsizetype>(fatList.size(), (qsizetype(sectors_) + perSector - 1) / perSector) * perSector);
+        for (quint32 s : budget_.paidEach(fatList)) {
             if (s >= sectors_)
                 damaged(QStringLiteral("sektor FAT di luar file"));
-            const char *d = sector(s);
-            for (qsizetype i = 0; i < sectorSize_ / 4; ++i)
+            if (fat_.size() >= qsizetype(sectors_))
+                continue;
+            const char *d = chargedSector(s);
+            for (qsizetype i = 0; i < perSector; ++i)
                 fat_.append(le32(d + 4 * i));
         }
 
@@ -85,8 +92,8 @@ public:
     // The stream of that name; false when the file has none.
     bool stream(const QString &name, QByteArray *out)
     {
-        for (qsizetype at = 0; at + 128 <= directory_.size(); at += 128) {
-            const char *e = directory_.constData() + at;
+        for (const qint64 i : budget_.steps(directory_.size() / 128, Budget::Work, 1, where)) {
+            const char *e = directory_.constData() + i * 128;
             if (quint8(e[0x42]) != 2)
                 continue;
             const int nameBytes = le16(e + 0x40);
@@ -104,6 +111,13 @@ public:
     }
 
 private:
+    static QString where() { return QStringLiteral("compound file"); }
+    // A sector read alone (of the FAT or its list), charged as it is read.
+    const char *chargedSector(quint32 s) const
+    {
+        budget_.charge(Budget::InflatedBytes, sectorSize_, where);
+        return sector(s);
+    }
     const char *sector(quint32 s) const
     {
         const qsizetype at = (qsizetype(s) + 1) * sectorSize_;
@@ -115,7 +129,8 @@ private:
     }
 
     // The bytes of a chain of sectors (of `size` bytes, or the whole chain when size < 0),
-    // each sector number checked and a chain longer than the sectors there are refused.
+    // each sector number checked and a chain longer than the sectors there are refused; each
+    // sector charged as it is taken.
     template <typename Sector>
     QByteArray chain(quint32 start, const QList<quint32> &fat, quint32 count, Sector sectorAt, qsizetype unit,
                      qint64 size) const
@@ -127,6 +142,7 @@ private:
         for (quint32 s = start; s != kEndOfChain && (size < 0 || out.size() < size); s = fat[s]) {
             if (s >= count || s >= quint32(fat.size()) || ++steps > count)
                 damaged(QStringLiteral("rantai sektor rusak"));
+            budget_.charge(Budget::InflatedBytes, unit, where);
             out.append(sectorAt(s), unit);
         }
         if (size >= 0) {
@@ -156,8 +172,10 @@ private:
                                 [this](quint32 s) { return sector(s); }, sectorSize_, rootSize);
             const QByteArray miniFatBytes =
                 chain(miniFatStart_, fat_, sectors_, [this](quint32 s) { return sector(s); }, sectorSize_, -1);
-            for (qsizetype i = 0; i + 4 <= miniFatBytes.size(); i += 4)
+            for (qsizetype i = 0; i + 4 <= miniFatBytes.size(); i += 4) {
+                budget_.paid(4); // charged as its chain was read
                 miniFat_.append(le32(miniFatBytes.constData() + i));
+            }
         }
         const quint32 miniSectors = quint32(miniStream_.size() / 64);
         return chain(start, miniFat_, miniSectors, [this](quint32 s) { return miniStream_.constData() + 64 * qsizetype(s); },
@@ -165,6 +183,7 @@ private:
     }
 
     const QByteArray &bytes_;
+    Budget &budget_;
     qsizetype sectorSize_ = 512;
     quint32 sectors_ = 0;
     quint32 miniCutoff_ = 4096;
@@ -209,22 +228,48 @@ Record recordAt(const QByteArray &stream, qsizetype at)
     return r;
 }
 
+// The records of the Workbook stream, each charged to the workbook's budget as it is read:
+// every loop over records takes them here, so none runs uncharged or unwatched (a stream of
+// millions of empty CONTINUE records passes the budget, or is cancelled, as it is walked).
+class Records {
+public:
+    Records(const QByteArray &stream, Budget &budget) : stream_(stream), budget_(budget) {}
+    const QByteArray &stream() const { return stream_; }
+    Budget &budget() const { return budget_; }
+    Record at(qsizetype at) const
+    {
+        budget_.charge(Budget::Work, 1, [] { return QStringLiteral("stream Workbook"); });
+        return recordAt(stream_, at);
+    }
+    // The type of the record at `at`, looked at without reading it; 0 past the stream.
+    quint16 typeAt(qsizetype at) const { return at >= 0 && at + 4 <= stream_.size() ? le16(stream_.constData() + at) : 0; }
+
+private:
+    const QByteArray &stream_;
+    Budget &budget_;
+};
+
 // A record's data and that of the CONTINUE records after it, read as one: a string's
-// characters cut by a CONTINUE go on after a byte that says how the rest is stored.
+// characters cut by a CONTINUE go on after a byte that says how the rest is stored. Each
+// CONTINUE is read as it is reached, none held: end() walks those not read.
 class Pieces {
 public:
-    void add(QByteArrayView data) { pieces_.append(data); }
+    // The data of one record, or of part of one.
+    explicit Pieces(QByteArrayView data) : piece_(data) {}
+    // A record's and its CONTINUE records'.
+    Pieces(const Records &records, const Record &first) : records_(&records), piece_(first.data), next_(first.next) {}
     bool atEnd()
     {
-        while (piece_ < pieces_.size() && offset_ == pieces_[piece_].size())
-            ++piece_, offset_ = 0;
-        return piece_ >= pieces_.size();
+        while (offset_ == piece_.size())
+            if (!nextPiece())
+                return true;
+        return false;
     }
     quint8 byte()
     {
         if (atEnd())
             damaged(QStringLiteral("string terpotong"));
-        return quint8(pieces_[piece_][offset_++]);
+        return quint8(piece_[offset_++]);
     }
     quint16 u16() { return quint16(byte() | (byte() << 8)); }
     quint32 u32() { return quint32(u16()) | (quint32(u16()) << 16); }
@@ -233,7 +278,7 @@ public:
         while (n > 0) {
             if (atEnd())
                 damaged(QStringLiteral("string terpotong"));
-            const qsizetype step = qsizetype(std::min<qint64>(n, pieces_[piece_].size() - offset_));
+            const qsizetype step = qsizetype(std::min<qint64>(n, piece_.size() - offset_));
             offset_ += step;
             n -= step;
         }
@@ -244,25 +289,23 @@ public:
         QString out;
         out.reserve(count);
         while (out.size() < count) {
-            if (piece_ >= pieces_.size())
-                damaged(QStringLiteral("string terpotong"));
-            if (offset_ == pieces_[piece_].size()) {
-                ++piece_, offset_ = 0;
+            if (offset_ == piece_.size()) {
+                if (!nextPiece())
+                    damaged(QStringLiteral("string terpotong"));
                 wide = byte() & 1;
                 continue;
             }
-            const QByteArrayView p = pieces_[piece_];
-            const qsizetype avail = p.size() - offset_;
+            const qsizetype avail = piece_.size() - offset_;
             if (wide) {
                 const qsizetype n = std::min<qsizetype>(count - out.size(), avail / 2);
                 if (n == 0)
                     damaged(QStringLiteral("string terpotong"));
                 for (qsizetype i = 0; i < n; ++i)
-                    out.append(QChar(le16(p.data() + offset_ + 2 * i)));
+                    out.append(QChar(le16(piece_.data() + offset_ + 2 * i)));
                 offset_ += 2 * n;
             } else {
                 const qsizetype n = std::min<qsizetype>(count - out.size(), avail);
-                out.append(QLatin1StringView(p.data() + offset_, n));
+                out.append(QLatin1StringView(piece_.data() + offset_, n));
                 offset_ += n;
             }
         }
@@ -283,27 +326,32 @@ public:
         skip(qint64(runs) * 4 + extra);
         return text;
     }
+    // Where the record after the last CONTINUE lies, those not read walked through.
+    qsizetype end()
+    {
+        while (nextPiece()) {
+        }
+        return next_;
+    }
 
 private:
-    QList<QByteArrayView> pieces_;
-    qsizetype piece_ = 0;
-    qsizetype offset_ = 0;
-};
-
-// The record at `at` with its CONTINUE records; `next` is set past the last of them.
-Pieces withContinues(const QByteArray &stream, const Record &first, qsizetype *next)
-{
-    Pieces p;
-    p.add(first.data);
-    qsizetype at = first.next;
-    while (at + 4 <= stream.size() && le16(stream.constData() + at) == 0x003C) {
-        const Record c = recordAt(stream, at);
-        p.add(c.data);
-        at = c.next;
+    // Into the CONTINUE record that follows, when one does.
+    bool nextPiece()
+    {
+        if (!records_ || records_->typeAt(next_) != 0x003C)
+            return false;
+        const Record c = records_->at(next_);
+        piece_ = c.data;
+        offset_ = 0;
+        next_ = c.next;
+        return true;
     }
-    *next = at;
-    return p;
-}
+
+    const Records *records_ = nullptr;
+    QByteArrayView piece_;
+    qsizetype offset_ = 0;
+    qsizetype next_ = 0;
+};
 
 double rkValue(quint32 rk)
 {
@@ -340,9 +388,10 @@ struct Sheet {
 
 // The tokens are walked as Excel evaluates them, each operand's kind on a stack: an
 // operator takes its operands and leaves its result, IF leaves the kind its two branches
-// share (FALSE for the one left out), CHOOSE the kind all its choices share. `walked` is set
-// to the tokens walked, the work the judgement cost.
-Gives formulaGives(QByteArrayView rpn, qint64 *walked)
+// share (FALSE for the one left out), CHOOSE the kind all its choices share. Each token
+// walked is a step charged to the budget as it is taken (`where` names the formula).
+template <typename Where>
+Gives formulaGives(QByteArrayView rpn, Budget &budget, Where where)
 {
     QList<Gives> stack;
     const auto take = [&](qsizetype n) {
@@ -352,9 +401,8 @@ Gives formulaGives(QByteArrayView rpn, qint64 *walked)
         return true;
     };
     qsizetype at = 0;
-    *walked = 0;
     while (at < rpn.size()) {
-        ++*walked;
+        budget.charge(Budget::Work, 1, where);
         const quint8 t = quint8(rpn[at]);
         const quint8 base = t >= 0x20 ? quint8((t & 0x1F) | 0x20) : t;
         qsizetype size = 1;
@@ -436,8 +484,8 @@ Gives formulaGives(QByteArrayView rpn, qint64 *walked)
 
 class BiffReader {
 public:
-    BiffReader(const QString &path, const QByteArray &stream)
-        : path_(path), stream_(stream), budget_(path), cells_(path, budget_),
+    BiffReader(const QString &path, const QByteArray &stream, Budget &budget)
+        : path_(path), stream_(stream), budget_(budget), records_(stream, budget), cells_(path, budget_),
           sst_(path, QStringLiteral("tabel string bersama (SST)"), budget_)
     {
     }
@@ -465,20 +513,20 @@ public:
 private:
     void readGlobals()
     {
-        const Record bof = recordAt(stream_, 0);
+        const Record bof = records_.at(0);
         if (bof.type != 0x0809 || bof.data.size() < 4 || le16(bof.data.data()) != 0x0600)
             damaged(QStringLiteral("bukan workbook BIFF8 (Excel 97-2003)"));
         bool sawWindow = false;
         FormatShows formats(path_, QStringLiteral("stream Workbook"), budget_);
         QList<int> xfFormats;
         for (qsizetype at = bof.next;;) {
-            const Record r = recordAt(stream_, at);
+            const Record r = records_.at(at);
             at = r.next;
             const char *d = r.data.data();
             const qsizetype n = r.data.size();
             switch (r.type) {
             case 0x000A: // EOF
-                for (int f : xfFormats)
+                for (int f : budget_.paidEach(xfFormats)) // each charged as its XF was read
                     xfShows_.append(formats.shows(f));
                 globalsEnd_ = at;
                 return;
@@ -487,8 +535,7 @@ private:
                     // Each sheet is kept (its name shown in refusals), hidden ones too.
                     if (sheets_.size() == kMaxSheets)
                         refuseCount(path_, QStringLiteral("stream Workbook"), QStringLiteral("sheet"), kMaxSheets);
-                    Pieces p;
-                    p.add(r.data.sliced(6));
+                    Pieces p(r.data.sliced(6));
                     const int count = p.byte();
                     const bool wide = p.byte() & 1;
                     sheets_.append({le32(d), quint8(d[5]), (d[4] & 3) != 0, p.chars(count, wide)});
@@ -518,14 +565,13 @@ private:
                 break;
             case 0x041E: // FORMAT
                 if (n >= 5) {
-                    Pieces p;
-                    p.add(r.data);
+                    Pieces p(r.data);
                     const int id = p.u16();
                     formats.define(id, p.string(false));
                 }
                 break;
             case 0x00FC: { // SST
-                Pieces p = withContinues(stream_, r, &at);
+                Pieces p(records_, r);
                 p.u32();
                 const quint32 unique = p.u32();
                 // A count past what a statement holds is refused before any string is read;
@@ -533,6 +579,7 @@ private:
                 sst_.expect(unique);
                 for (quint32 i = 0; i < unique && !p.atEnd(); ++i)
                     sst_.append(cellText(p.string(true)));
+                at = p.end();
                 break;
             }
             default:
@@ -567,7 +614,7 @@ private:
                               .arg(qsizetype(sheet.offset) < globalsEnd_
                                        ? QStringLiteral("menunjuk ke bagian global workbook, bukan ke sheet")
                                        : QStringLiteral("di luar stream workbook")));
-        const Record bof = recordAt(stream_, qsizetype(sheet.offset));
+        const Record bof = records_.at(qsizetype(sheet.offset));
         if (bof.type != 0x0809)
             damaged(QStringLiteral("awal sheet %1 tidak ditemukan").arg(sheet.name));
         int depth = 0;
@@ -579,7 +626,7 @@ private:
                 refuseFormulaWithoutResult(path_, pendingRow, pendingCol);
         };
         for (qsizetype at = bof.next;;) {
-            const Record r = recordAt(stream_, at);
+            const Record r = records_.at(at);
             at = r.next;
             const char *d = r.data.data();
             const qsizetype n = r.data.size();
@@ -599,8 +646,9 @@ private:
             // A formula's text (of as few as three bytes: an empty one, a grade "A").
             if (r.type == 0x0207) {
                 if (pendingRow >= 0) {
-                    Pieces p = withContinues(stream_, r, &at);
+                    Pieces p(records_, r);
                     put(pendingRow, pendingCol, cellText(p.string(false)));
+                    at = p.end();
                     pendingRow = -1;
                 }
                 continue;
@@ -641,8 +689,7 @@ private:
                 break;
             case 0x0204: // LABEL
             case 0x00D6: { // RSTRING
-                Pieces p;
-                p.add(r.data.sliced(6));
+                Pieces p(r.data.sliced(6));
                 put(row, col, cellText(p.string(false)));
                 break;
             }
@@ -721,10 +768,7 @@ private:
     // charged to the workbook as it is judged.
     Gives judged(QByteArrayView tokens, int row, int col)
     {
-        qint64 walked = 0;
-        const Gives gives = formulaGives(tokens, &walked);
-        budget_.charge(Budget::Work, walked, [&] { return QStringLiteral("rumus sel %1").arg(cellName(row, col)); });
-        return gives;
+        return formulaGives(tokens, budget_, [&] { return QStringLiteral("rumus sel %1").arg(cellName(row, col)); });
     }
 
     // What the shared or array formula whose first cell is at (firstRow, firstCol) gives, for
@@ -739,7 +783,7 @@ private:
         auto it = shared_.constFind(key);
         const quint16 type = next + 4 <= stream_.size() ? le16(stream_.constData() + next) : 0;
         if (it == shared_.cend() && (type == 0x04BC || type == 0x0221)) {
-            const Record s = recordAt(stream_, next);
+            const Record s = records_.at(next);
             // Their tokens follow the cells they cover: SHRFMLA's after a byte and a count of
             // the cells, ARRAY's after its options.
             const qsizetype at = type == 0x04BC ? 10 : 14;
@@ -789,7 +833,7 @@ private:
         const auto twice = std::adjacent_find(empties_.cbegin(), empties_.cend());
         if (twice != empties_.cend())
             refuseTwice(int(*twice >> 32), int(*twice & 0xFFFFFFFFu));
-        for (const quint64 e : empties_) {
+        for (const quint64 e : budget_.paidEach(empties_)) {
             const int row = int(e >> 32) - range.firstRow, col = int(e & 0xFFFFFFFFu) - range.firstCol;
             if (row >= 0 && row < range.rows.size() && col >= 0 && col < range.columnCount() &&
                 !range.rows[row][col].isEmpty())
@@ -808,7 +852,7 @@ private:
         const quint32 key = quint32(tableRow) << 8 | quint32(tableCol & 0xFF);
         auto it = tables_.constFind(key);
         if (it == tables_.cend() && next + 4 <= stream_.size() && le16(stream_.constData() + next) == 0x0236) {
-            const Record s = recordAt(stream_, next);
+            const Record s = records_.at(next);
             const char *t = s.data.data();
             if (s.data.size() >= 16 && le16(t) == tableRow && quint8(t[4]) == (tableCol & 0xFF)) {
                 Table table{quint8(t[4]), quint8(t[6]), {}};
@@ -852,7 +896,8 @@ private:
 
     QString path_;
     const QByteArray &stream_;
-    Budget budget_;
+    Budget &budget_;
+    Records records_;
     Cells cells_;
     QHash<quint32, Gives> shared_; // what the shared and array formulas give, by their first cell
     qint64 given_ = 0;              // the cells the sheet gave, empty ones too
@@ -878,17 +923,18 @@ private:
 
 } // namespace
 
-WorkbookRange readBiff(const QString &path, const QByteArray &bytes)
+WorkbookRange readBiff(const QByteArray &bytes, Budget &budget)
 {
+    const QString &path = budget.path();
     try {
-        CompoundFile file(bytes);
+        CompoundFile file(bytes, budget);
         QByteArray stream;
         if (!file.stream(QStringLiteral("Workbook"), &stream))
             refuse(path, file.stream(QStringLiteral("Book"), &stream)
                              ? QStringLiteral("format Excel 5.0/95 tidak didukung; buka file itu di LibreOffice "
                                               "Calc lalu simpan ulang sebagai Excel 2007-365 (.xlsx)")
                              : QStringLiteral("file rusak atau bukan format Excel 97-2003"));
-        return BiffReader(path, stream).read();
+        return BiffReader(path, stream, budget).read();
     } catch (const Damaged &d) {
         refuse(path, QStringLiteral("file rusak atau bukan format Excel 97-2003 (%1)").arg(d.why));
     }

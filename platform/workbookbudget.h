@@ -8,6 +8,7 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace workbook {
@@ -141,6 +142,14 @@ constexpr qint64 kMaxPartElements = kMaxWork;
 // as the part is looked over, before the reader parses it; a table's strings and a sheet's
 // cells as they are counted there), else as the reader builds it; past its cap it refuses
 // the file naming the part that passed it, the limit in the operators' words and what to do.
+//
+// The budget is the reader's one meter: every step that consumes the file or builds what is
+// read of it (a piece of bytes, a record, an XML token, a formula's operand, a cell) passes
+// it, charged as it is taken or, where its cost was charged ahead (a part's tokens, charged
+// as the part was looked over before it is parsed), counted as paid; and every charge and
+// every paid step counts toward the next look at the read's watch. The reader's loops
+// iterate through its stepping helpers (steps(), paid()), so none runs uncharged or
+// unwatched: a cancel stops the read within a few thousand steps of any loop.
 class Budget {
 public:
     enum Item : quint8 { InflatedBytes, Work, Characters, FormatCharacters, References };
@@ -151,6 +160,11 @@ public:
                                        1024 * 1024, 1000000};
 
     explicit Budget(QString path) : path_(std::move(path)) {}
+    Budget(const Budget &) = delete;
+    Budget &operator=(const Budget &) = delete;
+
+    const QString &path() const { return path_; }
+
     // Charges `amount` of `item` to the workbook for `where` (a part, a table, a cell),
     // which names it only in a refusal.
     void charge(Item item, qint64 amount, const QString &where)
@@ -163,9 +177,11 @@ public:
         if (spent_[item] + amount > kCaps[item])
             refuseSpent(item, where());
         spent_[item] += amount;
-        if (watch_ && (untilLook_ -= amount + 1) <= 0)
-            look();
+        counted(amount + 1);
     }
+    // A step whose cost was charged ahead of it, of `units` of the work charged: it charges
+    // nothing more and counts toward the next look.
+    void paid(qint64 units = 1) { counted(units); }
     // Refuses the file when `amount` more of `item` would pass its cap, charging nothing.
     void expect(Item item, qint64 amount, const QString &where) const
     {
@@ -177,12 +193,105 @@ public:
     // Refuses the file for passing the cap of `item` at `where`.
     [[noreturn]] void refuseSpent(Item item, const QString &where) const;
 
+    // The steps 0 to count - 1 of a loop of the reader, each charged `unit` of `item` (for
+    // `where`) as it is taken:  for (qint64 i : budget.steps(n, Budget::Work, 1, where)) …
+    template <typename Where>
+    class Steps {
+    public:
+        class iterator {
+        public:
+            qint64 operator*()
+            {
+                s_->budget_.charge(s_->item_, s_->unit_, s_->where_);
+                return i_;
+            }
+            iterator &operator++()
+            {
+                ++i_;
+                return *this;
+            }
+            bool operator!=(const iterator &other) const { return i_ != other.i_; }
+
+        private:
+            friend class Steps;
+            iterator(Steps *s, qint64 i) : s_(s), i_(i) {}
+            Steps *s_;
+            qint64 i_;
+        };
+        iterator begin() { return iterator(this, 0); }
+        iterator end() { return iterator(this, count_); }
+
+    private:
+        friend class Budget;
+        Steps(Budget &budget, qint64 count, Item item, qint64 unit, Where where)
+            : budget_(budget), count_(std::max<qint64>(count, 0)), item_(item), unit_(unit), where_(std::move(where))
+        {
+        }
+        Budget &budget_;
+        qint64 count_;
+        Item item_;
+        qint64 unit_;
+        Where where_;
+    };
+    template <typename Where>
+    Steps<Where> steps(qint64 count, Item item, qint64 unit, Where where)
+    {
+        return Steps<Where>(*this, count, item, unit, std::move(where));
+    }
+
+    // The elements of a container the reader walks whose cost was charged as they were
+    // built (the cells, as they were put): each a paid step as it is taken.
+    //   for (Cell &cell : budget.paidEach(cells)) …
+    template <typename Container>
+    class PaidEach {
+    public:
+        using Inner = decltype(std::begin(std::declval<Container &>()));
+        class iterator {
+        public:
+            decltype(auto) operator*()
+            {
+                budget_->paid();
+                return *it_;
+            }
+            iterator &operator++()
+            {
+                ++it_;
+                return *this;
+            }
+            bool operator!=(const iterator &other) const { return it_ != other.it_; }
+
+        private:
+            friend class PaidEach;
+            iterator(Budget *budget, Inner it) : budget_(budget), it_(it) {}
+            Budget *budget_;
+            Inner it_;
+        };
+        iterator begin() { return iterator(&budget_, std::begin(container_)); }
+        iterator end() { return iterator(&budget_, std::end(container_)); }
+
+    private:
+        friend class Budget;
+        PaidEach(Budget &budget, Container &container) : budget_(budget), container_(container) {}
+        Budget &budget_;
+        Container &container_;
+    };
+    template <typename Container>
+    PaidEach<Container> paidEach(Container &container)
+    {
+        return PaidEach<Container>(*this, container);
+    }
+
 private:
     // A read watched from a window (platform/readwatch.h, in scope when the budget is
-    // made) is looked at once its charges pass kLookUnits since the last look, the first
-    // charge included: how far it came is the largest share of a cap spent, and a
-    // cancelled read stops there with ReadCancelled.
+    // made) is looked at once its charges and paid steps pass kLookUnits since the last
+    // look, the first one included: how far it came is the largest share of a cap spent,
+    // and a cancelled read stops there with ReadCancelled.
     static constexpr qint64 kLookUnits = 4096;
+    void counted(qint64 units)
+    {
+        if (watch_ && (untilLook_ -= units) <= 0)
+            look();
+    }
     void look()
     {
         untilLook_ = kLookUnits;

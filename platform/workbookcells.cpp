@@ -481,7 +481,7 @@ WorkbookRange Cells::range(const QString &sheet)
     // range of two cells a million rows apart costs a million references to one empty row.
     const QStringList empty(lastCol_ - firstCol_ + 1, QString());
     r.rows = QList<QStringList>(lastRow_ - firstRow_ + 1, empty);
-    for (Cell &cell : cells_)
+    for (Cell &cell : budget_.paidEach(cells_)) // each charged as it was put
         r.rows[cell.row - firstRow_][cell.col - firstCol_] = std::move(cell.text);
     cells_.clear();
     cells_.shrink_to_fit();

@@ -154,8 +154,10 @@ private:
     [[noreturn]] void refuseTable() const;
 };
 
-// The BIFF8 (.xls) reader over the whole file, and the .xlsx reader over the archive.
-WorkbookRange readBiff(const QString &path, const QByteArray &bytes);
-WorkbookRange readXlsx(const QString &path, const QByteArray &bytes);
+// The reader over the file's bytes, through the budget it is read by (whose path names it);
+// the BIFF8 (.xls) reader over the whole file, and the .xlsx reader over the archive.
+WorkbookRange readWorkbookBytes(const QByteArray &bytes, Budget &budget);
+WorkbookRange readBiff(const QByteArray &bytes, Budget &budget);
+WorkbookRange readXlsx(const QByteArray &bytes, Budget &budget);
 
 } // namespace workbook

@@ -1,5 +1,8 @@
 #include "platform/workbookformula.h"
 
+#include "platform/workbookbudget.h"
+#include "platform/workbookcells.h"
+
 #include <QList>
 #include <QString>
 
@@ -61,12 +64,16 @@ constexpr FormulaFunction kFormulaFunctions[] = {
 // function not known) gives Any, and so does a formula that cannot be read to its end.
 class FormulaText {
 public:
-    explicit FormulaText(QStringView text) : text_(text) {}
+    FormulaText(QStringView text, Budget &budget, int row, int col)
+        : text_(text), budget_(budget), row_(row), col_(col)
+    {
+    }
 
     Gives gives()
     {
         const Gives g = comparison();
         blanks();
+        charge(1); // the characters left, and the end
         return ok_ && at_ == text_.size() ? g : Gives::Any;
     }
 
@@ -75,9 +82,22 @@ private:
     static constexpr int kMaxDepth = 100;
 
     QStringView text_;
+    Budget &budget_;
+    int row_, col_;
     qsizetype at_ = 0;
+    qsizetype charged_ = 0; // the characters charged
     int depth_ = 0;
     bool ok_ = true;
+
+    // Charges the characters read since the last charge (those of them short of
+    // kFormulaCharacters left for the next), and `work` more.
+    void charge(qint64 work)
+    {
+        const qint64 characters = (at_ - charged_) / kFormulaCharacters;
+        budget_.charge(Budget::Work, work + characters,
+                       [this] { return QStringLiteral("rumus sel %1").arg(cellName(row_, col_)); });
+        charged_ += characters * kFormulaCharacters;
+    }
 
     Gives fail()
     {
@@ -92,8 +112,11 @@ private:
     bool take(QStringView op)
     {
         blanks();
-        if (!text_.sliced(at_).startsWith(op))
+        if (text_.size() - at_ < op.size())
             return false;
+        for (qsizetype i = 0; i < op.size(); ++i)
+            if (text_[at_ + i] != op[i])
+                return false;
         at_ += op.size();
         return true;
     }
@@ -171,6 +194,7 @@ private:
 
     Gives operand()
     {
+        charge(kFormulaOperandWork);
         blanks();
         if (at_ >= text_.size())
             return fail();
@@ -314,9 +338,9 @@ const FormulaFunction *formulaFunction(QStringView name)
     return f == std::end(kFormulaFunctions) ? nullptr : f;
 }
 
-Gives formulaTextGives(QStringView formula)
+Gives formulaTextGives(QStringView formula, Budget &budget, int row, int col)
 {
-    return FormulaText(formula).gives();
+    return FormulaText(formula, budget, row, col).gives();
 }
 
 void ArrayFormulas::add(int firstRow, int firstCol, int lastRow, int lastCol, Gives gives)

@@ -35,8 +35,18 @@ constexpr int kFormulaIf = 1, kFormulaChoose = 100;
 const FormulaFunction *formulaFunction(int id);
 const FormulaFunction *formulaFunction(QStringView name);
 
-// What an .xlsx formula's text gives ("IF(B2:B6>250,\"Y\",\"N\")", without "=").
-Gives formulaTextGives(QStringView formula);
+class Budget;
+
+// What an .xlsx formula's text gives ("IF(B2:B6>250,\"Y\",\"N\")", without "="), in the
+// cell at (row, col) (0-based), named in a refusal: each operand read, with the characters
+// up to it, is a step charged to the budget as it is read (kFormulaOperandWork for the
+// operand, one more for every kFormulaCharacters characters), so the text is judged no
+// faster than it is paid for, and a cancel stops it there. Judging an operand costs the
+// reader a tenth of what an element of a part does; a long name or text read whole, far
+// less again for each character.
+constexpr qint64 kFormulaOperandWork = 1;
+constexpr qint64 kFormulaCharacters = 16;
+Gives formulaTextGives(QStringView formula, Budget &budget, int row, int col);
 
 // The array formulas of a sheet (0-based ranges) whose result is of one kind, as the sheet
 // gives them row by row: the cells each covers beyond its first hold its results without it.

@@ -8,6 +8,15 @@
 
 namespace workbook {
 
+namespace {
+
+// How many times fewer bytes a part of a workbook office software writes deflates to, at
+// most, with room to spare (platform/workbookbudget.h's envelope deflates to a
+// twenty-fifth at most).
+constexpr zip_uint64_t kMaxHonestRatio = 100;
+
+} // namespace
+
 struct PartBytes::Inflater {
     Inflater() { isal_inflate_init(&z); } // raw deflated data, as a zip entry holds
     inflate_state z;
@@ -19,7 +28,8 @@ struct PartBytes::Inflater {
 // as it is; they are summed as they come when asked, and checkSum() refuses the part when
 // that is not the checksum (and the length) the archive records for it. An entry of another
 // method, or encrypted, is read through libzip, which checks its sum as its end is read.
-PartBytes::PartBytes(const XlsxArchive &zip, const QString &name, bool summed) : path_(zip.path()), name_(name)
+PartBytes::PartBytes(const XlsxArchive &zip, const QString &name, bool summed)
+    : path_(zip.path()), name_(name), budget_(zip.budget())
 {
     zip.judgeName(name_);
     const QByteArray utf8 = name_.toUtf8();
@@ -59,7 +69,7 @@ bool PartBytes::damaged()
     if (broken_)
         return false;
     try {
-        while (next(64 * 1024)) {
+        while (next(64 * 1024)) { // each piece a step of the budget
         }
     } catch (const TarveloError &) {
         return inflated_ <= kMaxPartBytes; // its data wrong, not merely past the cap
@@ -85,6 +95,10 @@ zip_int64_t PartBytes::inflateHere(char *out, qsizetype size)
             const zip_int64_t n = zip_fread(file_.get(), inflater_->in, sizeof inflater_->in);
             if (n < 0)
                 return -1;
+            // Stored bytes that inflate to nothing (empty blocks by the million) cost the
+            // inflater all the same: each piece of them a step.
+            stored_ += n;
+            budget_.paid(n);
             inflater_->drained = n == 0; // what the inflater holds may still end the data
             z.next_in = reinterpret_cast<uint8_t *>(inflater_->in);
             z.avail_in = uint32_t(n);
@@ -123,13 +137,26 @@ std::optional<QByteArray> PartBytes::next(qsizetype piece)
     if (summing_)
         sum_ = crc32_gzip_refl(sum_, reinterpret_cast<const unsigned char *>(bytes.constData()), uint64_t(n));
     inflated_ += n;
+    // Charged as the part is looked over, before the reader parses it; and any piece read on
+    // past a refusal to tell whether the part is damaged is no more than one part's.
+    budget_.paid(n);
     if (inflated_ > kMaxPartBytes)
-        refuse(path_, QStringLiteral("bagian %1 lebih dari %2 MB setelah diekstrak")
-                              .arg(name_)
-                              .arg(kMaxPartBytes / (1024 * 1024)) +
-                          splitAdvice());
+        refusePastCap();
     bytes.truncate(qsizetype(n));
     return bytes;
+}
+
+void PartBytes::refusePastCap() const
+{
+    const QString past =
+        QStringLiteral("bagian %1 lebih dari %2 MB setelah diekstrak").arg(name_).arg(kMaxPartBytes / (1024 * 1024));
+    // A workbook's markup, a statement's texts and numbers, deflates to a tenth of itself or
+    // so, the most repetitive of them (the envelope's shared strings, texts told apart by a
+    // number) to a twenty-fifth: a part past the cap stored in kMaxHonestRatio times fewer
+    // bytes or less is made to inflate (an archive bomb), and splitting it helps nothing.
+    if ((stat_.valid & ZIP_STAT_COMP_SIZE) && stat_.comp_size * kMaxHonestRatio < zip_uint64_t(kMaxPartBytes))
+        refuse(path_, past + madeFileNote());
+    refuse(path_, past + splitAdvice());
 }
 
 } // namespace workbook

@@ -145,8 +145,9 @@ public:
         spans_.push_back({first - 1, std::min(last, kSheetCols) - 1, std::max(style.toInt(), 0)});
     }
     // Once the sheet's columns are all given: each column's style, the last span naming it
-    // taken first, every column set once.
-    void settle()
+    // taken first, every column set once, each a step of the budget (its <col> was charged
+    // as the part was looked over).
+    void settle(Budget &budget)
     {
         if (spans_.empty())
             return;
@@ -160,6 +161,7 @@ public:
         };
         for (auto span = spans_.crbegin(); span != spans_.crend(); ++span)
             for (int c = next(span->first); c <= span->last; c = next(c)) {
+                budget.paid();
                 of_[c] = span->style;
                 unset[c] = c + 1;
             }
@@ -181,9 +183,10 @@ private:
 
 } // namespace
 
-WorkbookRange readXlsx(const QString &path, const QByteArray &bytes)
+WorkbookRange readXlsx(const QByteArray &bytes, Budget &budget)
 {
-    XlsxArchive zip(path, bytes);
+    const QString &path = budget.path();
+    XlsxArchive zip(bytes, budget);
     if (!zip.has(QStringLiteral("xl/workbook.xml")))
         refuse(path, QStringLiteral("bagian xl/workbook.xml tidak ada"));
 
@@ -370,7 +373,7 @@ WorkbookRange readXlsx(const QString &path, const QByteArray &bytes)
             inColumns = !columnsGiven; // a sheet has one <cols>: what another says is not read
         } else if (x.isEnd(QLatin1StringView("cols"))) {
             if (inColumns)
-                columnStyles.settle();
+                columnStyles.settle(budget);
             inColumns = false;
             columnsGiven = true;
         } else if (inColumns && x.isStart(QLatin1StringView("col"))) {
@@ -461,7 +464,7 @@ WorkbookRange readXlsx(const QString &path, const QByteArray &bytes)
             // formula gives.
             Gives gives = hasFormula ? Gives::Any : arrays.covering(row, col);
             if (!arrayRef.isEmpty()) {
-                gives = formulaTextGives(formula);
+                gives = formulaTextGives(formula, budget, row, col);
                 const QStringList ends = arrayRef.remove(u'$').split(u':');
                 int firstRow = 0, firstCol = 0, lastRow = 0, lastCol = 0;
                 if (ends.size() <= 2 && xlsxCellRef(ends.first(), firstRow, firstCol) &&

@@ -64,11 +64,15 @@ void XmlPart::lookOver(const std::function<void(QStringView)> &head, const std::
 {
     const QString part = QStringLiteral("bagian ") + name_;
     bool asIs = true; // the markup characters are the part's own bytes
+    qint64 stored = 0; // the deflated bytes charged
     while (const std::optional<QByteArray> bytes = bytes_->next(kLookedPiece)) {
         // Every byte the reader will parse, and every reference it will expand (an "&" in a
         // comment too: those are few and short), counted before it parses any.
+        // And the deflated bytes inflated to them, which cost the inflater whatever they
+        // inflate to.
         costing([&] {
-            budget_.charge(Budget::InflatedBytes, bytes->size(), part);
+            budget_.charge(Budget::InflatedBytes, bytes->size() + bytes_->stored() - stored, part);
+            stored = bytes_->stored();
             budget_.charge(Budget::References, countOf(bytes->cbegin(), bytes->cend(), '&'), part);
         });
         const bool first = !decoder_.isValid();
@@ -109,6 +113,9 @@ void XmlPart::lookOver(const std::function<void(QStringView)> &head, const std::
 bool XmlPart::next()
 {
     while (true) {
+        // Each token a step of the budget: its elements and attributes were charged as the
+        // part was looked over.
+        budget_.paid();
         const QXmlStreamReader::TokenType token = x.readNext();
         if (x.error() == QXmlStreamReader::PrematureEndOfDocumentError && feed())
             continue;

@@ -43,7 +43,8 @@ public:
     XmlPart(const XmlPart &) = delete;
     XmlPart &operator=(const XmlPart &) = delete;
 
-    // The next token; false at the end of the part, whose errors refuse the file.
+    // The next token, a step of the workbook's budget (the loops over a part's tokens go
+    // through it); false at the end of the part, whose errors refuse the file.
     bool next();
     bool isStart(QLatin1StringView name) const { return x.isStartElement() && x.name() == name; }
     bool isEnd(QLatin1StringView name) const { return x.isEndElement() && x.name() == name; }

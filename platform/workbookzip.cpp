@@ -87,6 +87,12 @@ qint64 nextSignature(const char *b, qint64 from, qint64 to)
     return -1;
 }
 
+// Where an entry's stored bytes lie, as the directory records them: from its local header
+// to the end of its data.
+struct Extent {
+    qint64 from, to;
+};
+
 // The archive's directory as its end record gives it, looked over before libzip reads it:
 // libzip holds every entry, with its extra fields, as it opens the archive, so a directory
 // larger than a workbook's is refused before. And office software reads an archive by its
@@ -95,67 +101,132 @@ qint64 nextSignature(const char *b, qint64 from, qint64 to)
 // name twice, or a local header naming another part than the directory, shows one thing
 // there and another here, and is refused. So is an archive with a second end record, or
 // of an end record naming a directory other than the one just before it: the programs
-// that read archives each look for the end record their own way (LibreOffice the last one,
-// whatever its fields, libzip the first it can read, Gnumeric another), so any signature
-// of an end record in the file's last 64 KB but the one read is one some program may read
-// in its place. Returns the entries whose names are judged only when used: their places in
-// the directory and their names.
-QList<std::pair<int, QByteArray>> lookOverDirectory(const QString &path, const QByteArray &bytes)
+// that read archives each look for the end record their own way (LibreOffice the last
+// signature in the file's last 534 bytes, whatever its fields, libzip every one it can read
+// in the last 64 KB, keeping the one it judges best, Gnumeric another), so any signature of
+// an end record in the file's last 64 KB but the one read is one some program may read in
+// its place. Except where it is data: inside an entry's stored bytes, as the directory
+// records them (a picture, a part stored as it is), which every program reads as the entry's;
+// and an end record's signature inside the comment of the end record read, where LibreOffice
+// does not look for one and libzip cannot read one. The end record read is the last one
+// libzip can read. Returns the entries whose names are judged only when used (their places
+// in the directory and their names), and every name as it stands, in the directory's order.
+QList<std::pair<int, QByteArray>> lookOverDirectory(const QByteArray &bytes, Budget &budget, QList<QByteArray> *names)
 {
+    const QString &path = budget.path();
     const char *b = bytes.constData();
     const qint64 size = bytes.size();
     // The end record: 22 bytes and its comment within the file's last 64 KB (and the 20
-    // bytes of a 64-bit locator before them), the only one there.
+    // bytes of a 64-bit locator before them).
     const qint64 from = std::max<qint64>(0, size - 22 - 65535 - 20);
     QList<qint64> signatures;
     qint64 end = -1;
+    int endSignatures = 0;
     for (qint64 at = nextSignature(b, from, size); at >= 0; at = nextSignature(b, at + 1, size)) {
+        budget.paid();
         signatures.append(at);
         if (b[at + 2] == 5) {
-            if (end >= 0)
-                refuseArchive(path, QStringLiteral("akhir direktori arsip tercatat lebih dari sekali"));
-            end = at;
+            ++endSignatures;
+            if (endRecordAt(b, size, at))
+                end = at;
         }
     }
-    if (end < 0 || !endRecordAt(b, size, end))
-        refuseArchive(path, QStringLiteral("akhir direktori arsip tidak ditemukan"));
+    const QString twice = QStringLiteral("akhir direktori arsip tercatat lebih dari sekali");
+    if (end < 0)
+        refuseArchive(path, endSignatures > 1 ? twice : QStringLiteral("akhir direktori arsip tidak ditemukan"));
+    // The signatures that are no data of the comment: each must be the 64-bit end record or
+    // its locator of the one read, or lie in an entry's stored bytes.
+    const qint64 commentFrom = end + 22, commentTo = commentFrom + zip16(b + end + 20);
+    constexpr qint64 kLibreOfficeLooks = 22 + 512; // the bytes LibreOffice looks for it in
+    QList<qint64> placed;
+    for (const qint64 at : budget.paidEach(signatures)) {
+        if (at == end)
+            continue;
+        const bool looked = at >= size - kLibreOfficeLooks && at <= size - 22;
+        const bool comment = at >= commentFrom && at + 4 <= commentTo && b[at + 2] == 5 && !looked &&
+                             !endRecordAt(b, size, at);
+        if (!comment)
+            placed.append(at);
+    }
+    // What the end record read says is refused as itself only when every other signature is
+    // data: else it may be no end record at all, and one of the others the one to read.
+    const auto refuseRecord = [&](const QString &why) {
+        refuseArchive(path, placed.isEmpty() ? why : twice);
+    };
     quint64 entries = zip16(b + end + 10), directorySize = zip32(b + end + 12), directoryAt = zip32(b + end + 16);
     qint64 directoryEnd = end;
     // An archive of the 64-bit form says where its own end record lies, just before the
     // locator.
-    qint64 locator = -1, end64 = -1;
     if (end >= 20 && std::memcmp(b + end - 20, "PK\x06\x07", 4) == 0) {
         const quint64 at64 = zip64(b + end - 20 + 8);
         if (at64 > quint64(end - 20) || end - 20 - qint64(at64) < 56 || std::memcmp(b + at64, "PK\x06\x06", 4) != 0 ||
             zip64(b + at64 + 4) != quint64(end - 20) - at64 - 12)
-            refuseArchive(path, QStringLiteral("akhir direktori arsip 64-bit tidak sah"));
+            refuseRecord(QStringLiteral("akhir direktori arsip 64-bit tidak sah"));
         entries = zip64(b + at64 + 32);
         directorySize = zip64(b + at64 + 40);
         directoryAt = zip64(b + at64 + 48);
         directoryEnd = qint64(at64);
-        locator = end - 20;
-        end64 = qint64(at64);
+        placed.removeAll(end - 20);
+        placed.removeAll(qint64(at64));
     }
-    for (const qint64 at : signatures)
-        if (at != end && at != locator && at != end64)
-            refuseArchive(path, QStringLiteral("akhir direktori arsip tercatat lebih dari sekali"));
-    if (entries > quint64(kMaxArchiveEntries) || directorySize > quint64(kMaxDirectoryBytes))
+    if (entries > quint64(kMaxArchiveEntries) || directorySize > quint64(kMaxDirectoryBytes)) {
+        if (!placed.isEmpty())
+            refuseArchive(path, twice);
         refuse(path, QStringLiteral("direktori arsip xlsx mencatat %1 bagian dalam %2 byte, lebih dari %3 bagian atau "
                                     "%4 KB yang diperlukan workbook mana pun")
                          .arg(entries)
                          .arg(directorySize)
                          .arg(kMaxArchiveEntries)
                          .arg(kMaxDirectoryBytes / 1024));
+    }
     if (directoryAt > quint64(directoryEnd) || directorySize > quint64(directoryEnd) - directoryAt)
-        refuseArchive(path, QStringLiteral("direktori arsip di luar file"));
+        refuseRecord(QStringLiteral("direktori arsip di luar file"));
     // What lies between a directory and the end record is another directory's, or none's.
     if (directoryAt + directorySize != quint64(directoryEnd))
-        refuseArchive(path, QStringLiteral("direktori arsip tidak bersambung dengan akhir direktorinya"));
-    QSet<QByteArray> names;
+        refuseRecord(QStringLiteral("direktori arsip tidak bersambung dengan akhir direktorinya"));
+    const qint64 last = qint64(directoryAt + directorySize);
+    const auto where = [&] { return QStringLiteral("direktori arsip"); };
+    // Each entry's stored bytes, as far as the directory can be walked; a signature in none
+    // of them is another end record's.
+    if (!placed.isEmpty()) {
+        QList<Extent> extents;
+        qint64 at = qint64(directoryAt);
+        for ([[maybe_unused]] qint64 i : budget.steps(qint64(entries), Budget::Work, 1, where)) {
+            if (at + 46 > last || std::memcmp(b + at, "PK\x01\x02", 4) != 0)
+                break;
+            const int nameSize = zip16(b + at + 28), extraSize = zip16(b + at + 30);
+            quint64 stored = zip32(b + at + 20), local = zip32(b + at + 42);
+            const qint64 extra = at + 46 + nameSize;
+            if (extra + extraSize > last)
+                break;
+            // The 64-bit sizes and offset, in that order, each there when its 32 bits say so.
+            for (qint64 e = extra; e + 4 <= extra + extraSize; e += 4 + zip16(b + e + 2)) {
+                budget.paid();
+                const int id = zip16(b + e), length = zip16(b + e + 2);
+                if (id != 0x0001 || e + 4 + length > extra + extraSize)
+                    continue;
+                int field = zip32(b + at + 24) == 0xFFFFFFFFu ? 8 : 0;
+                if (stored == 0xFFFFFFFFu && field + 8 <= length) {
+                    stored = zip64(b + e + 4 + field);
+                    field += 8;
+                }
+                if (local == 0xFFFFFFFFu && field + 8 <= length)
+                    local = zip64(b + e + 4 + field);
+            }
+            if (size >= 30 && local <= quint64(size - 30) && stored <= quint64(size))
+                extents.append({qint64(local),
+                                qint64(local) + 30 + zip16(b + local + 26) + zip16(b + local + 28) + qint64(stored)});
+            at += 46 + nameSize + extraSize + zip16(b + at + 32);
+        }
+        for (const qint64 signature : budget.paidEach(placed))
+            if (std::none_of(extents.cbegin(), extents.cend(),
+                             [&](const Extent &e) { return signature >= e.from && signature + 4 <= e.to; }))
+                refuseArchive(path, twice);
+    }
+    QSet<QByteArray> seen;
     QList<std::pair<int, QByteArray>> judgedWhenUsed;
     qint64 at = qint64(directoryAt);
-    const qint64 last = qint64(directoryAt + directorySize);
-    for (quint64 i = 0; i < entries; ++i) {
+    for (const qint64 i : budget.steps(qint64(entries), Budget::Work, 1, where)) {
         if (at + 46 > last || std::memcmp(b + at, "PK\x01\x02", 4) != 0)
             refuseArchive(path, QStringLiteral("direktori arsip terpotong"));
         const int nameSize = zip16(b + at + 28), extraSize = zip16(b + at + 30), commentSize = zip16(b + at + 32);
@@ -170,14 +241,16 @@ QList<std::pair<int, QByteArray>> lookOverDirectory(const QString &path, const Q
         case NameKind::Made: refuseArchive(path, notPlain(shown));
         }
         // Two names are one when their bytes are, however each is read.
-        if (names.contains(name))
+        if (seen.contains(name))
             refuseArchive(path, QStringLiteral("bagian %1 tercatat lebih dari sekali di direktori arsip").arg(shown));
-        names.insert(name);
+        seen.insert(name);
+        names->append(name);
         // Where the entry's local header lies (in its 64-bit extra field when the 32 bits say
         // so), and a Unicode name, which libzip reads in place of the entry's own.
         quint64 local = zip32(b + at + 42);
         const int skip = (zip32(b + at + 24) == 0xFFFFFFFFu ? 8 : 0) + (zip32(b + at + 20) == 0xFFFFFFFFu ? 8 : 0);
         for (qint64 e = at + 46 + nameSize; e + 4 <= at + 46 + nameSize + extraSize;) {
+            budget.paid();
             const int id = zip16(b + e), length = zip16(b + e + 2);
             const bool within = e + 4 + length <= at + 46 + nameSize + extraSize;
             if (id == 0x0001 && local == 0xFFFFFFFFu && skip + 8 <= length && within)
@@ -200,29 +273,37 @@ QList<std::pair<int, QByteArray>> lookOverDirectory(const QString &path, const Q
 
 } // namespace
 
-XlsxArchive::XlsxArchive(const QString &path, const QByteArray &bytes) : path_(path), budget_(path)
+XlsxArchive::XlsxArchive(const QByteArray &bytes, Budget &budget) : path_(budget.path()), budget_(budget)
 {
-    const QList<std::pair<int, QByteArray>> judgedWhenUsed = lookOverDirectory(path, bytes);
+    QList<QByteArray> names;
+    const QList<std::pair<int, QByteArray>> judgedWhenUsed = lookOverDirectory(bytes, budget_, &names);
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t *source = zip_source_buffer_create(bytes.constData(), zip_uint64_t(bytes.size()), 0, &error);
     if (source)
-        zip_ = zip_open_from_source(source, ZIP_RDONLY, &error);
+        zip_.reset(zip_open_from_source(source, ZIP_RDONLY, &error));
     if (source && !zip_)
         zip_source_free(source);
     zip_error_fini(&error);
     if (!zip_)
-        refuse(path, QStringLiteral("arsip xlsx rusak"));
+        refuse(path_, QStringLiteral("arsip xlsx rusak"));
+    // libzip reads the directory walked above, and no other it may have found in the data
+    // of an entry: the same entries, named alike, one by one.
+    if (zip_get_num_entries(zip(), 0) != zip_int64_t(names.size()))
+        refuseArchive(path_, QStringLiteral("akhir direktori arsip tercatat lebih dari sekali"));
+    zip_uint64_t entry = 0;
+    for (const QByteArray &name : budget_.paidEach(names)) {
+        const char *read = zip_get_name(zip(), entry++, ZIP_FL_ENC_RAW);
+        if (!read || QByteArrayView(read) != QByteArrayView(name))
+            refuseArchive(path_, QStringLiteral("akhir direktori arsip tercatat lebih dari sekali"));
+    }
     // Each such name as libzip finds it when a part is looked up.
-    for (const auto &[index, name] : judgedWhenUsed)
-        if (const char *read = zip_get_name(zip_, zip_uint64_t(index), 0))
+    for (const auto &[index, name] : budget_.paidEach(judgedWhenUsed))
+        if (const char *read = zip_get_name(zip(), zip_uint64_t(index), 0))
             notPlain_.insert(QByteArray(read), QString::fromUtf8(name.left(100)));
 }
 
-XlsxArchive::~XlsxArchive()
-{
-    zip_discard(zip_);
-}
+XlsxArchive::~XlsxArchive() = default;
 
 void XlsxArchive::judgeName(const QString &name) const
 {
@@ -234,7 +315,7 @@ void XlsxArchive::judgeName(const QString &name) const
 bool XlsxArchive::has(const QString &name) const
 {
     judgeName(name);
-    return zip_name_locate(zip_, name.toUtf8().constData(), 0) >= 0;
+    return zip_name_locate(zip(), name.toUtf8().constData(), 0) >= 0;
 }
 
 } // namespace workbook

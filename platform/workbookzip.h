@@ -10,12 +10,15 @@
 
 #include <zip.h>
 
+#include <memory>
+
 namespace workbook {
 
 class XlsxArchive {
 public:
-    // Refuses, naming the file, an archive libzip cannot open.
-    XlsxArchive(const QString &path, const QByteArray &bytes);
+    // Refuses, naming the file, an archive libzip cannot open; its directory is walked
+    // through the budget, which the reading of every part goes through after.
+    XlsxArchive(const QByteArray &bytes, Budget &budget);
     ~XlsxArchive();
     XlsxArchive(const XlsxArchive &) = delete;
     XlsxArchive &operator=(const XlsxArchive &) = delete;
@@ -28,13 +31,17 @@ public:
     // judged so as it is opened.
     void judgeName(const QString &name) const;
     const QString &path() const { return path_; }
-    zip_t *zip() const { return zip_; }
+    zip_t *zip() const { return zip_.get(); }
     Budget &budget() const { return budget_; }
 
 private:
     QString path_;
-    mutable Budget budget_;
-    zip_t *zip_ = nullptr;
+    Budget &budget_;
+    // Discarded however the archive ends, a refusal or a cancel in its constructor too.
+    struct Discard {
+        void operator()(zip_t *z) const { zip_discard(z); }
+    };
+    std::unique_ptr<zip_t, Discard> zip_;
     // The names of those entries as libzip finds them, and as they are shown.
     QHash<QByteArray, QString> notPlain_;
 };

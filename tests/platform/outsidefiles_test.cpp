@@ -175,7 +175,8 @@ TEST(HostileWorkbook, FarCellsAndImpossibleDatesAreRefusedNamingTheFileAndTheCel
 TEST(HostileWorkbook, InflatingPartsAreCutOffAndALyingSizeIsNotBelieved)
 {
     // 200 MB of blanks in the sheet part, an element after each megabyte, deflated to a few
-    // hundred kilobytes; made here.
+    // hundred kilobytes; made here. No statement deflates so far: it is named a made file,
+    // not told to be split.
     ZipEntry bomb;
     int pieces = 0;
     const QByteArray blanks = QByteArray(1024 * 1024 - 4, ' ') + "<x/>";
@@ -191,7 +192,7 @@ TEST(HostileWorkbook, InflatingPartsAreCutOffAndALyingSizeIsNotBelieved)
     EXPECT_EQ(workbookRefusal(bombFile, QStringLiteral("bom.xlsx")),
               QStringLiteral("File bom.xlsx tidak dapat dibaca sebagai workbook Excel: bagian "
                              "xl/worksheets/sheet1.xml lebih dari 160 MB setelah diekstrak") +
-                  workbook::splitAdvice());
+                  workbook::madeFileNote());
 
     // An entry that declares 4 GB and holds a few bytes: nothing is sized by the claim.
     ZipEntry lying;

@@ -241,3 +241,44 @@ TEST(BiffCost, AFloodOfSheetsIsRefusedNamingIt)
               refusedAs("sheet.xls", QStringLiteral("stream Workbook memuat lebih dari 4096 sheet, lebih banyak dari "
                                                     "yang diperlukan workbook mana pun")));
 }
+
+// Every record is charged as it is walked: a 94.7 MB workbook of a formula's text followed by
+// empty CONTINUE records (each 4 bytes, nothing in it) was walked free, its records held
+// (562 MB), and a cancel waited 12 seconds; its records pass the budget of the largest honest
+// workbook and it is refused as the stream that passed it.
+TEST(BiffCost, EmptyContinueRecordsAreChargedAsTheyAreWalked)
+{
+    const QByteArray text = biffTextFormula(0, 0) + biffString(QStringLiteral("a"));
+    const qsizetype count = (qsizetype(94.7 * 1024 * 1024) - text.size()) / 4;
+    QByteArray cells(text.size() + count * 4, '\0');
+    std::memcpy(cells.data(), text.constData(), size_t(text.size()));
+    for (qsizetype i = 0; i < count; ++i)
+        cells[text.size() + i * 4] = '\x3C'; // CONTINUE, of no data
+    EXPECT_EQ(workbookRefusal(compoundFileOfAnySize(biffWorkbook(cells, {}, -1, calculated())),
+                              QStringLiteral("lanjutan.xls")),
+              refusedAs("lanjutan.xls", QStringLiteral("stream Workbook membuat workbook memuat unsur, atribut, sel dan "
+                                                       "string lebih banyak dari workbook terbesar yang dapat dibaca")) +
+                  workbook::splitAdvice());
+}
+
+// A number near 1e297 is a cell of its fifteen significant digits and an exponent, as
+// LibreOffice Calc shows it, charged as any cell: 1.9 MB of them (105,000 NUMBER records)
+// cost the characters of 20 for each, where they cost 298 (and 27 seconds) written out.
+TEST(BiffCost, ANumberNear1e297IsACellOfItsFifteenDigits)
+{
+    constexpr int kCells = 105000;
+    QByteArray cells;
+    cells.reserve(kCells * 18);
+    for (int i = 0; i < kCells; ++i)
+        cells += biffNumber(i / 2, i % 2, 0, 1.2345678901234e297);
+    workbook::Budget budget(QStringLiteral("angka.xls"));
+    try {
+        const WorkbookRange r = workbook::readWorkbookBytes(compoundFileOfAnySize(biffWorkbook(cells)), budget);
+        ASSERT_EQ(r.rows.size(), kCells / 2);
+        EXPECT_EQ(r.rows.first(), QStringList(2, QStringLiteral("1.2345678901234E+297")));
+        EXPECT_EQ(r.rows.last(), QStringList(2, QStringLiteral("1.2345678901234E+297")));
+    } catch (const TarveloError &e) {
+        ADD_FAILURE() << e.message().toStdString();
+    }
+    EXPECT_LE(budget.spent(workbook::Budget::Characters), qint64(kCells) * 20 + 100);
+}

@@ -4,6 +4,7 @@
 // refusal gives, which works in the office software it names.
 #include "database/errors.h"
 #include "platform/workbook.h"
+#include "platform/workbookbudget.h"
 #include "platform/workbookformula.h"
 #include "tests/fuzz/workbookfiles.h"
 
@@ -537,11 +538,16 @@ TEST(WorkbookCells, AFormulasTextGivesTheKindItsOperatorsAndFunctionsGive)
         {"TRIM(A1))", Gives::Any},
         {"", Gives::Any},
     };
+    // Each judged through a workbook's budget, as the reader judges it.
+    const auto gives = [](const QString &formula) {
+        workbook::Budget budget(QStringLiteral("rumus.xlsx"));
+        return workbook::formulaTextGives(formula, budget, 0, 0);
+    };
     for (const auto &c : cases)
-        EXPECT_EQ(workbook::formulaTextGives(QString::fromUtf8(c.formula)), c.gives) << c.formula;
+        EXPECT_EQ(gives(QString::fromUtf8(c.formula)), c.gives) << c.formula;
     // Nested deeper than any formula Excel keeps, it is not walked to its end.
-    EXPECT_EQ(workbook::formulaTextGives(QString(100000, u'(') + u'1' + QString(100000, u')')), Gives::Any);
-    EXPECT_EQ(workbook::formulaTextGives(QString(100000, u'-') + u'1'), Gives::Any);
+    EXPECT_EQ(gives(QString(100000, u'(') + u'1' + QString(100000, u')')), Gives::Any);
+    EXPECT_EQ(gives(QString(100000, u'-') + u'1'), Gives::Any);
 }
 
 // A workbook office software opens that the reader does not: each refusal says to save it

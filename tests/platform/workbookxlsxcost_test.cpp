@@ -272,3 +272,94 @@ TEST(XlsxRefusals, AMadeFileIsNamedSoAndOnlyAFilePastTheEnvelopeIsToldToSplit)
     EXPECT_FALSE(madeFormats.contains(QStringLiteral("pecah rekening koran")));
     EXPECT_TRUE(workbook::splitAdvice().contains(QStringLiteral("pecah rekening koran per periode")));
 }
+
+// An array formula's text is judged for what it gives, each operand charged as it is read:
+// 690 array formulas of 229,000 characters (a file of some 260 KB, read for 50 seconds when
+// they were judged free) pass the budget of the largest honest workbook at a formula, and
+// are refused there; 40 of them are read.
+TEST(XlsxCost, AnArrayFormulasTextIsChargedAsItIsJudged)
+{
+    QByteArray text;
+    while (text.size() + 2 <= 229000)
+        text += "1+";
+    text += "1";
+    const auto formulas = [&](qint64 count) {
+        return xlsxWithParts({repeatedPart(
+            kSheet, "<worksheet><sheetData>",
+            [&](qint64 i) {
+                const QByteArray ref = "A" + QByteArray::number(i + 1);
+                return "<row r=\"" + QByteArray::number(i + 1) + "\"><c r=\"" + ref + "\"><f t=\"array\" ref=\"" + ref +
+                       "\">" + text + "</f><v>1</v></c></row>";
+            },
+            count, "</sheetData></worksheet>")});
+    };
+    const QByteArray many = formulas(690);
+    EXPECT_LT(many.size(), 512 * 1024);
+    const QString refused = workbookRefusal(many, QStringLiteral("larik.xlsx"));
+    EXPECT_TRUE(refused.startsWith(refusedAs("larik.xlsx", QStringLiteral("rumus sel A")))) << refused.toStdString();
+    EXPECT_TRUE(refused.endsWith(QStringLiteral(" membuat workbook memuat unsur, atribut, sel dan string lebih banyak "
+                                                "dari workbook terbesar yang dapat dibaca") +
+                                 workbook::splitAdvice()))
+        << refused.toStdString();
+    try {
+        const WorkbookRange r = readWorkbookBytes(formulas(40), QStringLiteral("larik.xlsx"));
+        ASSERT_EQ(r.rows.size(), 40);
+        EXPECT_EQ(r.rows.last(), QStringList{QStringLiteral("1")});
+    } catch (const TarveloError &e) {
+        ADD_FAILURE() << e.message().toStdString();
+    }
+}
+
+// A number shows its fifteen significant digits as LibreOffice Calc shows them in a General
+// cell: written out within fifteen places of the point, else with an exponent. A number
+// near 1e297 was written out digit by digit, 298 of them, the last 282 binary noise, at a
+// cell's price; it is now a cell of 20 characters, charged as any other.
+TEST(WorkbookCells, ANumberShowsItsFifteenSignificantDigitsAsOfficeSoftwareShowsIt)
+{
+    const struct {
+        double value;
+        const char *shows;
+    } cases[] = {
+        {1.2345678901234e297, "1.2345678901234E+297"},
+        {-1.2345678901234e297, "-1.2345678901234E+297"},
+        {1.2345678901234567e297, "1.23456789012346E+297"},
+        {1e20, "1E+20"},
+        {1.5e-20, "1.5E-20"},
+        {1e-15, "1E-15"},
+        {1.25e-14, "0.0000000000000125"},
+        {0.00001, "0.00001"},
+        {0.1 + 0.2, "0.3"},
+        {2500000.5, "2500000.5"},
+        {-6500, "-6500"},
+        {123456789012345, "123456789012345"},
+        {1e15, "1000000000000000"},
+        {9007199254740992.0, "9.00719925474099E+15"},
+        {-0.0, "0"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(workbookNumberText(c.value), QLatin1String(c.shows)) << c.shows;
+
+    // 100,000 cells of it cost the characters of their texts, as many cells of 1.5 cost theirs.
+    const auto cells = [](const QByteArray &value) {
+        return xlsxWithParts({repeatedPart(
+            kSheet, "<worksheet><sheetData>",
+            [&](qint64 i) {
+                return "<row r=\"" + QByteArray::number(i + 1) + "\"><c r=\"A" + QByteArray::number(i + 1) + "\"><v>" +
+                       value + "</v></c></row>";
+            },
+            100000, "</sheetData></worksheet>")});
+    };
+    const QByteArray far = cells("1.2345678901234E+297"), near = cells("1.5");
+    workbook::Budget farBudget(QStringLiteral("jauh.xlsx")), nearBudget(QStringLiteral("dekat.xlsx"));
+    try {
+        const WorkbookRange r = workbook::readWorkbookBytes(far, farBudget);
+        ASSERT_EQ(r.rows.size(), 100000);
+        EXPECT_EQ(r.rows.last(), QStringList{QStringLiteral("1.2345678901234E+297")});
+        workbook::readWorkbookBytes(near, nearBudget);
+    } catch (const TarveloError &e) {
+        ADD_FAILURE() << e.message().toStdString();
+    }
+    EXPECT_EQ(farBudget.spent(workbook::Budget::Characters) - nearBudget.spent(workbook::Budget::Characters),
+              100000 * (20 - 3));
+    EXPECT_EQ(farBudget.spent(workbook::Budget::Work), nearBudget.spent(workbook::Budget::Work));
+}

@@ -133,15 +133,18 @@ Entry sheet(const QByteArray &name, const char *amount)
                       "</v></c></row></sheetData></worksheet>"};
 }
 
-QByteArray whole(const QList<Entry> &entries)
+// The archive of the entries, its end record holding `comment`, and `between` laid after
+// the entries, before the directory.
+QByteArray whole(const QList<Entry> &entries, const QByteArray &comment = {}, const QByteArray &between = {})
 {
     const Laid laid = lay(entries);
     QList<int> all;
     for (int i = 0; i < entries.size(); ++i)
         all.append(i);
     const QByteArray directory = laid.directory(all);
-    return laid.locals + directory +
-           endRecord({0, int(entries.size()), int(entries.size()), directory.size(), laid.locals.size()});
+    const QByteArray locals = laid.locals + between;
+    return locals + directory +
+           endRecord({0, int(entries.size()), int(entries.size()), directory.size(), locals.size()}, comment);
 }
 
 } // namespace
@@ -227,6 +230,37 @@ TEST(ArchiveWalk, NamesNeitherAsciiNorFlaggedAreJudgedWhenUsed)
          "arsip xlsx rusak: nama bagian xl/worksheets/lembar\xef\xbf\xbd.xml bukan ASCII dan tidak ditandai UTF-8"},
         {"the image twice", whole(parts + QList<Entry>{image, image}),
          "arsip xlsx rusak: bagian xl/media/gambar\xef\xbf\xbd.png tercatat lebih dari sekali di direktori arsip"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(reading(c.file), c.reads) << c.what;
+}
+
+// The four bytes of an end record's signature are data where every program reads them as
+// data: in the stored bytes of an entry, as the directory records them (a picture, a part
+// stored as it is), and in the comment of the end record read where LibreOffice does not
+// look for one (it looks in the last 534 bytes) and libzip cannot read one. Each such
+// workbook was refused as holding a second end record; LibreOffice reads them all. One where
+// LibreOffice looks, or between the entries, is still refused.
+TEST(ArchiveWalk, AnEndRecordsSignatureInAnEntrysDataOrFarInTheCommentIsData)
+{
+    const QList<Entry> parts = workbookParts() + QList<Entry>{sheet("xl/worksheets/sheet1.xml", "250000")};
+    const QByteArray signature = "PK\x05\x06";
+    const Entry picture{"xl/media/image1.png", "\x89PNG\r\n" + signature + QByteArray("\x13\x07\xff\x01 gambar")};
+    const Entry stored{"docProps/custom.xml", "<Properties>" + signature + "</Properties>"};
+    const std::string refused = "arsip xlsx rusak: akhir direktori arsip tercatat lebih dari sekali";
+    const struct {
+        const char *what;
+        QByteArray file;
+        std::string reads;
+    } cases[] = {
+        {"a picture holding it", whole(parts + QList<Entry>{picture}), "read: 250000"},
+        {"a part stored holding it", whole(QList<Entry>{stored} + parts), "read: 250000"},
+        {"a comment holding it before LibreOffice's last 534 bytes",
+         whole(parts, "Dibuat oleh " + signature + QByteArray(1000, 'k')), "read: 250000"},
+        {"a comment holding it in its last 21 bytes", whole(parts, "Dibuat oleh " + signature + "kk"), "read: 250000"},
+        {"a comment holding it where LibreOffice looks",
+         whole(parts, QByteArray(100, 'k') + signature + QByteArray(100, 'k')), refused},
+        {"between the entries and the directory", whole(parts, {}, signature + QByteArray(30, 'j')), refused},
     };
     for (const auto &c : cases)
         EXPECT_EQ(reading(c.file), c.reads) << c.what;
