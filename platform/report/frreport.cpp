@@ -16,6 +16,7 @@ namespace {
 QString g_printFolder;
 int g_printJobs = 0;
 int g_printNumber = 0; // the number of the folder's last print file
+bool g_noPrinter = false;
 
 // The preview in a window of its own, freed when closed.
 class PreviewWindow : public QWidget {
@@ -84,6 +85,8 @@ TfrPreview *TfrReport::ShowReport(QWidget *parent)
 
 bool TfrReport::PrintPreparedReport(int copies, bool showDialog, QWidget *parent)
 {
+    if (g_noPrinter || (g_printFolder.isEmpty() && QPrinterInfo::availablePrinters().isEmpty()))
+        throw PrintError(QStringLiteral("Tidak ada printer yang terpasang di komputer ini; laporan tidak dapat dicetak."));
     if (!g_printFolder.isEmpty()) {
         ++g_printJobs;
         QPrinter printer(QPrinter::HighResolution);
@@ -92,8 +95,6 @@ bool TfrReport::PrintPreparedReport(int copies, bool showDialog, QWidget *parent
         report::printReport(*this, printer, copies);
         return true;
     }
-    if (QPrinterInfo::availablePrinters().isEmpty())
-        throw PrintError(QStringLiteral("Tidak ada printer yang terpasang di komputer ini; laporan tidak dapat dicetak."));
     QPrinter printer(QPrinterInfo::defaultPrinter().isNull() ? QPrinterInfo::availablePrinters().first()
                                                              : QPrinterInfo::defaultPrinter(),
                      QPrinter::HighResolution);
@@ -127,3 +128,4 @@ void TfrReport::setPrintToFolder(const QString &folder)
 
 QString TfrReport::printToFolder() { return g_printFolder; }
 int TfrReport::printJobCount() { return g_printJobs; }
+void TfrReport::setNoPrinter(bool none) { g_noPrinter = none; }

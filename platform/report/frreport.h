@@ -21,9 +21,10 @@ public:
     TfrPreview *ShowPreparedReport(QWidget *parent = nullptr);
     TfrPreview *ShowReport(QWidget *parent = nullptr);
 
-    // Prints the prepared pages: through the print dialog, or straight to the default
-    // printer. False when the dialog was cancelled. Throws PrintError when no printer
-    // exists or the printer refuses the job.
+    // Prints the prepared pages: to the print folder when one is set (no dialog), else
+    // through the print dialog or straight to the default printer. False when the dialog
+    // was cancelled. Throws PrintError when the workstation has no printer or the printer
+    // refuses the job.
     bool PrintPreparedReport(int copies = 1, bool showDialog = true, QWidget *parent = nullptr);
 
     // The preview inside a working window (frPreview1); nullptr for a window of its own.
@@ -36,6 +37,11 @@ public:
     static void setPrintToFolder(const QString &folder);
     static QString printToFolder();
     static int printJobCount(); // jobs written to the folder since it was set
+
+    // While set, the workstation has no printer, whatever the machine has installed and
+    // whatever folder is set: every print refuses as it does where none is installed. The
+    // tests of that path set it (tests/support/printfolder.h).
+    static void setNoPrinter(bool none);
 
 private:
     QPointer<TfrPreview> preview_;

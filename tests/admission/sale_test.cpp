@@ -14,7 +14,6 @@
 #include "tests/support/pdftext.h"
 
 #include <QDateEdit>
-#include <QPrinterInfo>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -159,21 +158,19 @@ TEST_F(Admission, SaleRecordsTheRowAndPrintsItsReceiptPerDeadlineKind)
 // leaves the receipt for the reprint, which offers it again the same way.
 TEST_F(Admission, AReceiptWithoutAPrinterIsOfferedAgainAndTheSaleStands)
 {
-    if (!QPrinterInfo::availablePrinters().isEmpty())
-        GTEST_SKIP() << "this machine has a printer";
     TfrmPenjualanFormulirRekayasa w;
+    NoPrinter none;
     RacingDialogs desk;
     int asked = 0;
     desk.whileAsked = [&] {
         // The operator plugs the printer in before the second answer.
         if (++asked == 2)
-            TfrReport::setPrintToFolder(prints.dir.path());
+            none.plugIn();
     };
     setDialogs(&desk);
     const struct Restore {
         ~Restore() { setDialogs(&testDialogs()); }
     } restore;
-    TfrReport::setPrintToFolder(QString());
     const QString offered = QStringLiteral("Kwitansi nomor 100001 belum tercetak: printer tidak ada atau tidak siap. "
                                            "Penjualan formulir sudah tercatat.\nPeriksa printer, lalu cetak ulang?");
     testDialogs().confirmAnswers = {true, true, true};
@@ -189,7 +186,7 @@ TEST_F(Admission, AReceiptWithoutAPrinterIsOfferedAgainAndTheSaleStands)
     EXPECT_TRUE(pdfText(printed(1)).contains(QStringLiteral("100001")));
 
     // The reprint without a printer: the same words; No prints nothing.
-    TfrReport::setPrintToFolder(QString());
+    none.unplug();
     testDialogs().reset();
     testDialogs().inputAnswers = {QStringLiteral("100001")};
     testDialogs().confirmAnswers = {false};
@@ -198,6 +195,7 @@ TEST_F(Admission, AReceiptWithoutAPrinterIsOfferedAgainAndTheSaleStands)
     EXPECT_EQ(testDialogs().texts().value(1), offered);
     EXPECT_EQ(testDialogs().shown.size(), 2);
     EXPECT_EQ(testdb::value(QStringLiteral("select count(*) from t_penjualanformulir")), QStringLiteral("1"));
+    EXPECT_EQ(TfrReport::printJobCount(), 1);
 }
 
 TEST_F(Admission, CancelledSaleRecordsAndPrintsNothing)
@@ -314,15 +312,14 @@ TEST_F(Admission, JspReceiptFindsOnlyItsTrackAndRecordsThePrint)
 // print, Yes with the printer back prints it and records it.
 TEST_F(Admission, AJspReceiptWithoutAPrinterIsOfferedAgainAndRecordedOnlyOncePrinted)
 {
-    if (!QPrinterInfo::availablePrinters().isEmpty())
-        GTEST_SKIP() << "this machine has a printer";
     testdb::exec(QStringLiteral("insert into t_camaru (f_camaru_id, f_angkatan, f_kelompokstudi, f_nomorkwitansi, "
                                 "f_jalurmasuk, f_nama) values (9101, '2031', 'T', '100021', 'B', 'SITI AMINAH')"));
     TfrmPenjualanFormulirRekayasaJSPTN w;
+    NoPrinter none;
     RacingDialogs desk;
     desk.whileAsked = [&] {
         if (!testDialogs().confirmAnswers.empty() && testDialogs().confirmAnswers.front())
-            TfrReport::setPrintToFolder(prints.dir.path());
+            none.plugIn();
     };
     setDialogs(&desk);
     const struct Restore {
@@ -333,7 +330,7 @@ TEST_F(Admission, AJspReceiptWithoutAPrinterIsOfferedAgainAndRecordedOnlyOncePri
     };
     for (const bool again : {false, true}) {
         SCOPED_TRACE(again ? "Yes" : "No");
-        TfrReport::setPrintToFolder(QString());
+        none.unplug();
         testDialogs().reset();
         w.edtNoKwitansi->setText(QStringLiteral("100021"));
         w.OK->click();

@@ -10,7 +10,8 @@
 //
 // One case per command; ctest runs the cases in several shards side by side. Each case
 // lists what it could not open and why (a button that is disabled, a grid without a row,
-// a refusal).
+// a refusal). Prints go to the test process's folder; a dialog of the platform that waits
+// for an answer (the print dialog) is closed at once and is a fault of the step.
 #include "app/commands.h"
 #include "app/program/programwindows.h"
 #include "app/unitUtama.h"
@@ -19,6 +20,7 @@
 #include "platform/mdi.h"
 #include "reference/searchdialog.h"
 #include "tests/program/fitcheck.h"
+#include "tests/program/waitingwindows.h"
 #include "tests/support/gui.h"
 #include "tests/support/mainwindow.h"
 #include "tests/support/programfolder.h"
@@ -33,7 +35,6 @@
 #include <QFontMetrics>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMenu>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -180,23 +181,6 @@ QString describe(const QAbstractButton *b)
                                      : QStringLiteral("\"%1\" (%2)").arg(text, b->objectName());
 }
 
-// A pop-up menu shown while a button's handler waits for it is closed at once, as if the
-// operator pressed Escape.
-class MenuCloser : public QObject {
-public:
-    MenuCloser() { qApp->installEventFilter(this); }
-    ~MenuCloser() override { qApp->removeEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (e->type() == QEvent::Show)
-            if (auto *menu = qobject_cast<QMenu *>(o))
-                QMetaObject::invokeMethod(menu, &QMenu::close, Qt::QueuedConnection);
-        return false;
-    }
-};
-
 // Each command with a window of its own; actions of the main window open none.
 std::vector<int> windowCommands()
 {
@@ -303,6 +287,7 @@ protected:
     // each tab page, its dialogs walked, then closed.
     void dialogShown(QWidget *w)
     {
+        closer.runByTheWalk(w);
         ++opened;
         const QString cls = windowName(w);
         const QString path = step + QStringLiteral(" > ") + cls;
@@ -609,7 +594,12 @@ protected:
     TempProgramFolder folder{{"library", "bitmap", "data", "cds", "foto/camaru", "export"}};
     std::unique_ptr<TfrmUtama> main;
     ModalScripts modals{ModalScripts::Unscripted::Close};
-    MenuCloser menus;
+    // A dialog that waits in a loop of its own (the platform's print dialog) would wait
+    // for no one: it is closed, and named as a fault of the step that opened it.
+    WaitingWindowCloser closer{[this](const QString &dialog) {
+        faults << step + QStringLiteral(" > ") + dialog +
+                      QStringLiteral(": a dialog of the platform waited for an answer; the walk closed it");
+    }};
     QString step;
     int opened = 0;
     int depth = 0;

@@ -21,7 +21,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
-#include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -43,20 +42,58 @@ void loadList(TfrReport &r, Dataset &ds)
     r.Variables[QStringLiteral("tahun")] = QStringLiteral("2025");
 }
 
+// Without a printer a print refuses in our words and writes nothing, whatever folder is
+// set; once a printer is there the same print is done, through the dialog or without it.
 TEST(DirectPrint, WithoutAPrinterFailsWithAClearMessage)
 {
-    if (!QPrinterInfo::availablePrinters().isEmpty())
-        GTEST_SKIP() << "this machine has a printer";
     Dataset ds = rt::students();
     TfrReport r;
     loadList(r, ds);
     r.PrepareReport();
-    try {
-        r.PrintPreparedReport(1, false);
-        FAIL() << "printed without a printer";
-    } catch (const PrintError &e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Tidak ada printer yang terpasang di komputer ini; laporan tidak dapat dicetak."));
+    PrintFolder folder;
+    NoPrinter none;
+    for (const bool dialog : {false, true}) {
+        SCOPED_TRACE(dialog ? "through the dialog" : "direct");
+        try {
+            r.PrintPreparedReport(1, dialog);
+            ADD_FAILURE() << "printed without a printer";
+        } catch (const PrintError &e) {
+            EXPECT_EQ(e.message(),
+                      QStringLiteral("Tidak ada printer yang terpasang di komputer ini; laporan tidak dapat dicetak."));
+        }
     }
+    EXPECT_EQ(TfrReport::printJobCount(), 0);
+    EXPECT_TRUE(QDir(folder.dir.path()).isEmpty());
+    none.plugIn();
+    EXPECT_TRUE(r.PrintPreparedReport(1, true));
+    EXPECT_TRUE(r.PrintPreparedReport(1, false));
+    EXPECT_EQ(TfrReport::printJobCount(), 2);
+    EXPECT_EQ(rt::pdfPages(folder.job(2)), r.prepared().pageCount());
+}
+
+// A test process prints to a folder of its own from its start, whatever printers the
+// machine has: no test sends a job to a printer or waits on the print dialog. A case's
+// own folder stands in for it while the case holds it.
+TEST(DirectPrint, ATestProcessPrintsToAFolderOfItsOwn)
+{
+    const QString process = TfrReport::printToFolder();
+    ASSERT_FALSE(process.isEmpty()) << "this process would print to the machine's printer";
+    ASSERT_TRUE(QDir(process).exists());
+    Dataset ds = rt::students();
+    TfrReport r;
+    loadList(r, ds);
+    r.PrepareReport();
+    {
+        PrintFolder folder;
+        EXPECT_TRUE(r.PrintPreparedReport(1, false));
+        EXPECT_EQ(rt::pdfPages(folder.job(1)), r.prepared().pageCount());
+    }
+    EXPECT_EQ(TfrReport::printToFolder(), process);
+    const QStringList before = QDir(process).entryList(QDir::Files);
+    EXPECT_TRUE(r.PrintPreparedReport(1, true));
+    EXPECT_TRUE(r.PrintPreparedReport(1, false));
+    EXPECT_EQ(TfrReport::printJobCount(), 2);
+    EXPECT_EQ(QDir(process).entryList(QDir::Files).size(), before.size() + 2);
 }
 
 TEST(DirectPrint, OneJobPerRecordInALoop)
@@ -164,7 +201,7 @@ TEST(Preview, EditedPagesArePrinted)
     EXPECT_EQ(preview.pageCount(), 2);
     EXPECT_TRUE(r.prepared().pages[1].items.isEmpty());
 
-    preview.print(); // no printer here: the print goes to the folder of PDFs
+    preview.print(); // the print goes to the folder of PDFs
     ASSERT_EQ(TfrReport::printJobCount(), 1);
     EXPECT_EQ(rt::pdfPages(folder.job(1)), 2);
     EXPECT_TRUE(rt::pdfText(folder.job(1)).contains(QStringLiteral("CITRA DEWI, S.T.")));
@@ -365,8 +402,7 @@ TEST_F(SnapshotPrintTest, MissingPiecesEndWithTheDefaultErrorBox)
 
 TEST_F(SnapshotPrintTest, DirectPrintWithoutPrinterShowsTheErrorBox)
 {
-    if (!QPrinterInfo::availablePrinters().isEmpty())
-        GTEST_SKIP() << "this machine has a printer";
+    NoPrinter none;
     runQuery();
     SnapshotPrintJob job = listJob();
     job.saveFromZRs = true;

@@ -14,7 +14,6 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPrinterInfo>
 #include <QPushButton>
 
 namespace {
@@ -58,8 +57,7 @@ TEST_F(TestCard, TheCardPrintsItsNumberAndTheNumberIsStoredAfterThePrint)
 
 TEST_F(TestCard, WithoutAPrinterNothingIsStored)
 {
-    if (!QPrinterInfo::availablePrinters().isEmpty())
-        GTEST_SKIP() << "this machine has a printer";
+    NoPrinter none;
     applicant(1, "R", "1", "100001", "null", "ANDI");
     TfrmCetakKPUPMB card;
     find(card, QStringLiteral("100001"));
@@ -68,6 +66,12 @@ TEST_F(TestCard, WithoutAPrinterNothingIsStored)
               QStringList{"Tidak ada printer yang terpasang di komputer ini; laporan tidak dapat dicetak."});
     EXPECT_EQ(stored(1), QStringLiteral("<null>"));
     EXPECT_TRUE(card.btnCetak->isEnabled()); // the operator may try again
+    // and, the printer back, prints the card and stores its number
+    none.plugIn();
+    PrintFolder printed;
+    EXPECT_TRUE(card.btnCetakClick());
+    EXPECT_EQ(stored(1), QStringLiteral("000001"));
+    EXPECT_TRUE(pdfText(printed.job(1)).contains(QStringLiteral("000001")));
 }
 
 // Numbers are handed out per cohort and study group and kept for the applicant until
