@@ -12,7 +12,6 @@
 #include "database/money.h"
 #include "database/statements.h"
 #include "database/textroutines.h"
-#include "database/transaction.h"
 #include "platform/admissionheader.h"
 #include "platform/columncombo.h"
 #include "platform/handlers.h"
@@ -253,16 +252,10 @@ bool TfrmPengembalianFormulir::writeFine(const Money &fine)
         QStringLiteral("f_angkatan = :angkatan and f_kelompokstudi = :kelompok and f_nomorkwitansi = :nomor"),
         saleKey(this), QStringLiteral("Denda formulir nomor ") + edtNomorFormulir->text());
     update.change(QStringLiteral("f_denda"), loadedFine_, fine.toParam());
-    try {
-        NativeTransaction tx;
-        update.run();
-        tx.commit();
-    } catch (const ChangedMeanwhile &e) {
-        ShowMsg(e.message(), 0);
-        btnCari->click();
-        return false;
-    }
-    return true;
+    if (runOrSayChanged(update))
+        return true;
+    btnCari->click();
+    return false;
 }
 
 // The receipt of the fine the sale holds now; a fine cleared meanwhile has none.

@@ -8,7 +8,6 @@
 #include "database/loginstate.h"
 #include "database/messages.h"
 #include "database/statements.h"
-#include "database/transaction.h"
 #include "platform/admissionheader.h"
 #include "platform/columnchecks.h"
 #include "platform/columncombo.h"
@@ -654,16 +653,10 @@ void TfrmDaftarUlang::SaveAcceptanceByHand()
     // A changed acceptance takes back the temporary student number given on the old one.
     update.stamp(QStringLiteral("f_nimsementara = null")).stampOperator();
     const bool changes = update.changes();
-    try {
-        NativeTransaction tx;
-        update.run();
-        tx.commit();
+    if (runOrSayChanged(update))
         ShowMsg(changes ? QStringLiteral("DATA TELAH DIUBAH SECARA MANUAL")
                         : QStringLiteral("Tidak Ada Data Yang Diubah"),
                 1);
-    } catch (const ChangedMeanwhile &e) {
-        ShowMsg(e.message(), 0);
-    }
     // The operator goes on with the next test number. The focus goes there before the
     // reload hides this page, which would hand it on along the chain, to another window
     // maybe; so it does after the biodata is saved and after a reset.

@@ -136,16 +136,18 @@ TEST_F(Returns, FinePaidPrintsItsReceiptAndClearedAfterTheQuestion)
     EXPECT_FALSE(shown(w->btnEntri));
 }
 
-// Without a printer the fine stands and the desk says so in its words, asking whether to
-// print its receipt again until the operator says not now; the receipt stays within reach
-// of "CETAK ULANG DENDA", which prints it once the printer is back.
-TEST_F(Returns, AFineWithoutAPrinterStandsAndItsReceiptIsOfferedAgainThenReprinted)
+// With a printer that does not take the receipt the fine stands and the desk says so in
+// its words, asking whether to print the receipt again until the operator says not now;
+// the receipt stays within reach of "CETAK ULANG DENDA", which prints it once the printer
+// takes jobs again.
+TEST_F(Returns, AFineWhoseReceiptDidNotPrintStandsAndItsReceiptIsOfferedAgainThenReprinted)
 {
     sell(QStringLiteral("200001"), -2);
     auto w = openDesk();
     lookUp(*w, QStringLiteral("200001"));
     EXPECT_FALSE(shown(w->btnCetakDenda));
-    TfrReport::setPrintToFolder(QString());
+    // Prints go to a folder that is not there: every job is refused.
+    TfrReport::setPrintToFolder(prints.dir.filePath(QStringLiteral("tidak-ada")));
     testDialogs().confirmAnswers = {true, false};
     w->btnDenda->click();
     const QString offered = QStringLiteral("Kwitansi nomor 200001 belum tercetak: printer tidak ada atau tidak siap. "
