@@ -4,7 +4,6 @@
 #include "database/dialogs.h"
 #include "database/guardedwrite.h"
 #include "database/messages.h"
-#include "database/transaction.h"
 #include "database/statements.h"
 #include "platform/admissionheader.h"
 #include "platform/handlers.h"
@@ -105,13 +104,7 @@ void TfrmPembayaranManualCamaru::write(const QString &status, const QString &via
     update.change(QStringLiteral("f_statusbayar"), loaded_.status, status)
         .change(QStringLiteral("f_bayarvia"), loaded_.via, via)
         .change(QStringLiteral("f_tglbayar"), loaded_.date, date);
-    try {
-        NativeTransaction tx;
-        update.run();
-        tx.commit();
-    } catch (const ChangedMeanwhile &e) {
-        ShowMsg(e.message(), 0);
-    }
+    runOrSayChanged(update);
     Find();
 }
 

@@ -2,7 +2,9 @@
 
 #include "database/dataset.h"
 #include "database/loginstate.h"
+#include "database/messages.h"
 #include "database/sqlparams.h"
+#include "database/transaction.h"
 
 #include <utility>
 
@@ -121,4 +123,17 @@ void GuardedUpdate::exec(bool always) const
                                  guards_.isEmpty() ? QString() : QStringLiteral(" and ") + guards_.join(QStringLiteral(" and ")));
     if (execNative(sql, params) == 0)
         throw ChangedMeanwhile(line_);
+}
+
+bool runOrSayChanged(const GuardedUpdate &update)
+{
+    try {
+        NativeTransaction tx;
+        update.run();
+        tx.commit();
+    } catch (const ChangedMeanwhile &e) {
+        ShowMsg(e.message(), 0);
+        return false;
+    }
+    return true;
 }

@@ -83,3 +83,8 @@ private:
     int next_ = 0;
     QString param(const QVariant &value);
 };
+
+// The update in a transaction of its own: true once written. A row changed meanwhile is
+// said in the warning box in ChangedMeanwhile's words, nothing is written, and the answer
+// is false: the window then shows the row as the database holds it.
+bool runOrSayChanged(const GuardedUpdate &update);

@@ -23,6 +23,29 @@ void lockStudentOfLine(const QString &id)
 
 } // namespace
 
+const QString NoPlaceRefusal = QStringLiteral("LOKASI BAYAR TAGIHAN LUNAS WAJIB DIPILIH, BUKAN BELUM BAYAR");
+const QString NoProofRefusal = QStringLiteral("NO BUKTI TAGIHAN LUNAS WAJIB DIMASUKKAN");
+
+bool namesPlace(const QString &lokasibayar)
+{
+    const QString code = lokasibayar.trimmed();
+    return !code.isEmpty() && code != u"9";
+}
+
+bool namesProof(const QString &nomorbukti)
+{
+    return !nomorbukti.trimmed().isEmpty();
+}
+
+QString paymentRefusal(const Payment &payment)
+{
+    if (!namesProof(payment.nomorbukti))
+        return NoProofRefusal;
+    if (!namesPlace(payment.lokasibayar))
+        return NoPlaceRefusal;
+    return QString();
+}
+
 State State::fromRow(const Dataset &row)
 {
     auto field = [&row](const char *name) { return loadedValue(row.FieldByName(QString::fromLatin1(name))); };

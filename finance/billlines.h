@@ -24,6 +24,16 @@ struct Payment {
     QString nomorbukti;
 };
 
+// A paid line names where it was paid, a place other than 9 ("not paid"), and by which
+// proof. A payment that does not is refused in these words, by the windows before they
+// write and by the bill lines' table itself whoever writes (sql/70_finance.sql).
+extern const QString NoPlaceRefusal;
+extern const QString NoProofRefusal;
+bool namesPlace(const QString &lokasibayar);
+bool namesProof(const QString &nomorbukti);
+// The refusal of `payment`, the proof's first; empty when it names both.
+QString paymentRefusal(const Payment &payment);
+
 // A line as the bill-line dialog shows it: what was read, or what the operator set.
 struct State {
     bool paid = false;

@@ -98,6 +98,16 @@ int TfrmKeuanganGabungan::btnOKClick()
         cekLunas->setFocus();
         return 0;
     }
+    // The payment names its proof and where it was paid, as every paid line does.
+    const QString refusal = billline::paymentRefusal(payment());
+    if (!refusal.isEmpty()) {
+        ShowMsg(refusal, 0);
+        if (refusal == billline::NoProofRefusal)
+            edtNoBukti->setFocus();
+        else
+            cmbLokasibayar->setFocus();
+        return 0;
+    }
     int paid = 0;
     if (Confirm(QStringLiteral("Aplikasi hanya melakukan proses pembayaran pada tagihan terpilih saja, Yakin Ingin "
                                "Melanjutkan ?"))) {
@@ -114,6 +124,11 @@ int TfrmKeuanganGabungan::btnOKClick()
     if (paid > 0 && reloadLedger_)
         reloadLedger_();
     return paid;
+}
+
+billline::Payment TfrmKeuanganGabungan::payment() const
+{
+    return {edtTanggal->date(), cmbLokasibayar->selectedText(0), edtNoBukti->text()};
 }
 
 // The ticked rows that hold a line.
@@ -137,10 +152,10 @@ int TfrmKeuanganGabungan::payChosenLines()
     const QList<int> chosen = chosenRows();
     if (chosen.isEmpty())
         return 0;
-    const billline::Payment payment{edtTanggal->date(), cmbLokasibayar->chosenText(0), edtNoBukti->text()};
+    const billline::Payment paying = payment();
     NativeTransaction tx;
     for (int row : chosen)
-        billline::payUnpaid(Grid->Cells(ledger::ColId, row), Grid->Cells(ledger::ColUraian, row), payment);
+        billline::payUnpaid(Grid->Cells(ledger::ColId, row), Grid->Cells(ledger::ColUraian, row), paying);
     tx.commit();
     return int(chosen.size());
 }

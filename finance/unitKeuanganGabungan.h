@@ -4,6 +4,8 @@
 // "PROSES PEMBAYARAN", once confirmed with "LUNAS" ticked, marks every chosen line paid
 // in one transaction: all of them or none.
 
+#include "finance/billlines.h"
+
 #include <QDialog>
 #include <QList>
 #include <functional>
@@ -24,8 +26,8 @@ public:
 
     void FillGrid();
     // "PROSES PEMBAYARAN": the question, the payment of the chosen lines, and the close
-    // with the OK result whatever the answer; with nothing ticked or "LUNAS" not ticked,
-    // the operator is told so and the window stays open. Returns the number of lines paid.
+    // with the OK result whatever the answer; with nothing ticked, "LUNAS" not ticked, or no
+    // proof number, the operator is told so and the window stays open. Returns the number of lines paid.
     int btnOKClick();
 
     TStringGrid *Grid;
@@ -40,6 +42,8 @@ public:
 private:
     QList<int> chosenRows() const;
     int payChosenLines();
+    // The payment as the fields below the grid give it.
+    billline::Payment payment() const;
 
     QString studentId_;
     std::function<void()> reloadLedger_;

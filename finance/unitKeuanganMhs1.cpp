@@ -133,6 +133,14 @@ TfrmKeuanganMhs1::TfrmKeuanganMhs1(const RecordKey &key, const BillLineStudent &
     checkColumn(edtKeterangan, QStringLiteral("t_keuangan"), QStringLiteral("f_keterangan"),
                 QStringLiteral("Keterangan Tambahan"));
     checkColumn(edtNoBukti, QStringLiteral("t_keuangan"), QStringLiteral("f_nomorbukti"));
+    // A line saved paid names its proof and where it was paid.
+    addCheck(
+        edtNoBukti, [this] { return !cekLunas->isChecked() || billline::namesProof(edtNoBukti->text()); },
+        billline::NoProofRefusal);
+    addCheck(
+        cmbLokasibayar,
+        [this] { return !cekLunas->isChecked() || billline::namesPlace(cmbLokasibayar->selectedText(0)); },
+        billline::NoPlaceRefusal);
     // The words say only an amount the line takes: a sign ("-5"), a letter or too many
     // digits leave them empty, as an emptied field does, and OK refuses the number by name.
     connect(edtJumlah, &QLineEdit::textChanged, this, [this, jumlahLimit](const QString &text) {

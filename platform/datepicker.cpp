@@ -74,6 +74,9 @@ void TDatePicker::refuseIncomplete()
     refusing_ = false;
     if (!typing_ || !isVisible())
         return;
+    // What is typed next may complete the date or be the whole date typed again.
+    retyping_ = true;
+    sinceRefusal_.clear();
     setFocus(Qt::OtherFocusReason);
     showTyped();
 }
@@ -118,6 +121,8 @@ void TDatePicker::startTyping()
     typed_ = QStringList(sections_.size(), QString());
     current_ = 0;
     typing_ = true;
+    retyping_ = false;
+    sinceRefusal_.clear();
     noSuchDay_.clear();
     // A click elsewhere in the window would leave the date half typed: it is refused.
     qApp->installEventFilter(this);
@@ -128,6 +133,8 @@ void TDatePicker::stopTyping()
     if (!typing_)
         return;
     typing_ = false;
+    retyping_ = false;
+    sinceRefusal_.clear();
     qApp->removeEventFilter(this);
 }
 
@@ -163,6 +170,8 @@ void TDatePicker::typeDigit(QChar digit)
         startTyping();
     if (!typing_ || current_ >= sections_.size())
         return;
+    if (retyping_)
+        sinceRefusal_ += digit;
     noSuchDay_.clear();
     QString &part = typed_[current_];
     part += digit;
@@ -191,7 +200,14 @@ void TDatePicker::nextSection()
     for (int i = 0; i < sections_.size(); ++i)
         text += typed_[i] + sections_[i].literal;
     const QDate d = QDate::fromString(text, displayFormat());
-    if (d.isValid() && d > minimumDate() && d <= maximumDate()) {
+    const bool exists = d.isValid() && d > minimumDate() && d <= maximumDate();
+    // After a refusal, keys that complete the date shown into no day, or into a year no one
+    // means, were the whole date typed again.
+    if (retyping_ && (!exists || qAbs(d.year() - Now().date().year()) > 100)) {
+        retypeWhole();
+        return;
+    }
+    if (exists) {
         stopTyping();
         setDate(d);
         lineEdit()->setCursorPosition(int(lineEdit()->text().size()));
@@ -214,8 +230,36 @@ void TDatePicker::nextSection()
         setFocus(Qt::OtherFocusReason);
 }
 
+// The keys typed since the refusal, read as a date of their own from its first section.
+void TDatePicker::retypeWhole()
+{
+    const QString keys = sinceRefusal_;
+    retyping_ = false;
+    sinceRefusal_.clear();
+    typed_ = QStringList(sections_.size(), QString());
+    current_ = 0;
+    for (const QChar key : keys) {
+        if (!typing_)
+            break;
+        if (key.isDigit())
+            typeDigit(key);
+        else
+            typeSeparator();
+    }
+    if (typing_)
+        showTyped();
+}
+
+void TDatePicker::typeSeparator()
+{
+    if (current_ < sections_.size() - 1 && !typed_[current_].isEmpty())
+        nextSection();
+}
+
 void TDatePicker::backspace()
 {
+    // The operator corrects the digits shown: they are the date being typed.
+    retyping_ = false;
     if (typed_[current_].isEmpty() && current_ > 0)
         --current_;
     typed_[current_].chop(1);
@@ -257,9 +301,18 @@ void TDatePicker::keyPressEvent(QKeyEvent *event)
     }
     // A separator ends a short section; right after a section moved on by itself it
     // does nothing, so "5/9/2023" reads as typed.
-    if (!c.isNull() && !c.isLetterOrNumber() && !c.isSpace() && current_ < sections_.size() - 1 &&
-        !typed_[current_].isEmpty())
-        nextSection();
+    if (c.isNull() || c.isLetterOrNumber() || c.isSpace())
+        return;
+    if (retyping_) {
+        sinceRefusal_ += c;
+        // A separator after digits of the last section ends no section of the date shown:
+        // the keys since the refusal are the whole date typed again.
+        if (current_ == sections_.size() - 1 && !typed_[current_].isEmpty()) {
+            retypeWhole();
+            return;
+        }
+    }
+    typeSeparator();
 }
 
 bool TDatePicker::event(QEvent *event)

@@ -11,7 +11,10 @@
 // the last section is typed and the date exists. A date typed incomplete is refused: the
 // picker keeps the focus and says so when the operator leaves it (Tab, Enter, a click
 // elsewhere in the window, a shortcut); Escape drops the typing and shows the date held
-// before.
+// before. After that refusal the operator may complete the date shown or type the whole
+// date again: keys that would complete it into no day, into a year a century or more away,
+// or a separator after digits of its last section, are read as the whole date typed again
+// ("15" refused, then "15122026", is 15 December 2026).
 
 #include <QDateEdit>
 #include <QStringList>
@@ -66,7 +69,9 @@ private:
     void stopTyping();
     void cancelTyping();
     void typeDigit(QChar digit);
+    void typeSeparator();
     void nextSection();
+    void retypeWhole();
     void backspace();
     void showTyped();
     int fittingWidth() const;
@@ -78,6 +83,8 @@ private:
     bool typing_ = false;
     bool refusing_ = false;
     bool refusedByOwner_ = false;
+    bool retyping_ = false; // refused incomplete, nothing corrected since
+    QString sinceRefusal_;  // the digits and separators typed since that refusal
     QString noSuchDay_; // the day typed whole that does not exist, until a digit follows
     QDate before_;
 };

@@ -104,6 +104,32 @@ drop trigger if exists t_keuangan_kunci on t_keuangan;
 create trigger t_keuangan_kunci before insert or update or delete on t_keuangan
   for each row execute function fn_keuangan_kuncimahasiswa();
 
+-- A paid line names where it was paid, a place other than 9 ("not paid"), and by which
+-- proof: a write that marks a line paid, or changes the place or the proof of a paid one,
+-- without them is refused in the words the bill-line windows use (finance/billlines.cpp),
+-- whoever writes it. A line an older database holds paid without them stays as it is and
+-- loads; its other columns stay writable and its payment can be taken back.
+create or replace function fn_keuangan_lunasbertanda() returns trigger
+language plpgsql set search_path = pg_catalog, public, pg_temp as $$
+begin
+  if new.f_statuslunas = 1
+     and (tg_op = 'INSERT'
+          or (new.f_statuslunas, new.f_lokasibayar, new.f_nomorbukti)
+             is distinct from (old.f_statuslunas, old.f_lokasibayar, old.f_nomorbukti)) then
+    if coalesce(btrim(new.f_nomorbukti), '') = '' then
+      raise exception 'NO BUKTI TAGIHAN LUNAS WAJIB DIMASUKKAN' using errcode = 'check_violation';
+    end if;
+    if coalesce(btrim(new.f_lokasibayar), '') in ('', '9') then
+      raise exception 'LOKASI BAYAR TAGIHAN LUNAS WAJIB DIPILIH, BUKAN BELUM BAYAR' using errcode = 'check_violation';
+    end if;
+  end if;
+  return new;
+end
+$$;
+create or replace trigger t_keuangan_lunas
+before insert or update of f_statuslunas, f_lokasibayar, f_nomorbukti on t_keuangan
+for each row execute function fn_keuangan_lunasbertanda();
+
 -- The name of a place of payment; empty text for an unknown code.
 create or replace function fn_lokasibayar(kode text) returns text
 language sql stable parallel safe as $$

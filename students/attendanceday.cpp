@@ -145,7 +145,7 @@ void TAttendanceDay::makeEditable(QHBoxLayout *boxes)
 
 void TAttendanceDay::showHourBoxes(bool hideAgain)
 {
-    for (int k = 6; k <= MaxHours; ++k) {
+    for (int k = 1; k <= MaxHours; ++k) {
         QCheckBox *box = c[size_t(k - 1)];
         if (JumlahJam >= k)
             box->setVisible(true);

@@ -48,7 +48,8 @@ public:
     // drop-down of the status codes and an empty entry, the check boxes (into `boxes`)
     // and the pop-up on a double-click in columns 0 to 3.
     void makeEditable(QHBoxLayout *boxes);
-    // c6 to c9 shown by JumlahJam; with `hideAgain` false a shown box stays shown.
+    // The boxes of the day's hours shown, c1 to c<JumlahJam>; with `hideAgain` false a shown
+    // box stays shown.
     void showHourBoxes(bool hideAgain);
     bool hourTicked(int hour) const;
     // The pop-up's rule on one row: a shown, ticked hour gets the code, others are emptied.

@@ -1,9 +1,11 @@
 #pragma once
-// A receipt of a sale desk printed straight to the printer. Without a printer, or with one
-// that refuses the job, the operator reads in the desk's words that the receipt did not
-// print and what stays as it is, and is asked "Cetak ulang?": Yes tries the printer again,
-// No leaves the receipt for "Cetak Ulang". A fault of the receipt itself (its template, its
-// folder) comes in the error box as every print's does and is not offered again.
+// A receipt of a desk that takes money (a form's sale, a late return's fine) printed
+// straight to the printer. Without a printer, or with one that refuses the job, the
+// operator reads in the desk's words that the receipt did not print and what stays as it
+// is, and is asked "Cetak ulang?": Yes tries the printer again, No leaves the receipt for
+// the desk's reprint ("Cetak Ulang", "CETAK ULANG DENDA"). A fault of the receipt itself
+// (its template, its folder) comes in the error box as every print's does and is not
+// offered again.
 
 #include "platform/report/snapshotprint.h"
 

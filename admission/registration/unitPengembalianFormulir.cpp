@@ -1,10 +1,12 @@
 #include "admission/registration/unitPengembalianFormulir.h"
 
 #include "admission/registration/applicantpanel.h"
+#include "admission/registration/receiptprint.h"
 #include "admission/registration/returndesk.h"
 #include "admission/registration/scanimport.h"
 #include "database/datamodule.h"
 #include "database/formatting.h"
+#include "database/guardedwrite.h"
 #include "database/loginstate.h"
 #include "database/messages.h"
 #include "database/money.h"
@@ -93,8 +95,11 @@ TfrmPengembalianFormulir::TfrmPengembalianFormulir(QWidget *parent)
     Button1 = makeButton(page0, "Button1", QStringLiteral("&Batch Import"));
     Button1->setVisible(false);
     btnBatal = makeButton(page0, "btnBatal", QStringLiteral("&BATAL"));
+    btnCetakDenda = makeButton(page0, "btnCetakDenda", QStringLiteral("CETAK ULANG &DENDA"));
+    btnCetakDenda->setVisible(false);
     buttons->addWidget(btnScanFile);
     buttons->addWidget(Button1);
+    buttons->addWidget(btnCetakDenda);
     buttons->addStretch();
     buttons->addWidget(btnBatal);
     p0->addLayout(buttons);
@@ -108,6 +113,7 @@ TfrmPengembalianFormulir::TfrmPengembalianFormulir(QWidget *parent)
     });
     onSignal(btnEntri, &QPushButton::clicked, this, [this] { OpenEntry(); });
     onSignal(btnDenda, &QPushButton::clicked, this, [this] { PayFine(); });
+    onSignal(btnCetakDenda, &QPushButton::clicked, this, [this] { ReprintFine(); });
     onSignal(btnHapusDenda, &QPushButton::clicked, this, [this] { ClearFine(); });
     onSignal(btnScanFile, &QPushButton::clicked, this, [this] { ScanFile(); });
     onSignal(Button1, &QPushButton::clicked, this,
@@ -125,6 +131,8 @@ void TfrmPengembalianFormulir::ClearFormSaleFields()
     clearReceiptFields();
     groupDenda->setVisible(false);
     btnDenda->setVisible(true);
+    btnCetakDenda->setVisible(false);
+    loadedFine_ = QVariant();
     for (QLineEdit *e : {edtTglPembelian, edtHargaFormulir, edtDenda, edtTglKembali, edtbayarDenda})
         e->clear();
     setFieldColour(edtTglKembali, Qt::white);
@@ -137,7 +145,9 @@ void TfrmPengembalianFormulir::LookupFormReceipt()
     groupDenda->setVisible(false);
     btnDenda->setVisible(true);
     btnHapusDenda->setVisible(false);
+    btnCetakDenda->setVisible(false);
     edtDenda->clear();
+    loadedFine_ = QVariant();
     if (internet() && edtNoWeb->text().trimmed().isEmpty()) {
         ShowMsg(QStringLiteral("Masukkan No Urut Pendaftaran Web"), 0);
         edtNoWeb->setFocus();
@@ -205,6 +215,9 @@ void TfrmPengembalianFormulir::LookupFormReceipt()
     edtTglPembelian->setText(FormatDateTime(ShortDate, row.FieldByName(QStringLiteral("f_tgldaftar")).asDate()));
     edtHargaFormulir->setText(FormatAmount(Money::fromField(row.FieldByName(QStringLiteral("f_hargaformulir"))).rupiah()));
     edtbayarDenda->setText(FormatAmount(paid.rupiah()));
+    loadedFine_ = loadedValue(row.FieldByName(QStringLiteral("f_denda")));
+    // A fine paid keeps its receipt within reach, whatever the panel shows.
+    btnCetakDenda->setVisible(finePaid);
 }
 
 namespace {
@@ -216,37 +229,76 @@ StatementParams saleKey(const TfrmPengembalianFormulir *w)
 }
 } // namespace
 
+// The fine is recorded, then its receipt prints.
 void TfrmPengembalianFormulir::PayFine()
 {
     if (edtNomorFormulir->text().isEmpty())
         return;
-    StatementParams params = saleKey(this);
-    params.append({QStringLiteral("denda"), StripSeparators(edtDenda->text())});
-    execOdbc(QStringLiteral("update t_penjualanformulir set f_denda = cint(:denda) where f_angkatan = :angkatan and "
-                            "f_kelompokstudi = :kelompok and f_nomorkwitansi = :nomor"),
-             params);
+    const Money fine = Money::parse(edtDenda->text());
+    if (!writeFine(fine))
+        return;
+    printFineReceipt(fine);
+    groupDenda->setVisible(false);
+    btnCari->click();
+}
+
+// A fine is written only while the sale still holds the fine the lookup read, so a fine
+// paid or cleared at another desk meanwhile is never paid twice nor cleared unseen: that
+// is said and the lookup runs again.
+bool TfrmPengembalianFormulir::writeFine(const Money &fine)
+{
+    GuardedUpdate update = GuardedUpdate::where(
+        QStringLiteral("t_penjualanformulir"),
+        QStringLiteral("f_angkatan = :angkatan and f_kelompokstudi = :kelompok and f_nomorkwitansi = :nomor"),
+        saleKey(this), QStringLiteral("Denda formulir nomor ") + edtNomorFormulir->text());
+    update.change(QStringLiteral("f_denda"), loadedFine_, fine.toParam());
+    if (runOrSayChanged(update))
+        return true;
+    btnCari->click();
+    return false;
+}
+
+// The receipt of the fine the sale holds now; a fine cleared meanwhile has none.
+void TfrmPengembalianFormulir::ReprintFine()
+{
+    if (edtNomorFormulir->text().isEmpty())
+        return;
+    const Money fine = Money::fromNumeric(
+        nativeValue(QStringLiteral(
+                        "select coalesce(max(f_denda), 0) from t_penjualanformulir where f_angkatan = :angkatan and "
+                        "f_kelompokstudi = :kelompok and f_nomorkwitansi = :nomor"),
+                    saleKey(this)));
+    if (fine.rupiah() <= 0) {
+        ShowMsg(QStringLiteral("Denda Formulir Nomor ") + edtNomorFormulir->text() + QStringLiteral(" Belum Dibayar"),
+                0);
+        btnCari->click();
+        return;
+    }
+    printFineReceipt(fine);
+}
+
+void TfrmPengembalianFormulir::printFineReceipt(const Money &amount)
+{
     SnapshotPrintJob job;
     job.reportFile = QStringLiteral("rptKwitansiDenda.frf");
     job.globals = {{QStringLiteral("nomor"), edtNomorFormulir->text()},
                    {QStringLiteral("kelompok"), edtBidangStudi->text()},
-                   {QStringLiteral("uang"), edtDenda->text()},
-                   {QStringLiteral("uang_text"), Terbilang(StripSeparators(edtDenda->text()))},
+                   {QStringLiteral("uang"), FormatAmount(amount.rupiah())},
+                   {QStringLiteral("uang_text"), amount.words()},
                    {QStringLiteral("tanggal"), FormatDateTime(ServerDateFormat, GetServerTime())}};
-    job.output = SnapshotPrintJob::Output::PrintDialog;
+    job.output = SnapshotPrintJob::Output::Direct;
+    job.copies = 1;
     job.parent = this;
-    SnapshotPrint(frReport1, job);
-    groupDenda->setVisible(false);
-    btnCari->click();
+    printReceiptOfferingAgain(frReport1, job, edtNomorFormulir->text(),
+                              QStringLiteral("Pembayaran denda sudah tercatat."));
 }
 
 void TfrmPengembalianFormulir::ClearFine()
 {
     if (edtNomorFormulir->text().isEmpty())
         return;
-    if (Confirm(QStringLiteral("Pembayaran denda untuk nomor formulir ini akan dihapus  ? ")))
-        execOdbc(QStringLiteral("update t_penjualanformulir set f_denda = 0 where f_angkatan = :angkatan and "
-                                "f_kelompokstudi = :kelompok and f_nomorkwitansi = :nomor"),
-                 saleKey(this));
+    if (Confirm(QStringLiteral("Pembayaran denda untuk nomor formulir ini akan dihapus  ? ")) && !writeFine(Money()))
+        return;
     btnCari->click();
 }
 

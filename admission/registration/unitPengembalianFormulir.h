@@ -3,9 +3,16 @@
 // shows the sale, checks the return deadline, collects or clears the late fine with its
 // own receipt, and opens the applicant's entry page. The desk works for one study group,
 // chosen by the command that opens it.
+//
+// A fine is recorded together with its receipt: the receipt prints straight after the
+// fine is recorded, one the printer did not take is offered again, and "CETAK ULANG
+// DENDA" prints it again for as long as the fine stands.
 
 #include "admission/registration/returndesk.h"
+#include "database/money.h"
 #include "platform/report/frreport.h"
+
+#include <QVariant>
 
 class QComboBox;
 class QGroupBox;
@@ -18,6 +25,7 @@ public:
     void ClearFormSaleFields();
     void LookupFormReceipt();
     void PayFine();
+    void ReprintFine();
     void ClearFine();
     void OpenEntry();
     void ScanFile();
@@ -33,6 +41,7 @@ public:
     QLineEdit *edtDenda;
     QPushButton *btnDenda;
     QPushButton *btnHapusDenda;
+    QPushButton *btnCetakDenda;
     QPushButton *btnScanFile;
     QPushButton *Button1;
     QPushButton *btnBatal;
@@ -44,4 +53,12 @@ protected:
 
 private:
     bool internet() const;
+    // Prints the fine receipt of the looked-up form for `amount`, offering it again while
+    // the printer does not take it.
+    void printFineReceipt(const Money &amount);
+    // Writes the sale's fine; false, after saying so and looking the form up again, when
+    // the sale no longer holds the fine the lookup read.
+    bool writeFine(const Money &fine);
+
+    QVariant loadedFine_; // f_denda as the lookup read it
 };

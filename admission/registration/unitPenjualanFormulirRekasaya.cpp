@@ -162,13 +162,7 @@ void TfrmPenjualanFormulirRekayasa::Sell()
                      "cint(:hargaformulir) ,  :angkatan,  :username ,  :komputer ,  now()  ) "),
                  params);
     }
-    // "Rekayasa" and "Rp." keep the two blanks between them.
-    printReceipt(nomor, {{QStringLiteral("nomor"), nomor},
-                  {QStringLiteral("keterangan"), QStringLiteral("Formulir ") + QString::number(k) +
-                                                     QStringLiteral(" Pilihan Bidang Rekayasa ") + QStringLiteral(" Rp. ") +
-                                                     FormatAmount(tarif.rupiah())},
-                  {QStringLiteral("tglbeli"), FormatDateTime(ReceiptDate, today)},
-                  {QStringLiteral("tglkembali"), deadline.isValid() ? FormatDateTime(ReceiptDate, deadline) : QString()}});
+    printReceipt(nomor, QString::number(k), QStringLiteral("REKAYASA"), tarif, today, deadline);
 }
 
 void TfrmPenjualanFormulirRekayasa::Reprint()
@@ -186,23 +180,33 @@ void TfrmPenjualanFormulirRekayasa::Reprint()
     }
     const QString nomor = row.FieldByName(QStringLiteral("f_nomorkwitansi")).asString();
     const Field deadline = row.FieldByName(QStringLiteral("f_tglpengembalian"));
-    printReceipt(nomor, {{QStringLiteral("nomor"), nomor},
-                  {QStringLiteral("keterangan"),
-                   QStringLiteral("Formulir ") + nomor.left(1) + QStringLiteral(" Pilihan Bidang ") +
-                       row.FieldByName(QStringLiteral("fn_kelompokstudi")).asString() + QStringLiteral(" Rp. ") +
-                       FormatAmount(Money::fromField(row.FieldByName(QStringLiteral("f_hargaformulir"))).rupiah())},
-                  {QStringLiteral("tglbeli"),
-                   FormatDateTime(ReceiptDate, row.FieldByName(QStringLiteral("f_tgldaftar")).asDate())},
-                  {QStringLiteral("tglkembali"), deadline.isNull() ? QString() : FormatDateTime(ReceiptDate, deadline.asDate())}});
+    printReceipt(nomor, nomor.left(1), row.FieldByName(QStringLiteral("fn_kelompokstudi")).asString(),
+                 Money::fromField(row.FieldByName(QStringLiteral("f_hargaformulir"))),
+                 row.FieldByName(QStringLiteral("f_tgldaftar")).asDate(),
+                 deadline.isNull() ? QDate() : deadline.asDate());
 }
 
-// The sale is recorded before its receipt prints: a receipt the printer did not take is
-// offered again, the sale standing either way.
-void TfrmPenjualanFormulirRekayasa::printReceipt(const QString &nomor, const QList<std::pair<QString, QString>> &values)
+// The receipt of a sold form, one way for the sale and the reprint: "keterangan" reads
+// "Formulir 1 Pilihan Bidang Rekayasa  Rp. 150,000", the study group named as a name (its
+// capitals first, then small letters) with two blanks before "Rp.". The sale is recorded
+// before its receipt prints: a receipt the printer did not take is offered again, the
+// sale standing either way.
+void TfrmPenjualanFormulirRekayasa::printReceipt(const QString &nomor, const QString &choices, const QString &group,
+                                                 const Money &price, const QDate &sold, const QDate &deadline)
 {
+    QString name = group.trimmed().toLower();
+    for (qsizetype i = 0; i < name.size(); ++i)
+        if (name[i].isLetter() && (i == 0 || !name[i - 1].isLetter()))
+            name[i] = name[i].toUpper();
     SnapshotPrintJob job;
     job.reportFile = SaleReceipt;
-    job.globals = values;
+    job.globals = {{QStringLiteral("nomor"), nomor},
+                   {QStringLiteral("keterangan"), QStringLiteral("Formulir ") + choices +
+                                                      QStringLiteral(" Pilihan Bidang ") + name +
+                                                      QStringLiteral("  Rp. ") + FormatAmount(price.rupiah())},
+                   {QStringLiteral("tglbeli"), FormatDateTime(ReceiptDate, sold)},
+                   {QStringLiteral("tglkembali"),
+                    deadline.isValid() ? FormatDateTime(ReceiptDate, deadline) : QString()}};
     job.output = SnapshotPrintJob::Output::Direct;
     job.copies = 1;
     job.parent = this;

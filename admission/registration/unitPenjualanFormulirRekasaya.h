@@ -44,6 +44,9 @@ public:
     TfrReport frReport1;
 
 private:
-    void printReceipt(const QString &nomor, const QList<std::pair<QString, QString>> &values);
+    // `choices` the number of programme choices, `group` the study group's name, `deadline`
+    // invalid for none.
+    void printReceipt(const QString &nomor, const QString &choices, const QString &group, const Money &price,
+                      const QDate &sold, const QDate &deadline);
     Money tarif_[3];
 };

@@ -4,6 +4,7 @@
 #include "admission/selection/reregistrationscan.h"
 #include "database/datamodule.h"
 #include "database/formatting.h"
+#include "database/guardedwrite.h"
 #include "database/loginstate.h"
 #include "database/messages.h"
 #include "database/statements.h"
@@ -117,6 +118,10 @@ QLineEdit *daftarUlangReadOnly(QWidget *parent, const char *name)
     e->setReadOnly(true);
     return e;
 }
+
+// The columns of the acceptance page, in the order of acceptanceEdited.
+const char *const AcceptanceColumns[] = {"f_statusdaftarulang", "f_progditerima", "f_kelas",       "f_progdi_id",
+                                         "f_pilihan_satu",      "f_pilihan_dua",  "f_pilihan_tiga"};
 
 StatementParams daftarUlangStamp(const QString &id)
 {
@@ -373,7 +378,7 @@ void TfrmDaftarUlang::connectHandlers()
         FindReregistrationApplicant();
     });
     onSignal(btnEntri, &QPushButton::clicked, this, [this] { Notebook1->setCurrentIndex(Entri); });
-    onSignal(btnPenerimaan, &QPushButton::clicked, this, [this] { Notebook1->setCurrentIndex(EditData); });
+    onSignal(btnPenerimaan, &QPushButton::clicked, this, [this] { OpenAcceptance(); });
     for (QPushButton *back : {btnKembali, BitBtn1})
         onSignal(back, &QPushButton::clicked, this, [this] { Notebook1->setCurrentIndex(Otorisasi); });
     for (QPushButton *close : {btnTutup, btnBatal})
@@ -522,6 +527,12 @@ void TfrmDaftarUlang::FindReregistrationApplicant()
     txtKelompok->setText(edtBidangStudi->text());
     txtKwitansi->setText(edtNomorKwitansi->text());
     txtNoUjian->setText(lblUjian->text());
+    loadAcceptance(row);
+}
+
+void TfrmDaftarUlang::loadAcceptance(const Dataset &row)
+{
+    auto text = [&row](const char *name) { return row.FieldByName(QString::fromLatin1(name)).asString(); };
     SelectColumnComboByColumn(cmbProgdi1, 3, text("f_pilihan_satu"));
     SelectColumnComboByColumn(cmbProgdi2, 3, text("f_pilihan_dua"));
     SelectColumnComboByColumn(cmbProgdi3, 3, text("f_pilihan_tiga"));
@@ -530,6 +541,26 @@ void TfrmDaftarUlang::FindReregistrationApplicant()
         selectPlacement(text("f_progditerima"), text("f_kelas"));
     SelectColumnComboByColumn(cmbDaftarUlang, 0, text("f_statusdaftarulang"));
     SelectColumnComboByColumn(cmbKelas, 0, text("f_kelas"));
+    for (QCheckBox *box : {setNull2, setNull3})
+        box->setChecked(false);
+    acceptanceLoaded_.clear();
+    for (const char *column : AcceptanceColumns)
+        acceptanceLoaded_ << loadedValue(row.FieldByName(QString::fromLatin1(column)));
+}
+
+void TfrmDaftarUlang::OpenAcceptance()
+{
+    if (camaruId().isEmpty())
+        return;
+    const Dataset row = readNativeRow(QStringLiteral("select * from t_camaru where f_camaru_id = :id"),
+                                      {{QStringLiteral("id"), camaruId()}});
+    if (row.IsEmpty()) {
+        // Gone meanwhile: the find says what became of him.
+        btnCari->click();
+        return;
+    }
+    loadAcceptance(row);
+    Notebook1->setCurrentIndex(EditData);
 }
 
 // Without a study programme stored, where he was accepted is shown as the acceptance run
@@ -609,30 +640,50 @@ void TfrmDaftarUlang::SaveAcceptanceByHand()
         focusField(cmbDiterima);
         return;
     }
-    // The state is stored as the chosen row's position: k_daftarulang lists its codes
-    // from 0 in order, so the position is the code.
-    const QString second = setNull2->isChecked() ? QString() : cmbProgdi2->selectedText(3);
-    const QString third = setNull3->isChecked() ? QString() : cmbProgdi3->selectedText(3);
-    StatementParams params{{QStringLiteral("status"), cmbDaftarUlang->ItemIndex()},
-                           {QStringLiteral("progditerima"), cmbDiterima->selectedText(3)},
-                           {QStringLiteral("kelas"), cmbKelas->selectedText(0)},
-                           {QStringLiteral("progdi_id"), cmbDiterima->selectedText(0)},
-                           {QStringLiteral("pilihan1"), cmbProgdi1->selectedText(3)},
-                           {QStringLiteral("pilihan2"), second},
-                           {QStringLiteral("pilihan3"), third}};
-    params.append(daftarUlangStamp(camaruId()));
-    execOdbc(QStringLiteral(" UPDATE t_camaru set  f_statusdaftarulang = :status, f_progditerima = :progditerima, "
-                            "f_kelas = :kelas,  f_progdi_id = :progdi_id , f_nimsementara = null, f_pilihan_satu = "
-                            ":pilihan1, f_pilihan_dua = :pilihan2, f_pilihan_tiga = :pilihan3 , f_komputer =:komputer "
-                            ",  f_username =:username ,  f_tanggalupdate =now()  WHERE f_camaru_id = :id "),
-             params);
-    ShowMsg(QStringLiteral("DATA TELAH DIUBAH SECARA MANUAL"), 1);
+    GuardedUpdate update(QStringLiteral("t_camaru"), QStringLiteral("f_camaru_id"), camaruId(),
+                         QStringLiteral("Data penerimaan camaru ") + txtNama->text());
+    const QList<std::optional<QVariant>> edited = acceptanceEdited();
+    for (int i = 0; i < edited.size(); ++i) {
+        const QString column = QString::fromLatin1(AcceptanceColumns[i]);
+        if (edited[i])
+            update.change(column, acceptanceLoaded_.value(i), *edited[i]);
+        else
+            update.expect(column, acceptanceLoaded_.value(i));
+    }
+    // A changed acceptance takes back the temporary student number given on the old one.
+    update.stamp(QStringLiteral("f_nimsementara = null")).stampOperator();
+    const bool changes = update.changes();
+    if (runOrSayChanged(update))
+        ShowMsg(changes ? QStringLiteral("DATA TELAH DIUBAH SECARA MANUAL")
+                        : QStringLiteral("Tidak Ada Data Yang Diubah"),
+                1);
     // The operator goes on with the next test number. The focus goes there before the
     // reload hides this page, which would hand it on along the chain, to another window
     // maybe; so it does after the biodata is saved and after a reset.
     focusField(edtNomor);
     btnCari->click();
     edtNomor->selectAll();
+}
+
+// The state is stored as the chosen row's position: k_daftarulang lists its codes from 0
+// in order, so the position is the code. A ticked "NULL" box stores an empty choice.
+QList<std::optional<QVariant>> TfrmDaftarUlang::acceptanceEdited() const
+{
+    auto chosen = [](const TColumnComboBox *cmb, int column) -> std::optional<QVariant> {
+        if (cmb->ItemIndex() < 0)
+            return std::nullopt;
+        return QVariant(cmb->selectedText(column));
+    };
+    auto choice = [&chosen](const TColumnComboBox *cmb, const QCheckBox *none) -> std::optional<QVariant> {
+        return none->isChecked() ? std::optional<QVariant>(QString()) : chosen(cmb, 3);
+    };
+    return {cmbDaftarUlang->ItemIndex() < 0 ? std::nullopt : std::optional<QVariant>(cmbDaftarUlang->ItemIndex()),
+            chosen(cmbDiterima, 3),
+            chosen(cmbKelas, 0),
+            chosen(cmbDiterima, 0),
+            chosen(cmbProgdi1, 3),
+            choice(cmbProgdi2, setNull2),
+            choice(cmbProgdi3, setNull3)};
 }
 
 void TfrmDaftarUlang::ImportReregistrationScanPage1()

@@ -4,9 +4,16 @@
 // in two pages), marks or resets the re-registration, and changes the acceptance by hand.
 // The command that opens the desk fixes its study group and track for the window's life.
 // Every write of the desk stamps the applicant with who made it, on which computer and when.
+//
+// The acceptance page ("Edit Penerimaan") opens on the applicant as the database holds him
+// then, so it shows what the desk wrote before it, and its save writes only the fields the
+// operator changed there, while the applicant still holds what the page showed.
 
 #include <QList>
+#include <QVariant>
 #include <QWidget>
+
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -15,6 +22,7 @@ class QPushButton;
 class QStackedWidget;
 class QVBoxLayout;
 class TAdmissionHeader;
+class Dataset;
 class TColumnComboBox;
 class TDatePicker;
 
@@ -31,6 +39,8 @@ public:
     void MarkReregistered();
     void ResetReregistration();
     void SaveAcceptanceByHand();
+    // Reads the applicant again and shows the acceptance page on what he holds.
+    void OpenAcceptance();
     // The two scan pages: the last line of the re-registration scan file, checked and
     // stored by the database; a refused line empties the file.
     void ImportReregistrationScanPage1();
@@ -111,6 +121,13 @@ private:
     QLineEdit *biodataEdit(const char *name) const;
     void fillProgrammeCombos();
     void selectPlacement(const QString &kodepmb, const QString &kelas);
+    // Fills the acceptance page from the applicant's row and keeps what it read.
+    void loadAcceptance(const Dataset &row);
+    // What the acceptance page would write per column of AcceptanceColumns: nothing for a
+    // list left on no row, so a stored value the list does not hold stays.
+    QList<std::optional<QVariant>> acceptanceEdited() const;
     void scanPage(int page);
     void showFileLine();
+
+    QList<QVariant> acceptanceLoaded_; // per column of AcceptanceColumns, as read
 };

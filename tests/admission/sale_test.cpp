@@ -259,8 +259,9 @@ TEST_F(Admission, ReprintOfASaleWithoutDeadlinePrintsAnEmptyDeadline)
     EXPECT_EQ(testDialogs().shown[1].text, QStringLiteral("NOMOR FORMULIR BELUM TERJUAL"));
     w.btnCetakUlang->click();
     ASSERT_EQ(TfrReport::printJobCount(), 1);
+    // Word for word as the sale of a form of two choices read (the sale's test above).
     EXPECT_EQ(w.frReport1.Globals.value(QStringLiteral("keterangan")),
-              QStringLiteral("Formulir 2 Pilihan Bidang REKAYASA Rp. 225,000"));
+              QStringLiteral("Formulir 2 Pilihan Bidang Rekayasa  Rp. 225,000"));
     EXPECT_EQ(w.frReport1.Globals.value(QStringLiteral("tglkembali")), QString());
     EXPECT_EQ(w.frReport1.Globals.value(QStringLiteral("tglbeli")), QStringLiteral("04 Maret 2031"));
     EXPECT_TRUE(pdfText(printed(1)).contains(QStringLiteral("200007")));

@@ -136,6 +136,87 @@ TEST_F(Returns, FinePaidPrintsItsReceiptAndClearedAfterTheQuestion)
     EXPECT_FALSE(shown(w->btnEntri));
 }
 
+// With a printer that does not take the receipt the fine stands and the desk says so in
+// its words, asking whether to print the receipt again until the operator says not now;
+// the receipt stays within reach of "CETAK ULANG DENDA", which prints it once the printer
+// takes jobs again.
+TEST_F(Returns, AFineWhoseReceiptDidNotPrintStandsAndItsReceiptIsOfferedAgainThenReprinted)
+{
+    sell(QStringLiteral("200001"), -2);
+    auto w = openDesk();
+    lookUp(*w, QStringLiteral("200001"));
+    EXPECT_FALSE(shown(w->btnCetakDenda));
+    // Prints go to a folder that is not there: every job is refused.
+    TfrReport::setPrintToFolder(prints.dir.filePath(QStringLiteral("tidak-ada")));
+    testDialogs().confirmAnswers = {true, false};
+    w->btnDenda->click();
+    const QString offered = QStringLiteral("Kwitansi nomor 200001 belum tercetak: printer tidak ada atau tidak siap. "
+                                           "Pembayaran denda sudah tercatat.\nPeriksa printer, lalu cetak ulang?");
+    ASSERT_EQ(testDialogs().shown.size(), 2) << testDialogs().texts().join(u'|').toStdString();
+    for (const ShownMessage &m : testDialogs().shown) {
+        EXPECT_EQ(m.kind, QStringLiteral("question"));
+        EXPECT_EQ(m.caption, QStringLiteral("Cetak Ulang"));
+        EXPECT_EQ(m.text, offered);
+    }
+    EXPECT_EQ(testdb::value(QStringLiteral("select f_denda from t_penjualanformulir where f_nomorkwitansi = '200001'")),
+              "50000");
+    EXPECT_TRUE(shown(w->btnHapusDenda));
+    EXPECT_TRUE(shown(w->btnEntri));
+    ASSERT_TRUE(shown(w->btnCetakDenda));
+    EXPECT_EQ(w->btnCetakDenda->text(), QStringLiteral("CETAK ULANG &DENDA"));
+
+    TfrReport::setPrintToFolder(prints.dir.path());
+    testDialogs().reset();
+    w->btnCetakDenda->click();
+    EXPECT_TRUE(testDialogs().shown.isEmpty()) << testDialogs().texts().join(u'|').toStdString();
+    ASSERT_EQ(TfrReport::printJobCount(), 1);
+    const QString receipt = pdfText(printed(1));
+    EXPECT_TRUE(receipt.contains(QStringLiteral("200001"))) << receipt.toStdString();
+    EXPECT_TRUE(receipt.contains(QStringLiteral("50,000"))) << receipt.toStdString();
+    EXPECT_EQ(testdb::value(QStringLiteral("select f_denda from t_penjualanformulir where f_nomorkwitansi = '200001'")),
+              "50000");
+}
+
+// A fine paid or cleared at another desk after the lookup is neither paid again nor cleared
+// unseen: the desk says so, prints nothing and shows the sale as it now stands.
+TEST_F(Returns, AFineChangedAtAnotherDeskMeanwhileIsNotWrittenOver)
+{
+    const struct {
+        const char *name;
+        int loaded, meanwhile;
+        bool pay; // BAYAR DENDA, else HAPUS DENDA
+        bool payShown;
+    } cases[] = {{"paid meanwhile", 0, 40000, true, false}, {"cleared meanwhile", 30000, 0, false, true}};
+    int serial = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString nomor = QStringLiteral("30000%1").arg(++serial);
+        sell(nomor, -2, c.loaded);
+        auto w = openDesk();
+        lookUp(*w, nomor);
+        testdb::exec(QStringLiteral("update t_penjualanformulir set f_denda = %1 where f_nomorkwitansi = '%2'")
+                         .arg(c.meanwhile)
+                         .arg(nomor));
+        testDialogs().reset();
+        if (c.pay) {
+            w->btnDenda->click();
+        } else {
+            testDialogs().confirmAnswers = {true};
+            w->btnHapusDenda->click();
+        }
+        EXPECT_EQ(testDialogs().texts().last(),
+                  QStringLiteral(
+                      "DENDA FORMULIR NOMOR %1 SUDAH DIUBAH ATAU DIHAPUS DI KOMPUTER LAIN SEJAK DATA DIBUKA, "
+                      "TIDAK ADA YANG DISIMPAN. DATA DIMUAT ULANG, PERIKSA KEMBALI SEBELUM MENYIMPAN")
+                      .arg(nomor));
+        EXPECT_EQ(TfrReport::printJobCount(), 0);
+        EXPECT_EQ(testdb::value(
+                      QStringLiteral("select f_denda from t_penjualanformulir where f_nomorkwitansi = '%1'").arg(nomor)),
+                  QString::number(c.meanwhile));
+        EXPECT_EQ(shown(w->btnDenda), c.payShown);
+    }
+}
+
 TEST_F(Returns, ReceiptRefusedBeforeAnyQuery)
 {
     struct Case {

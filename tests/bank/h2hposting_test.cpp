@@ -85,8 +85,8 @@ protected:
     static QList<Turn> turns(int line, const QString &studentOutcome)
     {
         return {{"student", QStringLiteral("select fn_kuncimahasiswa(501)"),
-                 QStringLiteral("update t_keuangan set f_statuslunas = 1, f_lokasibayar = '1' where f_keuangan_id = %1 "
-                                "and f_statuslunas = 0")
+                 QStringLiteral("update t_keuangan set f_statuslunas = 1, f_lokasibayar = '1', f_nomorbukti = 'LK-%1' "
+                                "where f_keuangan_id = %1 and f_statuslunas = 0")
                      .arg(line),
                  QStringLiteral("MHS-501"), 1650000, studentOutcome},
                 {"applicant", QStringLiteral("select fn_kuncitagihanmahasiswabaru(1)"),

@@ -13,9 +13,11 @@
 #include "tests/support/gui.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 
@@ -160,7 +162,8 @@ TEST_F(Attendance, TheCorrectionStoresHoursAsTypedAndRefusesADayItCannotShow)
     EXPECT_EQ(storedHours()[1], "N01:2025-09-04:HHHH.....");
 }
 
-// The correction window's hour boxes follow the chosen day's hours, fewer as well as more.
+// The correction window's hour boxes follow the chosen day's hours, fewer as well as more:
+// on a day of fewer than five hours only its own, none on a day without lessons.
 TEST_F(Attendance, TheCorrectionsHourBoxesFollowTheChosenDay)
 {
     testdb::exec("insert into t_jamkuliah (f_jurusan_id, f_hari_id, f_jumlahjam) values (901, 6, 8)");
@@ -173,6 +176,8 @@ TEST_F(Attendance, TheCorrectionsHourBoxesFollowTheChosenDay)
                  {QDate(2025, 9, 1), "1 2 3 4 5 6 7"},     // Monday, 7
                  {QDate(2025, 9, 5), "1 2 3 4 5 6"},       // Friday, 6
                  {QDate(2025, 9, 2), "1 2 3 4 5"},         // Tuesday, 5
+                 {QDate(2025, 9, 4), "1 2 3 4"},           // Thursday, 4
+                 {QDate(2025, 9, 3), ""},                  // Wednesday, none
                  {QDate(2025, 9, 13), "1 2 3 4 5 6 7 8"}}; // Saturday again
     for (const auto &c : cases) {
         w.edtTanggal->setDate(c.date);
@@ -181,6 +186,35 @@ TEST_F(Attendance, TheCorrectionsHourBoxesFollowTheChosenDay)
             if (!box->isHidden())
                 shown << box->text();
         EXPECT_EQ(shown.join(u' '), QLatin1String(c.boxes)) << c.date.toString().toStdString();
+    }
+}
+
+// The day's date typed incomplete is refused; the whole date typed again after that is
+// taken as typed, with or without its separators, and its day is loaded.
+TEST_F(Attendance, AWholeDateTypedAgainAfterARefusalIsTheDateTaken)
+{
+    storeDay(9501, "2025-09-15", 3, "HHHHHIT");
+    const QString incomplete = QStringLiteral(
+        "TANGGAL BELUM LENGKAP, KETIK TANGGAL SESUAI FORMAT DD/\u2060MM/\u2060YYYY");
+    for (const char *retyped : {"15092025", "15/09/2025"}) {
+        SCOPED_TRACE(retyped);
+        TfrmAbsensiKelasEdit w;
+        chooseClass(*w.Chain);
+        w.edtTanggal->setDate(QDate(2025, 9, 1));
+        w.show();
+        QApplication::setActiveWindow(&w);
+        w.edtTanggal->setFocus();
+        testDialogs().reset();
+        typeText(w.edtTanggal, QStringLiteral("15"));
+        pressKey(w.edtTanggal, Qt::Key_Tab);
+        EXPECT_EQ(testDialogs().texts(), QStringList{incomplete});
+        typeText(w.edtTanggal, QLatin1String(retyped));
+        EXPECT_EQ(testDialogs().texts(), QStringList{incomplete});
+        EXPECT_FALSE(w.edtTanggal->isIncomplete());
+        EXPECT_EQ(w.edtTanggal->value(), QDate(2025, 9, 15));
+        EXPECT_EQ(w.edtTanggal->findChild<QLineEdit *>()->text(), QStringLiteral("15/09/2025"));
+        ASSERT_EQ(column(w.Grid, 2), QStringList{"N01"});
+        EXPECT_EQ(hoursOf(*w.Day, *w.Grid, 1, 7), QStringLiteral("HHHHHIT"));
     }
 }
 

@@ -40,8 +40,9 @@ void closePreviews()
 // BUDI owes 1 rupiah of the period before; CAKRA's balance is 0.
 TEST_F(Marksheets, TheBatchPrintsEveryCheckedStudentWhoOwesNothingOneJobEach)
 {
-    testdb::exec("insert into t_keuangan (f_mahasiswa_id, f_nilaisaldo, f_thakad, f_semester, f_statuslunas) values"
-                 " (9502, 1, '2024/2025', 2, 0), (9503, 500000, '2024/2025', 2, 1)");
+    testdb::exec("insert into t_keuangan (f_mahasiswa_id, f_nilaisaldo, f_thakad, f_semester, f_statuslunas,"
+                 " f_lokasibayar, f_nomorbukti) values (9502, 1, '2024/2025', 2, 0, '9', null),"
+                 " (9503, 500000, '2024/2025', 2, 1, '1', 'LK-9503')");
     testdb::exec("update t_jurusan set f_kajur = 901 where f_jurusan_id = 901");
     MarksheetWindow w;
     chooseClass(*w.Chain);

@@ -3,8 +3,11 @@
 // host-to-host tabs and the move of payments, the combined payment and the read-only
 // ledger.
 
+#include "database/dialogs.h"
 #include "database/guardedwrite.h"
 #include "database/loginstate.h"
+#include "database/transaction.h"
+#include "finance/billlines.h"
 #include "finance/ledgergrid.h"
 #include "finance/studentlookup.h"
 #include "finance/unitKeuanganGabungan.h"
@@ -418,6 +421,7 @@ TEST_F(Ledger, APaymentDateTypedIntoTglBayarIsTheDateSaved)
     again.on<TfrmKeuanganMhs1>(QStringLiteral("TfrmKeuanganMhs1"), [](TfrmKeuanganMhs1 &d) {
         d.cekLunas->setChecked(true);
         d.cmbLokasibayar->selectByKey(QStringLiteral("2"));
+        d.edtNoBukti->setText(QStringLiteral("BK-8"));
         typeText(d.edtTanggal, QStringLiteral("05092023"));
         d.btnOK->click();
     });
@@ -791,6 +795,96 @@ TEST_F(Ledger, TheDialogNeverOverwritesALineChangedAtAnotherDesk)
     doubleClickRow(w.Grid, findRow(w.Grid, ColIdShown, QStringLiteral("11")));
     EXPECT_EQ(writes(), QStringList{});
     EXPECT_EQ(state(11), QStringLiteral("0|-|9|-|1|-|-|0"));
+}
+
+// A line saved paid names where and by which proof it was paid: "LUNAS" with the place left
+// on "BELUM BAYAR", or with no proof number, is refused in the window's words and nothing is
+// written until both are given; the combined payment refuses a payment without a proof
+// the same way. A writer that skips the windows' checks meets the bill lines' table, which
+// refuses in the same words, shown as every refusal is.
+TEST_F(Ledger, ALinePaidNamesItsPlaceAndItsProofInTheWindowAndInTheTable)
+{
+    line(11, 9101, 1, 1250000, 2, 1, 1, "cicilan");
+    line(12, 9101, 9, 400000, 2, 1, 0);
+    TfrmKeuanganMhs w;
+    w.show();
+    lookUp(w, QStringLiteral("F.01"));
+    const struct {
+        const char *name;
+        const char *place, *proof;
+        const char *told;
+    } cases[] = {
+        {"the place left on BELUM BAYAR", "9", "BK-1", "LOKASI BAYAR TAGIHAN LUNAS WAJIB DIPILIH, BUKAN BELUM BAYAR"},
+        {"no proof number", "1", "", "NO BUKTI TAGIHAN LUNAS WAJIB DIMASUKKAN"},
+        {"a proof number of blanks", "1", "   ", "NO BUKTI TAGIHAN LUNAS WAJIB DIMASUKKAN"},
+    };
+    ModalScripts pay;
+    pay.on<TfrmKeuanganMhs1>(QStringLiteral("TfrmKeuanganMhs1"), [&](TfrmKeuanganMhs1 &d) {
+        d.show();
+        // An unpaid line stands on "BELUM BAYAR".
+        EXPECT_EQ(d.cmbLokasibayar->selectedText(1), QStringLiteral("BELUM BAYAR"));
+        d.cekLunas->setChecked(true);
+        d.edtTanggal->setDate(QDate(2026, 3, 5));
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.name);
+            testDialogs().reset();
+            d.cmbLokasibayar->selectByKey(QLatin1String(c.place));
+            d.edtNoBukti->setText(QLatin1String(c.proof));
+            d.btnOK->click();
+            EXPECT_EQ(testDialogs().texts(), QStringList{QLatin1String(c.told)});
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_EQ(state(11), QStringLiteral("0|-|9|-|1|-|-|0"));
+        }
+        testDialogs().reset();
+        d.edtNoBukti->setText(QStringLiteral("LK-11"));
+        d.btnOK->click();
+    });
+    doubleClickRow(w.Grid, findRow(w.Grid, ColIdShown, QStringLiteral("11")));
+    EXPECT_EQ(testDialogs().texts(), QStringList{});
+    EXPECT_EQ(state(11), QStringLiteral("1|2026-03-05|1|LK-11|0|kasir|UJI|1"));
+
+    ModalScripts combined;
+    combined.on<TfrmKeuanganGabungan>(QStringLiteral("TfrmKeuanganGabungan"), [](TfrmKeuanganGabungan &d) {
+        d.Grid->SetCheckBoxState(ColCheck, findRow(d.Grid, ColId, QStringLiteral("12")), true);
+        d.cekLunas->setChecked(true);
+        d.cmbLokasibayar->selectByKey(QStringLiteral("3"));
+        d.edtNoBukti->setText(QStringLiteral(" "));
+        testDialogs().reset();
+        EXPECT_EQ(d.btnOKClick(), 0);
+        EXPECT_EQ(testDialogs().texts(), QStringList{QStringLiteral("NO BUKTI TAGIHAN LUNAS WAJIB DIMASUKKAN")});
+        EXPECT_NE(d.result(), QDialog::Accepted);
+        d.btnCancel->click();
+    });
+    w.btnPembayarangabungan->click();
+    EXPECT_EQ(state(12), QStringLiteral("0|-|9|-|0|-|-|0"));
+
+    // Past the windows, the table refuses in the same words, told as a field's refusal.
+    const struct {
+        const char *name;
+        billline::Payment payment;
+        QString told;
+    } writes[] = {{"no proof", {QDate(2026, 3, 5), QStringLiteral("3"), QString()}, billline::NoProofRefusal},
+                  {"place 9",
+                   {QDate(2026, 3, 5), QStringLiteral("9"), QStringLiteral("B-12")},
+                   billline::NoPlaceRefusal}};
+    for (const auto &c : writes) {
+        SCOPED_TRACE(c.name);
+        testDialogs().reset();
+        try {
+            NativeTransaction tx;
+            billline::payUnpaid(QStringLiteral("12"), QStringLiteral("Tagihan PRAKTEK"), c.payment);
+            tx.commit();
+            ADD_FAILURE() << "paid without " << c.name;
+        } catch (const DatabaseError &e) {
+            EXPECT_TRUE(e.isRefusal()) << e.message().toStdString();
+            showErrorBox(e);
+        }
+        ASSERT_EQ(testDialogs().shown.size(), 1);
+        EXPECT_EQ(testDialogs().shown[0].kind, QStringLiteral("message"));
+        EXPECT_EQ(testDialogs().shown[0].caption, QStringLiteral("Warning"));
+        EXPECT_EQ(testDialogs().shown[0].text, c.told);
+        EXPECT_EQ(state(12), QStringLiteral("0|-|9|-|0|-|-|0"));
+    }
 }
 
 // The combined payment pays only lines that are still unpaid: a line paid at another desk

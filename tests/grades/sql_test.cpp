@@ -80,9 +80,10 @@ TEST_F(GradeSql, TheEntryWindowOfAPeriodIsCreatedThenReplacedAndABadOneRefused)
 // Only unpaid lines of the periods before the given one count, in whole rupiah.
 TEST_F(GradeSql, TheBalanceBeforeAPeriodCountsTheUnpaidLinesOfEarlierPeriodsOnly)
 {
-    testdb::exec("insert into t_keuangan (f_mahasiswa_id, f_nilaisaldo, f_thakad, f_semester, f_statuslunas) values"
-                 "  (9501, 1500000, '2024/2025', 2, 0), (9501, 700000, '2024/2025', 1, 1),"
-                 "  (9501, 900000, '2025/2026', 1, 0), (9502, 250000, '2025/2026', 2, 0)");
+    testdb::exec("insert into t_keuangan (f_mahasiswa_id, f_nilaisaldo, f_thakad, f_semester, f_statuslunas,"
+                 "  f_lokasibayar, f_nomorbukti) values (9501, 1500000, '2024/2025', 2, 0, '9', null),"
+                 "  (9501, 700000, '2024/2025', 1, 1, '1', 'LK-9501'), (9501, 900000, '2025/2026', 1, 0, '9', null),"
+                 "  (9502, 250000, '2025/2026', 2, 0, '9', null)");
     const std::pair<const char *, const char *> cases[] = {
         {"9501, '2025/2026', 1", "-1500000"}, {"9501, '2024/2025', 2", "0"}, {"9501, '2025/2026', 2", "-2400000"},
         {"9502, '2025/2026', 1", "0"},

@@ -156,6 +156,39 @@ TEST_F(DatePickerTest, AnIncompleteDateIsRefusedWhicheverWayTheOperatorLeaves)
     }
 }
 
+// After a date typed incomplete is refused, the rest of it completes the date shown, and
+// the whole date typed again is taken as typed: the keys that would complete the date
+// shown into no day, into a year a century or more away, or a separator after digits of
+// the year, were the whole date.
+TEST_F(DatePickerTest, AfterARefusalTheRestCompletesTheDateAndTheWholeDateTypedAgainIsTaken)
+{
+    const struct {
+        const char *name;
+        const char *refused, *then;
+        QDate date;
+        QStringList more; // told after the refusal
+    } cases[] = {
+        {"the rest of the date", "0509", "2023", QDate(2023, 9, 5), {}},
+        {"a whole date after its day", "15", "15122026", QDate(2026, 12, 15), {}},
+        {"a whole date with separators", "15", "15/12/2026", QDate(2026, 12, 15), {}},
+        {"a whole date with separators after its day and month", "1512", "20/12/2025", QDate(2025, 12, 20), {}},
+        {"a whole date whose day and month read as a year a century away", "05", "592023", QDate(2023, 9, 5), {}},
+        {"a whole date whose day and month read as a year before any date", "0509", "05092023", QDate(2023, 9, 5), {}},
+        {"a whole date that names no day", "15", "31022026", Today, {QStringLiteral("TANGGAL 31/02/2026 TIDAK ADA")}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        testDialogs().reset();
+        Screen s(Today);
+        typeText(s.picker, QLatin1String(c.refused));
+        pressKey(s.picker, Qt::Key_Tab);
+        typeText(s.picker, QLatin1String(c.then));
+        EXPECT_EQ(s.picker->value(), c.date);
+        EXPECT_FALSE(s.picker->isIncomplete());
+        EXPECT_EQ(testDialogs().texts(), QStringList{Incomplete} + c.more);
+    }
+}
+
 // The refusal names the format as one word: the box showing it may wrap the line before the
 // format, never inside it (a "/" or "-" that a letter follows is a place to wrap).
 TEST_F(DatePickerTest, TheRefusalNeverWrapsInsideTheFormat)

@@ -195,7 +195,8 @@ TEST_F(Desk, SaveResetAndFindAgain)
 }
 
 // The manual acceptance stores the chosen row's position of the state list, which is its
-// code; a ticked "NULL" box stores an empty choice.
+// code; a ticked "NULL" box stores an empty choice, and a choice its list does not hold
+// (shown as none) stays as stored.
 TEST_F(Desk, ManualAcceptanceStoresTheStatePositionAndEmptyChoices)
 {
     camaru(1, "1", "R00001");
@@ -211,10 +212,56 @@ TEST_F(Desk, ManualAcceptanceStoresTheStatePositionAndEmptyChoices)
     w.cmbKelas->selectByKey(QStringLiteral("B"));
     w.setNull2->setChecked(true);
     w.btnDiterima->click();
-    EXPECT_EQ(testdb::value(QStringLiteral("select concat_ws('|', f_statusdaftarulang, f_progditerima, f_kelas, "
-                                           "f_progdi_id, f_pilihan_satu, f_pilihan_dua, f_pilihan_tiga) from t_camaru")),
-              QStringLiteral("2|PM|B|82|PM||"));
+    EXPECT_EQ(testdb::value(
+                  QStringLiteral("select concat_ws('|', f_statusdaftarulang, f_progditerima, f_kelas, "
+                                 "f_progdi_id, f_pilihan_satu, f_pilihan_dua, f_pilihan_tiga) from t_camaru")),
+              QStringLiteral("2|PM|B|82|PM||PL"));
     EXPECT_EQ(w.edtStatusDaftarUlang->text(), QStringLiteral("GUGUR"));
+}
+
+// "Edit Penerimaan" opens on the applicant as the desk's last write left him: right after
+// "DAFTAR ULANG" it shows him re-registered, and correcting his class keeps the
+// re-registration. A save over a change made at another desk since the page opened writes
+// nothing and says so.
+TEST_F(Desk, TheAcceptancePageShowsTheLastWriteAndItsSaveWritesOnlyWhatWasChanged)
+{
+    camaru(1, "1", "R00001");
+    TfrmDaftarUlang w;
+    w.edtNomorChange();
+    find(w, QStringLiteral("R00001"));
+    ASSERT_EQ(w.edtStatusDaftarUlang->text(), QStringLiteral("T"));
+    w.btnDaftarUlang->click();
+    EXPECT_EQ(testDialogs().texts(), QStringList{QStringLiteral("CAMARU BERHASIL DAFTAR ULANG")});
+    w.btnPenerimaan->click();
+    EXPECT_EQ(w.cmbDaftarUlang->selectedText(0) + u' ' + w.cmbDaftarUlang->selectedText(1), QStringLiteral("1 Y"));
+    w.cmbKelas->selectByKey(QStringLiteral("B"));
+    testDialogs().reset();
+    w.btnDiterima->click();
+    EXPECT_EQ(testDialogs().texts(), QStringList{QStringLiteral("DATA TELAH DIUBAH SECARA MANUAL")});
+    EXPECT_EQ(placements(), QStringList{QStringLiteral("1|B|-|81|1")});
+    EXPECT_EQ(w.edtStatusDaftarUlang->text(), QStringLiteral("Y"));
+
+    // Another desk resets him while the page is open.
+    w.btnPenerimaan->click();
+    testdb::exec(QStringLiteral("update t_camaru set f_statusdaftarulang = 0"));
+    w.cmbKelas->selectByKey(QStringLiteral("A"));
+    testDialogs().reset();
+    w.btnDiterima->click();
+    EXPECT_EQ(testDialogs().texts(),
+              QStringList{
+                  QStringLiteral("DATA PENERIMAAN CAMARU NAMA 1 SUDAH DIUBAH ATAU DIHAPUS DI KOMPUTER LAIN SEJAK "
+                                 "DATA DIBUKA, TIDAK ADA YANG DISIMPAN. DATA DIMUAT ULANG, PERIKSA KEMBALI "
+                                 "SEBELUM MENYIMPAN")});
+    EXPECT_EQ(placements(), QStringList{QStringLiteral("1|B|-|81|0")});
+    EXPECT_EQ(w.edtStatusDaftarUlang->text(), QStringLiteral("T"));
+
+    // Saved as it was opened, nothing is written and that is said.
+    w.btnPenerimaan->click();
+    testdb::exec(QStringLiteral("update t_camaru set f_username = 'lama'"));
+    testDialogs().reset();
+    w.btnDiterima->click();
+    EXPECT_EQ(testDialogs().texts(), QStringList{QStringLiteral("TIDAK ADA DATA YANG DIUBAH")});
+    EXPECT_EQ(testdb::value(QStringLiteral("select f_username from t_camaru")), QStringLiteral("lama"));
 }
 
 // "DAFTAR ULANG" and the "Edit Penerimaan" save stamp the applicant with who changed him,

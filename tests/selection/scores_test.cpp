@@ -347,11 +347,15 @@ TEST_F(Ranking, TheExportWritesAWorkbookInTheDataFolderWhateverTheStemHolds)
     const QString text = QString::fromUtf8(python.readAllStandardOutput());
     EXPECT_TRUE(text.contains(QStringLiteral("BIDANG STUDI ") + group.toUpper())) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("R0004"))) << text.toStdString();
-    // A choice not made has no rank in the workbook either: the row ends with its first choice.
+    // A choice not made has no rank in the workbook either: the row ends with its first choice,
+    // its rank in the column beside its score as in the other choices.
     const QStringList lines = text.split(u'\n');
     const auto first = std::find_if(lines.begin(), lines.end(), [](const QString &l) { return l.contains(u"R0001"); });
     ASSERT_NE(first, lines.end()) << text.toStdString();
-    EXPECT_EQ(*first, QStringLiteral("n:1|R0001|SATU|n:100001|TEKNIK MESIN|n:90||n:1")) << text.toStdString();
+    EXPECT_EQ(*first, QStringLiteral("n:1|R0001|SATU|n:100001|TEKNIK MESIN|n:90|n:1")) << text.toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("NO|NO UJIAN|N A M A|KWITANSI|PILIHAN 1|NILAI|RANK|PILIHAN 2|NILAI|RANK|"
+                                              "PILIHAN 3|NILAI|RANK")))
+        << text.toStdString();
 
     // A stem with separators names a file in the data folder, never a path out of it.
     EXPECT_TRUE(ExportReportToExcel(w.frReport1, w.cdsClient, QStringLiteral("../cds/X\\Y:1"), QStringLiteral("rangkingcamaruall.cds"),

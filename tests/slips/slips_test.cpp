@@ -54,12 +54,18 @@ void line(int student, int fee, const QString &amount, int statuskirim, bool pai
           const char *thakad = "2025/2026", int semester = 1)
 {
     testdb::exec(QStringLiteral("insert into t_keuangan (f_mahasiswa_id, f_jeniskeuangan_id, f_nilaisaldo, f_thakad,"
-                                " f_semester, f_statuskirim, f_statuslunas, f_tanggal, f_lokasibayar) values (%1, %2,"
-                                " %3, '%4', %5, %6, %7, %8, '%9')")
-                     .arg(student).arg(fee).arg(amount).arg(QString::fromLatin1(thakad)).arg(semester)
-                     .arg(statuskirim).arg(paid ? 1 : 0)
+                                " f_semester, f_statuskirim, f_statuslunas, f_tanggal, f_lokasibayar, f_nomorbukti)"
+                                " values (%1, %2, %3, '%4', %5, %6, %7, %8, '%9', %10)")
+                     .arg(student)
+                     .arg(fee)
+                     .arg(amount)
+                     .arg(QString::fromLatin1(thakad))
+                     .arg(semester)
+                     .arg(statuskirim)
+                     .arg(paid ? 1 : 0)
                      .arg(paid ? QStringLiteral("'2025-09-01'") : QStringLiteral("null"))
-                     .arg(paid ? QStringLiteral("1") : QStringLiteral("9")));
+                     .arg(paid ? QStringLiteral("1") : QStringLiteral("9"))
+                     .arg(paid ? QStringLiteral("'LK-%1-%2'").arg(student).arg(fee) : QStringLiteral("null")));
 }
 
 // The agreement of 9301 in 2025/2026 semester 1: SPP instalments and deadlines, DPP ones.
@@ -212,8 +218,9 @@ TEST_F(Slips, TheSlipPrintsThePeriodAndLinesTheGridShows)
     EXPECT_EQ(variable(w.frReport1, "semester"), QStringLiteral("'1'"));
     EXPECT_EQ(variable(w.frReport1, "terbilang"), QStringLiteral("'delapan puluh dua ribu rupiah '"));
 
-    testdb::exec(QStringLiteral("update t_keuangan set f_statuslunas = 1, f_tanggal = '2025-09-01', f_lokasibayar = '1'"
-                                " where f_mahasiswa_id = 9301 and f_jeniskeuangan_id = 11"));
+    testdb::exec(
+        QStringLiteral("update t_keuangan set f_statuslunas = 1, f_tanggal = '2025-09-01', f_lokasibayar = '1',"
+                       " f_nomorbukti = 'LK-11' where f_mahasiswa_id = 9301 and f_jeniskeuangan_id = 11"));
     testDialogs().reset();
     EXPECT_FALSE(w.CetakTagihanKosong1Click());
     EXPECT_EQ(testDialogs().texts(),
@@ -495,7 +502,8 @@ TEST_F(Slips, TheLateFineIsAskedForALateDateAndEachSlipNamesItsNextDeadline)
 TEST_F(Slips, AnInstalmentSlipAsksOnlyWhatIsStillOpenOfIt)
 {
     const QString pay = QStringLiteral("update t_keuangan set f_statuslunas = 1, f_tanggal = '2025-09-01',"
-                                       " f_lokasibayar = '1' where f_mahasiswa_id = 9301 and ");
+                                       " f_lokasibayar = '1', f_nomorbukti = 'LK-' || f_keuangan_id"
+                                       " where f_mahasiswa_id = 9301 and ");
     const struct {
         const char *name;
         QString paid;     // what is paid before the slip
@@ -507,7 +515,8 @@ TEST_F(Slips, AnInstalmentSlipAsksOnlyWhatIsStillOpenOfIt)
         {"first SPP share paid",
          "update t_keuangan set f_nilaisaldo = 2000000 where f_mahasiswa_id = 9301 and f_jeniskeuangan_id = 1;"
          "insert into t_keuangan (f_mahasiswa_id, f_jeniskeuangan_id, f_nilaisaldo, f_thakad, f_semester,"
-         " f_statuslunas, f_tanggal, f_lokasibayar) values (9301, 1, 1000000, '2025/2026', 1, 1, '2025-09-01', '1')",
+         " f_statuslunas, f_tanggal, f_lokasibayar, f_nomorbukti) values (9301, 1, 1000000, '2025/2026', 1, 1,"
+         " '2025-09-01', '1', 'LK-SPP')",
          {"2:1000000"}},
         {"everything paid", pay + "true", {}},
     };

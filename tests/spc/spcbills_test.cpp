@@ -42,8 +42,10 @@ TEST_F(SpcBills, TheRunBillsOpenLinesOfTheTenFeeTypesInTheirOrderAndARerunRenews
     line(9611, 3, 150000);   // BKKFM: amount 1
     line(9611, 12, 500000);  // WISUDA: amount 10
     line(9611, 11, 100000);  // a fine is no part of the bill
+    // A paid line.
     testdb::exec(QStringLiteral("insert into t_keuangan (f_mahasiswa_id, f_jeniskeuangan_id, f_nilaisaldo, f_thakad, "
-                                "f_semester, f_statuslunas) values (9611, 9, 400000, '2025/2026', 1, 1)")); // paid
+                                "f_semester, f_statuslunas, f_lokasibayar, f_nomorbukti) values (9611, 9, 400000, "
+                                "'2025/2026', 1, 1, '1', 'LK-9611')"));
     line(9612, 10, 300000);  // BPKP: amount 2
     line(9612, 1, 750000, 2); // another semester
     line(9614, 1, 2000000);  // another programme

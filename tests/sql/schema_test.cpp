@@ -474,7 +474,7 @@ TEST_F(Schema, NoDeleteErasesARowThatRecordsMoney)
         "insert into t_mahasiswa (f_mahasiswa_id, f_nim, f_nama) values"
         "  (9951, 'U9951', 'LUNAS'), (9952, 'U9952', 'DITAGIH'), (9953, 'U9953', 'PENERIMA');"
         "insert into t_keuangan (f_mahasiswa_id, f_jeniskeuangan_id, f_nilaisaldo, f_thakad, f_statuslunas,"
-        "  f_lokasibayar) values (9951, 9951, 1500000, '2030/2031', 1, '1');"
+        "  f_lokasibayar, f_nomorbukti) values (9951, 9951, 1500000, '2030/2031', 1, '1', 'LK-9951');"
         "insert into t_spc_bni_export (f_mahasiswa_id, f_jurusan_id, f_progdi_id, f_thakad, f_semester,"
         "  f_perkuliahan, f_billing_no, f_amount_total) values (9952, 901, 0, '2030/2031', 1, 1, '2030199952', 1500000);"
         "insert into t_beasiswamhs (f_mahasiswa_id, f_beasiswa_id, f_jumlahbeasiswa, f_thakad, f_semester)"
@@ -590,8 +590,8 @@ TEST_F(Schema, APaymentCommittedWhileTheDeleteWaitsKeepsThePayer)
     const struct {
         const char *pay, *remove, *refusal, *paid;
     } cases[] = {
-        {"begin; update t_keuangan set f_statuslunas = 1, f_tanggal = current_date, f_lokasibayar = '1'"
-         " where f_mahasiswa_id = 9961",
+        {"begin; update t_keuangan set f_statuslunas = 1, f_tanggal = current_date, f_lokasibayar = '1',"
+         " f_nomorbukti = 'LK-9961' where f_mahasiswa_id = 9961",
          "select fn_hapusmahasiswa(9961)", "ERROR:  MAHASISWA U9961 - BAYAR SUDAH MEMBAYAR SPP UJI\n",
          "select count(*) from t_keuangan where f_mahasiswa_id = 9961 and f_statuslunas = 1"},
         {"begin; update t_keuangancamaru set f_jumlahbayar = f_nilaisaldo, f_statuslunas = 'Y',"
@@ -643,11 +643,85 @@ TEST_F(Schema, LoadingOverAnOlderDatabaseMakesTheMoneyKeysKeepTheirRows)
     EXPECT_EQ(moneyTableKeys(), QLatin1String(kMoneyKeys));
 }
 
+namespace {
+
+// A student's bill line is never marked paid without a place of payment other than 9 ("not
+// paid") and a proof number, whatever writes it, and the refusal is in the bill-line
+// windows' words. olderStudentLinePaidWithoutPlaceOrProof puts such a line (and an unpaid
+// one) into the database as one made before holds it, before sql/ is loaded over it;
+// expectNoStudentLinePaidWithoutPlaceOrProof checks afterwards that the line stays as it
+// is, its other columns stay writable, its payment can be taken back, and no write makes
+// another.
+void olderStudentLinePaidWithoutPlaceOrProof()
+{
+    testdb::exec(QStringLiteral(
+        "drop trigger if exists t_keuangan_lunas on t_keuangan;"
+        "insert into t_jeniskeuangan (f_jeniskeuangan_id, f_namajeniskeuangan) values (9971, 'SPP UJI');"
+        "insert into t_mahasiswa (f_mahasiswa_id, f_nim, f_nama) values (9971, 'U9971', 'LUNAS LAMA');"
+        "insert into t_keuangan (f_keuangan_id, f_mahasiswa_id, f_jeniskeuangan_id, f_nilaisaldo, f_thakad,"
+        "  f_statuslunas, f_tanggal, f_lokasibayar, f_nomorbukti) values"
+        "  (99711, 9971, 9971, 1000000, '2030/2031', 1, '2030-09-01', '9', null),"
+        "  (99712, 9971, 9971, 500000, '2030/2031', 0, null, '9', null);"));
+}
+
+void expectNoStudentLinePaidWithoutPlaceOrProof()
+{
+    const QString noProof = QStringLiteral("NO BUKTI TAGIHAN LUNAS WAJIB DIMASUKKAN");
+    const QString noPlace = QStringLiteral("LOKASI BAYAR TAGIHAN LUNAS WAJIB DIPILIH, BUKAN BELUM BAYAR");
+    const struct {
+        const char *sql;
+        QString refusal; // empty: taken
+    } cases[] = {
+        {"update t_keuangan set f_keterangan = 'DICATAT' where f_keuangan_id = 99711", {}},
+        {"update t_keuangan set f_statuslunas = 1, f_tanggal = current_date, f_lokasibayar = '1'"
+         " where f_keuangan_id = 99712",
+         noProof},
+        {"update t_keuangan set f_statuslunas = 1, f_tanggal = current_date, f_lokasibayar = '1', f_nomorbukti = '  '"
+         " where f_keuangan_id = 99712",
+         noProof},
+        {"update t_keuangan set f_statuslunas = 1, f_tanggal = current_date, f_nomorbukti = 'LK-1'"
+         " where f_keuangan_id = 99712",
+         noPlace},
+        {"insert into t_keuangan (f_mahasiswa_id, f_jeniskeuangan_id, f_nilaisaldo, f_thakad, f_statuslunas,"
+         " f_tanggal, f_nomorbukti) values (9971, 9971, 1, '2030/2031', 1, current_date, 'LK-2')",
+         noPlace},
+        {"update t_keuangan set f_nomorbukti = '' where f_keuangan_id = 99711", noProof},
+        {"update t_keuangan set f_statuslunas = 1, f_tanggal = current_date, f_lokasibayar = '1', f_nomorbukti = 'LK-1'"
+         " where f_keuangan_id = 99712",
+         {}},
+        {"update t_keuangan set f_statuslunas = 0, f_tanggal = null, f_lokasibayar = '9', f_nomorbukti = null"
+         " where f_keuangan_id = 99711",
+         {}},
+    };
+    for (const auto &c : cases) {
+        QString refused;
+        try {
+            testdb::exec(QString::fromLatin1(c.sql));
+        } catch (const DatabaseError &e) {
+            refused = e.sqlState() + u' ' + e.message();
+        }
+        // The server's own words stand first: "ERROR:  " and the refusal.
+        EXPECT_EQ(refused.section(u'\n', 0, 0),
+                  c.refusal.isEmpty() ? QString() : QStringLiteral("23514 ERROR:  ") + c.refusal)
+            << c.sql;
+    }
+    EXPECT_EQ(testdb::rows(QStringLiteral("select concat_ws('|', f_keuangan_id, f_statuslunas, f_lokasibayar,"
+                                          " coalesce(f_nomorbukti, '-'), f_keterangan) from t_keuangan"
+                                          " where f_mahasiswa_id = 9971 order by 1")),
+              (QStringList{"99711|0|9|-|DICATAT", "99712|1|1|LK-1|"}));
+    testdb::exec(QStringLiteral("delete from t_keuangan where f_mahasiswa_id = 9971;"
+                                "delete from t_mahasiswa where f_mahasiswa_id = 9971;"
+                                "delete from t_jeniskeuangan where f_jeniskeuangan_id = 9971;"));
+}
+
+} // namespace
+
 // An applicant's bill line is never recorded paid above its bill, whatever writes it: a
-// payment above it, or the bill lowered under what was paid, is refused naming the line.
-// A database made before may hold such a line: loading sql/ over it keeps the line as it
-// is, its other columns stay writable and its payment can be taken back.
-TEST_F(Schema, NoWriteRecordsAnApplicantsLinePaidAboveItsBillAndAnOlderSuchLineStays)
+// payment above it, or the bill lowered under what was paid, is refused naming the line;
+// a student's is never marked paid without its place and proof (above). A database made
+// before may hold such lines: loading sql/ over it keeps them as they are, their other
+// columns stay writable and their payment can be taken back.
+TEST_F(Schema, NoWriteRecordsALinePaidWronglyAndAnOlderSuchLineStays)
 {
     testdb::exec(QStringLiteral(
         "drop trigger if exists t_keuangancamaru_tidaklebih on t_keuangancamaru;"
@@ -656,6 +730,7 @@ TEST_F(Schema, NoWriteRecordsAnApplicantsLinePaidAboveItsBillAndAnOlderSuchLineS
         "insert into t_keuangancamaru (f_camaru_id, f_kode, f_nilaisaldo, f_jumlahbayar, f_tanggalbayar, f_statuslunas,"
         "  f_lokasibayar) values (9975, '01', 2750000, 3000000, '01/08/2031', 'Y', 'MANUAL'),"
         "  (9975, '02', 5000000, 0, '', 'T', '');"));
+    olderStudentLinePaidWithoutPlaceOrProof();
     loadAgain();
     const char *const lines = "select string_agg(concat_ws('|', f_kode, f_nilaisaldo, f_jumlahbayar, f_lokasibayar),"
                               " ',' order by f_kode) from t_keuangancamaru where f_camaru_id = 9975";
@@ -692,6 +767,7 @@ TEST_F(Schema, NoWriteRecordsAnApplicantsLinePaidAboveItsBillAndAnOlderSuchLineS
               QString());
     testdb::exec(QStringLiteral(
         "delete from t_keuangancamaru where f_camaru_id in (9975, 9976); delete from t_camaru where f_camaru_id in (9975, 9976);"));
+    expectNoStudentLinePaidWithoutPlaceOrProof();
 }
 
 // A database made before a run marked the payments it lists for a refund (f_dikembalikan)
@@ -872,10 +948,10 @@ TEST_F(Schema, LoadingOverADatabaseWithoutTheBankLinesKeepsThePaymentsItsRunsMad
         "  (9, 'PRAKTEK') on conflict do nothing;"
         "insert into t_mahasiswa (f_mahasiswa_id, f_nim, f_nama) values (9982, 'U9982', 'BNI'), (9983, 'U9983', 'MDR');"
         "insert into t_keuangan (f_keuangan_id, f_mahasiswa_id, f_jeniskeuangan_id, f_nilaisaldo, f_thakad, f_semester,"
-        "  f_perkuliahan, f_statuslunas, f_tanggal, f_lokasibayar, f_userupdate, f_komputer) values"
-        "  (99821, 9982, 1, 1000000, '2030/2031', 1, 1, 1, '2031-01-05', '3', 'BNI', 'BANK'),"
-        "  (99822, 9982, 9, 400000, '2030/2031', 1, 1, 1, '2031-01-05', '3', 'kasir', 'LOKET'),"
-        "  (99831, 9983, 3, 150000, '2030/2031', 1, 1, 1, '2031-01-05', '2', 'MANDIRI', 'BANK');"
+        "  f_perkuliahan, f_statuslunas, f_tanggal, f_lokasibayar, f_nomorbukti, f_userupdate, f_komputer) values"
+        "  (99821, 9982, 1, 1000000, '2030/2031', 1, 1, 1, '2031-01-05', '3', 'REG-20310105-99821', 'BNI', 'BANK'),"
+        "  (99822, 9982, 9, 400000, '2030/2031', 1, 1, 1, '2031-01-05', '3', 'BNI-TELLER', 'kasir', 'LOKET'),"
+        "  (99831, 9983, 3, 150000, '2030/2031', 1, 1, 1, '2031-01-05', '2', 'REG-20310105-99831', 'MANDIRI', 'BANK');"
         "insert into t_spc_bni_export (f_mahasiswa_id, f_jurusan_id, f_progdi_id, f_thakad, f_semester, f_perkuliahan,"
         "  f_billing_no, f_amount_total) values (9982, 901, 0, '2030/2031', 1, 1, '2030199982', 1000000),"
         "  (9983, 901, 0, '2030/2031', 1, 1, '2030199983', 150000);"

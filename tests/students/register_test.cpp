@@ -416,7 +416,8 @@ TEST_F(Register, ADeleteRefusesAStudentWhoPaidAndTakesOneWithOnlyUnpaidLines)
         "insert into t_mahasiswa (f_mahasiswa_id, f_nim, f_nama, f_jurusan_id, f_progdi_id, f_angkatan) values"
         " (9030, 'U921.19.01', 'LUNAS', 902, 921, '2019'), (9031, 'U921.19.02', 'BELUM', 902, 921, '2019');"
         "insert into t_keuangan (f_mahasiswa_id, f_jeniskeuangan_id, f_nilaisaldo, f_thakad, f_statuslunas, f_tanggal,"
-        "  f_lokasibayar) select v.id, j.f_jeniskeuangan_id, 1500000, v.thakad, v.lunas, v.tanggal::date, v.lokasi"
+        "  f_lokasibayar, f_nomorbukti) select v.id, j.f_jeniskeuangan_id, 1500000, v.thakad, v.lunas, v.tanggal::date,"
+        "  v.lokasi, case when v.lunas = 1 then 'LK-' || v.id end"
         "  from (values (9030, '2019/2020', 1, '2019-09-01', '1'), (9030, '2020/2021', 0, null, '9'),"
         "               (9031, '2019/2020', 0, null, '9')) v (id, thakad, lunas, tanggal, lokasi),"
         "       t_jeniskeuangan j where j.f_namajeniskeuangan = 'SPP';"));

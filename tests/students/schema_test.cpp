@@ -140,9 +140,9 @@ TEST_F(StudentSchema, ADeleteIsRefusedForAStudentWhomMoneyKeepsAndTakesWhatIsUnp
         "  (8303, 'S8303', 'MANDIRI'), (8304, 'S8304', 'HOST'), (8305, 'S8305', 'PENERIMA'), (8306, 'S8306', 'BELUM');"
         // A paid SPP line beside an unpaid one.
         "insert into t_keuangan (f_mahasiswa_id, f_jeniskeuangan_id, f_nilaisaldo, f_thakad, f_statuslunas, f_tanggal,"
-        "  f_lokasibayar) values (8301, 801, 1500000, '2030/2031', 1, '2030-09-01', '1'),"
-        "  (8301, 802, 2000000, '2030/2031', 0, null, '9'),"
-        "  (8302, 801, 1500000, '2030/2031', 0, null, '9'), (8306, 801, 1500000, '2030/2031', 0, null, '9');"
+        "  f_lokasibayar, f_nomorbukti) values (8301, 801, 1500000, '2030/2031', 1, '2030-09-01', '1', 'LK-8301'),"
+        "  (8301, 802, 2000000, '2030/2031', 0, null, '9', null),"
+        "  (8302, 801, 1500000, '2030/2031', 0, null, '9', null), (8306, 801, 1500000, '2030/2031', 0, null, '9', null);"
         // Bills of each bank; BNI and Bank Mandiri each recorded a payment of one.
         "insert into t_spc_bni_export (f_mahasiswa_id, f_jurusan_id, f_progdi_id, f_thakad, f_semester, f_perkuliahan,"
         "  f_billing_no) values (8302, 801, 811, '2030/2031', 1, 1, '2030108302'),"
