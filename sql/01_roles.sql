@@ -16,7 +16,8 @@
 --   workstation's settings file names (scripts/run grants it to the demo's). It reads and
 --   writes the rows of every table of public (select, insert, update, delete), reads
 --   every sequence and draws numbers (usage) only from those of the tables it inserts into
---   (it never moves one); it creates nothing and owns nothing but the photos (large
+--   (it never moves one, nor writes a key one gives but a web applicant's id, which it
+--   copies; it writes no view); it creates nothing and owns nothing but the photos (large
 --   objects, sql/99_rights.sql). It alone reads the students' password key (the schema
 --   rahasia, sql/65_history.sql).
 --   Of what records a bank's money it writes only a host-to-host payment's bill and status
@@ -145,13 +146,11 @@ with tabel as (
     ('tarvelo_bank', 't_spc_bni_import', array['f_proceed', 'f_dibayar', 'f_dikembalikan'], 'UPDATE'),
     ('tarvelo_bank', 't_bankmandiri_import_csv_herregistrasi', array['f_statusproses', 'f_dibayar',
                                                                     'f_dikembalikan'], 'UPDATE')
-), kolomkecuali (peran, tabel, kecuali, hak) as (
-  -- a right on every column of a table but those named: the program records a bank's result
-  -- line as it stands in the file, never what a run did with it
-  values ('tarvelo_program'::text, 't_spc_bni_import'::text, array['f_proceed', 'f_dibayar', 'f_dikembalikan'],
-          'INSERT'::text),
-         ('tarvelo_program', 't_bankmandiri_import_csv_herregistrasi',
-          array['f_statusproses', 'f_dibayar', 'f_dikembalikan'], 'INSERT')
+), kolomkecuali (tabel, kecuali, hak) as (
+  -- the program's right on every column of a table but those named: it records a bank's
+  -- result line as it stands in the file, never what a run did with it
+  values ('t_spc_bni_import'::text, array['f_proceed', 'f_dibayar', 'f_dikembalikan'], 'INSERT'::text),
+         ('t_bankmandiri_import_csv_herregistrasi', array['f_statusproses', 'f_dibayar', 'f_dikembalikan'], 'INSERT')
 ), urutan (urutan, tabel) as (
   -- each sequence of public and the tables whose keys it numbers: an identity or a serial
   -- column's own, or one a column's default draws from
@@ -163,6 +162,40 @@ with tabel as (
   select d.refobjid, a.adrelid
     from pg_catalog.pg_depend d join pg_catalog.pg_attrdef a on a.oid = d.objid
    where d.classid = 'pg_catalog.pg_attrdef'::pg_catalog.regclass and d.refclassid = 'pg_catalog.pg_class'::pg_catalog.regclass
+), kunci (tabel, attnum) as (
+  -- the keys a sequence gives: each column of a table that is an identity or a serial, or
+  -- whose default draws from a sequence
+  select d.refobjid, d.refobjsubid
+    from pg_catalog.pg_depend d join pg_catalog.pg_class s on s.oid = d.objid and s.relkind = 'S'
+   where d.classid = 'pg_catalog.pg_class'::pg_catalog.regclass and d.refclassid = 'pg_catalog.pg_class'::pg_catalog.regclass
+     and d.refobjsubid > 0 and d.deptype in ('a', 'i')
+  union
+  select a.adrelid, a.adnum
+    from pg_catalog.pg_depend d
+    join pg_catalog.pg_attrdef a on a.oid = d.objid
+    join pg_catalog.pg_class s on s.oid = d.refobjid and s.relkind = 'S'
+   where d.classid = 'pg_catalog.pg_attrdef'::pg_catalog.regclass and d.refclassid = 'pg_catalog.pg_class'::pg_catalog.regclass
+), kunciprogram (tabel, kolom, hak) as (
+  -- the keys the program writes, each one its sequence handed out: an applicant consolidated
+  -- from the web keeps his web registration's id (fn_konsolidasiregistrasiweb), and
+  -- t_camaru refuses one past where the applicants' sequence stands (sql/80_admission.sql)
+  values ('t_camaru'::text, 'f_camaru_id'::text, 'INSERT'::text)
+), program (tabel, nama, hak, kecuali) as (
+  -- what the program does with each table and view of public, and the columns it leaves out:
+  -- it reads every one and writes every table but those of a bank's money, whose rights the
+  -- list above names; it writes no view, since a view writes its table as the view's owner,
+  -- past a right its columns withhold
+  select t.oid, t.nama, h, array[]::text[]
+    from tabel t cross join pg_catalog.unnest(array['SELECT', 'INSERT', 'UPDATE', 'DELETE']) h
+   where t.relkind not in ('S', 'v', 'm') and t.nama not in (select nama from bank)
+  union all
+  select t.oid, t.nama, 'SELECT', array[]::text[] from tabel t where t.relkind in ('v', 'm')
+  union all
+  select t.oid, t.nama, h, array[]::text[]
+    from tabel t join bank b on b.nama = t.nama cross join pg_catalog.unnest(b.hak) h
+   where t.relkind <> 'S'
+  union all
+  select t.oid, t.nama, k.hak, k.kecuali from kolomkecuali k join tabel t on t.nama = k.tabel
 ), tabelhak (peran, tabel, hak) as (
   values ('artajasa'::text, 'tagihan'::text, array['SELECT']), ('artajasa', 'detil_tagihan', array['SELECT']),
          ('artajasa', 'pembayaran', array['SELECT', 'INSERT']),
@@ -199,15 +232,23 @@ select s.peran, 'pg_catalog.pg_namespace', n.oid, 0, 'USAGE'
                ('public', 'tarvelo_h2h'), ('public', 'tarvelo_bank'), ('rahasia', 'tarvelo_program')) s (skema, peran)
   join pg_catalog.pg_namespace n on n.nspname = s.skema
 union all
--- the program: every table and view of public, but for those of a bank's money
-select 'tarvelo_program', 'pg_catalog.pg_class', t.oid, 0, h
-  from tabel t
- cross join pg_catalog.unnest(array['SELECT', 'INSERT', 'UPDATE', 'DELETE']) h
- where t.relkind <> 'S' and t.nama not in (select nama from bank)
+-- the program: its rights on a table whole, or on every column but those it leaves out. It
+-- inserts and updates no key a sequence gives (but those it copies, above): the sequence
+-- hands each out, and one it never did would meet a later draw or be followed by the load
+-- past the sequence's end (peran.majukanurutan, sql/99_rights.sql)
+select 'tarvelo_program', 'pg_catalog.pg_class', p.tabel, 0, p.hak
+  from program p
+ where pg_catalog.cardinality(p.kecuali) = 0
+   and not (p.hak in ('INSERT', 'UPDATE') and p.tabel in (select k.tabel from kunci k))
 union all
-select 'tarvelo_program', 'pg_catalog.pg_class', t.oid, 0, h
-  from tabel t join bank b on b.nama = t.nama cross join pg_catalog.unnest(b.hak) h
- where t.relkind <> 'S'
+select 'tarvelo_program', 'pg_catalog.pg_class', p.tabel, a.attnum, p.hak
+  from program p
+  join pg_catalog.pg_attribute a on a.attrelid = p.tabel and a.attnum > 0 and not a.attisdropped
+ where (pg_catalog.cardinality(p.kecuali) > 0
+        or (p.hak in ('INSERT', 'UPDATE') and p.tabel in (select k.tabel from kunci k)))
+   and a.attname <> all (p.kecuali)
+   and (not exists (select 1 from kunci k where k.tabel = p.tabel and k.attnum = a.attnum)
+        or (p.nama, a.attname::text, p.hak) in (select x.tabel, x.kolom, x.hak from kunciprogram x))
 union all
 -- the program reads every sequence of public and moves none
 select 'tarvelo_program', 'pg_catalog.pg_class', t.oid, 0, 'SELECT'
@@ -227,12 +268,6 @@ select k.peran, 'pg_catalog.pg_class', t.oid, a.attnum, k.hak
   from kolom k
   join tabel t on t.nama = k.tabel
   join pg_catalog.pg_attribute a on a.attrelid = t.oid and a.attname = any (k.kolom) and not a.attisdropped
-union all
-select k.peran, 'pg_catalog.pg_class', t.oid, a.attnum, k.hak
-  from kolomkecuali k
-  join tabel t on t.nama = k.tabel
-  join pg_catalog.pg_attribute a on a.attrelid = t.oid and a.attnum > 0 and not a.attisdropped
-                                and a.attname <> all (k.kecuali)
 union all
 select 'public', 'pg_catalog.pg_proc', p.oid, 0, 'EXECUTE'
   from pg_catalog.pg_proc p
@@ -275,6 +310,7 @@ values ('pembayaran'::text, 'pembayaran_pindah'::text, 'public.fn_pembayaranh2h_
        ('pembayaran', 'pembayaran_posting', 'public.fn_pembayaranh2h_posting()'),
        ('pembayaran', 'pembayaran_tetap', 'public.fn_pembayaran_tetap()'),
        ('t_camaru', 't_camaru_fotomilikprogram', 'public.fn_fotomilikprogram()'),
+       ('t_camaru', 't_camaru_kunci', 'public.fn_t_camaru_kunci()'),
        ('t_camaru', 't_camaru_unlinkfoto', 'public.fn_unlinkfotocamaru()'),
        ('t_keuangan', 't_keuangan_kunci', 'public.fn_keuangan_kuncimahasiswa()'),
        ('t_keuangan', 't_keuangan_simpanbank', 'public.fn_keuangan_simpanbank()'),

@@ -3,3 +3,5 @@
 -- withdrawn stays withdrawn, a row edited or deleted stays so.
 create table t_demo (f_tanggalmuat timestamp not null default localtimestamp(0));
 insert into t_demo default values;
+-- The demo rows were given their keys: each sequence goes past them, as every load moves it.
+call peran.majukanurutan();

@@ -59,7 +59,9 @@ protected:
             "  (2, '2031-03-02 10:00', 'bunga@example.org', 'rahasia-bunga', 'Y', '1', '2031', 'T', 'Bunga Lestari',"
             "   '2006-01-15', 'IS', null),"
             "  (3, '2031-03-03 08:00', 'citra@example.org', 'x', 'N', '0', '2031', 'R', 'CITRA AYU', null, '', null),"
-            "  (4, '2031-03-04 08:00', 'dedi@example.org', 'x', 'Y', '0', '2030', 'R', 'DEDI', null, '', null)")
+            "  (4, '2031-03-04 08:00', 'dedi@example.org', 'x', 'Y', '0', '2030', 'R', 'DEDI', null, '', null);"
+            // the web front end draws its ids from the applicants' sequence, which stands past them
+            "call peran.majukanurutan()")
                          .arg(hex(photo)));
     }
 

@@ -660,9 +660,14 @@ TEST_F(Billing, LeaveSetsTheUnpaidLinesAsideAndEscCancelsIt)
     billRun(9201);
     testdb::exec("update t_keuangan set f_statuslunas = 1, f_tanggal = current_date, f_lokasibayar = '1',"
                  " f_nomorbukti = 'P1' where f_mahasiswa_id = 9201 and f_jeniskeuangan_id = 1");
-    const QString lines = QStringLiteral("select string_agg(f_keuangan_id || ':' || f_statuslunas, ',' order by"
-                                         " f_keuangan_id) from t_keuangan where f_mahasiswa_id = 9201");
+    // every line whole but its id, in the order of the ids
+    const QString lines = QStringLiteral("select string_agg((to_jsonb(k) - 'f_keuangan_id')::text, ',' order by"
+                                         " f_keuangan_id) from t_keuangan k where f_mahasiswa_id = 9201");
     const QString before = value(lines);
+    const QString ids = QStringLiteral("select string_agg(f_keuangan_id::text, ',' order by f_keuangan_id)"
+                                       " from t_keuangan where f_mahasiswa_id = 9201");
+    const QStringList idsBefore = value(ids).split(u',');
+    const QString paid = value("select f_keuangan_id from t_keuangan where f_mahasiswa_id = 9201 and f_statuslunas = 1");
     TfrmCutiMhs w;
     lookUp(w, QStringLiteral("B.01"));
     EXPECT_EQ(w.edtTagihan->text(), QStringLiteral("4,000,000"));
@@ -676,6 +681,13 @@ TEST_F(Billing, LeaveSetsTheUnpaidLinesAsideAndEscCancelsIt)
     pressKey(&w, Qt::Key_Escape);
     EXPECT_EQ(w.edtStatus->text(), QStringLiteral("BELUM REGISTRASI"));
     EXPECT_EQ(value(lines), before);
+    // the paid line kept its id; the lines set aside came back under ids the sequence gave
+    // after every id there was, the program writing none
+    const QStringList idsAfter = value(ids).split(u',');
+    ASSERT_EQ(idsAfter.size(), idsBefore.size());
+    EXPECT_EQ(idsAfter.first(), paid);
+    for (const QString &id : idsAfter.mid(1))
+        EXPECT_GT(id.toLongLong(), idsBefore.last().toLongLong()) << id.toStdString();
     EXPECT_EQ(value("select count(*) from t_mahasiswahistori where f_mahasiswa_id = 9201"), QStringLiteral("0"));
 }
 

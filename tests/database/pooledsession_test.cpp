@@ -47,7 +47,7 @@ QString pooledRefusal(PGconn *c, const char *sql)
 // the real table.
 TEST(PooledSessions, OneWorkstationLeavesNoTableNorSettingToTheNext)
 {
-    testdb::exec(QStringLiteral("delete from t_fakultas where f_fakultas_id = 8841"));
+    testdb::exec(QStringLiteral("delete from t_fakultas where f_kodefakultas = 'PS'"));
     const PooledConnection first = pooledWorkstation(), second = pooledWorkstation();
     ASSERT_EQ(PQstatus(first.get()), CONNECTION_OK);
     ASSERT_EQ(PQstatus(second.get()), CONNECTION_OK);
@@ -60,9 +60,10 @@ TEST(PooledSessions, OneWorkstationLeavesNoTableNorSettingToTheNext)
     for (int i = 0; i < 25; ++i)
         ASSERT_EQ(pooledRefusal(first.get(), "set default_transaction_read_only = on"), QString());
 
-    EXPECT_EQ(pooledRefusal(second.get(), "insert into t_fakultas (f_fakultas_id, f_kodefakultas, f_namafakultas) "
-                                    "values (8841, 'PS', 'FAKULTAS POOL')"),
+    // (its key is the sequence's to give, so the row is found by its code)
+    EXPECT_EQ(pooledRefusal(second.get(), "insert into t_fakultas (f_kodefakultas, f_namafakultas) "
+                                          "values ('PS', 'FAKULTAS POOL')"),
               QString());
-    EXPECT_EQ(testdb::value(QStringLiteral("select f_namafakultas from t_fakultas where f_fakultas_id = 8841")),
+    EXPECT_EQ(testdb::value(QStringLiteral("select f_namafakultas from t_fakultas where f_kodefakultas = 'PS'")),
               QStringLiteral("FAKULTAS POOL"));
 }

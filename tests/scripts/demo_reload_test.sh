@@ -110,6 +110,23 @@ expect "a statement row naming no bill is listed as money for no bill" \
   "select string_agg(f_keterangan || ' ' || f_nominal, ',') from v_mutasicamaru_tanpatagihan" \
   "UBP 99999901 HADI SUSANTO 2750000"
 
+expect "every sequence stands past the keys the demo rows were given, so the windows' inserts draw free ones" \
+  "select string_agg(x.t, ', ' order by x.t) from (
+     select format('%s.%s', k.tabel::regclass, a.attname) as t, coalesce(pg_sequence_last_value(k.urutan), 0) as n,
+            (xpath('/row/m/text()', query_to_xml(format('select max(%I) as m from %s', a.attname, k.tabel::regclass),
+                                                 false, true, '')))[1]::text::bigint as m
+       from (select d.objid as urutan, d.refobjid as tabel, d.refobjsubid as kolom
+               from pg_depend d join pg_class s on s.oid = d.objid and s.relkind = 'S'
+              where d.classid = 'pg_class'::regclass and d.refclassid = 'pg_class'::regclass
+                and d.refobjsubid > 0 and d.deptype in ('a', 'i')
+             union
+             select d.refobjid, f.adrelid, f.adnum
+               from pg_depend d join pg_attrdef f on f.oid = d.objid
+               join pg_class s on s.oid = d.refobjid and s.relkind = 'S'
+              where d.classid = 'pg_attrdef'::regclass) k
+       join pg_attribute a on (a.attrelid, a.attnum) = (k.tabel, k.kolom)) x
+    where x.m > x.n" ""
+
 # The demo's answer-sheet file, every line sent whole as the answer import sends it, for the
 # study group and location the window opens on: none is refused, and each sheet gives its
 # applicant the result the demo shows.

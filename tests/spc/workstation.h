@@ -6,6 +6,7 @@
 #include "tests/support/testdb.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
@@ -37,6 +38,7 @@ public:
                                     .toUtf8();
         conn_ = PQconnectdb(info.constData());
         EXPECT_EQ(PQstatus(conn_), CONNECTION_OK) << PQerrorMessage(conn_);
+        PQsetNoticeReceiver(conn_, &Workstation::receive, this);
     }
     ~Workstation() { PQfinish(conn_); }
     Workstation(const Workstation &) = delete;
@@ -51,6 +53,19 @@ public:
         PQclear(r);
         return answer;
     }
+
+    // Runs the statements and returns the SQLSTATE of the server's refusal, empty when they ran.
+    QString state(const QString &sql)
+    {
+        PGresult *r = PQexec(conn_, sql.toUtf8().constData());
+        const char *code = PQresultErrorField(r, PG_DIAG_SQLSTATE);
+        const QString answer = code ? QString::fromLatin1(code) : QString();
+        PQclear(r);
+        return answer;
+    }
+
+    // The warnings and notices the server sent so far, each as its message, without severity.
+    const QStringList &notices() const { return notices_; }
 
     // Sends the statement without waiting for its answer.
     void send(const QString &sql)
@@ -105,6 +120,12 @@ public:
     }
 
 private:
+    static void receive(void *self, const PGresult *r)
+    {
+        static_cast<Workstation *>(self)->notices_
+            << QString::fromUtf8(PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY));
+    }
+
     static QString text(PGresult *r)
     {
         const auto status = PQresultStatus(r);
@@ -114,4 +135,5 @@ private:
     }
 
     PGconn *conn_ = nullptr;
+    QStringList notices_;
 };

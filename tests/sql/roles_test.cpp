@@ -485,6 +485,83 @@ TEST_F(Roles, NoWorkstationWritesABanksRecordsOrMovesASequence)
                     .startsWith(u"ERROR:  permission denied"));
 }
 
+// A key a sequence numbers is the sequence's to hand out: the program's login inserts and
+// updates no such column, and writes no view (a view writes its table as the view's owner,
+// past a right its columns withhold). The one key it names is an applicant's, copied from his
+// web registration, which t_camaru takes only where the applicants' sequence has reached it.
+// A key it never handed out would meet a later draw, or be followed by the load to the
+// sequence's end.
+TEST_F(Roles, NoWorkstationWritesAKeyItsSequenceNeverHandedOut)
+{
+    // every column an identity is or whose default draws from a sequence, found apart from the
+    // declaration's own reading
+    const QStringList keys = testdb::rows(QStringLiteral(R"(
+        select c.relname || '|' || a.attname
+          from pg_class c
+          join pg_attribute a on a.attrelid = c.oid and a.attnum > 0 and not a.attisdropped
+          left join pg_attrdef d on (d.adrelid, d.adnum) = (c.oid, a.attnum)
+         where c.relnamespace = 'public'::regnamespace and c.relkind = 'r'
+           and (a.attidentity <> '' or pg_get_expr(d.adbin, d.adrelid) like 'nextval(%')
+         order by 1)"));
+    EXPECT_GT(keys.size(), 60);
+    EXPECT_EQ(testdb::rows(QStringLiteral(R"(
+        select c.relname || '.' || a.attname || ' ' || h
+          from pg_class c
+          join pg_attribute a on a.attrelid = c.oid and a.attnum > 0 and not a.attisdropped
+          left join pg_attrdef d on (d.adrelid, d.adnum) = (c.oid, a.attnum)
+          cross join unnest(array['INSERT', 'UPDATE']) h
+         where c.relnamespace = 'public'::regnamespace and c.relkind = 'r'
+           and (a.attidentity <> '' or pg_get_expr(d.adbin, d.adrelid) like 'nextval(%')
+           and has_column_privilege('tarvelo_program', c.oid, a.attnum, h)
+        union all
+        select c.relname || ' ' || h
+          from pg_class c cross join unnest(array['INSERT', 'UPDATE', 'DELETE']) h
+         where c.relnamespace = 'public'::regnamespace and c.relkind in ('v', 'm')
+           and has_table_privilege('tarvelo_program', c.oid, h)
+        order by 1)")),
+              QStringList{QStringLiteral("t_camaru.f_camaru_id INSERT")});
+
+    Workstation program(kProgram);
+    const auto refused = [&program](const QString &sql) {
+        program.run(QStringLiteral("begin"));
+        const QString state = program.state(sql);
+        program.run(QStringLiteral("rollback"));
+        return state;
+    };
+    for (const QString &key : keys) {
+        const QString table = key.section(u'|', 0, 0);
+        const QString column = key.section(u'|', 1, 1);
+        EXPECT_EQ(refused(QStringLiteral("insert into %1 (%2) values (2147483647)").arg(table, column)),
+                  QStringLiteral("42501"))
+            << key.toStdString();
+        EXPECT_EQ(refused(QStringLiteral("update %1 set %2 = 2147483647 where %2 = 0").arg(table, column)),
+                  QStringLiteral("42501"))
+            << key.toStdString();
+    }
+    for (const char *sql : {"insert into v_matakuliah (f_matakuliah_id, f_kodemk) values (2147483647, 'UJI')",
+                            "update v_web_registrasi set id = 2147483647 where id = 0",
+                            "delete from v_mutasicamaru_kelebihanbayar"})
+        EXPECT_EQ(refused(QString::fromLatin1(sql)), QStringLiteral("42501")) << sql;
+
+    // The consolidation's copy: a web registration's id, drawn by the sequence, goes in; one
+    // past where the sequence stands, or below where it starts, is refused.
+    EXPECT_EQ(program.run(QStringLiteral("begin")), QString());
+    const QString web = program.run(QStringLiteral("insert into web_registrasi (f_nama) values ('UJI') returning id"));
+    EXPECT_EQ(program.run(QStringLiteral("insert into t_camaru (f_camaru_id, f_nama) values (%1, 'UJI') "
+                                         "returning f_camaru_id")
+                              .arg(web)),
+              web);
+    for (const QString &id : {QString::number(web.toLongLong() + 1), QString::number(web.toLongLong() + 1000),
+                              QStringLiteral("0")}) {
+        EXPECT_EQ(program.run(QStringLiteral("savepoint s")), QString());
+        EXPECT_EQ(program.state(QStringLiteral("insert into t_camaru (f_camaru_id, f_nama) values (%1, 'UJI')").arg(id)),
+                  QStringLiteral("42501"))
+            << id.toStdString();
+        EXPECT_EQ(program.run(QStringLiteral("rollback to savepoint s")), QString());
+    }
+    EXPECT_EQ(program.run(QStringLiteral("rollback")), QString());
+}
+
 // The students' password key is read by the program's role alone: the connector finds it
 // neither in a setting nor in the table, and cannot encrypt with it; the program encrypts
 // and checks a student's password.

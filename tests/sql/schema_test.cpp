@@ -438,6 +438,83 @@ TEST_F(Schema, LoadingTheSchemaAgainChangesNothing)
     EXPECT_EQ(testdb::value(fingerprint), before);
 }
 
+// Every load moves each sequence past the keys of its tables (peran.majukanurutan,
+// sql/99_rights.sql), but to none past nine tenths of what it gives every column it numbers:
+// such a key its sequence never handed out (an older release's workstation wrote it; none
+// writes a key now, tests/sql/roles_test.cpp) is named as a warning with the rows to look at,
+// and the sequence stays where it stands, so the next BNI result line and the next applicant
+// still get a key. A key below that mark, as a sequence moved back or the administrator's own
+// rows leave it, is followed.
+TEST_F(Schema, TheLoadFollowsNoKeyItsSequenceNeverHandedOut)
+{
+    const struct {
+        const char *table;
+        const char *column;
+        const char *sequence;
+        const char *key; // a query giving the key the administrator writes
+        const char *row; // the administrator's row with that key (%1), as an older workstation wrote it
+        const char *next; // the program's next insert, giving its key
+        bool followed;
+    } cases[] = {
+        {"t_spc_bni_import", "f_spc_bni_import_id", "t_spc_bni_import_f_spc_bni_import_id_seq", "select 2147483647",
+         "insert into t_spc_bni_import (f_spc_bni_import_id, f_text, f_billing_no, f_bancs_jurnal_number)"
+         " values (%1, 'x', '2501018801', 'J-9')",
+         "insert into t_spc_bni_import (f_text, f_billing_no, f_bancs_jurnal_number) values ('x', '2501018801', 'J-1')"
+         " returning f_spc_bni_import_id",
+         false},
+        // a bigint sequence numbering an integer column: the column's largest value bounds it
+        {"t_camaru", "f_camaru_id", "seq_camaru_id", "select 2147483647",
+         "insert into t_camaru (f_camaru_id, f_nama) values (%1, 'UJI LAMA')",
+         "insert into t_camaru (f_nama) values ('UJI BARU') returning f_camaru_id", false},
+        {"t_jeniskeuangan", "f_jeniskeuangan_id", "t_jeniskeuangan_f_jeniskeuangan_id_seq",
+         "select last_value + 1000 from t_jeniskeuangan_f_jeniskeuangan_id_seq",
+         "insert into t_jeniskeuangan (f_jeniskeuangan_id, f_namajeniskeuangan) values (%1, 'UJI LAMA')",
+         "insert into t_jeniskeuangan (f_namajeniskeuangan) values ('UJI BARU') returning f_jeniskeuangan_id", true},
+    };
+    const auto position = [](const char *sequence) {
+        return testdb::value(QStringLiteral("select case when is_called then last_value else last_value - 1 end from %1")
+                                 .arg(QLatin1String(sequence)))
+            .toLongLong();
+    };
+    QStringList keys;
+    for (const auto &c : cases) {
+        keys << testdb::value(QString::fromLatin1(c.key));
+        testdb::exec(QString::fromLatin1(c.row).arg(keys.last()));
+    }
+    Workstation administrator(testdb::adminUser());
+    EXPECT_EQ(administrator.run(QStringLiteral("call peran.majukanurutan()")), QString());
+    const QString said = administrator.notices().join(u'\n');
+    Workstation program;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto &c = cases[i];
+        SCOPED_TRACE(c.table);
+        const qint64 key = keys[int(i)].toLongLong();
+        const qint64 stands = position(c.sequence);
+        const QString named = QStringLiteral("table public.%1 holds key %2 of column %3 that its sequence public.%4 "
+                                             "never handed out")
+                                  .arg(QLatin1String(c.table), keys[int(i)], QLatin1String(c.column),
+                                       QLatin1String(c.sequence));
+        const QString look = QStringLiteral("look at them with: select * from public.%1 where %2 > %3 order by %2;")
+                                 .arg(QLatin1String(c.table), QLatin1String(c.column))
+                                 .arg(stands);
+        const QString drawn = program.run(QString::fromLatin1(c.next));
+        if (c.followed) {
+            EXPECT_EQ(stands, key);
+            EXPECT_FALSE(said.contains(QStringLiteral("table public.%1 ").arg(QLatin1String(c.table))))
+                << said.toStdString();
+            EXPECT_EQ(drawn, QString::number(key + 1));
+        } else {
+            EXPECT_LT(stands, key);
+            EXPECT_TRUE(said.contains(named)) << said.toStdString();
+            EXPECT_TRUE(said.contains(look)) << said.toStdString();
+            EXPECT_EQ(drawn, QString::number(stands + 1));
+        }
+        testdb::exec(QStringLiteral("delete from %1 where %2 in (%3, %4)")
+                         .arg(QLatin1String(c.table), QLatin1String(c.column), keys[int(i)])
+                         .arg(drawn.toLongLong()));
+    }
+}
+
 // The tables whose rows record money: a paid or part-paid bill line of a student, an
 // applicant or a web-track applicant, a bank's bill and the result lines that name it, a
 // host-to-host payment and its items, a scholarship award.
