@@ -167,13 +167,14 @@ Run runAlone(const QString &program, const QStringList &arguments)
 
 // `bench_workbook --read FILE ROWS`: a process doing only the read of the file, as the
 // program reads it from its path; it ends with 0 when the file was read with ROWS rows
-// (any number when ROWS is negative).
+// (any number when ROWS is negative), else with 1, a refusal on its error output.
 int readAlone(const char *path, long long rows)
 {
     try {
         const WorkbookRange r = readWorkbook(QString::fromLocal8Bit(path));
         return rows < 0 || r.rows.size() == rows ? 0 : 1;
-    } catch (const TarveloError &) {
+    } catch (const TarveloError &e) {
+        std::fprintf(stderr, "%s\n", qPrintable(e.message()));
         return 1;
     }
 }
@@ -950,18 +951,23 @@ int main(int argc, char **argv)
                      s.expect == Expect::Read ? qPrintable(QStringLiteral("not read: ") + s.refusal)
                                               : "read, not refused");
     };
+    // Reads the shape's file, keeping the slowest and the largest of its kind.
+    const auto weigh = [&](Shape &s, const QByteArray &file, double stopMs, const Shape *&slowest,
+                           const Shape *&largest) {
+        measure(s, file, runs, stopMs);
+        if (!s.asExpected)
+            unexpected(s);
+        if (!slowest || s.ms > slowest->ms)
+            slowest = &s;
+        if (!largest || s.peakMb > largest->peakMb)
+            largest = &s;
+    };
     const Shape *slowestHonest = nullptr, *largestHonest = nullptr;
     for (Shape &s : shapes) {
         if (s.kind != Kind::Honest)
             continue;
         const QByteArray file = s.make();
-        measure(s, file, runs, 0);
-        if (!s.asExpected)
-            unexpected(s);
-        if (!slowestHonest || s.ms > slowestHonest->ms)
-            slowestHonest = &s;
-        if (!largestHonest || s.peakMb > largestHonest->peakMb)
-            largestHonest = &s;
+        weigh(s, file, 0, slowestHonest, largestHonest);
         if (!office)
             continue;
         const QString path = files.filePath(officeName(file, "buku"));
@@ -992,13 +998,7 @@ int main(int argc, char **argv)
     for (Shape &s : shapes) {
         if (s.kind == Kind::Honest)
             continue;
-        measure(s, s.make(), runs, slowestHonest ? slowestHonest->ms * kStopAt : 0);
-        if (!s.asExpected)
-            unexpected(s);
-        if (!slowestMade || s.ms > slowestMade->ms)
-            slowestMade = &s;
-        if (!largestMade || s.peakMb > largestMade->peakMb)
-            largestMade = &s;
+        weigh(s, s.make(), slowestHonest ? slowestHonest->ms * kStopAt : 0, slowestMade, largestMade);
     }
 
     // LibreOffice's start-up: the least of its conversions of one cell, and never more than a
