@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace workbook {
 
@@ -359,7 +360,22 @@ bool shownNumberText(double value, NumberShape shape, bool from1904, QString *te
     return false;
 }
 
-void Cells::put(int row, int col, const QString &text)
+bool ShownNumbers::text(double value, NumberShape shape, QString *text)
+{
+    quint64 bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    Shown &shown = shown_[(bits * 0x9E3779B97F4A7C15ull) >> 54];
+    if (shown.held && shown.bits == bits && shown.shape.shown == shape.shown && shown.shape.padding == shape.padding) {
+        *text = shown.text;
+        return true;
+    }
+    if (!shownNumberText(value, shape, from1904_, text))
+        return false;
+    shown = {bits, shape, true, *text};
+    return true;
+}
+
+void Cells::put(int row, int col, QString text)
 {
     if (row < 0 || row >= kSheetRows || col < 0 || col >= kSheetCols)
         refuse(path_, QStringLiteral("sel baris %1 kolom %2 di luar batas sheet (1.048.576 baris, kolom XFD)")
@@ -367,12 +383,11 @@ void Cells::put(int row, int col, const QString &text)
                           .arg(qint64(col) + 1));
     // Office software shows one of the two; which one, the file does not say. A cell in the
     // sheet's own order is told twice by the one before it; any other, once all are in.
-    if (!cells_.empty()) {
-        const Cell &last = cells_.back();
-        if (last.row == row && last.col == col)
+    if (heldRow_ >= 0) {
+        if (heldRow_ == row && heldCol_ == col)
             refuse(path_, QStringLiteral("sel %1 tercatat lebih dari sekali").arg(cellName(row, col)));
-        if (row < last.row || (row == last.row && col < last.col))
-            ordered_ = false;
+        if (ordered_ && (row < heldRow_ || (row == heldRow_ && col < heldCol_)))
+            unorder();
     }
     if (text.isEmpty())
         return;
@@ -394,7 +409,33 @@ void Cells::put(int row, int col, const QString &text)
     budget_.charge(Budget::Work, kHeldWork, cell);
     budget_.charge(Budget::Characters, text.size(), cell);
     firstRow_ = firstRow, lastRow_ = lastRow, firstCol_ = firstCol, lastCol_ = lastCol;
-    cells_.push_back({row, col, text});
+    heldRow_ = row, heldCol_ = col;
+    if (!ordered_) {
+        cells_.push_back({row, col, std::move(text)});
+        return;
+    }
+    if (rows_.empty() || rows_.back().row != row) {
+        rows_.push_back({row, col, {}});
+        rows_.back().cells.reserve(lastCol - col + 1); // as wide as the rows before
+    }
+    Row &r = rows_.back();
+    r.cells.resize(col - r.firstCol);
+    r.cells.append(std::move(text));
+}
+
+void Cells::unorder()
+{
+    ordered_ = false;
+    for (Row &r : budget_.paidEach(rows_)) {
+        int col = r.firstCol;
+        for (QString &text : budget_.paidEach(r.cells)) {
+            if (!text.isEmpty())
+                cells_.push_back({r.row, col, std::move(text)});
+            ++col;
+        }
+    }
+    rows_.clear();
+    rows_.shrink_to_fit();
 }
 
 void SharedStrings::refuseTable() const
@@ -413,14 +454,28 @@ void SharedStrings::append(const QString &text)
         refuseTable();
     budget_.charge(Budget::Work, kHeldWork, table_);
     budget_.charge(Budget::Characters, text.size(), table_);
-    // Blocks of a million characters: a string longer than what the last one has left
-    // begins the next.
-    constexpr qsizetype kBlock = 1024 * 1024;
-    if (blocks_.empty() || blocks_.back().size() + text.size() > std::max(kBlock, text.size()))
+    // Blocks of two megabytes, each made whole at once: a string longer than what the last
+    // one has left begins the next.
+    const bool wide = !QtPrivate::isLatin1(text);
+    const qsizetype bytes = wide ? 2 * text.size() + 1 : text.size(); // and a byte to align the wide
+    constexpr qsizetype kBlock = 2 * 1024 * 1024;
+    if (blocks_.empty() || blocks_.back().size() + bytes > blocks_.back().capacity()) {
         blocks_.emplace_back();
-    QString &block = blocks_.back();
-    spans_.push_back({quint32(blocks_.size() - 1), quint32(block.size()), quint32(text.size())});
-    block.append(text);
+        blocks_.back().reserve(std::max(kBlock, bytes));
+    }
+    QByteArray &block = blocks_.back();
+    if (wide && block.size() % 2 != 0)
+        block.append('\0');
+    qsizetype at = block.size();
+    spans_.push_back({quint32(blocks_.size() - 1), quint32(at), quint32(text.size()) | (wide ? kWide : 0)});
+    if (wide) {
+        block.append(reinterpret_cast<const char *>(text.constData()), 2 * text.size());
+        return;
+    }
+    block.resize(at + text.size());
+    char *out = block.data();
+    for (const QChar c : text)
+        out[at++] = char(c.unicode());
 }
 
 void SharedStrings::expect(qint64 count) const
@@ -430,14 +485,21 @@ void SharedStrings::expect(qint64 count) const
     budget_.expect(Budget::Work, count * kHeldWork, table_);
 }
 
-QString SharedStrings::at(qint64 index, int row, int col, const QString &written) const
+QString SharedStrings::at(qint64 index, int row, int col, QStringView written) const
 {
     if (index < 0 || index >= qint64(spans_.size()))
         refuse(path_, QStringLiteral("sel %1: indeks string bersama %2 di luar tabel (%3 string)")
                           .arg(cellName(row, col), written)
                           .arg(spans_.size()));
-    const Span &s = spans_[size_t(index)];
-    return QString(blocks_[s.block].constData() + s.start, s.size);
+    Named &named = named_[size_t(index) % named_.size()];
+    if (named.index != index) {
+        const Span &s = spans_[size_t(index)];
+        const char *at = blocks_[s.block].constData() + s.start;
+        named.text = s.size & kWide ? QString(reinterpret_cast<const QChar *>(at), s.size & ~kWide)
+                                    : QString::fromLatin1(at, s.size);
+        named.index = index;
+    }
+    return named.text;
 }
 
 void Cells::declare(const QString &sheet, qint64 firstRow, qint64 firstCol, qint64 lastRow, qint64 lastCol)
@@ -454,17 +516,17 @@ void Cells::declare(const QString &sheet, qint64 firstRow, qint64 firstCol, qint
                               .arg(kMaxRangeCells) +
                           splitAdvice());
     // What the sheet declares is the file's claim, not its cells: room is made for no more
-    // than the budget leaves.
-    if (cells_.empty())
-        cells_.reserve(
-            size_t(std::min(cells, (Budget::kCaps[Budget::Work] - budget_.spent(Budget::Work)) / kHeldWork)));
+    // rows than the budget leaves cells.
+    if (rows_.empty() && ordered_)
+        rows_.reserve(size_t(std::min(lastRow - firstRow + 1,
+                                      (Budget::kCaps[Budget::Work] - budget_.spent(Budget::Work)) / kHeldWork)));
 }
 
 WorkbookRange Cells::range(const QString &sheet)
 {
     WorkbookRange r;
     r.sheet = sheet;
-    if (cells_.empty())
+    if (lastRow_ < 0)
         return r;
     if (!ordered_) {
         std::stable_sort(cells_.begin(), cells_.end(),
@@ -477,14 +539,34 @@ WorkbookRange Cells::range(const QString &sheet)
     }
     r.firstRow = firstRow_;
     r.firstCol = firstCol_;
-    // A row is built for each row that holds a cell, as a cell is written into it: the
-    // range of two cells a million rows apart costs a million references to one empty row.
-    const QStringList empty(lastCol_ - firstCol_ + 1, QString());
-    r.rows = QList<QStringList>(lastRow_ - firstRow_ + 1, empty);
-    for (Cell &cell : budget_.paidEach(cells_)) // each charged as it was put
-        r.rows[cell.row - firstRow_][cell.col - firstCol_] = std::move(cell.text);
-    cells_.clear();
-    cells_.shrink_to_fit();
+    // A row is built for each row that holds a cell: the range of two cells a million rows
+    // apart costs a million references to one empty row.
+    const qsizetype width = lastCol_ - firstCol_ + 1;
+    const QStringList empty(width, QString());
+    if (!ordered_) {
+        r.rows = QList<QStringList>(lastRow_ - firstRow_ + 1, empty);
+        for (Cell &cell : budget_.paidEach(cells_)) // each charged as it was put
+            r.rows[cell.row - firstRow_][cell.col - firstCol_] = std::move(cell.text);
+        cells_.clear();
+        cells_.shrink_to_fit();
+        return r;
+    }
+    r.rows.reserve(lastRow_ - firstRow_ + 1);
+    for (Row &row : budget_.paidEach(rows_)) { // each row charged as it is placed
+        r.rows.resize(row.row - firstRow_, empty);
+        if (row.firstCol == firstCol_) {
+            row.cells.resize(width);
+        } else {
+            QStringList wide = empty;
+            qsizetype col = row.firstCol - firstCol_;
+            for (QString &text : budget_.paidEach(row.cells))
+                wide[col++] = std::move(text);
+            row.cells = std::move(wide);
+        }
+        r.rows.append(std::move(row.cells));
+    }
+    rows_.clear();
+    rows_.shrink_to_fit();
     return r;
 }
 

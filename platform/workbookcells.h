@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <algorithm>
+#include <array>
 #include <vector>
 #include <utility>
 
@@ -83,6 +85,23 @@ private:
 // The text of a number cell as its format shows it; false for a date or time outside the
 // years 1900 to 9999 (or a negative duration).
 bool shownNumberText(double value, NumberShape shape, bool from1904, QString *text);
+// The same for the cells of a sheet, one after another: the texts of the numbers it repeats
+// (a date, an amount) are built once and shared by their cells while they come again.
+class ShownNumbers {
+public:
+    explicit ShownNumbers(bool from1904) : from1904_(from1904) {}
+    bool text(double value, NumberShape shape, QString *text);
+
+private:
+    struct Shown {
+        quint64 bits = 0;
+        NumberShape shape;
+        bool held = false;
+        QString text;
+    };
+    bool from1904_;
+    std::array<Shown, 1024> shown_; // by the value's bits
+};
 
 // The words a refusal for size ends in: the limit is the envelope's, and what to do. Only
 // a workbook past a cap an honest statement longer than the envelope reaches is told so
@@ -96,15 +115,16 @@ QString madeFileNote();
 // The cells found; the range is their bounding box. Refuses a cell past the sheet's limits,
 // a range larger than the envelope's and texts beyond the cap, as each cell comes, so
 // nothing grows past them; and a cell given twice, whose first value would be lost without
-// a word. A cell is held as its place and its text alone, in the order it comes (a sheet's
-// own order, rows down and cells across, which needs no sorting), until the range is laid
-// out.
+// a word. Cells that come in a sheet's own order (rows down and cells across) are written
+// into their rows as they come, each row from its first cell to its last, and the rows are
+// laid out as wide as the range once all are in. Cells in any other order are held as their
+// place and text alone until then, and sorted.
 class Cells {
 public:
     Cells(QString path, Budget &budget) : path_(std::move(path)), budget_(budget) {}
-    void put(int row, int col, const QString &text);
+    void put(int row, int col, QString text);
     // Refuses a range the sheet declares before its cells (0-based, its last row and column
-    // within it) larger than the envelope's, naming the sheet and the range; the cells of one
+    // within it) larger than the envelope's, naming the sheet and the range; the rows of one
     // it takes are held in room made for them at once.
     void declare(const QString &sheet, qint64 firstRow, qint64 firstCol, qint64 lastRow, qint64 lastCol);
     // The range, each row as wide as the range; the rows without a cell are one row shared.
@@ -115,17 +135,30 @@ private:
         int row, col;
         QString text;
     };
+    // A row of the cells that came in order: its cells from its first one's column on, the
+    // columns between them empty.
+    struct Row {
+        int row, firstCol;
+        QStringList cells;
+    };
+    // A cell came before the one held last: the rows so far become cells held alone.
+    void unorder();
+
     QString path_;
     Budget &budget_;
-    std::vector<Cell> cells_;
-    bool ordered_ = true; // each cell after the one before, in rows down and cells across
+    std::vector<Row> rows_;   // while the cells come in order
+    std::vector<Cell> cells_; // once one has not
+    bool ordered_ = true;
+    int heldRow_ = -1, heldCol_ = -1; // the cell held last
     int firstRow_ = 0, lastRow_ = -1, firstCol_ = 0, lastCol_ = -1;
     qint64 chars_ = 0;
 };
 
 // A workbook's shared strings, their characters held one after another in blocks (no
-// allocation of its own for each). No workbook of the envelope holds more strings, or more
-// text: a table past that refuses the file, naming the table, as each string comes.
+// allocation of its own for each), a byte each for a string of Latin-1 characters alone (a
+// statement's, nearly always), two for any other. No workbook of the envelope holds more
+// strings, or more text: a table past that refuses the file, naming the table, as each
+// string comes.
 class SharedStrings {
 public:
     SharedStrings(QString path, QString table, Budget &budget)
@@ -136,9 +169,11 @@ public:
     // Refuses a table of `count` strings (counted before they are read) past the cap, or past
     // what the workbook's budget leaves.
     void expect(qint64 count) const;
+    // Room for `count` strings, counted in the table before they are read (within the cap).
+    void reserve(qint64 count) { spans_.reserve(size_t(std::min(count, kMaxSharedStrings))); }
     // The string a cell names by its index (written as the file has it); an index past the
     // table refuses the file, naming the cell.
-    QString at(qint64 index, int row, int col, const QString &written) const;
+    QString at(qint64 index, int row, int col, QStringView written) const;
     qsizetype size() const { return qsizetype(spans_.size()); }
 
 private:
@@ -146,9 +181,18 @@ private:
     QString table_;
     Budget &budget_;
     struct Span {
-        quint32 block, start, size;
+        quint32 block, start, size; // the size's top bit: held in 16-bit characters
     };
-    std::vector<QString> blocks_;
+    static constexpr quint32 kWide = 0x80000000u;
+    std::vector<QByteArray> blocks_;
+    // The strings cells named, by their index: a text a table holds once for every row that
+    // shows it (a programme, a branch) is built once and shared by their cells while they
+    // come again.
+    struct Named {
+        qint64 index = -1;
+        QString text;
+    };
+    mutable std::array<Named, 1024> named_;
     std::vector<Span> spans_;
     qint64 chars_ = 0;
     [[noreturn]] void refuseTable() const;

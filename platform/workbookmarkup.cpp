@@ -46,6 +46,21 @@ const char *firstOf(const char *p, const char *end, char a, char b, char c)
     return p;
 }
 
+bool ascii(const char *p, const char *end)
+{
+#if defined(__SSE2__)
+    for (; end - p >= 64; p += 64) {
+        const auto at = [p](int i) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i)); };
+        if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(at(0), at(16)), _mm_or_si128(at(32), at(48)))) != 0)
+            return false;
+    }
+#endif
+    for (; p < end; ++p)
+        if (static_cast<unsigned char>(*p) >= 0x80)
+            return false;
+    return true;
+}
+
 void Markup::named(char first, const char *rest, const char *end)
 {
     name_[0] = first;

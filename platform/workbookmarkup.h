@@ -14,6 +14,8 @@ namespace workbook {
 qint64 countOf(const char *p, const char *end, char c);
 // The first of the bytes from p to end that is a, b or c; end when none is.
 const char *firstOf(const char *p, const char *end, char a, char b, char c);
+// Whether every byte from p to end is below 0x80 (ASCII).
+bool ascii(const char *p, const char *end);
 
 // What the look-over of a part finds it to hold past a cap, the first it meets.
 enum class Passed : quint8 { Nothing, Elements, Depth, Declaration, Attributes, Namespaces, Formats, Long, Instructions };

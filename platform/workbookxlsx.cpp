@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <charconv>
 #include <numeric>
 #include <optional>
 #include <utility>
@@ -91,6 +92,40 @@ QString xlsxText(const QString &text)
     return out;
 }
 
+// A number cell's value: a plain decimal of up to 18 characters (digits, a point, a minus
+// before them: an amount, a serial date, as every writer writes them) read at once,
+// correctly rounded as QString::toDouble() reads it; anything else (an exponent, blanks, a
+// sign written "+") read by QString::toDouble().
+double numberValue(const QString &value, bool *ok)
+{
+    char plain[24];
+    const qsizetype size = value.size();
+    bool simple = size <= 18;
+    for (qsizetype i = 0; simple && i < size; ++i) {
+        const char16_t u = value[i].unicode();
+        simple = (u >= u'0' && u <= u'9') || u == u'.' || (u == u'-' && i == 0);
+        plain[i] = char(u);
+    }
+    if (simple) {
+        double v = 0;
+        const std::from_chars_result r = std::from_chars(plain, plain + size, v);
+        if (r.ec == std::errc() && r.ptr == plain + size) {
+            *ok = true;
+            return v;
+        }
+    }
+    return value.toDouble(ok);
+}
+
+// The string emptied, what it holds kept for what it holds next: the texts of a sheet's cells
+// are built one after another in the same few strings.
+QString &emptied(QString &s)
+{
+    if (!s.isEmpty())
+        s.resize(0);
+    return s;
+}
+
 // A shared-string cell's text: its index plain decimal digits naming a string of the table.
 QString sharedText(const QString &path, const QString &value, const SharedStrings &shared, int row, int col)
 {
@@ -99,7 +134,7 @@ QString sharedText(const QString &path, const QString &value, const SharedString
     if (!digits)
         refuse(path, QStringLiteral("sel %1: indeks string bersama \"%2\" bukan bilangan bulat")
                          .arg(cellName(row, col), value.left(30)));
-    return shared.at(value.size() > 12 ? -1 : value.toLongLong(), row, col, value.left(30));
+    return shared.at(value.size() > 12 ? -1 : value.toLongLong(), row, col, QStringView(value).left(30));
 }
 
 [[noreturn]] void refuseLongCell(const QString &path, int row, int col)
@@ -290,6 +325,7 @@ WorkbookRange readXlsx(const QByteArray &bytes, Budget &budget)
 
     if (strings) {
         XmlPart &x = *strings;
+        shared.reserve(x.counted());
         QString current;
         bool inString = false, inPhonetic = false, inText = false;
         int elements = 0; // of the string being read
@@ -300,7 +336,7 @@ WorkbookRange readXlsx(const QByteArray &bytes, Budget &budget)
                                  .arg(shared.size() + 1)
                                  .arg(kMaxCellElements));
             if (x.isStart(QLatin1StringView("si"))) {
-                current.clear();
+                emptied(current);
                 inString = true;
                 elements = 1;
             } else if (x.isStart(QLatin1StringView("rPh"))) {
@@ -348,6 +384,7 @@ WorkbookRange readXlsx(const QByteArray &bytes, Budget &budget)
         }
     }
 
+    ShownNumbers shownNumbers(from1904);
     // A cell without a reference follows the one before it in its row.
     int rowOfRow = -1, row = 0, col = -1, style = 0;
     // A cell naming no style of its own takes its row's (one given with customFormat), else
@@ -402,16 +439,17 @@ WorkbookRange readXlsx(const QByteArray &bytes, Budget &budget)
                                  .arg(sheetPart, ref.left(20).toString()));
             }
             inCell = true;
-            type = x.attribute(QLatin1StringView("t")).toString();
-            if (x.x.attributes().hasAttribute(QLatin1StringView("s")))
-                style = x.attribute(QLatin1StringView("s")).toInt();
+            const QXmlStreamAttributes attributes = x.x.attributes();
+            emptied(type).append(XmlPart::valueOf(attributes, QLatin1StringView("t")));
+            if (attributes.hasAttribute(QLatin1StringView("s")))
+                style = XmlPart::valueOf(attributes, QLatin1StringView("s")).toInt();
             else
                 style = rowStyle >= 0 ? rowStyle : std::max(columnStyles.of(col), 0);
-            value.clear();
-            inline_.clear();
+            emptied(value);
+            emptied(inline_);
             hasFormula = false;
-            arrayRef.clear();
-            formula.clear();
+            emptied(arrayRef);
+            emptied(formula);
             values = 0;
             elements = 1;
         } else if (inCell && x.isStart(QLatin1StringView("v"))) {
@@ -509,16 +547,16 @@ WorkbookRange readXlsx(const QByteArray &bytes, Budget &budget)
                        QStringLiteral("sel %1: jenis sel \"%2\" tidak dikenal").arg(cellName(row, col), type.left(30)));
             } else if (!value.isEmpty()) {
                 bool ok = false;
-                const double v = value.toDouble(&ok);
+                const double v = numberValue(value, &ok);
                 const NumberShape shape = style >= 0 && style < styleShows.size() ? styleShows[style] : NumberShape();
                 if (!ok)
                     refuse(path, QStringLiteral("sel %1: nilai \"%2\" bukan bilangan")
                                      .arg(cellName(row, col), value.left(30)));
-                else if (!shownNumberText(v, shape, from1904, &text))
+                else if (!shownNumbers.text(v, shape, &text))
                     refuse(path, QStringLiteral("sel %1: tanggal \"%2\" di luar tahun 1900-9999")
                                      .arg(cellName(row, col), value.left(30)));
             }
-            found.put(row, col, text);
+            found.put(row, col, std::move(text));
         }
     }
     if (emptyResult && !resultGiven)

@@ -79,9 +79,15 @@ void XmlPart::lookOver(const std::function<void(QStringView)> &head, const std::
         if (first) {
             choose(*bytes);
             const QByteArrayView encoding(decoder_.name());
-            asIs = encoding == "UTF-8" || encoding == "ISO-8859-1";
+            utf8_ = encoding == "UTF-8";
+            asIs = utf8_ || encoding == "ISO-8859-1";
         }
-        const QString text = !asIs || (first && head) ? decode(*bytes) : QString();
+        // UTF-8 goes to the reader as it stands, so it is checked here: a piece of ASCII
+        // alone after one that ended in ASCII holds no sequence to check.
+        const bool checked = utf8_ && (afterHigh_ || !ascii(bytes->cbegin(), bytes->cend()));
+        if (utf8_)
+            afterHigh_ = !bytes->isEmpty() && static_cast<unsigned char>(bytes->back()) >= 0x80;
+        const QString text = !asIs || (first && head) || checked ? decode(*bytes) : QString();
         if (first && head)
             costing([&] { head(text); });
         if (asIs) {
@@ -126,10 +132,11 @@ bool XmlPart::next()
         // The reader looks a name's prefix up among all the namespaces declared around
         // it, one by one, for every element and attribute.
         if (token == QXmlStreamReader::StartElement) {
-            declared_[depth_] = int(x.namespaceDeclarations().size());
+            const QXmlStreamNamespaceDeclarations declarations = x.namespaceDeclarations();
+            declared_[depth_] = int(declarations.size());
             namespaces_ += declared_[depth_];
             namespaceChars_[depth_] = 0;
-            for (const QXmlStreamNamespaceDeclaration &d : x.namespaceDeclarations())
+            for (const QXmlStreamNamespaceDeclaration &d : declarations)
                 namespaceChars_[depth_] += d.prefix().size() + d.namespaceUri().size();
             namespacesChars_ += namespaceChars_[depth_];
             if (namespacesChars_ > kMaxNamespaceChars)
@@ -151,6 +158,9 @@ bool XmlPart::next()
             namespacesChars_ -= namespaceChars_[depth_];
             namespaces_ -= declared_[depth_--];
         }
+        token_ = token;
+        element_ = token == QXmlStreamReader::StartElement || token == QXmlStreamReader::EndElement ? x.name()
+                                                                                                   : QStringView();
         return token != QXmlStreamReader::EndDocument;
     }
 }
@@ -200,7 +210,12 @@ bool XmlPart::feed()
     const std::optional<QByteArray> bytes = bytes_->next(kReadPiece);
     if (!bytes)
         return false;
-    x.addData(decode(*bytes)); // parsed as it stands: the declared encoding is not followed again
+    // UTF-8 as it stands, its declaration naming no other (else it would have been decoded
+    // so); any other encoding decoded here, the declared one not followed again.
+    if (utf8_)
+        x.addData(*bytes);
+    else
+        x.addData(decode(*bytes));
     return true;
 }
 

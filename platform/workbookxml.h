@@ -30,7 +30,9 @@ namespace workbook {
 // strings) refuse it then, at a small part of the reader's cost (its markup looked at in
 // the part's own bytes when they are UTF-8 or Latin-1, else in UTF-8 decoded from them),
 // and so does a part that is not what the archive records of it (its checksum and length).
-// It is then inflated again for the reader, which parses exactly what was looked at.
+// It is then inflated again for the reader, which parses exactly what was looked at: a part
+// in UTF-8, its bytes checked as text as they are looked over, as it stands (the reader
+// decodes it once), a part in any other encoding decoded for it.
 class XmlPart {
 public:
     // `counted`: the elements of that name (whatever their prefix) counted as the part is
@@ -46,9 +48,29 @@ public:
     // The next token, a step of the workbook's budget (the loops over a part's tokens go
     // through it); false at the end of the part, whose errors refuse the file.
     bool next();
-    bool isStart(QLatin1StringView name) const { return x.isStartElement() && x.name() == name; }
-    bool isEnd(QLatin1StringView name) const { return x.isEndElement() && x.name() == name; }
-    QStringView attribute(QLatin1StringView name) const { return x.attributes().value(name); }
+    // Whether the token starts or ends an element of that name (whatever its prefix).
+    bool isStart(QLatin1StringView name) const { return token_ == QXmlStreamReader::StartElement && same(element_, name); }
+    bool isEnd(QLatin1StringView name) const { return token_ == QXmlStreamReader::EndElement && same(element_, name); }
+    QStringView attribute(QLatin1StringView name) const { return valueOf(x.attributes(), name); }
+    // The value of the attribute of that name among those given; empty when none is.
+    static QStringView valueOf(const QXmlStreamAttributes &attributes, QLatin1StringView name)
+    {
+        for (const QXmlStreamAttribute &a : attributes)
+            if (same(a.qualifiedName(), name))
+                return a.value();
+        return {};
+    }
+    // Whether a name the reader gives is that one: names of a few letters by the million,
+    // compared here rather than through a library call each.
+    static bool same(QStringView given, QLatin1StringView name)
+    {
+        if (given.size() != name.size())
+            return false;
+        for (qsizetype i = 0; i < given.size(); ++i)
+            if (given[i].unicode() != name[i].unicode())
+                return false;
+        return true;
+    }
 
     // How many elements of the counted name the part holds.
     qint64 counted() const { return markup_.counted(); }
@@ -86,6 +108,12 @@ private:
     qint64 namespaceChars_[kMaxXmlDepth + 1] = {}; // the characters of those of each open element
     qint64 namespacesChars_ = 0;                   // and of all of them together
     QStringDecoder decoder_;
+    // The token read last, and the name of the element it starts or ends (the reader's own,
+    // until the next token).
+    QXmlStreamReader::TokenType token_ = QXmlStreamReader::NoToken;
+    QStringView element_;
+    bool utf8_ = false;      // the part is UTF-8, checked as it is looked over and read as it stands
+    bool afterHigh_ = false; // the piece looked over before ended in a byte past ASCII
     Markup markup_;
     bool costRefused_ = false;
     qint64 work_ = 0; // the elements, attributes and comparisons looked at, charged to the budget

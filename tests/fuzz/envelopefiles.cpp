@@ -10,6 +10,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -193,6 +194,18 @@ QByteArray workbookOf(const QList<std::pair<QString, workbookfiles::ZipEntry>> &
                 "Target=\"worksheets/sheet" +
                 n + ".xml\"/>";
     }
+    // The styles and the shared strings are named among the workbook's relationships too, as
+    // LibreOffice writes them: office software finds them only so.
+    const QByteArray others = QByteArray::number(sheets.size() + 1);
+    rels += "<Relationship Id=\"rId" + others +
+            "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\" "
+            "Target=\"styles.xml\"/>";
+    if (std::any_of(more.cbegin(), more.cend(), [](const workbookfiles::ZipEntry &e) {
+            return e.name == QLatin1StringView("xl/sharedStrings.xml");
+        }))
+        rels += "<Relationship Id=\"rId" + QByteArray::number(sheets.size() + 2) +
+                "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings\" "
+                "Target=\"sharedStrings.xml\"/>";
     QList<workbookfiles::ZipEntry> parts =
         {workbookfiles::part(QStringLiteral("xl/workbook.xml"),
                              workbookfiles::xlsxWorkbookPart("<bookViews><workbookView activeTab=\"" +

@@ -385,6 +385,44 @@ TEST(HostileWorkbook, APartThatWouldCostTheReaderFarMoreThanItsSizeIsRefusedNami
                              "xl/worksheets/sheet1.xml bukan teks dalam encoding-nya (UTF-8)"));
 }
 
+// A part in UTF-8 is checked whole, however far into it its characters past ASCII stand: a
+// character whose bytes lie across two of the pieces it is looked over in reads as itself;
+// a sequence cut short there, or a byte that begins none far into the part, refuses it as
+// bytes that are no text in UTF-8.
+TEST(HostileWorkbook, BytesThatAreNoUtf8AreRefusedWhereverTheyStandInThePart)
+{
+    // The sheet with `bytes` in its one cell, `at` bytes into the part (a comment before it).
+    const auto sheet = [](qsizetype at, const QByteArray &bytes) {
+        const QByteArray cell = "--><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>";
+        QByteArray part = "<worksheet><sheetData><!--";
+        part += QByteArray(at - part.size() - cell.size(), 'k') + cell;
+        return xlsxWithParts({workbookfiles::part(QStringLiteral("xl/worksheets/sheet1.xml"),
+                                                  part + bytes + "a</t></is></c></row></sheetData></worksheet>")});
+    };
+    const QString refused = QStringLiteral("File utf8.xlsx tidak dapat dibaca sebagai workbook Excel: bagian "
+                                           "xl/worksheets/sheet1.xml bukan teks dalam encoding-nya (UTF-8)");
+    const struct {
+        qsizetype at;
+        QByteArray bytes;
+        QString reads; // empty: refused
+    } cases[] = {
+        {65535, "\xC3\x89", QStringLiteral("\u00c9a")},
+        {65534, "\xE6\x97\xA5", QStringLiteral("\u65e5a")},
+        {65535, "\xC3", QString()},
+        {65533, "\xE6\x97", QString()},
+        {200000, "\xC9", QString()},
+        {200000, "\xC3\x89", QStringLiteral("\u00c9a")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.at);
+        const QByteArray file = sheet(c.at, c.bytes);
+        if (c.reads.isEmpty())
+            EXPECT_EQ(workbookRefusal(file, QStringLiteral("utf8.xlsx")), refused);
+        else
+            EXPECT_EQ(readWorkbookBytes(file, QStringLiteral("utf8.xlsx")).rows, (QList<QStringList>{{c.reads}}));
+    }
+}
+
 // Made here, a few dozen kilobytes each once deflated: one piece of markup of 63 MB (64 MB
 // of blanks between rows) in a sheet or the shared strings, which the XML reader held whole
 // (hundreds of megabytes) and, for a comment, an instruction or a CDATA section, read again

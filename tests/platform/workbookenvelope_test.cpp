@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <iterator>
 
 #include <gtest/gtest.h>
 
@@ -206,3 +207,88 @@ TEST(WorkbookEnvelope, CellsGivenOutOfOrderReadInTheirPlacesAndACellGivenTwiceIs
                       .arg(QLatin1String(c.name), QLatin1String(c.cell))
                       .toStdString());
 }
+
+// Cells in the sheet's order are written into their rows as they come; each row is laid out
+// as wide as the range once all are in: a row beginning left or right of the others, rows
+// without a cell between, an empty text (no cell of the range), and cells that turn out of
+// order after some rows read in their places all the same.
+TEST(WorkbookEnvelope, CellsAreLaidOutInTheirPlacesWhereverEachRowBeginsAndEnds)
+{
+    const QByteArray empty = "<c r=\"E1\" t=\"inlineStr\"><is><t></t></is></c>";
+    const struct {
+        const char *name;
+        QByteArray cells;
+        int firstRow, firstCol;
+        QList<QStringList> rows;
+    } cases[] = {
+        {"kiri.xlsx",
+         "<row r=\"1\"><c r=\"C1\"><v>1</v></c></row><row r=\"2\"><c r=\"A2\"><v>2</v></c><c r=\"B2\"><v>3</v></c>"
+         "</row><row r=\"4\"><c r=\"D4\"><v>4</v></c></row>",
+         0, 0, {{"", "", "1", ""}, {"2", "3", "", ""}, {"", "", "", ""}, {"", "", "", "4"}}},
+        {"tengah.xlsx",
+         "<row r=\"2\"><c r=\"C2\"><v>1</v></c><c r=\"D2\"><v>2</v></c></row><row r=\"3\"><c r=\"B3\"><v>3</v></c>"
+         "</row><row r=\"6\"><c r=\"B6\"><v>4</v></c><c r=\"E6\"><v>5</v></c></row>",
+         1, 1, {{"", "1", "2", ""}, {"3", "", "", ""}, {"", "", "", ""}, {"", "", "", ""}, {"4", "", "", "5"}}},
+        {"kosong.xlsx", "<row r=\"1\"><c r=\"B1\"><v>1</v></c>" + empty + "</row><row r=\"2\"><c r=\"C2\"><v>2</v></c></row>",
+         0, 1, {{"1", ""}, {"", "2"}}},
+        {"acak-belakangan.xlsx",
+         "<row r=\"2\"><c r=\"B2\"><v>1</v></c><c r=\"C2\"><v>2</v></c></row><row r=\"3\"><c r=\"C3\"><v>3</v></c>"
+         "</row><row r=\"1\"><c r=\"A1\"><v>4</v></c></row><row r=\"3\"><c r=\"A3\"><v>5</v></c></row>",
+         0, 0, {{"4", "", ""}, {"", "1", "2"}, {"5", "", "3"}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const WorkbookRange r = readWorkbookBytes(xlsxAroundSheet(c.cells), QLatin1String(c.name));
+        EXPECT_EQ(r.firstRow, c.firstRow);
+        EXPECT_EQ(r.firstCol, c.firstCol);
+        EXPECT_EQ(r.rows, c.rows);
+    }
+}
+
+// A shared string is read as written whatever its characters: ASCII, Latin-1 and beyond,
+// one after another in the same table.
+TEST(WorkbookEnvelope, SharedStringsOfAnyCharactersReadAsWritten)
+{
+    const QStringList texts = {QStringLiteral("SPP"), QStringLiteral("\u00c9l\u00e8ve"), QStringLiteral("\u65e5\u672c"),
+                               QString(), QStringLiteral("a\u0100"), QStringLiteral("RE\u00c7U"),
+                               QStringLiteral("\U0001F600 senyum")};
+    QByteArray strings = "<sst>", cells;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        strings += "<si><t>" + texts[i].toUtf8() + "</t></si>";
+        cells += "<c r=\"" + QByteArray(1, char('A' + i)) + "1\" t=\"s\"><v>" + QByteArray::number(i) + "</v></c>";
+    }
+    const WorkbookRange r = readWorkbookBytes(
+        xlsxWithParts({part(QStringLiteral("xl/sharedStrings.xml"), strings + "</sst>"),
+                       part(QStringLiteral("xl/worksheets/sheet1.xml"),
+                            "<worksheet><sheetData><row r=\"1\">" + cells + "</row></sheetData></worksheet>")}),
+        QStringLiteral("huruf.xlsx"));
+    EXPECT_EQ(r.rows, QList<QStringList>{texts});
+}
+
+// A text or a number a sheet repeats is built once for its cells; each cell still reads
+// its own: strings a thousand and more apart in the table, alternating, and the same number
+// shown as a date by one style and as a number by another.
+TEST(WorkbookEnvelope, RepeatedStringsAndNumbersReadEachAsItsCellHoldsIt)
+{
+    QByteArray strings = "<sst>";
+    for (int i = 0; i < 2100; ++i)
+        strings += "<si><t>S" + QByteArray::number(i) + "</t></si>";
+    const int named[] = {0, 1024, 0, 2048, 1024, 1, 1025, 1, 5, 5};
+    QByteArray row = "<row r=\"1\">", numbers = "<row r=\"2\">";
+    QStringList texts, shown;
+    for (int i = 0; i < int(std::size(named)); ++i) {
+        const QByteArray col(1, char('A' + i));
+        row += "<c r=\"" + col + "1\" t=\"s\"><v>" + QByteArray::number(named[i]) + "</v></c>";
+        texts << QStringLiteral("S%1").arg(named[i]);
+        // 45658 is 1 January 2025: a date under style 1, a number under style 0.
+        numbers += "<c r=\"" + col + "2\" s=\"" + QByteArray::number(i % 3 == 1) + "\"><v>45658</v></c>";
+        shown << (i % 3 == 1 ? QStringLiteral("01/01/2025") : QStringLiteral("45658"));
+    }
+    const WorkbookRange r = readWorkbookBytes(
+        xlsxWithParts({part(QStringLiteral("xl/sharedStrings.xml"), strings + "</sst>"),
+                       part(QStringLiteral("xl/worksheets/sheet1.xml"),
+                            "<worksheet><sheetData>" + row + "</row>" + numbers + "</row></sheetData></worksheet>")}),
+        QStringLiteral("berulang.xlsx"));
+    EXPECT_EQ(r.rows, (QList<QStringList>{texts, shown}));
+}
+
