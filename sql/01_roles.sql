@@ -313,6 +313,7 @@ values ('pembayaran'::text, 'pembayaran_pindah'::text, 'public.fn_pembayaranh2h_
        ('t_camaru', 't_camaru_kunci', 'public.fn_t_camaru_kunci()'),
        ('t_camaru', 't_camaru_unlinkfoto', 'public.fn_unlinkfotocamaru()'),
        ('t_keuangan', 't_keuangan_kunci', 'public.fn_keuangan_kuncimahasiswa()'),
+       ('t_keuangan', 't_keuangan_lunas', 'public.fn_keuangan_lunasbertanda()'),
        ('t_keuangan', 't_keuangan_simpanbank', 'public.fn_keuangan_simpanbank()'),
        ('t_keuangancamaru', 't_keuangancamaru_kunci', 'public.fn_kuncitagihancamaru_baris()'),
        ('t_keuangancamaru', 't_keuangancamaru_simpanbank', 'public.fn_keuangancamaru_simpanbank()'),
