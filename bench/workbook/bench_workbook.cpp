@@ -17,8 +17,10 @@
 // .xls listing 7,200,000 hidden sheets (94 MB), 690 array formulas of 229,000 characters,
 // numbers near 1e297 in as many cells as the text cap allows (.xls and .xlsx), an .xls
 // whose shared strings go on in 24,000,000 empty CONTINUE records, a file of 170 KB that
-// inflates past the cap; and honest workbooks LibreOffice reads whose picture, stored part
-// or zip comment holds the bytes of an end record's signature.
+// inflates past the cap; honest workbooks LibreOffice reads whose picture, stored part or
+// long zip comment holds the bytes of an end record's signature, and one whose short
+// comment holds a whole end record where a reader looking back from the end takes it for
+// the archive's, refused as ambiguous.
 //
 // Every workbook is read as the window reads it, under a watch (platform/readwatch.h), and
 // timed as the quickest of the same number of runs (TARVELO_BENCH_WORKBOOK_RUNS, default
@@ -887,23 +889,32 @@ int main(int argc, char **argv)
     costly(".xlsx of cells near 1e297 to the text cap", hugeNumbersXlsx);
     costly(".xls of 24,000,000 empty CONTINUE records", [] { return emptyContinuesXls(24000000); });
     costly("170 KB inflating to 170 MB, past the cap", [] { return inflatingTexts(170); }, Expect::Refused);
-    // Honest workbooks LibreOffice reads whose stored bytes hold an end record's signature.
+    // Honest workbooks LibreOffice reads whose stored bytes hold an end record's signature:
+    // in a picture, a part stored as it is, or a comment that goes on past the bytes where a
+    // reader looking back from the file's end looks for its end record.
     const auto signatureIn = [](const char *in) {
         return [in] {
             const QByteArray statement = asOfficeOpensIt(envelopefiles::statementXlsx(1000));
             const QByteArray inside = "\x89PNG\r\n\x1a\n" + QByteArray(200, 'p') + signatureBytes() + QByteArray(200, 'p');
-            return std::strcmp(in, "comment") == 0
-                       ? withComment(statement, "dibuat oleh " + signatureBytes())
-                       : withEntry(statement, in, inside);
+            if (std::strcmp(in, "long comment") == 0)
+                return withComment(statement, "dibuat oleh " + signatureBytes().left(4) + QByteArray(600, '.'));
+            if (std::strcmp(in, "comment") == 0)
+                return withComment(statement, "dibuat oleh " + signatureBytes());
+            return withEntry(statement, in, inside);
         };
     };
-    for (const char *in : {"xl/media/image1.png", "xl/printerSettings/printerSettings1.bin", "comment"}) {
-        costly(std::strcmp(in, "comment") == 0 ? "statement, its zip comment holding an end record's signature"
-               : std::strstr(in, "media")     ? "statement, its picture holding an end record's signature"
-                                              : "statement, a stored part holding an end record's signature",
+    for (const char *in : {"xl/media/image1.png", "xl/printerSettings/printerSettings1.bin", "long comment"}) {
+        costly(std::strcmp(in, "long comment") == 0 ? "statement, a long zip comment holding an end record's signature"
+               : std::strstr(in, "media")          ? "statement, its picture holding an end record's signature"
+                                                   : "statement, a stored part holding an end record's signature",
                signatureIn(in), Expect::Either);
         shapes.last().officeReads = true;
     }
+    // A whole end record in the comment, in the last bytes a reader looking back from the end
+    // reads, is one such a reader takes for the archive's: the archive says two things, and
+    // is refused.
+    costly("statement, a short zip comment holding a whole end record", signatureIn("comment"),
+           Expect::Refused);
 
     if (qEnvironmentVariableIsSet("TARVELO_BENCH_WORKBOOK_ONLY")) {
         const QRegularExpression only(qEnvironmentVariable("TARVELO_BENCH_WORKBOOK_ONLY"));

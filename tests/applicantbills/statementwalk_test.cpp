@@ -85,6 +85,16 @@ int keptRows()
     return testdb::value(QStringLiteral("select count(*) from t_mutasibankcamaru")).toInt();
 }
 
+// What the desk says of a walk its window's close ended, with the rows it kept.
+QString closedWords(const QString &caption, int kept)
+{
+    return QStringLiteral("Jendela %1 ditutup: %2 disimpan, berhenti di baris %3.")
+        .arg(caption)
+        .arg(kept)
+        .arg(kept + 1)
+        .toUpper();
+}
+
 int memoResults(const QPlainTextEdit *memo)
 {
     return int(memo->toPlainText().count(QStringLiteral("RESULT ==> ")));
@@ -216,11 +226,7 @@ TEST_F(ApplicantBills, AWindowClosedWhileItsStatementIsValidatedGoesAtOnceSaying
     EXPECT_GT(kept, 0);
     EXPECT_LT(kept, kRows);
     EXPECT_EQ(testDialogs().texts(),
-              QStringList{QStringLiteral("Jendela %1 ditutup: %2 disimpan, berhenti di baris %3.")
-                              .arg(caption)
-                              .arg(kept)
-                              .arg(kept + 1)
-                              .toUpper()});
+              QStringList{closedWords(caption, kept)});
 
     // The desk answers at once.
     bool answered = false;
@@ -281,10 +287,6 @@ TEST_F(ApplicantBills, TheValidationOfTheWindowOpenedByItsCommandShowsOnTheStatu
     EXPECT_GT(kept, 0);
     EXPECT_LT(kept, kRows);
     EXPECT_EQ(testDialogs().texts(),
-              QStringList{QStringLiteral("Jendela %1 ditutup: %2 disimpan, berhenti di baris %3.")
-                              .arg(caption)
-                              .arg(kept)
-                              .arg(kept + 1)
-                              .toUpper()});
+              QStringList{closedWords(caption, kept)});
     main.reset();
 }
