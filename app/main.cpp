@@ -11,6 +11,7 @@
 #include "platform/idleinput.h"
 #include "platform/mdi.h"
 #include "platform/qtdialogs.h"
+#include "platform/waitcursor.h"
 
 #ifndef TARVELO_VERSION
 #define TARVELO_VERSION "0.0.0.0"
@@ -37,7 +38,7 @@ int main(int argc, char **argv)
     centreOnScreen(splash);
     splash->show();
     splash->repaint();
-    QApplication::processEvents();
+    showPending();
 
     registerProgramWindows();
     DM = new TDM;
