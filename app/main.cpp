@@ -11,7 +11,6 @@
 #include "platform/idleinput.h"
 #include "platform/mdi.h"
 #include "platform/qtdialogs.h"
-#include "platform/waitcursor.h"
 
 #ifndef TARVELO_VERSION
 #define TARVELO_VERSION "0.0.0.0"
@@ -38,7 +37,9 @@ int main(int argc, char **argv)
     centreOnScreen(splash);
     splash->show();
     splash->repaint();
-    showPending();
+    // Before the event loop runs no handler is under way: the window system's events are
+    // taken here, so the splash is exposed and painted while the program loads.
+    QApplication::processEvents();
 
     registerProgramWindows();
     DM = new TDM;
