@@ -37,6 +37,8 @@ int main(int argc, char **argv)
     centreOnScreen(splash);
     splash->show();
     splash->repaint();
+    // Before the event loop runs no handler is under way: the window system's events are
+    // taken here, so the splash is exposed and painted while the program loads.
     QApplication::processEvents();
 
     registerProgramWindows();

@@ -7,6 +7,7 @@
 #include "database/loginstate.h"
 #include "database/wholefile.h"
 #include "platform/sysinfo.h"
+#include "platform/waitcursor.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -299,7 +300,7 @@ void TfrmUtama::setOdbcLed(Led led)
     mxStatusBar1->setLedBusy(led == Led::Busy);
 }
 
-void TfrmUtama::processEvents()
+void TfrmUtama::showPending()
 {
-    QApplication::processEvents();
+    ::showPending();
 }

@@ -76,7 +76,7 @@ public:
     using QMainWindow::setCursor;
     void setCursor(Cursor c) override;
     void setOdbcLed(Led led) override;
-    void processEvents() override;
+    void showPending() override;
 
     void openHelp();
 

@@ -11,7 +11,6 @@
 #include "platform/widgets.h"
 #include "selectors/unitLibrary.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -97,7 +96,7 @@ void TFormAccountGenerator::Browse()
 void TFormAccountGenerator::CreateBilling()
 {
     if (Confirm(QStringLiteral("Anda Yakin Ingin Membuat Data Billing Baru ?"))) {
-        QApplication::processEvents();
+        showPending();
         btnCreate->setEnabled(false);
         struct Enable {
             QPushButton *b;

@@ -17,6 +17,7 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QVBoxLayout>
 
 #include <map>
@@ -72,16 +73,20 @@ ImportReport TResultFileImport::importLines(const QString &path, const QString &
     file.file = read.file;
     file.lines = read.lines;
 
-    // The lists cover the grid only while the run lasts, however it ends.
+    // The lists cover the grid only while the run lasts, however it ends; a window closed
+    // under the run goes with them (and with this import).
     struct Shown {
         TResultFileImport *import;
+        QPointer<QWidget> window;
         ~Shown()
         {
+            if (!window)
+                return;
             import->memo->clear();
             import->memoProses->clear();
             import->showLists(false);
         }
-    } shown{this};
+    } shown{this, window_};
     showLists(true);
     memo->setPlainText(file.lines.join(u'\n'));
 
@@ -119,6 +124,7 @@ ImportReport TResultFileImport::importLines(const QString &path, const QString &
             failed.emplace(line, e);
     };
     call.showing = [&](int line) { memoProses->setText(file.lines[line]); };
+    call.window = window_;
     NullProgress noStatusBar; // the red line shows the progress
     LineWalk walked;
     try {

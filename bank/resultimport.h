@@ -3,7 +3,8 @@
 // the file, its lines are listed over the window's grid, and every line, first to last,
 // is shown in a red progress line and sent whole as :data to the window's stored function
 // (the header line and empty lines too; the database alone knows the bank's layout).
-// Events are processed between lines, so the screen follows the run.
+// Events are processed between lines, so the screen follows the run; the window closed
+// meanwhile ends the run there (WindowClosed, platform/batchwalk.h).
 //
 // The function answers each line with a text: empty when the line was recorded, a text
 // starting "DILEWATI" when it was passed over (a header, an empty line, a payment

@@ -14,7 +14,6 @@
 #include "platform/waitcursor.h"
 #include "platform/widgets.h"
 
-#include <QApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -151,7 +150,7 @@ QStringList TfrmExportBankMandiri::ExportAll()
     if (files > 0)
         next.emplace(chunkQuery(1));
     for (int k = 1; k <= files; ++k) {
-        QApplication::processEvents();
+        showPending();
         ResetBillFileGrid(Grid);
         const Dataset rows = next->rows();
         next.reset();
@@ -160,7 +159,7 @@ QStringList TfrmExportBankMandiri::ExportAll()
         if (k < files)
             next.emplace(chunkQuery(k + 1));
         Grid->Fill(billGridHeaders(), rows, exportMandiriFill());
-        QApplication::processEvents();
+        showPending();
     }
     queue.finish();
     return written;

@@ -813,11 +813,11 @@ TDM::TDM()
     DBConn->WillConnect = [this] {
         ui().setOdbcLed(DataModuleUi::Led::Free);
         ui().setCursor(DataModuleUi::Cursor::HourGlass);
-        ui().processEvents();
+        ui().showPending();
     };
     DBConn->Disconnected = [this] {
         ui().setOdbcLed(DataModuleUi::Led::Busy);
-        ui().processEvents();
+        ui().showPending();
         ui().setCursor(DataModuleUi::Cursor::Default);
     };
 }
@@ -877,7 +877,7 @@ void CloseAdoConnection()
     DM->dtsRs->Close();
     DM->dtsRx->Close();
     DM->DBConn->Close();
-    DM->ui().processEvents();
+    DM->ui().showPending();
 }
 
 void OpenClientData(TClientDataSet &ds)
@@ -897,7 +897,7 @@ void OpenClientData(TClientDataSet &ds)
         return;
     }
     DM->ui().setCursor(DataModuleUi::Cursor::Default);
-    DM->ui().processEvents();
+    DM->ui().showPending();
     DM->dtsRs->Close();
     CloseAdoConnection();
 }

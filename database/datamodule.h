@@ -83,8 +83,10 @@ QString sessionLostWords(const QString &serverText = QString());
 // that never succeeded) and the server's ending of it (57P01, 57P02).
 bool sessionLostState(const QString &sqlState);
 
-// What the data module asks of the user interface (cursor, connection LED, pending
-// events). The main window installs its implementation; the data module has no widgets.
+// What the data module asks of the user interface (cursor, connection LED, the screen shown
+// as it is before a slow step, without handling the operator's input: showPending of
+// platform/waitcursor.h). The main window installs its implementation; the data module has
+// no widgets.
 class DataModuleUi {
 public:
     enum class Cursor { Default, HourGlass, SqlWait };
@@ -92,7 +94,7 @@ public:
     virtual ~DataModuleUi() = default;
     virtual void setCursor(Cursor) {}
     virtual void setOdbcLed(Led) {}
-    virtual void processEvents() {}
+    virtual void showPending() {}
 };
 
 class TZConnection {

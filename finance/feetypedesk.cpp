@@ -4,12 +4,12 @@
 #include "platform/handlers.h"
 #include "platform/photobox.h"
 #include "platform/stringgrid.h"
+#include "platform/waitcursor.h"
 #include "platform/widgets.h"
 #include "reference/registration.h"
 #include "selectors/unitLibrary.h"
 #include "database/textroutines.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -133,7 +133,7 @@ void TFeeTypeDesk::ResetFeeTypeGrid()
 void TFeeTypeDesk::LoadStudent()
 {
     prepareGrid();
-    QApplication::processEvents();
+    showPending();
     StudentLookupControls c;
     c.window = this;
     c.edtNIM = edtNIM;

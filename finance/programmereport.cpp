@@ -11,10 +11,10 @@
 #include "platform/report/reportformat.h"
 #include "platform/report/snapshotprint.h"
 #include "platform/reportpanel.h"
+#include "platform/waitcursor.h"
 #include "platform/widgets.h"
 #include "selectors/periodheader.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -76,10 +76,10 @@ QString TProgrammeFinanceReport::periodText() const
 
 bool TProgrammeFinanceReport::btnBrowseClick()
 {
-    QApplication::processEvents();
+    showPending();
     const ReportPrint p = reportPrint();
     nativeRows(p.sql, p.params).SaveToFile(PathCds + p.cdsFile);
-    QApplication::processEvents();
+    showPending();
     SnapshotPrintJob job;
     job.reportFile = p.reportFile;
     job.cdsFile = p.cdsFile;

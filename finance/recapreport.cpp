@@ -16,7 +16,6 @@
 #include "platform/widgets.h"
 #include "selectors/unitLibrary.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QFrame>
@@ -132,9 +131,9 @@ bool TRecapReport::btnBrowseClick()
                                   "cint2(:semester), cint2(:perkuliahan))")
                        .arg(prepareFunction_),
                    params);
-        QApplication::processEvents();
+        showPending();
         nativeRows(recapSelect(recapFunction_), params).SaveToFile(PathCds + QStringLiteral("LaporanKeuanganRekap.cds"));
-        QApplication::processEvents();
+        showPending();
     }
     SnapshotPrintJob job;
     job.reportFile = reportFile;

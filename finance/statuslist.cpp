@@ -8,11 +8,11 @@
 #include "platform/handlers.h"
 #include "platform/report/reportformat.h"
 #include "platform/stringgrid.h"
+#include "platform/waitcursor.h"
 #include "platform/widgets.h"
 #include "selectors/periodheader.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCursor>
 #include <QMenu>
 #include <QComboBox>
@@ -98,7 +98,7 @@ void TStatusList::btnBrowseClick()
 {
     resetList();
     loadStarted();
-    QApplication::processEvents();
+    showPending();
     Dataset rows = nativeRows(select(), header->params(paramNames()));
     rows.SaveToFile(QDir(PathCds).filePath(cdsFile_));
     for (rows.First(); !rows.Eof(); rows.Next())

@@ -13,12 +13,12 @@
 #include "platform/report/snapshotprint.h"
 #include "platform/reportpanel.h"
 #include "platform/clock.h"
+#include "platform/waitcursor.h"
 #include "platform/widgets.h"
 #include "reference/lookupwriteback.h"
 #include "reference/registration.h"
 #include "selectors/unitLibrary.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -89,7 +89,7 @@ void TStudentFinanceReport::keyPressEvent(QKeyEvent *e)
 
 bool TStudentFinanceReport::btnBrowseClick()
 {
-    QApplication::processEvents();
+    showPending();
     const Dataset student = readNativeRow(
         QStringLiteral("select f_nama, f_mahasiswa_id from t_mahasiswa where f_nim = :nim and f_jurusan_id = "
                        ":jurusan_id"),
@@ -100,7 +100,7 @@ bool TStudentFinanceReport::btnBrowseClick()
     }
     edtNama->setText(student.FieldByName(QStringLiteral("f_nama")).asString());
     setControlHint(edtNama, student.FieldByName(QStringLiteral("f_mahasiswa_id")).asString());
-    QApplication::processEvents();
+    showPending();
     if (studentId().isEmpty())
         return false;
     const ReportRows rows = reportRows();

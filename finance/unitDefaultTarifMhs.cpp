@@ -12,7 +12,6 @@
 #include "platform/widgets.h"
 #include "selectors/periodheader.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -137,20 +136,9 @@ TfrmDefaultTarifMhs::TickedWalk TfrmDefaultTarifMhs::walkTicked(const QString &s
         refusedRows.insert(row, Grid->Cells(3, row) + u' ' + Grid->Cells(4, row).trimmed() + QStringLiteral(" : ")
                                     + e.message().simplified());
     };
-    try {
-        walkCalls(*Grid, walk, call, progressSink());
-    } catch (const TarveloError &) {
-        // A run that could not go on leaves the list showing what the database holds.
-        try {
-            FillBillingStudents();
-        } catch (const TarveloError &) {
-            // The stop's own error says what went wrong.
-        }
-        throw;
-    }
+    // A run that could not go on leaves the list showing what the database holds, too.
+    walkThenReload([&] { walkCalls(*Grid, walk, call, progressSink()); }, [this] { FillBillingStudents(); });
     walked.refused = refusedRows.values();
-    QApplication::processEvents();
-    FillBillingStudents();
     return walked;
 }
 

@@ -17,7 +17,6 @@
 #include "platform/widgets.h"
 #include "reference/lookupwriteback.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -166,34 +165,35 @@ void TfrmKeuanganMhs::DeleteChecked()
     BatchWalk walk;
     walk.checkColumn = ledger::ColCheck;
     QStringList paid, bankPaid;
-    try {
-        walkRows(*Grid, walk, [this, &paid, &bankPaid](int row) {
-            if (Grid->Cells(ledger::ColStatus, row) != u"-") {
-                // A student may have lines of one fee type in several periods: the period says which.
-                const QString line = Grid->Cells(ledger::ColUraian, row).trimmed() + QStringLiteral(" PERIODE ") +
-                                     Grid->Cells(ledger::ColPeriode, row).trimmed();
-                const QString bank = nativeValue(QStringLiteral("select fn_bankbayarbaris(cint(:id))"),
-                                                 {{QStringLiteral("id"), Grid->Cells(ledger::ColId, row)}});
-                if (bank.isEmpty())
-                    paid << line;
-                else
-                    bankPaid << line + QStringLiteral(" : ") + bank;
-                return;
+    bool changedMeanwhile = false;
+    walkThenReload(
+        [&] {
+            try {
+                walkRows(*Grid, walk, [this, &paid, &bankPaid](int row) {
+                    if (Grid->Cells(ledger::ColStatus, row) != u"-") {
+                        // A student may have lines of one fee type in several periods: the period says which.
+                        const QString line = Grid->Cells(ledger::ColUraian, row).trimmed() +
+                                             QStringLiteral(" PERIODE ") + Grid->Cells(ledger::ColPeriode, row).trimmed();
+                        const QString bank = nativeValue(QStringLiteral("select fn_bankbayarbaris(cint(:id))"),
+                                                         {{QStringLiteral("id"), Grid->Cells(ledger::ColId, row)}});
+                        if (bank.isEmpty())
+                            paid << line;
+                        else
+                            bankPaid << line + QStringLiteral(" : ") + bank;
+                        return;
+                    }
+                    NativeTransaction tx;
+                    billline::removeUnpaid(Grid->Cells(ledger::ColId, row), Grid->Cells(ledger::ColUraian, row));
+                    tx.commit();
+                });
+            } catch (const ChangedMeanwhile &e) {
+                ShowMsg(e.message(), 0);
+                changedMeanwhile = true;
             }
-            NativeTransaction tx;
-            billline::removeUnpaid(Grid->Cells(ledger::ColId, row), Grid->Cells(ledger::ColUraian, row));
-            tx.commit();
-        });
-    } catch (const ChangedMeanwhile &e) {
-        ShowMsg(e.message(), 0);
-        LoadStudentByNim();
+        },
+        [this] { LoadStudentByNim(); });
+    if (changedMeanwhile)
         return;
-    } catch (...) {
-        LoadStudentByNim();
-        throw;
-    }
-    QApplication::processEvents();
-    LoadStudentByNim();
     QStringList kept;
     if (!paid.isEmpty())
         kept << QStringLiteral("TAGIHAN BERIKUT SUDAH DIBAYAR DAN TIDAK DIHAPUS (BATALKAN PEMBAYARANNYA DULU) :\n") +

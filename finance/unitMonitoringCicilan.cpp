@@ -11,10 +11,10 @@
 #include "platform/report/reportformat.h"
 #include "platform/report/snapshotprint.h"
 #include "platform/stringgrid.h"
+#include "platform/waitcursor.h"
 #include "platform/widgets.h"
 #include "selectors/periodheader.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -94,7 +94,7 @@ void TfrmMonitoringCicilan::btnBrowseClick()
         header->params({QStringLiteral("jurusan_id"), QStringLiteral("progdi_id"), QStringLiteral("thakad"),
                         QStringLiteral("semester"), QStringLiteral("perkuliahan")}));
     rows.SaveToFile(PathCds + QStringLiteral("monitoringcicilan.cds"));
-    QApplication::processEvents();
+    showPending();
 
     GridFill fill;
     fill.idField = QStringLiteral("f_mahasiswa_id");

@@ -159,14 +159,8 @@ void TfrmPenerimaBeasiswa::DeleteTicked()
         execOdbc(QStringLiteral("delete from t_beasiswamhs where f_beasiswamhs_id = :id"),
                  {{QStringLiteral("id"), TextToInt(Grid->Cells(1, row))}});
     };
-    try {
-        walkRows(*Grid, walk, deleteRow);
-    } catch (...) {
-        // The awards deleted before the refusal are gone: the list shows it.
-        LoadList();
-        throw;
-    }
-    LoadList();
+    // The awards deleted before a refusal are gone: the list shows it.
+    walkThenReload([&] { walkRows(*Grid, walk, deleteRow); }, [this] { LoadList(); });
 }
 
 TfrmPenerimaBeasiswa1::TfrmPenerimaBeasiswa1(const AwardTarget &target, QWidget *parent)

@@ -18,7 +18,6 @@
 #include "platform/waitcursor.h"
 #include "platform/widgets.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -256,7 +255,7 @@ void TfrmRegistrasiMhsCicil1::done(int result)
             return true;
         });
     }
-    QApplication::processEvents();
+    showPending();
     QDialog::done(result);
 }
 

@@ -7,10 +7,10 @@
 #include "platform/gridcells.h"
 #include "platform/handlers.h"
 #include "platform/stringgrid.h"
+#include "platform/waitcursor.h"
 #include "platform/widgets.h"
 #include "selectors/periodheader.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -152,6 +152,6 @@ void TfrmTarifKeuanganMhs::btnSalinClick()
                 execNative(QStringLiteral("select fn_copytarifkeuanganmhs(:jeniskeuangan, :progdi_id, :angkatan, "
                                           ":thakad, cint2(:semester))"),
                            cellKey(c, r));
-    QApplication::processEvents();
+    showPending();
     btnBrowseClick();
 }

@@ -125,6 +125,7 @@ void TfrmRekapitulasiNilaiSemester::FillRekapGrades()
         "f_matakuliah_id");
     BatchWalk walk;
     walk.followRow = true;
+    walk.busy = {btnBrowse, BitBtn1};
     walkRows(*Grid, walk, [&](int row) {
         StatementParams p = classParams(sql);
         p.append({QStringLiteral("mahasiswa_id"), TextToInt(Grid->Cells(1, row))});
@@ -153,8 +154,6 @@ void TfrmRekapitulasiNilaiSemester::FillRekapGrades()
 
 void TfrmRekapitulasiNilaiSemester::Browse()
 {
-    btnBrowse->setEnabled(false);
-    const auto enable = qScopeGuard([this] { btnBrowse->setEnabled(true); });
     ResetRekapGrid();
     if (courseIds_.isEmpty())
         return;

@@ -25,14 +25,71 @@ const char *const kRunning = "tarveloBatchRunning";
 // How often a walk of calls looks at the screen: about as often as the eye follows.
 constexpr qint64 kScreenEveryMs = 100;
 
-// The window a grid is in, as the operator closes it: its MDI frame, or its own window.
-QWidget *closableWindow(TStringGrid &grid)
+// The window a widget is in, as the operator closes it: its MDI frame, or its own window.
+QWidget *closableWindow(QWidget &widget)
 {
-    for (QWidget *w = grid.parentWidget(); w; w = w->parentWidget())
+    for (QWidget *w = widget.parentWidget(); w; w = w->parentWidget())
         if (qobject_cast<QMdiSubWindow *>(w))
             return w;
-    return grid.window();
+    return widget.window();
 }
+
+// The window a walk works in, watched for its close; held weakly, since the window may go
+// during the walk.
+class WindowWatch {
+public:
+    explicit WindowWatch(QWidget &widget)
+        : widget_(&widget), window_(closableWindow(widget)), wasShown_(window_->isVisible()),
+          caption_(windowCaption(widget))
+    {
+    }
+    // The widget is there and its window not closed: the window shown at the walk's start is
+    // still shown (a close hides it at once and frees it later; a minimised window is shown
+    // still).
+    bool open() const { return widget_ && !(wasShown_ && window_ && !window_->isVisible()); }
+    // The window's close, told once the walk has let go of everything of the window.
+    [[noreturn]] void closed(int kept, int at) const { throw WindowClosed(closedWords(caption_, kept, at)); }
+    // The close told with what ended the walk under it (a refusal), whose window is gone.
+    [[noreturn]] void closedAfter(const QString &stop, int kept, int at) const
+    {
+        throw WindowClosed(stop + u'\n' + closedWords(caption_, kept, at));
+    }
+    // Called in a handler of what the walk's work threw: rethrows it, or, where the window
+    // closed meanwhile, its close, so no catch of the window's runs for a window that is
+    // gone.
+    [[noreturn]] void rethrow(int kept, int at) const
+    {
+        if (open())
+            throw;
+        try {
+            throw;
+        } catch (const WindowClosed &) {
+            throw;
+        } catch (const TarveloError &e) {
+            closedAfter(e.message(), kept, at);
+        } catch (...) {
+            closed(kept, at);
+        }
+    }
+
+private:
+    QPointer<QWidget> widget_;
+    QPointer<QWidget> window_;
+    bool wasShown_;
+    QString caption_;
+};
+
+// What a walk's work kept so far, counted as its answers come: the items whose work stays,
+// and the first item after the last of them.
+struct KeptSoFar {
+    int stored = 0;
+    int next = 0;
+    void answered(int item)
+    {
+        ++stored;
+        next = item + 1;
+    }
+};
 
 // Restores cursor, grid, the window's busy controls, its stop and the progress however the
 // walk ends; everything of the window is held weakly, since the window may go during the
@@ -40,8 +97,7 @@ QWidget *closableWindow(TStringGrid &grid)
 class WalkGuard {
 public:
     WalkGuard(TStringGrid &grid, const BatchWalk &walk, ProgressSink &progress, int rows)
-        : grid_(&grid), window_(closableWindow(grid)), wasShown_(window_->isVisible()), progress_(progress),
-          wasEnabled_(grid.isEnabled()), hadFocus_(grid.hasFocus()), caption_(windowCaption(grid))
+        : grid_(&grid), watch_(grid), progress_(progress), wasEnabled_(grid.isEnabled()), hadFocus_(grid.hasFocus())
     {
         grid.setProperty(kRunning, true);
         grid.setEnabled(false);
@@ -75,22 +131,15 @@ public:
                 grid_->setFocus();
         }
     }
-    // The grid is there and its window not closed: the window shown at the walk's start is
-    // still shown (a close hides it at once and frees it later; a minimised window is
-    // shown still).
-    bool windowOpen() const { return grid_ && !(wasShown_ && window_ && !window_->isVisible()); }
-    const QString &caption() const { return caption_; }
-    // The window's close, told once the walk has let go of everything of the window.
-    [[noreturn]] void closed(int kept, int at) const { throw WindowClosed(closedWords(caption_, kept, at)); }
+    bool windowOpen() const { return watch_.open(); }
+    const WindowWatch &watch() const { return watch_; }
 
 private:
     QPointer<TStringGrid> grid_;
-    QPointer<QWidget> window_;
-    bool wasShown_;
+    WindowWatch watch_;
     ProgressSink &progress_;
     bool wasEnabled_;
     bool hadFocus_;
-    QString caption_;
     std::vector<std::pair<QPointer<QWidget>, bool>> busy_;
     QPointer<QAbstractButton> stopButton_;
     WaitCursor wait_;
@@ -175,9 +224,10 @@ int walkRows(TStringGrid &grid, const BatchWalk &walk, const std::function<void(
     const int rows = grid.RowCount() - 1;
     int done = 0;
     WalkGuard guard(grid, walk, progress, rows);
+    const WindowWatch &window = guard.watch();
     for (int r = 1; r <= rows; ++r) {
-        if (!guard.windowOpen())
-            guard.closed(done, r);
+        if (!window.open())
+            window.closed(done, r);
         if (r >= grid.RowCount())
             break;
         if (stopRequested(walk)) {
@@ -186,13 +236,17 @@ int walkRows(TStringGrid &grid, const BatchWalk &walk, const std::function<void(
         }
         progress.step(walk.waitText);
         if (takeRow(grid, walk, r)) {
-            perRow(r);
+            try {
+                perRow(r);
+            } catch (...) {
+                window.rethrow(done, r);
+            }
             ++done;
         }
         QApplication::processEvents();
     }
-    if (!guard.windowOpen())
-        guard.closed(done, 0);
+    if (!window.open())
+        window.closed(done, 0);
     return done;
 }
 
@@ -343,22 +397,31 @@ int walkCalls(TStringGrid &grid, const BatchWalk &walk, const RowCall &call, Pro
             return std::nullopt;
         return call.params(row);
     };
-    if (call.answered)
-        items.answered = [&](int item, const QString &answer) { call.answered(rowOf[size_t(item)], answer); };
+    KeptSoFar kept;
+    items.answered = [&](int item, const QString &answer) {
+        kept.answered(item);
+        if (call.answered)
+            call.answered(rowOf[size_t(item)], answer);
+    };
     if (call.refused)
         items.refused = [&](int item, const DatabaseError &e) { call.refused(rowOf[size_t(item)], e); };
-    const CallOutcome out = walkItems(call.sql, items, progress, walk.waitText);
+    const WindowWatch &window = guard.watch();
+    CallOutcome out;
+    try {
+        out = walkItems(call.sql, items, progress, walk.waitText);
+    } catch (...) {
+        window.rethrow(kept.stored, kept.next < rows ? rowOf[size_t(kept.next)] : 0);
+    }
     // Where the walk ended short of its last row, as numbered: stopped, or its window closed.
     const int at = out.cutAt >= 0 ? rowOf[size_t(out.cutAt)] : 0;
-    if (guard.windowOpen())
+    if (window.open())
         QApplication::processEvents();
-    if (!guard.windowOpen()) {
+    if (!window.open()) {
         // A refusal that ended the walk is told with the close, which took the window it
         // would have been shown over.
         if (out.stop)
-            throw WindowClosed(out.stop->message() + u'\n' +
-                               closedWords(guard.caption(), out.stored, rowOf[size_t(out.stoppedAt)]));
-        guard.closed(out.stored, at);
+            window.closedAfter(out.stop->message(), out.stored, rowOf[size_t(out.stoppedAt)]);
+        window.closed(out.stored, at);
     }
     if (out.stop)
         throw keptAndStopped(*out.stop, out.stored, rowOf[size_t(out.stoppedAt)]);
@@ -375,14 +438,38 @@ LineWalk walkLines(int lines, const LineCall &call)
 LineWalk walkLines(int lines, const LineCall &call, ProgressSink &progress)
 {
     WalkProgress guard(progress, call.progressMax >= 0 ? call.progressMax : lines);
+    std::optional<WindowWatch> window;
+    if (call.window)
+        window.emplace(*call.window);
+    const auto open = [&window] { return !window || window->open(); };
     CallItems items;
     items.count = lines;
+    items.alive = open;
     items.params = call.params;
-    items.answered = call.answered;
+    KeptSoFar kept;
+    items.answered = [&](int line, const QString &answer) {
+        kept.answered(line);
+        if (call.answered)
+            call.answered(line, answer);
+    };
     items.refused = call.refused;
     items.showing = call.showing;
-    const CallOutcome out = walkItems(call.sql, items, progress, call.waitText);
-    QApplication::processEvents();
+    CallOutcome out;
+    try {
+        out = walkItems(call.sql, items, progress, call.waitText);
+    } catch (...) {
+        if (!window)
+            throw;
+        window->rethrow(kept.stored, kept.next < lines ? kept.next + 1 : 0);
+    }
+    if (open())
+        QApplication::processEvents();
+    if (!open()) {
+        // Lines counted from 1, as in the stop's words.
+        if (out.stop)
+            window->closedAfter(out.stop->message(), out.stored, out.stoppedAt + 1);
+        window->closed(out.stored, out.cutAt >= 0 ? out.cutAt + 1 : 0);
+    }
     LineWalk walked;
     walked.stored = out.stored;
     walked.stoppedAt = out.stoppedAt;
@@ -414,13 +501,29 @@ QStringList deleteCheckedRows(TStringGrid &grid, int checkColumn, const std::fun
     return refused;
 }
 
+void walkThenReload(const std::function<void()> &walk, const std::function<void()> &reload)
+{
+    try {
+        walk();
+    } catch (const WindowClosed &) {
+        throw;
+    } catch (...) {
+        try {
+            reload();
+        } catch (const TarveloError &) {
+            // The walk's own error says what went wrong.
+        }
+        throw;
+    }
+    reload();
+}
+
 bool deleteCheckedAndReload(TStringGrid &grid, int checkColumn, const CheckedDelete &del)
 {
     if (!del.question.isEmpty() && !Confirm(del.question.join(QStringLiteral("\r\n"))))
         return false;
-    const QStringList refused = deleteCheckedRows(grid, checkColumn, del.deleteRow, del.describe);
-    QApplication::processEvents();
-    del.reload();
+    QStringList refused;
+    walkThenReload([&] { refused = deleteCheckedRows(grid, checkColumn, del.deleteRow, del.describe); }, del.reload);
     if (!refused.isEmpty())
         ShowMsg(del.what + QStringLiteral(" BERIKUT TIDAK DAPAT DIHAPUS :\r\n") + refused.join(QStringLiteral("\r\n")), 0);
     return true;

@@ -13,7 +13,12 @@
 // at the walk's start and hidden by the close; or the grid destroyed with it) ends the walk
 // there, and the walk throws WindowClosed (database/errors.h) saying how far it came: nothing
 // of the window, which goes, runs after its walk, and the handler that started it returns at
-// once, the program's policy (runGuarded) telling the operator.
+// once, the program's policy (runGuarded) telling the operator. A walk never ends otherwise
+// with its window closed: the close in the pending events after its last row, or under a row
+// whose work then failed (the failure's words told first), is thrown as WindowClosed too.
+// What a window does after its walk however it ends (its list read again, its buttons given
+// back) goes through walkThenReload or BatchWalk::busy, never a catch (...) of its own, which
+// would run for a window that is gone.
 
 #include "database/errors.h"
 #include "database/statements.h"
@@ -167,6 +172,9 @@ struct LineCall {
     std::function<void(int line)> showing;
     QString waitText;      // shown per line in the progress sink
     int progressMax = -1;  // the progress maximum; -1: the number of lines
+    // The window the walk runs in (any widget of it): closed under the walk, it ends it at
+    // its next look at the screen, and the walk throws WindowClosed, lines counted from 1.
+    QWidget *window = nullptr;
 };
 struct LineWalk {
     int stored = 0;                    // lines whose call's work stays (answered)
@@ -178,6 +186,13 @@ struct LineWalk {
 LineWalk walkLines(int lines, const LineCall &call);
 LineWalk walkLines(int lines, const LineCall &call, ProgressSink &progress);
 
+// Runs a window's walk (one of the walks above, or several, with what goes with them), then
+// `reload`, which shows the window as the database now holds it (its list read again, its
+// ticks cleared): after the walk's return, and after its error, which is rethrown then, so
+// the rows written before the error show; an error of the reload gives way to the walk's.
+// Never after the window's close under the walk (WindowClosed): the window is gone.
+void walkThenReload(const std::function<void()> &walk, const std::function<void()> &reload);
+
 // Deletes the checked rows one by one: a row the database refuses (still in use, say)
 // stays and the walk goes on. Returns, per refused row, its description and the
 // database's message ("<describe> : <message>"), or the message alone where it names the
@@ -186,8 +201,9 @@ QStringList deleteCheckedRows(TStringGrid &grid, int checkColumn, const std::fun
                               const std::function<QString(int row)> &describe);
 
 // The delete of a list's checked rows as the working windows do it: the question (its
-// lines joined by CR LF) and, once confirmed, deleteCheckedRows; the list is reloaded in
-// every case, so it never shows a row that is gone, and the refused rows are shown under
+// lines joined by CR LF) and, once confirmed, deleteCheckedRows; the list is reloaded
+// however the walk ends (walkThenReload), so it never shows a row that is gone, and the
+// refused rows are shown under
 // "<what> BERIKUT TIDAK DAPAT DIHAPUS :". False when the operator does not confirm; a list
 // without a question (empty) deletes at once.
 struct CheckedDelete {

@@ -6,8 +6,8 @@
 #include "platform/progress.h"
 #include "platform/stringgrid.h"
 #include "platform/unitMessage.h"
+#include "platform/waitcursor.h"
 
-#include <QApplication>
 #include <QPlainTextEdit>
 
 #include <memory>
@@ -119,7 +119,7 @@ ImportReport ImportRun::run(const LineFile &file, const LineStep &step, Progress
             continue;
         const int number = int(i) + 1;
         session.line(number, [&] { step(number, text); });
-        QCoreApplication::processEvents();
+        showPending();
     }
     return session.finish();
 }

@@ -100,7 +100,6 @@ void TfrmMatakuliah::RefreshRow(int row)
 // that is gone.
 void TfrmMatakuliah::DeleteChecked()
 {
-    const auto clear = qScopeGuard([this] { cekAll->setChecked(false); });
     CheckedDelete del;
     del.question = {QStringLiteral("   PERHATIAN !!! "),
                     QStringLiteral(" - BILA MATAKULIAH INI TELAH DIPAKAI OLEH SYSTEM MAKA RECORD TIDAK DAPAT DIHAPUS "),
@@ -113,7 +112,8 @@ void TfrmMatakuliah::DeleteChecked()
     };
     del.describe = [this](int row) -> QString { return Grid->Cells(3, row) + QStringLiteral(" - ") + Grid->Cells(4, row); };
     del.reload = [this] { LoadList(); };
-    deleteCheckedAndReload(*Grid, ColCheck, del);
+    // The tick over the list is cleared whether or not the operator confirmed.
+    walkThenReload([&] { deleteCheckedAndReload(*Grid, ColCheck, del); }, [this] { cekAll->setChecked(false); });
 }
 
 void TfrmMatakuliah::OpenRecord(const RecordKey &key)

@@ -3,9 +3,9 @@
 #include "database/statements.h"
 #include "database/messages.h"
 #include "platform/stringgrid.h"
+#include "platform/waitcursor.h"
 #include "platform/widgets.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,7 +49,7 @@ void TfrmSearchMahasiswa::runSearch()
         return;
     }
     resetGrid();
-    QApplication::processEvents();
+    showPending();
     // The blanks around the text stay: only the length check trims.
     const Dataset rows = nativeRows(
         QStringLiteral("select f_mahasiswa_id, f_nim, f_nama,  (fn_namaprogdi (f_progdi_id) || ' ' || "

@@ -8,17 +8,15 @@ void updateCheckedStudents(TStringGrid &grid, int checkColumn, const QString &sq
 {
     BatchWalk walk;
     walk.checkColumn = checkColumn;
-    try {
-        walkRows(grid, walk, [&](int row) {
-            StatementParams p = params;
-            p.append({idParam, grid.Cells(1, row)});
-            execNative(sql, p);
-        });
-    } catch (...) {
-        refill();
-        throw;
-    }
-    refill();
+    walkThenReload(
+        [&] {
+            walkRows(grid, walk, [&](int row) {
+                StatementParams p = params;
+                p.append({idParam, grid.Cells(1, row)});
+                execNative(sql, p);
+            });
+        },
+        refill);
 }
 
 QVariant orNull(const QString &id)

@@ -8,13 +8,13 @@
 #include "platform/handlers.h"
 #include "platform/mdi.h"
 #include "platform/stringgrid.h"
+#include "platform/waitcursor.h"
 #include "platform/widgets.h"
 #include "selectors/classchain.h"
 #include "students/attendanceday.h"
 #include "students/unitAbsensiHarian1.h"
 #include "students/unitAbsensiKelas.h"
 
-#include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -87,7 +87,7 @@ bool TfrmAbsensiHarian::EditAbsensi()
         return false;
     }
     PrepareAbsensiMahasiswa();
-    QCoreApplication::processEvents();
+    showPending();
     auto *entry = new TfrmAbsensiHarian1(this);
     entry->setWindowState(Qt::WindowMaximized);
     showModalAndFree(entry);

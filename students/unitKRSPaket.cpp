@@ -214,10 +214,9 @@ void TfrmKRSPaket::LoadMahasiswaKelas()
     GridMhs->Fill(MhsHeaders, rs, fill);
 }
 
-void TfrmKRSPaket::setActionsEnabled(bool on)
+QList<QWidget *> TfrmKRSPaket::actions() const
 {
-    btnInputKRS->setEnabled(on);
-    btnHapusKRS->setEnabled(on);
+    return {btnInputKRS, btnHapusKRS};
 }
 
 // Student by student, each over every listed schedule row in list order: exactly the rows
@@ -230,27 +229,21 @@ void TfrmKRSPaket::InputKRS()
                         QStringLiteral(" - BILA PADA KRS MAHASISWA SUDAH ADA, MAKA AKAN DIHAPUS "),
                         QStringLiteral(" - PASTIKAN ANDA TELITI SAAT MEMILIH RECORD MAHASISWA YANG AKAN DIENTRI ")})))
         return;
-    setActionsEnabled(false);
-    try {
-        QStringList students;
-        for (int r : GridMhs->CheckedRows(ColCheck))
-            if (!GridMhs->Cells(ColId, r).isEmpty())
-                students << GridMhs->Cells(ColId, r);
-        BatchWalk walk;
-        walk.followRow = true;
-        walk.waitText = QStringLiteral("Proses entri KRS ...");
-        for (const QString &student : students)
-            walkRows(*Grid, walk, [&](int row) {
-                execOdbc(InputSql, {{QStringLiteral("jadwal_id"), Grid->Cells(ColId, row)},
-                                    {QStringLiteral("mahasiswa_id"), student},
-                                    {QStringLiteral("username"), LoginUserName.str()},
-                                    {QStringLiteral("komputer"), LoginComputer.str()}});
-            });
-    } catch (...) {
-        setActionsEnabled(true);
-        throw;
-    }
-    setActionsEnabled(true);
+    QStringList students;
+    for (int r : GridMhs->CheckedRows(ColCheck))
+        if (!GridMhs->Cells(ColId, r).isEmpty())
+            students << GridMhs->Cells(ColId, r);
+    BatchWalk walk;
+    walk.followRow = true;
+    walk.waitText = QStringLiteral("Proses entri KRS ...");
+    walk.busy = actions();
+    for (const QString &student : students)
+        walkRows(*Grid, walk, [&](int row) {
+            execOdbc(InputSql, {{QStringLiteral("jadwal_id"), Grid->Cells(ColId, row)},
+                                {QStringLiteral("mahasiswa_id"), student},
+                                {QStringLiteral("username"), LoginUserName.str()},
+                                {QStringLiteral("komputer"), LoginComputer.str()}});
+        });
     LoadJadwalPaket();
     LoadMahasiswaKelas();
 }
@@ -264,25 +257,19 @@ void TfrmKRSPaket::HapusKRS()
                         QStringLiteral(" - PASTIKAN JUMLAH NILAI ENTRI MASIH KOSONG "),
                         QStringLiteral(" - PASTIKAN ANDA TELITI SAAT MEMILIH RECORD MAHASISWA YANG AKAN DIHAPUS ")})))
         return;
-    setActionsEnabled(false);
-    try {
-        BatchWalk walk;
-        walk.checkColumn = ColCheck;
-        walk.followRow = true;
-        walk.waitText = QStringLiteral("Proses hapus KRS ...");
-        walkRows(*GridMhs, walk, [&](int row) {
-            if (GridMhs->Cells(ColEntriNilai, row) != QStringLiteral("0"))
-                return;
-            execNative(ResetSql, {{QStringLiteral("mahasiswa_id"), GridMhs->Cells(ColId, row).toInt()},
-                                  {QStringLiteral("thakad"), Chain->thakad()},
-                                  {QStringLiteral("semester"), Chain->semester()},
-                                  {QStringLiteral("perkuliahan"), Chain->perkuliahan()}});
-        });
-    } catch (...) {
-        setActionsEnabled(true);
-        throw;
-    }
-    setActionsEnabled(true);
+    BatchWalk walk;
+    walk.checkColumn = ColCheck;
+    walk.followRow = true;
+    walk.waitText = QStringLiteral("Proses hapus KRS ...");
+    walk.busy = actions();
+    walkRows(*GridMhs, walk, [&](int row) {
+        if (GridMhs->Cells(ColEntriNilai, row) != QStringLiteral("0"))
+            return;
+        execNative(ResetSql, {{QStringLiteral("mahasiswa_id"), GridMhs->Cells(ColId, row).toInt()},
+                              {QStringLiteral("thakad"), Chain->thakad()},
+                              {QStringLiteral("semester"), Chain->semester()},
+                              {QStringLiteral("perkuliahan"), Chain->perkuliahan()}});
+    });
     LoadJadwalPaket();
     LoadMahasiswaKelas();
 }

@@ -44,5 +44,6 @@ private:
     void resetGrids();
     void programmeChanged();
     void kurikulumChanged();
-    void setActionsEnabled(bool on);
+    // The buttons that start a run over the students, disabled while one runs.
+    QList<QWidget *> actions() const;
 };

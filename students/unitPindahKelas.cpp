@@ -187,25 +187,19 @@ void TfrmPindahKelas::PindahKelas()
                                              "DIPINDAHKAN ")})
                      .join(QStringLiteral("\r\n"))))
         return;
-    btnProses->setEnabled(false);
-    try {
-        BatchWalk walk;
-        walk.checkColumn = ColPindah;
-        walk.waitText = QStringLiteral("Proses pindah kelas ...");
-        walkRows(*Grid, walk, [this](int row) {
-            const QString sks = Grid->Cells(ColSks, row);
-            if ((sks.isEmpty() ? 0 : TextToInt(sks)) != 0)
-                return;
-            execNative(MoveSql, {{QStringLiteral("kelas"), cmbKelas2->currentText()},
-                                 {QStringLiteral("mahasiswa_id"), Grid->Cells(ColId, row).toInt()},
-                                 {QStringLiteral("thakad"), Chain->thakad()},
-                                 {QStringLiteral("semester"), Chain->semester()}});
-        });
-    } catch (...) {
-        btnProses->setEnabled(true);
-        throw;
-    }
-    btnProses->setEnabled(true);
+    BatchWalk walk;
+    walk.checkColumn = ColPindah;
+    walk.waitText = QStringLiteral("Proses pindah kelas ...");
+    walk.busy = {btnProses};
+    walkRows(*Grid, walk, [this](int row) {
+        const QString sks = Grid->Cells(ColSks, row);
+        if ((sks.isEmpty() ? 0 : TextToInt(sks)) != 0)
+            return;
+        execNative(MoveSql, {{QStringLiteral("kelas"), cmbKelas2->currentText()},
+                             {QStringLiteral("mahasiswa_id"), Grid->Cells(ColId, row).toInt()},
+                             {QStringLiteral("thakad"), Chain->thakad()},
+                             {QStringLiteral("semester"), Chain->semester()}});
+    });
     LoadKelasAsal();
     LoadKelasTujuan();
 }

@@ -10,8 +10,8 @@
 #include "database/statements.h"
 #include "platform/progress.h"
 #include "platform/scanlines.h"
+#include "platform/waitcursor.h"
 
-#include <QApplication>
 #include <functional>
 
 namespace {
@@ -139,7 +139,7 @@ std::optional<QString> importLastLine(const ScanMember &m, const ScanContext &ct
     }
     if (!text.isEmpty() && !Confirm(text))
         return std::nullopt;
-    QApplication::processEvents();
+    showPending();
     const Dataset converted = readOdbcRow(m.convert, convertParams(ctx, line));
     return converted.IsEmpty() ? QString() : converted.cell(0, 0).asString();
 }

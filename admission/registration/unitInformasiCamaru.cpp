@@ -3,9 +3,9 @@
 #include "database/statements.h"
 #include "platform/handlers.h"
 #include "platform/mdi.h"
+#include "platform/waitcursor.h"
 #include "platform/widgets.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -155,5 +155,5 @@ void TfrmInformasiCamaru::LoadApplicantInformation(const ApplicantInfoRequest &r
                       other);
         }
     }
-    QApplication::processEvents();
+    showPending();
 }

@@ -11,10 +11,10 @@
 #include "platform/columncombo.h"
 #include "platform/handlers.h"
 #include "platform/mdi.h"
+#include "platform/waitcursor.h"
 #include "platform/widgets.h"
 #include "selectors/unitLibrary.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -56,7 +56,7 @@ TfrmPengembalianFormulirJSPRekayasa::TfrmPengembalianFormulirJSPRekayasa(QWidget
 
     onSignal(btnEntri, &QPushButton::clicked, this, [this] {
         Entry->LoadApplicantEntry(edtAngkatan->text(), studyGroupCode());
-        QApplication::processEvents();
+        showPending();
         Notebook1->setCurrentIndex(1);
     });
     onSignal(btnScan, &QPushButton::clicked, this, [this] { ScanFile(); });
@@ -97,7 +97,7 @@ void TfrmPengembalianFormulirJSPRekayasa::LookupJspApplicant()
 void TfrmPengembalianFormulirJSPRekayasa::ScanFile()
 {
     refreshFileLine();
-    QApplication::processEvents();
+    showPending();
     if (ImportJspDeskScan({txtAngkatan->text(), cmbKelompokStudi->selectedText(0)}))
         Entry->LoadApplicantEntry(edtAngkatan->text(), studyGroupCode());
 }

@@ -8,12 +8,12 @@
 #include "platform/columncombo.h"
 #include "platform/handlers.h"
 #include "platform/scrollbody.h"
+#include "platform/waitcursor.h"
 #include "platform/widgets.h"
 #include "reference/registration.h"
 #include "selectors/codetables.h"
 #include "selectors/unitLibrary.h"
 
-#include <QApplication>
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -338,7 +338,7 @@ void TfrmTambahCamaru::Save()
     // A failed reload is shown on its own; the save stands and the editor closes.
     if (context_.reload)
         guarded(context_.reload);
-    QApplication::processEvents();
+    showPending();
     accept();
 }
 

@@ -10,7 +10,6 @@
 #include "selectors/codetables.h"
 #include "selectors/unitLibrary.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -77,7 +76,7 @@ bool TfrmEvaluasi::btnEvaluasiClick()
         WaitCursor wait;
         for (const char *step : EvaluasiSteps) {
             nativeValue(QString::fromLatin1(step), params);
-            QApplication::processEvents();
+            showPending();
         }
     }
     ShowMsg(QStringLiteral("Proses Evaluasi Kelulusan Telah Selesai"), 1);

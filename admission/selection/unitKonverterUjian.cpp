@@ -109,6 +109,7 @@ QStringList TfrmKonverterUjian::ImportAnswerSheets(const QString &path)
         return p;
     };
     call.answered = [&](int i, const QString &answer) { refusals[i] = answer; };
+    call.window = this;
     const LineWalk walked = walkLines(count, call);
     if (walked.stop)
         throw walked.stopError();

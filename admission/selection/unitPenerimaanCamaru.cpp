@@ -13,7 +13,6 @@
 #include "platform/waitcursor.h"
 #include "platform/widgets.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -174,7 +173,7 @@ void TfrmPenerimaanMhs::BatalkanDiTerima1Click()
                                   "f_statusdaftarulang = 0  where f_camaru_id = :id"),
                    {{QStringLiteral("id"), Grid->Cells(1, row).toInt()}});
     });
-    QApplication::processEvents();
+    showPending();
     LoadAcceptedList();
     ShowAcceptedRecap();
 }
@@ -190,6 +189,6 @@ void TfrmPenerimaanMhs::SortingUlang1Click()
                      {QStringLiteral("kodepmb"), cmbProgdi->selectedText(3)},
                      {QStringLiteral("lokasipendaftaran"), Bar->lokasi()}});
     }
-    QApplication::processEvents();
+    showPending();
     LoadAcceptedList();
 }

@@ -8,10 +8,10 @@
 #include "platform/columncombo.h"
 #include "platform/handlers.h"
 #include "platform/stringgrid.h"
+#include "platform/waitcursor.h"
 #include "platform/widgets.h"
 #include "selectors/unitLibrary.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -91,7 +91,7 @@ TfrmPenerimaanMhsBLK::TfrmPenerimaanMhsBLK(QWidget *parent) : QWidget(parent)
     onSignal(cmbProgdi, &TColumnComboBox::chosen, this, [this] {
         resetBlkGrid(Grid);
         edtRekap->setText(QStringLiteral("0"));
-        QApplication::processEvents();
+        showPending();
     });
     onSignal(btnBrowse, &QPushButton::clicked, this,
              [this] { browseWith(btnBrowse, [this] { LoadBlkReserveList(); }); });
@@ -176,7 +176,7 @@ void TfrmPenerimaanMhsBLK::setPlacement(bool place)
                      {{QStringLiteral("id"), id}});
     });
     CloseAdoConnection();
-    QApplication::processEvents();
+    showPending();
     LoadBlkReserveList();
 }
 

@@ -10,9 +10,9 @@
 #include "platform/columncombo.h"
 #include "platform/handlers.h"
 #include "platform/stringgrid.h"
+#include "platform/waitcursor.h"
 #include "platform/widgets.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -239,7 +239,7 @@ void TAcceptanceByHand::btnSimpanClick()
         }
     });
     CloseAdoConnection();
-    QApplication::processEvents();
+    showPending();
     ShowCounts();
 }
 
@@ -341,7 +341,7 @@ void TNonRegularAcceptance::ResetClick()
             withdraw(row);
     });
     CloseAdoConnection();
-    QApplication::processEvents();
+    showPending();
     ShowCounts();
 }
 

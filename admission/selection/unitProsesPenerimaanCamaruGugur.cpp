@@ -11,9 +11,9 @@
 #include "platform/report/reportformat.h"
 #include "platform/report/snapshotprint.h"
 #include "platform/stringgrid.h"
+#include "platform/waitcursor.h"
 #include "platform/widgets.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -37,22 +37,6 @@ QColor evaluationStatusColour(const QString &status)
         return QColor(0, 128, 128);
     return {};
 }
-
-// Switches the window's selectors and buttons off while the passes run and back on when
-// they end, also when a pass fails.
-struct ControlsOff {
-    QList<QWidget *> controls;
-    explicit ControlsOff(const QList<QWidget *> &c) : controls(c)
-    {
-        for (QWidget *w : controls)
-            w->setEnabled(false);
-    }
-    ~ControlsOff()
-    {
-        for (QWidget *w : controls)
-            w->setEnabled(true);
-    }
-};
 
 } // namespace
 
@@ -153,32 +137,31 @@ void TfrmProsesPenerimaanMhsGugur::LoadReregistrationEvaluation()
 
 void TfrmProsesPenerimaanMhsGugur::btnSimpanClick()
 {
-    {
-        ControlsOff off(controls_);
-        BatchWalk walk;
-        walk.followRow = true;
-        walkRows(*Grid, walk, [this](int row) {
-            if (Grid->Cells(EvaluationStatusCol, row) != QLatin1String("T"))
-                return;
-            execOdbc(QStringLiteral("update t_camaru set f_statusdaftarulang = 2 where f_camaru_id = :id "),
-                     {{QStringLiteral("id"), Grid->Cells(1, row)}});
-        });
-        QApplication::processEvents();
-        // The second pass reads the states as the database now holds them.
-        LoadReregistrationEvaluation();
-        QApplication::processEvents();
-        const QString lokasikampus = cmbProgdi->selectedText(4);
-        walkRows(*Grid, walk, [this, &lokasikampus](int row) {
-            const QString status = Grid->Cells(EvaluationStatusCol, row);
-            if (status == QLatin1String("GUGUR") || status == QLatin1String("T"))
-                return;
-            // A refusal has been shown by the fetch; the walk goes on.
-            readOdbcRow(QStringLiteral("select fn_evaluasidaftarulangcamaru_cadangan(:id, :lokasikampus) as evaluasi"),
-                        {{QStringLiteral("id"), Grid->Cells(1, row)}, {QStringLiteral("lokasikampus"), lokasikampus}});
-        });
-    }
+    // The window's selectors and buttons are off while each pass runs.
+    BatchWalk walk;
+    walk.followRow = true;
+    walk.busy = controls_;
+    walkRows(*Grid, walk, [this](int row) {
+        if (Grid->Cells(EvaluationStatusCol, row) != QLatin1String("T"))
+            return;
+        execOdbc(QStringLiteral("update t_camaru set f_statusdaftarulang = 2 where f_camaru_id = :id "),
+                 {{QStringLiteral("id"), Grid->Cells(1, row)}});
+    });
+    showPending();
+    // The second pass reads the states as the database now holds them.
     LoadReregistrationEvaluation();
-    QApplication::processEvents();
+    showPending();
+    const QString lokasikampus = cmbProgdi->selectedText(4);
+    walkRows(*Grid, walk, [this, &lokasikampus](int row) {
+        const QString status = Grid->Cells(EvaluationStatusCol, row);
+        if (status == QLatin1String("GUGUR") || status == QLatin1String("T"))
+            return;
+        // A refusal has been shown by the fetch; the walk goes on.
+        readOdbcRow(QStringLiteral("select fn_evaluasidaftarulangcamaru_cadangan(:id, :lokasikampus) as evaluasi"),
+                    {{QStringLiteral("id"), Grid->Cells(1, row)}, {QStringLiteral("lokasikampus"), lokasikampus}});
+    });
+    LoadReregistrationEvaluation();
+    showPending();
     afterEvaluation();
 }
 

@@ -17,7 +17,6 @@
 #include "platform/widgets.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -220,7 +219,7 @@ void TfrmOtoritas::ReloadMenu()
     };
     if (bar)
         walk(bar->actions(), 1);
-    QApplication::processEvents();
+    showPending();
     BrowseMenuRights();
 }
 

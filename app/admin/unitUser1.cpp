@@ -9,10 +9,10 @@
 #include "database/passwords.h"
 #include "platform/mdi.h"
 #include "platform/stringgrid.h"
+#include "platform/waitcursor.h"
 #include "platform/widgets.h"
 #include "reference/registration.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -137,7 +137,7 @@ void TfrmUser1::fillDepartments(const QString &sql, const QString &staff)
 
 void TfrmUser1::LookupStaff()
 {
-    QApplication::processEvents();
+    showPending();
     const Dataset row = readNativeRow(
         QStringLiteral("select f_pegawai_id, f_namapegawai, fn_namajurusan(f_jurusan_id) from t_pegawai where f_nip = :nip"),
         {{QStringLiteral("nip"), edtNIP->text()}});
@@ -190,7 +190,7 @@ QStringList TfrmUser1::StoreWorkDepartments()
             refused << Grid->Cells(2, r) + QStringLiteral(": GAGAL");
         else if (!answer.Eof() && !answer.Fields(0).asString().isEmpty())
             refused << Grid->Cells(2, r) + QStringLiteral(": ") + answer.Fields(0).asString();
-        QApplication::processEvents();
+        showPending();
     }
     return refused;
 }
@@ -251,7 +251,7 @@ void TfrmUser1::ResetPassword()
     const int changed = execOdbc(
         QStringLiteral("update t_password set f_password = :passwd where f_username = :username"),
         {{QStringLiteral("passwd"), StoredPasswordForm(*chosen)}, {QStringLiteral("username"), nip}});
-    QApplication::processEvents();
+    showPending();
     if (changed < 1) {
         ShowMsg(QStringLiteral("PASSWORD PEGAWAI DENGAN NIP = ") + nip + QStringLiteral(" GAGAL DIUBAH"), 0);
         return;

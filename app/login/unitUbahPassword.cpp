@@ -5,8 +5,8 @@
 #include "database/messages.h"
 #include "database/statements.h"
 #include "platform/handlers.h"
+#include "platform/waitcursor.h"
 
-#include <QApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -113,6 +113,6 @@ void TfrmUbahPassword::btnUbahPasswordClick()
                            "*ANDA TIDAK DIPERKENANKAN MENITIP PASSWORD KEPADA ORANG LAIN\r\n"
                            "*BILA ANDA LUPA PASSWORD SILAHKAN MENGHUBUNGI SUPERVISOR"),
             1);
-    QApplication::processEvents();
+    showPending();
     accept();
 }

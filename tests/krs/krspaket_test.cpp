@@ -10,7 +10,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -94,6 +97,33 @@ TEST_F(KrsPaket, InputKrsRegistersEachTickedStudentOnEachListedRowOnceInOrder)
     testDialogs().confirmAnswers = {false};
     w.btnInputKRS->click();
     EXPECT_EQ(registrations().size(), 6);
+}
+
+// The window closed while "Input KRS" runs ends the run there: the registrations made before
+// stay, none after is made, the box says how far the walk came, and nothing of the window,
+// which goes, runs after it.
+TEST_F(KrsPaket, AWindowClosedWhileInputKrsRunsEndsTheRunSayingHowFarItCame)
+{
+    auto *w = new TfrmKRSPaket;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    const QPointer<QWidget> alive(w);
+    const QString caption = w->windowTitle();
+    ASSERT_FALSE(caption.isEmpty());
+    open(*w);
+    w->show();
+    tick(*w, "N01");
+    tick(*w, "N03");
+    testDialogs().reset();
+    testDialogs().confirmAnswers = {true};
+    // The operator closes the window once the first row is registered.
+    QTimer::singleShot(0, w, [w] { w->close(); });
+    w->btnInputKRS->click();
+
+    EXPECT_EQ(registrations(), QStringList{"9501:9304"});
+    ASSERT_EQ(testDialogs().texts().size(), 2);
+    EXPECT_EQ(testDialogs().texts()[1],
+              QStringLiteral("Jendela %1 ditutup: 1 disimpan, berhenti di baris 2.").arg(caption).toUpper());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 10000));
 }
 
 // The grid's guard passes over N02, who shows a mark; N03's mark entered after the load

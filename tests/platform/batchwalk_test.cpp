@@ -456,4 +456,145 @@ TEST_F(BatchWalkCalls, AWalkOfCallsEndsAtItsNextLookWhenStoppedOrItsWindowIsClos
     }
 }
 
+// A walk never returns, nor throws a window's error, with its window closed: the close that
+// comes in the pending events after the last row, or under a row whose work then fails, is
+// thrown as WindowClosed, saying the failure's words first. Nothing of the window runs after.
+TEST_F(BatchWalkTest, AWalkEndsWithItsWindowsCloseHoweverItsLastRowEnded)
+{
+    struct Case {
+        const char *name;
+        int closeAt;   // the row after which the window closes
+        bool fails;    // that row's work then fails
+        QString told;
+    };
+    const Case cases[] = {
+        {"closed after the last row", 3, false, "Jendela Daftar Uji ditutup: 3 disimpan."},
+        {"closed under a row that then fails", 2, true,
+         "DITOLAK r2\nJendela Daftar Uji ditutup: 1 disimpan, berhenti di baris 2."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        WalkWindow w(3);
+        const QPointer<QWidget> window = w.window;
+        QString told;
+        bool returned = false;
+        try {
+            walkRows(
+                *w.grid, w.walk(nullptr),
+                [&](int row) {
+                    if (row != c.closeAt)
+                        return;
+                    if (c.fails) {
+                        // As a close handled in a box the row's work shows, then its refusal.
+                        window->close();
+                        throw DatabaseError(QStringLiteral("DITOLAK r%1").arg(row), QStringLiteral("P0001"));
+                    }
+                    duringWalk([&] { window->close(); });
+                },
+                progress);
+            returned = true;
+        } catch (const WindowClosed &e) {
+            told = e.message();
+        } catch (const DatabaseError &e) {
+            told = QStringLiteral("DatabaseError: ") + e.message();
+        }
+        EXPECT_FALSE(returned) << "the walk returned to a window that is closed";
+        EXPECT_EQ(told, c.told);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 10000));
+    }
+}
+
+// What a window does after its walk (its list read again, its buttons given back) runs
+// however the walk ended, an error rethrown after it, but never after the window's close:
+// the window is gone.
+TEST_F(BatchWalkTest, AWindowIsReloadedAfterItsWalkHoweverItEndsButItsClose)
+{
+    struct Case {
+        const char *name;
+        std::function<void(WalkWindow &)> walk;
+        bool reloadFails;
+        bool reloaded;
+        QString thrown; // what reaches the handler
+    };
+    const Case cases[] = {
+        {"after the last row", [](WalkWindow &) {}, false, true, QString()},
+        {"after a refusal", [](WalkWindow &) { throw DatabaseError(QStringLiteral("DITOLAK"), QStringLiteral("P0001")); },
+         false, true, QStringLiteral("DITOLAK")},
+        {"after a refusal, the reload failing too",
+         [](WalkWindow &) { throw DatabaseError(QStringLiteral("DITOLAK"), QStringLiteral("P0001")); }, true, true,
+         QStringLiteral("DITOLAK")},
+        {"after a close", [](WalkWindow &w) {
+             const QPointer<QWidget> window = w.window;
+             duringWalk([window] { window->close(); });
+         }, false, false, QStringLiteral("Jendela Daftar Uji ditutup: 1 disimpan, berhenti di baris 2.")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        WalkWindow w(3);
+        bool reloaded = false;
+        QString thrown;
+        try {
+            walkThenReload(
+                [&] {
+                    walkRows(
+                        *w.grid, w.walk(nullptr),
+                        [&](int row) {
+                            if (row == 1)
+                                c.walk(w);
+                        },
+                        progress);
+                },
+                [&] {
+                    reloaded = true;
+                    if (c.reloadFails)
+                        throw DatabaseError(QStringLiteral("RELOAD GAGAL"));
+                });
+        } catch (const WindowClosed &e) {
+            thrown = e.message();
+        } catch (const DatabaseError &e) {
+            thrown = e.message();
+        }
+        EXPECT_EQ(reloaded, c.reloaded);
+        EXPECT_EQ(thrown, c.thrown);
+    }
+}
+
+// The lines of a file walked for a window end at the window's close: no line's call after it
+// is sent, `showing` is not called again, and the walk throws WindowClosed saying how many
+// lines were kept and from which line (counted from 1) none was.
+TEST_F(BatchWalkCalls, AWalkOfLinesEndsAtItsWindowsClose)
+{
+    constexpr int lines = 1000;
+    WalkWindow w(1);
+    const QPointer<QWidget> window = w.window;
+    LineCall call;
+    call.sql = QStringLiteral("select bw_work(:id)");
+    call.params = [](int line) -> std::optional<StatementParams> {
+        return StatementParams{{QStringLiteral("id"), QStringLiteral("l%1").arg(line)}};
+    };
+    int answered = 0;
+    call.answered = [&answered](int, const QString &) { ++answered; };
+    bool shownAfterClose = false;
+    call.showing = [&](int) { shownAfterClose = shownAfterClose || !window || !window->isVisible(); };
+    call.window = w.grid;
+    duringWalk([&] { window->close(); });
+    QString told;
+    try {
+        walkLines(lines, call, progress);
+        ADD_FAILURE() << "the walk returned to a window that is closed";
+    } catch (const WindowClosed &e) {
+        told = e.message();
+    }
+    const int kept = int(written().size());
+    EXPECT_GT(kept, 0);
+    EXPECT_LT(kept, lines);
+    EXPECT_EQ(answered, kept);
+    EXPECT_FALSE(shownAfterClose);
+    EXPECT_EQ(told, QStringLiteral("Jendela Daftar Uji ditutup: %1 disimpan, berhenti di baris %2.").arg(kept).arg(kept + 1));
+    EXPECT_EQ(progress.events.last(), "finish");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 10000));
+}
+
 } // namespace

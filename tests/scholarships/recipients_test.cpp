@@ -16,8 +16,10 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -172,6 +174,46 @@ TEST_F(RecipientTest, TickedAwardsAreRemovedAfterTheWarning)
                              "AKAN DIHAPUS "));
     EXPECT_EQ(awardIds(), (QStringList{"1", "4", "5"}));
     EXPECT_EQ(column(w.Grid, 1), QStringList{QStringLiteral("1")});
+}
+
+// The window closed while its ticked awards are deleted ends the walk there: the awards deleted
+// before stay deleted, none after is, the box says how far it came, and nothing of the
+// window, which goes, runs after its walk: its list is not read again (here shown on a window
+// kept after its close, as the list it last showed).
+TEST_F(RecipientTest, AWindowClosedWhileItsAwardsAreDeletedEndsTheWalkSayingHowFarItCame)
+{
+    for (const bool freed : {true, false}) {
+        SCOPED_TRACE(freed ? "freed" : "kept");
+        SetUp();
+        auto *w = new TfrmPenerimaBeasiswa;
+        w->setAttribute(Qt::WA_DeleteOnClose, freed);
+        const QPointer<QWidget> alive(w);
+        const QString caption = w->windowTitle();
+        ASSERT_FALSE(caption.isEmpty());
+        w->cmbBeasiswa->setItemIndex(w->cmbBeasiswa->selectByKey(QStringLiteral("111")));
+        clickButton(w, "btnBrowse");
+        w->show();
+        w->cekAll->click();
+        const QStringList listed = column(w->Grid, 1);
+        ASSERT_EQ(listed, (QStringList{"2", "1", "3"}));
+        testDialogs().reset();
+        testDialogs().confirmAnswers = {true};
+        // The operator closes the window once the first award is deleted.
+        QTimer::singleShot(0, w, [w] { w->close(); });
+        clickButton(w, "btnHapus");
+
+        EXPECT_EQ(awardIds(), (QStringList{"1", "3", "4", "5"}));
+        ASSERT_EQ(testDialogs().texts().size(), 2);
+        EXPECT_EQ(testDialogs().texts()[1],
+                  QStringLiteral("Jendela %1 ditutup: 1 disimpan, berhenti di baris 2.").arg(caption).toUpper());
+        if (freed) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 10000));
+        } else {
+            ASSERT_FALSE(alive.isNull());
+            EXPECT_EQ(column(w->Grid, 1), listed);
+            delete w;
+        }
+    }
 }
 
 TEST_F(RecipientTest, TheDeleteKeyRemovesOneAward)
