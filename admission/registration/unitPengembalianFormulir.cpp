@@ -16,10 +16,10 @@
 #include "platform/columncombo.h"
 #include "platform/handlers.h"
 #include "platform/report/snapshotprint.h"
+#include "platform/waitcursor.h"
 #include "platform/widgets.h"
 #include "selectors/unitLibrary.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -316,14 +316,14 @@ void TfrmPengembalianFormulir::OpenEntry()
         }
     }
     Entry->LoadApplicantEntry(edtAngkatan->text(), studyGroupCode(), internet() ? edtNoWeb->text() : QString());
-    QApplication::processEvents();
+    showPending();
     Notebook1->setCurrentIndex(1);
 }
 
 void TfrmPengembalianFormulir::ScanFile()
 {
     refreshFileLine();
-    QApplication::processEvents();
+    showPending();
     const auto nomor = ImportRegistrationScan({txtAngkatan->text(), cmbKelompokStudi->selectedText(0)});
     if (!nomor)
         return;

@@ -13,9 +13,9 @@
 #include "platform/datepicker.h"
 #include "platform/handlers.h"
 #include "platform/report/snapshotprint.h"
+#include "platform/waitcursor.h"
 #include "platform/widgets.h"
 
-#include <QApplication>
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -107,7 +107,7 @@ void TfrmPenjualanFormulirRekayasa::FetchNextReceiptNumber()
         lblNorformulir->setText(row.cell(0, 0).asString());
         lblNorformulir->repaint();
     }
-    QApplication::processEvents();
+    showPending();
 }
 
 // Mended: the sale is recorded before its receipt is printed, so a number that another

@@ -10,9 +10,9 @@
 #include "platform/admissionheader.h"
 #include "platform/handlers.h"
 #include "platform/report/snapshotprint.h"
+#include "platform/waitcursor.h"
 #include "platform/widgets.h"
 
-#include <QApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -94,7 +94,7 @@ void TfrmPenjualanFormulirRekayasaJSPTN::Lookup()
 // The print is recorded on the applicant's row only once the receipt has printed.
 void TfrmPenjualanFormulirRekayasaJSPTN::Print()
 {
-    QApplication::processEvents();
+    showPending();
     const QString nomor = edtNoKwitansi->text();
     if (!Confirm(QStringLiteral("ANDA AKAN MENCETAK FORMULIR DENGAN NO KWITANSI ") + nomor + QStringLiteral("\r\n") +
                  QStringLiteral("TEKAN OK UTK MELANJUTKAN ? ")))

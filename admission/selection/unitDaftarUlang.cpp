@@ -21,7 +21,6 @@
 #include "selectors/codetables.h"
 #include "selectors/unitLibrary.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -701,7 +700,7 @@ void TfrmDaftarUlang::ImportReregistrationScanPage2()
 void TfrmDaftarUlang::scanPage(int page)
 {
     showFileLine();
-    QApplication::processEvents();
+    showPending();
     if (page == 1)
         ImportReregistrationScanPage1();
     else
