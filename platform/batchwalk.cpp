@@ -370,6 +370,44 @@ DatabaseError LineWalk::stopError() const
                          told.origin());
 }
 
+namespace {
+
+// The walk of calls for a window (`window`, or none to watch), ended by the window's close
+// however it ends: a close during the walk, in the pending events after its last item, or
+// under an item whose work then failed is thrown as WindowClosed, telling how far it came
+// with each item as the window numbers it (`numbered`).
+CallOutcome walkItemsFor(const WindowWatch *window, const QString &sql, CallItems items, ProgressSink &progress,
+                         const QString &waitText, const std::function<int(int item)> &numbered)
+{
+    KeptSoFar kept;
+    items.answered = [&kept, answered = std::move(items.answered)](int item, const QString &answer) {
+        kept.answered(item);
+        if (answered)
+            answered(item, answer);
+    };
+    CallOutcome out;
+    try {
+        out = walkItems(sql, items, progress, waitText);
+    } catch (...) {
+        if (!window)
+            throw;
+        window->rethrow(kept.stored, kept.next < items.count ? numbered(kept.next) : 0);
+    }
+    const auto open = [window] { return !window || window->open(); };
+    if (open())
+        QApplication::processEvents();
+    if (!open()) {
+        // A refusal that ended the walk is told with the close, which took the window it
+        // would have been shown over.
+        if (out.stop)
+            window->closedAfter(out.stop->message(), out.stored, numbered(out.stoppedAt));
+        window->closed(out.stored, out.cutAt >= 0 ? numbered(out.cutAt) : 0);
+    }
+    return out;
+}
+
+} // namespace
+
 int walkCalls(TStringGrid &grid, const BatchWalk &walk, const RowCall &call)
 {
     return walkCalls(grid, walk, call, progressSink());
@@ -397,36 +435,17 @@ int walkCalls(TStringGrid &grid, const BatchWalk &walk, const RowCall &call, Pro
             return std::nullopt;
         return call.params(row);
     };
-    KeptSoFar kept;
-    items.answered = [&](int item, const QString &answer) {
-        kept.answered(item);
-        if (call.answered)
-            call.answered(rowOf[size_t(item)], answer);
-    };
+    if (call.answered)
+        items.answered = [&](int item, const QString &answer) { call.answered(rowOf[size_t(item)], answer); };
     if (call.refused)
         items.refused = [&](int item, const DatabaseError &e) { call.refused(rowOf[size_t(item)], e); };
-    const WindowWatch &window = guard.watch();
-    CallOutcome out;
-    try {
-        out = walkItems(call.sql, items, progress, walk.waitText);
-    } catch (...) {
-        window.rethrow(kept.stored, kept.next < rows ? rowOf[size_t(kept.next)] : 0);
-    }
-    // Where the walk ended short of its last row, as numbered: stopped, or its window closed.
-    const int at = out.cutAt >= 0 ? rowOf[size_t(out.cutAt)] : 0;
-    if (window.open())
-        QApplication::processEvents();
-    if (!window.open()) {
-        // A refusal that ended the walk is told with the close, which took the window it
-        // would have been shown over.
-        if (out.stop)
-            window.closedAfter(out.stop->message(), out.stored, rowOf[size_t(out.stoppedAt)]);
-        window.closed(out.stored, at);
-    }
+    const CallOutcome out = walkItemsFor(&guard.watch(), call.sql, items, progress, walk.waitText,
+                                         [&rowOf](int item) { return rowOf[size_t(item)]; });
     if (out.stop)
         throw keptAndStopped(*out.stop, out.stored, rowOf[size_t(out.stoppedAt)]);
-    if (at > 0 && walk.stop)
-        walk.stop->ended(out.stored, at);
+    // A walk ended short of its last row with its window open was stopped.
+    if (out.cutAt >= 0 && walk.stop)
+        walk.stop->ended(out.stored, rowOf[size_t(out.cutAt)]);
     return out.taken;
 }
 
@@ -441,35 +460,16 @@ LineWalk walkLines(int lines, const LineCall &call, ProgressSink &progress)
     std::optional<WindowWatch> window;
     if (call.window)
         window.emplace(*call.window);
-    const auto open = [&window] { return !window || window->open(); };
     CallItems items;
     items.count = lines;
-    items.alive = open;
+    items.alive = [&window] { return !window || window->open(); };
     items.params = call.params;
-    KeptSoFar kept;
-    items.answered = [&](int line, const QString &answer) {
-        kept.answered(line);
-        if (call.answered)
-            call.answered(line, answer);
-    };
+    items.answered = call.answered;
     items.refused = call.refused;
     items.showing = call.showing;
-    CallOutcome out;
-    try {
-        out = walkItems(call.sql, items, progress, call.waitText);
-    } catch (...) {
-        if (!window)
-            throw;
-        window->rethrow(kept.stored, kept.next < lines ? kept.next + 1 : 0);
-    }
-    if (open())
-        QApplication::processEvents();
-    if (!open()) {
-        // Lines counted from 1, as in the stop's words.
-        if (out.stop)
-            window->closedAfter(out.stop->message(), out.stored, out.stoppedAt + 1);
-        window->closed(out.stored, out.cutAt >= 0 ? out.cutAt + 1 : 0);
-    }
+    // Lines counted from 1, as in the stop's words.
+    const CallOutcome out = walkItemsFor(window ? &*window : nullptr, call.sql, items, progress, call.waitText,
+                                         [](int line) { return line + 1; });
     LineWalk walked;
     walked.stored = out.stored;
     walked.stoppedAt = out.stoppedAt;
