@@ -73,7 +73,9 @@ for ((i = 0; i < ${#a[@]}; i++)); do
     -c) [[ ${a[i + 1]} != *rolsuper* ]] || exec "$TARVELO_UJI_PSQL" "$@" ;;
   esac
 done
-lepas=$("$TARVELO_UJI_PSQL" -X -tA ${h:+-h "$h"} ${p:+-p "$p"} ${u:+-U "$u"} -d "$d" -c 'select uji_jejak.pin()' 2>&1)
+lepas=$("$TARVELO_UJI_PSQL" -X -tA ${h:+-h "$h"} ${p:+-p "$p"} ${u:+-U "$u"} -d "$d" -c 'select uji_jejak.pin()' 2>/dev/null) \
+  || lepas="no session connects as this one would, or it cannot ask"
+
 [ -z "$lepas" ] || echo "LEPAS $d: $lepas" >>"$TARVELO_UJI_LEPAS"
 exec "$TARVELO_UJI_PSQL" "$@"
 SH
@@ -117,6 +119,7 @@ for entry in re.split(r"(?m)^(?=--\n-- Name: )", dump):
 upgrade() {
   db=$1
   local release=$2 out
+  : >"$TARVELO_UJI_LEPAS"
   own_database "$db"
   out=$("$root/sql/load" "$db" demo 2>&1) || { echo "FAIL: $db: the first load:"; echo "$out"; failed=1; return; }
   # a right a file gives and sql/01_roles.sql does not declare is taken back after the load,
@@ -295,10 +298,10 @@ create rule zz_tiada as on insert to public.pembayaran do instead nothing;
 create policy zz_batas on public.t_keuangan as restrictive for select to tarvelo_program using (false);
 alter table public.t_mahasiswa enable row level security;
 create view uji_jejak.zz_lihat as select public.fn_tanamprogram() as x;
--- last, as they fire on what follows; the administrator's own function calls the login's
-create event trigger zz_evt on ddl_command_end execute function public.zz_evtfn();
 create function uji_jejak.zz_bungkus() returns event_trigger language plpgsql as
   \$\$ begin perform public.zz_dalam(); end \$\$;
+-- last, as they fire on what follows; the administrator's own function calls the login's
+create event trigger zz_evt on ddl_command_end execute function public.zz_evtfn();
 create event trigger zz_bungkus on ddl_command_start execute function uji_jejak.zz_bungkus();
 SQL
   # last: every session of the database runs as the login, read-only, from here on, and
