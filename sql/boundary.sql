@@ -499,7 +499,10 @@ select case when l.gugus and l.grantee not in (select oid from ours) then 'peran
                                    l.grantor::pg_catalog.regrole) end,
        case when l.gugus and l.grantee not in (select oid from ours) then 3000 else 0 end
   from lebihhak l
- where not l.gugus or l.grantee = 0 or l.grantee in (select oid from ours) or l.grantee in (select oid from jangkauan)
+ where (not l.gugus or l.grantee = 0 or l.grantee in (select oid from ours) or l.grantee in (select oid from jangkauan))
+   -- what goes because it depends on what goes takes its rights with it
+   and not exists (select 1 from ikut k
+                    where (k.classid, k.objid) = (l.classid::pg_catalog.oid, l.objid) and k.objsubid in (0, l.objsubid))
 union all
 -- default privileges of any role beyond what an administrator may give: rights like the
 -- others, which the load takes back itself
