@@ -7,7 +7,11 @@
 -- right on a parameter or tablespace held by ours, a setting of any other role in this
 -- database) the load takes back itself, so that no login can stop it; anything else stops
 -- the load until the administrator has removed it (README.md, "Upgrading an installation"):
--- an event trigger not wholly the administrator's; an object of a role that is neither the
+-- any event trigger, the administrator's own too; what changes what our tables' rows do
+-- whoever made it (a rule but a view's own, a row policy, row security on or forced, a
+-- declared trigger not firing as made); whatever depends on what goes and would not go with
+-- it (an administrator's view on a function named, a default, constraint or index calling
+-- it), listed before it; an object of a role that is neither the
 -- administrator nor declared its owner, whatever catalogue holds it and whichever role it
 -- is (a login, a predefined role such as pg_database_owner, or ours beyond
 -- sql/01_roles.sql), with all a schema that goes holds; a user mapping but a superuser's on
@@ -28,7 +32,7 @@
 -- nothing of a role (tests/sql/roles_test.cpp holds the running server's catalogues to
 -- that). It runs in a session whose role, search path and the settings its reading depends
 -- on are pinned (sql/load), after sql/load has disabled, in the same transaction and before
--- anything of it is DDL, every event trigger this lists; it names every function by its
+-- anything of it is DDL, every enabled event trigger; it names every function by its
 -- schema and reads the catalogue alone, so nothing of the database's runs while it looks.
 -- Large objects are the photos' data, never code: whoever stored one, the load gives it to
 -- the program's role.
