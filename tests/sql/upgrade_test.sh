@@ -11,8 +11,11 @@
 # search path) stops the load before anything of it runs, each named with the statement
 # that removes it; so do what it made as pg_database_owner (overloads of what our files and
 # an administrator call, a schema named as the administrator, a definer function that runs
-# its argument, a cast and an operator), an event trigger of an older administrator's and
-# one of the administrator's running pg_database_owner's function, a schema peran of its
+# its argument, a cast and an operator), an event trigger of an older administrator's, one
+# of the administrator's running pg_database_owner's function and one whose own function
+# calls the login's, what of the administrator's changes what our rows do (a rule that
+# records none of the connector's payments, a restrictive policy, row security) and his
+# view on a function the check names, a schema peran of its
 # own, a foreign server with its user mapping, a trigger of ours on another table, the
 # database's attributes and every setting the load's sessions pin (its read-only default,
 # time limits, replication role, libraries loaded at connection), while its default
@@ -24,8 +27,10 @@
 # the program's role reads it, moves every sequence past its table's keys and marks the
 # applicant the bank paid, and only him; nothing planted ever ran, and every session of
 # the load, the remedy's too, ran with its pins, whatever the database, a role or the
-# administrator's own environment (PGOPTIONS, PGTZ) said: an event trigger of the
-# administrator's looks at each session's settings at each of its statements. Runs on the
+# administrator's own environment (PGOPTIONS, PGTZ) said: each session is asked first, by
+# the psql the administrator's environment finds, what it begins with. And whatever kind
+# was planted, none is left: the upgraded schema is a new installation's, but for what the
+# administrator owns outside our schemas. Runs on the
 # test cluster that scripts/test starts; every setting it plants is this test's databases'
 # own (what belongs to the cluster, a role's attributes, memberships, settings in every
 # database and rights on parameters, is planted by tests/sql/roles_test.cpp inside a
