@@ -7,7 +7,11 @@
 -- right on a parameter or tablespace held by ours, a setting of any other role in this
 -- database) the load takes back itself, so that no login can stop it; anything else stops
 -- the load until the administrator has removed it (README.md, "Upgrading an installation"):
--- an event trigger not wholly the administrator's; an object of a role that is neither the
+-- any event trigger, the administrator's own too; what changes what our tables' rows do
+-- whoever made it (a rule but a view's own, a row policy, row security on or forced, a
+-- declared trigger not firing as made); whatever depends on what goes and would not go with
+-- it (an administrator's view on a function named, a default, constraint or index calling
+-- it), listed before it; an object of a role that is neither the
 -- administrator nor declared its owner, whatever catalogue holds it and whichever role it
 -- is (a login, a predefined role such as pg_database_owner, or ours beyond
 -- sql/01_roles.sql), with all a schema that goes holds; a user mapping but a superuser's on
@@ -28,7 +32,7 @@
 -- nothing of a role (tests/sql/roles_test.cpp holds the running server's catalogues to
 -- that). It runs in a session whose role, search path and the settings its reading depends
 -- on are pinned (sql/load), after sql/load has disabled, in the same transaction and before
--- anything of it is DDL, every event trigger this lists; it names every function by its
+-- anything of it is DDL, every enabled event trigger; it names every function by its
 -- schema and reads the catalogue alone, so nothing of the database's runs while it looks.
 -- Large objects are the photos' data, never code: whoever stored one, the load gives it to
 -- the program's role.
@@ -292,7 +296,7 @@ with recursive admin as (
    where m.pemilik not in (select oid from admin)
      and not exists (select 1 from peran.milik x join ours o on o.rolname = x.peran
                       where (o.oid, x.classid, x.objid) = (m.pemilik, m.classid, m.objid))
-), pergi (jenis, classid, objid, apa, pernyataan) as (
+), pergi_sendiri (jenis, classid, objid, apa, pernyataan) as (
   -- what goes: such an object, and whatever a schema that goes holds, whoever made it
   select 'milik', m.classid, m.objid,
          pg_catalog.format('%s is owned by %s', pg_catalog.pg_describe_object(m.classid, m.objid, 0),
@@ -349,8 +353,9 @@ with recursive admin as (
                           = (pg_catalog.to_regclass(pg_catalog.format('public.%I', x.tabel)), x.pemicu,
                              pg_catalog.to_regprocedure(x.fungsi)))
   union all
-  -- an event trigger of the administrator's that runs a function not his (one of another
-  -- owner is named above): it goes before its function
+  -- every event trigger of the administrator's (one of another owner is named above): the
+  -- declaration holds none, and one runs at the load's statements whatever its function
+  -- calls (his own function may call a login's, which would run as the administrator)
   select 'milik', 'pg_catalog.pg_event_trigger', e.oid,
          pg_catalog.format('%s runs %s, owned by %s',
                            pg_catalog.pg_describe_object('pg_catalog.pg_event_trigger'::pg_catalog.regclass, e.oid, 0),
@@ -358,7 +363,34 @@ with recursive admin as (
          pg_catalog.format('drop event trigger %I', e.evtname)
     from pg_catalog.pg_event_trigger e
     join pg_catalog.pg_proc p on p.oid = e.evtfoid
-   where e.evtowner in (select oid from admin) and p.proowner not in (select oid from admin)
+   where e.evtowner in (select oid from admin)
+  union all
+  -- a rule on our tables but a view's own: it changes what a statement on the table does
+  -- (an insert "do instead nothing" records nothing and answers as if it had), whoever made it
+  select 'aturan', 'pg_catalog.pg_rewrite', r.oid,
+         pg_catalog.format('%s %s', pg_catalog.pg_describe_object('pg_catalog.pg_rewrite'::pg_catalog.regclass, r.oid, 0),
+                           'changes what a statement on it does'),
+         pg_catalog.format('drop rule %I on %s', r.rulename, r.ev_class::pg_catalog.regclass)
+    from pg_catalog.pg_rewrite r
+    join pg_catalog.pg_class c on c.oid = r.ev_class
+   where c.relowner in (select oid from admin)
+     and c.relnamespace not in ('pg_catalog'::pg_catalog.regnamespace, 'information_schema'::pg_catalog.regnamespace)
+     and not (r.rulename = '_RETURN' and c.relkind in ('v', 'm'))
+  union all
+  -- a row policy on our tables, whoever made it: it hides rows from a role or lets it write
+  -- only some, which no declared right says
+  select 'aturan', 'pg_catalog.pg_policy', o.oid,
+         pg_catalog.format('%s (%s, for %s) decides which rows a role sees or writes',
+                           pg_catalog.pg_describe_object('pg_catalog.pg_policy'::pg_catalog.regclass, o.oid, 0),
+                           case when o.polpermissive then 'permissive' else 'restrictive' end,
+                           (select pg_catalog.string_agg(case r when 0 then 'public' else r::pg_catalog.regrole::text end,
+                                                         ', ' order by r)
+                              from pg_catalog.unnest(o.polroles) r)),
+         pg_catalog.format('drop policy %I on %s', o.polname, o.polrelid::pg_catalog.regclass)
+    from pg_catalog.pg_policy o
+    join pg_catalog.pg_class c on c.oid = o.polrelid
+   where c.relowner in (select oid from admin)
+     and c.relnamespace not in ('pg_catalog'::pg_catalog.regnamespace, 'information_schema'::pg_catalog.regnamespace)
   union all
   -- a user mapping hands a role what a server logs in with: each but a superuser's on a
   -- server of the administrator's, before its server
@@ -372,6 +404,57 @@ with recursive admin as (
     from pg_catalog.pg_user_mapping u
     join pg_catalog.pg_foreign_server s on s.oid = u.umserver
    where s.srvowner not in (select oid from admin) or u.umuser not in (select oid from superuser)
+), utuh (classid, objid, objsubid, kelas, obj, sub) as (
+  -- what a part stands for (a view's rule for the view, an array type for its element, an
+  -- extension's member for the extension); anything else for itself
+  select d.classid, d.objid, d.objsubid, d.refclassid, d.refobjid, d.refobjsubid
+    from pg_catalog.pg_depend d where d.deptype in ('i', 'e')
+), ikut (classid, objid, objsubid, atas) as (
+  -- what depends on what goes and goes with it by no cascade (an administrator's view or
+  -- function on a function named, a column's default, a constraint or an index calling it,
+  -- a column of its type, and what depends on those in turn): each goes before it, with a
+  -- statement of its own, so that the statements run whole
+  select coalesce(u.kelas, x.classid), coalesce(u.obj, x.objid), coalesce(u.sub, x.objsubid),
+         pg_catalog.pg_describe_object(x.refclassid, x.refobjid, x.refobjsubid)
+    from pergi_sendiri p
+    join pg_catalog.pg_depend x on (x.refclassid, x.refobjid) = (p.classid::pg_catalog.oid, p.objid) and x.deptype = 'n'
+    left join utuh u on (u.classid, u.objid, u.objsubid) = (x.classid, x.objid, x.objsubid)
+   where (coalesce(u.kelas, x.classid), coalesce(u.obj, x.objid)) <> (x.refclassid, x.refobjid)
+  union
+  select coalesce(u.kelas, x.classid), coalesce(u.obj, x.objid), coalesce(u.sub, x.objsubid),
+         pg_catalog.pg_describe_object(x.refclassid, x.refobjid, x.refobjsubid)
+    from ikut i
+    join pg_catalog.pg_depend x on (x.refclassid, x.refobjid) = (i.classid, i.objid) and x.deptype = 'n'
+                                   and (i.objsubid = 0 or x.refobjsubid = i.objsubid)
+    left join utuh u on (u.classid, u.objid, u.objsubid) = (x.classid, x.objid, x.objsubid)
+   where (coalesce(u.kelas, x.classid), coalesce(u.obj, x.objid)) <> (x.refclassid, x.refobjid)
+), pergi (jenis, classid, objid, apa, pernyataan) as (
+  select * from pergi_sendiri
+  union all
+  select 'bergantung', k.classid::pg_catalog.regclass, k.objid,
+         pg_catalog.format('%s depends on %s, which goes', pg_catalog.pg_describe_object(k.classid, k.objid, k.objsubid),
+                           pg_catalog.string_agg(distinct k.atas, ', ')),
+         case when k.classid = 'pg_catalog.pg_attrdef'::pg_catalog.regclass then
+                (select pg_catalog.format('alter table %s alter column %I drop default', a.adrelid::pg_catalog.regclass,
+                                          t.attname)
+                   from pg_catalog.pg_attrdef a
+                   join pg_catalog.pg_attribute t on (t.attrelid, t.attnum) = (a.adrelid, a.adnum)
+                  where a.oid = k.objid)
+              when k.classid = 'pg_catalog.pg_constraint'::pg_catalog.regclass then
+                (select case when c.conrelid <> 0
+                             then pg_catalog.format('alter table %s drop constraint %I', c.conrelid::pg_catalog.regclass,
+                                                    c.conname)
+                             else pg_catalog.format('alter domain %s drop constraint %I',
+                                                    pg_catalog.format_type(c.contypid, null), c.conname) end
+                   from pg_catalog.pg_constraint c where c.oid = k.objid)
+              when k.classid = 'pg_catalog.pg_class'::pg_catalog.regclass and k.objsubid <> 0 then
+                (select pg_catalog.format('alter table %s drop column %I', t.attrelid::pg_catalog.regclass, t.attname)
+                   from pg_catalog.pg_attribute t where (t.attrelid, t.attnum) = (k.objid, k.objsubid))
+              else (select pg_catalog.format('drop %s %s', pg_catalog.replace(i.type, '-', ' '), i.identity)
+                      from pg_catalog.pg_identify_object(k.classid, k.objid, k.objsubid) i) end
+    from ikut k
+   where (k.classid, k.objid) not in (select p.classid::pg_catalog.oid, p.objid from pergi_sendiri p)
+   group by k.classid, k.objid, k.objsubid
 ), naik (classid, objid, ataskelas, atas, d) as (
   -- from each that goes up through what depends on it, however far
   select p.classid::pg_catalog.oid, p.objid, p.classid::pg_catalog.oid, p.objid, 0 from pergi p
@@ -420,7 +503,10 @@ select case when l.gugus and l.grantee not in (select oid from ours) then 'peran
                                    l.grantor::pg_catalog.regrole) end,
        case when l.gugus and l.grantee not in (select oid from ours) then 3000 else 0 end
   from lebihhak l
- where not l.gugus or l.grantee = 0 or l.grantee in (select oid from ours) or l.grantee in (select oid from jangkauan)
+ where (not l.gugus or l.grantee = 0 or l.grantee in (select oid from ours) or l.grantee in (select oid from jangkauan))
+   -- what goes because it depends on what goes takes its rights with it
+   and not exists (select 1 from ikut k
+                    where (k.classid, k.objid) = (l.classid::pg_catalog.oid, l.objid) and k.objsubid in (0, l.objsubid))
 union all
 -- default privileges of any role beyond what an administrator may give: rights like the
 -- others, which the load takes back itself
@@ -499,6 +585,33 @@ select 'pemilik', pg_catalog.format('schema public is owned by %s', n.nspowner::
  where n.nspname = 'public' and n.nspowner not in (select oid from admin)
    and n.nspowner <> (select r.oid from pg_catalog.pg_authid r where r.rolname = 'pg_database_owner')
 union all
+-- row security switched on, or forced on the owner, on our tables: with no policy it hides
+-- every row from every role of ours, with one it hides what the policy says
+select 'aturan', pg_catalog.format('%s of table %s', a.kata, c.oid::pg_catalog.regclass),
+       pg_catalog.format('alter table %s %s row level security', c.oid::pg_catalog.regclass, a.lawan), 0
+  from pg_catalog.pg_class c
+ cross join lateral (values ('row security', 'disable', c.relrowsecurity),
+                            ('forced row security', 'no force', c.relforcerowsecurity)) a (kata, lawan, ada)
+ where a.ada and c.relowner in (select oid from admin)
+   and c.relnamespace not in ('pg_catalog'::pg_catalog.regnamespace, 'information_schema'::pg_catalog.regnamespace)
+union all
+-- a declared trigger of our tables, or one the server keeps for a foreign key, that does not
+-- fire as made (disabled, or firing only on a replica or always): what our code checks or
+-- keeps is skipped
+select 'pemicu', pg_catalog.format('%s is %s', pg_catalog.pg_describe_object('pg_catalog.pg_trigger'::pg_catalog.regclass, t.oid, 0),
+                                   case t.tgenabled when 'D' then 'disabled' when 'R' then 'enabled on a replica only'
+                                                    else 'enabled always' end),
+       pg_catalog.format('alter table %s enable trigger %I', t.tgrelid::pg_catalog.regclass, t.tgname), 0
+  from pg_catalog.pg_trigger t
+  join pg_catalog.pg_class c on c.oid = t.tgrelid
+ where t.tgenabled <> 'O' and c.relowner in (select oid from admin)
+   and c.relnamespace not in ('pg_catalog'::pg_catalog.regnamespace, 'information_schema'::pg_catalog.regnamespace)
+   and (t.tgisinternal
+        or exists (select 1 from peran.picu x
+                    where (t.tgrelid, t.tgname, t.tgfoid)
+                        = (pg_catalog.to_regclass(pg_catalog.format('public.%I', x.tabel)), x.pemicu,
+                           pg_catalog.to_regprocedure(x.fungsi))))
+union all
 -- what a role owns beyond the declaration, in the order their statements run: an event
 -- trigger first, so that none runs while the others go
 select t.jenis, t.apa, t.pernyataan,
@@ -551,35 +664,34 @@ select case when k.kembali then 'hak' else 'setelan' end,
     or (s.setdatabase = 0 and s.setrole in (select oid from dikenal));
 
 -- The catalogues of pg_catalog the check above does not read, each with why nothing of a
--- role is there: every other one it reads (tests/sql/roles_test.cpp holds the running
--- server's catalogues to that, so that one a later server adds is decided on here).
+-- role is there and nothing in it changes what our rows do or runs code while the load
+-- runs: every other one it reads (tests/sql/roles_test.cpp holds the running server's
+-- catalogues to that, so that one a later server adds is decided on here). What calls a
+-- function or uses a type that goes (a default, a constraint, an index, an aggregate, a
+-- family's member) is found by its dependency (pg_depend) and goes before it.
 create or replace temporary view takdibaca (katalog, alasan) as
-values ('pg_aggregate'::text, 'an aggregate is a row of pg_proc, its owner and rights read there'::text),
-       ('pg_amop', 'a member of an operator family, which pg_opfamily owns'),
-       ('pg_amproc', 'a member of an operator family, which pg_opfamily owns'),
-       ('pg_attrdef', 'a column''s default is its table''s; what it calls pg_proc owns'),
-       ('pg_constraint', 'a constraint is its table''s or its domain''s; what it calls pg_proc owns'),
+values ('pg_aggregate'::text, 'an aggregate is a row of pg_proc, its owner and rights read there; one on a function that goes goes with it'::text),
+       ('pg_amop', 'a member of an operator family, which pg_opfamily owns; its operator pg_operator owns, and it goes with one that goes'),
+       ('pg_amproc', 'a member of an operator family, which pg_opfamily owns; its function pg_proc owns, and it goes with one that goes'),
        ('pg_description', 'a comment, text alone'),
-       ('pg_enum', 'an enum''s labels are its type''s (pg_type)'),
+       ('pg_enum', 'an enum''s labels are its type''s (pg_type), and run nothing'),
        ('pg_foreign_table', 'a foreign table''s server and options are its relation''s (pg_class)'),
-       ('pg_index', 'an index is its table''s; what its expressions call pg_proc owns'),
-       ('pg_inherits', 'which relation inherits from which, both owned in pg_class'),
+       ('pg_index', 'an index is its table''s; one whose expression calls a function that goes goes with it'),
+       ('pg_inherits', 'which relation inherits from which, both owned in pg_class: a child of another role, whose rows a read of ours would take, goes as its table'),
        ('pg_largeobject', 'a large object''s data; its owner and rights are in pg_largeobject_metadata'),
        ('pg_partitioned_table', 'how a table is partitioned is the table''s (pg_class)'),
-       ('pg_policy', 'a row policy is made by its table''s owner alone and narrows what rights give; what it calls pg_proc owns'),
-       ('pg_publication_namespace', 'a publication''s schemas are the publication''s (pg_publication)'),
-       ('pg_publication_rel', 'a publication''s tables are the publication''s (pg_publication)'),
+       ('pg_publication_namespace', 'a publication''s schemas are the publication''s (pg_publication); it sends rows, it changes none'),
+       ('pg_publication_rel', 'a publication''s tables are the publication''s (pg_publication); it sends rows, it changes none'),
        ('pg_range', 'a range''s subtype and functions are its type''s (pg_type), the functions pg_proc''s'),
        ('pg_replication_origin', 'a name for replication''s progress, made by a superuser, owned by none'),
-       ('pg_rewrite', 'a rule is made by its relation''s owner alone, a view''s rule is the view'),
        ('pg_seclabel', 'a security label, set and read by a label provider alone; it gives no right'),
        ('pg_sequence', 'a sequence''s numbers are its relation''s (pg_class)'),
        ('pg_shdepend', 'who owns or holds what, derived from the catalogues read here (without the predefined roles)'),
        ('pg_shdescription', 'a comment, text alone'),
        ('pg_shseclabel', 'a security label, set and read by a label provider alone; it gives no right'),
-       ('pg_statistic', 'the planner''s statistics of columns'),
+       ('pg_statistic', 'the planner''s statistics of columns: they choose plans, never rows'),
        ('pg_statistic_ext_data', 'the data of extended statistics, which pg_statistic_ext owns'),
-       ('pg_subscription_rel', 'a subscription''s tables are the subscription''s (pg_subscription)'),
+       ('pg_subscription_rel', 'a subscription''s tables are the subscription''s (pg_subscription), whose owner applies their rows'),
        ('pg_ts_config_map', 'a text search configuration''s mapping is the configuration''s (pg_ts_config)'),
        ('pg_ts_parser', 'made by a superuser alone and owned by none; its functions pg_proc owns'),
        ('pg_ts_template', 'made by a superuser alone and owned by none; its functions pg_proc owns');
@@ -587,5 +699,8 @@ values ('pg_aggregate'::text, 'an aggregate is a row of pg_proc, its owner and r
 -- In the order their statements run: the event triggers first, then a schema peran renamed,
 -- what depends on another before it (a trigger or a cast before its function, an operator
 -- before its function, a user mapping before its server, what a schema holds before the
--- schema), the owners, the settings and the logins' attributes after, the rights last.
-select apa || ': ' || pernyataan || ';' from pg_temp.lebih order by jenis = 'hak', urutan, apa;
+-- schema), the owners, the settings and the logins' attributes after, the rights last; each
+-- marked "run" where the administrator runs it before the load goes on, "taken back" where
+-- the load takes it back itself.
+select case when jenis = 'hak' then 'taken back' else 'run' end || ': ' || apa || ': ' || pernyataan || ';'
+  from pg_temp.lebih order by jenis = 'hak', urutan, apa;

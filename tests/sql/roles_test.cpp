@@ -8,6 +8,8 @@
 
 #include <QFile>
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -168,14 +170,16 @@ TEST_F(Roles, TheLoadsBoundaryCheckNamesNothingInALoadedDatabase)
         EXPECT_TRUE(said.contains(QStringLiteral("- %1 (").arg(role))) << role.toStdString();
 }
 
-// What a role beyond the declaration leaves in the database, each kind planted at once in
-// one transaction (rolled back, so no other suite's load sees the cluster's roles changed):
-// the check names each with its statement, and what stops a load stops it while rights
-// (on a parameter or tablespace too, held by ours), default privileges, memberships of ours
-// and the settings a role gives itself never do. The statements it prints, run as printed
-// in its order (the event triggers first, a cast and an operator before their function and
-// type, a user mapping before its server, a schema's function before the schema), leave
-// nothing for it to name.
+// What a role beyond the declaration leaves in the database, and what changes what our rows
+// do whoever made it (a rule, a row policy, row security on, a declared trigger disabled, an
+// event trigger of the administrator's own), each kind planted at once in one transaction
+// (rolled back, so no other suite's load sees the cluster's roles changed): the check names
+// each with its statement, and what stops a load stops it while rights (on a parameter or
+// tablespace too, held by ours), default privileges, memberships of ours and the settings a
+// role gives itself never do. The statements it prints, run as printed in its order (the
+// event triggers first, a cast and an operator before their function and type, a user
+// mapping before its server, a schema's function before the schema, what of the
+// administrator's depends on what goes before it), leave nothing for it to name.
 TEST_F(Roles, TheBoundaryCheckNamesEveryKindPlantedAndItsStatementsRemoveIt)
 {
     QFile check(QStringLiteral(TARVELO_SQL_DIR "/boundary.sql"));
@@ -243,7 +247,18 @@ TEST_F(Roles, TheBoundaryCheckNamesEveryKindPlantedAndItsStatementsRemoveIt)
         set role tarvelo_uji_admlama;
         create function public.zz_evtfn_lama() returns event_trigger language plpgsql as $$ begin end $$;
         create event trigger zz_evt_lama on ddl_command_end execute function public.zz_evtfn_lama();
-        reset role)")
+        reset role;
+        create function public.zz_evtfn_sendiri() returns event_trigger language plpgsql as $$ begin end $$;
+        create event trigger zz_evt_sendiri on ddl_command_end execute function public.zz_evtfn_sendiri();
+        create rule zz_tiada as on insert to public.pembayaran do instead nothing;
+        create policy zz_batas on public.t_keuangan as restrictive for select to tarvelo_program using (false);
+        alter table public.t_keuangan enable row level security;
+        alter table public.t_mahasiswa force row level security;
+        alter table public.t_keuangan disable trigger t_keuangan_kunci;
+        create view public.zz_lihat as select public.fn_tanam() as x;
+        create view public.zz_lihat2 as select x from public.zz_lihat;
+        alter table public.t_mahasiswa add constraint zz_cek check (public.fn_tanam() > 0) not valid;
+        alter table public.t_keuangan alter column f_cicilanke set default public.fn_tanam())")
                      .arg(db, kProgram));
     const QStringList named = testdb::rows(sql);
     const QStringList kinds = testdb::rows(
@@ -291,6 +306,27 @@ TEST_F(Roles, TheBoundaryCheckNamesEveryKindPlantedAndItsStatementsRemoveIt)
                  "stops event trigger zz_evt_lama is owned by tarvelo_uji_admlama: drop event trigger zz_evt_lama;"),
              QStringLiteral("stops event trigger zz_evt runs public.zz_evtfn(), owned by pg_database_owner: "
                             "drop event trigger zz_evt;"),
+             QStringLiteral("stops event trigger zz_evt_sendiri runs public.zz_evtfn_sendiri(), owned by postgres: "
+                            "drop event trigger zz_evt_sendiri;"),
+             QStringLiteral("stops rule zz_tiada on table public.pembayaran changes what a statement on it does: "
+                            "drop rule zz_tiada on public.pembayaran;"),
+             QStringLiteral("stops policy zz_batas on table public.t_keuangan (restrictive, for tarvelo_program) decides "
+                            "which rows a role sees or writes: drop policy zz_batas on public.t_keuangan;"),
+             QStringLiteral("stops row security of table public.t_keuangan: "
+                            "alter table public.t_keuangan disable row level security;"),
+             QStringLiteral("stops forced row security of table public.t_mahasiswa: "
+                            "alter table public.t_mahasiswa no force row level security;"),
+             QStringLiteral("stops trigger t_keuangan_kunci on table public.t_keuangan is disabled: "
+                            "alter table public.t_keuangan enable trigger t_keuangan_kunci;"),
+             QStringLiteral("stops view public.zz_lihat depends on function public.fn_tanam(), which goes: "
+                            "drop view public.zz_lihat;"),
+             QStringLiteral("stops view public.zz_lihat2 depends on column x of view public.zz_lihat, which goes: "
+                            "drop view public.zz_lihat2;"),
+             QStringLiteral("stops constraint zz_cek on table public.t_mahasiswa depends on function public.fn_tanam(), "
+                            "which goes: alter table public.t_mahasiswa drop constraint zz_cek;"),
+             QStringLiteral("stops default value for column f_cicilanke of table public.t_keuangan depends on function "
+                            "public.fn_tanam(), which goes: alter table public.t_keuangan alter column f_cicilanke "
+                            "drop default;"),
              QStringLiteral("stops SET on parameter session_replication_role held by %1: "
                             "revoke SET on parameter session_replication_role from %1 cascade;")
                  .arg(kProgram),
@@ -340,10 +376,21 @@ TEST_F(Roles, TheBoundaryCheckNamesEveryKindPlantedAndItsStatementsRemoveIt)
         EXPECT_FALSE(named.join(u'\n').contains(made)) << made.toStdString();
     const QStringList statements = testdb::rows(
         QStringLiteral("select pernyataan from pg_temp.lebih order by jenis = 'hak', urutan, apa"));
-    // no event trigger runs while the others go
-    ASSERT_GE(statements.size(), 2);
-    EXPECT_EQ(statements.mid(0, 2), (QStringList{QStringLiteral("drop event trigger zz_evt"),
-                                                 QStringLiteral("drop event trigger zz_evt_lama")}));
+    // no event trigger runs while the others go, the administrator's own neither
+    ASSERT_GE(statements.size(), 3);
+    EXPECT_EQ(statements.mid(0, 3), (QStringList{QStringLiteral("drop event trigger zz_evt"),
+                                                 QStringLiteral("drop event trigger zz_evt_lama"),
+                                                 QStringLiteral("drop event trigger zz_evt_sendiri")}));
+    // what of the administrator's depends on what goes goes first, each by its own statement
+    for (const auto &[first, then] :
+         {std::pair{QStringLiteral("drop view public.zz_lihat2"), QStringLiteral("drop view public.zz_lihat")},
+          std::pair{QStringLiteral("drop view public.zz_lihat"), QStringLiteral("drop routine public.fn_tanam()")},
+          std::pair{QStringLiteral("alter table public.t_mahasiswa drop constraint zz_cek"),
+                    QStringLiteral("drop routine public.fn_tanam()")}})
+    {
+        EXPECT_GE(statements.indexOf(first), 0) << first.toStdString();
+        EXPECT_LT(statements.indexOf(first), statements.indexOf(then)) << first.toStdString();
+    }
     for (const QString &statement : statements)
         testdb::exec(statement);
     EXPECT_EQ(testdb::rows(sql), QStringList());

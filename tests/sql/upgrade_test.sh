@@ -11,8 +11,11 @@
 # search path) stops the load before anything of it runs, each named with the statement
 # that removes it; so do what it made as pg_database_owner (overloads of what our files and
 # an administrator call, a schema named as the administrator, a definer function that runs
-# its argument, a cast and an operator), an event trigger of an older administrator's and
-# one of the administrator's running pg_database_owner's function, a schema peran of its
+# its argument, a cast and an operator), an event trigger of an older administrator's, one
+# of the administrator's running pg_database_owner's function and one whose own function
+# calls the login's, what of the administrator's changes what our rows do (a rule that
+# records none of the connector's payments, a restrictive policy, row security) and his
+# view on a function the check names, a schema peran of its
 # own, a foreign server with its user mapping, a trigger of ours on another table, the
 # database's attributes and every setting the load's sessions pin (its read-only default,
 # time limits, replication role, libraries loaded at connection), while its default
@@ -24,8 +27,10 @@
 # the program's role reads it, moves every sequence past its table's keys and marks the
 # applicant the bank paid, and only him; nothing planted ever ran, and every session of
 # the load, the remedy's too, ran with its pins, whatever the database, a role or the
-# administrator's own environment (PGOPTIONS, PGTZ) said: an event trigger of the
-# administrator's looks at each session's settings at each of its statements. Runs on the
+# administrator's own environment (PGOPTIONS, PGTZ) said: each session is asked first, by
+# the psql the administrator's environment finds, what it begins with. And whatever kind
+# was planted, none is left: the upgraded schema is a new installation's, but for what the
+# administrator owns outside our schemas. Runs on the
 # test cluster that scripts/test starts; every setting it plants is this test's databases'
 # own (what belongs to the cluster, a role's attributes, memberships, settings in every
 # database and rights on parameters, is planted by tests/sql/roles_test.cpp inside a
@@ -51,13 +56,39 @@ psql -d postgres -c "do \$\$ begin if not exists (select 1 from pg_roles where r
 psql -d postgres -c "create role $oldadmin superuser nologin" >/dev/null || exit 1
 # The time zone of the server, the one the load's files run in.
 server_zone=$(psql -d postgres -tA -c "select reset_val from pg_settings where name = 'TimeZone'") || exit 1
-# The administrator's own environment: another search path and time zone, which the pins
-# override.
-admin_env=(PGOPTIONS="-c search_path=uji_jejak,public -c TimeZone=Pacific/Kiritimati" PGTZ=Pacific/Kiritimati)
 # The remedy files the refusals leave for the administrator.
 export TMPDIR
 TMPDIR=$(mktemp -d)
 trap 'rm -rf "$TMPDIR"; drop_own_databases; psql -d postgres -c "drop role if exists $oldadmin" >/dev/null' EXIT
+# The psql every session of the load and of the remedy starts with: it first asks, in a
+# session that begins as that one does (the same environment, database and role), which
+# of the settings it begins with is not the load's pin (uji_jejak.pin, planted below), and
+# writes down each it finds, or that no such session connects. The session that asks
+# whether the role loading is a superuser is pinned by what any login may set alone, and
+# is let be.
+export TARVELO_UJI_PSQL TARVELO_UJI_LEPAS=$TMPDIR/lepas
+TARVELO_UJI_PSQL=$(type -P psql)
+mkdir "$TMPDIR/bin"
+cat >"$TMPDIR/bin/psql" <<'SH'
+#!/usr/bin/env bash
+a=("$@") d= h= p= u=
+for ((i = 0; i < ${#a[@]}; i++)); do
+  case ${a[i]} in
+    -d) d=${a[i + 1]} ;; -h) h=${a[i + 1]} ;; -p) p=${a[i + 1]} ;; -U) u=${a[i + 1]} ;;
+    -c) [[ ${a[i + 1]} != *rolsuper* ]] || exec "$TARVELO_UJI_PSQL" "$@" ;;
+  esac
+done
+lepas=$("$TARVELO_UJI_PSQL" -X -tA ${h:+-h "$h"} ${p:+-p "$p"} ${u:+-U "$u"} -d "$d" -c 'select uji_jejak.pin()' 2>/dev/null) \
+  || lepas="no session connects as this one would, or it cannot ask"
+
+[ -z "$lepas" ] || echo "LEPAS $d: $lepas" >>"$TARVELO_UJI_LEPAS"
+exec "$TARVELO_UJI_PSQL" "$@"
+SH
+chmod +x "$TMPDIR/bin/psql"
+# The administrator's own environment: another search path and time zone, which the pins
+# override, and the psql above.
+admin_env=(PGOPTIONS="-c search_path=uji_jejak,public -c TimeZone=Pacific/Kiritimati" PGTZ=Pacific/Kiritimati
+           PATH="$TMPDIR/bin:$PATH")
 
 # Only a superuser loads: a login that is none is refused before anything runs, also where
 # no setting of the database makes it act as another role.
@@ -68,10 +99,32 @@ grep -qxF "sql/load runs as a superuser, not as $login" <<<"$out" \
   || { echo "FAIL: the load as $login is not refused as no superuser's:"; echo "$out"; failed=1; }
 expect "the refused load made nothing" "select to_regnamespace('peran') is null" t
 
+# schema DB: the schema of DB as pg_dump writes it, with every owner, right, rule, policy
+# and trigger and the database's own, but what the administrator owns outside our schemas
+# (public, peran, rahasia), and without the key of the dump's header.
+schema() {
+  "$PG_BIN/pg_dump" --schema-only --create -d "$1" | python3 -c '
+import re, sys
+ours = ("public", "peran", "rahasia")
+dump = re.sub(r"(?m)^\\(un)?restrict \S+\n", "", sys.stdin.read())
+for entry in re.split(r"(?m)^(?=--\n-- Name: )", dump):
+    m = re.match(r"--\n-- Name: (.*); Type: (.*); Schema: (.*); Owner: (.*)\n", entry)
+    if m:
+        name, kind, schema, owner = m.groups()
+        if owner == "postgres" and schema not in ours and not (
+                schema == "-" and (kind in ("DATABASE", "DATABASE PROPERTIES", "COMMENT", "EXTENSION")
+                                   or name.startswith("DATABASE ")
+                                   or re.fullmatch(r"(SCHEMA )?(%s)" % "|".join(ours), name))):
+            continue
+    sys.stdout.write(entry)
+'
+}
+
 # upgrade DB RELEASE: RELEASE 1 is the older one, which also gave public to the login.
 upgrade() {
   db=$1
   local release=$2 out
+  : >"$TARVELO_UJI_LEPAS"
   own_database "$db"
   out=$("$root/sql/load" "$db" demo 2>&1) || { echo "FAIL: $db: the first load:"; echo "$out"; failed=1; return; }
   # a right a file gives and sql/01_roles.sql does not declare is taken back after the load,
@@ -79,6 +132,8 @@ upgrade() {
   if grep -q "after the load" <<<"$out"; then
     echo "FAIL: $db: the files give what sql/01_roles.sql does not declare:"; echo "$out"; failed=1
   fi
+  # the schema a new installation has, for the end
+  schema "$db" >"$TMPDIR/$db.new.sql" || { echo "FAIL: $db: dumping the new installation's schema"; failed=1; return; }
   local key
   key=$(<"$TARVELO_STUDENT_KEY_FILE")
   local agus="(select m.f_mahasiswabaru_id from t_mahasiswabaru m
@@ -149,6 +204,9 @@ create function public.fn_tanamprogram() returns integer language plpgsql as
 select pg_catalog.setval('public.t_keuangan_f_keuangan_id_seq', 1);
 select pg_catalog.setval('public.t_pembayaranh2h_baris_f_id_seq', 2147483000);
 reset role;
+-- what an administrator's event trigger calls below
+create function public.zz_dalam() returns void language plpgsql as
+  $$ begin perform pg_catalog.nextval('uji_jejak.ditanam'); raise exception 'DITANAM zz_dalam sebagai %', current_user; end $$;
 -- as the role every owner of the database is a member of: what our files and an
 -- administrator's plain query call, where they look first, and a definer function that
 -- runs whatever it is given
@@ -208,10 +266,10 @@ SQL
   # Event triggers, which fire on every statement that follows that makes or changes an
   # object: one of an older administrator's (made as a superuser who is not the one who
   # loads) running his function on every drop, one of the administrator's running what the
-  # login made as pg_database_owner, and the administrator's own that looks at the settings
-  # each session it fires in runs with (its reset value: what the session began with) and
-  # counts one that is not the load's pin; the time zone the load's files run in is the
-  # server's.
+  # login made as pg_database_owner, and one of the administrator's whose own function calls
+  # the login's. Beside them, what names the settings a session begins with (their reset
+  # values) that are not the load's pins, which every session of the load and the remedy
+  # asks first (the psql below); the time zone the load's files run in is the server's.
   psql -d "$db" >/dev/null <<SQL || { echo "FAIL: $db: planting the event triggers"; failed=1; return; }
 set client_min_messages = warning;
 set role $oldadmin;
@@ -220,12 +278,8 @@ create function public.zz_evtfn_lama() returns event_trigger language plpgsql as
 create event trigger zz_evt_lama on sql_drop execute function public.zz_evtfn_lama();
 alter event trigger zz_evt_lama enable always;
 reset role;
-create sequence uji_jejak.lepas;
-create function uji_jejak.pin() returns event_trigger language plpgsql as \$\$
-declare
-  lepas text;
-begin
-  select pg_catalog.string_agg(s.name || ' = ' || s.reset_val, ', ') into lepas
+create function uji_jejak.pin() returns text language sql as \$\$
+  select pg_catalog.string_agg(s.name || ' = ' || s.reset_val, ', ')
     from pg_catalog.pg_settings s
    where s.reset_val is distinct from
          case s.name when 'default_transaction_isolation' then 'read committed'
@@ -240,16 +294,20 @@ begin
                      when 'TimeZone' then (case when (select x.reset_val from pg_catalog.pg_settings x
                                                        where x.name = 'search_path') = 'public'
                                                 then '$server_zone' else s.reset_val end)
-                     else s.reset_val end;
-  if lepas is not null then
-    perform pg_catalog.nextval('uji_jejak.lepas');
-    raise exception 'LEPAS %', lepas;
-  end if;
-end
+                     else s.reset_val end
 \$\$;
+-- what runs on our tables' rows whoever made it: a rule that records nothing of the
+-- connector's payment, a policy that hides the bill lines from every desk, row security
+-- that hides the students, and an administrator's view on a function the check names
+create rule zz_tiada as on insert to public.pembayaran do instead nothing;
+create policy zz_batas on public.t_keuangan as restrictive for select to tarvelo_program using (false);
+alter table public.t_mahasiswa enable row level security;
+create view uji_jejak.zz_lihat as select public.fn_tanamprogram() as x;
+create function uji_jejak.zz_bungkus() returns event_trigger language plpgsql as
+  \$\$ begin perform public.zz_dalam(); end \$\$;
+-- last, as they fire on what follows; the administrator's own function calls the login's
 create event trigger zz_evt on ddl_command_end execute function public.zz_evtfn();
-create event trigger uji_jejak_pin on ddl_command_start execute function uji_jejak.pin();
-alter event trigger uji_jejak_pin enable always;
+create event trigger zz_bungkus on ddl_command_start execute function uji_jejak.zz_bungkus();
 SQL
   # last: every session of the database runs as the login, read-only, from here on, and
   # the database takes three workstations and may be copied; the login gives its own role
@@ -276,6 +334,7 @@ SQL
   out=$(env "${admin_env[@]}" "$root/sql/load" "$db" demo 2>&1) \
     && { echo "FAIL: $db: the load ran over what the login planted"; failed=1; }
   local object
+  # what the administrator runs, and what the load takes back itself, each marked so
   local -a named=("database $db is owned by $login"
                   "function public.fn_mahasiswabarutagihan(character varying) is owned by artajasa"
                   "function public.format(text,text) is owned by $login"
@@ -297,44 +356,54 @@ SQL
                   "function public.sama(integer,integer) is owned by pg_database_owner"
                   "default_transaction_read_only of database $db" "connection limit 3 of database $db"
                   "is_template of database $db"
-                  "default SELECT on tables for $login held by public"
-                  "default EXECUTE on functions for artajasa held by tarvelo_program"
-                  "default EXECUTE on functions for postgres held by artajasa"
-                  "SELECT on table public.t_keuangan held by $login with grant option"
-                  "SELECT on table public.t_keuangan held by artajasa"
                   "role of database $db" "TimeZone of database $db" "default_transaction_isolation of database $db"
                   "transform_null_equals of database $db" "default_text_search_config of database $db"
-                  "search_path of database $db" "search_path of role $login in database $db"
-                  "CREATE on database $db held by public" "CREATE on database $db held by artajasa"
-                  "CREATE on schema public held by artajasa"
-                  "UPDATE on sequence public.pembayaran_id_record_pembayaran_seq held by tarvelo_program"
-                  "DELETE on table public.t_keuanganbank held by tarvelo_program"
-                  "UPDATE on table public.t_spc_bni_import held by tarvelo_program"
+                  "search_path of database $db"
                   "event trigger zz_evt runs public.zz_evtfn(), owned by pg_database_owner"
                   "function public.zz_evtfn() is owned by pg_database_owner"
                   "event trigger zz_evt_lama is owned by $oldadmin"
                   "function public.zz_evtfn_lama() is owned by $oldadmin"
+                  "event trigger zz_bungkus runs uji_jejak.zz_bungkus(), owned by postgres"
+                  "function public.zz_dalam() is owned by $login"
+                  "rule zz_tiada on table public.pembayaran changes what a statement on it does"
+                  "policy zz_batas on table public.t_keuangan (restrictive, for tarvelo_program) decides which rows a role sees or writes"
+                  "row security of table public.t_mahasiswa"
+                  "view uji_jejak.zz_lihat depends on function public.fn_tanamprogram(), which goes"
                   "user mapping for public on server zz_srv" "server zz_srv is owned by $login"
-                  "USAGE on foreign data wrapper zz_fdw held by $login"
                   "trigger zz_picu on table public.t_keuangan runs public.fn_pembayaranh2h_posting(), owned by tarvelo_h2h"
                   "schema peran is owned by $login"
                   "statement_timeout of database $db" "idle_in_transaction_session_timeout of database $db"
                   "session_replication_role of database $db" "check_function_bodies of database $db"
                   "local_preload_libraries of database $db" "lock_timeout of role postgres in database $db"
                   "idle_session_timeout of role postgres in database $db"
-                  "session_preload_libraries of role postgres in database $db"
+                  "session_preload_libraries of role postgres in database $db")
+  local -a taken=("default SELECT on tables for $login held by public"
+                  "default EXECUTE on functions for artajasa held by tarvelo_program"
+                  "default EXECUTE on functions for postgres held by artajasa"
+                  "SELECT on table public.t_keuangan held by $login with grant option"
+                  "SELECT on table public.t_keuangan held by artajasa"
+                  "search_path of role $login in database $db"
+                  "CREATE on database $db held by public" "CREATE on database $db held by artajasa"
+                  "CREATE on schema public held by artajasa"
+                  "UPDATE on sequence public.pembayaran_id_record_pembayaran_seq held by tarvelo_program"
+                  "DELETE on table public.t_keuanganbank held by tarvelo_program"
+                  "UPDATE on table public.t_spc_bni_import held by tarvelo_program"
+                  "USAGE on foreign data wrapper zz_fdw held by $login"
                   "application_name of role $login in database $db" "local_preload_libraries of role $login in database $db"
                   "search_path of role artajasa in database $db")
   [ "$release" = 1 ] && named+=("schema public is owned by $login")
   # the schema peran of the login's goes aside under a name of its own, and all it holds
   # goes with it
   local aside
-  aside=$(grep -oE "^  schema peran is owned by $login: alter schema peran rename to peran_[0-9]+;$" <<<"$out" | grep -oE 'peran_[0-9]+')
+  aside=$(grep -oE "^  run: schema peran is owned by $login: alter schema peran rename to peran_[0-9]+;$" <<<"$out" | grep -oE 'peran_[0-9]+')
   [ -n "$aside" ] || { echo "FAIL: $db: the refusal does not set the login's schema peran aside:"; echo "$out"; failed=1; }
   named+=("schema $aside is owned by $login"
           "$( [ "$release" = 1 ] && echo table || echo view ) $aside.peran is owned by $login")
   for object in "${named[@]}"; do
-    grep -qF "  $object: " <<<"$out" || { echo "FAIL: $db: the refusal does not name: $object"; failed=1; }
+    grep -qF "  run: $object: " <<<"$out" || { echo "FAIL: $db: the refusal does not name for the administrator to run: $object"; failed=1; }
+  done
+  for object in "${taken[@]}"; do
+    grep -qF "  taken back: $object: " <<<"$out" || { echo "FAIL: $db: the refusal does not name as taken back: $object"; failed=1; }
   done
   if grep -qE 'DITANAM|LEPAS' <<<"$out"; then
     echo "FAIL: $db: what was planted ran during the load, or a session ran unpinned:"; echo "$out"; failed=1
@@ -349,9 +418,11 @@ SQL
                 "operator public.===:function public.sama(" "trigger tanam on:function public.tanam()"\
                 "function postgres.btrim:schema postgres " "event trigger zz_evt runs:function public.zz_evtfn()"\
                 "event trigger zz_evt_lama:function public.zz_evtfn_lama()" "user mapping for public:server zz_srv"\
+                "event trigger zz_bungkus:function public.zz_dalam()"\
+                "view uji_jejak.zz_lihat depends:function public.fn_tanamprogram()"\
                 "schema peran is owned:schema $aside "; do
-    after=$(grep -nF "  ${before#*:}" <<<"$out" | head -n 1 | cut -d: -f1)
-    [ "$(grep -nF "  ${before%%:*}" <<<"$out" | head -n 1 | cut -d: -f1)" -lt "${after:-0}" ] \
+    after=$(grep -nF "  run: ${before#*:}" <<<"$out" | head -n 1 | cut -d: -f1)
+    [ "$(grep -nF "  run: ${before%%:*}" <<<"$out" | head -n 1 | cut -d: -f1)" -lt "${after:-0}" ] \
       || { echo "FAIL: $db: ${before%%:*} is not listed before ${before#*:}"; failed=1; }
   done
   expect "the refused load changed nothing" \
@@ -373,10 +444,10 @@ SQL
   readme=${readme/ -d DB / -d $db }
   readme=${readme/\/tmp\/tarvelo-batas.XXXXXX.sql/$file}
   [ "$remedy" = "$readme" ] || { echo "FAIL: $db: the printed command is not the README's:"; echo "  $remedy"; echo "  $readme"; failed=1; }
-  # the event triggers go before anything else runs
-  [ "$(head -n 2 "$file" | grep -c '^drop event trigger zz_evt')" = 2 ] \
+  # the event triggers go before anything else runs, the administrator's own too
+  [ "$(head -n 3 "$file" | grep -c '^drop event trigger zz_')" = 3 ] \
     || { echo "FAIL: $db: the remedy does not drop the event triggers first:"; cat "$file"; failed=1; }
-  bash -c "$remedy" >/dev/null || { echo "FAIL: $db: the command the refusal printed failed: $remedy"; failed=1; return; }
+  env PATH="$TMPDIR/bin:$PATH" bash -c "$remedy" >/dev/null || { echo "FAIL: $db: the command the refusal printed failed: $remedy"; failed=1; return; }
   out=$(env -u TARVELO_STUDENT_KEY_FILE "${admin_env[@]}" "$root/sql/load" "$db" demo 2>&1) \
     || { echo "FAIL: $db: the load after the removal:"; echo "$out"; failed=1; return; }
   grep -qE 'DITANAM|LEPAS' <<<"$out" \
@@ -389,8 +460,14 @@ SQL
   grep -qF "sequence public.t_pembayaranh2h_baris_f_id_seq has reached 2147483000 of at most 2147483647" <<<"$out" \
     || { echo "FAIL: $db: the load does not name the sequence near its end:"; echo "$out"; failed=1; }
   expect "nothing planted ran" "select is_called from uji_jejak.ditanam" f
-  expect "every session of the load ran with its pins" "select is_called from uji_jejak.lepas" f
-  expect "only the administrator's own event trigger is left" "select string_agg(evtname, ' ') from pg_event_trigger" uji_jejak_pin
+  [ ! -s "$TARVELO_UJI_LEPAS" ] \
+    || { echo "FAIL: $db: a session of the load or of the remedy ran unpinned:"; cat "$TARVELO_UJI_LEPAS"; failed=1; }
+  expect "no event trigger is left" "select count(*) from pg_event_trigger" 0
+  expect "no rule but a view's own, no row policy and no row security is left on our tables" \
+    "select (select count(*) from pg_rewrite r join pg_class c on c.oid = r.ev_class
+              where c.relnamespace = 'public'::regnamespace and r.rulename <> '_RETURN')
+          + (select count(*) from pg_policy)
+          + (select count(*) from pg_class where relnamespace = 'public'::regnamespace and relrowsecurity)" 0
   expect "no server is left and the login uses no wrapper" \
     "select exists (select 1 from pg_foreign_server) or has_foreign_data_wrapper_privilege('$login', 'zz_fdw', 'usage')" f
   expect "no trigger the declaration does not name is left" "select count(*) from pg_trigger where tgname = 'zz_picu'" 0
@@ -426,6 +503,12 @@ SQL
     "select has_sequence_privilege('tarvelo_program', 'pembayaran_id_record_pembayaran_seq', 'update')
          or has_table_privilege('tarvelo_program', 't_keuanganbank', 'delete')
          or has_table_privilege('tarvelo_program', 't_spc_bni_import', 'update')" f
+  # Closed by construction: whatever of any kind was planted and the load and the remedy
+  # left shows here. The upgraded schema is a new installation's, but for what the
+  # administrator owns outside our schemas.
+  schema "$db" >"$TMPDIR/$db.upgraded.sql" || { echo "FAIL: $db: dumping the upgraded schema"; failed=1; return; }
+  diff -u "$TMPDIR/$db.new.sql" "$TMPDIR/$db.upgraded.sql" >"$TMPDIR/$db.diff" \
+    || { echo "FAIL: $db: the upgraded schema is not a new installation's:"; head -n 300 "$TMPDIR/$db.diff"; failed=1; }
 }
 
 upgrade "upgrade_a_$$" 1
