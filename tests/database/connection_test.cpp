@@ -212,6 +212,10 @@ TEST_F(Connection, TheLoginsOwnSettingsNeitherRefuseNorMisleadTheSessions)
         const QString read = c.read ? QLatin1String(c.read) : testdb::user() + u'x';
         for (const auto &[path, fetch] : kPaths) {
             SCOPED_TRACE(std::string(path) + " / " + c.name);
+            // A session that starts now, after the setting.
+            DM->ZQueryRs->Close();
+            DM->ZDBConn->Disconnect();
+            CloseAdoConnection();
             try {
                 EXPECT_EQ(fetch(QLatin1String(c.sql), QStringLiteral("x")), QStringList{read});
             } catch (const DatabaseError &e) {
