@@ -271,6 +271,32 @@ struct ConnectionOption {
     const char *value;
 };
 
+// Every workstation logs in as the one program login, and any role may give itself
+// settings (ALTER ROLE ... SET) that every later session of the role takes, at every
+// workstation. Options given as a session starts override a role's and a database's
+// settings, so each session pins what such a setting could use to refuse or mislead it: a
+// library to load into each session (one the server lacks refuses every connection), a
+// read-only default, time limits that cut statements, waits or sessions, a session that
+// ends at its first error, another role or search path, comparisons with NULL, row
+// security and text read in another way. What only a superuser may set (the replication
+// role, libraries loaded into every session) no login sets on itself, nor may it pin it.
+// The server's time zone is left as it is: the program reads times in it.
+constexpr ConnectionOption kSessionPins[] = {{"local_preload_libraries", ""},
+                                             {"role", "none"},
+                                             {"search_path", "public"},
+                                             {"default_transaction_read_only", "off"},
+                                             {"default_transaction_isolation", "read committed"},
+                                             {"statement_timeout", "0"},
+                                             {"lock_timeout", "0"},
+                                             {"idle_in_transaction_session_timeout", "0"},
+                                             {"idle_session_timeout", "0"},
+                                             {"exit_on_error", "off"},
+                                             {"transform_null_equals", "off"},
+                                             {"row_security", "on"},
+                                             {"standard_conforming_strings", "on"},
+                                             {"bytea_output", "hex"},
+                                             {"IntervalStyle", "postgres"}};
+
 // A server or network that vanishes is reported within about a minute instead of a wait
 // without limit: an idle connection is probed after 30 s, every 10 s, and given up after
 // three unanswered probes; data the server does not acknowledge for 60 s ends it too.
@@ -438,7 +464,51 @@ private:
     std::vector<int> lengths_;
 };
 
+// libpq's refusal of a connect holds the server's "FATAL:  " before its words.
+QString connectWords(PGconn *c)
+{
+    return QString::fromUtf8(PQerrorMessage(c)).trimmed();
+}
+
 } // namespace
+
+const QByteArray &sessionPinOptions()
+{
+    static const QByteArray options = [] {
+        QByteArray o;
+        for (const ConnectionOption &pin : kSessionPins) {
+            if (!o.isEmpty())
+                o += ' ';
+            // A space inside a value is escaped, as the server splits the options at spaces.
+            o += QByteArray("-c ") + pin.key + '=' + QByteArray(pin.value).replace(' ', "\\ ");
+        }
+        return o;
+    }();
+    return options;
+}
+
+bool startupOptionsRefused(const QString &serverText)
+{
+    return serverText.contains(QLatin1String("startup parameter")) && serverText.contains(QLatin1String("options"));
+}
+
+QString connectRefusalWords(const QString &serverText, const QString &login)
+{
+    // The server names the library it could not load under "$libdir/plugins/", where the
+    // libraries a session may load for itself are: only a setting of the login (or of the
+    // database) names one there, and it refuses every session of the login.
+    if (!serverText.contains(QLatin1String("$libdir/plugins/")))
+        return serverText;
+    static const QRegularExpression plain(QStringLiteral("^[a-z_][a-z0-9_$]*$"));
+    QString role = login;
+    if (!plain.match(role).hasMatch())
+        role = u'"' + role.replace(u'"', QStringLiteral("\"\"")) + u'"';
+    return QStringLiteral("Database menolak sambungan karena setelan login database %1 sendiri: "
+                          "local_preload_libraries menyebut pustaka yang tidak ada di server, sehingga semua komputer "
+                          "yang memakai login ini ditolak. Minta administrator database menjalankan: alter role %1 "
+                          "reset local_preload_libraries; (sql/load berikutnya juga menghapusnya). (%2)")
+        .arg(role, serverText.simplified());
+}
 
 // TZConnection ------------------------------------------------------------------------
 
@@ -470,13 +540,27 @@ void TZConnection::Connect()
         keys.push_back(o.key);
         values.push_back(o.value);
     }
+    // The session's pins, but where this server refused them (a pooler in transaction
+    // mode refuses "options"): there the session starts with what the login set.
+    const QString server = HostName + u':' + QString::number(Port);
+    const bool pinned = pinsRefusedBy_ != server;
+    if (pinned) {
+        keys.push_back("options");
+        values.push_back(sessionPinOptions().constData());
+    }
     keys.push_back(nullptr);
     values.push_back(nullptr);
     PGconn *c = PQconnectdbParams(keys.data(), values.data(), 0);
     if (PQstatus(c) != CONNECTION_OK) {
-        const QString msg = QString::fromUtf8(PQerrorMessage(c)).trimmed();
+        const QString msg = connectWords(c);
         PQfinish(c);
-        throw DatabaseError(msg, QStringLiteral("08001"), QString(), QStringLiteral("ZDBConn"));
+        if (pinned && startupOptionsRefused(msg)) {
+            pinsRefusedBy_ = server;
+            Connect();
+            return;
+        }
+        throw DatabaseError(connectRefusalWords(msg, User), QStringLiteral("08001"), QString(),
+                            QStringLiteral("ZDBConn"));
     }
     // The datasets read dates in ISO form only; a server or pooler that did not take the
     // date style is refused rather than read wrong.
@@ -866,8 +950,9 @@ void TDM::setConnection(const QString &host, const QString &port, const QString 
     DBConn->Close();
     DBConn->ConnectionString = QStringLiteral("DSN=wiyatazo;Server=") + odbcValue(host)
         + QStringLiteral(";Port=") + odbcValue(port) + QStringLiteral(";Database=") + odbcValue(database)
-        + QStringLiteral(";UID=") + odbcValue(user) + QStringLiteral(";PWD=") + odbcValue(password)
-        + QStringLiteral(";pqopt={") + keepaliveOptions() + u'}';
+        + QStringLiteral(";UID=") + odbcValue(user) + QStringLiteral(";PWD=") + odbcValue(password);
+    DBConn->PqOptions = keepaliveOptions();
+    DBConn->User = user;
 }
 
 // Shared routines --------------------------------------------------------------------------

@@ -83,6 +83,21 @@ QString sessionLostWords(const QString &serverText = QString());
 // that never succeeded) and the server's ending of it (57P01, 57P02).
 bool sessionLostState(const QString &sqlState);
 
+// What a setting of the program's own login could use to refuse or mislead its sessions,
+// pinned as each session starts: the start-up packet's "options" value, "-c name=value"
+// for each setting (datamodule.cpp lists them and says why). A connection pooler in
+// transaction mode refuses "options"; there a session starts without them.
+const QByteArray &sessionPinOptions();
+// Whether a connection was refused for its "options" alone (a pooler's refusal): the same
+// connection without them is then let in.
+bool startupOptionsRefused(const QString &serverText);
+// The words for a connection refused by the server: where the login's own setting refuses
+// every session (a library to load into each session that the server lacks, a setting the
+// pins above keep out where they can be sent), the operators' words naming the
+// administrator's cure for `login`, with the server's words after them; otherwise the
+// server's words as they came.
+QString connectRefusalWords(const QString &serverText, const QString &login);
+
 // What the data module asks of the user interface (cursor, connection LED, the screen shown
 // as it is before a slow step, without handling the operator's input: showPending of
 // platform/waitcursor.h). The main window installs its implementation; the data module has
@@ -99,6 +114,8 @@ public:
 
 class TZConnection {
 public:
+    // Every connect pins the session's settings (sessionPinOptions) but where the server
+    // at HostName and Port refused them once (a pooler): there it connects without.
     QString HostName;
     int Port = 5432;
     QString Database;
@@ -130,6 +147,7 @@ private:
     void takeRowsSentAhead();
 
     pg_conn *conn_ = nullptr;
+    QString pinsRefusedBy_; // "host:port" of the server that refused the session's pins
     class TZQuery *sentAhead_ = nullptr; // the query whose rows are still out
     int connects_ = 0;
     bool inTransaction_ = false;
@@ -227,7 +245,13 @@ private:
 
 class TADOConnection {
 public:
+    // The ODBC connection string, and the libpq options the driver passes on (pqopt); each
+    // connect adds the session's pins (sessionPinOptions) to those, but where the same
+    // connection string was refused for them once (a pooler). User names the login in the
+    // words of a refused connect.
     QString ConnectionString;
+    QString PqOptions;
+    QString User;
     ~TADOConnection();
     void Open();
     void Close();
@@ -242,6 +266,7 @@ private:
     void *env_ = nullptr;
     void *dbc_ = nullptr;
     int connects_ = 0;
+    QString pinsRefusedBy_; // the connection string whose connect refused the session's pins
 };
 
 // A command with "?" per parameter occurrence. Parameters are set by name (every

@@ -157,24 +157,44 @@ void TADOConnection::Open()
         env_ = env;
     }
     SQLHDBC dbc = nullptr;
-    SQLAllocHandle(SQL_HANDLE_DBC, env_, &dbc);
-    SQLSetConnectAttr(dbc, SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(15), 0);
     // The driver sets DateStyle and extra_float_digits for the session as it connects. Both
     // hold through a connection pooler that lends each transaction any server connection:
     // the pooler follows DateStyle per client, as the server reports every change of it, and
     // any extra_float_digits above zero gives the same shortest exact float text.
-    std::u16string cs = wide(ConnectionString);
-    SQLWCHAR out[1024];
-    SQLSMALLINT outLen = 0;
-    const SQLRETURN rc = SQLDriverConnectW(dbc, nullptr, reinterpret_cast<SQLWCHAR *>(cs.data()),
-                                           SQLSMALLINT(cs.size()), out, 1024, &outLen, SQL_DRIVER_NOPROMPT);
-    if (!SQL_SUCCEEDED(rc)) {
+    // The session's pins go as libpq's "options" with the other libpq options, but where
+    // this connection string was refused for them (a pooler in transaction mode refuses
+    // "options"): there the session starts with what the login set.
+    bool pinned = pinsRefusedBy_ != ConnectionString;
+    for (;;) {
+        SQLAllocHandle(SQL_HANDLE_DBC, env_, &dbc);
+        SQLSetConnectAttr(dbc, SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(15), 0);
+        QString pq = PqOptions;
+        if (pinned) {
+            // A libpq value in quotes, its backslashes and quotes escaped; it holds no brace.
+            QString pins = QString::fromLatin1(sessionPinOptions());
+            pins.replace(u'\\', QStringLiteral("\\\\")).replace(u'\'', QStringLiteral("\\'"));
+            pq += (pq.isEmpty() ? QString() : QStringLiteral(" ")) + QStringLiteral("options='") + pins + u'\'';
+        }
+        std::u16string cs =
+            wide(pq.isEmpty() ? ConnectionString : ConnectionString + QStringLiteral(";pqopt={") + pq + u'}');
+        SQLWCHAR out[1024];
+        SQLSMALLINT outLen = 0;
+        const SQLRETURN rc = SQLDriverConnectW(dbc, nullptr, reinterpret_cast<SQLWCHAR *>(cs.data()),
+                                               SQLSMALLINT(cs.size()), out, 1024, &outLen, SQL_DRIVER_NOPROMPT);
+        if (SQL_SUCCEEDED(rc))
+            break;
         QString state;
         const QString text = diagnostics(SQL_HANDLE_DBC, dbc, &state);
         SQLFreeHandle(SQL_HANDLE_DBC, dbc);
+        dbc = nullptr;
+        if (pinned && startupOptionsRefused(text)) {
+            pinsRefusedBy_ = ConnectionString;
+            pinned = false;
+            continue;
+        }
         if (Disconnected)
             Disconnected();
-        throw DatabaseError(text, state, QString(), QStringLiteral("DBConn"));
+        throw DatabaseError(connectRefusalWords(text, User), state, QString(), QStringLiteral("DBConn"));
     }
     // Each statement runs in a transaction of its own that bounds its waits for held rows
     // (lockWaitBound) and ends with it: the driver begins it before the first statement,

@@ -85,6 +85,11 @@ create table if not exists t_spc_bni_export (
   f_tanggalupdate timestamp not null default now(),
   constraint t_spc_bni_export_periode unique (f_mahasiswa_id, f_thakad, f_semester, f_perkuliahan)
 );
+-- The bill lines a bill's amounts were read from, set with them by the bill run: the lines
+-- the bank's file asks to be paid. A payment of that file whose bill grew since (a line
+-- written for the student after the run) pays these lines (fn_spc_bayartagihan). Null for a
+-- bill an older database made, until its next bill run.
+alter table t_spc_bni_export add column if not exists f_keuangan_ids integer[];
 create index if not exists t_spc_bni_export_pilihan
   on t_spc_bni_export (f_thakad, f_semester, f_perkuliahan, f_jurusan_id, f_progdi_id);
 -- A bill keeps its student: the banks' payments name it, so it never goes with him; the
@@ -157,7 +162,7 @@ begin
   end if;
   with terbuka as (
     select k.f_mahasiswa_id, array_position(fn_spc_jeniskeuangan(), k.f_jeniskeuangan_id) as posisi,
-           sum(k.f_nilaisaldo) as saldo
+           sum(k.f_nilaisaldo) as saldo, array_agg(k.f_keuangan_id) as baris
       from t_keuangan k
       join t_mahasiswa m on m.f_mahasiswa_id = k.f_mahasiswa_id
      where m.f_jurusan_id = fn_spc_tagihan.jurusan_id and m.f_progdi_id = fn_spc_tagihan.progdi_id
@@ -165,7 +170,9 @@ begin
        and k.f_statuslunas = 0 and k.f_jeniskeuangan_id = any (fn_spc_jeniskeuangan())
      group by 1, 2
   ), tagihan as (
-    select t.f_mahasiswa_id, array_agg(coalesce(t2.saldo, 0) order by p.posisi) as jumlah
+    select t.f_mahasiswa_id, array_agg(coalesce(t2.saldo, 0) order by p.posisi) as jumlah,
+           (select array_agg(b order by b) from terbuka t3, unnest(t3.baris) b
+             where t3.f_mahasiswa_id = t.f_mahasiswa_id) as baris
       from (select distinct f_mahasiswa_id from terbuka) t
      cross join generate_series(1, 10) p (posisi)
       left join terbuka t2 on t2.f_mahasiswa_id = t.f_mahasiswa_id and t2.posisi = p.posisi
@@ -176,7 +183,7 @@ begin
                                 f_bill_first_name, f_address_1, f_bill_reff_1, f_bill_reff_2, f_bill_reff_3,
                                 f_bill_reff_4, f_amount_total, f_amount_1, f_amount_2, f_amount_3, f_amount_4,
                                 f_amount_5, f_amount_6, f_amount_7, f_amount_8, f_amount_9, f_amount_10,
-                                f_duedate)
+                                f_duedate, f_keuangan_ids)
   select m.f_mahasiswa_id, m.f_jurusan_id, m.f_progdi_id, coalesce(j.f_programpendidikan, 'A'),
          coalesce(m.f_angkatan, ''), thakad, semester, perkuliahan,
          substr(thakad, 1, 4) || semester::text || lpad(m.f_mahasiswa_id::text, 5, '0'), m.f_nim,
@@ -187,7 +194,8 @@ begin
          t.jumlah[1], t.jumlah[2], t.jumlah[3], t.jumlah[4], t.jumlah[5],
          t.jumlah[6], t.jumlah[7], t.jumlah[8], t.jumlah[9], t.jumlah[10],
          (select b.f_duedate from t_bataspembayaranregistrasi b
-           where (b.f_thakad, b.f_semester, b.f_perkuliahan) = (thakad, semester, perkuliahan))
+           where (b.f_thakad, b.f_semester, b.f_perkuliahan) = (thakad, semester, perkuliahan)),
+         t.baris
     from tagihan t
     join t_mahasiswa m on m.f_mahasiswa_id = t.f_mahasiswa_id
     left join t_jurusan j on j.f_jurusan_id = m.f_jurusan_id
@@ -198,7 +206,7 @@ begin
          f_amount_2 = excluded.f_amount_2, f_amount_3 = excluded.f_amount_3, f_amount_4 = excluded.f_amount_4,
          f_amount_5 = excluded.f_amount_5, f_amount_6 = excluded.f_amount_6, f_amount_7 = excluded.f_amount_7,
          f_amount_8 = excluded.f_amount_8, f_amount_9 = excluded.f_amount_9, f_amount_10 = excluded.f_amount_10,
-         f_duedate = excluded.f_duedate, f_tanggalupdate = now();
+         f_duedate = excluded.f_duedate, f_keuangan_ids = excluded.f_keuangan_ids, f_tanggalupdate = now();
   get diagnostics jumlah = row_count;
   return jumlah;
 end
@@ -240,20 +248,29 @@ $$;
 -- of it, so only a payment that paid a line itself is ever marked processed.
 -- The runs name the result line they post (bni_import_id or mandiri_id): the lines it paid
 -- are then recorded as that line's (t_keuanganbank), so their payment is never undone.
+-- A run also names the lines its bill was read from (`tagihan`, the bill's f_keuangan_ids):
+-- when lines were written for the student since the bill run (his bill grew after its file
+-- went to the bank), a payment that does not cover what is open now but covers what is
+-- still open of those lines pays those alone, as the file asked; the lines written since
+-- stay open for the next payer. It pays only lines it locked, as ever.
 -- Its search path is fixed, as it runs inside the runs, whose own path names no schema of
 -- ours (sql/01_roles.sql); what it calls runs with it.
 drop function if exists fn_spc_bayartagihan(integer, text, smallint, smallint, text, text);
 drop function if exists fn_spc_bayartagihan(integer, text, smallint, smallint, numeric, text, text);
+drop function if exists fn_spc_bayartagihan(integer, text, smallint, smallint, numeric, text, text, integer,
+                                            integer);
 create or replace function fn_spc_bayartagihan(mahasiswa_id integer, thakad text, semester smallint,
                                                perkuliahan smallint, bayaran numeric, lokasibayar text,
                                                username text, bni_import_id integer default null,
-                                               mandiri_id integer default null)
+                                               mandiri_id integer default null, tagihan integer[] default null)
 returns numeric
 language plpgsql set search_path = pg_catalog, public, pg_temp as $$
 declare
   baris integer[];
   sisa numeric;
   dibayar numeric;
+  baristagihan integer[];
+  sisatagihan numeric;
 begin
   perform fn_cekperiodemhs(mahasiswa_id, thakad, semester);
   baris := fn_kuncitagihanmhs(mahasiswa_id, thakad, semester, perkuliahan);
@@ -261,6 +278,16 @@ begin
     from t_keuangan k
    where k.f_keuangan_id = any (baris) and k.f_jeniskeuangan_id = any (fn_spc_jeniskeuangan())
      and k.f_statuslunas = 0;
+  if sisa > 0 and bayaran < sisa and tagihan is not null then
+    select coalesce(array_agg(k.f_keuangan_id), '{}'), coalesce(sum(k.f_nilaisaldo), 0)
+      into baristagihan, sisatagihan
+      from t_keuangan k
+     where k.f_keuangan_id = any (baris) and k.f_keuangan_id = any (tagihan);
+    if sisatagihan > 0 and bayaran >= sisatagihan then
+      baris := baristagihan;
+      sisa := sisatagihan;
+    end if;
+  end if;
   if sisa <= 0 or bayaran < sisa then
     return 0;
   end if;
@@ -494,12 +521,16 @@ $$;
 -- Registers the students of every recorded, unprocessed BNI payment: a payment that
 -- covers what is still open of its bill pays the open lines of the ten fee types at
 -- BNI (place "3") and registers the period once it is paid whole; it is then marked
--- processed, with what it paid. A payment for a bill with nothing left open (paid before)
--- is marked to be refunded whole (f_dikembalikan): listed in v_spc_kelebihanbayar and
--- never posted by a later run. A payment short of what is open stays unprocessed: a later
--- run posts it once the bill shrinks to it (a reduction, a waiver), so it is not money to
--- refund but listed apart (v_spc_kurangbayar). The rest of a payment above what was open
--- is to be refunded too. Each payment's student is locked (fn_spc_bayartagihan) before
+-- processed, with what it paid. A bill that grew since its file went to the bank (a line
+-- written for the student after the bill run) is no short payment: the payment pays what
+-- is still open of the lines the file asked for, when it covers them, and the lines
+-- written since stay open for the next payer (fn_spc_bayartagihan). A payment for a bill
+-- with nothing left open (paid before) is marked to be refunded whole (f_dikembalikan):
+-- listed in v_spc_kelebihanbayar and never posted by a later run. A payment short of what
+-- is open, also of the lines its file asked for, stays unprocessed: a later run posts it
+-- once the bill shrinks to it (a reduction, a waiver), so it is not money to refund but
+-- listed apart (v_spc_kurangbayar). The rest of a payment above what it paid is to be
+-- refunded too. Each payment's student is locked (fn_spc_bayartagihan) before
 -- what remains is read, and the bill's state is read again under that lock. Payments are
 -- taken in the order of their students' ids, as in the Mandiri run, so two runs at once
 -- reach their common students in one order and neither holds a student the other waits
@@ -517,7 +548,7 @@ declare
   tertunda integer[] := '{}';
 begin
   for r in select i.f_spc_bni_import_id, i.f_amount_total, e.f_mahasiswa_id, e.f_thakad, e.f_semester,
-                  e.f_perkuliahan
+                  e.f_perkuliahan, e.f_keuangan_ids
              from public.t_spc_bni_import i
              join public.t_spc_bni_export e on e.f_spc_bni_export_id = i.f_spc_bni_export_id
             where i.f_proceed <> '1' and not i.f_dikembalikan and upper(i.f_status_payment) = 'PAID'
@@ -528,7 +559,8 @@ begin
        for update;
     continue when not found;
     dibayar := public.fn_spc_bayartagihan(r.f_mahasiswa_id, r.f_thakad, r.f_semester, r.f_perkuliahan,
-                                          r.f_amount_total, '3', 'BNI', bni_import_id => r.f_spc_bni_import_id);
+                                          r.f_amount_total, '3', 'BNI', bni_import_id => r.f_spc_bni_import_id,
+                                          tagihan => r.f_keuangan_ids);
     if dibayar > 0 then
       update public.t_spc_bni_import set f_proceed = '1', f_dibayar = dibayar
        where f_spc_bni_import_id = r.f_spc_bni_import_id;
@@ -681,8 +713,9 @@ $$;
 -- Registers the students of every unprocessed Mandiri payment for the given period: the
 -- payment's billing number names the student's bill of that period (any teaching mode);
 -- a payment that covers what is open pays the open lines at Bank Mandiri (place "2"),
--- registers the period once it is paid whole and is marked "Y", with what it paid. Other
--- payments stay "T": one for a bill with nothing left open is marked to be refunded whole
+-- registers the period once it is paid whole and is marked "Y", with what it paid; of a
+-- bill that grew since its file went out it pays the lines the file asked for, as in the
+-- BNI run. Other payments stay "T": one for a bill with nothing left open is marked to be refunded whole
 -- and is never posted by a later run; one short of what is open waits for the bill to
 -- shrink to it (v_spc_kurangbayar). The rest of a payment above what was open is to be
 -- refunded (v_spc_kelebihanbayar). As in the BNI run, each payment's student is locked
@@ -697,7 +730,7 @@ declare
   jumlah integer := 0;
   tertunda integer[] := '{}';
 begin
-  for r in select i.f_id, i.f_nominal, e.f_mahasiswa_id, e.f_perkuliahan
+  for r in select i.f_id, i.f_nominal, e.f_mahasiswa_id, e.f_perkuliahan, e.f_keuangan_ids
              from public.t_bankmandiri_import_csv_herregistrasi i
              join public.t_spc_bni_export e on e.f_billing_no = i.f_nim
             where i.f_statusproses = 'T' and not i.f_dikembalikan and e.f_thakad = thakad
@@ -709,7 +742,7 @@ begin
        for update;
     continue when not found;
     dibayar := public.fn_spc_bayartagihan(r.f_mahasiswa_id, thakad, semester, r.f_perkuliahan, r.f_nominal, '2',
-                                          'MANDIRI', mandiri_id => r.f_id);
+                                          'MANDIRI', mandiri_id => r.f_id, tagihan => r.f_keuangan_ids);
     if dibayar > 0 then
       update public.t_bankmandiri_import_csv_herregistrasi set f_statusproses = 'Y', f_dibayar = dibayar
        where f_id = r.f_id;

@@ -161,4 +161,131 @@ TEST_F(Connection, AVanishedServerIsNoticedWithinAboutAMinuteOnBothPaths)
     }
 }
 
+// A setting of the program's login in one database (as ALTER ROLE ... SET, which the login
+// may make for itself), taken back afterwards however the test ends. Every workstation
+// logs in as that login; a database of this suite's own keeps the setting from every
+// other suite.
+class LoginSetting {
+public:
+    LoginSetting(const QString &database, const QString &name, const QString &value) : database_(database), name_(name)
+    {
+        testdb::exec(QStringLiteral("alter role \"%1\" in database \"%2\" set %3 = %4")
+                         .arg(testdb::user(), database_, name_, value));
+    }
+    ~LoginSetting()
+    {
+        testdb::exec(QStringLiteral("alter role \"%1\" in database \"%2\" reset %3").arg(testdb::user(), database_, name_));
+    }
+
+private:
+    QString database_, name_;
+};
+
+// The settings the login could give itself to refuse or mislead every workstation's
+// sessions are pinned as each session starts, on both paths: each is set in turn, and a
+// session reads as if it were not.
+TEST_F(Connection, TheLoginsOwnSettingsNeitherRefuseNorMisleadTheSessions)
+{
+    if (testdb::pooled())
+        GTEST_SKIP() << "a pooler in transaction mode refuses start-up options; what its workstations see is "
+                        "ALoginsLibraryThatRefusesEverySessionIsNamedWithItsCure";
+    const struct {
+        const char *name;
+        const char *value;
+        const char *sql; // run with :p = 'x'
+        const char *read;
+    } cases[] = {
+        {"local_preload_libraries", "'x'", "select current_setting('local_preload_libraries') || :p", "x"},
+        {"default_transaction_read_only", "on", "select current_setting('transaction_read_only') || :p", "offx"},
+        {"default_transaction_isolation", "serializable", "select current_setting('transaction_isolation') || :p",
+         "read committedx"},
+        {"statement_timeout", "'1ms'", "select :p from pg_sleep(0.05)", "x"},
+        {"search_path", "pg_catalog", "select coalesce(to_regclass('t_fakultas')::text, 'none') || :p", "t_fakultasx"},
+        {"role", "tarvelo_program", "select current_user || :p", nullptr},
+        {"transform_null_equals", "on", "select case when null = null then 'equal' else 'unknown' end || :p",
+         "unknownx"},
+        {"bytea_output", "escape", "select decode('00ff', 'hex')::text || :p", "\\x00ffx"},
+        {"IntervalStyle", "sql_standard", "select interval '1 day 2 hours'::text || :p", "1 day 02:00:00x"},
+    };
+    for (const auto &c : cases) {
+        const LoginSetting setting(testdb::database(), QLatin1String(c.name), QLatin1String(c.value));
+        const QString read = c.read ? QLatin1String(c.read) : testdb::user() + u'x';
+        for (const auto &[path, fetch] : kPaths) {
+            SCOPED_TRACE(std::string(path) + " / " + c.name);
+            // A session that starts now, after the setting.
+            DM->ZQueryRs->Close();
+            DM->ZDBConn->Disconnect();
+            CloseAdoConnection();
+            try {
+                EXPECT_EQ(fetch(QLatin1String(c.sql), QStringLiteral("x")), QStringList{read});
+            } catch (const DatabaseError &e) {
+                ADD_FAILURE() << e.message().toStdString();
+            }
+            testDialogs().shown.clear();
+        }
+    }
+}
+
+// A library the login names to load into each session, which the server lacks, refuses
+// every session of every workstation at its start. Directly, the session's pins keep it
+// out; through a pooler, which refuses them, the operator reads why in our words and the
+// administrator's cure. Each path connects to a database of its own, which no session of
+// the login reached before, so a pooler has no server session of it ready from before the
+// setting.
+TEST_F(Connection, ALoginsLibraryThatRefusesEverySessionIsNamedWithItsCure)
+{
+    const QString words = QStringLiteral(
+        "Database menolak sambungan karena setelan login database %1 sendiri: local_preload_libraries menyebut pustaka "
+        "yang tidak ada di server, sehingga semua komputer yang memakai login ini ditolak. Minta administrator database "
+        "menjalankan: alter role %1 reset local_preload_libraries; (sql/load berikutnya juga menghapusnya). (")
+                              .arg(testdb::user());
+    // The one value of a select on each path; a refusal throws.
+    const std::pair<const char *, std::function<QString(const QString &)>> paths[] = {
+        {"native", [](const QString &sql) { return GetSQLValue(sql); }},
+        {"odbc",
+         [](const QString &sql) {
+             DM->dtsRs->setCommandText(sql);
+             DM->dtsRs->Open();
+             const QString v = DM->dtsRs->rows().Fields(0).asString();
+             DM->dtsRs->Close();
+             return v;
+         }},
+    };
+    for (const auto &[path, fetch] : paths) {
+        SCOPED_TRACE(path);
+        const QString database = testdb::database() + QStringLiteral("_pustaka_") + QLatin1String(path);
+        struct Database {
+            QString name;
+            explicit Database(const QString &n) : name(n)
+            {
+                testdb::exec(QStringLiteral("drop database if exists \"%1\"").arg(name));
+                testdb::exec(QStringLiteral("create database \"%1\" template template0").arg(name));
+            }
+            // Its settings of roles go with it.
+            ~Database()
+            {
+                CloseAdoConnection();
+                DM->ZDBConn->Disconnect();
+                testdb::connectDataModule();
+                testdb::exec(QStringLiteral("drop database if exists \"%1\" with (force)").arg(name));
+            }
+        } made(database);
+        const LoginSetting library(database, QStringLiteral("local_preload_libraries"), QStringLiteral("'x'"));
+        DM->setConnection(testdb::host(), QString::number(testdb::port()), database, testdb::user(), testdb::password());
+        QString shown, read;
+        try {
+            read = fetch(QStringLiteral("select current_setting('local_preload_libraries') || 'x'"));
+        } catch (const DatabaseError &e) {
+            shown = e.message();
+        }
+        if (testdb::pooled()) {
+            EXPECT_TRUE(shown.startsWith(words)) << shown.toStdString();
+            EXPECT_TRUE(shown.contains(QLatin1String("$libdir/plugins/x"))) << shown.toStdString();
+        } else {
+            EXPECT_EQ(shown, QString());
+            EXPECT_EQ(read, QStringLiteral("x"));
+        }
+    }
+}
+
 } // namespace

@@ -109,9 +109,9 @@ TEST_F(Payments, TheSecondOfTwoPayersPaysNothingItsPaymentIsListedAndNoLineIsRel
 
 // A payment the bank took that no bill line takes whole is listed for a refund: the rest of
 // one above what was open when it was posted (the desk took part of the bill meanwhile).
-// One the run cannot post because the bill grew since its file went out is short of it: no
-// refund, since a later run posts it once the bill shrinks; it is listed apart, with what
-// the bill has open.
+// One whose bill grew since its file went out (a line written for the student after the
+// bill run) pays the lines the file asked for, in no list; the line written since stays
+// open for the next payer.
 TEST_F(Payments, WhatOfAPaymentNoBillLineTookIsListedForARefund)
 {
     struct Case {
@@ -120,16 +120,17 @@ TEST_F(Payments, WhatOfAPaymentNoBillLineTookIsListedForARefund)
         const char *proceed; // BNI's processed flag after its run
         QStringList refund;
         QStringList waiting; // short of its bill
+        const char *open;    // ANI's lines left open: fee type and amount
     };
+    const QString grew = QStringLiteral("insert into t_keuangan (f_mahasiswa_id, f_jeniskeuangan_id, f_nilaisaldo, "
+                                        "f_thakad, f_semester, f_perkuliahan) values (9611, %1, %2, '2025/2026', 1, 1)");
     const Case cases[] = {
-        {"the bill grew", QStringLiteral("insert into t_keuangan (f_mahasiswa_id, f_jeniskeuangan_id, f_nilaisaldo, "
-                                         "f_thakad, f_semester, f_perkuliahan) values (9611, 9, 250000, '2025/2026', "
-                                         "1, 1)"),
-         "0", {}, {"2025109611 | SPC.01 | ANI; PUTRI | 2650000 | 2900000 | J0001 | 05/01/2026 10:12:00"}},
+        {"the bill grew by a fee type it did not hold", grew.arg(9).arg(250000), "1", {}, {}, "9 250000"},
+        {"the bill grew by a second SPP line", grew.arg(1).arg(300000), "1", {}, {}, "1 300000"},
         {"the desk took the SPP",
          QStringLiteral("select fn_registrasimhs(9611, '2025/2026', 1::smallint, 1::smallint, 1, 2000000, 'kasir', "
                         "'LOKET')"),
-         "1", {"2025109611 | SPC.01 | ANI; PUTRI | 2000000 | J0001 | 05/01/2026 10:12:00"}, {}},
+         "1", {"2025109611 | SPC.01 | ANI; PUTRI | 2000000 | J0001 | 05/01/2026 10:12:00"}, {}, ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -139,6 +140,14 @@ TEST_F(Payments, WhatOfAPaymentNoBillLineTookIsListedForARefund)
         EXPECT_EQ(value(QStringLiteral("select f_proceed from t_spc_bni_import")), QLatin1String(c.proceed));
         EXPECT_EQ(overpaymentLines(QStringLiteral("BNI")), c.refund);
         EXPECT_EQ(shortPaymentLines(QStringLiteral("BNI")), c.waiting);
+        EXPECT_EQ(value(QStringLiteral("select coalesce(string_agg(f_jeniskeuangan_id || ' ' || f_nilaisaldo, ', ' "
+                                       "order by f_keuangan_id), '') from t_keuangan where f_mahasiswa_id = 9611 and "
+                                       "f_statuslunas = 0")),
+                  QLatin1String(c.open));
+        // A later run leaves it as it is: posted once.
+        testdb::exec(BniRun);
+        EXPECT_EQ(postedAt(Banks[0]) + listed("v_spc_kelebihanbayar", Banks[0]) + listed("v_spc_kurangbayar", Banks[0]),
+                  2650000);
     }
     // A payment posted whole leaves nothing to refund.
     SetUp();
@@ -204,7 +213,8 @@ TEST_F(Payments, ABankPaymentIsPostedOrListedWholeAlsoBesideAReductionCredit)
 // every rupiah the bank took is posted, listed for a refund or, short of the bill, listed
 // apart. A charge or a reduction's credit written once the run paid stays open for the next
 // payer, never paid at the bank's place with no money; one written first is in what the run
-// reads, a credit subtracted from what it posts.
+// reads, a credit subtracted from what it posts, while a charge the bill's file did not ask
+// for is left open and the payment pays the lines the file asked for.
 TEST_F(Payments, ALineWrittenBesideABankRunWaitsForItOrIsReadByIt)
 {
     const QString charge = QStringLiteral(
@@ -224,7 +234,7 @@ TEST_F(Payments, ALineWrittenBesideABankRunWaitsForItOrIsReadByIt)
     };
     const Case cases[] = {
         {"a charge written while the run pays", charge, true, 2650000, 0, 0, 5000000},
-        {"a charge written before the run reads", charge, false, 0, 0, 2650000, 7650000},
+        {"a charge written before the run reads", charge, false, 2650000, 0, 0, 5000000},
         {"a credit written while the run pays", credit, true, 2650000, 0, 0, -1250000},
         {"a credit written before the run reads", credit, false, 1400000, 1250000, 0, 0},
     };

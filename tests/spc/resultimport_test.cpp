@@ -256,6 +256,35 @@ TEST_F(ResultFiles, BniResultsAreRecordedOnceListedAndTheValidationRegistersWhoP
     EXPECT_EQ(w.Grid->SelectedCellsText(), QStringLiteral("2025109611"));
 }
 
+// A line written for ANI after her bill went to the bank and before the run: her payment
+// pays the lines the bill's file asked for and shows processed; the new line stays open
+// for the next payer, so her period is not registered yet. The run's account lists BAYU's
+// short payment alone: nothing of ANI's is waiting or to be refunded.
+TEST_F(ResultFiles, APaymentOfABillThatGrewSinceItsFileWentOutPaysTheLinesTheFileAskedFor)
+{
+    TfrmBNIImport w;
+    w.header->cmbJurusan->selectByKey(QStringLiteral("961"));
+    w.header->departmentChosen();
+    w.header->cmbProgdi->selectByKey(QStringLiteral("961"));
+    testDialogs().fileAnswers = {fixture("bni_result.csv")};
+    EXPECT_TRUE(w.btnExportClick());
+    line(9611, 9, 250000);
+
+    testDialogs().confirmAnswers = {true};
+    w.btnProses->click();
+    EXPECT_EQ(column(w.Grid, TfrmBNIImport::kProceedColumn), (QStringList{"1", "0"}));
+    EXPECT_EQ(w.Grid->CellColor(2, 1), QColor(Qt::green));
+    EXPECT_EQ(testdb::rows(QStringLiteral("select f_jeniskeuangan_id || ' ' || f_statuslunas || ' ' || f_lokasibayar "
+                                          "from t_keuangan where f_mahasiswa_id = 9611 order by f_keuangan_id")),
+              (QStringList{"3 1 3", "1 1 3", "12 1 3", "9 0 9"}));
+    EXPECT_EQ(value(QStringLiteral("select fn_statusaktifmhs_kode(9611, '2025/2026', 1::smallint)")), QString());
+    EXPECT_EQ(reportLines(w),
+              (QStringList{"PEMBAYARAN KURANG BAYAR (BUKAN UNTUK DIKEMBALIKAN): MENUNGGU SISA TAGIHAN TURUN SAMPAI "
+                           "NOMINAL, LALU DIPROSES",
+                           "BILLING NO | NIM | NAMA | NOMINAL | SISA TAGIHAN | REFERENSI | TANGGAL",
+                           "2025109612 | SPC.02 | BAYU | 200000 | 300000 | J0002 | 05/01/2026 10:12:00"}));
+}
+
 TEST_F(ResultFiles, MandiriResultsOfTheDayAreListedAndTheRunTakesTheWindowsPeriod)
 {
     TfrmImportTransaksiMandiri w;
