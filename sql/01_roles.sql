@@ -16,10 +16,9 @@
 --   workstation's settings file names (scripts/run grants it to the demo's). It reads and
 --   writes the rows of every table of public (select, insert, update, delete), reads
 --   every sequence and draws numbers (usage) only from those of the tables it inserts into
---   (it never moves one, nor writes a key one gives but a web applicant's id, which it
---   copies; it writes no view); it creates nothing and owns nothing but the photos (large
---   objects, sql/99_rights.sql). It alone reads the students' password key (the schema
---   rahasia, sql/65_history.sql).
+--   (it never moves one, nor writes a key one gives; it writes no view); it creates nothing
+--   and owns nothing but the photos (large objects, sql/99_rights.sql). It alone reads the
+--   students' password key (the schema rahasia, sql/65_history.sql).
 --   Of what records a bank's money it writes only a host-to-host payment's bill and status
 --   (moving and opening it), a statement's rows through their validations, deleting none,
 --   and the result lines of the BNI and Mandiri files as they are recorded: every column
@@ -29,8 +28,9 @@
 -- - artajasa (login): the bank connector (sql/92_bank.sql). It reads the bills (tagihan,
 --   detil_tagihan) and writes only their describing columns, never who a bill is for, what
 --   it holds or whether it is active again once withdrawn; it records payments
---   (pembayaran, detil_pembayaran) and writes all of a payment but its key and its bill.
---   It writes no bill line itself and owns nothing.
+--   (pembayaran, detil_pembayaran): it inserts every column of a payment and of its detail
+--   lines but their keys, and updates all of a payment but its key and its bill and all of
+--   a detail line but its key. It writes no bill line itself and owns nothing.
 -- - tarvelo_h2h (no login): owns the definer functions that post a host-to-host
 --   payment: fn_pembayaranh2h_posting (the trigger of the connector's insert),
 --   fn_pembayaranh2h_pindah (the trigger of a payment moved to another bill by the
@@ -48,11 +48,25 @@
 --   bill lines and his period's status, what became of each result line, and the lines
 --   each payment paid (t_keuanganbank), so no workstation erases a bank's payment and
 --   then undoes the line it paid (sql/96_spc.sql).
+-- - tarvelo_daftarweb (no login): owns the definer function fn_konsolidasiregistrasiweb,
+--   which copies the cohort's active web registrations not yet among the applicants into
+--   t_camaru under their web ids, and which only the program's role may call. It reads the
+--   web registrations, the applicants of both kinds and where the applicants' sequence
+--   stands, and inserts the applicants it copies, their key too: the one key a role of ours
+--   writes, and only the id the sequence gave a web registration (sql/82_web.sql).
 -- - tarvelo_fotoweb (no login): owns the definer function fn_bacafotounggahan,
 --   which reads one uploaded photo of the web front end from the server's upload folder;
 --   it is a member of pg_read_server_files for that and holds no table at all. The photo
 --   import (fn_importfotoregistrasi) runs as its caller and stores what it read
 --   (sql/82_web.sql).
+-- No role of ours inserts or updates a key a sequence gives (an identity column, or one
+-- whose default draws from a sequence): whatever a role writes of such a table, it writes
+-- every column but those keys (column by column), so the sequence alone hands each out.
+-- The keys are read from the catalogue, one list for every role (kunci, in peran.hak); a
+-- key a definer function copies from where its sequence gave it is named with that
+-- function's owner (kuncidefiner), and no other role holds it. tests/sql/keys_test.cpp
+-- holds every role's rights on every such column.
+--
 -- A definer function has search_path pg_catalog, pg_temp and names our objects
 -- with their schema, or calls ours through a function that fixes its own path to
 -- pg_catalog, public, pg_temp; tests/sql/roles_test.cpp checks every one of them against
@@ -64,7 +78,7 @@ do $$
 declare
   r text;
 begin
-  foreach r in array array['tarvelo_program', 'tarvelo_h2h', 'tarvelo_fotoweb', 'tarvelo_bank'] loop
+  foreach r in array array['tarvelo_program', 'tarvelo_h2h', 'tarvelo_fotoweb', 'tarvelo_bank', 'tarvelo_daftarweb'] loop
     if not exists (select 1 from pg_catalog.pg_roles where rolname = r) then
       execute pg_catalog.format('create role %I nologin', r);
     end if;
@@ -82,7 +96,7 @@ create schema if not exists peran;
 -- The roles of ours.
 create or replace view peran.peran (peran, login) as
 values ('tarvelo_program'::text, false), ('artajasa', true), ('tarvelo_h2h', false), ('tarvelo_bank', false),
-       ('tarvelo_fotoweb', false);
+       ('tarvelo_fotoweb', false), ('tarvelo_daftarweb', false);
 
 -- What a role of ours may own: the functions the load makes for it (classid, objid: the
 -- catalogue and the row that hold the object). The program's role owns the photos too
@@ -95,7 +109,8 @@ select m.peran, 'pg_catalog.pg_proc'::pg_catalog.regclass, f.oid
                ('tarvelo_h2h', 'public.fn_pembayaranh2h_pindah()'),
                ('tarvelo_bank', 'public.fn_registrasi_mahasiswa_spc()'),
                ('tarvelo_bank', 'public.fn_registrasi_mahasiswa_bankmandiri(text, smallint)'),
-               ('tarvelo_fotoweb', 'public.fn_bacafotounggahan(text)')) m (peran, fungsi)
+               ('tarvelo_fotoweb', 'public.fn_bacafotounggahan(text)'),
+               ('tarvelo_daftarweb', 'public.fn_konsolidasiregistrasiweb(text)')) m (peran, fungsi)
   join pg_catalog.pg_proc f on f.oid = pg_catalog.to_regprocedure(m.fungsi);
 
 -- Every right a role holds in this database, one row per right: the role ('public' for
@@ -175,11 +190,12 @@ with tabel as (
     join pg_catalog.pg_attrdef a on a.oid = d.objid
     join pg_catalog.pg_class s on s.oid = d.refobjid and s.relkind = 'S'
    where d.classid = 'pg_catalog.pg_attrdef'::pg_catalog.regclass and d.refclassid = 'pg_catalog.pg_class'::pg_catalog.regclass
-), kunciprogram (tabel, kolom, hak) as (
-  -- the keys the program writes, each one its sequence handed out: an applicant consolidated
-  -- from the web keeps his web registration's id (fn_konsolidasiregistrasiweb), and
-  -- t_camaru refuses one past where the applicants' sequence stands (sql/80_admission.sql)
-  values ('t_camaru'::text, 'f_camaru_id'::text, 'INSERT'::text)
+), kuncidefiner (peran, tabel, kolom, hak) as (
+  -- the keys a definer function writes, each one its sequence handed out, and the function's
+  -- owner: an applicant consolidated from the web keeps his web registration's id
+  -- (fn_konsolidasiregistrasiweb), and t_camaru refuses one past where the applicants'
+  -- sequence stands (sql/80_admission.sql)
+  values ('tarvelo_daftarweb'::text, 't_camaru'::text, 'f_camaru_id'::text, 'INSERT'::text)
 ), program (tabel, nama, hak, kecuali) as (
   -- what the program does with each table and view of public, and the columns it leaves out:
   -- it reads every one and writes every table but those of a bank's money, whose rights the
@@ -207,11 +223,22 @@ with tabel as (
          ('tarvelo_h2h', 't_pembayaranh2h', array['SELECT', 'INSERT', 'UPDATE', 'DELETE']),
          ('tarvelo_h2h', 't_pembayaranh2h_baris', array['SELECT', 'INSERT']),
          ('tarvelo_bank', 't_mahasiswahistori', array['INSERT']),
-         ('tarvelo_bank', 't_keuanganbank', array['INSERT'])
+         ('tarvelo_bank', 't_keuanganbank', array['INSERT']),
+         ('tarvelo_daftarweb', 'web_registrasi', array['SELECT']), ('tarvelo_daftarweb', 't_mahasiswabaru', array['SELECT']),
+         ('tarvelo_daftarweb', 't_camaru', array['SELECT', 'INSERT']),
+         -- where the sequence stands, which t_camaru's insert asks (sql/80_admission.sql)
+         ('tarvelo_daftarweb', 'seq_camaru_id', array['SELECT'])
+), tabelperan (peran, tabel, nama, hak, kecuali) as (
+  -- what each role does with each table whole, and the columns it leaves out
+  select 'tarvelo_program'::text, p.tabel, p.nama, p.hak, p.kecuali from program p
+  union all
+  select h.peran, t.oid, t.nama, x, array[]::text[]
+    from tabelhak h join tabel t on t.nama = h.tabel cross join pg_catalog.unnest(h.hak) x
 ), fungsi (peran, fungsi) as (
   -- the functions of public that not every role runs, and who runs them (their owners run
   -- their own); every other function and procedure of public runs for every role
   values ('tarvelo_program'::text, 'public.fn_bacafotounggahan(text)'::text),
+         ('tarvelo_program', 'public.fn_konsolidasiregistrasiweb(text)'),
          (null, 'public.fn_postingpembayaranh2h(integer)'),
          ('tarvelo_program', 'public.fn_registrasi_mahasiswa_spc()'),
          ('tarvelo_program', 'public.fn_registrasi_mahasiswa_bankmandiri(text, smallint)'),
@@ -229,26 +256,27 @@ union all
 -- the program alone; peran by none
 select s.peran, 'pg_catalog.pg_namespace', n.oid, 0, 'USAGE'
   from (values ('public'::text, 'public'::text), ('public', 'tarvelo_program'), ('public', 'artajasa'),
-               ('public', 'tarvelo_h2h'), ('public', 'tarvelo_bank'), ('rahasia', 'tarvelo_program')) s (skema, peran)
+               ('public', 'tarvelo_h2h'), ('public', 'tarvelo_bank'), ('public', 'tarvelo_daftarweb'),
+               ('rahasia', 'tarvelo_program')) s (skema, peran)
   join pg_catalog.pg_namespace n on n.nspname = s.skema
 union all
--- the program: its rights on a table whole, or on every column but those it leaves out. It
--- inserts and updates no key a sequence gives (but those it copies, above): the sequence
--- hands each out, and one it never did would meet a later draw or be followed by the load
--- past the sequence's end (peran.majukanurutan, sql/99_rights.sql)
-select 'tarvelo_program', 'pg_catalog.pg_class', p.tabel, 0, p.hak
-  from program p
+-- every role's rights on a table whole, or on every column but those it leaves out. None
+-- inserts or updates a key a sequence gives (but a definer's owner the keys it copies,
+-- above): the sequence hands each out, and one it never did would meet a later draw or be
+-- followed by the load past the sequence's end (peran.majukanurutan, sql/99_rights.sql)
+select p.peran, 'pg_catalog.pg_class', p.tabel, 0, p.hak
+  from tabelperan p
  where pg_catalog.cardinality(p.kecuali) = 0
    and not (p.hak in ('INSERT', 'UPDATE') and p.tabel in (select k.tabel from kunci k))
 union all
-select 'tarvelo_program', 'pg_catalog.pg_class', p.tabel, a.attnum, p.hak
-  from program p
+select p.peran, 'pg_catalog.pg_class', p.tabel, a.attnum, p.hak
+  from tabelperan p
   join pg_catalog.pg_attribute a on a.attrelid = p.tabel and a.attnum > 0 and not a.attisdropped
  where (pg_catalog.cardinality(p.kecuali) > 0
         or (p.hak in ('INSERT', 'UPDATE') and p.tabel in (select k.tabel from kunci k)))
    and a.attname <> all (p.kecuali)
    and (not exists (select 1 from kunci k where k.tabel = p.tabel and k.attnum = a.attnum)
-        or (p.nama, a.attname::text, p.hak) in (select x.tabel, x.kolom, x.hak from kunciprogram x))
+        or (p.peran, p.nama, a.attname::text, p.hak) in (select x.peran, x.tabel, x.kolom, x.hak from kuncidefiner x))
 union all
 -- the program reads every sequence of public and moves none
 select 'tarvelo_program', 'pg_catalog.pg_class', t.oid, 0, 'SELECT'
@@ -261,13 +289,12 @@ union all
 select 'tarvelo_bank', 'pg_catalog.pg_class', t.oid, 0, 'SELECT'
   from tabel t where t.relkind <> 'S' and t.nama <> 't_demo'
 union all
-select h.peran, 'pg_catalog.pg_class', t.oid, 0, x
-  from tabelhak h join tabel t on t.nama = h.tabel cross join pg_catalog.unnest(h.hak) x
-union all
+-- the columns named, a key never among them
 select k.peran, 'pg_catalog.pg_class', t.oid, a.attnum, k.hak
   from kolom k
   join tabel t on t.nama = k.tabel
   join pg_catalog.pg_attribute a on a.attrelid = t.oid and a.attname = any (k.kolom) and not a.attisdropped
+ where not (k.hak in ('INSERT', 'UPDATE') and exists (select 1 from kunci x where x.tabel = t.oid and x.attnum = a.attnum))
 union all
 select 'public', 'pg_catalog.pg_proc', p.oid, 0, 'EXECUTE'
   from pg_catalog.pg_proc p

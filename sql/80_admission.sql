@@ -204,16 +204,18 @@ create index if not exists t_camaru_year on t_camaru (f_angkatan, f_jalurmasuk);
 
 -- An applicant's id is one the applicants' sequence handed out: the desk's insert draws it,
 -- and the consolidation of the web registrations copies a web registration's
--- (fn_konsolidasiregistrasiweb, sql/82_web.sql), which is why the program's role may name
--- it. It names none the sequence has not reached: a later draw would meet it, and the load
--- would follow it to the sequence's end (sql/99_rights.sql). The administrator's own files
--- may.
+-- (fn_konsolidasiregistrasiweb, sql/82_web.sql), the one role that may name it
+-- (sql/01_roles.sql). It names none the sequence has not reached: a later draw would meet
+-- it, and the load would follow it to the sequence's end (sql/99_rights.sql); the
+-- consolidation names such a registration without copying it. The administrator's own
+-- files may. It runs inside the consolidation too, whose search path holds none of ours.
 create or replace function fn_t_camaru_kunci() returns trigger
 language plpgsql as $$
 begin
-  if not (select r.rolsuper from pg_roles r where r.rolname = current_user)
-     and new.f_camaru_id not between (select s.seqmin from pg_sequence s where s.seqrelid = 'seq_camaru_id'::regclass)
-                                 and coalesce(pg_sequence_last_value('seq_camaru_id'), 0) then
+  if not (select r.rolsuper from pg_catalog.pg_roles r where r.rolname = current_user)
+     and new.f_camaru_id not between (select s.seqmin from pg_catalog.pg_sequence s
+                                       where s.seqrelid = 'public.seq_camaru_id'::pg_catalog.regclass)
+                                 and coalesce(pg_catalog.pg_sequence_last_value('public.seq_camaru_id'), 0) then
     raise exception 'ID CALON MAHASISWA % BELUM DIBERIKAN OLEH URUTANNYA', new.f_camaru_id using errcode = '42501';
   end if;
   return new;

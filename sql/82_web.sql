@@ -213,31 +213,78 @@ begin
 end
 $$;
 
--- Copies the cohort's activated web registrations not yet among the applicants into
--- t_camaru under their web id, with a copy of the photo. Returns the number copied.
-create or replace function fn_konsolidasiregistrasiweb(angkatan text) returns integer
-language plpgsql as $$
-declare
-  n integer;
+-- Copies the cohort's active web registrations not yet among the applicants into t_camaru
+-- under their web ids, each with its photo: the same large object, which neither row's new
+-- photo nor its deletion unlinks while the other names it (fn_unlinkfotocamaru). A
+-- registration whose id cannot be an applicant's is not copied and is named with why and
+-- what to do, and every other is copied all the same: an id the applicants' sequence never
+-- gave (the web front end wrote it itself, and t_camaru refuses it, sql/80_admission.sql),
+-- one a web-track applicant holds (t_mahasiswabaru draws from the same sequence), and one
+-- the server refuses for another reason, named with the server's words. Returns one row per
+-- registration it took up: its id, its name and why it was not copied, '' when it was. One
+-- another run copies meanwhile is left to that run.
+-- It runs as tarvelo_daftarweb, the one role that writes an applicant's key (sql/01_roles.sql):
+-- a workstation's applicant takes the id the sequence draws for it, so a web applicant's id
+-- enters t_camaru only as the copy of his registration.
+do $$
 begin
-  insert into t_camaru (f_camaru_id, f_angkatan, f_kelompokstudi, f_jalurmasuk, f_nama, f_alamat, f_norumah,
-                        f_kodert, f_koderw, f_kodetempat, f_kodepos, f_teleponarea, f_telepon, f_kodettl,
-                        f_namakotalahir, f_tgllahir, f_agama, f_jeniskelamin, f_kodesmu, f_jurusansmu,
-                        f_nilaisttb, f_jumlahsttb, f_thnsttb, f_pekerjaanortu, f_penghasilanortu,
-                        f_pendidikanayah, f_pendidikanibu, f_foto)
-  select w.id, w.f_angkatan, w.f_kelompokstudi, w.f_jalurmasuk, w.f_nama, w.f_alamat, w.f_norumah,
-         w.f_kodert, w.f_koderw, w.f_kodetempat, w.f_kodepos, w.f_teleponarea, w.f_telepon, w.f_kodettl,
-         w.f_namakotalahir, w.tgllahir, w.f_agama, w.f_jeniskelamin, w.f_kodesmu, w.jurusan,
-         w.f_nilaisttb, w.f_jumlahsttb, w.f_thnsttb, w.f_pekerjaanortu, w.f_penghasilanortu,
-         w.f_pendidikanayah, w.f_pendidikanibu,
-         case when w.f_foto is null then null else lo_from_bytea(0, lo_get(w.f_foto)) end
-    from web_registrasi w
-   where w.f_angkatan = angkatan and w.aktif = 'Y'
-     and not exists (select 1 from t_camaru c where c.f_camaru_id = w.id);
-  get diagnostics n = row_count;
-  return n;
+  -- an older load's returned the number copied
+  if exists (select 1 from pg_catalog.pg_proc p
+              where p.oid = pg_catalog.to_regprocedure('public.fn_konsolidasiregistrasiweb(text)')
+                and p.prorettype = 'pg_catalog.int4'::pg_catalog.regtype) then
+    drop function public.fn_konsolidasiregistrasiweb(text);
+  end if;
 end
 $$;
+create or replace function fn_konsolidasiregistrasiweb(angkatan text)
+returns table (id integer, nama text, alasan text)
+language plpgsql security definer set search_path = pg_catalog, pg_temp as $$
+declare
+  ulang constant text := '. MINTA PENGELOLA PENDAFTARAN WEB MEMBUAT ULANG AKUN PENDAFTARANNYA, LALU COPY DATA LAGI';
+  w record;
+  awal bigint;
+  n integer;
+begin
+  select s.seqmin into awal from pg_catalog.pg_sequence s
+   where s.seqrelid = 'public.seq_camaru_id'::pg_catalog.regclass;
+  for w in select r.* from public.web_registrasi r
+            where r.f_angkatan = fn_konsolidasiregistrasiweb.angkatan and r.aktif = 'Y'
+              and not exists (select 1 from public.t_camaru c where c.f_camaru_id = r.id)
+            order by r.id loop
+    id := w.id;
+    nama := w.f_nama;
+    alasan := '';
+    if w.id not between awal and coalesce(pg_catalog.pg_sequence_last_value('public.seq_camaru_id'), 0) then
+      alasan := 'ID BELUM DIBERIKAN OLEH URUTAN NOMOR PENDAFTAR' || ulang;
+    elsif exists (select 1 from public.t_mahasiswabaru m where m.f_mahasiswabaru_id = w.id) then
+      alasan := 'ID SUDAH DIPAKAI PENDAFTAR ' ||
+                (select m.f_nama from public.t_mahasiswabaru m where m.f_mahasiswabaru_id = w.id) || ulang;
+    else
+      begin
+        insert into public.t_camaru (f_camaru_id, f_angkatan, f_kelompokstudi, f_jalurmasuk, f_nama, f_alamat,
+                                     f_norumah, f_kodert, f_koderw, f_kodetempat, f_kodepos, f_teleponarea,
+                                     f_telepon, f_kodettl, f_namakotalahir, f_tgllahir, f_agama, f_jeniskelamin,
+                                     f_kodesmu, f_jurusansmu, f_nilaisttb, f_jumlahsttb, f_thnsttb, f_pekerjaanortu,
+                                     f_penghasilanortu, f_pendidikanayah, f_pendidikanibu, f_foto)
+        values (w.id, w.f_angkatan, w.f_kelompokstudi, w.f_jalurmasuk, w.f_nama, w.f_alamat, w.f_norumah,
+                w.f_kodert, w.f_koderw, w.f_kodetempat, w.f_kodepos, w.f_teleponarea, w.f_telepon, w.f_kodettl,
+                w.f_namakotalahir, w.tgllahir, w.f_agama, w.f_jeniskelamin, w.f_kodesmu, w.jurusan, w.f_nilaisttb,
+                w.f_jumlahsttb, w.f_thnsttb, w.f_pekerjaanortu, w.f_penghasilanortu, w.f_pendidikanayah,
+                w.f_pendidikanibu, w.f_foto)
+        on conflict do nothing;
+        get diagnostics n = row_count;
+        continue when n = 0;
+      exception when others then
+        alasan := 'GAGAL DICOPY (' || sqlerrm || '). HUBUNGI ADMINISTRATOR BASIS DATA, LALU COPY DATA LAGI';
+      end;
+    end if;
+    return next;
+  end loop;
+end
+$$;
+alter function fn_konsolidasiregistrasiweb(text) owner to tarvelo_daftarweb;
+revoke execute on function fn_konsolidasiregistrasiweb(text) from public;
+grant execute on function fn_konsolidasiregistrasiweb(text) to tarvelo_program;
 
 -- A photo replaced or a row deleted leaves no large object behind, unless an applicant or a
 -- web registration still names it.

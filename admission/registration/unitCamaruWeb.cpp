@@ -15,6 +15,7 @@
 #include "platform/photobox.h"
 #include "platform/report/reportformat.h"
 #include "platform/stringgrid.h"
+#include "platform/waitcursor.h"
 #include "platform/widgets.h"
 #include "selectors/codetables.h"
 #include "selectors/unitLibrary.h"
@@ -243,11 +244,28 @@ void TfrmMigrasiDataPendaftaran::UpdatePhotos()
     ShowMsg(QStringLiteral("Data Foto Sudah DiUpdate, Silahkan Browse Ulang"), 1);
 }
 
+// The server copies every registration it can and names each one it cannot with why and what
+// to do (fn_konsolidasiregistrasiweb); the box gives the account: how many were copied, and
+// each one that was not, by name and id. A registration left out is a warning.
 void TfrmMigrasiDataPendaftaran::CopyRegistrations()
 {
-    nativeValue(QStringLiteral("select fn_konsolidasiregistrasiweb(:angkatan)"),
-               {{QStringLiteral("angkatan"), Header->year()}});
-    ShowMsg(QStringLiteral("Importing Data Selesai"), 1);
+    WaitCursor hourglass;
+    const Dataset rows = nativeRows(QStringLiteral("select id, nama, alasan from fn_konsolidasiregistrasiweb(:angkatan)"),
+                                    {{QStringLiteral("angkatan"), Header->year()}});
+    hourglass.release();
+    int copied = 0;
+    QStringList left;
+    for (int r = 0; r < rows.RecordCount(); ++r) {
+        const QString why = rows.cell(r, 2).asString();
+        if (why.isEmpty())
+            ++copied;
+        else
+            left << QStringLiteral("- %1 (ID %2): %3").arg(rows.cell(r, 1).asString(), rows.cell(r, 0).asString(), why);
+    }
+    QString account = QStringLiteral("Importing Data Selesai\n%1 pendaftar web dicopy ke data calon mahasiswa").arg(copied);
+    if (!left.isEmpty())
+        account += QStringLiteral("\n%1 pendaftar web tidak dicopy:\n").arg(left.size()) + left.join(u'\n');
+    ShowMsg(account, left.isEmpty() ? 1 : 0);
 }
 
 namespace {

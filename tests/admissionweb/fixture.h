@@ -1,7 +1,8 @@
 #pragma once
 // The web suite's fixture: the admission year 2031, programmes of every lecture time in
 // both study groups (beside the institution-wide department '00'), and no online
-// programmes, web registrations, applicants or capacities at the start of each case.
+// programmes, web registrations, applicants (of either kind) or capacities at the start of
+// each case.
 
 #include "database/datamodule.h"
 #include "database/loginstate.h"
@@ -37,7 +38,8 @@ protected:
                       .computer = QStringLiteral("LOKET-WEB"),
                       .emptied = {QStringLiteral("t_web_progdi"), QStringLiteral("web_registrasi"),
                                   QStringLiteral("t_camaru"), QStringLiteral("t_penjualanformulir"),
-                                  QStringLiteral("t_kapasitascamaru"), QStringLiteral("t_utility")}});
+                                  QStringLiteral("t_kapasitascamaru"), QStringLiteral("t_mahasiswabaru"),
+                                  QStringLiteral("t_utility")}});
         root = useSuiteFolders({"cds", "foto"});
         testdb::exec(QStringLiteral("insert into t_utility (f_angkatanpmb, f_pesanpmb) values (2031, 'SELAMAT DATANG')"));
     }

@@ -386,11 +386,50 @@ TEST_F(WebRegistrations, ConsolidationKeepsWebIds)
     TfrmMigrasiDataPendaftaran m;
     for (int run = 0; run < 2; ++run)
         clickButton(&m, "btnCopyData");
-    EXPECT_EQ(testDialogs().texts(), (QStringList{QStringLiteral("IMPORTING DATA SELESAI"),
-                                                  QStringLiteral("IMPORTING DATA SELESAI")}));
+    EXPECT_EQ(testDialogs().texts(),
+              (QStringList{QStringLiteral("IMPORTING DATA SELESAI\n2 PENDAFTAR WEB DICOPY KE DATA CALON MAHASISWA"),
+                           QStringLiteral("IMPORTING DATA SELESAI\n0 PENDAFTAR WEB DICOPY KE DATA CALON MAHASISWA")}));
     EXPECT_EQ(testdb::rows(QStringLiteral("select f_camaru_id || '|' || f_nama || '|' || "
                                           "coalesce(encode(lo_get(f_foto), 'hex'), '') from t_camaru order by 1")),
               (QStringList{QStringLiteral("1|ANDI WIJAYA|") + hex(photo), QStringLiteral("2|Bunga Lestari|")}));
+}
+
+// A registration whose id the applicants' sequence never gave (the web front end wrote it
+// itself) and one whose id a web-track applicant holds are not copied: the account names
+// each by name and id, with why and what to do, in a warning, and the honest registrations
+// beside them are copied all the same. A later run names them again and copies nothing twice.
+TEST_F(WebRegistrations, ConsolidationCopiesTheHonestAndNamesEachItCannot)
+{
+    const QString taken = testdb::value(QStringLiteral(
+        "insert into web_registrasi (f_angkatan, aktif, f_kelompokstudi, f_nama) values"
+        "  ('2031', 'Y', 'R', 'Fitri Handayani') returning id"));
+    testdb::exec(QStringLiteral(
+        "insert into t_mahasiswabaru (f_mahasiswabaru_id, f_angkatan, f_referensi, f_nomorkwitansi, f_nama) values"
+        "  (%1, '2031', 'gilang', 'gilang', 'GILANG RAMADHAN');"
+        "insert into web_registrasi (id, f_angkatan, aktif, f_kelompokstudi, f_nama) values"
+        "  (5000, '2031', 'Y', 'R', 'EKO PRASETYO')")
+                     .arg(taken));
+    const QString todo = QStringLiteral(". MINTA PENGELOLA PENDAFTARAN WEB MEMBUAT ULANG AKUN PENDAFTARANNYA, LALU COPY "
+                                        "DATA LAGI");
+    const QString named = QStringLiteral("- FITRI HANDAYANI (ID %1): ID SUDAH DIPAKAI PENDAFTAR GILANG RAMADHAN")
+                              .arg(taken) +
+                          todo + QStringLiteral("\n- EKO PRASETYO (ID 5000): ID BELUM DIBERIKAN OLEH URUTAN NOMOR PENDAFTAR") +
+                          todo;
+    TfrmMigrasiDataPendaftaran m;
+    for (int run = 0; run < 2; ++run)
+        clickButton(&m, "btnCopyData");
+    ASSERT_EQ(testDialogs().shown.size(), 2);
+    EXPECT_EQ(testDialogs().texts(),
+              (QStringList{QStringLiteral("IMPORTING DATA SELESAI\n2 PENDAFTAR WEB DICOPY KE DATA CALON MAHASISWA\n"
+                                          "2 PENDAFTAR WEB TIDAK DICOPY:\n") +
+                               named,
+                           QStringLiteral("IMPORTING DATA SELESAI\n0 PENDAFTAR WEB DICOPY KE DATA CALON MAHASISWA\n"
+                                          "2 PENDAFTAR WEB TIDAK DICOPY:\n") +
+                               named}));
+    for (const ShownMessage &box : testDialogs().shown)
+        EXPECT_EQ(box.caption, QStringLiteral("Warning"));
+    EXPECT_EQ(testdb::rows(QStringLiteral("select f_camaru_id || '|' || f_nama from t_camaru order by 1")),
+              (QStringList{QStringLiteral("1|ANDI WIJAYA"), QStringLiteral("2|Bunga Lestari")}));
 }
 
 // The detail shows every biodata column of the view, codes beside their texts, combos by

@@ -2,6 +2,7 @@
 // role that is no superuser, and neither the program's role nor the bank's connector can
 // put code or tables where such a function would find them.
 
+#include "database/errors.h"
 #include "tests/spc/workstation.h"
 #include "tests/support/printto.h"
 #include "tests/support/testdb.h"
@@ -165,7 +166,7 @@ TEST_F(Roles, TheLoadsBoundaryCheckNamesNothingInALoadedDatabase)
     ASSERT_TRUE(roles.open(QIODevice::ReadOnly));
     const QString said = QString::fromUtf8(roles.readAll());
     const QStringList ours = testdb::rows(QStringLiteral("select peran from peran.peran order by 1"));
-    EXPECT_EQ(ours.size(), 5);
+    EXPECT_EQ(ours.size(), 6);
     for (const QString &role : ours)
         EXPECT_TRUE(said.contains(QStringLiteral("- %1 (").arg(role))) << role.toStdString();
 }
@@ -534,10 +535,10 @@ TEST_F(Roles, NoWorkstationWritesABanksRecordsOrMovesASequence)
 
 // A key a sequence numbers is the sequence's to hand out: the program's login inserts and
 // updates no such column, and writes no view (a view writes its table as the view's owner,
-// past a right its columns withhold). The one key it names is an applicant's, copied from his
-// web registration, which t_camaru takes only where the applicants' sequence has reached it.
-// A key it never handed out would meet a later draw, or be followed by the load to the
-// sequence's end.
+// past a right its columns withhold). The one key a role of ours names is an applicant's,
+// copied from his web registration by the consolidation's owner, which t_camaru takes only
+// where the applicants' sequence has reached it. A key it never handed out would meet a
+// later draw, or be followed by the load to the sequence's end.
 TEST_F(Roles, NoWorkstationWritesAKeyItsSequenceNeverHandedOut)
 {
     // every column an identity is or whose default draws from a sequence, found apart from the
@@ -566,7 +567,7 @@ TEST_F(Roles, NoWorkstationWritesAKeyItsSequenceNeverHandedOut)
          where c.relnamespace = 'public'::regnamespace and c.relkind in ('v', 'm')
            and has_table_privilege('tarvelo_program', c.oid, h)
         order by 1)")),
-              QStringList{QStringLiteral("t_camaru.f_camaru_id INSERT")});
+              QStringList());
 
     Workstation program(kProgram);
     const auto refused = [&program](const QString &sql) {
@@ -590,23 +591,29 @@ TEST_F(Roles, NoWorkstationWritesAKeyItsSequenceNeverHandedOut)
                             "delete from v_mutasicamaru_kelebihanbayar"})
         EXPECT_EQ(refused(QString::fromLatin1(sql)), QStringLiteral("42501")) << sql;
 
-    // The consolidation's copy: a web registration's id, drawn by the sequence, goes in; one
-    // past where the sequence stands, or below where it starts, is refused.
-    EXPECT_EQ(program.run(QStringLiteral("begin")), QString());
-    const QString web = program.run(QStringLiteral("insert into web_registrasi (f_nama) values ('UJI') returning id"));
-    EXPECT_EQ(program.run(QStringLiteral("insert into t_camaru (f_camaru_id, f_nama) values (%1, 'UJI') "
-                                         "returning f_camaru_id")
-                              .arg(web)),
+    // The consolidation's copy: a web registration's id, drawn by the sequence, goes in as its
+    // owner writes it; one past where the sequence stands, or below where it starts, is
+    // refused.
+    Rollback rollback;
+    testdb::exec(QStringLiteral("begin"));
+    const QString web = testdb::value(QStringLiteral("insert into web_registrasi (f_nama) values ('UJI') returning id"));
+    testdb::exec(QStringLiteral("set local role tarvelo_daftarweb"));
+    EXPECT_EQ(testdb::value(QStringLiteral("insert into t_camaru (f_camaru_id, f_nama) values (%1, 'UJI') "
+                                           "returning f_camaru_id")
+                                .arg(web)),
               web);
     for (const QString &id : {QString::number(web.toLongLong() + 1), QString::number(web.toLongLong() + 1000),
                               QStringLiteral("0")}) {
-        EXPECT_EQ(program.run(QStringLiteral("savepoint s")), QString());
-        EXPECT_EQ(program.state(QStringLiteral("insert into t_camaru (f_camaru_id, f_nama) values (%1, 'UJI')").arg(id)),
-                  QStringLiteral("42501"))
-            << id.toStdString();
-        EXPECT_EQ(program.run(QStringLiteral("rollback to savepoint s")), QString());
+        testdb::exec(QStringLiteral("savepoint s"));
+        QString state;
+        try {
+            testdb::exec(QStringLiteral("insert into t_camaru (f_camaru_id, f_nama) values (%1, 'UJI')").arg(id));
+        } catch (const DatabaseError &e) {
+            state = e.sqlState();
+        }
+        EXPECT_EQ(state, QStringLiteral("42501")) << id.toStdString();
+        testdb::exec(QStringLiteral("rollback to savepoint s"));
     }
-    EXPECT_EQ(program.run(QStringLiteral("rollback")), QString());
 }
 
 // The students' password key is read by the program's role alone: the connector finds it

@@ -19,7 +19,8 @@
 # own, a foreign server with its user mapping, a trigger of ours on another table, the
 # database's attributes and every setting the load's sessions pin (its read-only default,
 # time limits, replication role, libraries loaded at connection), while its default
-# privileges, a grant option it gave on, sequences it moved, a right on a foreign data
+# privileges, a grant option it gave on, sequences it moved, the keys a sequence gives that
+# the connector and the program's role could write, a right on a foreign data
 # wrapper and the settings that the login and the connector gave their own roles in the
 # database (one of which keeps the login out) stop nothing. Once the administrator has run
 # the command the refusal prints, as printed (README.md, word for word), the load runs,
@@ -101,7 +102,8 @@ expect "the refused load made nothing" "select to_regnamespace('peran') is null"
 
 # schema DB: the schema of DB as pg_dump writes it, with every owner, right, rule, policy
 # and trigger and the database's own, but what the administrator owns outside our schemas
-# (public, peran, rahasia), and without the key of the dump's header.
+# (public, peran, rahasia), without the key of the dump's header, and with each object's
+# rights in one order.
 schema() {
   "$PG_BIN/pg_dump" --schema-only --create -d "$1" | python3 -c '
 import re, sys
@@ -116,6 +118,18 @@ for entry in re.split(r"(?m)^(?=--\n-- Name: )", dump):
                                    or name.startswith("DATABASE ")
                                    or re.fullmatch(r"(SCHEMA )?(%s)" % "|".join(ours), name))):
             continue
+    if m and kind == "ACL":
+        # the rights an ACL holds, whatever order they were given in: one taken back and
+        # given again comes last
+        lines = entry.split("\n")
+        i = 0
+        while i < len(lines):
+            j = i
+            while j < len(lines) and lines[j].startswith("GRANT "):
+                j += 1
+            lines[i:j] = sorted(lines[i:j])
+            i = j + 1
+        entry = "\n".join(lines)
     sys.stdout.write(entry)
 '
 }
@@ -166,6 +180,10 @@ grant update on all sequences in schema public to tarvelo_program;
 grant insert, update, delete on t_keuanganbank, t_spc_bni_import, t_bankmandiri_import_csv_herregistrasi
   to tarvelo_program;
 grant select on t_keuangan to $login with grant option;
+-- the connector wrote the payments' keys and the program's role an applicant's
+grant insert on pembayaran, detil_pembayaran to artajasa;
+grant update on detil_pembayaran to artajasa;
+grant insert (f_camaru_id) on t_camaru to tarvelo_program;
 -- an older administrator's foreign data wrapper, which he let the login use
 create foreign data wrapper zz_fdw;
 grant usage on foreign data wrapper zz_fdw to $login;
@@ -454,7 +472,9 @@ SQL
     && { echo "FAIL: $db: what was planted ran during the second load, or a session ran unpinned:"; echo "$out"; failed=1; }
   for object in "default SELECT on tables for $login held by public" "SELECT on table public.t_keuangan held by artajasa" \
                 "USAGE on foreign data wrapper zz_fdw held by $login" "application_name of role $login in database $db" \
-                "local_preload_libraries of role $login in database $db" "search_path of role artajasa in database $db"; do
+                "local_preload_libraries of role $login in database $db" "search_path of role artajasa in database $db" \
+                "INSERT on table public.pembayaran held by artajasa" "UPDATE on table public.detil_pembayaran held by artajasa" \
+                "INSERT (f_camaru_id) on table public.t_camaru held by tarvelo_program"; do
     grep -qF "  $object: " <<<"$out" || { echo "FAIL: $db: the load does not say it took back: $object"; failed=1; }
   done
   grep -qF "sequence public.t_pembayaranh2h_baris_f_id_seq has reached 2147483000 of at most 2147483647" <<<"$out" \
@@ -499,6 +519,10 @@ SQL
   expect "no role but the owners creates in the database or in public" \
     "select has_database_privilege('artajasa', '$db', 'create') or has_database_privilege('$login', '$db', 'create')
          or has_schema_privilege('artajasa', 'public', 'create') or has_schema_privilege('$login', 'public', 'create')" f
+  expect "neither the connector nor the program's role writes a key a sequence gives" \
+    "select has_column_privilege('artajasa', 'pembayaran', 'id_record_pembayaran', 'insert')
+         or has_column_privilege('artajasa', 'detil_pembayaran', 'id_record_detil_pembayaran', 'update')
+         or has_column_privilege('tarvelo_program', 't_camaru', 'f_camaru_id', 'insert')" f
   expect "the program's role moves no sequence and writes no bank's record" \
     "select has_sequence_privilege('tarvelo_program', 'pembayaran_id_record_pembayaran_seq', 'update')
          or has_table_privilege('tarvelo_program', 't_keuanganbank', 'delete')
