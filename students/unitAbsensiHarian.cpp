@@ -87,7 +87,8 @@ bool TfrmAbsensiHarian::EditAbsensi()
     bool whole = false;
     const int hours = edtJam->text().toInt(&whole);
     if (whole && !TAttendanceDay::savableHours(hours)) {
-        ShowMsg(QStringLiteral("Jumlah Jam Kuliah Pada Hari Terpilih Harus 5 Sampai 9, Silahkan Diubah Terlebih Dahulu"),
+        ShowMsg(QStringLiteral(
+                    "Jumlah Jam Kuliah Pada Hari Terpilih Harus 5 Sampai 9, Silahkan Diubah Terlebih Dahulu"),
                 0);
         return false;
     }

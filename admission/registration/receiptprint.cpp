@@ -11,7 +11,8 @@ QString receiptNotPrintedWords(const QString &number, const QString &kept, Recei
                                : QStringLiteral("printer tidak ada atau tidak siap."));
     if (!kept.isEmpty())
         words += u' ' + kept;
-    return words + (cancelled ? QStringLiteral("\nCetak ulang?") : QStringLiteral("\nPeriksa printer, lalu cetak ulang?"));
+    return words +
+           (cancelled ? QStringLiteral("\nCetak ulang?") : QStringLiteral("\nPeriksa printer, lalu cetak ulang?"));
 }
 
 bool printReceiptOfferingAgain(TfrReport &report, SnapshotPrintJob job, const QString &number, const QString &kept)

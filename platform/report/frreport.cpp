@@ -93,20 +93,18 @@ bool TfrReport::PrintPreparedReport(int copies, bool showDialog, QWidget *parent
     if (g_noPrinter || (g_printFolder.isEmpty() && QPrinterInfo::availablePrinters().isEmpty()))
         throw PrintError(QStringLiteral("Tidak ada printer yang terpasang di komputer ini; laporan tidak dapat dicetak."));
     const bool toFolder = !g_printFolder.isEmpty();
-    std::unique_ptr<QPrinter> printer;
-    if (toFolder) {
-        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    } else {
-        printer = std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter().isNull()
-                                                 ? QPrinterInfo::availablePrinters().first()
-                                                 : QPrinterInfo::defaultPrinter(),
-                                             QPrinter::HighResolution);
-        printer->setCopyCount(std::max(1, copies));
-    }
     // The folder is the printer: its jobs ask nothing unless the dialog is to show there too.
-    std::optional<TfrReport> part;
-    if (showDialog && (!toFolder || g_dialogWithFolder)) {
+    const bool ask = showDialog && (!toFolder || g_dialogWithFolder);
+    std::unique_ptr<QPrinter> printer =
+        toFolder ? std::make_unique<QPrinter>(QPrinter::HighResolution)
+                 : std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter().isNull()
+                                                  ? QPrinterInfo::availablePrinters().first()
+                                                  : QPrinterInfo::defaultPrinter(),
+                                              QPrinter::HighResolution);
+    if (!toFolder || ask)
         printer->setCopyCount(std::max(1, copies));
+    std::optional<TfrReport> part;
+    if (ask) {
         printer->setFromTo(1, prepared().pageCount());
         QPrintDialog dlg(printer.get(), parent);
         if (runModal(&dlg) != QDialog::Accepted)

@@ -24,8 +24,8 @@ public:
     // Prints the prepared pages: to the print folder when one is set (no dialog, unless it
     // is to show there too), else through the print dialog or straight to the default
     // printer. The dialog runs as every modal window does (runModal, platform/mdi.h).
-    // False when the dialog was cancelled. Throws PrintError when the workstation has no printer or the printer
-    // refuses the job.
+    // False when the dialog was cancelled. Throws PrintError when the workstation has no
+    // printer or the printer refuses the job.
     bool PrintPreparedReport(int copies = 1, bool showDialog = true, QWidget *parent = nullptr);
 
     // The preview inside a working window (frPreview1); nullptr for a window of its own.

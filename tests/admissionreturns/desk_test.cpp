@@ -191,8 +191,8 @@ TEST_F(Returns, TheFineReceiptGoesThroughThePrintDialogWhoseCancelOffersItAgain)
                                            "Pembayaran denda sudah tercatat.\nCetak ulang?");
     const struct {
         const char *name;
-        QList<int> dialog;       // the dialog's answers, in order
-        std::deque<bool> again;  // the answers to "Cetak ulang?"
+        QList<int> dialog;      // the dialog's answers, in order
+        std::deque<bool> again; // the answers to "Cetak ulang?"
         int questions, printedJobs;
     } cases[] = {
         {"accepted", {QDialog::Accepted}, {}, 0, 1},
@@ -227,8 +227,8 @@ TEST_F(Returns, TheFineReceiptGoesThroughThePrintDialogWhoseCancelOffersItAgain)
         }
         // The fine is recorded once, whatever became of its receipt, and stays within reach
         // of its reprint.
-        EXPECT_EQ(testdb::rows(QStringLiteral("select f_denda from t_penjualanformulir where f_nomorkwitansi = '%1'")
-                                   .arg(nomor)),
+        EXPECT_EQ(testdb::rows(
+                      QStringLiteral("select f_denda from t_penjualanformulir where f_nomorkwitansi = '%1'").arg(nomor)),
                   QStringList{QStringLiteral("50000")});
         EXPECT_EQ(w->edtbayarDenda->text(), QStringLiteral("50,000"));
         ASSERT_TRUE(shown(w->btnCetakDenda));
@@ -281,11 +281,11 @@ TEST_F(Returns, AFineChangedAtAnotherDeskMeanwhileIsNotWrittenOver)
         }
         // The operator is told of the change at the other desk, in the warning box alone.
         EXPECT_EQ(messages(),
-                  QStringList{QStringLiteral(
-                                  "DENDA FORMULIR NOMOR %1 SUDAH DIUBAH ATAU DIHAPUS DI KOMPUTER LAIN SEJAK DATA "
-                                  "DIBUKA, TIDAK ADA YANG DISIMPAN. DATA DIMUAT ULANG, PERIKSA KEMBALI SEBELUM "
-                                  "MENYIMPAN")
-                                  .arg(nomor)});
+                  QStringList{
+                      QStringLiteral("DENDA FORMULIR NOMOR %1 SUDAH DIUBAH ATAU DIHAPUS DI KOMPUTER LAIN SEJAK DATA "
+                                     "DIBUKA, TIDAK ADA YANG DISIMPAN. DATA DIMUAT ULANG, PERIKSA KEMBALI SEBELUM "
+                                     "MENYIMPAN")
+                          .arg(nomor)});
         EXPECT_EQ(TfrReport::printJobCount(), 0);
         EXPECT_EQ(testdb::value(
                       QStringLiteral("select f_denda from t_penjualanformulir where f_nomorkwitansi = '%1'").arg(nomor)),

@@ -235,8 +235,8 @@ TEST_F(TrackBills, TheDovListShowsTheAmountsItsBillFileWrites)
     ASSERT_EQ(lines.size(), 3);
     // Bill "01", the whole bill: its ten items in the list's columns.
     const QStringList items = lines[0].split(u'|').mid(31, 10);
-    const char *const headers[] = {"SPP", "SUMBANGAN", "BKKFM", "EMAIL", "PAKAIAN",
-                                   "KTM", "KOPMA",     "PRAKTEK", "BPKP", "FORMULIR"};
+    const char *const headers[] = {"SPP", "SUMBANGAN", "BKKFM",   "EMAIL", "PAKAIAN",
+                                   "KTM", "KOPMA",     "PRAKTEK", "BPKP",  "FORMULIR"};
     ASSERT_EQ(items.size(), 10);
     qint64 total = 0;
     for (int i = 0; i < 10; ++i) {

@@ -97,9 +97,7 @@ TEST_F(Attendance, ADayOfHoursTheEntryCannotSaveIsRefusedAtTheSetupBeforeTheGrid
     w.btnBrowse->click();
     ModalScripts modal;
     QStringList opened;
-    modal.on<TfrmAbsensiHarian1>("TfrmAbsensiHarian1", [&](TfrmAbsensiHarian1 &e) {
-        opened << e.txtTanggal->text();
-    });
+    modal.on<TfrmAbsensiHarian1>("TfrmAbsensiHarian1", [&](TfrmAbsensiHarian1 &e) { opened << e.txtTanggal->text(); });
     modal.on<TfrmAbsensiHarian>("TfrmAbsensiHarian", [&](TfrmAbsensiHarian &d) {
         const QString refused = QStringLiteral(
             "JUMLAH JAM KULIAH PADA HARI TERPILIH HARUS 5 SAMPAI 9, SILAHKAN DIUBAH TERLEBIH DAHULU");

@@ -68,11 +68,11 @@ class WrittenAcceptanceColumns {
 public:
     WrittenAcceptanceColumns()
     {
-        testdb::exec(QStringLiteral(
-            "create table uji_kolom_ditulis (f_kolom text);"
-            "create function uji_catat_kolom() returns trigger language plpgsql security definer "
-            "set search_path = public as $$ begin insert into uji_kolom_ditulis values (tg_argv[0]); "
-            "return new; end $$;"));
+        testdb::exec(
+            QStringLiteral("create table uji_kolom_ditulis (f_kolom text);"
+                           "create function uji_catat_kolom() returns trigger language plpgsql security definer "
+                           "set search_path = public as $$ begin insert into uji_kolom_ditulis values (tg_argv[0]); "
+                           "return new; end $$;"));
         for (const char *column : kColumns)
             testdb::exec(QStringLiteral("create trigger uji_ditulis_%1 before update of %1 on t_camaru for each row "
                                         "execute function uji_catat_kolom('%1')")
@@ -285,8 +285,9 @@ TEST_F(Desk, TheAcceptancePageShowsTheLastWriteAndItsSaveWritesOnlyWhatWasChange
     EXPECT_EQ(testDialogs().texts(), QStringList{QStringLiteral("DATA TELAH DIUBAH SECARA MANUAL")});
     EXPECT_EQ(written.take(), QStringList{QStringLiteral("f_kelas")});
     EXPECT_EQ(placements(), QStringList{QStringLiteral("1|B|-|81|1")});
-    EXPECT_EQ(testdb::value(QStringLiteral("select concat_ws('|', f_progditerima, f_pilihan_satu, "
-                                           "coalesce(f_pilihan_dua, '-'), coalesce(f_pilihan_tiga, '-')) from t_camaru")),
+    EXPECT_EQ(testdb::value(
+                  QStringLiteral("select concat_ws('|', f_progditerima, f_pilihan_satu, "
+                                 "coalesce(f_pilihan_dua, '-'), coalesce(f_pilihan_tiga, '-')) from t_camaru")),
               QStringLiteral("PM|PM||"));
     EXPECT_EQ(w.edtStatusDaftarUlang->text(), QStringLiteral("Y"));
 
