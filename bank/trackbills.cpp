@@ -135,7 +135,7 @@ void TTrackBillWindow::FillTagihanGrid()
         return column >= amountsFrom ? FormatAmount(f.asString()) : QString();
     };
     Grid->ResetGrid(trackBillHeaders(track_.ticked));
-    Dataset rows = nativeRows(listQuery(track_), {{QStringLiteral("angkatan"), year()}});
+    Dataset rows = nativeRows(listQuery(track_, track_.listFunction), {{QStringLiteral("angkatan"), year()}});
     Grid->Fill(trackBillHeaders(track_.ticked), rows, fill);
     // SUB TOTAL: the items of the bill without the development contribution and the form.
     const int subTotal = amountColumn(QStringLiteral("SUB TOTAL"));
@@ -206,7 +206,8 @@ TrackBillTrack syncTrack(const char *instance, const char *caption, const char *
             false,
             QStringLiteral("&Export Tagihan"),
             QString::fromLatin1(question),
-            QString::fromLatin1(function)};
+            QString::fromLatin1(function),
+            QStringLiteral("fn_tagihancamaru")};
 }
 
 } // namespace
@@ -221,14 +222,20 @@ const TrackBillTrack &jspTrackBills()
                                   true,
                                   QStringLiteral("Sinkronisasi Tagihan H2H"),
                                   QStringLiteral("Anda Yakin Ingin Sinkronisasi Tagihan JSP ke Bank Mandiri H2H ?"),
-                                  QStringLiteral("fn_sinkronisasitagihanjsp")};
+                                  QStringLiteral("fn_sinkronisasitagihanjsp"),
+                                  QStringLiteral("fn_tagihancamaru")};
     return t;
 }
 
 const TrackBillTrack &dovTrackBills()
 {
-    static const TrackBillTrack t = syncTrack("frmExportTagihanDOVMandiri", "Export Tagihan Camaru DOV => Bank Mandiri",
-                                              "C", "", false, "", "");
+    // Its bill file carries what is still open of each component, and so does its list.
+    static const TrackBillTrack t = [] {
+        TrackBillTrack dov = syncTrack("frmExportTagihanDOVMandiri", "Export Tagihan Camaru DOV => Bank Mandiri", "C",
+                                       "", false, "", "");
+        dov.listFunction = QStringLiteral("fn_sisatagihancamaru");
+        return dov;
+    }();
     return t;
 }
 

@@ -25,6 +25,9 @@ struct TrackBillTrack {
     QString thirdCaption;
     QString syncQuestion;   // empty: no question
     QString syncFunction;   // empty: the bill file child instead
+    // What the list shows of each component: the whole bill, or on the DOV track what is
+    // still open of it, the amounts its bill file writes.
+    QString listFunction;
 };
 
 class TTrackBillWindow : public QWidget {
@@ -33,8 +36,8 @@ public:
     TTrackBillWindow(const TrackBillTrack &track, QWidget *parent);
 
     const TrackBillTrack &track() const { return track_; }
-    // The list query of a track; `function` gives each component (the list shows the whole
-    // bill, a bill file what is still open of it).
+    // The list query of a track; `function` gives each component (the list shows its
+    // track's listFunction, a bill file what is still open of each).
     static QString listQuery(const TrackBillTrack &track,
                              const QString &function = QStringLiteral("fn_tagihancamaru"));
     QString year() const;

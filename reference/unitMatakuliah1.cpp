@@ -181,8 +181,10 @@ StatementParams TfrmMatakuliah1::params() const
         throw TarveloError(QStringLiteral("Belum ada pilihan pada %1").arg(cmbKurikulum->objectName()));
     // Every code is taken from a chosen item: a combo left unchosen refuses the save
     // before anything is sent, so a stored code is never overwritten with an empty one.
+    // The code is stored without blanks typed around it: other rows name the course by
+    // its code, which the list shows as stored.
     StatementParams p = {
-        {QStringLiteral("kodemk"), edtKodeMK->text()},
+        {QStringLiteral("kodemk"), edtKodeMK->text().trimmed()},
         {QStringLiteral("namamk"), edtNamamk->text()},
         {QStringLiteral("namamk_eng"), edtSubjectName->text()},
         {QStringLiteral("sks"), QString::number(edtSKS->value())},

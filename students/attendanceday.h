@@ -36,8 +36,10 @@ public:
     // The lesson hours of the day; it decides the hour columns and the boxes shown.
     int JumlahJam = 0;
     int hourColumn(int hour) const { return firstHour_ + hour - 1; }
-    // Whether the stored hours are shown: only on a day of 5 to 9 hours.
-    bool hoursLoaded() const { return JumlahJam >= 5 && JumlahJam <= MaxHours; }
+    // Whether the stored hours are shown: only on a day of 5 to 9 hours, the days a save
+    // takes.
+    static bool savableHours(int hours) { return hours >= 5 && hours <= MaxHours; }
+    bool hoursLoaded() const { return savableHours(JumlahJam); }
 
     // The empty grid with the hour columns of JumlahJam.
     void resetGrid();

@@ -75,11 +75,21 @@ void TfrmAbsensiHarian::DayValues()
                      {QStringLiteral("tanggal"), tanggal}}));
 }
 
-// The hours are checked before the week: a day without lessons needs no calendar.
+// The hours are checked before the week: a day without lessons needs no calendar. A day
+// whose hours the entry window cannot save (outside 5 to 9) is refused here, before
+// anything is prepared or typed, in the words its save would use.
 bool TfrmAbsensiHarian::EditAbsensi()
 {
     if (edtJam->text() == u"0") {
         ShowMsg(QStringLiteral("Jumlah Jam Kuliah Pada Hari Terpilih Belum Ada, Silahkan Diubah Terlebih Dahulu"), 0);
+        return false;
+    }
+    bool whole = false;
+    const int hours = edtJam->text().toInt(&whole);
+    if (whole && !TAttendanceDay::savableHours(hours)) {
+        ShowMsg(QStringLiteral(
+                    "Jumlah Jam Kuliah Pada Hari Terpilih Harus 5 Sampai 9, Silahkan Diubah Terlebih Dahulu"),
+                0);
         return false;
     }
     if (edtMingguKe->text() == u"0") {

@@ -286,7 +286,9 @@ void TfrmPengembalianFormulir::printFineReceipt(const Money &amount)
                    {QStringLiteral("uang"), FormatAmount(amount.rupiah())},
                    {QStringLiteral("uang_text"), amount.words()},
                    {QStringLiteral("tanggal"), FormatDateTime(ServerDateFormat, GetServerTime())}};
-    job.output = SnapshotPrintJob::Output::Direct;
+    // The operator chooses the printer, or cancels: a receipt not printed is offered
+    // again, and the fine stays recorded once whatever the answer.
+    job.output = SnapshotPrintJob::Output::PrintDialog;
     job.copies = 1;
     job.parent = this;
     printReceiptOfferingAgain(frReport1, job, edtNomorFormulir->text(),

@@ -4,9 +4,10 @@
 // own receipt, and opens the applicant's entry page. The desk works for one study group,
 // chosen by the command that opens it.
 //
-// A fine is recorded together with its receipt: the receipt prints straight after the
-// fine is recorded, one the printer did not take is offered again, and "CETAK ULANG
-// DENDA" prints it again for as long as the fine stands.
+// A fine is recorded together with its receipt: the receipt goes through the print
+// dialog once the fine is recorded, one not printed (the dialog cancelled, no printer or
+// one that did not take it) is offered again, and "CETAK ULANG DENDA" prints it again,
+// through the dialog too, for as long as the fine stands.
 
 #include "admission/registration/returndesk.h"
 #include "database/money.h"
@@ -53,8 +54,8 @@ protected:
 
 private:
     bool internet() const;
-    // Prints the fine receipt of the looked-up form for `amount`, offering it again while
-    // the printer does not take it.
+    // Prints the fine receipt of the looked-up form for `amount` through the print dialog,
+    // offering it again while it is not printed.
     void printFineReceipt(const Money &amount);
     // Writes the sale's fine; false, after saying so and looking the form up again, when
     // the sale no longer holds the fine the lookup read.

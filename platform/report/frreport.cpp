@@ -1,5 +1,6 @@
 #include "platform/report/frreport.h"
 
+#include "platform/mdi.h"
 #include "platform/report/frpreview.h"
 #include "platform/report/reporterror.h"
 #include "platform/report/reportprint.h"
@@ -12,11 +13,15 @@
 #include <QPrinterInfo>
 #include <QVBoxLayout>
 
+#include <memory>
+#include <optional>
+
 namespace {
 QString g_printFolder;
 int g_printJobs = 0;
 int g_printNumber = 0; // the number of the folder's last print file
 bool g_noPrinter = false;
+bool g_dialogWithFolder = false;
 
 // The preview in a window of its own, freed when closed.
 class PreviewWindow : public QWidget {
@@ -87,35 +92,38 @@ bool TfrReport::PrintPreparedReport(int copies, bool showDialog, QWidget *parent
 {
     if (g_noPrinter || (g_printFolder.isEmpty() && QPrinterInfo::availablePrinters().isEmpty()))
         throw PrintError(QStringLiteral("Tidak ada printer yang terpasang di komputer ini; laporan tidak dapat dicetak."));
-    if (!g_printFolder.isEmpty()) {
-        ++g_printJobs;
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(nextPrintFile());
-        report::printReport(*this, printer, copies);
-        return true;
-    }
-    QPrinter printer(QPrinterInfo::defaultPrinter().isNull() ? QPrinterInfo::availablePrinters().first()
-                                                             : QPrinterInfo::defaultPrinter(),
-                     QPrinter::HighResolution);
-    printer.setCopyCount(std::max(1, copies));
-    if (showDialog) {
-        printer.setFromTo(1, prepared().pageCount());
-        QPrintDialog dlg(&printer, parent);
-        if (dlg.exec() != QDialog::Accepted)
+    const bool toFolder = !g_printFolder.isEmpty();
+    // The folder is the printer: its jobs ask nothing unless the dialog is to show there too.
+    const bool ask = showDialog && (!toFolder || g_dialogWithFolder);
+    std::unique_ptr<QPrinter> printer =
+        toFolder ? std::make_unique<QPrinter>(QPrinter::HighResolution)
+                 : std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter().isNull()
+                                                  ? QPrinterInfo::availablePrinters().first()
+                                                  : QPrinterInfo::defaultPrinter(),
+                                              QPrinter::HighResolution);
+    if (!toFolder || ask)
+        printer->setCopyCount(std::max(1, copies));
+    std::optional<TfrReport> part;
+    if (ask) {
+        printer->setFromTo(1, prepared().pageCount());
+        QPrintDialog dlg(printer.get(), parent);
+        if (runModal(&dlg) != QDialog::Accepted)
             return false;
-        copies = printer.copyCount();
-        if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+        copies = printer->copyCount();
+        if (printer->printRange() == QPrinter::PageRange && printer->fromPage() > 0) {
             // Print only the chosen pages of a copy of the prepared report.
-            TfrReport part(*this);
-            auto &pages = part.prepared().pages;
-            const int from = printer.fromPage() - 1, to = std::min(printer.toPage(), int(pages.size()));
+            part.emplace(*this);
+            auto &pages = part->prepared().pages;
+            const int from = printer->fromPage() - 1, to = std::min(printer->toPage(), int(pages.size()));
             pages = pages.mid(from, std::max(0, to - from));
-            report::printReport(part, printer, copies);
-            return true;
         }
     }
-    report::printReport(*this, printer, copies);
+    if (toFolder) {
+        ++g_printJobs;
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(nextPrintFile());
+    }
+    report::printReport(part ? *part : *this, *printer, copies);
     return true;
 }
 
@@ -129,3 +137,4 @@ void TfrReport::setPrintToFolder(const QString &folder)
 QString TfrReport::printToFolder() { return g_printFolder; }
 int TfrReport::printJobCount() { return g_printJobs; }
 void TfrReport::setNoPrinter(bool none) { g_noPrinter = none; }
+void TfrReport::setPrintDialogWithFolder(bool shown) { g_dialogWithFolder = shown; }

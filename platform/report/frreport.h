@@ -21,10 +21,11 @@ public:
     TfrPreview *ShowPreparedReport(QWidget *parent = nullptr);
     TfrPreview *ShowReport(QWidget *parent = nullptr);
 
-    // Prints the prepared pages: to the print folder when one is set (no dialog), else
-    // through the print dialog or straight to the default printer. False when the dialog
-    // was cancelled. Throws PrintError when the workstation has no printer or the printer
-    // refuses the job.
+    // Prints the prepared pages: to the print folder when one is set (no dialog, unless it
+    // is to show there too), else through the print dialog or straight to the default
+    // printer. The dialog runs as every modal window does (runModal, platform/mdi.h).
+    // False when the dialog was cancelled. Throws PrintError when the workstation has no
+    // printer or the printer refuses the job.
     bool PrintPreparedReport(int copies = 1, bool showDialog = true, QWidget *parent = nullptr);
 
     // The preview inside a working window (frPreview1); nullptr for a window of its own.
@@ -42,6 +43,12 @@ public:
     // whatever folder is set: every print refuses as it does where none is installed. The
     // tests of that path set it (tests/support/printfolder.h).
     static void setNoPrinter(bool none);
+
+    // While set, a print that asks for the print dialog shows it even when the jobs go to
+    // the print folder; accepted, the job goes to the folder's next file, cancelled it
+    // prints nothing. The tests of a window's print dialog set it
+    // (tests/support/printfolder.h).
+    static void setPrintDialogWithFolder(bool shown);
 
 private:
     QPointer<TfrPreview> preview_;

@@ -11,8 +11,11 @@
 #include "tests/admissionreturns/fixture.h"
 #include "tests/support/gui.h"
 #include "tests/support/pdftext.h"
+#include "tests/support/printfolder.h"
+#include "tests/support/scripteddialogs.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -20,6 +23,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 
+#include <deque>
 #include <memory>
 
 namespace {
@@ -177,6 +181,77 @@ TEST_F(Returns, AFineWhoseReceiptDidNotPrintStandsAndItsReceiptIsOfferedAgainThe
               "50000");
 }
 
+// The fine receipt goes through the print dialog. Accepted, it prints on the printer the
+// dialog chose; cancelled, it is a receipt not printed, offered again as one the printer
+// did not take (Yes shows the dialog again), and the fine stands, recorded once. "CETAK
+// ULANG DENDA" goes through the dialog too.
+TEST_F(Returns, TheFineReceiptGoesThroughThePrintDialogWhoseCancelOffersItAgain)
+{
+    const QString offered = QStringLiteral("Kwitansi nomor %1 belum tercetak: pencetakan dibatalkan. "
+                                           "Pembayaran denda sudah tercatat.\nCetak ulang?");
+    const struct {
+        const char *name;
+        QList<int> dialog;      // the dialog's answers, in order
+        std::deque<bool> again; // the answers to "Cetak ulang?"
+        int questions, printedJobs;
+    } cases[] = {
+        {"accepted", {QDialog::Accepted}, {}, 0, 1},
+        {"cancelled, offered again, cancelled and left", {QDialog::Rejected, QDialog::Rejected}, {true, false}, 2, 0},
+        {"cancelled, then accepted when offered again", {QDialog::Rejected, QDialog::Accepted}, {true}, 1, 1},
+    };
+    const PrintDialogShown dialogShown;
+    int serial = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString nomor = QStringLiteral("20010%1").arg(++serial);
+        sell(nomor, -2);
+        auto w = openDesk();
+        lookUp(*w, nomor);
+        const int jobsBefore = TfrReport::printJobCount();
+        testDialogs().reset();
+        testDialogs().confirmAnswers = c.again;
+        ModalScripts modals;
+        for (int answer : c.dialog)
+            modals.steps.push_back([answer](QWidget *) { return answer; });
+        w->btnDenda->click();
+        EXPECT_EQ(modals.opened, QStringList(c.dialog.size(), QStringLiteral("QPrintDialog")));
+        EXPECT_TRUE(modals.steps.empty());
+        EXPECT_EQ(testDialogs().texts(), QStringList(c.questions, offered.arg(nomor)));
+        for (const ShownMessage &m : testDialogs().shown)
+            EXPECT_EQ(m.caption, QStringLiteral("Cetak Ulang"));
+        EXPECT_EQ(TfrReport::printJobCount() - jobsBefore, c.printedJobs);
+        if (c.printedJobs > 0) {
+            const QString receipt = pdfText(printed(TfrReport::printJobCount()));
+            EXPECT_TRUE(receipt.contains(nomor)) << receipt.toStdString();
+            EXPECT_TRUE(receipt.contains(QStringLiteral("50,000"))) << receipt.toStdString();
+        }
+        // The fine is recorded once, whatever became of its receipt, and stays within reach
+        // of its reprint.
+        EXPECT_EQ(testdb::rows(
+                      QStringLiteral("select f_denda from t_penjualanformulir where f_nomorkwitansi = '%1'").arg(nomor)),
+                  QStringList{QStringLiteral("50000")});
+        EXPECT_EQ(w->edtbayarDenda->text(), QStringLiteral("50,000"));
+        ASSERT_TRUE(shown(w->btnCetakDenda));
+
+        // The reprint: cancelled it prints nothing and offers it again; accepted it prints.
+        testDialogs().reset();
+        testDialogs().confirmAnswers = {false};
+        modals.opened.clear();
+        modals.steps.push_back([](QWidget *) { return int(QDialog::Rejected); });
+        const int reprintBefore = TfrReport::printJobCount();
+        w->btnCetakDenda->click();
+        EXPECT_EQ(modals.opened, QStringList{QStringLiteral("QPrintDialog")});
+        EXPECT_EQ(testDialogs().texts(), QStringList{offered.arg(nomor)});
+        EXPECT_EQ(TfrReport::printJobCount(), reprintBefore);
+        testDialogs().reset();
+        modals.steps.push_back([](QWidget *) { return int(QDialog::Accepted); });
+        w->btnCetakDenda->click();
+        EXPECT_TRUE(testDialogs().shown.isEmpty()) << testDialogs().texts().join(u'|').toStdString();
+        ASSERT_EQ(TfrReport::printJobCount(), reprintBefore + 1);
+        EXPECT_TRUE(pdfText(printed(reprintBefore + 1)).contains(nomor));
+    }
+}
+
 // A fine paid or cleared at another desk after the lookup is neither paid again nor cleared
 // unseen: the desk says so, prints nothing and shows the sale as it now stands.
 TEST_F(Returns, AFineChangedAtAnotherDeskMeanwhileIsNotWrittenOver)
@@ -204,11 +279,13 @@ TEST_F(Returns, AFineChangedAtAnotherDeskMeanwhileIsNotWrittenOver)
             testDialogs().confirmAnswers = {true};
             w->btnHapusDenda->click();
         }
-        EXPECT_EQ(testDialogs().texts().last(),
-                  QStringLiteral(
-                      "DENDA FORMULIR NOMOR %1 SUDAH DIUBAH ATAU DIHAPUS DI KOMPUTER LAIN SEJAK DATA DIBUKA, "
-                      "TIDAK ADA YANG DISIMPAN. DATA DIMUAT ULANG, PERIKSA KEMBALI SEBELUM MENYIMPAN")
-                      .arg(nomor));
+        // The operator is told of the change at the other desk, in the warning box alone.
+        EXPECT_EQ(messages(),
+                  QStringList{
+                      QStringLiteral("DENDA FORMULIR NOMOR %1 SUDAH DIUBAH ATAU DIHAPUS DI KOMPUTER LAIN SEJAK DATA "
+                                     "DIBUKA, TIDAK ADA YANG DISIMPAN. DATA DIMUAT ULANG, PERIKSA KEMBALI SEBELUM "
+                                     "MENYIMPAN")
+                          .arg(nomor)});
         EXPECT_EQ(TfrReport::printJobCount(), 0);
         EXPECT_EQ(testdb::value(
                       QStringLiteral("select f_denda from t_penjualanformulir where f_nomorkwitansi = '%1'").arg(nomor)),

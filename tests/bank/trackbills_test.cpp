@@ -211,3 +211,38 @@ TEST_F(TrackBills, TheDovFileBillsEachApplicantThreeWays)
                                        "07\\KOPMA\\KOPMA\\0 08\\PRAKTEK\\PRAKTEK\\0 09\\BPKP\\BPKP\\0 "
                                        "10\\DAFTARULANG\\DAFTARULANG\\0 \\\\\\"));
 }
+
+// The DOV window shows what goes to the bank: with part of the SPP paid, each amount of its
+// list is the amount its bill file writes for the applicant's whole bill, the part payment
+// deducted.
+TEST_F(TrackBills, TheDovListShowsTheAmountsItsBillFileWrites)
+{
+    applicant(1, "C", "ks.ana", "Ana Lestari", fullBill());
+    testdb::exec(QStringLiteral("update t_keuanganmahasiswabaru set f_jumlahbayar = 1000000, f_tanggalbayar = "
+                                "'12/12/2024' where f_mahasiswabaru_id = 1 and f_jeniskeuangan_id = 1"));
+    TfrmExportTagihanDOVMandiri w;
+    chooseYear(w.cmbAngkatan);
+    w.btnBrowse->click();
+    EXPECT_EQ(column(w, 1, "SPP"), QStringLiteral("1,750,000"));
+    EXPECT_EQ(column(w, 1, "TOTAL"), QStringLiteral("7,750,000"));
+    EXPECT_EQ(column(w, 1, "SUB TOTAL"), QStringLiteral("2,550,000"));
+    ModalScripts modals;
+    QString path;
+    modals.on<TfrmExportTagihanDOVMandiri1>(QStringLiteral("TfrmExportTagihanDOVMandiri1"),
+                                            [&](TfrmExportTagihanDOVMandiri1 &child) { path = child.ExportFile(); });
+    w.btnThird->click();
+    const QStringList lines = fileLines(path);
+    ASSERT_EQ(lines.size(), 3);
+    // Bill "01", the whole bill: its ten items in the list's columns.
+    const QStringList items = lines[0].split(u'|').mid(31, 10);
+    const char *const headers[] = {"SPP", "SUMBANGAN", "BKKFM",   "EMAIL", "PAKAIAN",
+                                   "KTM", "KOPMA",     "PRAKTEK", "BPKP",  "FORMULIR"};
+    ASSERT_EQ(items.size(), 10);
+    qint64 total = 0;
+    for (int i = 0; i < 10; ++i) {
+        const QString billed = items[i].section(u'\\', 3);
+        total += billed.toLongLong();
+        EXPECT_EQ(column(w, 1, headers[i]).remove(u','), billed) << headers[i];
+    }
+    EXPECT_EQ(column(w, 1, "TOTAL").remove(u','), QString::number(total));
+}

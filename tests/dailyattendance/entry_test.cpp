@@ -5,6 +5,7 @@
 
 #include "platform/datepicker.h"
 #include "platform/stringgrid.h"
+#include "reference/unitJamKuliah.h"
 #include "students/unitAbsensiHarian.h"
 #include "students/unitAbsensiHarian1.h"
 #include "students/unitAbsensiKelas.h"
@@ -71,6 +72,59 @@ TEST_F(Attendance, TheSetupChecksTheHoursBeforeTheWeekAndPreparesEachListedStude
     EXPECT_EQ(testdb::rows("select f_mahasiswa_id, f_minggu_ke, f_tanggal, f_izin, f_terlambat from t_mahasiswaabsensi "
                            "order by 1"),
               QStringList({"9501|2|2025-09-08|0|0", "9502|2|2025-09-08|0|0", "9503|2|2025-09-08|0|0"}));
+}
+
+// The lecture hours window takes any whole number of hours for a day. A day the entry
+// window cannot save (fewer than 5 hours or more than 9) is refused at the setup, in the
+// words its save would use, before a row is prepared or the grid opens; the days of 5 to
+// 9 hours open.
+TEST_F(Attendance, ADayOfHoursTheEntryCannotSaveIsRefusedAtTheSetupBeforeTheGridOpens)
+{
+    {
+        TfrmJamKuliah hours;
+        hours.cmbJurusan->selectByKey(QStringLiteral("901"));
+        hours.LoadList();
+        for (const auto &[day, typed] : {std::pair{"Jumat", "9"}, {"Sabtu", "3"}, {"Minggu", "10"}}) {
+            const int row = findRow(hours.Grid, TfrmJamKuliah::ColHari, QLatin1String(day));
+            ASSERT_GT(row, 0) << day;
+            hours.Grid->setCell(TfrmJamKuliah::ColJam, row, QLatin1String(typed));
+        }
+        hours.btnSimpan->click();
+        ASSERT_TRUE(testDialogs().texts().isEmpty()) << testDialogs().texts().join(u'|').toStdString();
+    }
+    TfrmAbsensiKelas w;
+    chooseClass(*w.Chain);
+    w.btnBrowse->click();
+    ModalScripts modal;
+    QStringList opened;
+    modal.on<TfrmAbsensiHarian1>("TfrmAbsensiHarian1", [&](TfrmAbsensiHarian1 &e) { opened << e.txtTanggal->text(); });
+    modal.on<TfrmAbsensiHarian>("TfrmAbsensiHarian", [&](TfrmAbsensiHarian &d) {
+        const QString refused = QStringLiteral(
+            "JUMLAH JAM KULIAH PADA HARI TERPILIH HARUS 5 SAMPAI 9, SILAHKAN DIUBAH TERLEBIH DAHULU");
+        const struct {
+            QDate date;
+            const char *jam;
+            bool opens;
+        } cases[] = {
+            {QDate(2025, 9, 4), "4", false},  // Thursday
+            {QDate(2025, 9, 6), "3", false},  // Saturday, as typed above
+            {QDate(2025, 9, 7), "10", false}, // Sunday
+            {QDate(2025, 9, 9), "5", true},   // Tuesday
+            {QDate(2025, 9, 12), "9", true},  // Friday
+        };
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.date.toString().toStdString());
+            testDialogs().reset();
+            d.edtTanggal->setDate(c.date);
+            EXPECT_EQ(d.edtJam->text(), QLatin1String(c.jam));
+            d.btnEdit->click();
+            EXPECT_EQ(testDialogs().texts(), c.opens ? QStringList{} : QStringList{refused});
+        }
+    });
+    w.btnCetak->click();
+    EXPECT_EQ(opened.size(), 2) << opened.join(u'|').toStdString();
+    EXPECT_EQ(testdb::rows("select distinct f_tanggal::text from t_mahasiswaabsensi order by 1"),
+              QStringList({"2025-09-09", "2025-09-12"}));
 }
 
 TEST_F(Attendance, TheEntrySaveFillsTheDayWithPresentAndEmptiesTheHoursBeyondIt)

@@ -149,6 +149,51 @@ TEST_F(Courses, EditPicksTheLecturerAndRefreshesItsRowOnly)
               QStringLiteral("7101"));
 }
 
+// A course code typed with blanks around it is stored and listed without them, in a new
+// course and in an edited one, and the dialog opens on it so.
+TEST_F(Courses, ACodeTypedWithBlanksIsStoredAndShownTrimmed)
+{
+    testdb::exec(QStringLiteral(
+        "insert into t_progdi (f_progdi_id, f_kodeprogdi, f_namaprogdi, f_jurusan_id) values "
+        " (716, 'KB', 'BANGUNAN AIR', 701) on conflict do nothing;"
+        "insert into t_matakuliah (f_matakuliah_id, f_kodemk, f_namamk, f_jurusan_id, f_progdi_id, f_kurikulum, "
+        "  f_sks, f_semester, f_kelompokmk, f_kelompokmatakuliah_ikw, f_dosenpengampu, f_jeniskurikulum, "
+        "  f_jenismatakuliah) values (7601, 'KB101', 'HIDROLIKA', 701, 716, '2008', 2, 1, 'B', '1', 0, 'A', 'A')"));
+    TfrmMatakuliah w;
+    choose(w.Filter, "716");
+    w.LoadList();
+    ASSERT_EQ(column(w.Grid, 3), QStringList{"KB101"});
+    const auto typeCode = [](const char *typed) {
+        return [typed](TfrmMatakuliah1 &d) {
+            d.edtKodeMK->setText(QString::fromLatin1(typed));
+            d.edtNamamk->setText(QStringLiteral("HIDROLOGI"));
+            d.btnSimpan()->click();
+        };
+    };
+    {
+        ModalScripts modal;
+        modal.on<TfrmMatakuliah1>(QStringLiteral("TfrmMatakuliah1"), typeCode(" KB103"));
+        w.btnTambah->click();
+    }
+    {
+        ModalScripts modal;
+        modal.on<TfrmMatakuliah1>(QStringLiteral("TfrmMatakuliah1"), typeCode("  KB102 "));
+        doubleClickRow(w.Grid, findRow(w.Grid, 3, QStringLiteral("KB101")), 4);
+    }
+    EXPECT_TRUE(testDialogs().texts().isEmpty()) << testDialogs().texts().join(u'|').toStdString();
+    EXPECT_EQ(testdb::rows(QStringLiteral("select '[' || f_kodemk || ']' from t_matakuliah where f_progdi_id = 716 "
+                                          "order by f_kodemk")),
+              QStringList({"[KB102]", "[KB103]"}));
+    w.LoadList();
+    EXPECT_EQ(column(w.Grid, 3), QStringList({"KB102", "KB103"}));
+    ModalScripts modal;
+    QString opened;
+    modal.on<TfrmMatakuliah1>(QStringLiteral("TfrmMatakuliah1"),
+                              [&opened](TfrmMatakuliah1 &d) { opened = d.edtKodeMK->text(); });
+    doubleClickRow(w.Grid, findRow(w.Grid, 3, QStringLiteral("KB103")), 4);
+    EXPECT_EQ(opened, QStringLiteral("KB103"));
+}
+
 // Mended: the refused course is named, the rest are deleted, and the list is reloaded.
 TEST_F(Courses, BatchDeleteNamesTheRefusedCourseAndReloads)
 {

@@ -61,6 +61,49 @@ QString biodata(int id)
                              .arg(id));
 }
 
+// While the object lives, the acceptance columns that each update of t_camaru names in its
+// SET, whatever values they get (a trigger per column fires on being named), in the order
+// of the columns; a column named again with the value it held counts as written.
+class WrittenAcceptanceColumns {
+public:
+    WrittenAcceptanceColumns()
+    {
+        testdb::exec(
+            QStringLiteral("create table uji_kolom_ditulis (f_kolom text);"
+                           "create function uji_catat_kolom() returns trigger language plpgsql security definer "
+                           "set search_path = public as $$ begin insert into uji_kolom_ditulis values (tg_argv[0]); "
+                           "return new; end $$;"));
+        for (const char *column : kColumns)
+            testdb::exec(QStringLiteral("create trigger uji_ditulis_%1 before update of %1 on t_camaru for each row "
+                                        "execute function uji_catat_kolom('%1')")
+                             .arg(QLatin1String(column)));
+    }
+    ~WrittenAcceptanceColumns()
+    {
+        for (const char *column : kColumns)
+            testdb::exec(QStringLiteral("drop trigger uji_ditulis_%1 on t_camaru").arg(QLatin1String(column)));
+        testdb::exec(QStringLiteral("drop function uji_catat_kolom(); drop table uji_kolom_ditulis"));
+    }
+    WrittenAcceptanceColumns(const WrittenAcceptanceColumns &) = delete;
+    WrittenAcceptanceColumns &operator=(const WrittenAcceptanceColumns &) = delete;
+
+    // The columns written since the last call.
+    QStringList take() const
+    {
+        const QStringList written = testdb::rows(QStringLiteral("select f_kolom from uji_kolom_ditulis"));
+        testdb::exec(QStringLiteral("delete from uji_kolom_ditulis"));
+        QStringList ordered;
+        for (const char *column : kColumns)
+            if (written.contains(QLatin1String(column)))
+                ordered << QLatin1String(column);
+        return ordered;
+    }
+
+private:
+    static constexpr const char *kColumns[] = {"f_statusdaftarulang", "f_progditerima", "f_kelas",       "f_progdi_id",
+                                               "f_pilihan_satu",      "f_pilihan_dua",  "f_pilihan_tiga"};
+};
+
 // An unknown birth date of the parent shows empty, stays unknown when saved, and a known
 // one of the applicant found before does not linger; a typed one is kept.
 TEST_F(Desk, AnUnknownParentBirthDateStaysEmpty)
@@ -220,12 +263,13 @@ TEST_F(Desk, ManualAcceptanceStoresTheStatePositionAndEmptyChoices)
 }
 
 // "Edit Penerimaan" opens on the applicant as the desk's last write left him: right after
-// "DAFTAR ULANG" it shows him re-registered, and correcting his class keeps the
-// re-registration. A save over a change made at another desk since the page opened writes
-// nothing and says so.
+// "DAFTAR ULANG" it shows him re-registered, and correcting his class writes his class
+// alone, every other field of the page left as the database holds it. A save over a
+// change made at another desk since the page opened writes nothing and says so.
 TEST_F(Desk, TheAcceptancePageShowsTheLastWriteAndItsSaveWritesOnlyWhatWasChanged)
 {
     camaru(1, "1", "R00001");
+    const WrittenAcceptanceColumns written;
     TfrmDaftarUlang w;
     w.edtNomorChange();
     find(w, QStringLiteral("R00001"));
@@ -235,10 +279,16 @@ TEST_F(Desk, TheAcceptancePageShowsTheLastWriteAndItsSaveWritesOnlyWhatWasChange
     w.btnPenerimaan->click();
     EXPECT_EQ(w.cmbDaftarUlang->selectedText(0) + u' ' + w.cmbDaftarUlang->selectedText(1), QStringLiteral("1 Y"));
     w.cmbKelas->selectByKey(QStringLiteral("B"));
+    written.take();
     testDialogs().reset();
     w.btnDiterima->click();
     EXPECT_EQ(testDialogs().texts(), QStringList{QStringLiteral("DATA TELAH DIUBAH SECARA MANUAL")});
+    EXPECT_EQ(written.take(), QStringList{QStringLiteral("f_kelas")});
     EXPECT_EQ(placements(), QStringList{QStringLiteral("1|B|-|81|1")});
+    EXPECT_EQ(testdb::value(
+                  QStringLiteral("select concat_ws('|', f_progditerima, f_pilihan_satu, "
+                                 "coalesce(f_pilihan_dua, '-'), coalesce(f_pilihan_tiga, '-')) from t_camaru")),
+              QStringLiteral("PM|PM||"));
     EXPECT_EQ(w.edtStatusDaftarUlang->text(), QStringLiteral("Y"));
 
     // Another desk resets him while the page is open.

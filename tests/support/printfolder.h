@@ -1,8 +1,8 @@
 #pragma once
 // Printing in tests reaches no printer. Every test process prints to a folder of its own
 // from its start (tests/support/main.cpp), whatever printers the machine has; a case that
-// reads its pages holds a PrintFolder, and a case of the path without a printer holds a
-// NoPrinter.
+// reads its pages holds a PrintFolder, a case of the path without a printer holds a
+// NoPrinter, and a case that answers a window's print dialog holds a PrintDialogShown.
 
 #include "platform/report/frreport.h"
 
@@ -37,4 +37,15 @@ public:
     NoPrinter &operator=(const NoPrinter &) = delete;
     void plugIn() { TfrReport::setNoPrinter(false); }
     void unplug() { TfrReport::setNoPrinter(true); }
+};
+
+// The print dialog shows while the object lives, though the jobs go to the print folder:
+// the case answers it as it answers any modal window (ModalScripts, class "QPrintDialog"),
+// and an accepted dialog prints to the folder.
+class PrintDialogShown {
+public:
+    PrintDialogShown() { TfrReport::setPrintDialogWithFolder(true); }
+    ~PrintDialogShown() { TfrReport::setPrintDialogWithFolder(false); }
+    PrintDialogShown(const PrintDialogShown &) = delete;
+    PrintDialogShown &operator=(const PrintDialogShown &) = delete;
 };
