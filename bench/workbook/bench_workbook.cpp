@@ -24,9 +24,12 @@
 //
 // Every workbook is read as the window reads it, under a watch (platform/readwatch.h), and
 // timed as the quickest of the same number of runs (TARVELO_BENCH_WORKBOOK_RUNS, default
-// 2); its peak is what the read added to this process's resident memory. A made workbook
-// still being read past kStopAt times the slowest honest read is stopped by its watch's
-// cancel (where the reader looks at it) and shown as stopped. TARVELO_BENCH_WORKBOOK_ONLY
+// 2); its peak is what the read added to this process's resident memory. The made ones are
+// weighed against the slowest honest read, which is measured as they are: read again among
+// them (before the first, after the last and evenly between, three times at least), its time
+// the quickest of all its runs. A made workbook still being read past kStopAt times that
+// read's quickest run so far is stopped by its watch's cancel (where the reader looks at it)
+// and shown as stopped. TARVELO_BENCH_WORKBOOK_ONLY
 // (a regular expression) reads only the workbooks whose names match, the honest ones
 // among them (each made workbook is then weighed against those).
 //
@@ -1004,13 +1007,47 @@ int main(int argc, char **argv)
         QFile::remove(path);
     }
 
-    // The made ones, each stopped once it runs past kStopAt times the slowest honest read.
+    // The slowest honest read is the anchor every made one is weighed against, measured as
+    // they are: read again among them (before the first, after the last, and evenly between),
+    // its time the quickest of all its runs, so a run taken while the machine was busiest
+    // (the first reads of the run, the files being made) does not flatter the made ones.
+    Shape *anchor = nullptr;
+    for (Shape &s : shapes)
+        if (s.kind == Kind::Honest && (!anchor || s.ms > anchor->ms))
+            anchor = &s;
+    const QByteArray anchorFile = anchor ? anchor->make() : QByteArray();
+    const qsizetype made = std::count_if(shapes.cbegin(), shapes.cend(), [](const Shape &s) {
+        return s.kind != Kind::Honest;
+    });
+    const int anchorSlices = std::max(3, runs + 1) - 1; // reads among the made ones, after the first
+    int anchorRuns = anchor ? runs : 0;
+    const auto reweighAnchor = [&] {
+        if (!anchor)
+            return;
+        Shape again = *anchor;
+        measure(again, anchorFile, 1, 0);
+        if (!again.asExpected)
+            unexpected(again);
+        anchor->ms = std::min(anchor->ms, again.ms);
+        ++anchorRuns;
+    };
+
+    // The made ones, each stopped once it runs past kStopAt times the anchor's quickest run
+    // so far.
     const Shape *slowestMade = nullptr, *largestMade = nullptr;
+    if (made > 0)
+        reweighAnchor();
+    qsizetype weighed = 0;
     for (Shape &s : shapes) {
         if (s.kind == Kind::Honest)
             continue;
-        weigh(s, s.make(), slowestHonest ? slowestHonest->ms * kStopAt : 0, slowestMade, largestMade);
+        weigh(s, s.make(), anchor ? anchor->ms * kStopAt : 0, slowestMade, largestMade);
+        ++weighed;
+        if (weighed * anchorSlices / made != (weighed - 1) * anchorSlices / made)
+            reweighAnchor();
     }
+    // The anchor's own row and every ratio show its quickest run.
+    slowestHonest = anchor;
 
     // LibreOffice's start-up: the least of its conversions of one cell, and never more than a
     // conversion of a workbook, so no conversion is counted as less than nothing.
@@ -1034,6 +1071,12 @@ int main(int argc, char **argv)
     out << "workbook read (best of " << runs
         << " runs each, under a watch as the window reads; peak: what the read added to this process's resident "
            "memory)\n";
+    if (anchor)
+        out << QStringLiteral("the made workbooks weighed against the slowest honest read (%1): its quickest of %2 "
+                              "runs, %3 of them among the made ones\n")
+                   .arg(anchor->what)
+                   .arg(anchorRuns)
+                   .arg(anchorRuns - runs);
     out << "the envelope's honest workbooks:\n";
     int judged = 0, withinOffice = 0;
     const Shape *furthest = nullptr; // the honest read slowest against LibreOffice's conversion
