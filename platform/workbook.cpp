@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <string>
 
 namespace workbook {
 
@@ -44,6 +45,30 @@ QString officeOpens(const QByteArray &bytes)
     return QString();
 }
 
+// The first `count` significant digits of |value| printed with `precision` digits after the
+// point ("d.ddd…e±XX", rounded correctly), and the power of ten of the first.
+bool printedDigits(double value, int precision, char *digits, int count, int *exponent)
+{
+    char held[64]; // the digits of every number but a near tie's
+    std::string long_;
+    const size_t size = size_t(precision) + 32;
+    if (size > sizeof held)
+        long_.resize(size);
+    char *printed = size > sizeof held ? long_.data() : held;
+    const int length = std::snprintf(printed, size, "%.*e", precision, std::fabs(value));
+    if (length <= 0 || size_t(length) >= size)
+        return false;
+    const char *e = static_cast<const char *>(std::memchr(printed, 'e', size_t(length)));
+    if (!e)
+        return false;
+    *exponent = std::atoi(e + 1);
+    int taken = 0;
+    for (const char *p = printed; p < e && taken < count; ++p)
+        if (*p >= '0' && *p <= '9')
+            digits[taken++] = *p;
+    return taken == count;
+}
+
 [[noreturn]] void refuseFileSize(const QString &path)
 {
     refuse(path, QStringLiteral("file lebih dari %1 MB").arg(kMaxFileBytes / (1024 * 1024)) + splitAdvice());
@@ -61,18 +86,31 @@ QString workbookNumberText(double value)
     if (value == std::floor(value) && std::fabs(value) < 9007199254740992.0)
         return QString::number(qint64(value));
     // Its fifteen significant digits, as a workbook keeps them, and the power of ten of the
-    // first: "d.ddddddddddddde±XX", no more than 21 characters whatever the number.
-    char printed[32];
-    const int length = std::snprintf(printed, sizeof printed, "%.14e", std::fabs(value));
-    const char *e = static_cast<const char *>(std::memchr(printed, 'e', size_t(std::max(length, 0))));
-    if (!e)
+    // first. Office software rounds at the sixteenth half away from zero (100000000000000.5
+    // shows as 100000000000001) where the C library rounds a tie to even, so the digits are
+    // printed further and rounded here: 21 of them, rounded correctly, tell on which side of
+    // a tie the number lies unless they end in a 5 and five zeros, which a tie and a number
+    // just past or short of one all print as; then its whole expansion does (a double's
+    // decimal expansion ends within 770 significant digits).
+    char digits[21];
+    int exponent = 0;
+    if (!workbook::printedDigits(value, 20, digits, 21, &exponent))
         return QString();
-    const int exponent = std::atoi(e + 1);
-    char digits[15];
-    int count = 0;
-    for (const char *p = printed; p < e && count < 15; ++p)
-        if (*p >= '0' && *p <= '9')
-            digits[count++] = *p;
+    if (digits[15] == '5' && std::all_of(digits + 16, digits + 21, [](char d) { return d == '0'; }) &&
+        !workbook::printedDigits(value, 800, digits, 16, &exponent))
+        return QString();
+    int count = 15;
+    if (digits[15] >= '5') {
+        int i = 14;
+        for (; i >= 0 && digits[i] == '9'; --i)
+            digits[i] = '0';
+        if (i >= 0) {
+            ++digits[i];
+        } else { // 9.99…95 rounds up to ten: a digit more before the point
+            digits[0] = '1';
+            ++exponent;
+        }
+    }
     while (count > 1 && digits[count - 1] == '0')
         --count;
     // Written out where that takes no more than fifteen places on either side of the point,

@@ -21,10 +21,18 @@
 // file, naming it (and the cell, sheet or part); a refusal for a size an honest statement past
 // the envelope reaches names the limit and says to split the statement by period, one that only a
 // made or damaged file reaches (a part deflated to a hundredth of itself or less that
-// inflates past the cap, say) names the file as such. So does a part that is not what the archive records of
+// inflates past the cap, say) names the file as such; a workbook whose formulas (an .xlsx
+// array formula's operands, an .xls formula's tokens) and empty .xls records cost more than a
+// statement's (its year's rows with four formulas of a dozen tokens each), or whose work
+// passes the budget while its cells and strings account for little of it, is told it is no
+// statement workbook the program can read. So does a part that is not what the archive records of
 // it (its checksum and length), before anything read from it is used, named damaged also when its garbled bytes
 // passed a cap first; an archive holding a name twice, whose local header names another part
-// than its directory, that holds more than one end record, whose directory does not end where
+// than its directory or disagrees with its directory record as libzip weighs them (method,
+// time, "version needed", checksum and sizes, those a data descriptor gives after the data
+// left zero), whose entries libzip reads elsewhere or other than its directory records them
+// (libzip may take another directory in the file for the archive's), that holds more than
+// one end record, whose directory does not end where
 // its end record begins, that holds an end record's signature in its last 64 KB besides the
 // one read (other than as data: in an entry's stored bytes, or in the end record's comment
 // where LibreOffice looks for none and libzip reads none), that names a part it reads neither in ASCII nor in UTF-8 flagged as such (or by a
@@ -58,10 +66,10 @@
 // line break inside it held as CR LF; a date cell "dd/MM/yyyy" (a time of day other than
 // midnight follows as " HH:mm:ss"), a time of day alone "HH:mm:ss", a duration ("[h]:mm")
 // "HH:mm:ss" with as many hours as it holds; a number as LibreOffice Calc shows it in a
-// General cell, built from its fifteen significant digits: written out, with "." only
-// before a fraction, where that takes fewer than fifteen places on either side of the point
-// (a whole number the double holds exactly, to 2^53, digit for digit), else its digits with
-// an exponent ("1.2345678901234E+297", "1.5E-20"); a whole number shown through a format of
+// General cell, built from its fifteen significant digits (a sixteenth of 5 rounded away from
+// zero): written out, with "." only before a fraction, where that takes fewer than fifteen
+// places on either side of the point (a whole number the double holds exactly, to 2^53,
+// digit for digit), else its digits with an exponent ("1.2345678901234E+297", "1.5E-20"); a whole number shown through a format of
 // zeros ("0000000000") padded with its leading zeros.
 
 #include <QByteArray>

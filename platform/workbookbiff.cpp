@@ -238,7 +238,12 @@ public:
     Budget &budget() const { return budget_; }
     Record at(qsizetype at) const
     {
-        budget_.charge(Budget::Work, 1, [] { return QStringLiteral("stream Workbook"); });
+        // An empty record holds nothing read.
+        const auto where = [] { return QStringLiteral("stream Workbook"); };
+        if (at + 4 <= stream_.size() && le16(stream_.constData() + at + 2) == 0)
+            budget_.chargeUnheld(1, where);
+        else
+            budget_.charge(Budget::Work, 1, where);
         return recordAt(stream_, at);
     }
     // The type of the record at `at`, looked at without reading it; 0 past the stream.
@@ -402,7 +407,7 @@ Gives formulaGives(QByteArrayView rpn, Budget &budget, Where where)
     };
     qsizetype at = 0;
     while (at < rpn.size()) {
-        budget.charge(Budget::Work, 1, where);
+        budget.chargeUnheld(1, where);
         const quint8 t = quint8(rpn[at]);
         const quint8 base = t >= 0x20 ? quint8((t & 0x1F) | 0x20) : t;
         qsizetype size = 1;
@@ -577,8 +582,10 @@ private:
                 // A count past what a statement holds is refused before any string is read;
                 // else it is the file's claim: strings are read while there are bytes.
                 sst_.expect(unique);
-                for (quint32 i = 0; i < unique && !p.atEnd(); ++i)
+                for (quint32 i = 0; i < unique && !p.atEnd(); ++i) {
                     sst_.append(cellText(p.string(true)));
+                    budget_.rowData(1);
+                }
                 at = p.end();
                 break;
             }
@@ -807,6 +814,7 @@ private:
                                   .arg(kMaxRangeCells) +
                               splitAdvice());
         cells_.put(row, col, text);
+        budget_.rowData(1);
         // In the sheet's own order a cell given twice follows itself; out of it, an empty one
         // is looked for among the others once all are in.
         if (row == lastRow_ && col == lastCol_)

@@ -130,6 +130,22 @@ constexpr qint64 kMonthsWork = kMonthRows * 8 + kMonthRows * kStatementCols * (2
 constexpr qint64 kMaxWork = std::max(kExportWork, kMonthsWork) * 21 / 20;
 // No part holds more elements than a whole workbook's work.
 constexpr qint64 kMaxPartElements = kMaxWork;
+// The work of what holds no row data, counted in the work above and capped far below it: the
+// formulas judged for what they give (each operand of an .xlsx array formula's text and
+// each token of an .xls formula) and the empty records of an .xls. A statement may carry a
+// running balance and a sum or two in each of its year's rows, four formulas of a dozen
+// tokens a row, and a handful of empty records (each substream's end); a workbook whose
+// formulas or empty records cost more is made to cost the reader, whatever its rows, and is
+// refused at a fifth of what reading the largest honest workbook costs.
+constexpr qint64 kStatementFormulas = 4;
+constexpr qint64 kFormulaTokens = 12;
+constexpr qint64 kMaxUnheldWork = kStatementRows * kStatementFormulas * kFormulaTokens;
+// A cell or a string found costs the reader at least its element, its value and what is
+// held of it (kHeldWork): the work of an honest workbook is nearly all that of its cells and
+// strings. One whose work passes the cap while its cells and strings account for less than
+// a quarter of it is made of something else (elements of nothing, sheets listed by the
+// million), and is refused as not a statement workbook, not told to be split.
+constexpr qint64 kRowDataWork = 2 + kHeldWork;
 
 // What one workbook may cost as a whole, whatever each of its parts holds within the caps
 // above, no more than the largest honest workbook of the envelope costs: the bytes its
@@ -152,12 +168,13 @@ constexpr qint64 kMaxPartElements = kMaxWork;
 // unwatched: a cancel stops the read within a few thousand steps of any loop.
 class Budget {
 public:
-    enum Item : quint8 { InflatedBytes, Work, Characters, FormatCharacters, References };
+    enum Item : quint8 { InflatedBytes, Work, Characters, FormatCharacters, References, Unheld };
     // The XML reader parses some 100 MB of markup a second: the bytes of the largest honest
     // workbook's parts (the twelve monthly sheets' strings and the sheet read) with a fifth
     // more.
     static constexpr qint64 kCaps[] = {kMaxPartBytes * 6 / 5, kMaxWork, kMaxStringChars + kMaxTextChars,
-                                       1024 * 1024, 1000000};
+                                       1024 * 1024, 1000000, kMaxUnheldWork};
+    static constexpr int kItems = int(std::size(kCaps));
 
     explicit Budget(QString path) : path_(std::move(path)) {}
     Budget(const Budget &) = delete;
@@ -179,6 +196,17 @@ public:
         spent_[item] += amount;
         counted(amount + 1);
     }
+    // Work that holds no row data (a formula judged, an empty record): charged to the work
+    // and to the far smaller cap of such work, which refuses the file first.
+    template <typename Where>
+    void chargeUnheld(qint64 amount, Where where)
+    {
+        charge(Unheld, amount, where);
+        charge(Work, amount, where);
+    }
+    // Cells or strings found (as a part is looked over or as they are read, each once): what
+    // a refusal for the work spent weighs it against.
+    void rowData(qint64 count) { rowData_ += count; }
     // A step whose cost was charged ahead of it, of `units` of the work charged: it charges
     // nothing more and counts toward the next look.
     void paid(qint64 units = 1) { counted(units); }
@@ -296,13 +324,14 @@ private:
     {
         untilLook_ = kLookUnits;
         qint64 permille = 0;
-        for (int item = 0; item < 5; ++item)
+        for (int item = 0; item < kItems; ++item)
             permille = std::max(permille, spent_[item] * 1000 / kCaps[item]);
         watch_->look(int(permille));
     }
 
     QString path_;
-    qint64 spent_[5] = {};
+    qint64 spent_[kItems] = {};
+    qint64 rowData_ = 0;
     ReadWatch *watch_ = currentReadWatch();
     qint64 untilLook_ = 0;
 };

@@ -36,8 +36,20 @@ QString madeFileNote()
                           "Calc, Gnumeric)");
 }
 
+QString notStatementNote()
+{
+    return QStringLiteral("; beban membacanya hampir tidak berasal dari data baris (sel dan string), jadi file ini "
+                          "bukan workbook rekening koran yang dapat dibaca program ini");
+}
+
 void Budget::refuseSpent(Item item, const QString &where) const
 {
+    // Formulas and empty records past what any statement carries, whatever its rows.
+    if (item == Unheld)
+        refuse(path_, QStringLiteral("%1 membuat workbook memuat teks rumus dan rekaman kosong lebih banyak dari "
+                                     "rekening koran mana pun")
+                              .arg(where) +
+                          notStatementNote());
     // A megabyte of number formats is no statement's, however long: a statement holds a few
     // dozen formats of a few dozen characters, whatever its period.
     if (item == FormatCharacters)
@@ -48,12 +60,13 @@ void Budget::refuseSpent(Item item, const QString &where) const
                           madeFileNote());
     // The others an honest statement longer than the envelope's reaches (its bytes, the work
     // of its cells and strings, their characters, the "&amp;" of its texts): it is told how
-    // to split it.
+    // to split it. Not a workbook whose work its cells and strings account for little of:
+    // it is made of something else, and splitting it helps nothing.
     if (item == Work)
         refuse(path_, QStringLiteral("%1 membuat workbook memuat unsur, atribut, sel dan string lebih banyak dari "
                                      "workbook terbesar yang dapat dibaca")
                               .arg(where) +
-                          splitAdvice());
+                          (rowData_ * kRowDataWork * 4 < spent_[Work] ? notStatementNote() : splitAdvice()));
     static const char *const what[] = {"byte setelah diekstrak", "", "karakter teks", "karakter format angka",
                                        "referensi karakter (&...;)"};
     refuse(path_, QStringLiteral("%1 membuat workbook melebihi %2 %3 seluruhnya, lebih dari workbook terbesar yang "

@@ -111,6 +111,9 @@ QString splitAdvice();
 // megabyte, elements of attributes by the dozen in their hundred thousands): splitting it
 // helps nothing, so it is named for what it is.
 QString madeFileNote();
+// The words a refusal of a file whose work comes from no row data ends in (formulas, empty
+// records or elements of nothing past the budget): it is no statement workbook.
+QString notStatementNote();
 
 // The cells found; the range is their bounding box. Refuses a cell past the sheet's limits,
 // a range larger than the envelope's and texts beyond the cap, as each cell comes, so

@@ -94,8 +94,8 @@ private:
     void charge(qint64 work)
     {
         const qint64 characters = (at_ - charged_) / kFormulaCharacters;
-        budget_.charge(Budget::Work, work + characters,
-                       [this] { return QStringLiteral("rumus sel %1").arg(cellName(row_, col_)); });
+        budget_.chargeUnheld(work + characters,
+                             [this] { return QStringLiteral("rumus sel %1").arg(cellName(row_, col_)); });
         charged_ += characters * kFormulaCharacters;
     }
 

@@ -287,6 +287,8 @@ WorkbookRange readXlsx(const QByteArray &bytes, Budget &budget)
     // Shared strings, their line breaks already as CR LF: a cell only refers to one.
     SharedStrings shared(path, QStringLiteral("xl/sharedStrings.xml"), zip.budget());
     std::optional<XmlPart> strings;
+    // The strings and cells counted as their parts are looked over are the workbook's row data.
+    qint64 stringsCounted = 0, cellsCounted = 0;
     if (zip.has(QStringLiteral("xl/sharedStrings.xml"))) {
         // The count the table declares is refused before its strings are looked at.
         static const QRegularExpression declared(
@@ -298,7 +300,11 @@ WorkbookRange readXlsx(const QByteArray &bytes, Budget &budget)
                 if (m.hasMatch())
                     shared.expect(m.capturedView(1).toLongLong());
             },
-            [&](qint64 counted) { shared.expect(counted); });
+            [&](qint64 counted) {
+                zip.budget().rowData(counted - stringsCounted);
+                stringsCounted = counted;
+                shared.expect(counted);
+            });
     }
     // The sheet is looked over before the strings are read: what the two hold together is
     // refused before either is read.
@@ -318,6 +324,8 @@ WorkbookRange readXlsx(const QByteArray &bytes, Budget &budget)
             xlsxCellRef(ends.last(), lastRow, lastCol))
             found.declare(active.name, firstRow, firstCol, lastRow, lastCol);
     }, [&](qint64 cells) {
+        zip.budget().rowData(cells - cellsCounted);
+        cellsCounted = cells;
         // Its cells and the shared strings, counted as they are looked over, before any is read.
         zip.budget().expect(Budget::Work, ((strings ? strings->counted() : 0) + cells) * kHeldWork,
                             QStringLiteral("sheet ") + active.name);

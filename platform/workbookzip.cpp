@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <utility>
 
 namespace workbook {
@@ -93,6 +94,43 @@ struct Extent {
     qint64 from, to;
 };
 
+// An entry as the directory judged records it: its name, where its stored bytes start (past
+// its local header), their length, its length inflated, its method and checksum.
+struct JudgedEntry {
+    QByteArray name;
+    quint64 dataAt = 0;
+    quint64 stored = 0, size = 0;
+    quint16 method = 0;
+    quint32 crc = 0;
+};
+
+// The 64-bit values of a zip64 extra field (id 1) among the `length` bytes of extra fields at
+// `extra`: each of `values` (in the field's order: the inflated size, the stored size, the
+// local header's offset) whose 32 bits say 0xFFFFFFFF is taken from it, as far as it goes. A
+// directory record's field holds only those; a local header's both sizes, whatever their 32
+// bits say. Each field walked is a step of the budget.
+void zip64Values(const char *extra, qint64 length, bool local, std::initializer_list<quint64 *> values,
+                 Budget &budget)
+{
+    for (qint64 e = 0; e + 4 <= length; e += 4 + zip16(extra + e + 2)) {
+        budget.paid();
+        const int id = zip16(extra + e), size = zip16(extra + e + 2);
+        if (id != 0x0001 || e + 4 + size > length)
+            continue;
+        int field = 0;
+        for (quint64 *value : values) {
+            if (*value != 0xFFFFFFFFu) {
+                field += local ? 8 : 0;
+                continue;
+            }
+            if (field + 8 > size)
+                break;
+            *value = zip64(extra + e + 4 + field);
+            field += 8;
+        }
+    }
+}
+
 // The archive's directory as its end record gives it, looked over before libzip reads it:
 // libzip holds every entry, with its extra fields, as it opens the archive, so a directory
 // larger than a workbook's is refused before. And office software reads an archive by its
@@ -109,9 +147,14 @@ struct Extent {
 // records them (a picture, a part stored as it is), which every program reads as the entry's;
 // and an end record's signature inside the comment of the end record read, where LibreOffice
 // does not look for one and libzip cannot read one. The end record read is the last one
-// libzip can read. Returns the entries whose names are judged only when used (their places
-// in the directory and their names), and every name as it stands, in the directory's order.
-QList<std::pair<int, QByteArray>> lookOverDirectory(const QByteArray &bytes, Budget &budget, QList<QByteArray> *names)
+// libzip can read. Each entry's local header agrees with its directory record as libzip
+// judges them when it weighs one end record against another (the same method, time and
+// "version needed" or less, and the same checksum and sizes, or zero for those an entry
+// with a data descriptor gives after its data): an archive whose header disagrees is one
+// libzip may read by another end record, and is refused. Returns the entries whose names are
+// judged only when used (their places in the directory and their names), and every entry as
+// the directory records it, in its order.
+QList<std::pair<int, QByteArray>> lookOverDirectory(const QByteArray &bytes, Budget &budget, QList<JudgedEntry> *judged)
 {
     const QString &path = budget.path();
     const char *b = bytes.constData();
@@ -244,17 +287,15 @@ QList<std::pair<int, QByteArray>> lookOverDirectory(const QByteArray &bytes, Bud
         if (seen.contains(name))
             refuseArchive(path, QStringLiteral("bagian %1 tercatat lebih dari sekali di direktori arsip").arg(shown));
         seen.insert(name);
-        names->append(name);
-        // Where the entry's local header lies (in its 64-bit extra field when the 32 bits say
-        // so), and a Unicode name, which libzip reads in place of the entry's own.
+        // Its sizes and where its local header lies (in its 64-bit extra field when the 32
+        // bits say so), and a Unicode name, which libzip reads in place of the entry's own.
+        JudgedEntry entry{name, 0, zip32(b + at + 20), zip32(b + at + 24), zip16(b + at + 10), zip32(b + at + 16)};
         quint64 local = zip32(b + at + 42);
-        const int skip = (zip32(b + at + 24) == 0xFFFFFFFFu ? 8 : 0) + (zip32(b + at + 20) == 0xFFFFFFFFu ? 8 : 0);
+        zip64Values(b + at + 46 + nameSize, extraSize, false, {&entry.size, &entry.stored, &local}, budget);
         for (qint64 e = at + 46 + nameSize; e + 4 <= at + 46 + nameSize + extraSize;) {
             budget.paid();
             const int id = zip16(b + e), length = zip16(b + e + 2);
             const bool within = e + 4 + length <= at + 46 + nameSize + extraSize;
-            if (id == 0x0001 && local == 0xFFFFFFFFu && skip + 8 <= length && within)
-                local = zip64(b + e + 4 + skip);
             if (id == 0x7075 && (!within || length < 5 || QByteArrayView(b + e + 9, length - 5) != QByteArrayView(name)))
                 refuseArchive(path, QStringLiteral("bagian %1 membawa nama Unicode lain").arg(shown));
             e += 4 + length;
@@ -262,10 +303,28 @@ QList<std::pair<int, QByteArray>> lookOverDirectory(const QByteArray &bytes, Bud
         if (size < 30 || local > quint64(size - 30) || std::memcmp(b + local, "PK\x03\x04", 4) != 0 ||
             qint64(local) + 30 + zip16(b + local + 26) > size)
             refuseArchive(path, QStringLiteral("kepala lokal bagian %1 tidak ditemukan").arg(shown));
-        if (QByteArrayView(b + local + 30, zip16(b + local + 26)) != QByteArrayView(name))
+        const char *l = b + local;
+        if (QByteArrayView(l + 30, zip16(l + 26)) != QByteArrayView(name))
             refuseArchive(path, QStringLiteral("kepala lokal bagian %1 menamai bagian lain (%2)")
-                                    .arg(shown, QString::fromUtf8(
-                                                    QByteArray(b + local + 30, zip16(b + local + 26)).left(100))));
+                                    .arg(shown, QString::fromUtf8(QByteArray(l + 30, zip16(l + 26)).left(100))));
+        const qint64 localExtra = qint64(local) + 30 + zip16(l + 26);
+        entry.dataAt = quint64(localExtra) + zip16(l + 28);
+        if (entry.dataAt > quint64(size) || entry.stored > quint64(size) - entry.dataAt)
+            refuseArchive(path, QStringLiteral("isi bagian %1 melewati akhir file").arg(shown));
+        // The local header against the directory record, as libzip weighs them.
+        quint64 localStored = zip32(l + 18), localSize = zip32(l + 22);
+        zip64Values(b + localExtra, zip16(l + 28), true, {&localSize, &localStored}, budget);
+        const bool descriptor = zip16(l + 6) & 0x0008;
+        const auto agrees = [&](quint64 given, quint64 recorded) {
+            return given == recorded || (descriptor && given == 0);
+        };
+        if (zip16(l + 4) > zip16(b + at + 6) || zip16(l + 8) != entry.method || zip16(l + 10) != zip16(b + at + 12) ||
+            zip16(l + 12) != zip16(b + at + 14) || !agrees(zip32(l + 14), entry.crc) ||
+            !agrees(localStored, entry.stored) || !agrees(localSize, entry.size))
+            refuseArchive(path,
+                          QStringLiteral("kepala lokal bagian %1 tidak cocok dengan catatannya di direktori arsip")
+                              .arg(shown));
+        judged->append(entry);
         at = next;
     }
     return judgedWhenUsed;
@@ -273,13 +332,70 @@ QList<std::pair<int, QByteArray>> lookOverDirectory(const QByteArray &bytes, Bud
 
 } // namespace
 
-XlsxArchive::XlsxArchive(const QByteArray &bytes, Budget &budget) : path_(budget.path()), budget_(budget)
+// The file's bytes as libzip reads them, each read's place kept: where it reads an entry's
+// stored bytes from is where its directory says they lie.
+struct XlsxArchive::Source {
+    QByteArray bytes;
+    zip_uint64_t at = 0;
+    zip_uint64_t readFrom = 0; // where the last read started
+    zip_error_t error;
+
+    explicit Source(const QByteArray &b) : bytes(b) { zip_error_init(&error); }
+    ~Source() { zip_error_fini(&error); }
+
+    static zip_int64_t command(void *state, void *data, zip_uint64_t length, zip_source_cmd_t command)
+    {
+        Source &s = *static_cast<Source *>(state);
+        const auto size = zip_uint64_t(s.bytes.size());
+        switch (command) {
+        case ZIP_SOURCE_OPEN: s.at = 0; return 0;
+        case ZIP_SOURCE_READ: {
+            const zip_uint64_t n = s.at < size ? std::min(length, size - s.at) : 0;
+            if (n > 0)
+                std::memcpy(data, s.bytes.constData() + s.at, size_t(n));
+            s.readFrom = s.at;
+            s.at += n;
+            return zip_int64_t(n);
+        }
+        case ZIP_SOURCE_CLOSE: return 0;
+        case ZIP_SOURCE_STAT: {
+            if (length < sizeof(zip_stat_t)) {
+                zip_error_set(&s.error, ZIP_ER_INVAL, 0);
+                return -1;
+            }
+            zip_stat_t *st = static_cast<zip_stat_t *>(data);
+            zip_stat_init(st);
+            st->size = size;
+            st->valid |= ZIP_STAT_SIZE;
+            return sizeof(zip_stat_t);
+        }
+        case ZIP_SOURCE_ERROR: return zip_error_to_data(&s.error, data, length);
+        case ZIP_SOURCE_FREE: return 0; // the archive holds it
+        case ZIP_SOURCE_SEEK: {
+            const zip_int64_t to = zip_source_seek_compute_offset(s.at, size, data, length, &s.error);
+            if (to < 0)
+                return -1;
+            s.at = zip_uint64_t(to);
+            return 0;
+        }
+        case ZIP_SOURCE_TELL: return zip_int64_t(s.at);
+        case ZIP_SOURCE_SUPPORTS:
+            return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                                  ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, ZIP_SOURCE_SEEK, ZIP_SOURCE_TELL,
+                                                  ZIP_SOURCE_SUPPORTS, -1);
+        default: zip_error_set(&s.error, ZIP_ER_OPNOTSUPP, 0); return -1;
+        }
+    }
+};
+
+XlsxArchive::XlsxArchive(const QByteArray &bytes, Budget &budget)
+    : path_(budget.path()), budget_(budget), source_(std::make_unique<Source>(bytes))
 {
-    QList<QByteArray> names;
-    const QList<std::pair<int, QByteArray>> judgedWhenUsed = lookOverDirectory(bytes, budget_, &names);
+    QList<JudgedEntry> entries;
+    const QList<std::pair<int, QByteArray>> judgedWhenUsed = lookOverDirectory(bytes, budget_, &entries);
     zip_error_t error;
     zip_error_init(&error);
-    zip_source_t *source = zip_source_buffer_create(bytes.constData(), zip_uint64_t(bytes.size()), 0, &error);
+    zip_source_t *source = zip_source_function_create(&Source::command, source_.get(), &error);
     if (source)
         zip_.reset(zip_open_from_source(source, ZIP_RDONLY, &error));
     if (source && !zip_)
@@ -287,19 +403,41 @@ XlsxArchive::XlsxArchive(const QByteArray &bytes, Budget &budget) : path_(budget
     zip_error_fini(&error);
     if (!zip_)
         refuse(path_, QStringLiteral("arsip xlsx rusak"));
-    // libzip reads the directory walked above, and no other it may have found in the data
-    // of an entry: the same entries, named alike, one by one.
-    if (zip_get_num_entries(zip(), 0) != zip_int64_t(names.size()))
-        refuseArchive(path_, QStringLiteral("akhir direktori arsip tercatat lebih dari sekali"));
-    zip_uint64_t entry = 0;
-    for (const QByteArray &name : budget_.paidEach(names)) {
-        const char *read = zip_get_name(zip(), entry++, ZIP_FL_ENC_RAW);
-        if (!read || QByteArrayView(read) != QByteArrayView(name))
-            refuseArchive(path_, QStringLiteral("akhir direktori arsip tercatat lebih dari sekali"));
+    // libzip reads the directory judged above, and no other it may have found in the data of
+    // an entry: the same entries, named alike, one by one, each of the sizes, method and
+    // checksum judged, its stored bytes read from where the directory judged places them.
+    const QString twice = QStringLiteral("akhir direktori arsip tercatat lebih dari sekali");
+    if (zip_get_num_entries(zip(), 0) != zip_int64_t(entries.size()))
+        refuseArchive(path_, twice);
+    zip_uint64_t index = 0;
+    for (const JudgedEntry &entry : budget_.paidEach(entries)) {
+        const char *read = zip_get_name(zip(), index, ZIP_FL_ENC_RAW);
+        if (!read || QByteArrayView(read) != QByteArrayView(entry.name))
+            refuseArchive(path_, twice);
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        constexpr zip_uint64_t kStated = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_CRC | ZIP_STAT_COMP_METHOD;
+        if (zip_stat_index(zip(), index, 0, &stat) != 0 || (stat.valid & kStated) != kStated ||
+            stat.size != entry.size || stat.comp_size != entry.stored || stat.crc != entry.crc ||
+            stat.comp_method != entry.method)
+            refuseArchive(path_, twice);
+        // Its first stored byte, as it is stored (encrypted or not): read from where the
+        // directory judged says.
+        if (entry.stored > 0) {
+            zip_file_t *file = zip_fopen_index(zip(), index, ZIP_FL_COMPRESSED | ZIP_FL_ENCRYPTED);
+            char first;
+            source_->readFrom = zip_uint64_t(-1);
+            const zip_int64_t n = file ? zip_fread(file, &first, 1) : -1;
+            if (file)
+                zip_fclose(file);
+            if (n != 1 || source_->readFrom != entry.dataAt)
+                refuseArchive(path_, twice);
+        }
+        ++index;
     }
     // Each such name as libzip finds it when a part is looked up.
-    for (const auto &[index, name] : budget_.paidEach(judgedWhenUsed))
-        if (const char *read = zip_get_name(zip(), zip_uint64_t(index), 0))
+    for (const auto &[at, name] : budget_.paidEach(judgedWhenUsed))
+        if (const char *read = zip_get_name(zip(), zip_uint64_t(at), 0))
             notPlain_.insert(QByteArray(read), QString::fromUtf8(name.left(100)));
 }
 

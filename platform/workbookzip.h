@@ -16,8 +16,11 @@ namespace workbook {
 
 class XlsxArchive {
 public:
-    // Refuses, naming the file, an archive libzip cannot open; its directory is walked
-    // through the budget, which the reading of every part goes through after.
+    // Refuses, naming the file, an archive libzip cannot open, and one libzip reads otherwise
+    // than the directory looked over records it (its entries, each where that directory puts
+    // it, of the sizes, method and checksum it gives: libzip may take another directory in
+    // the file for the archive's); its directory is walked through the budget, which the
+    // reading of every part goes through after.
     XlsxArchive(const QByteArray &bytes, Budget &budget);
     ~XlsxArchive();
     XlsxArchive(const XlsxArchive &) = delete;
@@ -35,8 +38,11 @@ public:
     Budget &budget() const { return budget_; }
 
 private:
+    struct Source;
+
     QString path_;
     Budget &budget_;
+    std::unique_ptr<Source> source_; // what libzip reads, held as long as it
     // Discarded however the archive ends, a refusal or a cancel in its constructor too.
     struct Discard {
         void operator()(zip_t *z) const { zip_discard(z); }

@@ -24,9 +24,14 @@
 //
 // Every workbook is read as the window reads it, under a watch (platform/readwatch.h), and
 // timed as the quickest of the same number of runs (TARVELO_BENCH_WORKBOOK_RUNS, default
-// 2); its peak is what the read added to this process's resident memory. A made workbook
-// still being read past kStopAt times the slowest honest read is stopped by its watch's
-// cancel (where the reader looks at it) and shown as stopped. TARVELO_BENCH_WORKBOOK_ONLY
+// 2); its peak is what the read added to this process's resident memory. The made ones are
+// weighed against the slowest honest read, which is measured as they are: read again among
+// them (before the first, after the last and evenly between, three times at least), its time
+// the quickest of all its runs; so is the program's own export of 65,536 rows (.xlsx), which
+// the made workbooks whose work comes from no row data (array formulas, empty records) are
+// weighed against. A made workbook still being read past kStopAt times the slowest honest
+// read's quickest run so far is stopped by its watch's cancel (where the reader looks at it)
+// and shown as stopped. TARVELO_BENCH_WORKBOOK_ONLY
 // (a regular expression) reads only the workbooks whose names match, the honest ones
 // among them (each made workbook is then weighed against those).
 //
@@ -44,6 +49,7 @@
 // Goals, each ending in a verdict, "met" or "missed", computed from the figures printed
 // (a verdict informs: timings vary with the machine's load, so none fails the run): no made
 // workbook, read or refused, costs more time or peak memory than the largest honest one;
+// those whose work comes from no row data are refused within the program's own export read;
 // the made workbooks LibreOffice reads are read; every honest workbook is read within
 // LibreOffice's conversion of it, its start-up subtracted (not judged where LibreOffice is
 // absent or left out, which is said). The run fails only when a workbook is read that
@@ -619,6 +625,9 @@ struct Shape {
     qsizetype rows = -1;      // the rows an honest one reads
     qsizetype cells = 0;      // the cells not empty it read
     bool officeReads = false; // a made workbook LibreOffice reads, and so should the reader
+    // The program's own largest export (.xlsx), which a made workbook whose work comes from
+    // no row data (formulas, empty records) is refused within; and such a workbook.
+    bool ownExport = false, noRows = false;
     // What reading it came to.
     qint64 bytes = 0;
     double ms = 0;
@@ -717,6 +726,7 @@ int main(int argc, char **argv)
            [] { return asOfficeOpensIt(envelopefiles::monthlyXlsx(int(kMonthRows), true)); }, kMonthRows);
     honest("export 65,536 x 16 .xlsx", [] { return envelopefiles::exportXlsx(int(kExportRows), int(kExportCols)); },
            kExportRows);
+    shapes.last().ownExport = true;
     honest("export 65,536 x 16 .xls", [] { return envelopefiles::exportXls(int(kExportRows), int(kExportCols)); },
            kExportRows);
 
@@ -885,9 +895,11 @@ int main(int argc, char **argv)
     costly("218,000 elements of 63 attributes", [] { return plainAttributes(218000); });
     costly(".xls of 7,200,000 hidden sheets", [] { return hiddenSheetsXls(7200000); });
     costly("690 array formulas of 229,000 characters", [] { return arrayFormulas(690, 229000); });
+    shapes.last().noRows = true;
     costly(".xls of cells near 1e297 to the text cap", hugeNumbersXls);
     costly(".xlsx of cells near 1e297 to the text cap", hugeNumbersXlsx);
     costly(".xls of 24,000,000 empty CONTINUE records", [] { return emptyContinuesXls(24000000); });
+    shapes.last().noRows = true;
     costly("170 KB inflating to 170 MB, past the cap", [] { return inflatingTexts(170); }, Expect::Refused);
     // Honest workbooks LibreOffice reads whose stored bytes hold an end record's signature:
     // in a picture, a part stored as it is, or a comment that goes on past the bytes where a
@@ -1004,13 +1016,55 @@ int main(int argc, char **argv)
         QFile::remove(path);
     }
 
-    // The made ones, each stopped once it runs past kStopAt times the slowest honest read.
+    // The slowest honest read is the anchor every made one is weighed against, measured as
+    // they are: read again among them (before the first, after the last, and evenly between),
+    // its time the quickest of all its runs, so a run taken while the machine was busiest
+    // (the first reads of the run, the files being made) does not flatter the made ones.
+    // The program's own export, which the made workbooks of no row data are weighed against,
+    // is read again alike.
+    Shape *anchor = nullptr, *ownExport = nullptr;
+    for (Shape &s : shapes) {
+        if (s.kind == Kind::Honest && (!anchor || s.ms > anchor->ms))
+            anchor = &s;
+        if (s.ownExport)
+            ownExport = &s;
+    }
+    QList<std::pair<Shape *, QByteArray>> weighedAgain; // each with its file
+    for (Shape *s : {anchor, ownExport})
+        if (s && std::none_of(weighedAgain.cbegin(), weighedAgain.cend(), [s](const auto &w) { return w.first == s; }))
+            weighedAgain.append({s, s->make()});
+    const qsizetype made = std::count_if(shapes.cbegin(), shapes.cend(), [](const Shape &s) {
+        return s.kind != Kind::Honest;
+    });
+    const int anchorSlices = std::max(3, runs + 1) - 1; // reads among the made ones, after the first
+    int anchorRuns = anchor ? runs : 0;
+    const auto reweighAnchor = [&] {
+        for (auto &[s, file] : weighedAgain) {
+            Shape again = *s;
+            measure(again, file, 1, 0);
+            if (!again.asExpected)
+                unexpected(again);
+            s->ms = std::min(s->ms, again.ms);
+        }
+        anchorRuns += anchor ? 1 : 0;
+    };
+
+    // The made ones, each stopped once it runs past kStopAt times the anchor's quickest run
+    // so far.
     const Shape *slowestMade = nullptr, *largestMade = nullptr;
+    if (made > 0)
+        reweighAnchor();
+    qsizetype weighed = 0;
     for (Shape &s : shapes) {
         if (s.kind == Kind::Honest)
             continue;
-        weigh(s, s.make(), slowestHonest ? slowestHonest->ms * kStopAt : 0, slowestMade, largestMade);
+        weigh(s, s.make(), anchor ? anchor->ms * kStopAt : 0, slowestMade, largestMade);
+        ++weighed;
+        if (weighed * anchorSlices / made != (weighed - 1) * anchorSlices / made)
+            reweighAnchor();
     }
+    // The anchor's own row and every ratio show its quickest run.
+    slowestHonest = anchor;
 
     // LibreOffice's start-up: the least of its conversions of one cell, and never more than a
     // conversion of a workbook, so no conversion is counted as less than nothing.
@@ -1034,6 +1088,12 @@ int main(int argc, char **argv)
     out << "workbook read (best of " << runs
         << " runs each, under a watch as the window reads; peak: what the read added to this process's resident "
            "memory)\n";
+    if (anchor)
+        out << QStringLiteral("the made workbooks weighed against the slowest honest read (%1): its quickest of %2 "
+                              "runs, %3 of them among the made ones\n")
+                   .arg(anchor->what)
+                   .arg(anchorRuns)
+                   .arg(anchorRuns - runs);
     out << "the envelope's honest workbooks:\n";
     int judged = 0, withinOffice = 0;
     const Shape *furthest = nullptr; // the honest read slowest against LibreOffice's conversion
@@ -1148,6 +1208,22 @@ int main(int argc, char **argv)
     } else {
         out << "  made workbooks against the honest reads: not judged, no honest or no made workbook read "
                "(TARVELO_BENCH_WORKBOOK_ONLY)\n";
+    }
+    const Shape *slowestNoRows = nullptr;
+    for (const Shape &s : shapes)
+        if (s.noRows && (!slowestNoRows || s.ms > slowestNoRows->ms))
+            slowestNoRows = &s;
+    if (slowestNoRows && ownExport) {
+        const double ratio = ownExport->ms > 0 ? slowestNoRows->ms / ownExport->ms : 1e9;
+        out << QStringLiteral("  the made workbooks whose work comes from no row data (formulas, empty records) refused "
+                              "within the program's own export of 65,536 rows (%1 ms, its quickest of %2 runs): the "
+                              "slowest %3 ms (%4, %5), %6 of it: %7\n")
+                   .arg(ownExport->ms, 0, 'f', 1)
+                   .arg(anchorRuns)
+                   .arg(slowestNoRows->ms, 0, 'f', 1)
+                   .arg(slowestNoRows->what, status(*slowestNoRows).trimmed())
+                   .arg(ratio, 0, 'f', 2)
+                   .arg(verdict(ratio < 1 && !slowestNoRows->read && !slowestNoRows->stopped));
     }
     if (officeReads > 0)
         out << QStringLiteral("  the made workbooks LibreOffice reads read too: %1 of %2: %3\n")

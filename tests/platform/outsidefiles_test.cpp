@@ -668,6 +668,15 @@ TEST(HostileWorkbook, AWorkbookCostingMoreAsAWholeThanAnyIsRefusedBeforeTheWork)
         wideEntries.append(e);
     }
     const ZipEntry formats = numberFormatsPart({}, 600000, 2);
+    const QByteArray cells = xlsxWithParts(
+        {repeatedPart(strings, "<sst>", [](qint64) { return QByteArray("<si><t>a</t></si>"); }, 2400000, "</sst>"),
+         repeatedPart(sheet, "<worksheet><sheetData>",
+                      [](qint64 r) {
+                          return "<row r=\"" + QByteArray::number(r + 1) + "\">" +
+                                 QByteArray("<c t=\"s\" s=\"0\" a=\"1\" b=\"1\" c=\"1\"><v>0</v></c>").repeated(1000) +
+                                 "</row>";
+                      },
+                      1000, "</sheetData><!DOCTYPE x></worksheet>")});
     // More bytes of formats than ten for each character the budget holds.
     const ZipEntry formatsLookedOver = numberFormatsPart("<a></b>", 1000000, 11);
     const struct {
@@ -680,17 +689,7 @@ TEST(HostileWorkbook, AWorkbookCostingMoreAsAWholeThanAnyIsRefusedBeforeTheWork)
         {"bytes.xlsx",
          xlsxWithParts({elements(strings, "sst", kilobyte, 100000), elements(sheet, "worksheet", kilobyte, 100000)}),
          "bagian xl/worksheets/sheet1.xml membuat workbook melebihi 201326592 byte setelah diekstrak seluruhnya"},
-        {"cells.xlsx",
-         xlsxWithParts({repeatedPart(strings, "<sst>", [](qint64) { return QByteArray("<si><t>a</t></si>"); },
-                                     2400000, "</sst>"),
-                        repeatedPart(sheet, "<worksheet><sheetData>",
-                                     [](qint64 r) {
-                                         return "<row r=\"" + QByteArray::number(r + 1) + "\">" +
-                                                QByteArray("<c t=\"s\" s=\"0\" a=\"1\" b=\"1\" c=\"1\"><v>0</v></c>")
-                                                    .repeated(1000) +
-                                                "</row>";
-                                     },
-                                     1000, "</sheetData><!DOCTYPE x></worksheet>")}),
+        {"cells.xlsx", cells,
          "membuat workbook memuat unsur, atribut, sel dan string lebih banyak dari workbook terbesar yang dapat dibaca"},
         {"formats.xlsx", xlsxWithParts({formats}),
          "bagian xl/styles.xml membuat workbook melebihi 1048576 karakter format angka seluruhnya"},
@@ -712,6 +711,9 @@ TEST(HostileWorkbook, AWorkbookCostingMoreAsAWholeThanAnyIsRefusedBeforeTheWork)
         SCOPED_TRACE(c.name);
         expectRefusedSaying(c.file, c.name, QLatin1String(c.says));
     }
+    // Its work is that of its cells and strings: a statement past the envelope, told how to
+    // split it.
+    EXPECT_TRUE(workbookRefusal(cells, QStringLiteral("cells.xlsx")).endsWith(workbook::splitAdvice()));
 
     // A range is only as large as its cells: the rows between two cells a million rows apart
     // are one empty row.
@@ -1033,10 +1035,11 @@ TEST(HostileWorkbook, FlatJunkIsRefusedLongBeforeItIsParsedNamingThePart)
     // sheet, inside one cell, inside one shared string and between them, among the styles,
     // each more than the whole workbook's budget; more empty shared strings than the
     // envelope's workbooks hold; more styles and formats than office software keeps, in
-    // either kind of workbook. Each is refused, whatever real cells come after,
-    // within its bound: over twice what its refusal takes on a busy machine (0.1 to 1.7 s),
-    // at most half of what parsing the junk takes (12.6 s between the cells, 9.6 s between
-    // the strings, 2.7 s among the styles). Junk inside one cell or string costs the parser
+    // either kind of workbook. Each is refused, whatever real cells come after, the empty
+    // elements as a file whose work comes from no row data (no statement workbook, not one
+    // to split), within its bound: over twice what its refusal takes on a busy machine (0.1
+    // to 1.7 s), at most half of what parsing the junk takes (12.6 s between the cells, 9.6 s
+    // between the strings, 2.7 s among the styles). Junk inside one cell or string costs the parser
     // about a second at most, and counting too many styles costs no more than refusing them,
     // so theirs is the two seconds of the rest.
     static const QByteArray empty("<x/>");
@@ -1053,13 +1056,13 @@ TEST(HostileWorkbook, FlatJunkIsRefusedLongBeforeItIsParsedNamingThePart)
         QByteArray file;
         const char *says; // the refusal after the file's name
         qint64 withinMs = 2000;
-        bool split = false; // the refusal ends saying to split the statement
+        QString ends = {}; // what the refusal ends in: what to do, or what the file is
     } cases[] = {
         {"between-cells.xlsx",
          xlsxWithParts({repeatedPart(sheet, "<worksheet><sheetData>" + cell, junk, 18000000, after)}),
          "bagian xl/worksheets/sheet1.xml membuat workbook memuat unsur, atribut, sel dan string lebih banyak dari "
          "workbook terbesar yang dapat dibaca",
-         6000, true},
+         6000, workbook::notStatementNote()},
         {"in-a-cell.xlsx",
          xlsxWithParts({repeatedPart(sheet, "<worksheet><sheetData><row r=\"1\"><c r=\"A1\"><v>1</v>", junk, 1000000,
                                      "</c></row>" + after)}),
@@ -1069,7 +1072,7 @@ TEST(HostileWorkbook, FlatJunkIsRefusedLongBeforeItIsParsedNamingThePart)
          xlsxWithParts({repeatedPart(strings, "<sst><si><t>a</t></si>", junk, 18000000, "<si><t>b</t></si></sst>")}),
          "bagian xl/sharedStrings.xml membuat workbook memuat unsur, atribut, sel dan string lebih banyak dari "
          "workbook terbesar yang dapat dibaca",
-         4500, true},
+         4500, workbook::notStatementNote()},
         {"in-a-string.xlsx",
          xlsxWithParts({repeatedPart(strings, "<sst><si><t>a</t></si><si><t>b</t>", junk, 1000000, "</si></sst>")}),
          "bagian xl/sharedStrings.xml: string ke-2 memuat lebih dari 4096 unsur, lebih banyak dari yang diperlukan "
@@ -1077,13 +1080,14 @@ TEST(HostileWorkbook, FlatJunkIsRefusedLongBeforeItIsParsedNamingThePart)
         {"empty-strings.xlsx",
          xlsxWithParts({repeatedPart(
              strings, "<sst>", [](qint64) { return QByteArray("<si/>"); }, workbook::kMaxSharedStrings + 1, "</sst>")}),
-         "xl/sharedStrings.xml memuat lebih dari 2448000 string atau 48960000 karakter", 2000, true},
+         "xl/sharedStrings.xml memuat lebih dari 2448000 string atau 48960000 karakter", 2000,
+         workbook::splitAdvice()},
         {"among-styles.xlsx",
          xlsxWithParts({repeatedPart(styles, "<styleSheet><cellXfs><xf numFmtId=\"0\"/>", junk, 18000000,
                                      "</cellXfs></styleSheet>")}),
          "bagian xl/styles.xml membuat workbook memuat unsur, atribut, sel dan string lebih banyak dari workbook "
          "terbesar yang dapat dibaca",
-         1500, true},
+         1500, workbook::notStatementNote()},
         {"styles.xlsx",
          xlsxWithParts({repeatedPart(
              styles, "<styleSheet><cellXfs>", [](qint64) { return QByteArray("<xf numFmtId=\"0\"/>"); }, 65537,
@@ -1114,7 +1118,7 @@ TEST(HostileWorkbook, FlatJunkIsRefusedLongBeforeItIsParsedNamingThePart)
         EXPECT_EQ(workbookRefusal(c.file, QLatin1String(c.name)),
                   QStringLiteral("File %1 tidak dapat dibaca sebagai workbook Excel: %2")
                           .arg(QLatin1String(c.name), QString::fromUtf8(c.says)) +
-                      (c.split ? workbook::splitAdvice() : QString()));
+                      c.ends);
         // How fast the refusal comes is the workbook benchmark's to show.
         EXPECT_LT(clock.elapsed(), boundMs(c.withinMs));
     }

@@ -101,19 +101,25 @@ TEST(BiffCost, AFormulaIsJudgedOnceHoweverManyCellsReferToIt)
     }
 }
 
-// Each cell's own formula is charged by the tokens walked: 1,800 formulas of 8,198 tokens
-// each (a number and its parentheses, as many as a record holds) walk 14.8 million, more than
-// the largest honest workbook's whole work; refused at the formula that passes it.
+// Each cell's own formula is charged by the tokens walked, as work that holds no row data:
+// 1,800 formulas of 8,198 tokens each (a number and its parentheses, as many as a record
+// holds) walk 14.8 million, more than the largest honest workbook's whole work; refused at
+// the formula that passes the far smaller budget of formulas and empty records, as no
+// statement workbook.
 TEST(BiffCost, EveryTokenWalkedIsChargedToTheWorkbook)
 {
-    const QByteArray tokens = QByteArray::fromHex("1e0100") + QByteArray(8197, '\x15');
+    constexpr qint64 kTokens = 8198;
+    const QByteArray tokens = QByteArray::fromHex("1e0100") + QByteArray(kTokens - 1, '\x15');
     QByteArray cells;
     cells.reserve(1800 * (tokens.size() + 26));
     for (int row = 0; row < 1800; ++row)
         cells += biffFormula(row, 0, kOne, tokens);
-    const QString refused = workbookRefusal(compoundFileOfAnySize(biffWorkbook(cells, {}, -1, calculated())),
-                                    QStringLiteral("kurung.xls"));
-    EXPECT_TRUE(refused.startsWith(refusedAs("kurung.xls", QStringLiteral("rumus sel A1")))) << refused.toStdString();
+    EXPECT_EQ(workbookRefusal(compoundFileOfAnySize(biffWorkbook(cells, {}, -1, calculated())),
+                              QStringLiteral("kurung.xls")),
+              refusedAs("kurung.xls", QStringLiteral("rumus sel %1 membuat workbook memuat teks rumus dan rekaman "
+                                                     "kosong lebih banyak dari rekening koran mana pun")
+                                          .arg(workbook::cellName(int(workbook::kMaxUnheldWork / kTokens), 0))) +
+                  workbook::notStatementNote());
 }
 
 // BIFF8 holds at most 8,224 bytes of data in a record; a longer one is no writer's (one formula
@@ -244,8 +250,10 @@ TEST(BiffCost, AFloodOfSheetsIsRefusedNamingIt)
 
 // Every record is charged as it is walked: a 94.7 MB workbook of a formula's text followed by
 // empty CONTINUE records (each 4 bytes, nothing in it) was walked free, its records held
-// (562 MB), and a cancel waited 12 seconds; its records pass the budget of the largest honest
-// workbook and it is refused as the stream that passed it.
+// (562 MB), and a cancel waited 12 seconds; then it was walked until it passed the budget of
+// the largest honest workbook and told to be split by period. Its empty records pass the far
+// smaller budget of formulas and empty records, and it is refused there as the stream that
+// passed it, no statement workbook.
 TEST(BiffCost, EmptyContinueRecordsAreChargedAsTheyAreWalked)
 {
     const QByteArray text = biffTextFormula(0, 0) + biffString(QStringLiteral("a"));
@@ -256,9 +264,9 @@ TEST(BiffCost, EmptyContinueRecordsAreChargedAsTheyAreWalked)
         cells[text.size() + i * 4] = '\x3C'; // CONTINUE, of no data
     EXPECT_EQ(workbookRefusal(compoundFileOfAnySize(biffWorkbook(cells, {}, -1, calculated())),
                               QStringLiteral("lanjutan.xls")),
-              refusedAs("lanjutan.xls", QStringLiteral("stream Workbook membuat workbook memuat unsur, atribut, sel dan "
-                                                       "string lebih banyak dari workbook terbesar yang dapat dibaca")) +
-                  workbook::splitAdvice());
+              refusedAs("lanjutan.xls", QStringLiteral("stream Workbook membuat workbook memuat teks rumus dan rekaman "
+                                                       "kosong lebih banyak dari rekening koran mana pun")) +
+                  workbook::notStatementNote());
 }
 
 // A number near 1e297 is a cell of its fifteen significant digits and an exponent, as

@@ -273,10 +273,13 @@ TEST(XlsxRefusals, AMadeFileIsNamedSoAndOnlyAFilePastTheEnvelopeIsToldToSplit)
     EXPECT_TRUE(workbook::splitAdvice().contains(QStringLiteral("pecah rekening koran per periode")));
 }
 
-// An array formula's text is judged for what it gives, each operand charged as it is read:
-// 690 array formulas of 229,000 characters (a file of some 260 KB, read for 50 seconds when
-// they were judged free) pass the budget of the largest honest workbook at a formula, and
-// are refused there; 40 of them are read.
+// An array formula's text is judged for what it gives, each operand charged as it is read, as
+// work that holds no row data: 690 array formulas of 229,000 characters (a file of some 260
+// KB, read for 50 seconds when they were judged free, then refused only once they had spent
+// the whole budget of the largest honest workbook, longer than the program's own largest
+// export takes to read) pass the far smaller budget of formulas and empty records at a
+// formula, having cost the reader less work than that export, and are refused there as no
+// statement workbook; as many as that budget holds are read.
 TEST(XlsxCost, AnArrayFormulasTextIsChargedAsItIsJudged)
 {
     QByteArray text;
@@ -293,17 +296,35 @@ TEST(XlsxCost, AnArrayFormulasTextIsChargedAsItIsJudged)
             },
             count, "</sheetData></worksheet>")});
     };
+    // What one of them costs, and how many the budget of formulas holds.
+    workbook::Budget one(QStringLiteral("larik.xlsx"));
+    try {
+        workbook::readWorkbookBytes(formulas(1), one);
+    } catch (const TarveloError &e) {
+        ADD_FAILURE() << e.message().toStdString();
+    }
+    const qint64 each = one.spent(workbook::Budget::Unheld);
+    ASSERT_GT(each, 100000);
+    const qint64 held = workbook::kMaxUnheldWork / each;
+
     const QByteArray many = formulas(690);
     EXPECT_LT(many.size(), 512 * 1024);
-    const QString refused = workbookRefusal(many, QStringLiteral("larik.xlsx"));
-    EXPECT_TRUE(refused.startsWith(refusedAs("larik.xlsx", QStringLiteral("rumus sel A")))) << refused.toStdString();
-    EXPECT_TRUE(refused.endsWith(QStringLiteral(" membuat workbook memuat unsur, atribut, sel dan string lebih banyak "
-                                                "dari workbook terbesar yang dapat dibaca") +
-                                 workbook::splitAdvice()))
-        << refused.toStdString();
+    workbook::Budget budget(QStringLiteral("larik.xlsx"));
+    QString refused;
     try {
-        const WorkbookRange r = readWorkbookBytes(formulas(40), QStringLiteral("larik.xlsx"));
-        ASSERT_EQ(r.rows.size(), 40);
+        workbook::readWorkbookBytes(many, budget);
+    } catch (const TarveloError &e) {
+        refused = e.message();
+    }
+    EXPECT_EQ(refused, refusedAs("larik.xlsx", QStringLiteral("rumus sel A%1 membuat workbook memuat teks rumus dan "
+                                                              "rekaman kosong lebih banyak dari rekening koran mana pun")
+                                                   .arg(held + 1)) +
+                           workbook::notStatementNote());
+    EXPECT_FALSE(refused.contains(QStringLiteral("pecah rekening koran")));
+    EXPECT_LT(budget.spent(workbook::Budget::Work), workbook::kExportWork);
+    try {
+        const WorkbookRange r = readWorkbookBytes(formulas(held), QStringLiteral("larik.xlsx"));
+        ASSERT_EQ(r.rows.size(), held);
         EXPECT_EQ(r.rows.last(), QStringList{QStringLiteral("1")});
     } catch (const TarveloError &e) {
         ADD_FAILURE() << e.message().toStdString();
@@ -311,7 +332,8 @@ TEST(XlsxCost, AnArrayFormulasTextIsChargedAsItIsJudged)
 }
 
 // A number shows its fifteen significant digits as LibreOffice Calc shows them in a General
-// cell: written out within fifteen places of the point, else with an exponent. A number
+// cell: written out within fifteen places of the point, else with an exponent, a sixteenth
+// digit of 5 rounded away from zero. A number
 // near 1e297 was written out digit by digit, 298 of them, the last 282 binary noise, at a
 // cell's price; it is now a cell of 20 characters, charged as any other.
 TEST(WorkbookCells, ANumberShowsItsFifteenSignificantDigitsAsOfficeSoftwareShowsIt)
@@ -335,6 +357,18 @@ TEST(WorkbookCells, ANumberShowsItsFifteenSignificantDigitsAsOfficeSoftwareShows
         {1e15, "1000000000000000"},
         {9007199254740992.0, "9.00719925474099E+15"},
         {-0.0, "0"},
+        // A sixteenth digit of 5 the double holds exactly rounds away from zero, as office
+        // software shows it (the C library rounds it to even); one just short of it down,
+        // however many of its digits after it are zeros.
+        {100000000000000.5, "100000000000001"},
+        {-100000000000000.5, "-100000000000001"},
+        {999999999999990.5, "999999999999991"},
+        {12345678901234.25, "12345678901234.3"},
+        {1234567890123.125, "1234567890123.13"},
+        {1.000030517578125, "1.00003051757813"},
+        {999999999999999.5, "1E+15"},
+        {5.714538543127255e102, "5.71453854312726E+102"},
+        {7.430912432450805e84, "7.4309124324508E+84"}, // 7.430912432450804999995…E+84
     };
     for (const auto &c : cases)
         EXPECT_EQ(workbookNumberText(c.value), QLatin1String(c.shows)) << c.shows;

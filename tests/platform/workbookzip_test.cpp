@@ -39,14 +39,19 @@ void put32(QByteArray &out, quint32 v)
     put16(out, v >> 16);
 }
 
-// A stored entry: its name's bytes as they stand and its flags (0x0800: the name is UTF-8).
+// A stored entry: its name's bytes as they stand and its flags (0x0800: the name is UTF-8);
+// and the "version needed" and modification time its local header gives, which its
+// directory record gives as 20 and 0.
 struct Entry {
     QByteArray name;
     QByteArray data;
     quint16 flags = 0;
+    quint16 localVersion = 20;
+    quint16 localTime = 0;
 };
 
-// Entries' local headers and data one after another, and each one's directory record.
+// Entries' local headers and data one after another, and each one's directory record (the
+// local headers laid from `base` of the file on).
 struct Laid {
     QByteArray locals;
     QList<QByteArray> records;
@@ -60,16 +65,16 @@ struct Laid {
     }
 };
 
-Laid lay(const QList<Entry> &entries)
+Laid lay(const QList<Entry> &entries, qint64 base = 0)
 {
     Laid laid;
     for (const Entry &e : entries) {
         const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef *>(e.data.constData()), uInt(e.data.size())));
-        const auto common = [&](QByteArray &h) {
-            put16(h, 20); // version needed
+        const auto common = [&](QByteArray &h, quint16 version, quint16 time) {
+            put16(h, version); // version needed
             put16(h, e.flags);
             put16(h, 0); // stored
-            put16(h, 0); // time
+            put16(h, time);
             put16(h, 0x21);
             put32(h, crc);
             put32(h, quint32(e.data.size()));
@@ -80,15 +85,15 @@ Laid lay(const QList<Entry> &entries)
         QByteArray record;
         put32(record, 0x02014b50);
         put16(record, 20); // made by
-        common(record);
+        common(record, 20, 0);
         put16(record, 0); // comment
         put16(record, 0); // disk
         put16(record, 0); // internal attributes
         put32(record, 0); // external attributes
-        put32(record, quint32(laid.locals.size()));
+        put32(record, quint32(base + laid.locals.size()));
         laid.records.append(record + e.name);
         put32(laid.locals, 0x04034b50);
-        common(laid.locals);
+        common(laid.locals, e.localVersion, e.localTime);
         laid.locals += e.name + e.data;
     }
     return laid;
@@ -145,6 +150,80 @@ QByteArray whole(const QList<Entry> &entries, const QByteArray &comment = {}, co
     const QByteArray locals = laid.locals + between;
     return locals + directory +
            endRecord({0, int(entries.size()), int(entries.size()), directory.size(), locals.size()}, comment);
+}
+
+// The directory of every entry laid.
+QByteArray directoryOf(const Laid &laid)
+{
+    QByteArray out;
+    for (const QByteArray &record : laid.records)
+        out += record;
+    return out;
+}
+
+// A whole archive of the entries laid at `at` of the file: their local headers and data, their
+// directory and its end record.
+QByteArray archiveAt(const QList<Entry> &entries, qint64 at)
+{
+    const Laid laid = lay(entries, at);
+    const QByteArray directory = directoryOf(laid);
+    const int count = int(entries.size());
+    return laid.locals + directory + endRecord({0, count, count, directory.size(), at + laid.locals.size()});
+}
+
+// Where the data of the last of the entries lies, the entries laid from the file's start.
+qint64 lastDataAt(const QList<Entry> &entries)
+{
+    return lay(entries.first(entries.size() - 1)).locals.size() + 30 + entries.last().name.size();
+}
+
+quint32 crcOf(const QByteArray &data)
+{
+    return quint32(crc32(0, reinterpret_cast<const Bytef *>(data.constData()), uInt(data.size())));
+}
+
+// `data` with each of its `count` bytes from `from` made 'a' or 'b' so that its CRC-32 is
+// `target`; empty when no choice gives it. Among data of one length a change of the bytes
+// changes the checksum by the checksum of the change alone, so each byte's choice adds its
+// own change, and the choices are solved as 32 equations over GF(2).
+QByteArray withCrc(QByteArray data, qsizetype from, int count, quint32 target)
+{
+    for (int i = 0; i < count; ++i)
+        data[from + i] = 'a';
+    const quint32 base = crcOf(data);
+    quint32 rows[32] = {}; // by its highest bit, a change the choices make
+    quint64 made[32] = {}; // and the choices that make it
+    for (int i = 0; i < count; ++i) {
+        QByteArray changed = data;
+        changed[from + i] = 'b';
+        quint32 change = crcOf(changed) ^ base;
+        quint64 choices = quint64(1) << i;
+        for (int bit = 31; bit >= 0 && change; --bit) {
+            if (!(change >> bit & 1))
+                continue;
+            if (!rows[bit]) {
+                rows[bit] = change;
+                made[bit] = choices;
+                break;
+            }
+            change ^= rows[bit];
+            choices ^= made[bit];
+        }
+    }
+    quint32 wanted = base ^ target;
+    quint64 choices = 0;
+    for (int bit = 31; bit >= 0; --bit) {
+        if (!(wanted >> bit & 1))
+            continue;
+        if (!rows[bit])
+            return {};
+        wanted ^= rows[bit];
+        choices ^= made[bit];
+    }
+    for (int i = 0; i < count; ++i)
+        if (choices >> i & 1)
+            data[from + i] = 'b';
+    return data;
 }
 
 } // namespace
@@ -261,6 +340,84 @@ TEST(ArchiveWalk, AnEndRecordsSignatureInAnEntrysDataOrFarInTheCommentIsData)
         {"a comment holding it where LibreOffice looks",
          whole(parts, QByteArray(100, 'k') + signature + QByteArray(100, 'k')), refused},
         {"between the entries and the directory", whole(parts, {}, signature + QByteArray(30, 'j')), refused},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(reading(c.file), c.reads) << c.what;
+}
+
+// LibreOffice, Gnumeric and Python's zipfile read an archive by its last end record; libzip
+// keeps, of the end records it can read, the one whose entries' local headers agree with
+// their directory records and that spans the most of the file. A workbook whose picture holds
+// a whole second archive of the same six parts (its sheet 9,999,999 where the outer one's is
+// 1,111,111) was read as the inner one where one of the outer archive's local headers differs
+// from its directory record only in its time or its "version needed": such a header is
+// refused as libzip finds it, and with headers alike the outer archive is read as office
+// software reads it. And whatever end record libzip keeps, each entry it reads lies where the
+// directory judged says, of the sizes, method and checksum it says, or the archive is
+// refused: with junk before the outer archive the inner one, its sheet and picture before the
+// junk and its directory in the outer one's picture, spans more of the file and is the one
+// libzip keeps, its sheet's checksum its own or made the outer sheet's.
+TEST(ArchiveWalk, TheArchiveReadIsTheOneJudged)
+{
+    const QByteArray sheetName = "xl/worksheets/sheet1.xml", pictureName = "xl/media/blob.bin";
+    const QList<Entry> parts = workbookParts();
+    const QList<Entry> outer = parts + QList<Entry>{sheet(sheetName, "1111111"), {pictureName, {}}};
+    // The outer archive of these entries, its picture holding the inner archive whole.
+    const auto nested = [&](QList<Entry> entries) {
+        const QList<Entry> inner = parts + QList<Entry>{sheet(sheetName, "9999999"), {pictureName, "\x89PNG"}};
+        entries.last().data = archiveAt(inner, lastDataAt(entries));
+        return whole(entries);
+    };
+    QList<Entry> timed = outer, versioned = outer;
+    timed[4].localTime = 0x6000; // 12:00
+    versioned[0].localVersion = 45;
+
+    // The inner archive's sheet and picture before the junk, the outer archive after it.
+    const QByteArray comment = "<!--" + QByteArray(48, 'a') + "-->";
+    const Entry outerSheet{sheetName, sheet(sheetName, "1111111").data + comment};
+    constexpr quint32 kPictureSum = 0x7a51c0de; // the checksum of both pictures
+    const auto before = [&](bool sumMatched) {
+        const QByteArray junk(200, '\0');
+        Entry innerSheet{sheetName, sheet(sheetName, "9999999").data + comment};
+        if (sumMatched) {
+            innerSheet.data = withCrc(innerSheet.data, innerSheet.data.size() - 51, 48, crcOf(outerSheet.data));
+            EXPECT_EQ(crcOf(innerSheet.data), crcOf(outerSheet.data));
+        }
+        // The inner directory names the outer archive's own first four parts where they lie.
+        const qint64 recordsSize = directoryOf(lay(parts + QList<Entry>{innerSheet, {pictureName, {}}})).size();
+        const qint64 pictureSize = recordsSize + 22 + 48;
+        const Entry innerPicture{pictureName, withCrc(QByteArray(pictureSize, 'p'), pictureSize - 48, 48, kPictureSum)};
+        EXPECT_EQ(crcOf(innerPicture.data), kPictureSum);
+        const Laid front = lay({innerSheet, innerPicture});
+        const qint64 outerAt = front.locals.size() + junk.size();
+        QList<Entry> entries = parts + QList<Entry>{outerSheet, {pictureName, {}}};
+        QByteArray directory = directoryOf(lay(parts, outerAt)) + directoryOf(front);
+        const qint64 pictureAt = outerAt + lastDataAt(entries);
+        directory += endRecord({0, 6, 6, directory.size(), pictureAt});
+        entries.last().data = withCrc(directory + QByteArray(48, 'a'), directory.size(), 48, kPictureSum);
+        EXPECT_EQ(crcOf(entries.last().data), kPictureSum);
+        const Laid laid = lay(entries, outerAt);
+        const QByteArray outerDirectory = directoryOf(laid);
+        return front.locals + junk + laid.locals + outerDirectory +
+               endRecord({0, 6, 6, outerDirectory.size(), outerAt + laid.locals.size()});
+    };
+
+    const std::string twice = "arsip xlsx rusak: akhir direktori arsip tercatat lebih dari sekali";
+    const std::string unlike = "arsip xlsx rusak: kepala lokal bagian %1 tidak cocok dengan catatannya di direktori arsip";
+    const auto unlikeAt = [&](const char *name) {
+        return QString::fromStdString(unlike).arg(QLatin1String(name)).toStdString();
+    };
+    const struct {
+        const char *what;
+        QByteArray file;
+        std::string reads;
+    } cases[] = {
+        {"nested, the outer sheet's local header of another time", nested(timed), unlikeAt("xl/worksheets/sheet1.xml")},
+        {"nested, the outer workbook part's local header needing version 4.5", nested(versioned),
+         unlikeAt("xl/workbook.xml")},
+        {"nested, the outer local headers alike", nested(outer), "read: 1111111"},
+        {"junk before, the inner sheet's checksum its own", before(false), twice},
+        {"junk before, the inner sheet's checksum the outer one's", before(true), twice},
     };
     for (const auto &c : cases)
         EXPECT_EQ(reading(c.file), c.reads) << c.what;
