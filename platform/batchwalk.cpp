@@ -614,8 +614,11 @@ QStringList deleteCheckedRows(TStringGrid &grid, int checkColumn, const std::fun
                               const std::function<QString(int row)> &describe)
 {
     QStringList refused;
+    // A walk closed under the delete names the rows refused so far, as its end does.
+    WalkAccount account;
     BatchWalk walk;
     walk.checkColumn = checkColumn;
+    walk.account = &account;
     walkRows(grid, walk, [&](int row) {
         try {
             deleteRow(row);
@@ -629,6 +632,7 @@ QStringList deleteCheckedRows(TStringGrid &grid, int checkColumn, const std::fun
                 refused << e.message();
             else
                 refused << named + QStringLiteral(" : ") + e.message();
+            account.refused(row, refused.last());
         }
     });
     return refused;

@@ -7,15 +7,18 @@
 //
 // An exception from the callback (a DatabaseError, say) stops the walk: the rows before
 // it stay written, cursor, grid and progress are restored, and the exception is rethrown
-// for the default error box.
+// for the default error box. The progress is stepped as each row is done, and the walk's
+// account (WalkAccount) says what the rows did, however the walk ends.
 //
 // The window closed while the walk processes events (its MDI frame, or its own window, shown
 // at the walk's start and hidden by the close; or the grid destroyed with it) ends the walk
-// there, and the walk throws WindowClosed (database/errors.h) saying how far it came: nothing
+// there, and the walk throws WindowClosed (database/errors.h) telling its account: nothing
 // of the window, which goes, runs after its walk, and the handler that started it returns at
 // once, the program's policy (runGuarded) telling the operator. A walk never ends otherwise
 // with its window closed: the close in the pending events after its last row, or under a row
-// whose work then failed (the failure's words told first), is thrown as WindowClosed too.
+// whose work then failed (the failure's words told first), is thrown as WindowClosed too;
+// a close clicked while the row's work waited (for a row held at another desk) is taken
+// before the failure is told, so it is never lost behind the failure's box.
 // What a window does after its walk however it ends (its list read again, its buttons given
 // back) goes through walkThenReload or BatchWalk::busy, never a catch (...) of its own, which
 // would run for a window that is gone.
@@ -200,7 +203,7 @@ DatabaseError keptAndStopped(const DatabaseError &stop, int kept, int at);
 // have been long): the calls sent before keep their work, none after is sent.
 // In the account (BatchWalk::account), `answered` may count its row under other words than
 // "disimpan" (a student billed before: "sudah ditagih"), and `refused` may name its row;
-// a refused row it names not is counted only. The progress counts the rows done: a row is
+// a refused row it does not name is counted only. The progress counts the rows done: a row is
 // stepped once its work stays or it is refused, not when its call is sent.
 struct RowCall {
     QString sql;                                              // ":name" parameters

@@ -559,6 +559,29 @@ TEST_F(BatchWalkTest, AWalksAccountSaysWhatEachRowDidHoweverItEnds)
     }
 }
 
+// The delete of ticked rows closed under it names the rows refused so far, as its end does,
+// and counts as stored only the rows it deleted.
+TEST_F(BatchWalkTest, ADeleteClosedUnderItNamesTheRowsRefusedSoFar)
+{
+    WalkWindow w(4);
+    const QPointer<QWidget> window = w.window;
+    QString told;
+    try {
+        deleteCheckedRows(
+            *w.grid, -1,
+            [&](int row) {
+                if (row == 2)
+                    throw DatabaseError(QStringLiteral("MASIH DIPAKAI"), QStringLiteral("23503"));
+                if (row == 3)
+                    duringWalk([&] { window->close(); });
+            },
+            [&](int row) { return w.grid->Cells(1, row); });
+    } catch (const WindowClosed &e) {
+        told = e.message();
+    }
+    EXPECT_EQ(told, QStringLiteral("Jendela Daftar Uji ditutup: 2 disimpan, 1 ditolak, berhenti di baris 4.\nr2 : MASIH DIPAKAI"));
+}
+
 // A walk of calls counts a row its `answered` told of under that row's words and names the
 // refused row its `refused` named, after the counts, in the list's order; the same account
 // follows a refusal that stops the walk.
