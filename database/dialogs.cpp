@@ -35,9 +35,10 @@ private:
 
 Dialogs *installed = nullptr;
 
-// The runGuarded calls under way, the outermost first, and what waits for their end.
-int guardDepth = 0;
-std::vector<std::function<void()>> afterGuarded;
+// The runGuarded calls under way on this thread, and what waits for their end. Events of
+// objects that live on another thread are delivered there, through runGuarded too.
+thread_local int guardDepth = 0;
+thread_local std::vector<std::function<void()>> afterGuarded;
 
 bool deliverGuarded(const std::function<bool()> &deliver)
 {
