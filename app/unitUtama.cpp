@@ -6,10 +6,12 @@
 #include "database/dialogs.h"
 #include "database/loginstate.h"
 #include "database/wholefile.h"
+#include "platform/batchwalk.h"
 #include "platform/sysinfo.h"
 #include "platform/waitcursor.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -19,6 +21,7 @@
 #include <QMenuBar>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QPointer>
 #include <QTimer>
 #include <QUrl>
 
@@ -129,6 +132,26 @@ TfrmUtama::~TfrmUtama()
         setProgressSink(nullptr);
     if (frmUtama == this)
         frmUtama = nullptr;
+}
+
+void TfrmUtama::closeEvent(QCloseEvent *event)
+{
+    if (!anyWalkRunning()) {
+        QMainWindow::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    if (closingAfterWalk_)
+        return;
+    closingAfterWalk_ = true;
+    area_->closeAllSubWindows();
+    afterHandlers([main = QPointer<TfrmUtama>(this)] {
+        if (!main)
+            return;
+        main->closingAfterWalk_ = false;
+        // From the event loop, never from inside a walk's look at the screen.
+        QTimer::singleShot(0, main, &QWidget::close);
+    });
 }
 
 QString TfrmUtama::backgroundFile() const

@@ -80,6 +80,13 @@ public:
 
     void openHelp();
 
+protected:
+    // The program closed while a walk runs (a window's work row by row): the working
+    // windows close first, which ends the walk at its next look, and its account is told
+    // over this window, still shown; the program closes once that is told, leaving no box
+    // over a desktop the program has left.
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     void loadBackground();
     void buildMenu();
@@ -93,6 +100,7 @@ private:
     ConnectionSettings connection_;
     QAction *windowSeparator_ = nullptr;
     bool overrideCursor_ = false;
+    bool closingAfterWalk_ = false;
 };
 
 // The one main window.

@@ -35,6 +35,7 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <new>
@@ -365,25 +366,36 @@ void TBankStatementImport::Validate()
     };
     // One call per row, its answer the row's result. Each row goes with its place among the
     // equal rows before it (:urutan), so the database tells a second transfer alike in all
-    // from the same row sent again.
+    // from the same row sent again. Beside the answer the statement reads what the call did
+    // (fn_mutasibankcamaru_hasil): a row kept now, or one answered without keeping it (a
+    // heading, a row an earlier validation kept), which the walk's account counts apart.
     QHash<QString, int> alike;
     RowCall call;
-    call.sql = QStringLiteral("select %1(:tanggal, :keterangan, :nominal, :urutan)").arg(kind_.validation);
+    call.sql = QStringLiteral("select fn_mutasibankcamaru_hasil(:validasi, :tanggal, :keterangan, :nominal, :urutan, "
+                              "%1(:tanggal, :keterangan, :nominal, :urutan))")
+                   .arg(kind_.validation);
     call.params = [&](int row) {
         const Values v = valuesOf(row);
         const int place = ++alike[v.date + QChar(0x1f) + v.description + QChar(0x1f) + v.amount];
-        return StatementParams{{QStringLiteral("tanggal"), v.date},
+        return StatementParams{{QStringLiteral("validasi"), kind_.validation},
+                               {QStringLiteral("tanggal"), v.date},
                                {QStringLiteral("keterangan"), v.description},
                                {QStringLiteral("nominal"), v.amount},
                                {QStringLiteral("urutan"), place}};
     };
+    WalkAccount account;
     call.answered = [&](int row, const QString &answer) {
+        const qsizetype split = answer.indexOf(QChar(0x1f));
+        const QString unkept = answer.left(std::max<qsizetype>(split, 0));
         const Values v = valuesOf(row);
         memoTop(QStringLiteral("VALIDASI TANGGAL -> ") + v.date + QStringLiteral(" VALUE -> ") + v.description +
                 QStringLiteral(" NOMINAL -> ") + v.amount);
-        memoTop(QStringLiteral("RESULT ==> ") + answer);
+        memoTop(QStringLiteral("RESULT ==> ") + answer.mid(split + 1));
+        if (!unkept.isEmpty())
+            account.answered(unkept.toLower());
     };
     BatchWalk walk;
+    walk.account = &account;
     walk.requireId = false;
     walk.followRow = true;
     walk.waitText = QStringLiteral("Validasi data transaksi ...");
@@ -394,7 +406,7 @@ void TBankStatementImport::Validate()
     // error says how far it came. The window closed meanwhile ends it with WindowClosed.
     walkCalls(*GridImport, walk, call);
     if (stop.stopped())
-        ShowMsg(QStringLiteral("Validasi Dihentikan: ") + stop.words() + u'.', 1);
+        ShowMsg(QStringLiteral("Validasi Dihentikan: ") + stop.words(), 1);
     else
         ShowMsg(QStringLiteral("Validasi Selesai, Silahkan Klik Browse Untuk Melihat Transaksi Yang Berhasil"), 1);
     showUnpostedPayments();

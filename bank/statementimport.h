@@ -75,7 +75,9 @@ public:
     // "Validasi Data": every row of the grid to the validation function, one call each,
     // sent ahead of the answers; each row's values and the answer go to the top of the
     // memo. Meanwhile the status bar shows how far, "Berhenti" stops it between rows (the
-    // rows before stay validated, none after is sent, and the box says how far it came),
+    // rows before stay validated, none after is sent, and the box says how far it came:
+    // the rows kept now, apart from the rows that are no payment, such as the heading, and
+    // the rows an earlier validation kept),
     // and the window's buttons that would open a file or validate again are disabled; the
     // window closed meanwhile ends it there (WindowClosed, told by the program's policy).
     // Afterwards the money of this window's statements that paid no bill is shown in the

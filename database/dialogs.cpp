@@ -6,6 +6,9 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 // Used where no window system is installed (command-line tools, early start-up).
@@ -31,6 +34,27 @@ private:
 };
 
 Dialogs *installed = nullptr;
+
+// The runGuarded calls under way on this thread, and what waits for their end. Events of
+// objects that live on another thread are delivered there, through runGuarded too.
+thread_local int guardDepth = 0;
+thread_local std::vector<std::function<void()>> afterGuarded;
+
+bool deliverGuarded(const std::function<bool()> &deliver)
+{
+    try {
+        return deliver();
+    } catch (const TarveloError &e) {
+        showErrorBox(e);
+    } catch (const WindowClosed &e) {
+        ShowMsg(e.message(), 1);
+    } catch (const std::exception &e) {
+        dialogs().errorBox(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        dialogs().errorBox(QStringLiteral("Unknown error"));
+    }
+    return false;
+}
 
 } // namespace
 
@@ -67,16 +91,25 @@ void showErrorBox(const TarveloError &e)
 
 bool runGuarded(const std::function<bool()> &deliver)
 {
-    try {
-        return deliver();
-    } catch (const TarveloError &e) {
-        showErrorBox(e);
-    } catch (const WindowClosed &e) {
-        ShowMsg(e.message(), 1);
-    } catch (const std::exception &e) {
-        dialogs().errorBox(QString::fromLocal8Bit(e.what()));
-    } catch (...) {
-        dialogs().errorBox(QStringLiteral("Unknown error"));
+    ++guardDepth;
+    const bool delivered = deliverGuarded(deliver);
+    if (--guardDepth == 0)
+        for (const std::function<void()> &then : std::exchange(afterGuarded, {}))
+            runGuarded([&then] {
+                then();
+                return true;
+            });
+    return delivered;
+}
+
+void afterHandlers(std::function<void()> then)
+{
+    if (guardDepth == 0) {
+        runGuarded([&then] {
+            then();
+            return true;
+        });
+        return;
     }
-    return false;
+    afterGuarded.push_back(std::move(then));
 }

@@ -57,3 +57,7 @@ void showErrorBox(const TarveloError &e);
 // handler (onSignal, platform/handlers.h) run through it. Returns what deliver returned,
 // false after an error.
 bool runGuarded(const std::function<bool()> &deliver);
+// Runs `then` (through runGuarded) once the event delivered now and every handler it ran
+// have returned, what they had to tell told and its boxes answered: when the outermost
+// runGuarded returns; at once where none runs.
+void afterHandlers(std::function<void()> then);

@@ -15,7 +15,6 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -107,13 +106,15 @@ void TfrmDefaultTarifMhs::FillBillingStudents()
     Grid->Renumber();
 }
 
-TfrmDefaultTarifMhs::TickedWalk TfrmDefaultTarifMhs::walkTicked(const QString &sql, bool withOperator)
+WalkAccount TfrmDefaultTarifMhs::walkTicked(const QString &sql, bool withOperator, const QString &unchanged)
 {
     BatchWalk walk;
     walk.checkColumn = 2;
     // The calls go in transactions of several students each: they lock them in id order,
     // as the banks' runs do, whatever order a header click gave the list.
     walk.idOrder = true;
+    WalkAccount account;
+    walk.account = &account;
     RowCall call;
     call.sql = sql;
     call.params = [&](int row) {
@@ -124,22 +125,21 @@ TfrmDefaultTarifMhs::TickedWalk TfrmDefaultTarifMhs::walkTicked(const QString &s
         p.append({QStringLiteral("id"), Grid->Cells(1, row).toInt()});
         return p;
     };
-    // A student the database refuses (on leave in the period, say) is refused alone.
-    TickedWalk walked;
-    call.answered = [&walked](int, const QString &answer) {
-        if (answer.toInt() > 0)
-            ++walked.wrote;
+    // The answer is the number of lines the call wrote or removed: a student it left as he
+    // was (billed already) is answered with 0 and stored nothing now.
+    call.answered = [&](int, const QString &answer) {
+        if (answer.toInt() <= 0)
+            account.answered(unchanged);
     };
-    // Told in the list's order, though walked in id order.
-    QMap<int, QString> refusedRows;
+    // A student the database refuses (on leave in the period, held at another desk) is
+    // refused alone, and named with the reason however the run ends.
     call.refused = [&](int row, const DatabaseError &e) {
-        refusedRows.insert(row, Grid->Cells(3, row) + u' ' + Grid->Cells(4, row).trimmed() + QStringLiteral(" : ")
-                                    + e.message().simplified());
+        account.refused(row, Grid->Cells(3, row) + u' ' + Grid->Cells(4, row).trimmed() + QStringLiteral(" : ") +
+                                 e.message().simplified());
     };
     // A run that could not go on leaves the list showing what the database holds, too.
     walkThenReload([&] { walkCalls(*Grid, walk, call, progressSink()); }, [this] { FillBillingStudents(); });
-    walked.refused = refusedRows.values();
-    return walked;
+    return account;
 }
 
 void TfrmDefaultTarifMhs::btnProsesClick()
@@ -147,17 +147,13 @@ void TfrmDefaultTarifMhs::btnProsesClick()
     if (!Confirm(QStringLiteral("   PERHATIAN !!! \r\n - PROSES INI AKAN MEMASUKKAN TAGIHAN MAHASISWA PADA PERIODE "
                                 "TERPILIH ?")))
         return;
-    const TickedWalk walked = walkTicked(
+    // The students billed are those this run wrote a line for: a student billed already
+    // is answered with no line and is counted apart.
+    const WalkAccount walked = walkTicked(
         QStringLiteral("select fn_prosestagihanmhs(f_mahasiswa_id , :thakad, cint2(:semester), "
                        "cint2(:perkuliahan), :username, :komputer) from t_mahasiswa where f_mahasiswa_id = :id"),
-        true);
-    // The students billed are those this run wrote a line for: a student billed already
-    // is answered with no line and is not counted again.
-    QString text = QStringLiteral("TAGIHAN %1 MAHASISWA TELAH DIPROSES").arg(walked.wrote);
-    if (!walked.refused.isEmpty())
-        text += QStringLiteral("\r\n\r\nMAHASISWA BERIKUT TIDAK DIPROSES :\r\n") +
-                walked.refused.join(QStringLiteral("\r\n"));
-    ShowMsg(text, walked.refused.isEmpty() ? 1 : 0);
+        true, QStringLiteral("sudah ditagih"));
+    ShowMsg(QStringLiteral("Tagihan Mahasiswa Telah Diproses: ") + walked.words(), walked.refusedCount() == 0 ? 1 : 0);
 }
 
 // Only the ticked students lose their unpaid bills of the period, and the question says
@@ -176,8 +172,8 @@ void TfrmDefaultTarifMhs::btnHapusClick()
     const QStringList refused =
         walkTicked(QStringLiteral("select fn_deletetagihanmhs(f_mahasiswa_id , :thakad, cint2(:semester), "
                                   "cint2(:perkuliahan)) from t_mahasiswa where f_mahasiswa_id = :id"),
-                   false)
-            .refused;
+                   false, QStringLiteral("tanpa tagihan belum lunas"))
+            .refusedRows();
     if (!refused.isEmpty())
         ShowMsg(QStringLiteral("TAGIHAN MAHASISWA BERIKUT TIDAK DIHAPUS :\r\n") + refused.join(QStringLiteral("\r\n")),
                 0);

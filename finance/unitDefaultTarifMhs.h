@@ -3,9 +3,10 @@
 // and admission track with their status and bill of the period; the ticked ones get the
 // period's bills from the tariffs, or lose the period's unpaid bills. Each student is one
 // call of its own: a student the database refuses is refused alone and the run goes on with
-// the rest; the list is reloaded and the run says how many it billed (wrote a line for)
-// and who was refused and why. A fault that is no student's refusal (a lost connection)
-// stops the run there.
+// the rest; the list is reloaded and the run tells its account (platform/batchwalk.h): how
+// many it billed (wrote a line for), how many were billed already, and who was refused and
+// why, in the same words when its window is closed under it. A fault that is no student's
+// refusal (a lost connection) stops the run there.
 
 #include <QStringList>
 #include <QWidget>
@@ -15,6 +16,7 @@ class QLabel;
 class QPushButton;
 class TPeriodHeader;
 class TStringGrid;
+class WalkAccount;
 
 class TfrmDefaultTarifMhs : public QWidget {
     Q_OBJECT
@@ -36,12 +38,9 @@ public:
 
 private:
     void clearGrid();
-    // What a walk over the ticked students did: how many the call answered with a number
-    // above 0 (lines it wrote or removed), and those refused, each with the reason.
-    struct TickedWalk {
-        int wrote = 0;
-        QStringList refused;
-    };
-    // Calls `sql` (naming :id and the period) for every ticked student, then reloads.
-    TickedWalk walkTicked(const QString &sql, bool withOperator);
+    // Calls `sql` (naming :id and the period) for every ticked student, then reloads, and
+    // returns what the walk did: the students the call answered with a number above 0 (lines
+    // it wrote or removed) stored, the others counted under `unchanged`, and those refused
+    // named with the reason.
+    WalkAccount walkTicked(const QString &sql, bool withOperator, const QString &unchanged);
 };

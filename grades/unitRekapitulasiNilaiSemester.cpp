@@ -126,6 +126,9 @@ void TfrmRekapitulasiNilaiSemester::FillRekapGrades()
     BatchWalk walk;
     walk.followRow = true;
     walk.busy = {btnBrowse, BitBtn1};
+    // The recap reads each student's grades and stores nothing: its account says so.
+    WalkAccount read(QStringLiteral("dibaca"));
+    walk.account = &read;
     walkRows(*Grid, walk, [&](int row) {
         StatementParams p = classParams(sql);
         p.append({QStringLiteral("mahasiswa_id"), TextToInt(Grid->Cells(1, row))});

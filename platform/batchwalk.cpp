@@ -16,12 +16,22 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 #include <vector>
 
 namespace {
 
 const char *const kRunning = "tarveloBatchRunning";
+// The walks running in the program now (a walk may start another window's from its events).
+int walksRunning = 0;
+
+struct RunningWalk {
+    RunningWalk() { ++walksRunning; }
+    ~RunningWalk() { --walksRunning; }
+    RunningWalk(const RunningWalk &) = delete;
+    RunningWalk &operator=(const RunningWalk &) = delete;
+};
 // How often a walk of calls looks at the screen: about as often as the eye follows.
 constexpr qint64 kScreenEveryMs = 100;
 
@@ -48,27 +58,35 @@ public:
     // still).
     bool open() const { return widget_ && !(wasShown_ && window_ && !window_->isVisible()); }
     // The window's close, told once the walk has let go of everything of the window.
-    [[noreturn]] void closed(int kept, int at) const { throw WindowClosed(closedWords(caption_, kept, at)); }
-    // The close told with what ended the walk under it (a refusal), whose window is gone.
-    [[noreturn]] void closedAfter(const QString &stop, int kept, int at) const
+    [[noreturn]] void closed(const WalkAccount &account, int at) const
     {
-        throw WindowClosed(stop + u'\n' + closedWords(caption_, kept, at));
+        throw WindowClosed(closedWords(caption_, account, at));
+    }
+    // The close told with what ended the walk under it (a refusal), whose window is gone.
+    [[noreturn]] void closedAfter(const QString &stop, const WalkAccount &account, int at) const
+    {
+        throw WindowClosed(stop + u'\n' + closedWords(caption_, account, at));
     }
     // Called in a handler of what the walk's work threw: rethrows it, or, where the window
     // closed meanwhile, its close, so no catch of the window's runs for a window that is
-    // gone.
-    [[noreturn]] void rethrow(int kept, int at) const
+    // gone. A close the operator clicked while the row's work waited (for a row held at
+    // another desk, say) is still among the pending events: it is taken first, so it ends
+    // the walk after the row's words instead of being lost behind their box.
+    [[noreturn]] void rethrow(const WalkAccount &account, int at) const
     {
+        const std::exception_ptr fault = std::current_exception();
         if (open())
-            throw;
+            QApplication::processEvents();
+        if (open())
+            std::rethrow_exception(fault);
         try {
-            throw;
+            std::rethrow_exception(fault);
         } catch (const WindowClosed &) {
             throw;
         } catch (const TarveloError &e) {
-            closedAfter(e.message(), kept, at);
+            closedAfter(e.message(), account, at);
         } catch (...) {
-            closed(kept, at);
+            closed(account, at);
         }
     }
 
@@ -79,25 +97,13 @@ private:
     QString caption_;
 };
 
-// What a walk's work kept so far, counted as its answers come: the items whose work stays,
-// and the first item after the last of them.
-struct KeptSoFar {
-    int stored = 0;
-    int next = 0;
-    void answered(int item)
-    {
-        ++stored;
-        next = item + 1;
-    }
-};
-
 // Restores cursor, grid, the window's busy controls, its stop and the progress however the
 // walk ends; everything of the window is held weakly, since the window may go during the
 // walk.
 class WalkGuard {
 public:
     WalkGuard(TStringGrid &grid, const BatchWalk &walk, ProgressSink &progress, int rows)
-        : grid_(&grid), watch_(grid), progress_(progress), wasEnabled_(grid.isEnabled()), hadFocus_(grid.hasFocus())
+        : account_(walk.account ? *walk.account : own_), grid_(&grid), watch_(grid), progress_(progress), wasEnabled_(grid.isEnabled()), hadFocus_(grid.hasFocus())
     {
         grid.setProperty(kRunning, true);
         grid.setEnabled(false);
@@ -133,8 +139,13 @@ public:
     }
     bool windowOpen() const { return watch_.open(); }
     const WindowWatch &watch() const { return watch_; }
+    // The window's account of the walk, or the walk's own.
+    WalkAccount &account() { return account_; }
 
 private:
+    RunningWalk running_;
+    WalkAccount own_;
+    WalkAccount &account_;
     QPointer<TStringGrid> grid_;
     WindowWatch watch_;
     ProgressSink &progress_;
@@ -174,15 +185,78 @@ QAbstractButton *WalkStop::button() const
     return button_->button.data();
 }
 
-QString WalkStop::words() const
+void WalkStop::ended(const WalkAccount &account, int at)
 {
-    return keptWords(kept_) + QStringLiteral(", ") + stoppedWords(at_);
+    kept_ = account.stored();
+    at_ = at;
+    words_ = account.words(at);
 }
 
-void WalkStop::ended(int kept, int at)
+WalkAccount::WalkAccount(const QString &doneWords)
 {
-    kept_ = kept;
-    at_ = at;
+    counts_.append({doneWords, 0});
+}
+
+void WalkAccount::answered(const QString &words)
+{
+    ++told_;
+    for (auto &[kind, count] : counts_)
+        if (kind == words) {
+            ++count;
+            return;
+        }
+    counts_.append({words, 1});
+}
+
+void WalkAccount::refused(int row, const QString &named)
+{
+    ++told_;
+    refused_.append({row, named});
+}
+
+void WalkAccount::done()
+{
+    ++told_;
+    ++counts_.first().second;
+}
+
+int WalkAccount::stored() const
+{
+    return counts_.first().second;
+}
+
+QStringList WalkAccount::refusedRows() const
+{
+    // Walked in id order, told in the list's.
+    QList<std::pair<int, QString>> rows = refused_;
+    std::stable_sort(rows.begin(), rows.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    QStringList named;
+    for (const auto &[row, words] : rows)
+        if (!words.isEmpty())
+            named.append(words);
+    return named;
+}
+
+QString WalkAccount::words(int at) const
+{
+    QStringList parts;
+    for (qsizetype k = 0; k < counts_.size(); ++k)
+        if (k == 0 || counts_[k].second > 0)
+            parts.append(QStringLiteral("%1 %2").arg(counts_[k].second).arg(counts_[k].first));
+    if (!refused_.isEmpty())
+        parts.append(QStringLiteral("%1 ditolak").arg(refused_.size()));
+    QString text = parts.join(QStringLiteral(", "));
+    if (at > 0)
+        text += QStringLiteral(", ") + stoppedWords(at);
+    text += u'.';
+    for (const QString &named : refusedRows())
+        text += u'\n' + named;
+    return text;
+}
+
+bool anyWalkRunning()
+{
+    return walksRunning > 0;
 }
 
 QString windowCaption(const QWidget &widget)
@@ -225,28 +299,33 @@ int walkRows(TStringGrid &grid, const BatchWalk &walk, const std::function<void(
     int done = 0;
     WalkGuard guard(grid, walk, progress, rows);
     const WindowWatch &window = guard.watch();
+    WalkAccount &account = guard.account();
     for (int r = 1; r <= rows; ++r) {
         if (!window.open())
-            window.closed(done, r);
+            window.closed(account, r);
         if (r >= grid.RowCount())
             break;
         if (stopRequested(walk)) {
-            walk.stop->ended(done, r);
+            walk.stop->ended(account, r);
             return done;
         }
-        progress.step(walk.waitText);
         if (takeRow(grid, walk, r)) {
+            const int told = account.told();
             try {
                 perRow(r);
             } catch (...) {
-                window.rethrow(done, r);
+                window.rethrow(account, r);
             }
+            if (account.told() == told)
+                account.done();
             ++done;
         }
+        // Stepped once the row is done, so the progress never runs ahead of the work.
+        progress.step(walk.waitText);
         QApplication::processEvents();
     }
     if (!window.open())
-        window.closed(done, 0);
+        window.closed(account, 0);
     return done;
 }
 
@@ -267,7 +346,7 @@ struct CallItems {
 
 struct CallOutcome {
     int taken = 0;  // items whose call was sent (each counted once)
-    int stored = 0; // items whose call's work stays
+    int stored = 0; // items whose call's work stays (answered)
     int stoppedAt = -1;
     std::optional<DatabaseError> stop;
     int cutAt = -1; // the first item not sent once `alive` said no more; -1: none
@@ -276,17 +355,38 @@ struct CallOutcome {
 CallOutcome walkItems(const QString &sql, const CallItems &items, ProgressSink &progress, const QString &waitText)
 {
     CallOutcome out;
-    int reached = -1; // the last item stepped and counted, so an item sent again after a
-                      // refusal before it is neither stepped nor counted twice
-    int next = 0;
+    int reached = -1; // the last item counted, so an item sent again after a refusal before
+                      // it is not counted twice
+    // The items stepped in the progress: those done (their work stays, or they were refused
+    // or passed over), never one whose call is still out.
+    int stepped = 0;
+    const auto stepThrough = [&](int item) {
+        for (; stepped <= item; ++stepped)
+            progress.step(waitText);
+    };
     QElapsedTimer sinceScreen;
     sinceScreen.start();
+    const auto look = [&](int shown) {
+        if (items.showing && shown >= 0)
+            items.showing(shown);
+        QApplication::processEvents();
+        sinceScreen.restart();
+    };
+    int next = 0;
+    bool afterRefusal = false;
     while (next < items.count) {
+        // A refused call may have waited long (for a row held at another desk): the screen
+        // is looked at before the next is sent, so a close clicked meanwhile ends the walk
+        // after the refused row.
+        if (afterRefusal && sinceScreen.elapsed() >= kScreenEveryMs)
+            look(next - 1);
         std::vector<int> itemOfCall;
         NativeCallRun run(sql, [&](int n, const QString &answer) {
+            const int item = itemOfCall[size_t(n)];
             ++out.stored;
+            stepThrough(item);
             if (items.answered)
-                items.answered(itemOfCall[size_t(n)], answer);
+                items.answered(item, answer);
         });
         int current = next;
         try {
@@ -297,31 +397,32 @@ CallOutcome walkItems(const QString &sql, const CallItems &items, ProgressSink &
                 }
                 const bool first = current > reached;
                 reached = std::max(reached, current);
-                if (first)
-                    progress.step(waitText);
                 if (const std::optional<StatementParams> params = items.params(current)) {
                     if (first)
                         ++out.taken;
                     itemOfCall.push_back(current);
                     run.send(*params);
+                } else if (!run.running()) {
+                    stepThrough(current); // passed over, with no call before it out
                 }
                 if (sinceScreen.elapsed() >= kScreenEveryMs) {
                     // The connection takes no other statement while calls are out.
                     run.finish();
-                    if (items.showing)
-                        items.showing(current);
-                    QApplication::processEvents();
-                    sinceScreen.restart();
+                    stepThrough(current);
+                    look(current);
                 }
             }
             run.finish();
+            stepThrough(current - 1);
             return out;
         } catch (const DatabaseError &e) {
             if (run.refusedCall() >= 0 && items.refused) {
                 // The calls before the refused one stay; the walk goes on after it.
                 const int refusedItem = itemOfCall[size_t(run.refusedCall())];
+                stepThrough(refusedItem);
                 items.refused(refusedItem, e);
                 next = refusedItem + 1;
+                afterRefusal = true;
                 continue;
             }
             // Stored are the items before the first call whose work did not stay.
@@ -347,25 +448,42 @@ QString stoppedWords(int at) { return QStringLiteral("berhenti di baris %1").arg
 
 QString nothingFromWords(int at) { return QStringLiteral("Baris %1 dan sesudahnya tidak disimpan.").arg(at); }
 
+namespace {
+// The account of a walk whose rows counted were all stored.
+WalkAccount storedRows(int kept)
+{
+    WalkAccount account;
+    for (int k = 0; k < kept; ++k)
+        account.done();
+    return account;
+}
+} // namespace
+
+QString closedWords(const QString &caption, const WalkAccount &account, int at)
+{
+    const QString closed = caption.isEmpty() ? QStringLiteral("Jendela ditutup: ")
+                                             : QStringLiteral("Jendela %1 ditutup: ").arg(caption);
+    return closed + account.words(at);
+}
+
 QString closedWords(const QString &caption, int kept, int at)
 {
-    QString words = caption.isEmpty() ? QStringLiteral("Jendela ditutup: ")
-                                      : QStringLiteral("Jendela %1 ditutup: ").arg(caption);
-    words += keptWords(kept);
-    if (at > 0)
-        words += QStringLiteral(", ") + stoppedWords(at);
-    return words + u'.';
+    return closedWords(caption, storedRows(kept), at);
+}
+
+DatabaseError keptAndStopped(const DatabaseError &stop, const WalkAccount &account, int at)
+{
+    return DatabaseError(stop.message() + u'\n' + account.words(at), stop.sqlState(), stop.statement(), stop.origin());
 }
 
 DatabaseError keptAndStopped(const DatabaseError &stop, int kept, int at)
 {
-    return DatabaseError(stop.message() + u'\n' + keptWords(kept) + QStringLiteral(", ") + stoppedWords(at) + u'.',
-                         stop.sqlState(), stop.statement(), stop.origin());
+    return keptAndStopped(stop, storedRows(kept), at);
 }
 
 DatabaseError LineWalk::stopError() const
 {
-    const DatabaseError told = keptAndStopped(stop.value_or(DatabaseError(QString())), stored, stoppedAt + 1);
+    const DatabaseError told = keptAndStopped(stop.value_or(DatabaseError(QString())), account, stoppedAt + 1);
     return DatabaseError(told.message() + u'\n' + nothingFromWords(stoppedAt + 1), told.sqlState(), told.statement(),
                          told.origin());
 }
@@ -374,24 +492,37 @@ namespace {
 
 // The walk of calls for a window (`window`, or none to watch), ended by the window's close
 // however it ends: a close during the walk, in the pending events after its last item, or
-// under an item whose work then failed is thrown as WindowClosed, telling how far it came
-// with each item as the window numbers it (`numbered`).
+// under an item whose work then failed is thrown as WindowClosed, telling the walk's account
+// with each item as the window numbers it (`numbered`). An answered item the window's
+// `answered` told nothing of counts as done in the account, a refused one its `refused`
+// named not as refused.
 CallOutcome walkItemsFor(const WindowWatch *window, const QString &sql, CallItems items, ProgressSink &progress,
-                         const QString &waitText, const std::function<int(int item)> &numbered)
+                         const QString &waitText, const std::function<int(int item)> &numbered, WalkAccount &account)
 {
-    KeptSoFar kept;
-    items.answered = [&kept, answered = std::move(items.answered)](int item, const QString &answer) {
-        kept.answered(item);
+    int next = 0; // the first item after the last told
+    items.answered = [&, answered = std::move(items.answered)](int item, const QString &answer) {
+        const int told = account.told();
         if (answered)
             answered(item, answer);
+        if (account.told() == told)
+            account.done();
+        next = item + 1;
     };
+    if (items.refused)
+        items.refused = [&, refused = std::move(items.refused)](int item, const DatabaseError &e) {
+            const int told = account.told();
+            refused(item, e);
+            if (account.told() == told)
+                account.refused(numbered(item));
+            next = item + 1;
+        };
     CallOutcome out;
     try {
         out = walkItems(sql, items, progress, waitText);
     } catch (...) {
         if (!window)
             throw;
-        window->rethrow(kept.stored, kept.next < items.count ? numbered(kept.next) : 0);
+        window->rethrow(account, next < items.count ? numbered(next) : 0);
     }
     const auto open = [window] { return !window || window->open(); };
     if (open())
@@ -400,8 +531,8 @@ CallOutcome walkItemsFor(const WindowWatch *window, const QString &sql, CallItem
         // A refusal that ended the walk is told with the close, which took the window it
         // would have been shown over.
         if (out.stop)
-            window->closedAfter(out.stop->message(), out.stored, numbered(out.stoppedAt));
-        window->closed(out.stored, out.cutAt >= 0 ? numbered(out.cutAt) : 0);
+            window->closedAfter(out.stop->message(), account, numbered(out.stoppedAt));
+        window->closed(account, out.cutAt >= 0 ? numbered(out.cutAt) : 0);
     }
     return out;
 }
@@ -439,13 +570,14 @@ int walkCalls(TStringGrid &grid, const BatchWalk &walk, const RowCall &call, Pro
         items.answered = [&](int item, const QString &answer) { call.answered(rowOf[size_t(item)], answer); };
     if (call.refused)
         items.refused = [&](int item, const DatabaseError &e) { call.refused(rowOf[size_t(item)], e); };
+    WalkAccount &account = guard.account();
     const CallOutcome out = walkItemsFor(&guard.watch(), call.sql, items, progress, walk.waitText,
-                                         [&rowOf](int item) { return rowOf[size_t(item)]; });
+                                         [&rowOf](int item) { return rowOf[size_t(item)]; }, account);
     if (out.stop)
-        throw keptAndStopped(*out.stop, out.stored, rowOf[size_t(out.stoppedAt)]);
+        throw keptAndStopped(*out.stop, account, rowOf[size_t(out.stoppedAt)]);
     // A walk ended short of its last row with its window open was stopped.
     if (out.cutAt >= 0 && walk.stop)
-        walk.stop->ended(out.stored, rowOf[size_t(out.cutAt)]);
+        walk.stop->ended(account, rowOf[size_t(out.cutAt)]);
     return out.taken;
 }
 
@@ -456,6 +588,7 @@ LineWalk walkLines(int lines, const LineCall &call)
 
 LineWalk walkLines(int lines, const LineCall &call, ProgressSink &progress)
 {
+    const RunningWalk running;
     WalkProgress guard(progress, call.progressMax >= 0 ? call.progressMax : lines);
     std::optional<WindowWatch> window;
     if (call.window)
@@ -468,9 +601,9 @@ LineWalk walkLines(int lines, const LineCall &call, ProgressSink &progress)
     items.refused = call.refused;
     items.showing = call.showing;
     // Lines counted from 1, as in the stop's words.
-    const CallOutcome out = walkItemsFor(window ? &*window : nullptr, call.sql, items, progress, call.waitText,
-                                         [](int line) { return line + 1; });
     LineWalk walked;
+    const CallOutcome out = walkItemsFor(window ? &*window : nullptr, call.sql, items, progress, call.waitText,
+                                         [](int line) { return line + 1; }, walked.account);
     walked.stored = out.stored;
     walked.stoppedAt = out.stoppedAt;
     walked.stop = out.stop;
@@ -481,8 +614,11 @@ QStringList deleteCheckedRows(TStringGrid &grid, int checkColumn, const std::fun
                               const std::function<QString(int row)> &describe)
 {
     QStringList refused;
+    // A walk closed under the delete names the rows refused so far, as its end does.
+    WalkAccount account;
     BatchWalk walk;
     walk.checkColumn = checkColumn;
+    walk.account = &account;
     walkRows(grid, walk, [&](int row) {
         try {
             deleteRow(row);
@@ -496,6 +632,7 @@ QStringList deleteCheckedRows(TStringGrid &grid, int checkColumn, const std::fun
                 refused << e.message();
             else
                 refused << named + QStringLiteral(" : ") + e.message();
+            account.refused(row, refused.last());
         }
     });
     return refused;

@@ -7,15 +7,18 @@
 //
 // An exception from the callback (a DatabaseError, say) stops the walk: the rows before
 // it stay written, cursor, grid and progress are restored, and the exception is rethrown
-// for the default error box.
+// for the default error box. The progress is stepped as each row is done, and the walk's
+// account (WalkAccount) says what the rows did, however the walk ends.
 //
 // The window closed while the walk processes events (its MDI frame, or its own window, shown
 // at the walk's start and hidden by the close; or the grid destroyed with it) ends the walk
-// there, and the walk throws WindowClosed (database/errors.h) saying how far it came: nothing
+// there, and the walk throws WindowClosed (database/errors.h) telling its account: nothing
 // of the window, which goes, runs after its walk, and the handler that started it returns at
 // once, the program's policy (runGuarded) telling the operator. A walk never ends otherwise
 // with its window closed: the close in the pending events after its last row, or under a row
-// whose work then failed (the failure's words told first), is thrown as WindowClosed too.
+// whose work then failed (the failure's words told first), is thrown as WindowClosed too;
+// a close clicked while the row's work waited (for a row held at another desk) is taken
+// before the failure is told, so it is never lost behind the failure's box.
 // What a window does after its walk however it ends (its list read again, its buttons given
 // back) goes through walkThenReload or BatchWalk::busy, never a catch (...) of its own, which
 // would run for a window that is gone.
@@ -32,6 +35,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class QAbstractButton;
 class QWidget;
@@ -49,6 +53,45 @@ public:
 private:
     WaitCursor wait_;
     ProgressSink &progress_;
+};
+
+// What a walk did, told in the same words however it ends (after its last row, at the
+// operator's stop, at a refusal, at its window's close): the rows whose work it stored now
+// ("<n> disimpan"), the rows it answered without storing, each kind counted under its own
+// words ("<k> sudah ditagih", "<k> bukan transaksi"), the rows refused ("<r> ditolak"), and
+// each refused row the walk's work named on a line of its own ("B.03 CAKRA : <reason>").
+// The walk's work tells a row's outcome while it runs (from its callback, or from a call's
+// answer or refusal); a row it told nothing of counts under the account's done words:
+// "disimpan", or for a walk that stores nothing (a recap that reads each row) its own
+// ("dibaca"), and such a walk never speaks of storing.
+class WalkAccount {
+public:
+    explicit WalkAccount(const QString &doneWords = QStringLiteral("disimpan"));
+
+    // A row answered without storing, counted under `words`.
+    void answered(const QString &words);
+    // A row refused; `named` ("<the row as the window names it> : <reason>") is listed in
+    // row order after the counts, an empty one is counted only.
+    void refused(int row, const QString &named = QString());
+    // A row the work told nothing of: counted under the done words.
+    void done();
+
+    // The rows counted under the done words: those stored now, in a walk that stores.
+    int stored() const;
+    int refusedCount() const { return int(refused_.size()); }
+    // The named refused rows, in row order.
+    QStringList refusedRows() const;
+    // How many rows were told so far, by the work or as done.
+    int told() const { return told_; }
+    // "<n> disimpan, <k> <words>, <r> ditolak" then ", berhenti di baris <m>" (at > 0) and a
+    // full stop, each named refused row on a line of its own after it. The done words come
+    // first even at 0; the other kinds only when they counted a row.
+    QString words(int at = 0) const;
+
+private:
+    QList<std::pair<QString, int>> counts_; // the done words first
+    QList<std::pair<int, QString>> refused_;
+    int told_ = 0;
 };
 
 // The operator's stop of a walk, the window's code holding it for the walk's length: its
@@ -72,10 +115,10 @@ public:
     bool stopped() const { return at_ > 0; }
     int kept() const { return kept_; }
     int at() const { return at_; }
-    // "<n> disimpan, berhenti di baris <m>" (keptWords, stoppedWords).
-    QString words() const;
+    // The walk's account up to the stop: "<n> disimpan, berhenti di baris <m>." (WalkAccount).
+    QString words() const { return words_; }
     // The walk's record of where the stop ended it.
-    void ended(int kept, int at);
+    void ended(const WalkAccount &account, int at);
 
 private:
     struct Button;
@@ -83,6 +126,7 @@ private:
     bool requested_ = false;
     int kept_ = 0;
     int at_ = 0;
+    QString words_;
 };
 
 struct BatchWalk {
@@ -103,7 +147,13 @@ struct BatchWalk {
     QList<QWidget *> busy{};
     // The operator's stop; without one the walk runs to its end.
     WalkStop *stop = nullptr;
+    // What the walk did, told by its work (a row answered without storing, a row refused)
+    // and by the walk; without one the walk keeps its own, every row done being stored.
+    WalkAccount *account = nullptr;
 };
+
+// Whether a walk runs anywhere in the program now.
+bool anyWalkRunning();
 
 // Whether a walk runs on the grid now.
 bool walking(const TStringGrid &grid);
@@ -118,6 +168,7 @@ int walkRows(TStringGrid &grid, const BatchWalk &walk, const std::function<void(
 // The words a run stopped early uses for what it kept, stated once for every run of calls
 // and every import's report: "<n> disimpan" and "berhenti di baris <m>", m counted from 1
 // (a file's line, a list's row as numbered) and the first whose work did not stay.
+// (WalkAccount::words says them for a walk.)
 QString keptWords(int kept);
 QString stoppedWords(int at);
 // "Baris <m> dan sesudahnya tidak disimpan.": where nothing after the stop ran either.
@@ -125,11 +176,14 @@ QString nothingFromWords(int at);
 // The caption of the window a widget is in: the nearest of it and its parents that has one
 // (a working window inside its MDI frame has its own).
 QString windowCaption(const QWidget &widget);
-// What a walk whose window closed under it says (WindowClosed): "Jendela <caption> ditutup:
-// <n> disimpan, berhenti di baris <m>.", without the stop when every row was done (at 0).
+// What a walk whose window closed under it says (WindowClosed): "Jendela <caption> ditutup: "
+// and its account ("<n> disimpan, berhenti di baris <m>."), without the stop when every row
+// was done (at 0). With a count alone, every row counted was stored.
+QString closedWords(const QString &caption, const WalkAccount &account, int at);
 QString closedWords(const QString &caption, int kept, int at);
-// The stop's error, its own words first (a refusal stays a refusal), with what the run kept
-// on a line of its own: "<n> disimpan, berhenti di baris <m>."
+// The stop's error, its own words first (a refusal stays a refusal), with the walk's account
+// after it: "<n> disimpan, berhenti di baris <m>."
+DatabaseError keptAndStopped(const DatabaseError &stop, const WalkAccount &account, int at);
 DatabaseError keptAndStopped(const DatabaseError &stop, int kept, int at);
 
 // A walk whose work per row is one call of a statement (a stored function for the row's
@@ -143,10 +197,14 @@ DatabaseError keptAndStopped(const DatabaseError &stop, int kept, int at);
 // is no row's refusal (the session ended, a commit refused) always stops the walk and is
 // rethrown. `answered` gets each row's answer (the first column of the call's first row),
 // in row order, once the call's work stays; it sends no statement of its own. A stop's
-// error says, after its own words, how many rows were kept and the row (as numbered) where
-// the walk stopped (keptAndStopped). The operator's stop (BatchWalk::stop) and the window's
-// close are looked at before every call: the calls sent before keep their work, none after
-// is sent.
+// error says, after its own words, the walk's account and the row (as numbered) where the
+// walk stopped (keptAndStopped). The operator's stop (BatchWalk::stop) and the window's
+// close are looked at before every call, and after a refused row handed on (its wait may
+// have been long): the calls sent before keep their work, none after is sent.
+// In the account (BatchWalk::account), `answered` may count its row under other words than
+// "disimpan" (a student billed before: "sudah ditagih"), and `refused` may name its row;
+// a refused row it does not name is counted only. The progress counts the rows done: a row is
+// stepped once its work stays or it is refused, not when its call is sent.
 struct RowCall {
     QString sql;                                              // ":name" parameters
     std::function<StatementParams(int row)> params;
@@ -178,6 +236,7 @@ struct LineCall {
 };
 struct LineWalk {
     int stored = 0;                    // lines whose call's work stays (answered)
+    WalkAccount account;               // what the walk did (lines refused counted, not named)
     int stoppedAt = -1;                // the first line not stored after a stop; -1: none
     std::optional<DatabaseError> stop; // what stopped the walk
     // The stop told with what was kept and from which line (1-based) nothing was stored.

@@ -753,6 +753,25 @@ begin
 end
 $$;
 
+-- What the validation's call of a statement row did, given its answer (bayar) in the same
+-- statement as the call: a stable function reads the table as that statement found it,
+-- before the call. '' for a row the call kept now (new, or kept before naming no bill and
+-- naming one now), 'BUKAN TRANSAKSI' for a row that is no payment (answered, never kept),
+-- 'SUDAH TERSIMPAN' for a row an earlier validation kept and the call left as it was; then
+-- a unit separator (chr(31)) and the answer.
+create or replace function fn_mutasibankcamaru_hasil(validasi text, tanggal text, keterangan text, nominal text,
+                                                      urutan integer, bayar text)
+returns text language sql stable as $$
+  select case when fn_barisbank(tanggal, keterangan, nominal) <> '' then 'BUKAN TRANSAKSI'
+              when sebelum.f_status is null then ''
+              when sebelum.f_status in ('', 'TIDAK DITEMUKAN') and bayar is distinct from 'TIDAK DITEMUKAN' then ''
+              else 'SUDAH TERSIMPAN' end || chr(31) || coalesce(bayar, '')
+    from (select (select m.f_status from t_mutasibankcamaru m
+                   where (m.f_validasi, m.f_tanggal, m.f_nominal, m.f_urutan)
+                         = (validasi, fn_tanggalbank(tanggal), fn_nominalbank(nominal), greatest(coalesce(urutan, 1), 1))
+                     and md5(m.f_keterangan) = md5(btrim(keterangan))) as f_status) sebelum
+$$;
+
 -- The validations of the four statement windows. urutan is the row's place among the
 -- equal rows of its statement (1 for the first).
 drop function if exists fn_importvalidasipembayarancamaru_bankmandiri(text, text, text);

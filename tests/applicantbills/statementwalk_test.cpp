@@ -290,3 +290,126 @@ TEST_F(ApplicantBills, TheValidationOfTheWindowOpenedByItsCommandShowsOnTheStatu
               QStringList{closedWords(caption, kept)});
     main.reset();
 }
+
+// The walk counts as stored only the rows it kept now: the bank's heading is answered and
+// never kept, and a row an earlier validation kept is answered as then; each is counted in
+// its own words, told with a refusal that stops the walk as with its stop or close. Here the
+// heading, two transfers validated before, two new ones, then one the database refuses.
+TEST_F(ApplicantBills, TheValidationCountsTheRowsItKeptNowApartFromTheHeadingAndTheRowsKeptBefore)
+{
+    testdb::exec(QStringLiteral(
+        "create function test_tolak() returns trigger language plpgsql as $$ begin"
+        " if new.f_keterangan like '%TOLAK%' then raise exception 'DITOLAK'; end if; return new; end $$;"
+        "create trigger test_tolak before insert on t_mutasibankcamaru for each row execute function test_tolak()"));
+    struct Restore {
+        ~Restore() { testdb::exec(QStringLiteral("drop trigger test_tolak on t_mutasibankcamaru; drop function test_tolak()")); }
+    } restore;
+    for (const char *before : {"TRF 900001 X", "TRF 900002 X"})
+        testdb::exec(QStringLiteral("select fn_importvalidasipembayarancamaru_bankmandiri_daftarulang('03/12/2026', '%1',"
+                                    " '1001', 1)")
+                         .arg(QLatin1String(before)));
+    ASSERT_EQ(keptRows(), 2);
+
+    TfrmImportBankMandiriDaftarUlangi w;
+    w.show();
+    prepare(w);
+    w.readWorkbookFile = [](const QString &) {
+        WorkbookRange r;
+        r.rows = {{QStringLiteral("Tanggal"), QStringLiteral("Keterangan"), QStringLiteral("Kredit")},
+                  {QStringLiteral("03/12/2026"), QStringLiteral("TRF 900001 X"), QStringLiteral("1001")},
+                  {QStringLiteral("03/12/2026"), QStringLiteral("TRF 900002 X"), QStringLiteral("1001")},
+                  {QStringLiteral("03/12/2026"), QStringLiteral("TRF 900003 X"), QStringLiteral("1001")},
+                  {QStringLiteral("03/12/2026"), QStringLiteral("TRF 900004 X"), QStringLiteral("1001")},
+                  {QStringLiteral("03/12/2026"), QStringLiteral("TRF TOLAK X"), QStringLiteral("1001")},
+                  {QStringLiteral("03/12/2026"), QStringLiteral("TRF 900006 X"), QStringLiteral("1001")}};
+        return r;
+    };
+    ASSERT_TRUE(w.LoadWorkbook(QStringLiteral("mutasi.xlsx")));
+    testDialogs().reset();
+    w.btnValidasi->click();
+
+    EXPECT_EQ(keptRows(), 4);
+    EXPECT_EQ(testDialogs().texts(),
+              QStringList{QStringLiteral("DITOLAK\n2 DISIMPAN, 1 BUKAN TRANSAKSI, 2 SUDAH TERSIMPAN, BERHENTI DI BARIS 6.")});
+    // The memo shows each answer as it came.
+    EXPECT_TRUE(w.Memo1->toPlainText().startsWith(
+        QStringLiteral("RESULT ==> TIDAK DITEMUKAN\nVALIDASI TANGGAL -> 03/12/2026 VALUE -> TRF 900004 X NOMINAL -> 1001\n")))
+        << w.Memo1->toPlainText().toStdString();
+    EXPECT_TRUE(w.Memo1->toPlainText().endsWith(
+        QStringLiteral("RESULT ==> BUKAN TRANSAKSI\nVALIDASI TANGGAL -> Tanggal VALUE -> Keterangan NOMINAL -> Kredit\n")))
+        << w.Memo1->toPlainText().toStdString();
+}
+
+namespace {
+
+// The suite's scripted boxes, noting for each box whether the main window was shown when it
+// came.
+class BoxesOverMain : public Dialogs {
+public:
+    explicit BoxesOverMain(const QWidget *main) : main_(main) { setDialogs(this); }
+    ~BoxesOverMain() override { setDialogs(&testDialogs()); }
+    void message(const QString &text, const QString &caption, MessageIcon icon) override
+    {
+        overMain.append(main_ && main_->isVisible());
+        testDialogs().message(text, caption, icon);
+    }
+    bool confirm(const QString &text, const QString &caption) override { return testDialogs().confirm(text, caption); }
+    bool question(const QString &text, const QString &caption) override { return testDialogs().question(text, caption); }
+    std::optional<QString> input(const QString &caption, const QString &prompt, const QString &initial,
+                                 bool password) override
+    {
+        return testDialogs().input(caption, prompt, initial, password);
+    }
+    QString openFile(const QString &caption, const QString &dir, const QString &filter) override
+    {
+        return testDialogs().openFile(caption, dir, filter);
+    }
+    QString saveFile(const QString &caption, const QString &dir, const QString &filter) override
+    {
+        return testDialogs().saveFile(caption, dir, filter);
+    }
+    void errorBox(const QString &text) override
+    {
+        overMain.append(main_ && main_->isVisible());
+        testDialogs().errorBox(text);
+    }
+
+    QList<bool> overMain;
+
+private:
+    QPointer<const QWidget> main_;
+};
+
+} // namespace
+
+// The program closed while its statement is validated: the walk ends at its next look, as at
+// its window's close, and its account is told over the main window, still shown; then the
+// program closes, with no box left over a desktop it has left.
+TEST_F(ApplicantBills, TheProgramClosedDuringTheValidationTellsItsAccountBeforeItCloses)
+{
+    registerBankWindows();
+    auto main = makeMainWindow();
+    testdb::connectDataModule();
+    main->show();
+    auto *w = qobject_cast<TfrmImportBankMandiriDaftarUlangi *>(main->dispatcher().run("MN1_10_16Click"));
+    ASSERT_NE(w, nullptr);
+    const QPointer<QWidget> alive(w);
+    const QString caption = w->windowTitle();
+    prepare(*w);
+    ASSERT_TRUE(w->LoadWorkbook(QStringLiteral("mutasi.xlsx")));
+    testDialogs().reset();
+    BoxesOverMain boxes(main.get());
+
+    // The operator closes the program while the rows go.
+    postToWalk([&] { main->close(); });
+    w->btnValidasi->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, kWalkBoundMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !main->isVisible(); }, kWalkBoundMs));
+
+    const int kept = keptRows();
+    EXPECT_GT(kept, 0);
+    EXPECT_LT(kept, kRows);
+    EXPECT_EQ(testDialogs().texts(), QStringList{closedWords(caption, kept)});
+    EXPECT_EQ(boxes.overMain, QList<bool>{true});
+    main.reset();
+}

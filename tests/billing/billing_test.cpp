@@ -1,6 +1,7 @@
 // Tariffs, the semester bill run, registration by payment, reduction and leave, and the
 // registration status lists with their prints, on the real database.
 
+#include "database/datamodule.h"
 #include "database/guardedwrite.h"
 #include "database/loginstate.h"
 #include "finance/unitBrowseRegistrasi.h"
@@ -12,6 +13,7 @@
 #include "finance/unitRegistrasiMhs.h"
 #include "finance/unitTarifKeuanganMhs.h"
 #include "platform/columncombo.h"
+#include "platform/progress.h"
 #include "platform/stringgrid.h"
 #include "selectors/periodheader.h"
 #include "tests/support/gui.h"
@@ -29,10 +31,16 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <functional>
+#include <thread>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -152,8 +160,9 @@ TEST_F(Billing, TheBillRunCreatesAStudentsLinesOnceAndTheRemovalKeepsPaidLines)
     EXPECT_EQ(column(w.Grid, 6), (QStringList{"0", "0", "0"}));
 
     // Ticked: B.01 and B.03; run twice. The second run writes no line and says it billed
-    // nobody.
-    for (const char *told : {"TAGIHAN 2 MAHASISWA TELAH DIPROSES", "TAGIHAN 0 MAHASISWA TELAH DIPROSES"}) {
+    // nobody now, both having been billed before.
+    for (const char *told : {"TAGIHAN MAHASISWA TELAH DIPROSES: 2 DISIMPAN.",
+                             "TAGIHAN MAHASISWA TELAH DIPROSES: 0 DISIMPAN, 2 SUDAH DITAGIH."}) {
         testDialogs().reset();
         w.Grid->SetCheckBoxState(2, 1, true);
         w.Grid->SetCheckBoxState(2, 3, true);
@@ -234,13 +243,13 @@ TEST_F(Billing, ARefusedStudentIsRefusedAloneAndTheRunSaysWhoWasBilledAndWhoNot)
     EXPECT_TRUE(w.Grid->CheckedRows(2).isEmpty());
     ASSERT_EQ(testDialogs().shown.size(), 2); // the question, then the outcome
     EXPECT_EQ(testDialogs().shown.last().text,
-              QStringLiteral("TAGIHAN 2 MAHASISWA TELAH DIPROSES\r\n\r\nMAHASISWA BERIKUT TIDAK DIPROSES :\r\n"
+              QStringLiteral("TAGIHAN MAHASISWA TELAH DIPROSES: 2 DISIMPAN, 1 DITOLAK.\n"
                              "B.02 BUNGA : MAHASISWA CUTI PADA PERIODE 2025/2026"));
 }
 
 // A run that ends part-way (its session ended by the server) says how many students it
-// kept and the row where it stopped, after the server's words, and the list shows what the
-// database holds: B.01 billed, B.02 refused on the way (on leave), and the session ended at
+// kept, who was refused, and the row where it stopped, after the server's words, and the
+// list shows what the database holds: B.01 billed, B.02 refused on the way (on leave), and the session ended at
 // B.03, the third row.
 TEST_F(Billing, ARunEndedPartwaySaysHowManyStudentsItKeptAndTheRowWhereItStopped)
 {
@@ -265,7 +274,8 @@ TEST_F(Billing, ARunEndedPartwaySaysHowManyStudentsItKeptAndTheRowWhereItStopped
     EXPECT_EQ(column(w.Grid, 6), (QStringList{"4,000,000", "0", "0"}));
     ASSERT_EQ(testDialogs().shown.size(), 2); // the question, then the stop
     EXPECT_EQ(testDialogs().shown.last().kind, QStringLiteral("error"));
-    EXPECT_TRUE(testDialogs().shown.last().text.endsWith(QStringLiteral("\n1 disimpan, berhenti di baris 3.")))
+    EXPECT_TRUE(testDialogs().shown.last().text.endsWith(
+        QStringLiteral("\n1 disimpan, 1 ditolak, berhenti di baris 3.\nB.02 BUNGA : MAHASISWA CUTI PADA PERIODE 2025/2026")))
         << testDialogs().shown.last().text.toStdString();
 }
 
@@ -568,6 +578,117 @@ TEST_F(Billing, TheBillRunAndItsRemovalTakeTheStudentsInIdOrderBesideABankRun)
                   QStringLiteral("9201,9201,9202,9202"));
     }
     testdb::exec(QStringLiteral("drop trigger test_urutan on t_keuangan; drop function test_urutan(); drop table test_urutan"));
+}
+
+namespace {
+
+// Runs `then` from a thread of its own once another connection waits for what `holder`
+// holds (at most about ten seconds after the start). Join it before using `holder` again.
+std::thread onceWaitedFor(Workstation &holder, std::function<void()> then)
+{
+    return std::thread([&holder, then = std::move(then)] {
+        const QString waiting = QStringLiteral(
+            "select count(*) from pg_locks where not granted and pg_backend_pid() = any (pg_blocking_pids(pid))");
+        for (int tries = 0; tries < 1000 && holder.run(waiting) == u"0"; ++tries)
+            usleep(10000);
+        then();
+    });
+}
+
+// The progress of a run as the status bar counts it, read from another thread too.
+struct CountedProgress : ProgressSink {
+    std::atomic<int> steps{0};
+    void start(int) override { steps = 0; }
+    void step(const QString &) override { ++steps; }
+    void finish() override {}
+};
+
+struct ProgressScope {
+    explicit ProgressScope(ProgressSink *sink) { setProgressSink(sink); }
+    ~ProgressScope() { setProgressSink(nullptr); }
+};
+
+} // namespace
+
+// The progress of the bill run counts the students done, not the calls sent: while the run
+// waits for a student another desk holds, the bar has not passed him. Then the run says
+// what it did: the students billed now, and apart from them the one billed before.
+TEST_F(Billing, TheBillRunsProgressCountsTheStudentsDoneWhileOneIsHeldElsewhere)
+{
+    billRun(9201);
+    TfrmDefaultTarifMhs w;
+    pick(w.header);
+    w.FillBillingStudents();
+    ASSERT_EQ(column(w.Grid, 3), (QStringList{"B.01", "B.02", "B.03"}));
+    w.cekAll->click();
+    CountedProgress progress;
+    const ProgressScope scope(&progress);
+    Workstation bank;
+    ASSERT_EQ(bank.run(QStringLiteral("begin; select fn_kuncimahasiswa(9203)")), QString());
+    int whileWaiting = -1;
+    std::thread release = onceWaitedFor(bank, [&] {
+        whileWaiting = progress.steps;
+        bank.run(QStringLiteral("commit"));
+    });
+    testDialogs().reset();
+    testDialogs().confirmAnswers = {true};
+    w.btnProses->click();
+    release.join();
+    EXPECT_GE(whileWaiting, 0);
+    EXPECT_LT(whileWaiting, 3); // B.03, the third, still waited
+    EXPECT_EQ(progress.steps, 3);
+    EXPECT_EQ(bill(9203), QStringLiteral("4000000"));
+    ASSERT_FALSE(testDialogs().shown.isEmpty());
+    EXPECT_EQ(testDialogs().shown.last().text,
+              QStringLiteral("TAGIHAN MAHASISWA TELAH DIPROSES: 2 DISIMPAN, 1 SUDAH DITAGIH."));
+}
+
+// Four students: the first billed before, the third held at another desk. The window closed
+// while the run waits for him ends the run after his refusal, no student after him billed,
+// and the window goes; its account names him as the open window does and counts the student
+// billed before apart from the one billed now.
+TEST_F(Billing, ARunClosedWhileAStudentIsHeldElsewhereNamesHimAndCountsOnlyTheStudentsBilledNow)
+{
+    testdb::exec(QStringLiteral(
+        "insert into t_mahasiswa (f_mahasiswa_id, f_nim, f_nama, f_jurusan_id, f_progdi_id, f_angkatan,"
+        "  f_programpendidikan, f_jalurmasuk, f_jeniskelamin, f_statusaktif) values"
+        "  (9206, 'B.06', 'FAJAR', 801, 801, '2025', 'A', 'A', 'L', 'A')"));
+    struct Restore {
+        ~Restore()
+        {
+            testdb::exec(QStringLiteral(
+                "delete from t_keuangan where f_mahasiswa_id = 9206; delete from t_mahasiswa where f_mahasiswa_id = 9206"));
+        }
+    } restore;
+    billRun(9201);
+    auto *w = new TfrmDefaultTarifMhs;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    const QPointer<QWidget> alive(w);
+    const QString caption = w->windowTitle();
+    w->show();
+    pick(w->header);
+    w->FillBillingStudents();
+    ASSERT_EQ(column(w->Grid, 3), (QStringList{"B.01", "B.02", "B.03", "B.06"}));
+    w->cekAll->click();
+    Workstation bank;
+    ASSERT_EQ(bank.run(QStringLiteral("begin; select fn_kuncimahasiswa(9203)")), QString());
+    // The operator closes the window while the run waits for B.03.
+    std::thread closer = onceWaitedFor(bank, [w] { QMetaObject::invokeMethod(w, &QWidget::close, Qt::QueuedConnection); });
+    testDialogs().reset();
+    testDialogs().confirmAnswers = {true};
+    w->btnProses->click();
+    closer.join();
+    bank.run(QStringLiteral("rollback"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 10000));
+    ASSERT_EQ(testDialogs().shown.size(), 2); // the question, then the account
+    EXPECT_EQ(testDialogs().shown.last().text,
+              (QStringLiteral("Jendela %1 ditutup: 1 disimpan, 1 sudah ditagih, 1 ditolak, berhenti di baris 4.\n"
+                              "B.03 CAKRA : ")
+                   .arg(caption) +
+               lockTimeoutMessage())
+                  .toUpper());
+    EXPECT_EQ(bill(9201) + u'|' + bill(9202) + u'|' + bill(9203) + u'|' + bill(9206),
+              QStringLiteral("4000000|4000000|0|0"));
 }
 
 // A student registered by his first instalment is active before he pays the rest: the

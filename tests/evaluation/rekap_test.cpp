@@ -11,7 +11,10 @@
 #include "tests/support/gui.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -96,6 +99,27 @@ TEST_F(Recap, TheExportWritesTheRecapWithoutItsIdColumn)
     EXPECT_TRUE(sheet[5].startsWith(QStringLiteral("n:3|N03|CAKRA|")));
     EXPECT_TRUE(sheet[5].contains(QStringLiteral("|C|n:4|||A|n:8"))) << sheet[5].toStdString();
     EXPECT_EQ(column(w.Grid, 1), QStringList({"9501", "9502", "9503"}));
+}
+
+// The recap reads each student's grades and stores nothing: closed while it reads them, the
+// window goes and its account speaks of the students read, never of storing.
+TEST_F(Recap, TheRecapClosedWhileItReadsSaysHowManyStudentsItReadAndNothingOfStoring)
+{
+    auto *w = new RecapWindow;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    const QPointer<QWidget> alive(w);
+    const QString caption = w->windowTitle();
+    ASSERT_FALSE(caption.isEmpty());
+    w->show();
+    chooseClass(*w->Chain);
+    testDialogs().reset();
+    // The operator closes the window when the recap first lets events run, after the first
+    // student.
+    QTimer::singleShot(0, qApp, [w] { w->close(); });
+    w->btnBrowse->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 10000));
+    EXPECT_EQ(testDialogs().texts(),
+              QStringList{QStringLiteral("Jendela %1 ditutup: 1 dibaca, berhenti di baris 2.").arg(caption).toUpper()});
 }
 
 } // namespace

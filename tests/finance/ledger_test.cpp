@@ -3,6 +3,7 @@
 // host-to-host tabs and the move of payments, the combined payment and the read-only
 // ledger.
 
+#include "database/datamodule.h"
 #include "database/dialogs.h"
 #include "database/guardedwrite.h"
 #include "database/loginstate.h"
@@ -36,10 +37,13 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <thread>
 
 namespace {
@@ -949,6 +953,46 @@ TEST_F(Ledger, ALineHeldAtAnotherDeskIsRefusedAfterAShortWait)
     doubleClickRow(w.Grid, findRow(w.Grid, ColIdShown, QStringLiteral("11")));
     EXPECT_EQ(value(QStringLiteral("select f_keterangan from t_keuangan where f_keuangan_id = 11")),
               QStringLiteral("cicilan"));
+}
+
+// The window closed while the delete of its ticked lines waits for the student another desk
+// holds: the close is not lost behind the refusal's box; the walk ends after the refusal,
+// told with the close, and the window goes.
+TEST_F(Ledger, AWindowClosedWhileItsDeleteWaitsForAHeldStudentGoesAfterTheRefusal)
+{
+    line(21, 9101, 1, 300000, 1, 1, 0);
+    line(23, 9101, 9, 200000, 2, 1, 0);
+    auto *w = new TfrmKeuanganMhs;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    const QPointer<QWidget> alive(w);
+    const QString caption = w->windowTitle();
+    w->show();
+    lookUp(*w, QStringLiteral("F.01"));
+    ASSERT_EQ(column(w->Grid, ColIdShown), (QStringList{"21", "23"}));
+    w->Grid->SetCheckBoxState(ColCheck, 1, true);
+    w->Grid->SetCheckBoxState(ColCheck, 2, true);
+    Workstation bank;
+    ASSERT_EQ(bank.run(QStringLiteral("begin; select fn_kuncimahasiswa(9101)")), QString());
+    std::thread closer([&bank, w] {
+        const QString waiting = QStringLiteral(
+            "select count(*) from pg_locks where not granted and pg_backend_pid() = any (pg_blocking_pids(pid))");
+        for (int tries = 0; tries < 1000 && bank.run(waiting) == u"0"; ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        // The operator closes the window while the delete waits.
+        QMetaObject::invokeMethod(w, &QWidget::close, Qt::QueuedConnection);
+    });
+    testDialogs().reset();
+    testDialogs().confirmAnswers = {true};
+    w->btnHapus->click();
+    closer.join();
+    bank.run(QStringLiteral("rollback"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 10000));
+    EXPECT_EQ(testDialogs().texts(),
+              (QStringList{QStringLiteral("ANDA YAKIN SEMUA RECORD YANG DIPILIH AKAN DIHAPUS ? "),
+                           (lockTimeoutMessage() + QStringLiteral("\nJendela %1 ditutup: 0 disimpan, berhenti di baris 1.")
+                                                       .arg(caption))
+                               .toUpper()}));
+    EXPECT_EQ(testdb::rows(QStringLiteral("select f_keuangan_id from t_keuangan order by 1")), (QStringList{"21", "23"}));
 }
 
 // A line added in the ledger while another workstation holds the student (a bank run

@@ -171,9 +171,10 @@ TEST_F(BatchWalkCalls, WithRefusedSetARefusedRowIsHandedOnAndTheWalkGoesOn)
     EXPECT_TRUE(grid.isEnabled());
 }
 
-// A walk stopped early says, after the stop's own words, how many rows it kept and the row
-// where it stopped, the first whose work did not stay: a refusal nothing takes, or a fault
-// (the session ended) after a refused row was handed on. The rows are numbered as listed.
+// A walk stopped early says, after the stop's own words, how many rows it kept (and refused)
+// and the row where it stopped, the first whose work did not stay: a refusal nothing takes,
+// or a fault (the session ended) after a refused row was handed on. The rows are numbered as
+// listed.
 TEST_F(BatchWalkCalls, AStopSaysHowManyRowsWereKeptAndTheRowWhereTheWalkStopped)
 {
     struct Case {
@@ -185,7 +186,8 @@ TEST_F(BatchWalkCalls, AStopSaysHowManyRowsWereKeptAndTheRowWhereTheWalkStopped)
     };
     const Case cases[] = {
         {"a refusal", {"a", "b", "x", "d"}, false, {"a", "b"}, "2 disimpan, berhenti di baris 3."},
-        {"an ended session after a refusal", {"a", "x", "end", "d"}, true, {"a"}, "1 disimpan, berhenti di baris 3."},
+        {"an ended session after a refusal", {"a", "x", "end", "d"}, true, {"a"},
+         "1 disimpan, 1 ditolak, berhenti di baris 3."},
         {"an ended session first", {"end", "b", "c", "d"}, false, {}, "0 disimpan, berhenti di baris 1."},
     };
     for (const Case &c : cases) {
@@ -383,7 +385,7 @@ TEST_F(BatchWalkTest, TheStopEndsAWalkBetweenRowsSayingHowFarItCame)
     EXPECT_TRUE(stop.stopped());
     EXPECT_EQ(stop.kept(), 2);
     EXPECT_EQ(stop.at(), 3);
-    EXPECT_EQ(stop.words(), QStringLiteral("2 disimpan, berhenti di baris 3"));
+    EXPECT_EQ(stop.words(), QStringLiteral("2 disimpan, berhenti di baris 3."));
     EXPECT_TRUE(stopShown);
     EXPECT_FALSE(againEnabled);
     EXPECT_FALSE(disabledEnabled);
@@ -447,7 +449,7 @@ TEST_F(BatchWalkCalls, AWalkOfCallsEndsAtItsNextLookWhenStoppedOrItsWindowIsClos
             EXPECT_TRUE(closedWith.isEmpty()) << closedWith.toStdString();
             EXPECT_EQ(taken, kept);
             EXPECT_TRUE(stop.stopped());
-            EXPECT_EQ(stop.words(), QStringLiteral("%1 disimpan, berhenti di baris %2").arg(kept).arg(kept + 1));
+            EXPECT_EQ(stop.words(), QStringLiteral("%1 disimpan, berhenti di baris %2.").arg(kept).arg(kept + 1));
             EXPECT_TRUE(w.again->isEnabled());
             EXPECT_FALSE(w.stop->isVisible());
         }
@@ -502,6 +504,121 @@ TEST_F(BatchWalkTest, AWalkEndsWithItsWindowsCloseHoweverItsLastRowEnded)
         EXPECT_EQ(told, c.told);
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
         EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 10000));
+    }
+}
+
+// A walk's account says what each row did, in the same words however the walk ends: the rows
+// stored now, the rows answered without storing under their own words, the rows refused, each
+// named on a line of its own; a walk that stores nothing counts its rows under its own words
+// and never speaks of storing. Here r1 is stored, r2 answered ("sudah ada"), r3 refused, and
+// the walk ends at r4 (stopped, closed) or runs on to r5.
+TEST_F(BatchWalkTest, AWalksAccountSaysWhatEachRowDidHoweverItEnds)
+{
+    enum class End { Last, Stop, Close };
+    struct Case {
+        const char *name;
+        End end;
+        bool readOnly;
+        QString told;
+    };
+    const Case cases[] = {
+        {"ended", End::Last, false, "3 disimpan, 1 sudah ada, 1 ditolak.\nr3 : DITOLAK"},
+        {"stopped", End::Stop, false, "1 disimpan, 1 sudah ada, 1 ditolak, berhenti di baris 4.\nr3 : DITOLAK"},
+        {"closed", End::Close, false,
+         "Jendela Daftar Uji ditutup: 1 disimpan, 1 sudah ada, 1 ditolak, berhenti di baris 4.\nr3 : DITOLAK"},
+        {"closed, storing nothing", End::Close, true, "Jendela Daftar Uji ditutup: 3 dibaca, berhenti di baris 4."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        WalkWindow w(5);
+        const QPointer<QWidget> window = w.window;
+        WalkStop stop(w.stop);
+        WalkAccount account = c.readOnly ? WalkAccount(QStringLiteral("dibaca")) : WalkAccount();
+        BatchWalk walk = w.walk(&stop);
+        walk.account = &account;
+        QString told;
+        try {
+            walkRows(
+                *w.grid, walk,
+                [&](int row) {
+                    if (!c.readOnly && row == 2)
+                        account.answered(QStringLiteral("sudah ada"));
+                    if (!c.readOnly && row == 3)
+                        account.refused(row, QStringLiteral("r3 : DITOLAK"));
+                    if (row == 3 && c.end == End::Stop)
+                        duringWalk([&] { w.stop->click(); });
+                    if (row == 3 && c.end == End::Close)
+                        duringWalk([&] { window->close(); });
+                },
+                progress);
+            told = c.end == End::Stop ? stop.words() : account.words();
+        } catch (const WindowClosed &e) {
+            told = e.message();
+        }
+        EXPECT_EQ(told, c.told);
+    }
+}
+
+// The delete of ticked rows closed under it names the rows refused so far, as its end does,
+// and counts as stored only the rows it deleted.
+TEST_F(BatchWalkTest, ADeleteClosedUnderItNamesTheRowsRefusedSoFar)
+{
+    WalkWindow w(4);
+    const QPointer<QWidget> window = w.window;
+    QString told;
+    try {
+        deleteCheckedRows(
+            *w.grid, -1,
+            [&](int row) {
+                if (row == 2)
+                    throw DatabaseError(QStringLiteral("MASIH DIPAKAI"), QStringLiteral("23503"));
+                if (row == 3)
+                    duringWalk([&] { window->close(); });
+            },
+            [&](int row) { return w.grid->Cells(1, row); });
+    } catch (const WindowClosed &e) {
+        told = e.message();
+    }
+    EXPECT_EQ(told, QStringLiteral("Jendela Daftar Uji ditutup: 2 disimpan, 1 ditolak, berhenti di baris 4.\nr2 : MASIH DIPAKAI"));
+}
+
+// A walk of calls counts a row its `answered` told of under that row's words and names the
+// refused row its `refused` named, after the counts, in the list's order; the same account
+// follows a refusal that stops the walk.
+TEST_F(BatchWalkCalls, AWalkOfCallsCountsEachRowAsItsAnswerOrRefusalSays)
+{
+    struct Case {
+        const char *name;
+        bool goOn; // a refused row is handed on
+        QString told;
+    };
+    const Case cases[] = {
+        {"going on", true, "3 disimpan, 1 sudah ada, 2 ditolak.\nx : DITOLAK x\nx : DITOLAK x"},
+        {"stopping", false, "DITOLAK x\n1 disimpan, 1 sudah ada, berhenti di baris 3."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        fillRows(grid, {"NO", "ID"}, {{"a"}, {"same"}, {"x"}, {"d"}, {"x"}, {"f"}});
+        WalkAccount account;
+        BatchWalk walk;
+        walk.account = &account;
+        QStringList answers;
+        RowCall call = put(&answers);
+        call.answered = [&](int, const QString &answer) {
+            if (answer == u"ok same")
+                account.answered(QStringLiteral("sudah ada"));
+        };
+        if (c.goOn)
+            call.refused = [&](int row, const DatabaseError &e) { account.refused(row, grid.Cells(1, row) + " : " + e.message()); };
+        QString told;
+        try {
+            walkCalls(grid, walk, call, progress);
+            told = account.words();
+        } catch (const DatabaseError &e) {
+            told = e.message();
+        }
+        EXPECT_EQ(told, c.told);
     }
 }
 
