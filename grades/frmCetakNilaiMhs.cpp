@@ -190,13 +190,16 @@ int TGradeListWindow::CetakChecked()
     walk.followRow = true;
     bool failed = false;
     int printed = 0;
+    // The walk prints and stores nothing: its account counts the lists printed.
+    WalkAccount account(QStringLiteral("dicetak"));
+    walk.account = &account;
     walkRows(*Grid, walk, [&](int row) {
-        if (failed)
-            return;
-        if (PrintRow(row, SnapshotPrintJob::Output::PrintDialog))
+        if (!failed && PrintRow(row, SnapshotPrintJob::Output::PrintDialog)) {
             ++printed;
-        else
-            failed = true;
+            return;
+        }
+        failed = true;
+        account.answered(QStringLiteral("tidak dicetak"));
     });
     return printed;
 }

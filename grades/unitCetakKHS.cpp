@@ -212,16 +212,22 @@ int TfrmCetakKHS::CetakBatch()
     walk.followRow = true;
     int printed = 0;
     QList<int> heldBack;
+    // The walk prints and stores nothing: its account counts the cards printed.
+    WalkAccount account(QStringLiteral("dicetak"));
+    walk.account = &account;
     // A student who still owes fees of earlier periods is passed over, as the hint says,
     // and named once the walk is done.
     walkRows(*Grid, walk, [&](int row) {
         if (owes(row)) {
             heldBack << row;
+            account.answered(QStringLiteral("ditahan karena tagihan"));
             return;
         }
         PrepareKHS(row);
         if (PrintKHS(row, SnapshotPrintJob::Output::PrintDialog))
             ++printed;
+        else
+            account.answered(QStringLiteral("tidak dicetak"));
     });
     if (!heldBack.isEmpty())
         tellHeldBack(heldBack);

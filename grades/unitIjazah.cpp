@@ -131,6 +131,9 @@ void TfrmIjazah::btnCetakClick()
     struct Stopped {};
     BatchWalk w;
     w.checkColumn = 2;
+    // The walk prints and stores nothing: its account counts the diplomas printed.
+    WalkAccount account(QStringLiteral("dicetak"));
+    w.account = &account;
     try {
         walkRows(*Grid, w, [this](int row) {
             if (!PrintIjazah(Grid->Cells(1, row), false))

@@ -262,9 +262,13 @@ void TfrmKRSPaket::HapusKRS()
     walk.followRow = true;
     walk.waitText = QStringLiteral("Proses hapus KRS ...");
     walk.busy = actions();
+    WalkAccount account;
+    walk.account = &account;
     walkRows(*GridMhs, walk, [&](int row) {
-        if (GridMhs->Cells(ColEntriNilai, row) != QStringLiteral("0"))
+        if (GridMhs->Cells(ColEntriNilai, row) != QStringLiteral("0")) {
+            account.answered(QStringLiteral("dilewati karena sudah ada nilai"));
             return;
+        }
         execNative(ResetSql, {{QStringLiteral("mahasiswa_id"), GridMhs->Cells(ColId, row).toInt()},
                               {QStringLiteral("thakad"), Chain->thakad()},
                               {QStringLiteral("semester"), Chain->semester()},

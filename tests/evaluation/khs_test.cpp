@@ -125,4 +125,23 @@ TEST_F(Marksheets, AStudentWhoOwesIsPrintedOnNoPathAndNamedInTheHintsWords)
     closePreviews();
 }
 
+// The batch prints and stores nothing: closed under it, its account counts the marksheets
+// printed and never speaks of storing.
+TEST_F(Marksheets, TheBatchClosedWhileItPrintsSaysHowManyItPrintedAndNothingOfStoring)
+{
+    auto *w = new MarksheetWindow;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    const QString caption = w->windowTitle();
+    w->show();
+    chooseClass(*w->Chain);
+    w->btnBrowse->click();
+    w->cekAll->click();
+    PrintFolder folder;
+    testDialogs().reset();
+    EXPECT_TRUE(closedAtTheWalksFirstLook(w, [w] { w->btnEvaluasi->click(); }));
+    EXPECT_EQ(TfrReport::printJobCount(), 1);
+    EXPECT_EQ(testDialogs().texts(),
+              QStringList{QStringLiteral("Jendela %1 ditutup: 1 dicetak, berhenti di baris 2.").arg(caption).toUpper()});
+}
+
 } // namespace

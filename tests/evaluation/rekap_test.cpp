@@ -107,17 +107,12 @@ TEST_F(Recap, TheRecapClosedWhileItReadsSaysHowManyStudentsItReadAndNothingOfSto
 {
     auto *w = new RecapWindow;
     w->setAttribute(Qt::WA_DeleteOnClose);
-    const QPointer<QWidget> alive(w);
     const QString caption = w->windowTitle();
     ASSERT_FALSE(caption.isEmpty());
     w->show();
     chooseClass(*w->Chain);
     testDialogs().reset();
-    // The operator closes the window when the recap first lets events run, after the first
-    // student.
-    QTimer::singleShot(0, qApp, [w] { w->close(); });
-    w->btnBrowse->click();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 10000));
+    EXPECT_TRUE(closedAtTheWalksFirstLook(w, [w] { w->btnBrowse->click(); }));
     EXPECT_EQ(testDialogs().texts(),
               QStringList{QStringLiteral("Jendela %1 ditutup: 1 dibaca, berhenti di baris 2.").arg(caption).toUpper()});
 }

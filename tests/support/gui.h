@@ -12,9 +12,13 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QDeadlineTimer>
+#include <QPointer>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 // A key pressed and released; text is what the key types ("\r" for Enter in an edit).
@@ -189,4 +193,20 @@ inline void fillRows(TStringGrid &g, const QStringList &headers, const QList<QSt
     g.AutoSizeColumns(30);
     g.setColWidth(1, 0);
     g.Renumber();
+}
+
+// The operator closes a working window (shown, deleted on its close) the first time its walk
+// lets events run, after its first row: `start` begins the walk. True once the window is
+// gone; false if it stayed for 10 s.
+inline bool closedAtTheWalksFirstLook(QWidget *w, const std::function<void()> &start)
+{
+    const QPointer<QWidget> alive(w);
+    QTimer::singleShot(0, qApp, [w] { w->close(); });
+    start();
+    const QDeadlineTimer deadline(10000);
+    while (!alive.isNull() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return alive.isNull();
 }
