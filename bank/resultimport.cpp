@@ -105,7 +105,20 @@ ImportReport TResultFileImport::importLines(const QString &path, const QString &
         const QString &text = file.lines[line];
         return StatementParams{{QStringLiteral("data"), text.isNull() ? QStringLiteral("") : text}};
     };
-    call.answered = [&](int line, const QString &answer) { answers[size_t(line)] = answer; };
+    // The walk's account names each line as the report will, so a close under the walk tells
+    // what its end would.
+    WalkAccount account;
+    call.account = &account;
+    const auto refuse = [&account](int line, const QString &why) {
+        account.refused(line + 1, QStringLiteral("Baris %1 : %2").arg(line + 1).arg(why.simplified()));
+    };
+    call.answered = [&](int line, const QString &answer) {
+        answers[size_t(line)] = answer;
+        if (passedOver(answer))
+            account.answered(QStringLiteral("dilewati"));
+        else if (!answer.isEmpty())
+            refuse(line, answer);
+    };
     // A line that waited for a row another workstation holds is no refused line: the walk
     // stops there, as at a lost session, and the lines from it on are read again later.
     // A line whose bill was deleted at another workstation since it was looked up is
@@ -122,6 +135,7 @@ ImportReport TResultFileImport::importLines(const QString &path, const QString &
                                                e.statement(), e.origin()));
         else
             failed.emplace(line, e);
+        refuse(line, failed.at(line).message());
     };
     call.showing = [&](int line) { memoProses->setText(file.lines[line]); };
     call.window = window_;

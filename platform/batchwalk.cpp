@@ -602,8 +602,11 @@ LineWalk walkLines(int lines, const LineCall &call, ProgressSink &progress)
     items.showing = call.showing;
     // Lines counted from 1, as in the stop's words.
     LineWalk walked;
+    WalkAccount &account = call.account ? *call.account : walked.account;
     const CallOutcome out = walkItemsFor(window ? &*window : nullptr, call.sql, items, progress, call.waitText,
-                                         [](int line) { return line + 1; }, walked.account);
+                                         [](int line) { return line + 1; }, account);
+    if (call.account)
+        walked.account = account;
     walked.stored = out.stored;
     walked.stoppedAt = out.stoppedAt;
     walked.stop = out.stop;

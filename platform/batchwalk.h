@@ -233,6 +233,11 @@ struct LineCall {
     // The window the walk runs in (any widget of it): closed under the walk, it ends it at
     // its next look at the screen, and the walk throws WindowClosed, lines counted from 1.
     QWidget *window = nullptr;
+    // What the walk did, told by its work as it goes (a line answered without storing, a
+    // line refused named "Baris <n> : <why>"), so that a close names what its end would;
+    // without one the walk keeps its own, every line answered counted as stored and every
+    // line refused counted only.
+    WalkAccount *account = nullptr;
 };
 struct LineWalk {
     int stored = 0;                    // lines whose call's work stays (answered)

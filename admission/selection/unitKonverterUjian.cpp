@@ -92,7 +92,11 @@ QStringList TfrmKonverterUjian::ImportAnswerSheets(const QString &path)
     const int count = int(file.lines.size());
     QStringList refusals;
     refusals.resize(count);
+    // The walk's account names each refused line in the list's words, so a close under the
+    // walk tells what the list would.
+    WalkAccount account;
     LineCall call;
+    call.account = &account;
     call.sql = QStringLiteral("select fn_konversijawabancamaru(:angkatan, :kelompok, :baris, :lokasidaftar)");
     call.waitText = QStringLiteral("Sedang Import Jawaban VOVU ...");
     call.progressMax = int(QFileInfo(path).size() / 128);
@@ -102,13 +106,18 @@ QStringList TfrmKonverterUjian::ImportAnswerSheets(const QString &path)
         // first sheet alone, and a NUL would cut it where it is sent: none goes to the database.
         if (const QString fault = scanLineFault(line, i + 1, AnswerLineLength); !fault.isEmpty()) {
             refusals[i] = fault;
+            account.refused(i + 1, fault);
             return std::nullopt;
         }
         StatementParams p = selection;
         p.append({QStringLiteral("baris"), line});
         return p;
     };
-    call.answered = [&](int i, const QString &answer) { refusals[i] = answer; };
+    call.answered = [&](int i, const QString &answer) {
+        refusals[i] = answer;
+        if (!answer.isEmpty())
+            account.refused(i + 1, answer);
+    };
     call.window = this;
     const LineWalk walked = walkLines(count, call);
     if (walked.stop)

@@ -338,6 +338,30 @@ TEST_F(ResultFiles, AnotherBanksFileInTheBniWindowIsRefusedLineByLineAndReported
     EXPECT_TRUE(lines.first().startsWith(QStringLiteral("Baris 1 : BUKAN BARIS HASIL BNI"))) << lines.first().toStdString();
 }
 
+// Closed under its walk, the import tells what its report would: no line stored, the empty
+// line passed over and each refused line named.
+TEST_F(ResultFiles, AnImportClosedUnderItsWalkNamesTheLinesRefusedAndCountsNoneStored)
+{
+    auto *w = new TfrmBNIImport;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    const QString caption = w->windowTitle();
+    ASSERT_FALSE(caption.isEmpty());
+    w->show();
+    testDialogs().reset();
+    testDialogs().fileAnswers = {fixture("mandiri_result.csv")};
+    EXPECT_TRUE(closedAtTheWalksFirstLook(w, [w] { w->btnExport->click(); }));
+    QStringList texts; // the boxes after the file dialog
+    for (const ShownMessage &m : testDialogs().shown)
+        if (m.kind != u"open")
+            texts << m.text;
+    ASSERT_EQ(texts.size(), 1) << texts.join(u'|').toStdString();
+    const QStringList told = texts.first().split(u'\n');
+    EXPECT_EQ(told.first(), QStringLiteral("Jendela %1 ditutup: 0 disimpan, 1 dilewati, 4 ditolak.").arg(caption).toUpper());
+    ASSERT_EQ(told.size(), 5) << texts.first().toStdString();
+    EXPECT_TRUE(told[1].startsWith(QStringLiteral("BARIS 1 : BUKAN BARIS HASIL BNI"))) << told[1].toStdString();
+    EXPECT_EQ(value(QStringLiteral("select count(*) from t_spc_bni_import")), QStringLiteral("0"));
+}
+
 TEST_F(ResultFiles, AFaultyBniLineIsRefusedAloneAndASecondPaymentOfAPaidBillIsAnOverpayment)
 {
     TfrmBNIImport w;
