@@ -239,18 +239,30 @@ TEST_F(ApplicantBills, AWindowClosedWhileItsStatementIsValidatedGoesAtOnceSaying
     EXPECT_EQ(keptRows(), kept);
 }
 
+namespace {
+
+// The program's main window, shown, with the statement window its command opens (in `w`);
+// the main window sets its own connection up from the program folder, the window works on
+// the suite's database.
+std::unique_ptr<TfrmUtama> mainWithStatementWindow(TfrmImportBankMandiriDaftarUlangi *&w)
+{
+    registerBankWindows();
+    auto main = makeMainWindow();
+    testdb::connectDataModule();
+    main->show();
+    w = qobject_cast<TfrmImportBankMandiriDaftarUlangi *>(main->dispatcher().run("MN1_10_16Click"));
+    return main;
+}
+
+} // namespace
+
 // In the program: the window opened by its command is an MDI child, the main window's status
 // bar shows how far the validation came, and closing the child's frame while the rows go ends
 // the walk at once, the box saying how far it came; the status bar is cleared.
 TEST_F(ApplicantBills, TheValidationOfTheWindowOpenedByItsCommandShowsOnTheStatusBarAndEndsWithItsFrame)
 {
-    registerBankWindows();
-    auto main = makeMainWindow();
-    // The main window sets its own connection up from the program folder; the window works
-    // on the suite's database.
-    testdb::connectDataModule();
-    main->show();
-    auto *w = qobject_cast<TfrmImportBankMandiriDaftarUlangi *>(main->dispatcher().run("MN1_10_16Click"));
+    TfrmImportBankMandiriDaftarUlangi *w = nullptr;
+    auto main = mainWithStatementWindow(w);
     ASSERT_NE(w, nullptr);
     const QPointer<QWidget> alive(w);
     const QPointer<QMdiSubWindow> frame(qobject_cast<QMdiSubWindow *>(w->parentWidget()));
@@ -387,11 +399,8 @@ private:
 // program closes, with no box left over a desktop it has left.
 TEST_F(ApplicantBills, TheProgramClosedDuringTheValidationTellsItsAccountBeforeItCloses)
 {
-    registerBankWindows();
-    auto main = makeMainWindow();
-    testdb::connectDataModule();
-    main->show();
-    auto *w = qobject_cast<TfrmImportBankMandiriDaftarUlangi *>(main->dispatcher().run("MN1_10_16Click"));
+    TfrmImportBankMandiriDaftarUlangi *w = nullptr;
+    auto main = mainWithStatementWindow(w);
     ASSERT_NE(w, nullptr);
     const QPointer<QWidget> alive(w);
     const QString caption = w->windowTitle();
