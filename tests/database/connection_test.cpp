@@ -186,9 +186,22 @@ private:
 // session reads as if it were not.
 TEST_F(Connection, TheLoginsOwnSettingsNeitherRefuseNorMisleadTheSessions)
 {
-    if (testdb::pooled())
-        GTEST_SKIP() << "a pooler in transaction mode refuses start-up options; what its workstations see is "
-                        "ALoginsLibraryThatRefusesEverySessionIsNamedWithItsCure";
+    // A pooler in transaction mode refuses start-up options, so the sessions pin them where
+    // a workstation reaches the server itself: the pooled run connects there for this test
+    // (what a pooler's workstations see is the test below).
+    struct DirectPath {
+        DirectPath()
+        {
+            if (testdb::pooled())
+                DM->setConnection(testdb::host(), qEnvironmentVariable("TARVELO_TEST_PGPORT"), testdb::database(),
+                                  testdb::user(), testdb::password());
+        }
+        ~DirectPath()
+        {
+            if (testdb::pooled())
+                testdb::connectDataModule();
+        }
+    } direct;
     const struct {
         const char *name;
         const char *value;
