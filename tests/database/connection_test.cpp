@@ -163,8 +163,8 @@ TEST_F(Connection, AVanishedServerIsNoticedWithinAboutAMinuteOnBothPaths)
 
 // A setting of the program's login in one database (as ALTER ROLE ... SET, which the login
 // may make for itself), taken back afterwards however the test ends. Every workstation
-// logs in as that login; a database of this suite's own keeps the setting from every
-// other suite.
+// logs in as that login; a database of the test's own keeps the setting from every other
+// session and pool of the suite's.
 class LoginSetting {
 public:
     LoginSetting(const QString &database, const QString &name, const QString &value) : database_(database), name_(name)
@@ -181,27 +181,32 @@ private:
     QString database_, name_;
 };
 
+// The data module's sessions on another database for the length of a test, on the suite's
+// again afterwards.
+struct OnDatabase {
+    OnDatabase(const QString &database, const QString &port)
+    {
+        DM->setConnection(testdb::host(), port, database, testdb::user(), testdb::password());
+    }
+    ~OnDatabase()
+    {
+        CloseAdoConnection();
+        DM->ZDBConn->Disconnect();
+        testdb::connectDataModule();
+    }
+};
+
 // The settings the login could give itself to refuse or mislead every workstation's
 // sessions are pinned as each session starts, on both paths: each is set in turn, and a
 // session reads as if it were not.
 TEST_F(Connection, TheLoginsOwnSettingsNeitherRefuseNorMisleadTheSessions)
 {
-    // A pooler in transaction mode refuses start-up options, so the sessions pin them where
-    // a workstation reaches the server itself: the pooled run connects there for this test
-    // (what a pooler's workstations see is the test below).
-    struct DirectPath {
-        DirectPath()
-        {
-            if (testdb::pooled())
-                DM->setConnection(testdb::host(), qEnvironmentVariable("TARVELO_TEST_PGPORT"), testdb::database(),
-                                  testdb::user(), testdb::password());
-        }
-        ~DirectPath()
-        {
-            if (testdb::pooled())
-                testdb::connectDataModule();
-        }
-    } direct;
+    // Each setting is made in a database of the test's own, which no session of the suite's
+    // (nor a pool kept ready for them) meets. A pooler in transaction mode refuses start-up
+    // options, so the sessions pin them where a workstation reaches the server itself: both
+    // runs connect there for this test (what a pooler's workstations see is the test below).
+    const testdb::OtherDatabase own(QStringLiteral("pins"));
+    const OnDatabase direct(own.name(), qEnvironmentVariable("TARVELO_TEST_PGPORT"));
     const struct {
         const char *name;
         const char *value;
@@ -221,7 +226,7 @@ TEST_F(Connection, TheLoginsOwnSettingsNeitherRefuseNorMisleadTheSessions)
         {"IntervalStyle", "sql_standard", "select interval '1 day 2 hours'::text || :p", "1 day 02:00:00x"},
     };
     for (const auto &c : cases) {
-        const LoginSetting setting(testdb::database(), QLatin1String(c.name), QLatin1String(c.value));
+        const LoginSetting setting(own.name(), QLatin1String(c.name), QLatin1String(c.value));
         const QString read = c.read ? QLatin1String(c.read) : testdb::user() + u'x';
         for (const auto &[path, fetch] : kPaths) {
             SCOPED_TRACE(std::string(path) + " / " + c.name);
@@ -266,25 +271,9 @@ TEST_F(Connection, ALoginsLibraryThatRefusesEverySessionIsNamedWithItsCure)
     };
     for (const auto &[path, fetch] : paths) {
         SCOPED_TRACE(path);
-        const QString database = testdb::database() + QStringLiteral("_pustaka_") + QLatin1String(path);
-        struct Database {
-            QString name;
-            explicit Database(const QString &n) : name(n)
-            {
-                testdb::exec(QStringLiteral("drop database if exists \"%1\"").arg(name));
-                testdb::exec(QStringLiteral("create database \"%1\" template template0").arg(name));
-            }
-            // Its settings of roles go with it.
-            ~Database()
-            {
-                CloseAdoConnection();
-                DM->ZDBConn->Disconnect();
-                testdb::connectDataModule();
-                testdb::exec(QStringLiteral("drop database if exists \"%1\" with (force)").arg(name));
-            }
-        } made(database);
-        const LoginSetting library(database, QStringLiteral("local_preload_libraries"), QStringLiteral("'x'"));
-        DM->setConnection(testdb::host(), QString::number(testdb::port()), database, testdb::user(), testdb::password());
+        const testdb::OtherDatabase own(QStringLiteral("pustaka_") + QLatin1String(path));
+        const LoginSetting library(own.name(), QStringLiteral("local_preload_libraries"), QStringLiteral("'x'"));
+        const OnDatabase session(own.name(), QString::number(testdb::port()));
         QString shown, read;
         try {
             read = fetch(QStringLiteral("select current_setting('local_preload_libraries') || 'x'"));

@@ -58,17 +58,11 @@ PGresult *run(PGconn *c, const QString &sql)
     return r;
 }
 
-struct SuiteDatabase {
-    QString name;
-    PGconn *conn = nullptr;
-    std::unique_ptr<QTemporaryDir> tmp;
-
-    SuiteDatabase()
-    {
-        const QString exe = QCoreApplication::applicationName().isEmpty()
-            ? QStringLiteral("suite") : QCoreApplication::applicationName();
-        name = QStringLiteral("t_%1_%2").arg(exe.toLower().replace(u'-', u'_')).arg(QCoreApplication::applicationPid());
-        PGconn *admin = open(QStringLiteral("postgres"));
+// A fresh copy of the template under NAME, as the administrator.
+void copyTemplate(const QString &name)
+{
+    PGconn *admin = open(QStringLiteral("postgres"));
+    try {
         PQclear(run(admin, QStringLiteral("drop database if exists \"%1\"").arg(name)));
         // Two suites copying the template at the same moment can collide; retry briefly.
         for (int attempt = 0;; ++attempt) {
@@ -85,7 +79,24 @@ struct SuiteDatabase {
         // A copy takes its template's rows, not the rights on the database itself: it is given
         // what sql/01_roles.sql gives a loaded one, so no workstation makes a temporary object.
         PQclear(run(admin, QStringLiteral("revoke temporary on database \"%1\" from public").arg(name)));
+    } catch (...) {
         PQfinish(admin);
+        throw;
+    }
+    PQfinish(admin);
+}
+
+struct SuiteDatabase {
+    QString name;
+    PGconn *conn = nullptr;
+    std::unique_ptr<QTemporaryDir> tmp;
+
+    SuiteDatabase()
+    {
+        const QString exe = QCoreApplication::applicationName().isEmpty()
+            ? QStringLiteral("suite") : QCoreApplication::applicationName();
+        name = QStringLiteral("t_%1_%2").arg(exe.toLower().replace(u'-', u'_')).arg(QCoreApplication::applicationPid());
+        copyTemplate(name);
         conn = open(name);
     }
     ~SuiteDatabase()
@@ -161,6 +172,19 @@ QStringList rows(const QString &sql)
 void emptyTables(const QStringList &tables)
 {
     exec(QStringLiteral("truncate %1 restart identity cascade").arg(tables.join(QStringLiteral(", "))));
+}
+
+OtherDatabase::OtherDatabase(const QString &suffix) : name_(database() + u'_' + suffix)
+{
+    copyTemplate(name_);
+}
+
+OtherDatabase::~OtherDatabase()
+{
+    try {
+        exec(QStringLiteral("drop database if exists \"%1\" with (force)").arg(name_));
+    } catch (...) {
+    }
 }
 
 QString tempDir()

@@ -38,6 +38,21 @@ QStringList rows(const QString &sql);
 // outlive what they refer to.
 void emptyTables(const QStringList &tables);
 
+// A second database copied from the template, under the suite's name and SUFFIX, dropped
+// (whoever is still connected) when it goes: for a setting of the login's that every
+// session of its database would meet, kept from the suite's own sessions and pools.
+class OtherDatabase {
+public:
+    explicit OtherDatabase(const QString &suffix);
+    ~OtherDatabase();
+    OtherDatabase(const OtherDatabase &) = delete;
+    OtherDatabase &operator=(const OtherDatabase &) = delete;
+    const QString &name() const { return name_; }
+
+private:
+    QString name_;
+};
+
 // A fresh empty folder for files a test writes (removed at exit).
 QString tempDir();
 
