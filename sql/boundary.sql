@@ -9,7 +9,10 @@
 -- the load until the administrator has removed it (README.md, "Upgrading an installation"):
 -- any event trigger, the administrator's own too; what changes what our tables' rows do
 -- whoever made it (a rule but a view's own, a row policy, row security on or forced, a
--- declared trigger not firing as made); whatever depends on what goes and would not go with
+-- declared trigger not firing as made, a default, generated expression, constraint, index
+-- or extended statistics of our tables or a member of the server's own operator families
+-- that runs a function, operator, operator class or type not the server's own, a table of
+-- ours inheriting or inherited from); whatever depends on what goes and would not go with
 -- it (an administrator's view on a function named, a default, constraint or index calling
 -- it), listed before it; an object of a role that is neither the
 -- administrator nor declared its owner, whatever catalogue holds it and whichever role it
@@ -413,13 +416,16 @@ with recursive admin as (
   -- what depends on what goes and goes with it by no cascade (an administrator's view or
   -- function on a function named, a column's default, a constraint or an index calling it,
   -- a column of its type, and what depends on those in turn): each goes before it, with a
-  -- statement of its own, so that the statements run whole
+  -- statement of its own, so that the statements run whole. A table inheriting from one
+  -- that goes is let go of it (below), never dropped for it
   select coalesce(u.kelas, x.classid), coalesce(u.obj, x.objid), coalesce(u.sub, x.objsubid),
          pg_catalog.pg_describe_object(x.refclassid, x.refobjid, x.refobjsubid)
     from pergi_sendiri p
     join pg_catalog.pg_depend x on (x.refclassid, x.refobjid) = (p.classid::pg_catalog.oid, p.objid) and x.deptype = 'n'
     left join utuh u on (u.classid, u.objid, u.objsubid) = (x.classid, x.objid, x.objsubid)
    where (coalesce(u.kelas, x.classid), coalesce(u.obj, x.objid)) <> (x.refclassid, x.refobjid)
+     and (x.classid, x.objid, x.refobjid) not in (select 'pg_catalog.pg_class'::pg_catalog.regclass, h.inhrelid, h.inhparent
+                                                    from pg_catalog.pg_inherits h)
   union
   select coalesce(u.kelas, x.classid), coalesce(u.obj, x.objid), coalesce(u.sub, x.objsubid),
          pg_catalog.pg_describe_object(x.refclassid, x.refobjid, x.refobjsubid)
@@ -428,30 +434,138 @@ with recursive admin as (
                                    and (i.objsubid = 0 or x.refobjsubid = i.objsubid)
     left join utuh u on (u.classid, u.objid, u.objsubid) = (x.classid, x.objid, x.objsubid)
    where (coalesce(u.kelas, x.classid), coalesce(u.obj, x.objid)) <> (x.refclassid, x.refobjid)
+     and (x.classid, x.objid, x.refobjid) not in (select 'pg_catalog.pg_class'::pg_catalog.regclass, h.inhrelid, h.inhparent
+                                                    from pg_catalog.pg_inherits h)
+), lepas (classid, objid, pernyataan) as (
+  -- the parts that go by a statement on what holds them: a column's default or generated
+  -- expression, a constraint, an operator family's member, extended statistics
+  select 'pg_catalog.pg_attrdef'::pg_catalog.regclass, a.oid,
+         pg_catalog.format('alter table %s alter column %I drop %s', a.adrelid::pg_catalog.regclass, t.attname,
+                           case when t.attgenerated <> '' then 'expression' else 'default' end)
+    from pg_catalog.pg_attrdef a
+    join pg_catalog.pg_attribute t on (t.attrelid, t.attnum) = (a.adrelid, a.adnum)
+  union all
+  select 'pg_catalog.pg_constraint', c.oid,
+         case when c.conrelid <> 0
+              then pg_catalog.format('alter table %s drop constraint %I', c.conrelid::pg_catalog.regclass, c.conname)
+              else pg_catalog.format('alter domain %s drop constraint %I', pg_catalog.format_type(c.contypid, null),
+                                     c.conname) end
+    from pg_catalog.pg_constraint c
+  union all
+  select 'pg_catalog.pg_amproc', m.oid,
+         pg_catalog.format('alter operator family %I.%I using %I drop function %s (%s, %s)', n.nspname, f.opfname,
+                           a.amname, m.amprocnum, pg_catalog.format_type(m.amproclefttype, null),
+                           pg_catalog.format_type(m.amprocrighttype, null))
+    from pg_catalog.pg_amproc m
+    join pg_catalog.pg_opfamily f on f.oid = m.amprocfamily
+    join pg_catalog.pg_namespace n on n.oid = f.opfnamespace
+    join pg_catalog.pg_am a on a.oid = f.opfmethod
+  union all
+  select 'pg_catalog.pg_amop', m.oid,
+         pg_catalog.format('alter operator family %I.%I using %I drop operator %s (%s, %s)', n.nspname, f.opfname,
+                           a.amname, m.amopstrategy, pg_catalog.format_type(m.amoplefttype, null),
+                           pg_catalog.format_type(m.amoprighttype, null))
+    from pg_catalog.pg_amop m
+    join pg_catalog.pg_opfamily f on f.oid = m.amopfamily
+    join pg_catalog.pg_namespace n on n.oid = f.opfnamespace
+    join pg_catalog.pg_am a on a.oid = f.opfmethod
+  union all
+  select 'pg_catalog.pg_statistic_ext', x.oid, pg_catalog.format('drop statistics %I.%I', n.nspname, x.stxname)
+    from pg_catalog.pg_statistic_ext x join pg_catalog.pg_namespace n on n.oid = x.stxnamespace
+), nempel (classid, objid) as (
+  -- what runs with our tables' rows, whoever made it: each column's default or generated
+  -- expression, each constraint, index (its expressions, predicate and operator classes)
+  -- and extended statistics of our tables, and what the server's own operator families
+  -- (which our indexes and comparisons use) hold
+  select 'pg_catalog.pg_attrdef'::pg_catalog.regclass, a.oid
+    from pg_catalog.pg_attrdef a join pg_catalog.pg_class c on c.oid = a.adrelid
+   where c.relowner in (select oid from admin)
+     and c.relnamespace not in ('pg_catalog'::pg_catalog.regnamespace, 'information_schema'::pg_catalog.regnamespace)
+  union all
+  select 'pg_catalog.pg_constraint', k.oid
+    from pg_catalog.pg_constraint k join pg_catalog.pg_class c on c.oid = k.conrelid
+   where c.relowner in (select oid from admin)
+     and c.relnamespace not in ('pg_catalog'::pg_catalog.regnamespace, 'information_schema'::pg_catalog.regnamespace)
+  union all
+  select 'pg_catalog.pg_class', i.indexrelid
+    from pg_catalog.pg_index i join pg_catalog.pg_class c on c.oid = i.indrelid
+   where c.relowner in (select oid from admin)
+     and c.relnamespace not in ('pg_catalog'::pg_catalog.regnamespace, 'information_schema'::pg_catalog.regnamespace)
+  union all
+  select 'pg_catalog.pg_statistic_ext', x.oid
+    from pg_catalog.pg_statistic_ext x join pg_catalog.pg_class c on c.oid = x.stxrelid
+   where c.relowner in (select oid from admin)
+     and c.relnamespace not in ('pg_catalog'::pg_catalog.regnamespace, 'information_schema'::pg_catalog.regnamespace)
+  union all
+  select 'pg_catalog.pg_amproc', m.oid
+    from pg_catalog.pg_amproc m join pg_catalog.pg_opfamily f on f.oid = m.amprocfamily
+   where f.opfnamespace = 'pg_catalog'::pg_catalog.regnamespace
+  union all
+  select 'pg_catalog.pg_amop', m.oid
+    from pg_catalog.pg_amop m join pg_catalog.pg_opfamily f on f.oid = m.amopfamily
+   where f.opfnamespace = 'pg_catalog'::pg_catalog.regnamespace
+), jalan (jenis, classid, objid, apa, pernyataan) as (
+  -- of those, each that calls or uses a function, operator, operator class or family or a
+  -- type that is not the server's own: the declaration holds none, whoever owns what it
+  -- calls (the administrator's function may call a login's by name, which no dependency
+  -- records). One that depends on what goes is named with it above
+  select 'aturan', z.classid::pg_catalog.regclass, z.objid,
+         pg_catalog.format('%s runs %s, not the server''s own',
+                           pg_catalog.pg_describe_object(z.classid, z.objid, 0),
+                           pg_catalog.string_agg(distinct pg_catalog.pg_describe_object(x.refclassid, x.refobjid, 0), ', ')),
+         coalesce((select l.pernyataan from lepas l where (l.classid::pg_catalog.oid, l.objid) = (z.classid, z.objid)),
+                  (select pg_catalog.format('drop %s %s', pg_catalog.replace(i.type, '-', ' '), i.identity)
+                     from pg_catalog.pg_identify_object(z.classid, z.objid, 0) i))
+    from (select coalesce(u.kelas, n.classid::pg_catalog.oid) as classid, coalesce(u.obj, n.objid) as objid, n.classid as dari,
+                 n.objid as dariid
+            from nempel n
+            -- an index goes as the constraint it makes, a member as its class; a column's
+            -- generated expression goes alone, the column stays
+            left join utuh u on (u.classid, u.objid, u.objsubid) = (n.classid::pg_catalog.oid, n.objid, 0)
+                                and u.sub = 0) z
+    join pg_catalog.pg_depend x on (x.classid, x.objid) = (z.dari::pg_catalog.oid, z.dariid) and x.deptype in ('n', 'a')
+   cross join lateral pg_catalog.pg_identify_object(x.refclassid, x.refobjid, 0) o
+   where x.refclassid in ('pg_catalog.pg_proc'::pg_catalog.regclass, 'pg_catalog.pg_operator'::pg_catalog.regclass,
+                          'pg_catalog.pg_opclass'::pg_catalog.regclass, 'pg_catalog.pg_opfamily'::pg_catalog.regclass,
+                          'pg_catalog.pg_type'::pg_catalog.regclass)
+     and o.schema is distinct from 'pg_catalog'
+     and (z.classid, z.objid) not in (select k.classid, k.objid from ikut k)
+   group by z.classid, z.objid
+  union all
+  -- a table of ours that inherits from another or is its partition, or another's that does
+  -- from ours (a read of ours would take its rows): the declaration holds none; one whose
+  -- child goes goes with it
+  select 'aturan', 'pg_catalog.pg_inherits', h.inhrelid,
+         pg_catalog.format('table %s %s %s', h.inhrelid::pg_catalog.regclass,
+                           case when c.relispartition then 'is a partition of' else 'inherits from' end,
+                           h.inhparent::pg_catalog.regclass),
+         case when c.relispartition
+              then pg_catalog.format('alter table %s detach partition %s', h.inhparent::pg_catalog.regclass,
+                                     h.inhrelid::pg_catalog.regclass)
+              else pg_catalog.format('alter table %s no inherit %s', h.inhrelid::pg_catalog.regclass,
+                                     h.inhparent::pg_catalog.regclass) end
+    from pg_catalog.pg_inherits h
+    join pg_catalog.pg_class c on c.oid = h.inhrelid
+    join pg_catalog.pg_class p on p.oid = h.inhparent
+   where ((c.relowner in (select oid from admin)
+           and c.relnamespace not in ('pg_catalog'::pg_catalog.regnamespace, 'information_schema'::pg_catalog.regnamespace))
+          or (p.relowner in (select oid from admin)
+              and p.relnamespace not in ('pg_catalog'::pg_catalog.regnamespace, 'information_schema'::pg_catalog.regnamespace)))
+     and ('pg_catalog.pg_class'::pg_catalog.regclass, h.inhrelid) not in (select s.classid, s.objid from pergi_sendiri s)
 ), pergi (jenis, classid, objid, apa, pernyataan) as (
   select * from pergi_sendiri
+  union all
+  select * from jalan
   union all
   select 'bergantung', k.classid::pg_catalog.regclass, k.objid,
          pg_catalog.format('%s depends on %s, which goes', pg_catalog.pg_describe_object(k.classid, k.objid, k.objsubid),
                            pg_catalog.string_agg(distinct k.atas, ', ')),
-         case when k.classid = 'pg_catalog.pg_attrdef'::pg_catalog.regclass then
-                (select pg_catalog.format('alter table %s alter column %I drop default', a.adrelid::pg_catalog.regclass,
-                                          t.attname)
-                   from pg_catalog.pg_attrdef a
-                   join pg_catalog.pg_attribute t on (t.attrelid, t.attnum) = (a.adrelid, a.adnum)
-                  where a.oid = k.objid)
-              when k.classid = 'pg_catalog.pg_constraint'::pg_catalog.regclass then
-                (select case when c.conrelid <> 0
-                             then pg_catalog.format('alter table %s drop constraint %I', c.conrelid::pg_catalog.regclass,
-                                                    c.conname)
-                             else pg_catalog.format('alter domain %s drop constraint %I',
-                                                    pg_catalog.format_type(c.contypid, null), c.conname) end
-                   from pg_catalog.pg_constraint c where c.oid = k.objid)
-              when k.classid = 'pg_catalog.pg_class'::pg_catalog.regclass and k.objsubid <> 0 then
-                (select pg_catalog.format('alter table %s drop column %I', t.attrelid::pg_catalog.regclass, t.attname)
-                   from pg_catalog.pg_attribute t where (t.attrelid, t.attnum) = (k.objid, k.objsubid))
-              else (select pg_catalog.format('drop %s %s', pg_catalog.replace(i.type, '-', ' '), i.identity)
-                      from pg_catalog.pg_identify_object(k.classid, k.objid, k.objsubid) i) end
+         coalesce((select l.pernyataan from lepas l where (l.classid::pg_catalog.oid, l.objid) = (k.classid, k.objid)),
+                  case when k.classid = 'pg_catalog.pg_class'::pg_catalog.regclass and k.objsubid <> 0 then
+                         (select pg_catalog.format('alter table %s drop column %I', t.attrelid::pg_catalog.regclass, t.attname)
+                            from pg_catalog.pg_attribute t where (t.attrelid, t.attnum) = (k.objid, k.objsubid))
+                       else (select pg_catalog.format('drop %s %s', pg_catalog.replace(i.type, '-', ' '), i.identity)
+                               from pg_catalog.pg_identify_object(k.classid, k.objid, k.objsubid) i) end)
     from ikut k
    where (k.classid, k.objid) not in (select p.classid::pg_catalog.oid, p.objid from pergi_sendiri p)
    group by k.classid, k.objid, k.objsubid
@@ -615,7 +729,8 @@ union all
 -- what a role owns beyond the declaration, in the order their statements run: an event
 -- trigger first, so that none runs while the others go
 select t.jenis, t.apa, t.pernyataan,
-       case when t.classid = 'pg_catalog.pg_event_trigger'::pg_catalog.regclass then -2 else t.d end
+       case when t.classid = 'pg_catalog.pg_event_trigger'::pg_catalog.regclass then -2
+            when t.classid = 'pg_catalog.pg_inherits'::pg_catalog.regclass then -1 else t.d end
   from tingkat t
 union all
 -- a schema peran that was not the declaration's alone, renamed before the declaration ran
@@ -671,15 +786,11 @@ select case when k.kembali then 'hak' else 'setelan' end,
 -- family's member) is found by its dependency (pg_depend) and goes before it.
 create or replace temporary view takdibaca (katalog, alasan) as
 values ('pg_aggregate'::text, 'an aggregate is a row of pg_proc, its owner and rights read there; one on a function that goes goes with it'::text),
-       ('pg_amop', 'a member of an operator family, which pg_opfamily owns; its operator pg_operator owns, and it goes with one that goes'),
-       ('pg_amproc', 'a member of an operator family, which pg_opfamily owns; its function pg_proc owns, and it goes with one that goes'),
        ('pg_description', 'a comment, text alone'),
-       ('pg_enum', 'an enum''s labels are its type''s (pg_type), and run nothing'),
+       ('pg_enum', 'an enum''s labels are its type''s (pg_type): only its owner adds one, and a label runs nothing and changes no row'),
        ('pg_foreign_table', 'a foreign table''s server and options are its relation''s (pg_class)'),
-       ('pg_index', 'an index is its table''s; one whose expression calls a function that goes goes with it'),
-       ('pg_inherits', 'which relation inherits from which, both owned in pg_class: a child of another role, whose rows a read of ours would take, goes as its table'),
        ('pg_largeobject', 'a large object''s data; its owner and rights are in pg_largeobject_metadata'),
-       ('pg_partitioned_table', 'how a table is partitioned is the table''s (pg_class)'),
+       ('pg_partitioned_table', 'how a table is partitioned is the table''s (pg_class); no table of ours is, and one of ours made a partition of another''s is read in pg_inherits'),
        ('pg_publication_namespace', 'a publication''s schemas are the publication''s (pg_publication); it sends rows, it changes none'),
        ('pg_publication_rel', 'a publication''s tables are the publication''s (pg_publication); it sends rows, it changes none'),
        ('pg_range', 'a range''s subtype and functions are its type''s (pg_type), the functions pg_proc''s'),

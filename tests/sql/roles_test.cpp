@@ -173,7 +173,9 @@ TEST_F(Roles, TheLoadsBoundaryCheckNamesNothingInALoadedDatabase)
 
 // What a role beyond the declaration leaves in the database, and what changes what our rows
 // do whoever made it (a rule, a row policy, row security on, a declared trigger disabled, an
-// event trigger of the administrator's own), each kind planted at once in one transaction
+// event trigger of the administrator's own, an index running his function that calls a
+// login's, a member he added to the server's own operator family, a table inheriting ours
+// or inherited by ours), each kind planted at once in one transaction
 // (rolled back, so no other suite's load sees the cluster's roles changed): the check names
 // each with its statement, and what stops a load stops it while rights (on a parameter or
 // tablespace too, held by ours), default privileges, memberships of ours and the settings a
@@ -259,6 +261,17 @@ TEST_F(Roles, TheBoundaryCheckNamesEveryKindPlantedAndItsStatementsRemoveIt)
         create view public.zz_lihat as select public.fn_tanam() as x;
         create view public.zz_lihat2 as select x from public.zz_lihat;
         alter table public.t_mahasiswa add constraint zz_cek check (public.fn_tanam() > 0) not valid;
+        create function public.zz_luar(i integer) returns integer language plpgsql immutable as
+          $$ begin return i + public.fn_tanam(); end $$;
+        create index zz_idx on public.pembayaran (public.zz_luar(id_record_pembayaran));
+        create function public.zz_banding(integer, numeric) returns integer language sql immutable as $$ select 0 $$;
+        alter operator family pg_catalog.integer_ops using btree
+          add function 1 (integer, numeric) public.zz_banding(integer, numeric);
+        create table public.zz_anak () inherits (public.t_keuangan);
+        create table public.zz_induk ();
+        alter table public.t_fakultas inherit public.zz_induk;
+        create table public.zz_lain () inherits (public.t_jurusan);
+        alter table public.zz_lain owner to tarvelo_program;
         alter table public.t_keuangan alter column f_cicilanke set default public.fn_tanam())")
                      .arg(db, kProgram));
     const QStringList named = testdb::rows(sql);
@@ -328,6 +341,17 @@ TEST_F(Roles, TheBoundaryCheckNamesEveryKindPlantedAndItsStatementsRemoveIt)
              QStringLiteral("stops default value for column f_cicilanke of table public.t_keuangan depends on function "
                             "public.fn_tanam(), which goes: alter table public.t_keuangan alter column f_cicilanke "
                             "drop default;"),
+             QStringLiteral("stops index public.zz_idx runs function public.zz_luar(integer), not the server's own: "
+                            "drop index public.zz_idx;"),
+             QStringLiteral("stops function 1 (integer, numeric) of operator family integer_ops for access method "
+                            "btree: public.zz_banding(integer,numeric) runs function public.zz_banding(integer,numeric), "
+                            "not the server's own: alter operator family pg_catalog.integer_ops using btree drop "
+                            "function 1 (integer, numeric);"),
+             QStringLiteral("stops table public.zz_anak inherits from public.t_keuangan: "
+                            "alter table public.zz_anak no inherit public.t_keuangan;"),
+             QStringLiteral("stops table public.t_fakultas inherits from public.zz_induk: "
+                            "alter table public.t_fakultas no inherit public.zz_induk;"),
+             QStringLiteral("stops table public.zz_lain is owned by tarvelo_program: drop table public.zz_lain;"),
              QStringLiteral("stops SET on parameter session_replication_role held by %1: "
                             "revoke SET on parameter session_replication_role from %1 cascade;")
                  .arg(kProgram),

@@ -14,8 +14,9 @@
 # its argument, a cast and an operator), an event trigger of an older administrator's, one
 # of the administrator's running pg_database_owner's function and one whose own function
 # calls the login's, what of the administrator's changes what our rows do (a rule that
-# records none of the connector's payments, a restrictive policy, row security) and his
-# view on a function the check names, a schema peran of its
+# records none of the connector's payments, a restrictive policy, row security, an index
+# running his own function, his table inheriting the bill lines) and his view on a function
+# the check names, a schema peran of its
 # own, a foreign server with its user mapping, a trigger of ours on another table, the
 # database's attributes and every setting the load's sessions pin (its read-only default,
 # time limits, replication role, libraries loaded at connection), while its default
@@ -321,6 +322,11 @@ create rule zz_tiada as on insert to public.pembayaran do instead nothing;
 create policy zz_batas on public.t_keuangan as restrictive for select to tarvelo_program using (false);
 alter table public.t_mahasiswa enable row level security;
 create view uji_jejak.zz_lihat as select public.fn_tanamprogram() as x;
+-- an index running a function of his own on every payment stored, and a table of his that
+-- every read of the bill lines would take the rows of
+create function uji_jejak.zz_luar(i integer) returns integer language sql immutable as \$\$ select i \$\$;
+create index zz_idx on public.pembayaran (uji_jejak.zz_luar(id_record_pembayaran));
+create table uji_jejak.zz_anak () inherits (public.t_keuangan);
 create function uji_jejak.zz_bungkus() returns event_trigger language plpgsql as
   \$\$ begin perform public.zz_dalam(); end \$\$;
 -- last, as they fire on what follows; the administrator's own function calls the login's
@@ -387,6 +393,8 @@ SQL
                   "policy zz_batas on table public.t_keuangan (restrictive, for tarvelo_program) decides which rows a role sees or writes"
                   "row security of table public.t_mahasiswa"
                   "view uji_jejak.zz_lihat depends on function public.fn_tanamprogram(), which goes"
+                  "index public.zz_idx runs function uji_jejak.zz_luar(integer), not the server's own"
+                  "table uji_jejak.zz_anak inherits from public.t_keuangan"
                   "user mapping for public on server zz_srv" "server zz_srv is owned by $login"
                   "trigger zz_picu on table public.t_keuangan runs public.fn_pembayaranh2h_posting(), owned by tarvelo_h2h"
                   "schema peran is owned by $login"
