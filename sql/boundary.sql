@@ -436,6 +436,19 @@ with recursive admin as (
    where (coalesce(u.kelas, x.classid), coalesce(u.obj, x.objid)) <> (x.refclassid, x.refobjid)
      and (x.classid, x.objid, x.refobjid) not in (select 'pg_catalog.pg_class'::pg_catalog.regclass, h.inhrelid, h.inhparent
                                                     from pg_catalog.pg_inherits h)
+), kita as (
+  -- our tables: the administrator's relations outside the server's own schemas
+  select c.oid from pg_catalog.pg_class c
+   where c.relowner in (select oid from admin)
+     and c.relnamespace not in ('pg_catalog'::pg_catalog.regnamespace, 'information_schema'::pg_catalog.regnamespace)
+), anggotakeluarga (classid, objid, keluarga, kata, nomor, kiri, kanan) as (
+  -- the members of every operator family: its support functions and its operators
+  select 'pg_catalog.pg_amproc'::pg_catalog.regclass, m.oid, m.amprocfamily, 'function', m.amprocnum,
+         m.amproclefttype, m.amprocrighttype
+    from pg_catalog.pg_amproc m
+  union all
+  select 'pg_catalog.pg_amop', m.oid, m.amopfamily, 'operator', m.amopstrategy, m.amoplefttype, m.amoprighttype
+    from pg_catalog.pg_amop m
 ), lepas (classid, objid, pernyataan) as (
   -- the parts that go by a statement on what holds them: a column's default or generated
   -- expression, a constraint, an operator family's member, extended statistics
@@ -452,21 +465,11 @@ with recursive admin as (
                                      c.conname) end
     from pg_catalog.pg_constraint c
   union all
-  select 'pg_catalog.pg_amproc', m.oid,
-         pg_catalog.format('alter operator family %I.%I using %I drop function %s (%s, %s)', n.nspname, f.opfname,
-                           a.amname, m.amprocnum, pg_catalog.format_type(m.amproclefttype, null),
-                           pg_catalog.format_type(m.amprocrighttype, null))
-    from pg_catalog.pg_amproc m
-    join pg_catalog.pg_opfamily f on f.oid = m.amprocfamily
-    join pg_catalog.pg_namespace n on n.oid = f.opfnamespace
-    join pg_catalog.pg_am a on a.oid = f.opfmethod
-  union all
-  select 'pg_catalog.pg_amop', m.oid,
-         pg_catalog.format('alter operator family %I.%I using %I drop operator %s (%s, %s)', n.nspname, f.opfname,
-                           a.amname, m.amopstrategy, pg_catalog.format_type(m.amoplefttype, null),
-                           pg_catalog.format_type(m.amoprighttype, null))
-    from pg_catalog.pg_amop m
-    join pg_catalog.pg_opfamily f on f.oid = m.amopfamily
+  select m.classid, m.objid,
+         pg_catalog.format('alter operator family %I.%I using %I drop %s %s (%s, %s)', n.nspname, f.opfname, a.amname,
+                           m.kata, m.nomor, pg_catalog.format_type(m.kiri, null), pg_catalog.format_type(m.kanan, null))
+    from anggotakeluarga m
+    join pg_catalog.pg_opfamily f on f.oid = m.keluarga
     join pg_catalog.pg_namespace n on n.oid = f.opfnamespace
     join pg_catalog.pg_am a on a.oid = f.opfmethod
   union all
@@ -477,32 +480,16 @@ with recursive admin as (
   -- expression, each constraint, index (its expressions, predicate and operator classes)
   -- and extended statistics of our tables, and what the server's own operator families
   -- (which our indexes and comparisons use) hold
-  select 'pg_catalog.pg_attrdef'::pg_catalog.regclass, a.oid
-    from pg_catalog.pg_attrdef a join pg_catalog.pg_class c on c.oid = a.adrelid
-   where c.relowner in (select oid from admin)
-     and c.relnamespace not in ('pg_catalog'::pg_catalog.regnamespace, 'information_schema'::pg_catalog.regnamespace)
+  select 'pg_catalog.pg_attrdef'::pg_catalog.regclass, a.oid from pg_catalog.pg_attrdef a where a.adrelid in (select oid from kita)
   union all
-  select 'pg_catalog.pg_constraint', k.oid
-    from pg_catalog.pg_constraint k join pg_catalog.pg_class c on c.oid = k.conrelid
-   where c.relowner in (select oid from admin)
-     and c.relnamespace not in ('pg_catalog'::pg_catalog.regnamespace, 'information_schema'::pg_catalog.regnamespace)
+  select 'pg_catalog.pg_constraint', k.oid from pg_catalog.pg_constraint k where k.conrelid in (select oid from kita)
   union all
-  select 'pg_catalog.pg_class', i.indexrelid
-    from pg_catalog.pg_index i join pg_catalog.pg_class c on c.oid = i.indrelid
-   where c.relowner in (select oid from admin)
-     and c.relnamespace not in ('pg_catalog'::pg_catalog.regnamespace, 'information_schema'::pg_catalog.regnamespace)
+  select 'pg_catalog.pg_class', i.indexrelid from pg_catalog.pg_index i where i.indrelid in (select oid from kita)
   union all
-  select 'pg_catalog.pg_statistic_ext', x.oid
-    from pg_catalog.pg_statistic_ext x join pg_catalog.pg_class c on c.oid = x.stxrelid
-   where c.relowner in (select oid from admin)
-     and c.relnamespace not in ('pg_catalog'::pg_catalog.regnamespace, 'information_schema'::pg_catalog.regnamespace)
+  select 'pg_catalog.pg_statistic_ext', x.oid from pg_catalog.pg_statistic_ext x where x.stxrelid in (select oid from kita)
   union all
-  select 'pg_catalog.pg_amproc', m.oid
-    from pg_catalog.pg_amproc m join pg_catalog.pg_opfamily f on f.oid = m.amprocfamily
-   where f.opfnamespace = 'pg_catalog'::pg_catalog.regnamespace
-  union all
-  select 'pg_catalog.pg_amop', m.oid
-    from pg_catalog.pg_amop m join pg_catalog.pg_opfamily f on f.oid = m.amopfamily
+  select m.classid, m.objid
+    from anggotakeluarga m join pg_catalog.pg_opfamily f on f.oid = m.keluarga
    where f.opfnamespace = 'pg_catalog'::pg_catalog.regnamespace
 ), jalan (jenis, classid, objid, apa, pernyataan) as (
   -- of those, each that calls or uses a function, operator, operator class or family or a
@@ -546,11 +533,7 @@ with recursive admin as (
                                      h.inhparent::pg_catalog.regclass) end
     from pg_catalog.pg_inherits h
     join pg_catalog.pg_class c on c.oid = h.inhrelid
-    join pg_catalog.pg_class p on p.oid = h.inhparent
-   where ((c.relowner in (select oid from admin)
-           and c.relnamespace not in ('pg_catalog'::pg_catalog.regnamespace, 'information_schema'::pg_catalog.regnamespace))
-          or (p.relowner in (select oid from admin)
-              and p.relnamespace not in ('pg_catalog'::pg_catalog.regnamespace, 'information_schema'::pg_catalog.regnamespace)))
+   where (h.inhrelid in (select oid from kita) or h.inhparent in (select oid from kita))
      and ('pg_catalog.pg_class'::pg_catalog.regclass, h.inhrelid) not in (select s.classid, s.objid from pergi_sendiri s)
 ), pergi (jenis, classid, objid, apa, pernyataan) as (
   select * from pergi_sendiri
