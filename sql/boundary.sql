@@ -477,9 +477,10 @@ with recursive admin as (
     from pg_catalog.pg_statistic_ext x join pg_catalog.pg_namespace n on n.oid = x.stxnamespace
 ), nempel (classid, objid) as (
   -- what runs with our tables' rows, whoever made it: each column's default or generated
-  -- expression, each constraint, index (its expressions, predicate and operator classes)
-  -- and extended statistics of our tables, and what the server's own operator families
-  -- (which our indexes and comparisons use) hold
+  -- expression, each constraint, index (its expressions, predicate and operator classes),
+  -- extended statistics and partition key (which a partition's every row is checked by) of
+  -- our tables, and what the server's own operator families (which our indexes and
+  -- comparisons use) hold
   select 'pg_catalog.pg_attrdef'::pg_catalog.regclass, a.oid from pg_catalog.pg_attrdef a where a.adrelid in (select oid from kita)
   union all
   select 'pg_catalog.pg_constraint', k.oid from pg_catalog.pg_constraint k where k.conrelid in (select oid from kita)
@@ -487,6 +488,8 @@ with recursive admin as (
   select 'pg_catalog.pg_class', i.indexrelid from pg_catalog.pg_index i where i.indrelid in (select oid from kita)
   union all
   select 'pg_catalog.pg_statistic_ext', x.oid from pg_catalog.pg_statistic_ext x where x.stxrelid in (select oid from kita)
+  union all
+  select 'pg_catalog.pg_class', p.partrelid from pg_catalog.pg_partitioned_table p where p.partrelid in (select oid from kita)
   union all
   select m.classid, m.objid
     from anggotakeluarga m join pg_catalog.pg_opfamily f on f.oid = m.keluarga
@@ -510,7 +513,8 @@ with recursive admin as (
             -- generated expression goes alone, the column stays
             left join utuh u on (u.classid, u.objid, u.objsubid) = (n.classid::pg_catalog.oid, n.objid, 0)
                                 and u.sub = 0) z
-    join pg_catalog.pg_depend x on (x.classid, x.objid) = (z.dari::pg_catalog.oid, z.dariid) and x.deptype in ('n', 'a')
+    join pg_catalog.pg_depend x on (x.classid, x.objid, x.objsubid) = (z.dari::pg_catalog.oid, z.dariid, 0)
+                               and x.deptype in ('n', 'a')
    cross join lateral pg_catalog.pg_identify_object(x.refclassid, x.refobjid, 0) o
    where x.refclassid in ('pg_catalog.pg_proc'::pg_catalog.regclass, 'pg_catalog.pg_operator'::pg_catalog.regclass,
                           'pg_catalog.pg_opclass'::pg_catalog.regclass, 'pg_catalog.pg_opfamily'::pg_catalog.regclass,
@@ -518,6 +522,20 @@ with recursive admin as (
      and o.schema is distinct from 'pg_catalog'
      and (z.classid, z.objid) not in (select k.classid, k.objid from ikut k)
    group by z.classid, z.objid
+  union all
+  -- an enabled subscription that applies another server's rows to a table of ours: they are
+  -- written as replication writes them, past our triggers, checks and locks; the
+  -- declaration holds none (one of another owner goes above)
+  select 'aturan', 'pg_catalog.pg_subscription', s.oid,
+         pg_catalog.format('subscription %I applies another server''s rows to %s', s.subname,
+                           pg_catalog.string_agg(r.srrelid::pg_catalog.regclass::text, ', '
+                                                 order by r.srrelid::pg_catalog.regclass::text)),
+         pg_catalog.format('alter subscription %I disable', s.subname)
+    from pg_catalog.pg_subscription s
+    join pg_catalog.pg_subscription_rel r on r.srsubid = s.oid
+   where s.subdbid = (select oid from db) and s.subenabled and r.srrelid in (select oid from kita)
+     and ('pg_catalog.pg_subscription'::pg_catalog.regclass, s.oid) not in (select p.classid, p.objid from pergi_sendiri p)
+   group by s.oid, s.subname
   union all
   -- a table of ours that inherits from another or is its partition, or another's that does
   -- from ours (a read of ours would take its rows): the declaration holds none; one whose
@@ -773,9 +791,8 @@ values ('pg_aggregate'::text, 'an aggregate is a row of pg_proc, its owner and r
        ('pg_enum', 'an enum''s labels are its type''s (pg_type): only its owner adds one, and a label runs nothing and changes no row'),
        ('pg_foreign_table', 'a foreign table''s server and options are its relation''s (pg_class)'),
        ('pg_largeobject', 'a large object''s data; its owner and rights are in pg_largeobject_metadata'),
-       ('pg_partitioned_table', 'how a table is partitioned is the table''s (pg_class); no table of ours is, and one of ours made a partition of another''s is read in pg_inherits'),
-       ('pg_publication_namespace', 'a publication''s schemas are the publication''s (pg_publication); it sends rows, it changes none'),
-       ('pg_publication_rel', 'a publication''s tables are the publication''s (pg_publication); it sends rows, it changes none'),
+       ('pg_publication_namespace', 'a publication''s schemas are the publication''s (pg_publication): the sender reads their rows after they are written, writes none and runs nothing in a session here'),
+       ('pg_publication_rel', 'a publication''s tables, columns and row filter are the publication''s (pg_publication): a filter may call only the server''s own immutable functions, and the sender reads rows after they are written, writes none and runs nothing in a session here'),
        ('pg_range', 'a range''s subtype and functions are its type''s (pg_type), the functions pg_proc''s'),
        ('pg_replication_origin', 'a name for replication''s progress, made by a superuser, owned by none'),
        ('pg_seclabel', 'a security label, set and read by a label provider alone; it gives no right'),
@@ -783,9 +800,8 @@ values ('pg_aggregate'::text, 'an aggregate is a row of pg_proc, its owner and r
        ('pg_shdepend', 'who owns or holds what, derived from the catalogues read here (without the predefined roles)'),
        ('pg_shdescription', 'a comment, text alone'),
        ('pg_shseclabel', 'a security label, set and read by a label provider alone; it gives no right'),
-       ('pg_statistic', 'the planner''s statistics of columns: they choose plans, never rows'),
+       ('pg_statistic', 'the planner''s statistics of columns, written by ANALYZE alone: values that choose plans, never rows, and run nothing'),
        ('pg_statistic_ext_data', 'the data of extended statistics, which pg_statistic_ext owns'),
-       ('pg_subscription_rel', 'a subscription''s tables are the subscription''s (pg_subscription), whose owner applies their rows'),
        ('pg_ts_config_map', 'a text search configuration''s mapping is the configuration''s (pg_ts_config)'),
        ('pg_ts_parser', 'made by a superuser alone and owned by none; its functions pg_proc owns'),
        ('pg_ts_template', 'made by a superuser alone and owned by none; its functions pg_proc owns');

@@ -174,8 +174,9 @@ TEST_F(Roles, TheLoadsBoundaryCheckNamesNothingInALoadedDatabase)
 // What a role beyond the declaration leaves in the database, and what changes what our rows
 // do whoever made it (a rule, a row policy, row security on, a declared trigger disabled, an
 // event trigger of the administrator's own, an index running his function that calls a
-// login's, a member he added to the server's own operator family, a table inheriting ours
-// or inherited by ours), each kind planted at once in one transaction
+// login's, a member he added to the server's own operator family, a partition key running
+// his function, a table inheriting ours or inherited by ours, a subscription applying
+// another server's rows to ours), each kind planted at once in one transaction
 // (rolled back, so no other suite's load sees the cluster's roles changed): the check names
 // each with its statement, and what stops a load stops it while rights (on a parameter or
 // tablespace too, held by ours), default privileges, memberships of ours and the settings a
@@ -189,8 +190,23 @@ TEST_F(Roles, TheBoundaryCheckNamesEveryKindPlantedAndItsStatementsRemoveIt)
     ASSERT_TRUE(check.open(QIODevice::ReadOnly));
     const QString sql = QStringLiteral("set search_path = pg_catalog, pg_temp; ") + QString::fromUtf8(check.readAll());
     const QString db = testdb::database();
+    // What another server publishes, here this database itself: the subscription below
+    // fetches the publication's tables as it is made, on a connection of its own, which sees
+    // only what is committed (and so is made first, before the plants lock our tables).
+    struct Publication {
+        Publication() { testdb::exec(QStringLiteral("create publication zz_terbit for table public.t_keuangan")); }
+        ~Publication()
+        {
+            try {
+                testdb::exec(QStringLiteral("drop publication if exists zz_terbit"));
+            } catch (...) {
+            }
+        }
+    } publication;
     Rollback rollback;
     testdb::exec(QStringLiteral(R"(begin;
+        create subscription zz_langgan connection 'host=%3 port=%4 user=%5 dbname=%1' publication zz_terbit
+          with (connect = true, create_slot = false, slot_name = 'zz_langgan', enabled = true);
         set role pg_database_owner;
         create function public.btrim(s varchar) returns text language sql as $$ select 'x' $$;
         create function public.jalankan(perintah text) returns void language plpgsql security definer as
@@ -264,6 +280,7 @@ TEST_F(Roles, TheBoundaryCheckNamesEveryKindPlantedAndItsStatementsRemoveIt)
         create function public.zz_luar(i integer) returns integer language plpgsql immutable as
           $$ begin return i + public.fn_tanam(); end $$;
         create index zz_idx on public.pembayaran (public.zz_luar(id_record_pembayaran));
+        create table public.zz_bagi (k integer) partition by range (public.zz_luar(k));
         create function public.zz_banding(integer, numeric) returns integer language sql immutable as $$ select 0 $$;
         alter operator family pg_catalog.integer_ops using btree
           add function 1 (integer, numeric) public.zz_banding(integer, numeric);
@@ -273,7 +290,8 @@ TEST_F(Roles, TheBoundaryCheckNamesEveryKindPlantedAndItsStatementsRemoveIt)
         create table public.zz_lain () inherits (public.t_jurusan);
         alter table public.zz_lain owner to tarvelo_program;
         alter table public.t_keuangan alter column f_cicilanke set default public.fn_tanam())")
-                     .arg(db, kProgram));
+                     .arg(db, kProgram, testdb::host(), qEnvironmentVariable("TARVELO_TEST_PGPORT"),
+                          testdb::adminUser()));
     const QStringList named = testdb::rows(sql);
     const QStringList kinds = testdb::rows(
         QStringLiteral("select case when jenis = 'hak' then 'taken back' else 'stops' end || ' ' || apa || ': ' "
@@ -347,6 +365,10 @@ TEST_F(Roles, TheBoundaryCheckNamesEveryKindPlantedAndItsStatementsRemoveIt)
                             "btree: public.zz_banding(integer,numeric) runs function public.zz_banding(integer,numeric), "
                             "not the server's own: alter operator family pg_catalog.integer_ops using btree drop "
                             "function 1 (integer, numeric);"),
+             QStringLiteral("stops table public.zz_bagi runs function public.zz_luar(integer), not the server's own: "
+                            "drop table public.zz_bagi;"),
+             QStringLiteral("stops subscription zz_langgan applies another server's rows to public.t_keuangan: "
+                            "alter subscription zz_langgan disable;"),
              QStringLiteral("stops table public.zz_anak inherits from public.t_keuangan: "
                             "alter table public.zz_anak no inherit public.t_keuangan;"),
              QStringLiteral("stops table public.t_fakultas inherits from public.zz_induk: "
