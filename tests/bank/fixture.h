@@ -5,6 +5,7 @@
 // number of choices; no applicants, accounts or host-to-host rows at the
 // start of each case. Files go to a program folder with its "export" folder.
 
+#include "bank/unitExportTagihanMandiriDOV.h"
 #include "database/loginstate.h"
 #include "tests/support/programfolder.h"
 #include "tests/support/scripteddialogs.h"
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -92,6 +94,18 @@ protected:
             lines << QString::fromLatin1(l.chopped(1));
         }
         return lines;
+    }
+
+    // The DOV window's bill file, written as its third button writes it with the file window
+    // answered: where it went.
+    static QString exportDovFile(TfrmExportTagihanDOVMandiri &w)
+    {
+        ModalScripts modals;
+        QString path;
+        modals.on<TfrmExportTagihanDOVMandiri1>(QStringLiteral("TfrmExportTagihanDOVMandiri1"),
+                                                [&](TfrmExportTagihanDOVMandiri1 &child) { path = child.ExportFile(); });
+        w.btnThird->click();
+        return path;
     }
 
     QString root;

@@ -292,12 +292,7 @@ TEST_F(H2HPosting, TheDovFileBillsOnlyWhatIsOpen)
                                 "f_tanggalbayar = '12/12/2024' where f_jeniskeuangan_id in (1, 2)"));
     TfrmExportTagihanDOVMandiri w;
     chooseYear(w.cmbAngkatan);
-    ModalScripts modals;
-    QString path;
-    modals.on<TfrmExportTagihanDOVMandiri1>(QStringLiteral("TfrmExportTagihanDOVMandiri1"),
-                                            [&](TfrmExportTagihanDOVMandiri1 &child) { path = child.ExportFile(); });
-    w.btnThird->click();
-    const QStringList lines = fileLines(path);
+    const QStringList lines = fileLines(exportDovFile(w));
     ASSERT_EQ(lines.size(), 3);
     QStringList amounts;
     for (const QString &l : lines)

@@ -182,11 +182,7 @@ TEST_F(TrackBills, TheDovFileBillsEachApplicantThreeWays)
     chooseYear(w.cmbAngkatan);
     w.paymentWindow.edtTglAwal->setDate(QDate(2025, 3, 1));
     w.paymentWindow.edtTglAkhir->setDate(QDate(2025, 3, 31));
-    ModalScripts modals;
-    QString path;
-    modals.on<TfrmExportTagihanDOVMandiri1>(QStringLiteral("TfrmExportTagihanDOVMandiri1"),
-                                            [&](TfrmExportTagihanDOVMandiri1 &child) { path = child.ExportFile(); });
-    w.btnThird->click();
+    const QString path = exportDovFile(w);
     const QStringList lines = fileLines(path);
     EXPECT_EQ(path, folder.path(QStringLiteral("export/IKW_CAMARU_DOV_BANKMANDIRI_2025.csv")));
     QStringList keys;
@@ -226,12 +222,7 @@ TEST_F(TrackBills, TheDovListShowsTheAmountsItsBillFileWrites)
     EXPECT_EQ(column(w, 1, "SPP"), QStringLiteral("1,750,000"));
     EXPECT_EQ(column(w, 1, "TOTAL"), QStringLiteral("7,750,000"));
     EXPECT_EQ(column(w, 1, "SUB TOTAL"), QStringLiteral("2,550,000"));
-    ModalScripts modals;
-    QString path;
-    modals.on<TfrmExportTagihanDOVMandiri1>(QStringLiteral("TfrmExportTagihanDOVMandiri1"),
-                                            [&](TfrmExportTagihanDOVMandiri1 &child) { path = child.ExportFile(); });
-    w.btnThird->click();
-    const QStringList lines = fileLines(path);
+    const QStringList lines = fileLines(exportDovFile(w));
     ASSERT_EQ(lines.size(), 3);
     // Bill "01", the whole bill: its ten items in the list's columns.
     const QStringList items = lines[0].split(u'|').mid(31, 10);
