@@ -100,13 +100,18 @@ int memoResults(const QPlainTextEdit *memo)
     return int(memo->toPlainText().count(QStringLiteral("RESULT ==> ")));
 }
 
-void prepare(TBankStatementImport &w)
+// The window with its columns chosen and the statement READ gives (the kRows transfers
+// unless told) loaded, the load's boxes forgotten; whether the load took it.
+[[nodiscard]] bool loaded(TBankStatementImport &w, std::function<WorkbookRange(const QString &)> read = {})
 {
     w.PageControl1->setCurrentIndex(1);
-    w.readWorkbookFile = [](const QString &) { return walkTransfers(kRows); };
+    w.readWorkbookFile = read ? std::move(read) : [](const QString &) { return walkTransfers(kRows); };
     w.txtTanggal->setText(QStringLiteral("1"));
     w.txtKeterangan->setText(QStringLiteral("2"));
     w.txtSaldo->setText(QStringLiteral("3"));
+    const bool took = w.LoadWorkbook(QStringLiteral("mutasi.xlsx"));
+    testDialogs().reset();
+    return took;
 }
 
 } // namespace
@@ -118,11 +123,9 @@ TEST_F(ApplicantBills, TheValidationShowsHowFarAndStopsSayingHowFarItCame)
 {
     TfrmImportBankMandiriDaftarUlangi w;
     w.show();
-    prepare(w);
-    ASSERT_TRUE(w.LoadWorkbook(QStringLiteral("mutasi.xlsx")));
+    ASSERT_TRUE(loaded(w));
     ASSERT_EQ(w.GridImport->RowCount(), kRows + 1);
     EXPECT_FALSE(w.btnBerhenti->isVisible());
-    testDialogs().reset();
 
     WatchedProgress progress;
     const ProgressScope scope(&progress);
@@ -202,9 +205,7 @@ TEST_F(ApplicantBills, AWindowClosedWhileItsStatementIsValidatedGoesAtOnceSaying
     const QString caption = w->windowTitle();
     ASSERT_FALSE(caption.isEmpty());
     w->show();
-    prepare(*w);
-    ASSERT_TRUE(w->LoadWorkbook(QStringLiteral("mutasi.xlsx")));
-    testDialogs().reset();
+    ASSERT_TRUE(loaded(*w));
 
     WatchedProgress progress;
     const ProgressScope scope(&progress);
@@ -268,9 +269,7 @@ TEST_F(ApplicantBills, TheValidationOfTheWindowOpenedByItsCommandShowsOnTheStatu
     const QPointer<QMdiSubWindow> frame(qobject_cast<QMdiSubWindow *>(w->parentWidget()));
     ASSERT_FALSE(frame.isNull());
     const QString caption = w->windowTitle();
-    prepare(*w);
-    ASSERT_TRUE(w->LoadWorkbook(QStringLiteral("mutasi.xlsx")));
-    testDialogs().reset();
+    ASSERT_TRUE(loaded(*w));
 
     MainStatusBar *status = main->mxStatusBar1;
     struct {
@@ -324,8 +323,7 @@ TEST_F(ApplicantBills, TheValidationCountsTheRowsItKeptNowApartFromTheHeadingAnd
 
     TfrmImportBankMandiriDaftarUlangi w;
     w.show();
-    prepare(w);
-    w.readWorkbookFile = [](const QString &) {
+    ASSERT_TRUE(loaded(w, [](const QString &) {
         WorkbookRange r;
         r.rows = {{QStringLiteral("Tanggal"), QStringLiteral("Keterangan"), QStringLiteral("Kredit")},
                   {QStringLiteral("03/12/2026"), QStringLiteral("TRF 900001 X"), QStringLiteral("1001")},
@@ -335,9 +333,7 @@ TEST_F(ApplicantBills, TheValidationCountsTheRowsItKeptNowApartFromTheHeadingAnd
                   {QStringLiteral("03/12/2026"), QStringLiteral("TRF TOLAK X"), QStringLiteral("1001")},
                   {QStringLiteral("03/12/2026"), QStringLiteral("TRF 900006 X"), QStringLiteral("1001")}};
         return r;
-    };
-    ASSERT_TRUE(w.LoadWorkbook(QStringLiteral("mutasi.xlsx")));
-    testDialogs().reset();
+    }));
     w.btnValidasi->click();
 
     EXPECT_EQ(keptRows(), 4);
@@ -404,9 +400,7 @@ TEST_F(ApplicantBills, TheProgramClosedDuringTheValidationTellsItsAccountBeforeI
     ASSERT_NE(w, nullptr);
     const QPointer<QWidget> alive(w);
     const QString caption = w->windowTitle();
-    prepare(*w);
-    ASSERT_TRUE(w->LoadWorkbook(QStringLiteral("mutasi.xlsx")));
-    testDialogs().reset();
+    ASSERT_TRUE(loaded(*w));
     BoxesOverMain boxes(main.get());
 
     // The operator closes the program while the rows go.
