@@ -4,6 +4,7 @@
 // and the workstations write without one goes in as ever.
 
 #include "tests/spc/workstation.h"
+#include "tests/sql/logins.h"
 #include "tests/support/testdb.h"
 
 #include <QStringList>
@@ -12,13 +13,9 @@
 
 namespace {
 
-// The program's login as an installation makes it (as tests/sql/roles_test.cpp does).
-const QString kKeyProgram = QStringLiteral("tarvelo_uji_program");
-const QString kKeyConnector = QStringLiteral("artajasa");
-
 class Keys : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { loginHolding(kKeyProgram, QStringLiteral("tarvelo_program")); }
+    static void SetUpTestSuite() { loginHolding(kProgram, QStringLiteral("tarvelo_program")); }
 };
 
 } // namespace
@@ -113,8 +110,8 @@ TEST_F(Keys, AKeyWrittenByHandIsRefusedAndAPaymentStillPosts)
     const QString next = testdb::value(QStringLiteral(
         "select case when is_called then last_value + 1 else last_value end from pembayaran_id_record_pembayaran_seq"));
 
-    Workstation connector(kKeyConnector);
-    Workstation program(kKeyProgram);
+    Workstation connector(kConnector);
+    Workstation program(kProgram);
     const struct {
         Workstation *login;
         QString sql;

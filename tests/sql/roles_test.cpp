@@ -4,6 +4,7 @@
 
 #include "database/errors.h"
 #include "tests/spc/workstation.h"
+#include "tests/sql/logins.h"
 #include "tests/support/printto.h"
 #include "tests/support/testdb.h"
 
@@ -14,11 +15,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The program's login as an installation makes it (scripts/lib/pgcluster.sh,
-// pg_program_role): a member of tarvelo_program.
-const QString kProgram = QStringLiteral("tarvelo_uji_program");
-const QString kConnector = QStringLiteral("artajasa");
 
 class Roles : public ::testing::Test {
 protected:
