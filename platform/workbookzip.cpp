@@ -104,30 +104,35 @@ struct JudgedEntry {
     quint32 crc = 0;
 };
 
-// The 64-bit values of a zip64 extra field (id 1) among the `length` bytes of extra fields at
-// `extra`: each of `values` (in the field's order: the inflated size, the stored size, the
-// local header's offset) whose 32 bits say 0xFFFFFFFF is taken from it, as far as it goes. A
-// directory record's field holds only those; a local header's both sizes, whatever their 32
-// bits say. Each field walked is a step of the budget.
-void zip64Values(const char *extra, qint64 length, bool local, std::initializer_list<quint64 *> values,
-                 Budget &budget)
+// Each extra field among the `length` bytes of extra fields at `extra`, handed to `field` as
+// its id, its data, the length it states and whether that lies within them. Each field
+// walked is a step of the budget.
+template <typename Field>
+void eachExtraField(const char *extra, qint64 length, Budget &budget, Field field)
 {
     for (qint64 e = 0; e + 4 <= length; e += 4 + zip16(extra + e + 2)) {
         budget.paid();
-        const int id = zip16(extra + e), size = zip16(extra + e + 2);
-        if (id != 0x0001 || e + 4 + size > length)
+        const int size = zip16(extra + e + 2);
+        field(zip16(extra + e), extra + e + 4, size, e + 4 + size <= length);
+    }
+}
+
+// The 64-bit values of a zip64 extra field (id 1) of `size` bytes at `data`: each of `values`
+// (in the field's order: the inflated size, the stored size, the local header's offset)
+// whose 32 bits say 0xFFFFFFFF is taken from it, as far as it goes. A directory record's
+// field holds only those; a local header's both sizes, whatever their 32 bits say.
+void zip64Values(const char *data, int size, bool local, std::initializer_list<quint64 *> values)
+{
+    int field = 0;
+    for (quint64 *value : values) {
+        if (*value != 0xFFFFFFFFu) {
+            field += local ? 8 : 0;
             continue;
-        int field = 0;
-        for (quint64 *value : values) {
-            if (*value != 0xFFFFFFFFu) {
-                field += local ? 8 : 0;
-                continue;
-            }
-            if (field + 8 > size)
-                break;
-            *value = zip64(extra + e + 4 + field);
-            field += 8;
         }
+        if (field + 8 > size)
+            break;
+        *value = zip64(data + field);
+        field += 8;
     }
 }
 
@@ -291,15 +296,14 @@ QList<std::pair<int, QByteArray>> lookOverDirectory(const QByteArray &bytes, Bud
         // bits say so), and a Unicode name, which libzip reads in place of the entry's own.
         JudgedEntry entry{name, 0, zip32(b + at + 20), zip32(b + at + 24), zip16(b + at + 10), zip32(b + at + 16)};
         quint64 local = zip32(b + at + 42);
-        zip64Values(b + at + 46 + nameSize, extraSize, false, {&entry.size, &entry.stored, &local}, budget);
-        for (qint64 e = at + 46 + nameSize; e + 4 <= at + 46 + nameSize + extraSize;) {
-            budget.paid();
-            const int id = zip16(b + e), length = zip16(b + e + 2);
-            const bool within = e + 4 + length <= at + 46 + nameSize + extraSize;
-            if (id == 0x7075 && (!within || length < 5 || QByteArrayView(b + e + 9, length - 5) != QByteArrayView(name)))
-                refuseArchive(path, QStringLiteral("bagian %1 membawa nama Unicode lain").arg(shown));
-            e += 4 + length;
-        }
+        eachExtraField(b + at + 46 + nameSize, extraSize, budget,
+                       [&](int id, const char *data, int length, bool within) {
+                           if (id == 0x0001 && within)
+                               zip64Values(data, length, false, {&entry.size, &entry.stored, &local});
+                           if (id == 0x7075 &&
+                               (!within || length < 5 || QByteArrayView(data + 5, length - 5) != QByteArrayView(name)))
+                               refuseArchive(path, QStringLiteral("bagian %1 membawa nama Unicode lain").arg(shown));
+                       });
         if (size < 30 || local > quint64(size - 30) || std::memcmp(b + local, "PK\x03\x04", 4) != 0 ||
             qint64(local) + 30 + zip16(b + local + 26) > size)
             refuseArchive(path, QStringLiteral("kepala lokal bagian %1 tidak ditemukan").arg(shown));
@@ -313,7 +317,10 @@ QList<std::pair<int, QByteArray>> lookOverDirectory(const QByteArray &bytes, Bud
             refuseArchive(path, QStringLiteral("isi bagian %1 melewati akhir file").arg(shown));
         // The local header against the directory record, as libzip weighs them.
         quint64 localStored = zip32(l + 18), localSize = zip32(l + 22);
-        zip64Values(b + localExtra, zip16(l + 28), true, {&localSize, &localStored}, budget);
+        eachExtraField(b + localExtra, zip16(l + 28), budget, [&](int id, const char *data, int length, bool within) {
+            if (id == 0x0001 && within)
+                zip64Values(data, length, true, {&localSize, &localStored});
+        });
         const bool descriptor = zip16(l + 6) & 0x0008;
         const auto agrees = [&](quint64 given, quint64 recorded) {
             return given == recorded || (descriptor && given == 0);
