@@ -206,8 +206,7 @@ TrackBillTrack syncTrack(const char *instance, const char *caption, const char *
             false,
             QStringLiteral("&Export Tagihan"),
             QString::fromLatin1(question),
-            QString::fromLatin1(function),
-            QStringLiteral("fn_tagihancamaru")};
+            QString::fromLatin1(function)};
 }
 
 } // namespace
@@ -222,8 +221,7 @@ const TrackBillTrack &jspTrackBills()
                                   true,
                                   QStringLiteral("Sinkronisasi Tagihan H2H"),
                                   QStringLiteral("Anda Yakin Ingin Sinkronisasi Tagihan JSP ke Bank Mandiri H2H ?"),
-                                  QStringLiteral("fn_sinkronisasitagihanjsp"),
-                                  QStringLiteral("fn_tagihancamaru")};
+                                  QStringLiteral("fn_sinkronisasitagihanjsp")};
     return t;
 }
 

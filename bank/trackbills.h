@@ -27,7 +27,7 @@ struct TrackBillTrack {
     QString syncFunction;   // empty: the bill file child instead
     // What the list shows of each component: the whole bill, or on the DOV track what is
     // still open of it, the amounts its bill file writes.
-    QString listFunction;
+    QString listFunction = QStringLiteral("fn_tagihancamaru");
 };
 
 class TTrackBillWindow : public QWidget {
